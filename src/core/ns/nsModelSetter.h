@@ -1,0 +1,8 @@
+#pragma once
+
+namespace core {
+
+// Access key for the mutators of models.
+struct nsModelSetter {};
+
+}  // namespace core
