@@ -64,6 +64,7 @@ TEST_F(UtilitiesReports, LogLinesCarryTheTimeAndJoinedTexts) {
 
 TEST_F(UtilitiesReports, LogErrorPostsExactlyTheErrorRecord) {
     Utilities::logError("Something broke");
+    sent();
     Utilities::logError("label only", std::runtime_error("bad thing"));
     auto requests = sent();
     ASSERT_EQ(requests.size(), 2u);
@@ -113,10 +114,13 @@ TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage
     mail.set("id", "42");
     mail.set("name", "Ann <b>\"&'");
     mail.set("email", "ann@example.com\"><script>");
+    // One upload at a time, so the server sees them in order.
     std::string log = Utilities::flushLogTraces("QUJD", mail);
+    sent();
     Value noMail = Value::object();
     noMail.set("email", "");
     Utilities::flushLogTraces("QUJD", noMail);
+    sent();
     Utilities::flushLogTraces("", mail);
     auto requests = sent();
     ASSERT_EQ(requests.size(), 3u);
