@@ -107,7 +107,8 @@ std::vector<std::string> GameSettingsXMLBase::getUnlockingRooms(int level) const
 std::vector<std::string> GameSettingsXMLBase::getNextUnlockingRooms(int level) const {
     std::vector<std::string> ids;
     for (const auto& [id, room] : availableRooms()) {
-        if (unlockLevel(room) > level) ids.push_back(id);
+        int unlock = unlockLevel(room);
+        if (unlock >= 0 && unlock > level) ids.push_back(id);
     }
     return ids;
 }
