@@ -6,7 +6,10 @@
 
 namespace testsupport {
 
-LoopbackHttpServer::LoopbackHttpServer() = default;
+LoopbackHttpServer::LoopbackHttpServer() {
+    // One request per connection, so that stopping never waits for an idle keep-alive.
+    server_.set_keep_alive_max_count(1);
+}
 
 httplib::Server::Handler LoopbackHttpServer::recording(Handler handler) {
     return [this, handler](const httplib::Request& req, httplib::Response& res) {
@@ -39,8 +42,9 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 
 void LoopbackHttpServer::start() {
     port_ = server_.bind_to_any_port("127.0.0.1");
-    // The socket already listens after the bind, so requests queue until the thread accepts.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() only ends a server that is already running, so wait for it before going on.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
