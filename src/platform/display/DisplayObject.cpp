@@ -211,16 +211,19 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 }
 
 bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
+    if (!event) return false;
+    // Hold the whole path so that listeners that rearrange the tree cannot free a node under us.
     std::vector<DisplayObjectPtr> chain;
     for (DisplayObjectContainer* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
-    setTarget(*event, this);
     auto keepAlive = weak_from_this().lock();
+    beginDispatch(*event, this);
     for (auto it = chain.rbegin(); it != chain.rend() && !event->isPropagationStopped(); ++it)
         (*it)->invokeListeners(*event, events::EventPhase::Capturing, it->get());
     if (!event->isPropagationStopped()) invokeListeners(*event, events::EventPhase::AtTarget, this);
     if (event->bubbles())
         for (auto it = chain.begin(); it != chain.end() && !event->isPropagationStopped(); ++it)
             (*it)->invokeListeners(*event, events::EventPhase::Bubbling, it->get());
+    endDispatch(*event);
     return !event->isDefaultPrevented();
 }
 

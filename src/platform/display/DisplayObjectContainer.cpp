@@ -9,20 +9,25 @@ namespace platform::display {
 
 namespace {
 
-// Sends ADDED_TO_STAGE / REMOVED_FROM_STAGE to the object and every descendant, parents first.
-void announceStage(const DisplayObjectPtr& object, const char* type) {
-    object->dispatchEvent(std::make_shared<events::Event>(type));
-    auto* container = dynamic_cast<DisplayObjectContainer*>(object.get());
-    if (!container) return;
-    std::vector<DisplayObjectPtr> snapshot = container->children();
-    for (const auto& child : snapshot)
-        if (child->parent() == container) announceStage(child, type);
+void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
+    out.push_back(root);
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(root.get()))
+        for (const auto& c : container->children()) collectSubtree(c, out);
+}
+
+// ADDED_TO_STAGE / REMOVED_FROM_STAGE to the object and every descendant, parents first; nodes
+// that an earlier listener took off the stage (or put on it) meanwhile are skipped.
+void announceStage(const DisplayObjectPtr& object, const char* type, bool onStage) {
+    std::vector<DisplayObjectPtr> nodes;
+    collectSubtree(object, nodes);
+    for (const auto& node : nodes)
+        if ((node->stage() != nullptr) == onStage) node->dispatchEvent(std::make_shared<events::Event>(type));
 }
 
 }  // namespace
 
 int DisplayObjectContainer::indexOf(const DisplayObject* child) const {
-    for (size_t i = 0; i < children_.size(); ++i)
+    for (std::size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == child) return static_cast<int>(i);
     return -1;
 }
@@ -34,29 +39,29 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 }
 
 DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
-    int at = numChildren();
+    std::size_t at = numChildren();
     if (child && child->parent() == this) --at;
     return addChildAt(child, at);
 }
 
-DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index) {
-    if (!child || child.get() == this) return nullptr;
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
-        return nullptr;
+DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, std::size_t index) {
+    if (!child) return nullptr;
+    for (const DisplayObject* p = this; p; p = p->parent())
+        if (p == child.get()) return nullptr;
     if (child->parent() == this) {
-        if (index < 0 || index >= numChildren()) return nullptr;
+        if (index >= numChildren()) return nullptr;
         setChildIndex(child, index);
         return child;
     }
-    if (index < 0 || index > numChildren()) return nullptr;
+    if (index > numChildren()) return nullptr;
     DisplayObjectPtr keep = child;
     if (child->parent()) child->parent()->removeChild(child);
     index = std::min(index, numChildren());
-    children_.insert(children_.begin() + index, keep);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->setParent(this);
     invalidate();
     keep->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ADDED, true));
-    if (keep->parent() == this && stage()) announceStage(keep, DisplayEvent::ADDED_TO_STAGE);
+    if (keep->parent() == this && stage()) announceStage(keep, DisplayEvent::ADDED_TO_STAGE, true);
     return keep;
 }
 
@@ -66,57 +71,56 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& chi
 
 DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
     int i = indexOf(child);
-    return i < 0 ? nullptr : removeChildAt(i);
+    return i < 0 ? nullptr : removeChildAt(static_cast<std::size_t>(i));
 }
 
-DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
-    if (index < 0 || index >= numChildren()) return nullptr;
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
+    if (index >= numChildren()) return nullptr;
     DisplayObjectPtr child = children_[index];
     child->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::REMOVED, true));
-    if (stage()) announceStage(child, DisplayEvent::REMOVED_FROM_STAGE);
-    int now = indexOf(child.get());
-    if (now >= 0) detachAt(now);
+    if (child->stage()) announceStage(child, DisplayEvent::REMOVED_FROM_STAGE, true);
+    // Listeners may already have moved the child elsewhere.
+    if (int now = indexOf(child.get()); now >= 0) {
+        children_.erase(children_.begin() + now);
+        child->setParent(nullptr);
+        invalidate();
+    }
     return child;
 }
 
-void DisplayObjectContainer::detachAt(int index) {
-    children_[index]->setParent(nullptr);
-    children_.erase(children_.begin() + index);
-    invalidate();
-}
-
-void DisplayObjectContainer::removeChildren(int begin, int end) {
+void DisplayObjectContainer::removeChildren(std::size_t begin, std::size_t end) {
+    if (children_.empty() || begin >= numChildren()) return;
     end = std::min(end, numChildren() - 1);
-    for (int i = end; i >= begin && i >= 0; --i)
+    for (std::size_t i = end + 1; i-- > begin;)
         if (i < numChildren()) removeChildAt(i);
 }
 
-DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
-    if (index < 0 || index >= numChildren()) return nullptr;
-    return children_[index];
+DisplayObjectPtr DisplayObjectContainer::getChildAt(std::size_t index) const {
+    return index < numChildren() ? children_[index] : nullptr;
 }
 
-DisplayObjectPtr DisplayObjectContainer::getChildByName(const std::string& name) const {
+DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) const {
     for (const auto& c : children_)
         if (c->name() == name) return c;
     return nullptr;
 }
 
-void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, int index) {
+void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, std::size_t index) {
     int from = indexOf(child.get());
-    if (from < 0 || index < 0 || index >= numChildren() || from == index) return;
+    if (from < 0 || index >= numChildren() || static_cast<std::size_t>(from) == index) return;
     DisplayObjectPtr keep = children_[from];
     children_.erase(children_.begin() + from);
-    children_.insert(children_.begin() + index, keep);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     invalidate();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
-    swapChildrenAt(indexOf(a.get()), indexOf(b.get()));
+    int ia = indexOf(a.get()), ib = indexOf(b.get());
+    if (ia >= 0 && ib >= 0) swapChildrenAt(static_cast<std::size_t>(ia), static_cast<std::size_t>(ib));
 }
 
-void DisplayObjectContainer::swapChildrenAt(int a, int b) {
-    if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren() || a == b) return;
+void DisplayObjectContainer::swapChildrenAt(std::size_t a, std::size_t b) {
+    if (a >= numChildren() || b >= numChildren() || a == b) return;
     std::swap(children_[a], children_[b]);
     invalidate();
 }

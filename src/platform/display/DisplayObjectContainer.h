@@ -1,31 +1,35 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include "platform/display/DisplayObject.h"
 
 namespace platform::display {
 
-// A display object with an ordered list of children (index 0 at the bottom).
+// A display object with an ordered list of children (index 0 is drawn first).
 class DisplayObjectContainer : public DisplayObject {
 public:
-    // Adding a child that is already elsewhere moves it; adding an ancestor or itself is refused
-    // (null returned). An index outside 0..numChildren is refused too.
+    // Adding a child that is already elsewhere moves it; adding the container itself or one of its
+    // ancestors is refused (null result), and so is an index beyond numChildren.
     DisplayObjectPtr addChild(const DisplayObjectPtr& child);
-    DisplayObjectPtr addChildAt(const DisplayObjectPtr& child, int index);
+    DisplayObjectPtr addChildAt(const DisplayObjectPtr& child, std::size_t index);
     // Null when the object is not a child.
     DisplayObjectPtr removeChild(const DisplayObjectPtr& child);
     DisplayObjectPtr removeChild(DisplayObject* child);
-    DisplayObjectPtr removeChildAt(int index);
-    void removeChildren(int begin = 0, int end = 0x7FFFFFFF);
-    DisplayObjectPtr getChildAt(int index) const;
-    DisplayObjectPtr getChildByName(const std::string& name) const;
-    // -1 when not a child.
+    DisplayObjectPtr removeChildAt(std::size_t index);
+    // Removes the children from begin to end, both included.
+    void removeChildren(std::size_t begin = 0, std::size_t end = SIZE_MAX);
+    DisplayObjectPtr getChildAt(std::size_t index) const;
+    DisplayObjectPtr getChildByName(std::string_view name) const;
+    // -1 when the object is not a child of this container.
     int getChildIndex(const DisplayObjectPtr& child) const { return indexOf(child.get()); }
     int getChildIndex(const DisplayObject* child) const { return indexOf(child); }
-    void setChildIndex(const DisplayObjectPtr& child, int index);
+    void setChildIndex(const DisplayObjectPtr& child, std::size_t index);
     void swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b);
-    void swapChildrenAt(int a, int b);
-    int numChildren() const { return static_cast<int>(children_.size()); }
-    // True for the object itself and any descendant.
+    void swapChildrenAt(std::size_t a, std::size_t b);
+    std::size_t numChildren() const { return children_.size(); }
+    // True for the container itself and every descendant.
     bool contains(const DisplayObjectPtr& object) const { return contains(object.get()); }
     bool contains(const DisplayObject* object) const;
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
@@ -38,7 +42,6 @@ public:
 
 private:
     int indexOf(const DisplayObject* child) const;
-    void detachAt(int index);
 
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;

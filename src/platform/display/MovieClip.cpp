@@ -56,7 +56,7 @@ void MovieClip::showFrame(int frame) {
     for (const auto& old : shown_)
         if (std::find(wanted.begin(), wanted.end(), old) == wanted.end() && old->parent() == this) removeChild(old);
     for (size_t i = 0; i < wanted.size(); ++i)
-        if (wanted[i] && wanted[i]->parent() != this) addChildAt(wanted[i], std::min<int>(int(i), numChildren()));
+        if (wanted[i] && wanted[i]->parent() != this) addChildAt(wanted[i], std::min(i, numChildren()));
     shown_ = wanted;
     invalidate();
 }

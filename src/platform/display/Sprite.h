@@ -30,4 +30,6 @@ private:
     DisplayObjectPtr hitArea_;
 };
 
+using SpritePtr = std::shared_ptr<Sprite>;
+
 }  // namespace platform::display

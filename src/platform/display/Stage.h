@@ -56,4 +56,6 @@ private:
     std::weak_ptr<DisplayObject> overTarget_;
 };
 
+using StagePtr = std::shared_ptr<Stage>;
+
 }  // namespace platform::display

@@ -123,16 +123,18 @@ void Node::dispose() {
 }
 
 bool Node::dispatchEvent(const events::EventPtr& event) {
+    if (!event) return false;
     std::vector<NodePtr> chain;
     for (Node* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
     auto keep = weak_from_this().lock();
-    setTarget(*event, this);
+    beginDispatch(*event, this);
     invokeListeners(*event, events::EventPhase::AtTarget, this);
     if (event->bubbles())
         for (auto& n : chain) {
             if (event->isPropagationStopped()) break;
             n->invokeListeners(*event, events::EventPhase::Bubbling, n.get());
         }
+    endDispatch(*event);
     return !event->isDefaultPrevented();
 }
 

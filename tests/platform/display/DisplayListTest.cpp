@@ -42,11 +42,11 @@ TEST(DisplayObjectContainer, ChildOrderAndReparenting) {
     EXPECT_EQ(a->getChildAt(2), c1);
     a->addChild(c3);  // already a child: moves to the top
     EXPECT_EQ(a->getChildAt(2), c3);
-    EXPECT_EQ(a->numChildren(), 3);
+    EXPECT_EQ(a->numChildren(), 3u);
 
     b->addChild(c2);
     EXPECT_EQ(c2->parent(), b.get());
-    EXPECT_EQ(a->numChildren(), 2);
+    EXPECT_EQ(a->numChildren(), 2u);
     EXPECT_EQ(a->removeChild(c2), nullptr) << "not a child any more";
     EXPECT_EQ(a->addChildAt(c2, 7), nullptr) << "index out of range";
 
@@ -56,7 +56,7 @@ TEST(DisplayObjectContainer, ChildOrderAndReparenting) {
     EXPECT_EQ(b->addChild(a), nullptr) << "an ancestor cannot become a child";
     EXPECT_EQ(b->addChild(b), nullptr);
     a->removeChildren();
-    EXPECT_EQ(a->numChildren(), 0);
+    EXPECT_EQ(a->numChildren(), 0u);
     EXPECT_EQ(b->parent(), nullptr);
 }
 
