@@ -74,8 +74,8 @@ void GameServerSession::onSystemMessage(const std::string& text)
     }
     if (action == "login") {
         const auto login = body.child("login");
-        const auto refusal = _zone.login(_id, login.attribute("z").as_string(), login.child("nick").text().as_string(),
-            login.child("pword").text().as_string());
+        const auto refusal = _zone.login(_id, login.attribute("z").as_string(), SystemMessage::textOf(login.child("nick")),
+            SystemMessage::textOf(login.child("pword")));
         if (refusal)
             _connection->send(SystemMessage::make("logKO", 0, "<login e='" + SystemMessage::attribute(*refusal) + "'/>"));
     } else if (action == "getRmList") {

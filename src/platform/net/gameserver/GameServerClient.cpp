@@ -15,6 +15,7 @@ GameServerClient::GameServerClient(std::shared_ptr<ConfigLoader> configLoader)
 GameServerClient::~GameServerClient()
 {
     *_alive = false;
+    ++_attempt; // no notices from a client being destroyed
     if (_connection)
         _connection->close("client destroyed");
 }
@@ -148,7 +149,8 @@ void GameServerClient::login(const std::string& zone, const std::string& name, c
         log("login ignored: not connected");
         return;
     }
-    log("login to zone " + zone + " as " + name);
+    if (_debug)
+        log("login to zone " + zone + " as " + name);
     const std::string inner = "<login z='" + SystemMessage::attribute(zone) + "'><nick>" + SystemMessage::cdata(name) +
         "</nick><pword>" + SystemMessage::cdata(password) + "</pword></login>";
     const bool debug = _debug;

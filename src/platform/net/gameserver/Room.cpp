@@ -17,7 +17,7 @@ std::optional<Room> Room::fromXml(const pugi::xml_node& rm)
         return std::nullopt;
     Room room;
     room._id = rm.attribute("id").as_int(-1);
-    room._name = rm.child("n").text().as_string();
+    room._name = SystemMessage::textOf(rm.child("n"));
     room._isGame = rm.attribute("game").as_int() == 1;
     room._isPrivate = rm.attribute("priv").as_int() == 1;
     room._isTemp = rm.attribute("temp").as_int() == 1;

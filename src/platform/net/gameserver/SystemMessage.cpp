@@ -50,6 +50,16 @@ std::string SystemMessage::cdata(std::string_view text)
     return out;
 }
 
+std::string SystemMessage::textOf(const pugi::xml_node& node)
+{
+    std::string text;
+    for (const auto& child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    }
+    return text;
+}
+
 std::string SystemMessage::attribute(std::string_view text)
 {
     std::string out;

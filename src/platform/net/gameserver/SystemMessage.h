@@ -21,6 +21,8 @@ public:
 
     // Text wrapped so that it survives any content: CDATA split around "]]>", NUL bytes dropped.
     static std::string cdata(std::string_view text);
+    // All text of an element, however many CDATA sections it was split into.
+    static std::string textOf(const pugi::xml_node& node);
     // Text escaped for a single-quoted attribute.
     static std::string attribute(std::string_view text);
 
