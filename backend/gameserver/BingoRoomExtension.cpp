@@ -369,13 +369,14 @@ void BingoRoomExtension::startRound()
 {
     const int cells = _settings.cols * _settings.rows;
     for (auto& [userId, player] : _round) {
+        auto numbers = _rules->dealCards(_settings, player.cards);
+        numbers.resize(static_cast<std::size_t>(player.cards));
         for (int id = 0; id < player.cards; ++id) {
-            auto numbers = _rules->dealCard(_settings, _random);
-            if (static_cast<int>(numbers.size()) != cells) {
-                std::clog << "[BingoRoomExtension] dealt card has " << numbers.size() << " cells, not " << cells << '\n';
-                numbers.resize(static_cast<std::size_t>(cells), 0);
+            if (static_cast<int>(numbers[id].size()) != cells) {
+                std::clog << "[BingoRoomExtension] dealt card has " << numbers[id].size() << " cells, not " << cells << '\n';
+                numbers[id].resize(static_cast<std::size_t>(cells), 0);
             }
-            player.dealt.emplace_back(id, std::move(numbers));
+            player.dealt.emplace_back(id, std::move(numbers[id]));
         }
     }
     _bingosLeft = std::max(1, (totalCards() + 2) / 3);

@@ -19,6 +19,8 @@ struct GameRoomSettings {
     int xpMultiplier = 1;
     int boosterCoolDownMs = 5000;
     int maxCardsPerPlayer = 4;
+    // The cell positions of each of the room's winning patterns.
+    std::vector<std::vector<int>> patterns;
 
     // Every room type of the settings document, in document order; sfs_ids met twice count once.
     static std::vector<GameRoomSettings> fromSettingsXml(std::string_view xml, std::string* error = nullptr);

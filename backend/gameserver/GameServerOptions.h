@@ -21,6 +21,7 @@ struct GameServerOptions {
     RoundTimings timings;
     int maxUsersPerRoom = 500;
     unsigned seed = 0;
+    // The game's own rules when none are given.
     std::shared_ptr<BingoRules> rules;
     std::shared_ptr<PlayerLedger> ledger;
 };

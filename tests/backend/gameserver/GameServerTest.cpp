@@ -1,5 +1,6 @@
 #include "LoopbackPlayer.h"
 
+#include "backend/gameserver/GameBingoRules.h"
 #include "platform/net/gameserver/MessageFramer.h"
 
 #include <asio.hpp>
@@ -215,6 +216,47 @@ TEST(GameServer, MalformedOrOversizedInputClosesTheConnection)
         EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
         EXPECT_EQ(total, 0u) << input.substr(0, 40);
     }
+}
+
+}
+
+namespace {
+
+TEST(GameRoomSettings, ReadsRoomTypesGridAndPatternsFromTheSettingsDocument)
+{
+    const auto rooms = backend::GameRoomSettings::fromSettingsXml(kSettingsXml);
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0].sfsId, "bingo75");
+    EXPECT_EQ(rooms[0].settingsRoomId, "1");
+    // The entry naming a missing pattern is left out.
+    EXPECT_EQ(rooms[0].patterns.size(), 5u);
+    EXPECT_EQ(rooms[1].rows, 4);
+    EXPECT_EQ(rooms[1].patterns, (std::vector<std::vector<int>>{{0, 4, 8, 12, 16}}));
+    std::string error;
+    EXPECT_TRUE(backend::GameRoomSettings::fromSettingsXml("<broken", &error).empty());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(GameBingoRules, DealsColumnRangedCardsAndJudgesByTheRoomPatterns)
+{
+    const auto room = backend::GameRoomSettings::fromSettingsXml(kSettingsXml).front();
+    backend::GameBingoRules rules(3);
+    const auto cards = rules.dealCards(room, 3);
+    ASSERT_EQ(cards.size(), 3u);
+    for (const auto& card : cards) {
+        ASSERT_EQ(card.size(), 25u);
+        for (std::size_t pos = 0; pos < card.size(); ++pos) {
+            const int column = static_cast<int>(pos) / 5;
+            EXPECT_GE(card[pos], column * 15 + 1);
+            EXPECT_LE(card[pos], column * 15 + 15);
+        }
+    }
+    std::vector<bool> marked(25, false);
+    for (int pos : {5, 6, 7, 8})
+        marked[pos] = true;
+    EXPECT_FALSE(rules.isBingo(room, marked));
+    marked[9] = true;
+    EXPECT_TRUE(rules.isBingo(room, marked));
 }
 
 }

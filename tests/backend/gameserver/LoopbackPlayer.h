@@ -7,6 +7,8 @@
 
 #include "platform/net/gameserver/GameServerEvent.h"
 
+#include <set>
+
 namespace testsupport {
 
 class LoopbackPlayer {
@@ -95,8 +97,6 @@ public:
     // Per card: numbers and the marks the server accepted.
     std::vector<std::vector<int>> cards;
     std::vector<std::vector<bool>> marks;
-    int rows = 5;
-    int cols = 5;
 
 private:
     void onMessage(const platform::Value& data)
@@ -134,7 +134,7 @@ private:
             if (cid < 0 || cid >= static_cast<int>(marks.size()))
                 return;
             marks[cid][data.get("pos").toInt()] = true;
-            if (StandInRules::bingoOn(cols, rows, marks[cid]) && !_claimed.count(cid)) {
+            if (hasBingo(marks[cid]) && !_claimed.count(cid)) {
                 _claimed.insert(cid);
                 claim(cid);
             }

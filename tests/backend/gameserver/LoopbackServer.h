@@ -3,8 +3,9 @@
 // A loopback game server on a free port with fast round timings, and helpers that poll clients
 // until something has arrived.
 
-#include "StandInRules.h"
+#include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameServer.h"
+#include "bingo/models/room/card/CardMarks.h"
 #include "platform/net/gameserver/ConfigLoader.h"
 #include "platform/net/gameserver/GameServerClient.h"
 
@@ -21,10 +22,20 @@ namespace testsupport {
 
 inline const std::string kZonePassword = "test-zone-password";
 
+// Room "1" wins on any full column, room "11" on its first row.
 inline const std::string kSettingsXml = R"(<settings>
+  <patterns>
+    <pattern id="c0" patterns="0,1,2,3,4"/><pattern id="c1" patterns="5,6,7,8,9"/>
+    <pattern id="c2" patterns="10,11,12,13,14"/><pattern id="c3" patterns="15,16,17,18,19"/>
+    <pattern id="c4" patterns="20,21,22,23,24"/><pattern id="r0" patterns="0,4,8,12,16"/>
+  </patterns>
   <rooms>
-    <room id="1"><sfs_infs><sfs_inf id="a" sfs_id="bingo75" no_cols="5" no_rows="5"/></sfs_infs></room>
-    <room id="11"><sfs_infs><sfs_inf id="b" sfs_id="romance" no_cols="5" no_rows="4"/></sfs_infs></room>
+    <room id="1"><sfs_infs><sfs_inf id="a" sfs_id="bingo75" no_cols="5" no_rows="5"/></sfs_infs>
+      <patterns><pattern id="1" col_id="10" pat_id="c0"/><pattern id="2" col_id="11" pat_id="c1"/>
+        <pattern id="3" col_id="12" pat_id="c2"/><pattern id="4" col_id="13" pat_id="c3"/>
+        <pattern id="5" col_id="14" pat_id="c4"/><pattern id="6" col_id="15" pat_id="missing"/></patterns></room>
+    <room id="11"><sfs_infs><sfs_inf id="b" sfs_id="romance" no_cols="5" no_rows="4"/></sfs_infs>
+      <patterns><pattern id="1" col_id="10" pat_id="r0"/></patterns></room>
   </rooms>
 </settings>)";
 
@@ -71,7 +82,6 @@ inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings ti
     options.password = kZonePassword;
     options.settingsXml = kSettingsXml;
     options.timings = timings;
-    options.rules = std::make_shared<StandInRules>();
     options.ledger = std::move(ledger);
     options.seed = 7;
     options.maxUsersPerRoom = maxUsersPerRoom;
@@ -79,6 +89,18 @@ inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings ti
     std::string error;
     EXPECT_TRUE(server->start(&error)) << error;
     return server;
+}
+
+// Whether the marks make a bingo in the test's room "1".
+inline bool hasBingo(const std::vector<bool>& marked)
+{
+    static const auto patterns = backend::GameRoomSettings::fromSettingsXml(kSettingsXml).front().patterns;
+    bingo::CardMarks marks;
+    for (std::size_t pos = 0; pos < marked.size(); ++pos) {
+        if (marked[pos])
+            marks.addMarkedNum(static_cast<int>(pos), 0);
+    }
+    return marks.hasABingo(patterns);
 }
 
 // Polls the clients until the condition holds or the time is up.
