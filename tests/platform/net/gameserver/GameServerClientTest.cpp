@@ -1,5 +1,7 @@
 #include "platform/net/gameserver/GameServerClient.h"
+#include "platform/net/gameserver/HttpConfigLoader.h"
 #include "platform/net/gameserver/MessageFramer.h"
+#include "support/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,31 @@ TEST(GameServerClient, DisconnectReportsTheLossAndAFreshConnectWorks)
     EXPECT_EQ(notices.seen,
         (std::vector<std::string>{"onConnection:ok", GameServerEvent::EXTENSION_RESPONSE, GameServerEvent::CONNECTION_LOST}));
     EXPECT_FALSE(client.isConnected());
+}
+
+TEST(GameServerClient, LoadsItsConfigurationOverHttpAndConnectsToTheServerItNames)
+{
+    ScriptedPeer peer("");
+    testsupport::LoopbackHttpServer http;
+    http.get("/sfs/config.xml", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<c><ip>127.0.0.1</ip><port>" + std::to_string(peer.port()) + "</port><zone>bingo</zone></c>", "text/xml");
+    });
+    http.start();
+    platform::net::HttpClient httpClient;
+    GameServerClient client(std::make_shared<HttpConfigLoader>(httpClient));
+    Notices notices(client);
+    client.loadConfig(http.url("/sfs/config.xml"));
+    client.loadConfig(http.url("/missing.xml"), false);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (notices.seen.size() < 2 && std::chrono::steady_clock::now() < end) {
+        httpClient.poll();
+        client.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(client.config()->zone, "bingo");
+    EXPECT_EQ(std::count(notices.seen.begin(), notices.seen.end(), "onConnection:ok"), 1);
+    EXPECT_EQ(std::count(notices.seen.begin(), notices.seen.end(), GameServerEvent::CONFIG_LOAD_FAILURE), 1);
+    client.disconnect();
 }
 
 }
