@@ -1,4 +1,4 @@
-#include "platform/value/Callback.h"
+#include "platform/value/Value.h"  // first: Callback.h needs Value complete under clang
 
 namespace platform {
 
