@@ -1,4 +1,5 @@
-#include "platform/value/Value.h"  // first: Callback.h needs Value complete under clang
+// Value.h first: it completes Value before the callback templates that use it.
+#include "platform/value/Value.h"
 
 namespace platform {
 
