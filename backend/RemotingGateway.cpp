@@ -71,7 +71,7 @@ Value RemotingGateway::process(const Value& envelope) {
 
 Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (!request.isArray() || !request.at(0).isString()) return failedEntry(kErrorMalformed, "malformed request");
-    const std::string& api = request.at(0).stringValue();
+    std::string api = request.at(0).stringValue();
     if (api == "User.get") {
         auto player = players_.find(userId);
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
