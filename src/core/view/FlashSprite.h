@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/interfaces/ICleanable.h"
-#include "core/mvc/FrameworkLog.h"
+#include "core/mvc/LogPrefix.h"
+#include "core/utils/Utilities.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
@@ -22,7 +23,7 @@ public:
 protected:
     template <typename... A>
     void log(const A&... values) const {
-        FrameworkLog::line(FrameworkLog::prefixed(className(), {platform::Value(values)...}));
+        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
     // Only error objects are logged and reported.
     void logError(const std::exception& error, const platform::Value& ignored = platform::Value(nullptr),
