@@ -20,6 +20,18 @@ public:
     // The class name without package: the log prefix.
     const std::string& className() const;
 
+    // The horizontal scale; setting it scales both ways.
+    double scale() const { return scaleX(); }
+    void setScale(double value) {
+        setScaleX(value);
+        setScaleY(value);
+    }
+    // Switches mouse input of the sprite and of its children together.
+    void setEnabled(bool value) {
+        setMouseEnabled(value);
+        setMouseChildren(value);
+    }
+
 protected:
     template <typename... A>
     void log(const A&... values) const {

@@ -41,6 +41,17 @@ TEST_F(FlashSpriteTest, CleanUpEmptiesAndDetachesWithoutCleaningChildren) {
     EXPECT_FALSE(child->isCleaned());
 }
 
+TEST_F(FlashSpriteTest, ScaleAndEnabledSetBothSidesTogether) {
+    ScoreView view;
+    view.setScale(0.5);
+    EXPECT_DOUBLE_EQ(view.scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(view.scaleY(), 0.5);
+    EXPECT_DOUBLE_EQ(view.scale(), 0.5);
+    view.setEnabled(false);
+    EXPECT_FALSE(view.mouseEnabled());
+    EXPECT_FALSE(view.mouseChildren());
+}
+
 TEST_F(FlashSpriteTest, LogLinesAndErrorReports) {
     ScoreView view;
     view.log();
