@@ -1,0 +1,369 @@
+#include "core/utils/Utilities.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cxxabi.h>
+#include <iostream>
+#include <typeinfo>
+
+#include "core/GameEnvironment.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/net/HttpClient.h"
+#include "platform/value/Json.h"
+
+namespace core {
+
+using platform::Value;
+using platform::ValueKind;
+using platform::net::HttpFields;
+using platform::net::HttpRequest;
+using platform::net::HttpResponse;
+
+bool Utilities::jsCallsEnabled = true;
+
+namespace {
+
+int& idCounter() {
+    static int counter = 0;
+    return counter;
+}
+
+std::function<std::string()>& timeOfDaySource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
+std::function<void(const std::string&)>& debugOutput() {
+    static std::function<void(const std::string&)> output = [](const std::string& text) {
+        std::clog << text << '\n';
+    };
+    return output;
+}
+
+std::string twoDigits(std::uint64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string textOf(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+
+Value rootParams(const GameEnvironment& env) {
+    return env.getObject(GameEnvironment::KEY_ROOT_PARAMS);
+}
+
+std::string rootParam(const GameEnvironment& env, const char* key) {
+    return textOf(rootParams(env).get(key));
+}
+
+std::string demangle(const char* name) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : name;
+    std::free(readable);
+    return out;
+}
+
+// The bus gets its own copy of the record, with the error class that the POST leaves out.
+void dispatchLogError(const GameEnvironment& env, const Value& record) {
+    auto bus = env.getNative<platform::events::EventDispatcher>(GameEnvironment::KEY_CONTEXT_DISPATCHER);
+    if (!bus) return;
+    Value copy = record.deepCopy();
+    copy.set("errorId", "OTHER_ERROR");
+    copy.set("isFatal", false);
+}
+
+std::string errorText(const std::exception& error) {
+    return demangle(typeid(error).name()) + ": " + error.what();
+}
+
+}  // namespace
+
+std::string& Utilities::buffer() {
+    static std::string logTraces;
+    return logTraces;
+}
+
+const std::string& Utilities::logTraces() { return buffer(); }
+
+void Utilities::setTimeOfDaySource(std::function<std::string()> source) {
+    timeOfDaySource() = std::move(source);
+}
+
+void Utilities::setDebugOutput(std::function<void(const std::string&)> output) {
+    debugOutput() = std::move(output);
+}
+
+void Utilities::logValues(const std::vector<Value>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += textOf(values[i]);
+    }
+    std::string& log = buffer();
+    const auto& source = timeOfDaySource();
+    log += "[" + (source ? source() : std::string("--:--:--")) + "] " + text + "\n";
+    if (log.size() > LOG_CAPACITY) {
+        // Drop whole lines from the front, a quarter of the log at a time, so appends stay cheap.
+        std::size_t cut = log.find('\n', log.size() - LOG_CAPACITY * 3 / 4);
+        log.erase(0, cut == std::string::npos ? log.size() : cut + 1);
+    }
+    if (debugOutput()) debugOutput()(text);
+}
+
+void Utilities::logError(const std::string& message, const Value& error, unsigned severity) {
+    report(error.isNullish() ? message : (error.isContainer() ? platform::Json::stringify(error)
+                                                              : error.toString()));
+    if (severity == ERROR_SEVERE_FATAL) throw FatalError(message);
+}
+
+void Utilities::logError(const std::string& message, const std::exception& error,
+                         unsigned severity) {
+    report(errorText(error));
+    if (severity == ERROR_SEVERE_FATAL) throw FatalError(message);
+}
+
+void Utilities::logException(const std::exception& error, bool) { logError("EXCEPTION", error); }
+
+void Utilities::logException(const Value& error, bool) { logError("EXCEPTION", error); }
+
+void Utilities::report(const std::string& text) {
+    log(text);
+    auto env = GameEnvironment::current();
+    if (!env) return;
+    Value record = Value::object();
+    record.set("type", "ERROR");
+    record.set("user_id", rootParam(*env, "user_id"));
+    record.set("build", textOf(env->getString(GameEnvironment::KEY_VERSION)));
+    record.set("data", text);
+    if (env->getBool(GameEnvironment::KEY_IS_AIR_BUILD)) {
+        logDataToPhp(record, rootParam(*env, "register_log"));
+    } else {
+        callJS("QN.Misc.registerLog", record);
+    }
+    dispatchLogError(*env, record);
+}
+
+void Utilities::logDataToPhp(const Value& data, const std::string& url) {
+    if (url.empty()) return;
+    HttpFields fields;
+    for (const auto& key : data.keys()) fields.emplace_back(key, textOf(data.get(key)));
+    httpClient().send(HttpRequest::postForm(url, std::move(fields)), {});
+}
+
+std::string Utilities::flushLogTraces(const std::string& screenshotBase64, const Value& mailData) {
+    const std::string& log = buffer();
+    auto env = GameEnvironment::current();
+    std::string url = env ? rootParam(*env, "flash_full_log") : std::string();
+    if (log.empty() || url.empty()) return log;
+
+    // The upload wraps a copy: the log itself stays plain lines, however often it is sent.
+    std::string page = "<pre>" + log + "</pre>";
+    if (!screenshotBase64.empty()) {
+        std::string email = textOf(mailData.get("email"));
+        if (!email.empty()) {
+            page += "<hr /> <a href=\"mailto:" + escapeHtml(email) +
+                    "?subject=BingoMirlo Support::" + escapeHtml(textOf(mailData.get("id"))) +
+                    "&body=Hi " + escapeHtml(textOf(mailData.get("name"))) +
+                    ",\">Click Here to Send  Mail</a> <hr />";
+        }
+        page += "<hr /> <img src=\"data:image/jpeg;base64," + screenshotBase64 + "\" />";
+    }
+    httpClient().send(
+        HttpRequest::postForm(url, {{"data", page}, {"user_id", rootParam(*env, "user_id")}}), {});
+    return log;
+}
+
+void Utilities::callJS(const std::string&, const Value&, const Value&, const std::string&) {}
+
+void Utilities::addJSCallback(const std::string&, const Value&) {}
+
+std::string Utilities::maskSecret(const std::string& secret) {
+    if (secret.empty()) return secret;
+    std::size_t shown = secret.size() >= 12 ? 2 : 0;
+    return secret.substr(0, shown) + std::string(secret.size() - shown, '*');
+}
+
+std::string Utilities::escapeHtml(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+int Utilities::getUniqueId() { return idCounter()++; }
+
+bool Utilities::isRunningOnDevice() { return false; }
+
+Value Utilities::vectorToArr(const Value& list) {
+    Value out = Value::array();
+    if (list.isArray()) {
+        for (const auto& v : list.elements()) out.push(v);
+    }
+    for (const auto& key : list.keys()) {
+        if (!list.isArray() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos)
+            out.push(list.get(key));
+    }
+    return out;
+}
+
+Value Utilities::toArray(const Value& list) { return vectorToArr(list); }
+
+Value Utilities::cloneObj(const Value& map) {
+    Value out = Value::object(map.classAlias());
+    for (const auto& key : map.keys()) out.set(key, map.get(key));
+    return out;
+}
+
+Value Utilities::clone(const Value& tree) { return tree.deepCopy(); }
+
+std::string Utilities::getClassName(const Value& value) {
+    switch (value.kind()) {
+        case ValueKind::Undefined: return "void";
+        case ValueKind::Null: return "null";
+        case ValueKind::Bool: return "Boolean";
+        case ValueKind::Int: return "int";
+        case ValueKind::Number: return "Number";
+        case ValueKind::String: return "String";
+        case ValueKind::Array: return "Array";
+        case ValueKind::Object: return value.classAlias().empty() ? "Object" : value.classAlias();
+        case ValueKind::ByteArray: return "flash.utils::ByteArray";
+        case ValueKind::Date: return "Date";
+        case ValueKind::Function: return "Function";
+        case ValueKind::Native: {
+            auto object = value.nativeObject();
+            return object ? demangle(typeid(*object).name()) : "Object";
+        }
+    }
+    return "Object";
+}
+
+bool Utilities::isObject(const Value& value) { return getClassName(value) == "Object"; }
+
+Value Utilities::jsonObject(const std::string& text) {
+    std::string error;
+    if (auto parsed = platform::Json::parse(text, &error)) return *parsed;
+    logError("Utilities.jsonObject, Error in converting jsonString :\"" + text + "\": ERROR - " +
+             error);
+    return Value::object();
+}
+
+std::string Utilities::jsonString(const Value& value) { return platform::Json::stringify(value); }
+
+Value Utilities::jsonDeepConvert(const Value& map) {
+    for (const auto& key : map.keys()) {
+        Value member = map.get(key);
+        if (member.isString()) {
+            const std::string& text = member.stringValue();
+            if (!text.empty() && (text[0] == '{' || text[0] == '[')) map.set(key, jsonObject(text));
+        } else if (member.isContainer()) {
+            jsonDeepConvert(member);
+        }
+    }
+    return map;
+}
+
+std::string Utilities::stringify(const Value& value, unsigned indent, int depthBudget) {
+    if (value.isString()) return value.stringValue();
+    std::string out;
+    for (const auto& key : value.keys()) {
+        Value member = value.get(key);
+        out += std::string(indent, '\t') + key + "[" + getClassName(member) + "]: ";
+        if (member.isBool() || member.isNumber() || member.isString()) {
+            out += member.toString() + "\n";
+        } else if (depthBudget > 0 && member.isContainer()) {
+            out += "\n" + stringify(member, indent + 1, depthBudget - 1);
+        } else {
+            out += textOf(member);
+        }
+    }
+    return out;
+}
+
+int Utilities::getCompareResult(double a, double b, bool ascending) {
+    // NaN sorts after every number and equals NaN, so the comparison stays a strict weak order.
+    int result;
+    if (std::isnan(a) || std::isnan(b)) {
+        result = std::isnan(a) == std::isnan(b) ? 0 : (std::isnan(a) ? 1 : -1);
+    } else {
+        result = a > b ? 1 : (a == b ? 0 : -1);
+    }
+    return ascending ? result : -result;
+}
+
+int Utilities::getCompareResultString(const std::string& a, const std::string& b, bool ascending) {
+    int result = a == b ? 0 : (a < b ? -1 : 1);
+    return ascending ? result : -result;
+}
+
+std::string Utilities::getTimeString(std::uint64_t milliseconds, bool withHours, bool withDays) {
+    std::uint64_t s = milliseconds / 1000;
+    std::uint64_t h = withHours ? s / 3600 : 0;
+    std::uint64_t m = (s - 3600 * h) / 60;
+    std::uint64_t sec = s % 60;
+    std::uint64_t d = 0;
+    if (withHours && withDays) {
+        d = h / 24;
+        h %= 24;
+    }
+    std::string out;
+    if (d > 0) out += std::to_string(d) + " Day" + (d > 1 ? "s" : "") + " ";
+    if (withHours) out += twoDigits(h) + ":";
+    return out + twoDigits(m) + ":" + twoDigits(sec);
+}
+
+std::string Utilities::readableTime(int seconds) {
+    if (seconds < 0) seconds = 0;
+    auto s = static_cast<std::uint64_t>(seconds);
+    return twoDigits(s / 3600) + ":" + twoDigits(s / 60 % 60) + ":" + twoDigits(s % 60);
+}
+
+std::string Utilities::getRankSuffix(int place, bool withNumber) {
+    static const char* suffixes[] = {"st", "nd", "rd", "th"};
+    int last = place % 10;
+    int lastTwo = place % 100;
+    const char* suffix = suffixes[3];
+    if (place > 0 && last >= 1 && last <= 3 && !(lastTwo >= 11 && lastTwo <= 13))
+        suffix = suffixes[last - 1];
+    return withNumber ? std::to_string(place) + suffix : std::string(suffix);
+}
+
+std::string Utilities::getNumberToString(std::int32_t n, int width) {
+    // The sign stays in front of the padding: -5 at width 3 is "-05".
+    bool negative = n < 0;
+    std::string digits = std::to_string(negative ? -static_cast<std::int64_t>(n) : n);
+    int room = width - static_cast<int>(digits.size()) - (negative ? 1 : 0);
+    if (room > 0) digits.insert(0, static_cast<std::size_t>(room), '0');
+    return negative ? "-" + digits : digits;
+}
+
+std::string Utilities::getFileSize(std::int64_t bytes, bool scale) {
+    if (!scale) return std::to_string(bytes) + " bytes";
+    static const char* units[] = {"bytes", "kb", "Mb", "Gb", "Tb"};
+    double value = static_cast<double>(bytes);
+    int unit = 0;
+    while (value > 1024 && unit < 4) {
+        value /= 1024;
+        ++unit;
+    }
+    return Value::numberToString(std::round(value * 100) / 100) + " " + units[unit];
+}
+
+void Utilities::loadFile(const std::string& url, const Value& callback, const Value& data) {
+    httpClient().send(HttpRequest::get(url), [callback, data](const HttpResponse& response) {
+        if (!response.ok() || !callback.isFunction()) return;
+        callback.callback()->call({Value(response.text()), data});
+    });
+}
+
+platform::net::HttpClient& Utilities::httpClient() {
+    static platform::net::HttpClient client;
+    return client;
+}
+
+}  // namespace core

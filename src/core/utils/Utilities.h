@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/value/Value.h"
+
+namespace platform::net {
+class HttpClient;
+}
+
+namespace core {
+
+// The raised error of logError with ERROR_SEVERE_FATAL; its message is the message argument.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The framework's static helpers: the one in-memory log of the process, the error record and
+// full-log uploads, and stateless helpers for JSON, debug dumps, time and number texts.
+class Utilities {
+public:
+    static constexpr unsigned ERROR_SEVERE_MINOR = 0;
+    static constexpr unsigned ERROR_SEVERE_FATAL = 1;
+    // The log keeps at most this many characters; the oldest lines go first.
+    static constexpr std::size_t LOG_CAPACITY = 4 * 1024 * 1024;
+
+    Utilities() = delete;
+
+    // One log line: the local time of day in brackets, a blank and the values' texts joined by
+    // ", " (absent values join as empty texts).
+    template <typename... A>
+    static void log(const A&... values) {
+        logValues({platform::Value(values)...});
+    }
+    static void logValues(const std::vector<platform::Value>& values);
+    static const std::string& logTraces();
+
+    // Logs the error's text (or the message when no error is given), sends the error record and
+    // raises GameEvent.logError on the context's bus; a fatal severity then throws FatalError.
+    static void logError(const std::string& message, const platform::Value& error = {},
+                         unsigned severity = ERROR_SEVERE_MINOR);
+    static void logError(const std::string& message, const std::exception& error,
+                         unsigned severity = ERROR_SEVERE_MINOR);
+    static void logException(const std::exception& error, bool unused = true);
+    static void logException(const platform::Value& error = {}, bool unused = true);
+    // POSTs every member of data as a form field; the answer and failures are ignored.
+    static void logDataToPhp(const platform::Value& data, const std::string& url);
+    // Uploads the whole log (with the screenshot and mail link when given) to the full-log
+    // address; returns the log, which the upload leaves as it was.
+    static std::string flushLogTraces(const std::string& screenshotBase64 = {},
+                                      const platform::Value& mailData = {});
+    // The device build has no hosting web page: page calls do nothing.
+    static void callJS(const std::string& functionName, const platform::Value& argument = {},
+                       const platform::Value& callback = {}, const std::string& callbackName = {});
+    static void addJSCallback(const std::string& name, const platform::Value& callback);
+    static bool jsCallsEnabled;
+
+    // Masks a secret for the log: a few leading characters at most, the rest starred.
+    static std::string maskSecret(const std::string& secret);
+    // The HTML-escaped text, for values put into uploaded pages.
+    static std::string escapeHtml(const std::string& text);
+
+    static int getUniqueId();
+    static bool isRunningOnDevice();
+    static platform::Value vectorToArr(const platform::Value& list);
+    static platform::Value toArray(const platform::Value& list);
+    static platform::Value cloneObj(const platform::Value& map);
+    static platform::Value clone(const platform::Value& tree);
+    static std::string getClassName(const platform::Value& value);
+    static bool isObject(const platform::Value& value);
+    static platform::Value jsonObject(const std::string& text);
+    static std::string jsonString(const platform::Value& value);
+    static platform::Value jsonDeepConvert(const platform::Value& map);
+    static std::string stringify(const platform::Value& value, unsigned indent = 0,
+                                 int depthBudget = 5);
+
+    static int getCompareResult(double a, double b, bool ascending = true);
+    static int getCompareResultString(const std::string& a, const std::string& b,
+                                      bool ascending = true);
+    static std::string getTimeString(std::uint64_t milliseconds, bool withHours = false,
+                                     bool withDays = false);
+    static std::string readableTime(int seconds);
+    static std::string getRankSuffix(int place, bool withNumber = true);
+    static std::string getNumberToString(std::int32_t n, int width = 2);
+    static std::string getFileSize(std::int64_t bytes, bool scale = true);
+
+    // HTTP GET; the callback gets the text (and data as second argument when it takes two).
+    // Nothing is called on a failure.
+    static void loadFile(const std::string& url, const platform::Value& callback,
+                         const platform::Value& data = {});
+
+    // The client that carries uploads and loads; the host polls it every loop turn.
+    static platform::net::HttpClient& httpClient();
+    // The local time of day for log lines, from the host's clock.
+    static void setTimeOfDaySource(std::function<std::string()> source);
+    // Where the joined text of every log line also goes (standard error by default).
+    static void setDebugOutput(std::function<void(const std::string&)> output);
+
+private:
+    static void report(const std::string& text);
+    static std::string& buffer();
+};
+
+}  // namespace core

@@ -1,0 +1,274 @@
+#include "core/utils/Utilities.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TestEnvironment.h"
+#include "platform/net/HttpClient.h"
+#include "support/LoopbackHttpServer.h"
+
+using core::Utilities;
+using coretest::TestEnvironment;
+using platform::Value;
+using testsupport::LoopbackHttpServer;
+
+namespace {
+
+std::string lastLine() {
+    const std::string& log = Utilities::logTraces();
+    auto end = log.size() - 1;
+    auto start = log.rfind('\n', end - 1);
+    return log.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+}
+
+class UtilitiesReports : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Utilities::setTimeOfDaySource([] { return std::string("12:34:56"); });
+        server.post("/register_log");
+        server.post("/full_log");
+        server.start();
+        env = TestEnvironment::install();
+        env->set("base_version", "17.0");
+        env->set("isAIRBuild", true);
+        params = Value::object();
+        params.set("user_id", "42");
+        params.set("register_log", server.url("/register_log"));
+        params.set("flash_full_log", server.url("/full_log"));
+        env->set("rootParams", params);
+    }
+    void TearDown() override {
+        TestEnvironment::uninstall();
+        Utilities::setTimeOfDaySource({});
+    }
+
+    std::vector<LoopbackHttpServer::Recorded> sent() {
+        EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient()));
+        return server.requests();
+    }
+
+    static std::map<std::string, std::string> fields(const LoopbackHttpServer::Recorded& r) {
+        return {r.params.begin(), r.params.end()};
+    }
+
+    LoopbackHttpServer server;
+    std::shared_ptr<TestEnvironment> env;
+    Value params;
+};
+
+TEST_F(UtilitiesReports, LogLinesCarryTheTimeAndJoinedTexts) {
+    Utilities::log("a", 1, Value(), nullptr, 2.5, true);
+    EXPECT_EQ(lastLine(), "[12:34:56] a, 1, , , 2.5, true");
+    Utilities::log();
+    EXPECT_EQ(lastLine(), "[12:34:56] ");
+}
+
+TEST_F(UtilitiesReports, LogErrorPostsExactlyTheErrorRecord) {
+    Utilities::logError("Something broke");
+    sent();
+    Utilities::logError("label only", std::runtime_error("bad thing"));
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 2u);
+    using Fields = std::map<std::string, std::string>;
+    EXPECT_EQ(fields(requests[0]), (Fields{{"type", "ERROR"}, {"user_id", "42"}, {"build", "17.0"},
+                                          {"data", "Something broke"}}));
+    EXPECT_EQ(requests[0].path, "/register_log");
+    EXPECT_EQ(fields(requests[1])["data"], "std::runtime_error: bad thing")
+        << "the error's text replaces the message";
+    EXPECT_EQ(lastLine(), "[12:34:56] std::runtime_error: bad thing");
+}
+
+TEST_F(UtilitiesReports, LogErrorOutsideTheDeviceBuildOrBeforeTheEnvironmentOnlyLogs) {
+    env->set("isAIRBuild", false);
+    Utilities::logError("web build");
+    TestEnvironment::uninstall();
+    Utilities::logError("no environment");
+    EXPECT_EQ(lastLine(), "[12:34:56] no environment");
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(UtilitiesReports, FatalErrorsAreReportedThenRaised) {
+    EXPECT_THROW(Utilities::logError("fatal", Value(), Utilities::ERROR_SEVERE_FATAL),
+                 core::FatalError);
+    EXPECT_EQ(sent().size(), 1u);
+}
+
+TEST_F(UtilitiesReports, FullLogUploadWrapsACopyOfTheLog) {
+    Utilities::log("first line");
+    std::string before = Utilities::logTraces();
+    EXPECT_EQ(Utilities::flushLogTraces(), before);
+    EXPECT_EQ(Utilities::flushLogTraces(), before) << "uploads leave the log as it was";
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& r : requests) {
+        EXPECT_EQ(r.path, "/full_log");
+        auto f = fields(r);
+        EXPECT_EQ(f.size(), 2u);
+        EXPECT_EQ(f["user_id"], "42");
+        EXPECT_EQ(f["data"], "<pre>" + before + "</pre>");
+    }
+}
+
+TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage) {
+    Utilities::log("a line");
+    Value mail = Value::object();
+    mail.set("id", "42");
+    mail.set("name", "Ann <b>\"&'");
+    mail.set("email", "ann@example.com\"><script>");
+    // One upload at a time, so the server sees them in order.
+    std::string log = Utilities::flushLogTraces("QUJD", mail);
+    sent();
+    Value noMail = Value::object();
+    noMail.set("email", "");
+    Utilities::flushLogTraces("QUJD", noMail);
+    sent();
+    Utilities::flushLogTraces("", mail);
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 3u);
+    std::string pre = "<pre>" + log + "</pre>";
+    std::string image = "<hr /> <img src=\"data:image/jpeg;base64,QUJD\" />";
+    EXPECT_EQ(fields(requests[0])["data"],
+              pre +
+                  "<hr /> <a href=\"mailto:ann@example.com&quot;&gt;&lt;script&gt;?subject=BingoMirlo "
+                  "Support::42&body=Hi Ann &lt;b&gt;&quot;&amp;&#39;,\">Click Here to Send  Mail</a> <hr />" +
+                  image);
+    EXPECT_EQ(fields(requests[1])["data"], pre + image) << "an empty e-mail gives no mail block";
+    EXPECT_EQ(fields(requests[2])["data"], pre) << "without a screenshot there is no mail block";
+}
+
+TEST_F(UtilitiesReports, FullLogNeedsItsAddress) {
+    params.remove("flash_full_log");
+    Utilities::log("x");
+    EXPECT_EQ(Utilities::flushLogTraces("QUJD"), Utilities::logTraces());
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(UtilitiesReports, MalformedJsonGivesAnEmptyMapAndOneReport) {
+    Value v = Utilities::jsonObject("{oops");
+    EXPECT_TRUE(v.isObject());
+    EXPECT_TRUE(v.keys().empty());
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(fields(requests[0])["data"].rfind(
+                  "Utilities.jsonObject, Error in converting jsonString :\"{oops\": ERROR - ", 0),
+              0u);
+}
+
+TEST(UtilitiesLog, KeepsTheNewestLinesWithinItsCapacity) {
+    std::string chunk(1000, 'x');
+    for (std::size_t i = 0; i < Utilities::LOG_CAPACITY / 1000 + 10; ++i) Utilities::log(chunk, static_cast<int>(i));
+    Utilities::log("newest");
+    const std::string& log = Utilities::logTraces();
+    EXPECT_LE(log.size(), Utilities::LOG_CAPACITY);
+    EXPECT_EQ(log.front(), '[') << "only whole lines are dropped";
+    EXPECT_NE(log.find("newest"), std::string::npos);
+}
+
+TEST(UtilitiesText, TimeStrings) {
+    struct Case {
+        std::uint64_t ms;
+        bool hours, days;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, false, false, "00:00"}, Case{3599000, false, false, "59:59"},
+                          Case{3600000, false, false, "60:00"}, Case{3660000, false, false, "61:00"},
+                          Case{3661000, true, false, "01:01:01"}, Case{86400000, true, false, "24:00:00"},
+                          Case{90000000, true, false, "25:00:00"}, Case{86400000, true, true, "1 Day 00:00:00"},
+                          Case{90000000, true, true, "1 Day 01:00:00"},
+                          Case{183600000, true, true, "2 Days 03:00:00"},
+                          Case{3600000, true, true, "01:00:00"}}) {
+        EXPECT_EQ(Utilities::getTimeString(c.ms, c.hours, c.days), c.text) << c.ms;
+    }
+    EXPECT_EQ(Utilities::readableTime(0), "00:00:00");
+    EXPECT_EQ(Utilities::readableTime(3725), "01:02:05");
+    EXPECT_EQ(Utilities::readableTime(360000), "100:00:00");
+}
+
+TEST(UtilitiesText, RanksNumbersAndSizes) {
+    std::vector<std::pair<int, const char*>> ranks = {{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"},
+        {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"},
+        {101, "101st"}, {111, "111th"}, {112, "112th"}};
+    for (auto [place, text] : ranks) EXPECT_EQ(Utilities::getRankSuffix(place), text);
+    EXPECT_EQ(Utilities::getRankSuffix(12, false), "th");
+
+    EXPECT_EQ(Utilities::getNumberToString(7), "07");
+    EXPECT_EQ(Utilities::getNumberToString(123), "123");
+    EXPECT_EQ(Utilities::getNumberToString(-5, 3), "-05");
+    EXPECT_EQ(Utilities::getNumberToString(-5), "-5");
+    EXPECT_EQ(Utilities::getNumberToString(-2147483647 - 1, 2), "-2147483648");
+
+    EXPECT_EQ(Utilities::getFileSize(1024), "1024 bytes");
+    EXPECT_EQ(Utilities::getFileSize(1536), "1.5 kb");
+    EXPECT_EQ(Utilities::getFileSize(1048576), "1024 kb");
+    EXPECT_EQ(Utilities::getFileSize(1500000), "1.43 Mb");
+    EXPECT_EQ(Utilities::getFileSize(1500000, false), "1500000 bytes");
+}
+
+TEST(UtilitiesCompare, IsAStrictWeakOrdering) {
+    std::vector<std::string> texts = {"b", "a", "b", "c", "a"};
+    std::sort(texts.begin(), texts.end(), [](const std::string& x, const std::string& y) {
+        return Utilities::getCompareResultString(x, y) < 0;
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "a", "b", "b", "c"}));
+    EXPECT_EQ(Utilities::getCompareResultString("a", "a"), 0);
+    EXPECT_EQ(Utilities::getCompareResultString("a", "b"), -1);
+    EXPECT_EQ(Utilities::getCompareResultString("b", "a"), 1);
+
+    double nan = std::nan("");
+    EXPECT_EQ(Utilities::getCompareResult(2, 1), 1);
+    EXPECT_EQ(Utilities::getCompareResult(1, 1), 0);
+    EXPECT_EQ(Utilities::getCompareResult(1, 2), -1);
+    EXPECT_EQ(Utilities::getCompareResult(2, 1, false), -1);
+    EXPECT_EQ(Utilities::getCompareResult(nan, nan), 0);
+    EXPECT_EQ(Utilities::getCompareResult(nan, 1), 1);
+    EXPECT_EQ(Utilities::getCompareResult(1, nan), -1);
+}
+
+TEST(UtilitiesValues, JsonHelpersAndCopies) {
+    Value map = Value::object();
+    map.set("list", "[1,2]");
+    map.set("plain", "x{");
+    Value inner = Value::object();
+    inner.set("obj", "{\"a\":3}");
+    map.set("inner", inner);
+    Utilities::jsonDeepConvert(map);
+    EXPECT_TRUE(map.get("list").isArray());
+    EXPECT_EQ(map.get("list").length(), 2u);
+    EXPECT_EQ(map.get("plain").toString(), "x{");
+    EXPECT_EQ(map.get("inner").get("obj").get("a").toInt(), 3);
+
+    Value copy = Utilities::clone(map);
+    copy.get("inner").set("new", 1);
+    EXPECT_FALSE(inner.has("new"));
+    Value shallow = Utilities::cloneObj(map);
+    EXPECT_TRUE(shallow.get("inner").sameReference(inner));
+    EXPECT_EQ(Utilities::jsonString(Utilities::jsonObject("{\"k\":[1,\"v\"]}")), "{\"k\":[1,\"v\"]}");
+
+    EXPECT_EQ(Utilities::getClassName(Value::object()), "Object");
+    EXPECT_EQ(Utilities::getClassName(Value::array()), "Array");
+    EXPECT_EQ(Utilities::getClassName(Value(3)), "int");
+    EXPECT_EQ(Utilities::getClassName(Value(1.5)), "Number");
+    EXPECT_TRUE(Utilities::isObject(Value::object()));
+    EXPECT_FALSE(Utilities::isObject(Value::array()));
+
+    EXPECT_EQ(Utilities::stringify(Value("plain")), "plain");
+    Value tree = Value::object();
+    tree.set("n", 1);
+    Value child = Value::object();
+    child.set("s", "t");
+    tree.set("c", child);
+    EXPECT_EQ(Utilities::stringify(tree), "n[int]: 1\nc[Object]: \n\ts[String]: t\n");
+    EXPECT_EQ(Utilities::stringify(tree, 0, 0), "n[int]: 1\nc[Object]: [object Object]");
+}
+
+TEST(UtilitiesIds, UniqueIdsCountUp) {
+    int a = Utilities::getUniqueId();
+    EXPECT_EQ(Utilities::getUniqueId(), a + 1);
+}
+
+TEST(UtilitiesSecrets, MaskingHidesAllButAFewLeadingCharacters) {
+    EXPECT_EQ(Utilities::maskSecret(""), "");
+    EXPECT_EQ(Utilities::maskSecret("abc"), "***");
+    EXPECT_EQ(Utilities::maskSecret("0123456789abcdef"), "01**************");
+}
+
+}  // namespace
