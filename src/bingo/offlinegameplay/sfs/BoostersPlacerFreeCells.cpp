@@ -5,13 +5,13 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
-#include "bingo/offlinegameplay/sfs/PowerupIds.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 
 void BoostersPlacerFreeCells::start(int boosterId) {
     BoostersPlacer::start(boosterId);
-    const int n = boosterId == powerup::BSTR_FCLL2 ? 2 : 1;
+    const int n = boosterId == PowerupTypes::BSTR_FCLL2 ? 2 : 1;
     const std::vector<int> avoid = _game.player().isNewPlayer() ? _game.selectedPattern() : std::vector<int>{};
     for (std::size_t i = 0; i < _placements.size(); ++i) {
         auto& available = _availablePositions[i];

@@ -14,7 +14,7 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSUtils.h"
-#include "bingo/offlinegameplay/sfs/PowerupIds.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "platform/value/Json.h"
 
 namespace bingo {
@@ -342,12 +342,12 @@ int OfflineSFSBingoGame::incrementDaubCounter() {
             }
             if (host().player().boosters > 0) {
                 int id = _meta.getNewBooster(host().random());
-                if (room == "11" && id == powerup::BSTR_INSTB) {
-                    id = powerup::BSTR_FCLL1;
+                if (room == "11" && id == PowerupTypes::BSTR_INSTB) {
+                    id = PowerupTypes::BSTR_FCLL1;
                 }
                 _state.booster = id;
             } else {
-                _state.booster = powerup::BSTR_BUY;
+                _state.booster = PowerupTypes::BSTR_BUY;
             }
         }
     }
@@ -360,7 +360,7 @@ int OfflineSFSBingoGame::incrementDaubCounter() {
 
 void OfflineSFSBingoGame::useBooster() {
     ++_boostersUsed;
-    _state.booster = powerup::BSTR_NONE;
+    _state.booster = PowerupTypes::BSTR_NONE;
     _cooldownStartTime = host().clientTime();
 }
 

@@ -6,7 +6,7 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
-#include "bingo/offlinegameplay/sfs/PowerupIds.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 
@@ -30,7 +30,7 @@ int chipsMultiplier(int rank) {
 bool OfflineSFSIHCheckBingo::hasInstantBingo() const {
     const auto& boosters = _card->boosters();
     return std::any_of(boosters.begin(), boosters.end(), [this](const OfflineSFSBoosterPlacement& b) {
-        return b.id == powerup::BSTR_INSTB && _card->hasMarked(b.pos);
+        return b.id == PowerupTypes::BSTR_INSTB && _card->hasMarked(b.pos);
     });
 }
 

@@ -5,7 +5,7 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/PowerupIds.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 
@@ -30,7 +30,7 @@ void OfflineSFSIHDaubCell::process(const platform::Value& fields) {
     const int value = _card->getValueAt(pos);
     const bool wild = fields.get("markWild").toBool();
     const OfflineSFSGameStateVO& state = round.state();
-    const bool allowed = wild ? _card->activeCardBooster() == powerup::BSTR_WILDD
+    const bool allowed = wild ? _card->activeCardBooster() == PowerupTypes::BSTR_WILDD
                               : contains(state.numberCallingHistory, value) || contains(state.draw5Numbers, value);
     if (!allowed) {
         host().log("Number not called");
@@ -50,11 +50,11 @@ void OfflineSFSIHDaubCell::process(const platform::Value& fields) {
             if (b.pos != pos) {
                 continue;
             }
-            if (b.id == powerup::BSTR_CHIPS) {
+            if (b.id == PowerupTypes::BSTR_CHIPS) {
                 _card->addChips(1);
-            } else if (b.id == powerup::BSTR_COINS) {
+            } else if (b.id == PowerupTypes::BSTR_COINS) {
                 _card->addCoins(30);
-            } else if (b.id == powerup::BSTR_CHEST) {
+            } else if (b.id == PowerupTypes::BSTR_CHEST) {
                 _card->addChest(1);
                 if (player.isNewPlayer()) {
                     host().showFlyingText("You Found a Chest");
