@@ -7,8 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "core/interfaces/ICleanable.h"
 #include "core/mvc/BusListeners.h"
-#include "core/mvc/LogPrefix.h"
-#include "core/utils/Utilities.h"
+#include "core/mvc/FrameworkLog.h"
 #include "platform/mvc/Actor.h"
 #include "platform/mvc/Injector.h"
 
@@ -57,7 +56,7 @@ public:
 
     template <typename... A>
     void log(const A&... values) const {
-        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
+        FrameworkLog::line(FrameworkLog::prefixed(className(), {platform::Value(values)...}));
     }
 
     // Subclasses release their own resources, then call it.
