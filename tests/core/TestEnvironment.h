@@ -8,7 +8,7 @@
 namespace coretest {
 
 // An environment registered and made current for one test, removed again at the end.
-class TestEnvironment : public core::GameEnvironment {
+class TestEnvironment : public core::GameEnvironment, core::nsGameEnvSetter::Open {
 public:
     static std::shared_ptr<TestEnvironment> install(const std::string& key = "test") {
         auto env = std::make_shared<TestEnvironment>();
@@ -20,7 +20,11 @@ public:
     static void uninstall(const std::string& key = "test") { remove(key); }
 
     void set(const std::string& key, platform::Value value) {
-        setValue(core::nsGameEnvSetter{}, key, std::move(value));
+        setValue(nsGameEnvSetterKey(), key, std::move(value));
+    }
+    template <typename T>
+    void setNative(const std::string& key, const std::shared_ptr<T>& object) {
+        setObject(nsGameEnvSetterKey(), key, object);
     }
 
 private:

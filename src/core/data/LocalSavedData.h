@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/interfaces/ICleanable.h"
 #include "platform/value/Value.h"
 
 namespace platform::storage {
@@ -13,7 +14,7 @@ namespace core {
 
 // The client's small persistent key/value store: a named local store read into a working map
 // when opened; callers change keys on data() and flush() writes the changed keys back.
-class LocalSavedData {
+class LocalSavedData : public ICleanable {
 public:
     static constexpr int TOTAL_BYTES = 1024;
 
@@ -41,7 +42,7 @@ public:
     static constexpr const char* KEY_ENABLED_FIRST_DAUB_BOOSTER = "enabledFirstDaubBooster";
 
     LocalSavedData();
-    virtual ~LocalSavedData();
+    ~LocalSavedData() override;
 
     // The first call opens the named store; every later call does nothing.
     void initialize(const std::string& name);
@@ -51,7 +52,7 @@ public:
     // is not open or a write failed (that key keeps its previous stored value).
     bool flush();
     bool clearAll();
-    virtual void cleanUp();
+    void cleanUp() override;
 
 private:
     bool writeKey(const std::string& key, const platform::Value* value);

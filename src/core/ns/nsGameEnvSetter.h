@@ -2,8 +2,17 @@
 
 namespace core {
 
-// Access key for writing the environment: code that writes passes one, as code that writes in
-// the original opened the namespace, so every writer is visible where it writes.
-struct nsGameEnvSetter {};
+// Access key for writing the environment. A guarded operation takes the key as its first parameter; only a
+// class that opens the namespace, by deriving from nsGameEnvSetter::Open, can make one.
+class nsGameEnvSetter {
+public:
+    class Open {
+    protected:
+        static nsGameEnvSetter nsGameEnvSetterKey() { return nsGameEnvSetter(); }
+    };
+
+private:
+    nsGameEnvSetter() = default;
+};
 
 }  // namespace core

@@ -1,13 +1,17 @@
 #include "core/utils/Utilities.h"
 
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cxxabi.h>
 #include <iostream>
 #include <typeinfo>
 
 #include "core/GameEnvironment.h"
+#include "core/events/GameEvent.h"
+#include "core/mvc/FrameworkLog.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/host/Host.h"
 #include "platform/net/HttpClient.h"
 #include "platform/value/Json.h"
 
@@ -28,10 +32,31 @@ int& idCounter() {
     return counter;
 }
 
-std::function<std::string()>& timeOfDaySource() {
-    static std::function<std::string()> source;
-    return source;
+// The local hours, minutes and seconds of the host clock's wall time.
+std::string timeOfDay() {
+    auto* host = platform::host::Host::current();
+    if (!host) return "--:--:--";
+    auto seconds = static_cast<std::time_t>(host->wallTime() / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
 }
+
+// The framework bases log, report and number themselves through the process log.
+const bool frameworkLogInstalled = [] {
+    FrameworkLog::setLineSink([](const std::string& line) { Utilities::log(line); });
+    FrameworkLog::setExceptionSink([](const std::exception* error) {
+        if (error) {
+            Utilities::logException(*error);
+        } else {
+            Utilities::logException();
+        }
+    });
+    FrameworkLog::setIdSource([] { return Utilities::getUniqueId(); });
+    return true;
+}();
 
 std::function<void(const std::string&)>& debugOutput() {
     static std::function<void(const std::string&)> output = [](const std::string& text) {
@@ -67,6 +92,7 @@ void dispatchLogError(const GameEnvironment& env, const Value& record) {
     Value copy = record.deepCopy();
     copy.set("errorId", "OTHER_ERROR");
     copy.set("isFatal", false);
+    bus->dispatchEvent(std::make_shared<GameEvent>(GameEvent::LOG_ERROR, copy));
 }
 
 std::string errorText(const std::exception& error) {
@@ -82,10 +108,6 @@ std::string& Utilities::buffer() {
 
 const std::string& Utilities::logTraces() { return buffer(); }
 
-void Utilities::setTimeOfDaySource(std::function<std::string()> source) {
-    timeOfDaySource() = std::move(source);
-}
-
 void Utilities::setDebugOutput(std::function<void(const std::string&)> output) {
     debugOutput() = std::move(output);
 }
@@ -97,8 +119,7 @@ void Utilities::logValues(const std::vector<Value>& values) {
         text += textOf(values[i]);
     }
     std::string& log = buffer();
-    const auto& source = timeOfDaySource();
-    log += "[" + (source ? source() : std::string("--:--:--")) + "] " + text + "\n";
+    log += "[" + timeOfDay() + "] " + text + "\n";
     if (log.size() > LOG_CAPACITY) {
         // Drop whole lines from the front, a quarter of the log at a time, so appends stay cheap.
         std::size_t cut = log.find('\n', log.size() - LOG_CAPACITY * 3 / 4);

@@ -97,8 +97,6 @@ public:
 
     // The client that carries uploads and loads; the host polls it every loop turn.
     static platform::net::HttpClient& httpClient();
-    // The local time of day for log lines, from the host's clock.
-    static void setTimeOfDaySource(std::function<std::string()> source);
     // Where the joined text of every log line also goes (standard error by default).
     static void setDebugOutput(std::function<void(const std::string&)> output);
 

@@ -1,4 +1,5 @@
-#include "platform/value/Callback.h"
+// Value.h first: it completes Value before the callback templates that use it.
+#include "platform/value/Value.h"
 
 namespace platform {
 

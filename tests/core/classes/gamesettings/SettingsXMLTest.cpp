@@ -17,6 +17,10 @@ using platform::xml::XmlDocument;
 
 namespace {
 
+struct ModelSetter : core::nsModelSetter::Open {
+    static core::nsModelSetter key() { return nsModelSetterKey(); }
+};
+
 std::shared_ptr<XmlDocument> doc(const std::string& text) {
     auto parsed = XmlDocument::parse(text);
     EXPECT_TRUE(parsed) << text;
@@ -148,7 +152,7 @@ TEST(GameSettingsXMLBase, RoomAvailabilityFollowsTheLobbyList) {
     auto since = Utilities::logTraces().size();
     EXPECT_TRUE(s->getUnlockingRooms(7).empty());
     EXPECT_TRUE(logged("Error in fetching lobbyroomList in Command class : ", since));
-    s->setLobbies(core::nsModelSetter{}, Value::array({"r1", "r2"}));
+    s->setLobbies(ModelSetter::key(), Value::array({"r1", "r2"}));
     EXPECT_EQ(s->getUnlockingRooms(0), (std::vector<std::string>{"1"})) << "an empty unk_lvl counts as 0";
     EXPECT_EQ(s->getUnlockingRooms(7), (std::vector<std::string>{"2"})) << "room 3 has no game-server id";
     EXPECT_EQ(s->getNextUnlockingRooms(0), (std::vector<std::string>{"2"}));

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/host/Clock.h"
+
+namespace platform::host {
+
+// The single-threaded loop. Each turn runs the deferred tasks, calls the pollers (network
+// clients), then the timers that are due, earliest first, then the frame listeners when a frame
+// of the stage rate is due.
+// Lifecycle notices (HostEvent) are dispatched on the host itself.
+class Host : public events::EventDispatcher {
+public:
+    using Task = std::function<void()>;
+    using Id = std::uint64_t;
+
+    explicit Host(std::unique_ptr<Clock> clock);
+    ~Host() override;
+
+    // The most recently built host that still exists, for code that cannot be handed one.
+    static Host* current();
+
+    Clock& clock() { return *clock_; }
+    std::int64_t now() const { return clock_->now(); }
+    double wallTime() const { return clock_->wallTime(); }
+
+    // Delays and periods below 1 ms count as 1 ms, so a callback never reschedules itself into
+    // the turn that runs it.
+    Id setTimeout(std::int64_t delayMs, Task task);
+    Id setInterval(std::int64_t periodMs, Task task);
+    bool cancel(Id timer);
+    bool isScheduled(Id timer) const;
+
+    void setFrameRate(double fps);
+    double frameRate() const { return frameRate_; }
+    Id addFrameListener(Task listener);
+    bool removeFrameListener(Id listener);
+
+    // Runs task at the start of the next turn, whatever the time; tasks deferred meanwhile wait
+    // for the turn after.
+    void defer(Task task);
+
+    Id addPoller(Task poll);
+    bool removePoller(Id poller);
+
+    // One turn at the current time.
+    void turn();
+    // Lets ms pass, turning at every instant something falls due and once at the end.
+    void advance(std::int64_t ms);
+    // Turns until an exit goes through; answers the exit code.
+    int run();
+
+    void activate();
+    void deactivate();
+    void backKey();
+    // Dispatches EXITING; unless a listener prevents it, run() returns code after this turn.
+    void requestExit(int code = 0);
+    bool exitRequested() const { return exitRequested_; }
+    bool isActive() const { return active_; }
+
+private:
+    struct Timer {
+        std::int64_t due;
+        std::int64_t period;  // 0 for a delayed call
+        Task task;
+    };
+
+    Id schedule(std::int64_t delayMs, std::int64_t period, Task task);
+    // The earliest instant at which a timer or a frame falls due; INT64_MAX when none.
+    std::int64_t nextDue() const;
+    void runTimers(Id limit);
+    void runFrame();
+    static void callEach(const std::map<Id, Task>& tasks);
+    void notify(const char* type);
+
+    std::unique_ptr<Clock> clock_;
+    Host* previous_;
+    Id nextId_ = 1;
+    std::map<Id, Timer> timers_;
+    std::map<Id, Task> frameListeners_;
+    std::map<Id, Task> pollers_;
+    std::vector<Task> deferred_;
+    double frameRate_ = 24.0;
+    double nextFrameAt_ = 0.0;
+    bool active_ = true;
+    bool exitRequested_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace platform::host
