@@ -258,7 +258,9 @@ std::string Utilities::getClassName(const Value& value) {
         case ValueKind::Function: return "Function";
         case ValueKind::Native: {
             auto object = value.nativeObject();
-            return object ? demangle(typeid(*object).name()) : "Object";
+            if (!object) return "Object";
+            const platform::NativeObject& held = *object;
+            return demangle(typeid(held).name());
         }
     }
     return "Object";
