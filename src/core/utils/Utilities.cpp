@@ -158,7 +158,12 @@ void Utilities::report(const std::string& text) {
     } else {
         callJS("QN.Misc.registerLog", record);
     }
-    dispatchLogError(*env, record);
+    // A failing listener must not turn an error report into a second failure.
+    try {
+        dispatchLogError(*env, record);
+    } catch (const std::exception& error) {
+        log("[Utilities] - a GameEvent.logError listener failed: " + std::string(error.what()));
+    }
 }
 
 void Utilities::logDataToPhp(const Value& data, const std::string& url) {
