@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/GameEnvironment.h"
+#include "support/TestKeys.h"
 
 namespace coretest {
 
 // An environment registered and made current for one test, removed again at the end.
-class TestEnvironment : public core::GameEnvironment, core::nsGameEnvSetter::Open {
+class TestEnvironment : public core::GameEnvironment {
 public:
     static std::shared_ptr<TestEnvironment> install(const std::string& key = "test") {
         auto env = std::make_shared<TestEnvironment>();
@@ -20,11 +21,11 @@ public:
     static void uninstall(const std::string& key = "test") { remove(key); }
 
     void set(const std::string& key, platform::Value value) {
-        setValue(nsGameEnvSetterKey(), key, std::move(value));
+        setValue(testkeys::Keys::gameEnv(), key, std::move(value));
     }
     template <typename T>
     void setNative(const std::string& key, const std::shared_ptr<T>& object) {
-        setObject(nsGameEnvSetterKey(), key, object);
+        setObject(testkeys::Keys::gameEnv(), key, object);
     }
 
 private:

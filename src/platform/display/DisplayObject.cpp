@@ -1,32 +1,228 @@
 #include "platform/display/DisplayObject.h"
 
-#include <vector>
+#include <cmath>
+#include <numbers>
 
+#include "platform/display/ChangeCounter.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/LiveObjects.h"
+#include "platform/display/Stage.h"
 
 namespace platform::display {
+
+namespace {
+const std::vector<DisplayObjectPtr> noChildren;
+}
+
+DisplayObject::DisplayObject() : serial_(LiveObjects::add(this)) {}
+
+DisplayObject::~DisplayObject() {
+    LiveObjects::remove(serial_);
+    if (mask_) mask_->maskedBy_ = nullptr;
+}
+
+void DisplayObject::invalidate() {
+    ChangeCounter::bump();
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = root();
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
+}
+
+const DisplayObject* DisplayObject::root() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return top;
+}
+
+void DisplayObject::setX(double v) {
+    if (v == x_ || std::isnan(v)) return;
+    x_ = v;
+    invalidate();
+}
+
+void DisplayObject::setY(double v) {
+    if (v == y_ || std::isnan(v)) return;
+    y_ = v;
+    invalidate();
+}
+
+void DisplayObject::setScaleX(double v) {
+    if (v == scaleX_ || std::isnan(v)) return;
+    scaleX_ = v;
+    invalidate();
+}
+
+void DisplayObject::setScaleY(double v) {
+    if (v == scaleY_ || std::isnan(v)) return;
+    scaleY_ = v;
+    invalidate();
+}
+
+void DisplayObject::setRotation(double degrees) {
+    if (std::isnan(degrees)) return;
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r < -180) r += 360;
+    if (r == rotation_) return;
+    rotation_ = r;
+    invalidate();
+}
+
+void DisplayObject::setAlpha(double v) {
+    if (v == alpha_ || std::isnan(v)) return;
+    alpha_ = v;
+    invalidate();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    invalidate();
+}
+
+Matrix DisplayObject::matrix() const {
+    double rad = rotation_ * std::numbers::pi / 180.0;
+    double cs = rotation_ == 0 ? 1 : std::cos(rad), sn = rotation_ == 0 ? 0 : std::sin(rad);
+    return {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+}
+
+void DisplayObject::setMatrix(const Matrix& m) {
+    x_ = m.tx;
+    y_ = m.ty;
+    scaleX_ = std::hypot(m.a, m.b);
+    scaleY_ = std::hypot(m.c, m.d);
+    if (m.a * m.d - m.b * m.c < 0) scaleY_ = -scaleY_;
+    rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+    invalidate();
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = matrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = m.concat(p->matrix());
+    return m;
+}
+
+double DisplayObject::width() const {
+    return getBounds(parent_).width;
+}
+
+double DisplayObject::height() const {
+    return getBounds(parent_).height;
+}
+
+void DisplayObject::setWidth(double w) {
+    double current = boundsUnder(Matrix{}).width;
+    if (current == 0 || std::isnan(w)) return;
+    setScaleX(w / current * (scaleX_ < 0 ? -1 : 1));
+}
+
+void DisplayObject::setHeight(double h) {
+    double current = boundsUnder(Matrix{}).height;
+    if (current == 0 || std::isnan(h)) return;
+    setScaleY(h / current * (scaleY_ < 0 ? -1 : 1));
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    colorTransform_ = ct;
+    invalidate();
+}
+
+void DisplayObject::setFilters(std::vector<BitmapFilterPtr> filters) {
+    filters_.clear();
+    for (auto& f : filters)
+        if (f) filters_.push_back(f->clone());
+    invalidate();
+}
+
+void DisplayObject::setMask(DisplayObjectPtr mask) {
+    if (mask_) mask_->maskedBy_ = nullptr;
+    mask_ = std::move(mask);
+    if (mask_) mask_->maskedBy_ = this;
+    invalidate();
+}
+
+const std::vector<DisplayObjectPtr>& DisplayObject::renderChildren() const {
+    return noChildren;
+}
+
+Rectangle DisplayObject::boundsUnder(const Matrix& toSpace) const {
+    Rectangle r;
+    Rectangle own = contentBounds();
+    if (!own.isEmpty()) r = toSpace.transformRect(own);
+    for (const auto& child : renderChildren())
+        if (child && !child->isMask()) r = r.unite(child->boundsUnder(child->matrix().concat(toSpace)));
+    return r;
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
+    Matrix toSpace;
+    if (space != this) {
+        toSpace = concatenatedMatrix();
+        if (space) toSpace = toSpace.concat(space->concatenatedMatrix().inverted());
+    }
+    Rectangle r = boundsUnder(toSpace);
+    if (r.isEmpty() && r.width == 0 && r.height == 0) {
+        Point origin = toSpace.transformPoint({0, 0});
+        return {origin.x, origin.y, 0, 0};
+    }
+    return r;
+}
+
+Point DisplayObject::localToGlobal(const Point& p) const {
+    return concatenatedMatrix().transformPoint(p);
+}
+
+Point DisplayObject::globalToLocal(const Point& p) const {
+    return concatenatedMatrix().inverted().transformPoint(p);
+}
+
+double DisplayObject::mouseX() const {
+    Stage* s = stage();
+    return s ? globalToLocal({s->mouseX(), s->mouseY()}).x : 0;
+}
+
+double DisplayObject::mouseY() const {
+    Stage* s = stage();
+    return s ? globalToLocal({s->mouseX(), s->mouseY()}).y : 0;
+}
+
+bool DisplayObject::hitTestLocal(const Point& local) const {
+    if (mask_) {
+        Point maskLocal = mask_->globalToLocal(localToGlobal(local));
+        if (!mask_->hitTestLocal(maskLocal)) return false;
+    }
+    if (hitTestContent(local.x, local.y)) return true;
+    for (const auto& child : renderChildren()) {
+        if (!child || !child->visible_ || child->isMask()) continue;
+        if (child->hitTestLocal(child->matrix().inverted().transformPoint(local))) return true;
+    }
+    return false;
+}
+
+bool DisplayObject::hitTestPoint(double globalX, double globalY, bool shapeFlag) const {
+    if (!shapeFlag) return getBounds(root()).contains(globalX, globalY);
+    return hitTestLocal(globalToLocal({globalX, globalY}));
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(root()).intersects(other.getBounds(other.root()));
+}
 
 bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
     if (!event) return false;
     // Hold the whole path so that listeners that rearrange the tree cannot free a node under us.
-    std::vector<DisplayObject*> ancestors;
-    std::vector<std::shared_ptr<DisplayObject>> holders;
-    for (DisplayObject* p = parent_; p; p = p->parent_) {
-        ancestors.push_back(p);
-        if (auto held = p->weak_from_this().lock()) holders.push_back(std::move(held));
-    }
-    auto self = weak_from_this().lock();
-
+    std::vector<DisplayObjectPtr> chain;
+    for (DisplayObjectContainer* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
+    auto keepAlive = weak_from_this().lock();
     beginDispatch(*event, this);
-    for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event->isPropagationStopped(); ++it) {
-        (*it)->invokeListeners(*event, events::EventPhase::Capturing, *it);
-    }
+    for (auto it = chain.rbegin(); it != chain.rend() && !event->isPropagationStopped(); ++it)
+        (*it)->invokeListeners(*event, events::EventPhase::Capturing, it->get());
     if (!event->isPropagationStopped()) invokeListeners(*event, events::EventPhase::AtTarget, this);
-    if (event->bubbles()) {
-        for (auto it = ancestors.begin(); it != ancestors.end() && !event->isPropagationStopped(); ++it) {
-            (*it)->invokeListeners(*event, events::EventPhase::Bubbling, *it);
-        }
-    }
+    if (event->bubbles())
+        for (auto it = chain.begin(); it != chain.end() && !event->isPropagationStopped(); ++it)
+            (*it)->invokeListeners(*event, events::EventPhase::Bubbling, it->get());
     endDispatch(*event);
     return !event->isDefaultPrevented();
 }

@@ -1,41 +1,127 @@
 #pragma once
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/display/BitmapFilter.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform::display {
 
+class DisplayObject;
 class DisplayObjectContainer;
 class Stage;
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
-// A node of the display tree. Events dispatched on it travel the tree: a capture phase from the
-// stage (or the topmost ancestor) down to the parent, the target, and for bubbling events a
-// bubbling phase back up.
+// A node of the classic display list: transform, alpha, visibility, mask, filters and colour
+// transform; events dispatched on it go through a capture phase down its ancestors and, when
+// they bubble, back up. Always held through std::shared_ptr.
 class DisplayObject : public events::EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
 public:
-    DisplayObject() = default;
-    ~DisplayObject() override = default;
+    DisplayObject();
+    ~DisplayObject() override;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     DisplayObjectContainer* parent() const { return parent_; }
-    Stage* stage() const { return stage_; }
+    Stage* stage() const;
+    // The topmost ancestor (the object itself when it has no parent).
+    const DisplayObject* root() const;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v);
+    void setY(double v);
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    // Degrees, kept in -180..180.
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+    double alpha() const { return alpha_; }
+    void setAlpha(double v);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+
+    // Size of the bounds in the parent's space; setting it changes the scale.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    Matrix matrix() const;
+    void setMatrix(const Matrix& m);
+    // Local space to the topmost ancestor's space (the stage's when on stage).
+    Matrix concatenatedMatrix() const;
+
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& ct);
+    const std::vector<BitmapFilterPtr>& filters() const { return filters_; }
+    void setFilters(std::vector<BitmapFilterPtr> filters);
+    const DisplayObjectPtr& mask() const { return mask_; }
+    void setMask(DisplayObjectPtr mask);
+    bool isMask() const { return maskedBy_ != nullptr; }
+
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // Objects that can be the target of mouse events (sprites, text fields, buttons).
+    virtual bool isInteractive() const { return false; }
+
+    // Bounds of the object and its children in the space of `space` (null: its own space).
+    Rectangle getBounds(const DisplayObject* space) const;
+    Rectangle getRect(const DisplayObject* space) const { return getBounds(space); }
+    bool hitTestPoint(double globalX, double globalY, bool shapeFlag = false) const;
+    bool hitTestObject(const DisplayObject& other) const;
+    Point localToGlobal(const Point& p) const;
+    Point globalToLocal(const Point& p) const;
+    double mouseX() const;
+    double mouseY() const;
 
     bool dispatchEvent(const events::EventPtr& event) override;
 
-protected:
-    friend class DisplayObjectContainer;
-    virtual void setStageRecursive(Stage* stage) { stage_ = stage; }
+    // Drawing and hit-test hooks: the object's own content in its local space, children apart.
+    virtual Rectangle contentBounds() const { return {}; }
+    virtual void drawContent(cairo_t*, bool /*smoothing*/) const {}
+    virtual bool hitTestContent(double /*localX*/, double /*localY*/) const { return false; }
+    // What is drawn over the own content, bottom to top.
+    virtual const std::vector<DisplayObjectPtr>& renderChildren() const;
 
-    Stage* stage_ = nullptr;
+    // Tests the point (in this object's local space) against its shape, children included.
+    bool hitTestLocal(const Point& local) const;
+    // Bounds of the object and its children with `toSpace` applied to its local space.
+    Rectangle boundsUnder(const Matrix& toSpace) const;
+
+protected:
+    static void invalidate();
+    // A frame of the stage's clock; clips advance their timeline here.
+    virtual void advanceFrame() {}
+    virtual void runFrameScripts() {}
 
 private:
+    friend class DisplayObjectContainer;
+    friend class Stage;
+    void setParent(DisplayObjectContainer* parent) { parent_ = parent; }
+
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    ColorTransform colorTransform_;
+    std::vector<BitmapFilterPtr> filters_;
+    DisplayObjectPtr mask_;
+    DisplayObject* maskedBy_ = nullptr;
+    std::uint64_t serial_;
 };
-
-using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
 }  // namespace platform::display

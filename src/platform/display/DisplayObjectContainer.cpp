@@ -3,106 +3,126 @@
 #include <algorithm>
 
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/Stage.h"
 
 namespace platform::display {
 
-DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
-    return addChildAt(std::move(child), children_.size());
+namespace {
+
+void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
+    out.push_back(root);
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(root.get()))
+        for (const auto& c : container->children()) collectSubtree(c, out);
 }
 
-DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, std::size_t index) {
-    if (!child) return nullptr;
-    for (DisplayObject* p = this; p; p = p->parent()) {
-        if (p == child.get()) return nullptr;
-    }
-    if (auto* old = child->parent()) {
-        if (old == this) {
-            auto it = std::find(children_.begin(), children_.end(), child);
-            children_.erase(it);
-            children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
-            return child;
-        }
-        old->removeChild(child);
-    }
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
-    child->parent_ = this;
-    child->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ADDED, true));
-    if (stage_ && child->parent() == this) {
-        child->setStageRecursive(stage_);
-        std::vector<DisplayObjectPtr> arrived;
-        collectSubtree(child, arrived);
-        notifyEach(arrived, DisplayEvent::ADDED_TO_STAGE);
-    }
-    return child;
+// ADDED_TO_STAGE / REMOVED_FROM_STAGE to the object and every descendant, parents first; nodes
+// that an earlier listener took off the stage (or put on it) meanwhile are skipped.
+void announceStage(const DisplayObjectPtr& object, const char* type, bool onStage) {
+    std::vector<DisplayObjectPtr> nodes;
+    collectSubtree(object, nodes);
+    for (const auto& node : nodes)
+        if ((node->stage() != nullptr) == onStage) node->dispatchEvent(std::make_shared<events::Event>(type));
 }
 
-DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child) {
-    if (!child) return nullptr;
-    int index = getChildIndex(child.get());
-    return index < 0 ? nullptr : removeChildAt(static_cast<std::size_t>(index));
-}
+}  // namespace
 
-DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
-    if (index >= children_.size()) return nullptr;
-    DisplayObjectPtr child = children_[index];
-    child->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::REMOVED, true));
-    if (child->stage()) {
-        std::vector<DisplayObjectPtr> leaving;
-        collectSubtree(child, leaving);
-        notifyEach(leaving, DisplayEvent::REMOVED_FROM_STAGE);
-    }
-    // Listeners may already have moved the child elsewhere.
-    if (child->parent() == this) {
-        children_.erase(std::find(children_.begin(), children_.end(), child));
-        child->parent_ = nullptr;
-        child->setStageRecursive(nullptr);
-    }
-    return child;
-}
-
-DisplayObjectPtr DisplayObjectContainer::getChildAt(std::size_t index) const {
-    return index < children_.size() ? children_[index] : nullptr;
-}
-
-DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) const {
-    for (const auto& c : children_) {
-        if (c->name() == name) return c;
-    }
-    return nullptr;
-}
-
-int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+int DisplayObjectContainer::indexOf(const DisplayObject* child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == child) return static_cast<int>(i);
-    }
     return -1;
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
-    for (const DisplayObject* p = object; p; p = p->parent()) {
-        if (p == this) return true;
-    }
+    for (const DisplayObject* o = object; o; o = o->parent())
+        if (o == this) return true;
     return false;
 }
 
-void DisplayObjectContainer::setStageRecursive(Stage* stage) {
-    stage_ = stage;
-    for (auto& c : children_) c->setStageRecursive(stage);
+DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
+    std::size_t at = numChildren();
+    if (child && child->parent() == this) --at;
+    return addChildAt(child, at);
 }
 
-void DisplayObjectContainer::collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
-    out.push_back(root);
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(root.get())) {
-        for (const auto& c : container->children_) collectSubtree(c, out);
+DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, std::size_t index) {
+    if (!child) return nullptr;
+    for (const DisplayObject* p = this; p; p = p->parent())
+        if (p == child.get()) return nullptr;
+    if (child->parent() == this) {
+        if (index >= numChildren()) return nullptr;
+        setChildIndex(child, index);
+        return child;
     }
+    if (index > numChildren()) return nullptr;
+    DisplayObjectPtr keep = child;
+    if (child->parent()) child->parent()->removeChild(child);
+    index = std::min(index, numChildren());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    keep->setParent(this);
+    invalidate();
+    keep->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ADDED, true));
+    if (keep->parent() == this && stage()) announceStage(keep, DisplayEvent::ADDED_TO_STAGE, true);
+    return keep;
 }
 
-void DisplayObjectContainer::notifyEach(const std::vector<DisplayObjectPtr>& nodes, const char* type) {
-    for (const auto& node : nodes) {
-        // Skip nodes that an earlier listener took off the stage meanwhile.
-        if (!node->stage()) continue;
-        node->dispatchEvent(std::make_shared<events::Event>(type));
+DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObjectPtr& child) {
+    return removeChild(child.get());
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
+    int i = indexOf(child);
+    return i < 0 ? nullptr : removeChildAt(static_cast<std::size_t>(i));
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
+    if (index >= numChildren()) return nullptr;
+    DisplayObjectPtr child = children_[index];
+    child->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::REMOVED, true));
+    if (child->stage()) announceStage(child, DisplayEvent::REMOVED_FROM_STAGE, true);
+    // Listeners may already have moved the child elsewhere.
+    if (int now = indexOf(child.get()); now >= 0) {
+        children_.erase(children_.begin() + now);
+        child->setParent(nullptr);
+        invalidate();
     }
+    return child;
+}
+
+void DisplayObjectContainer::removeChildren(std::size_t begin, std::size_t end) {
+    if (children_.empty() || begin >= numChildren()) return;
+    end = std::min(end, numChildren() - 1);
+    for (std::size_t i = end + 1; i-- > begin;)
+        if (i < numChildren()) removeChildAt(i);
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildAt(std::size_t index) const {
+    return index < numChildren() ? children_[index] : nullptr;
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildByName(std::string_view name) const {
+    for (const auto& c : children_)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, std::size_t index) {
+    int from = indexOf(child.get());
+    if (from < 0 || index >= numChildren() || static_cast<std::size_t>(from) == index) return;
+    DisplayObjectPtr keep = children_[from];
+    children_.erase(children_.begin() + from);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    invalidate();
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
+    int ia = indexOf(a.get()), ib = indexOf(b.get());
+    if (ia >= 0 && ib >= 0) swapChildrenAt(static_cast<std::size_t>(ia), static_cast<std::size_t>(ib));
+}
+
+void DisplayObjectContainer::swapChildrenAt(std::size_t a, std::size_t b) {
+    if (a >= numChildren() || b >= numChildren() || a == b) return;
+    std::swap(children_[a], children_[b]);
+    invalidate();
 }
 
 }  // namespace platform::display

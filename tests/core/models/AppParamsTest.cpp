@@ -8,15 +8,12 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/logger/FloxLogger.h"
 #include "core/services/social/FBConnectorBase.h"
+#include "support/TestKeys.h"
 
 namespace core::testing {
 namespace {
 
 using platform::Value;
-
-struct ModelSetter : nsModelSetter::Open {
-    static nsModelSetter key() { return nsModelSetterKey(); }
-};
 
 class CountingLogger : public LoggerBase {
 public:
@@ -54,7 +51,7 @@ protected:
 
 TEST_F(AppParamsTest, DefaultsThenBootJsonThenRootParameters) {
     EXPECT_TRUE(params->getParam("login_url").isNull()) << "empty until the boot-up reply";
-    params->init(ModelSetter::key(), object({{"login_url", "http://boot/login"},
+    params->init(testkeys::Keys::model(), object({{"login_url", "http://boot/login"},
                                               {"flox_key", "bootKey000000000"},
                                               {"amf_smartGate_url", "http://boot/gateway"},
                                               {"chips_pday", 5}}));
@@ -70,11 +67,11 @@ TEST_F(AppParamsTest, DefaultsThenBootJsonThenRootParameters) {
 }
 
 TEST_F(AppParamsTest, TheEnvironmentHoldsTheMapItselfAndSeesLaterChanges) {
-    params->init(ModelSetter::key(), Value::object());
-    params->setParams(ModelSetter::key(), object({{"user_id", "88"}, {"user_sig", "sig-secret-123456"}}), true);
+    params->init(testkeys::Keys::model(), Value::object());
+    params->setParams(testkeys::Keys::model(), object({{"user_id", "88"}, {"user_sig", "sig-secret-123456"}}), true);
     Value root = env->getObject("rootParams");
     EXPECT_EQ(root.get("user_id").toString(), "88");
-    params->setParams(ModelSetter::key(), object({{"flash_full_log", "http://changed"}}));
+    params->setParams(testkeys::Keys::model(), object({{"flash_full_log", "http://changed"}}));
     EXPECT_EQ(root.get("flash_full_log").toString(), "http://changed");
     auto player = injector().getInstance<GamePlayer>();
     EXPECT_EQ(player->id(), "88");
@@ -82,17 +79,17 @@ TEST_F(AppParamsTest, TheEnvironmentHoldsTheMapItselfAndSeesLaterChanges) {
 }
 
 TEST_F(AppParamsTest, WithoutForceOnlyKeysHoldingAValueChange) {
-    params->init(ModelSetter::key(), object({{"empty", nullptr}}));
-    params->setParams(ModelSetter::key(), object({{"newKey", 1}, {"empty", 2}, {"user_id", "5"}}));
+    params->init(testkeys::Keys::model(), object({{"empty", nullptr}}));
+    params->setParams(testkeys::Keys::model(), object({{"newKey", 1}, {"empty", 2}, {"user_id", "5"}}));
     EXPECT_TRUE(params->getParam("newKey").isNull());
     EXPECT_TRUE(params->getParam("empty").isNull());
     EXPECT_EQ(params->getString("user_id").toString(), "5");
-    params->setParams(ModelSetter::key(), object({{"newKey", 1}}), true);
+    params->setParams(testkeys::Keys::model(), object({{"newKey", 1}}), true);
     EXPECT_EQ(params->getParam("newKey").toInt(), 1);
 }
 
 TEST_F(AppParamsTest, TheLogLineMasksTheSecrets) {
-    params->init(ModelSetter::key(), object({{"user_sig", "abcdefghijklmnop"}, {"chartboost_sig", "cbsecretvalue123"},
+    params->init(testkeys::Keys::model(), object({{"user_sig", "abcdefghijklmnop"}, {"chartboost_sig", "cbsecretvalue123"},
                                               {"flox_key", "floxkeysecret999"}}));
     ASSERT_FALSE(lines.empty());
     const std::string& line = lines.back();

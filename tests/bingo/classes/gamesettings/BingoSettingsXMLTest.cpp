@@ -1,3 +1,4 @@
+#include "support/TestKeys.h"
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,6 @@ using platform::Value;
 using platform::xml::XmlDocument;
 
 namespace {
-
-struct ModelSetter : core::nsModelSetter::Open {
-    static core::nsModelSetter key() { return nsModelSetterKey(); }
-};
 
 std::shared_ptr<XmlDocument> load(const std::string& relative) {
     auto text = platform::storage::FileIO::read(std::string(BINGO_SOURCE_DIR) + "/assets/" + relative);
@@ -81,7 +78,7 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
         Value list = core::Utilities::jsonObject(lobbies.get(id).get("lobby_info").toString());
         for (const auto& roomId : list.elements()) lobbyIds.push(roomId);
     }
-    settings.setLobbies(ModelSetter::key(), lobbyIds);
+    settings.setLobbies(testkeys::Keys::model(), lobbyIds);
     EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2"}));
     EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7"}));
     EXPECT_EQ(settings.getNextUnlockingRooms(6), (std::vector<std::string>{"4", "8"}));

@@ -1,3 +1,4 @@
+#include "support/TestKeys.h"
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/classes/gamesettings/XMLUtils.h"
@@ -16,10 +17,6 @@ using platform::Value;
 using platform::xml::XmlDocument;
 
 namespace {
-
-struct ModelSetter : core::nsModelSetter::Open {
-    static core::nsModelSetter key() { return nsModelSetterKey(); }
-};
 
 std::shared_ptr<XmlDocument> doc(const std::string& text) {
     auto parsed = XmlDocument::parse(text);
@@ -152,7 +149,7 @@ TEST(GameSettingsXMLBase, RoomAvailabilityFollowsTheLobbyList) {
     auto since = Utilities::logTraces().size();
     EXPECT_TRUE(s->getUnlockingRooms(7).empty());
     EXPECT_TRUE(logged("Error in fetching lobbyroomList in Command class : ", since));
-    s->setLobbies(ModelSetter::key(), Value::array({"r1", "r2"}));
+    s->setLobbies(testkeys::Keys::model(), Value::array({"r1", "r2"}));
     EXPECT_EQ(s->getUnlockingRooms(0), (std::vector<std::string>{"1"})) << "an empty unk_lvl counts as 0";
     EXPECT_EQ(s->getUnlockingRooms(7), (std::vector<std::string>{"2"})) << "room 3 has no game-server id";
     EXPECT_EQ(s->getNextUnlockingRooms(0), (std::vector<std::string>{"2"}));

@@ -1,0 +1,197 @@
+#include "backend/Backend.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "platform/value/Json.h"
+
+namespace backend {
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Value;
+
+constexpr std::size_t kMaxPayload = 4u << 20;
+
+FormFields formOf(const httplib::Request& req) {
+    return FormFields(req.params.begin(), req.params.end());
+}
+
+std::string dateText(std::int64_t seconds) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+std::string contentType(const fs::path& file) {
+    static const std::map<std::string, std::string> types = {
+        {".xml", "application/xml"}, {".json", "application/json"}, {".png", "image/png"},
+        {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"},       {".mp3", "audio/mpeg"},
+        {".wav", "audio/wav"},       {".txt", "text/plain"}};
+    auto it = types.find(file.extension().string());
+    return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::int64_t Backend::systemClock() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Backend::Backend(BackendOptions options, Clock clock)
+    : options_(std::move(options)),
+      clock_(std::move(clock)),
+      db_(options_.db),
+      players_(db_),
+      logs_(db_),
+      signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
+      login_(players_, signer_, [this] { return dateText(clock_()); }),
+      gateway_(players_, signer_, [this] { return clock_(); }),
+      server_(std::make_unique<httplib::Server>()),
+      gamePort_(options_.gamePort) {}
+
+Backend::~Backend() { stop(); }
+
+std::string Backend::url(const std::string& path) const {
+    return "http://" + options_.host + ":" + std::to_string(httpPort_) + path;
+}
+
+bool Backend::start(std::string* error) {
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (!db_.ok()) return fail("database: " + db_.error());
+    if (!players_.createTables() || !logs_.createTables()) return fail("database: " + db_.error());
+    routes();
+    if (options_.httpPort == 0) {
+        httpPort_ = server_->bind_to_any_port(options_.host);
+    } else {
+        httpPort_ = server_->bind_to_port(options_.host, options_.httpPort) ? options_.httpPort : -1;
+    }
+    if (httpPort_ <= 0) return fail("cannot listen on " + options_.host);
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() only reaches a server whose accept loop runs, so wait for it.
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void Backend::stop() {
+    if (!thread_.joinable()) return;
+    server_->stop();
+    thread_.join();
+}
+
+std::string Backend::bootup() const {
+    std::string base = url("");
+    Value params = Value::object();
+    params.set("login_url", base + "/login");
+    params.set("login_url_afterConsent", base + "/login/consent");
+    params.set("amf_smartGate_url", base + "/gateway");
+    params.set("sfs_url", base + "/sfs/config.xml");
+    params.set("register_log", base + "/log/register");
+    params.set("flash_full_log", base + "/log/full");
+    params.set("base_res_url", base + "/files/");
+    // The data folder may add or replace parameters; "{base}" stands for this server's address.
+    std::ifstream in(fs::path(options_.dataDir) / "bootup.json", std::ios::binary);
+    if (in) {
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        replaceAll(text, "{base}", base);
+        Value extra = platform::Json::parseOr(text, Value::object());
+        for (const auto& key : extra.keys()) params.set(key, extra.get(key));
+    }
+    return platform::Json::stringify(params);
+}
+
+std::string Backend::clientConfig() const {
+    std::ostringstream xml;
+    xml << "<SmartFoxConfig><ip>" << options_.host << "</ip><port>" << gamePort_
+        << "</port><zone>bingo</zone><debug>false</debug></SmartFoxConfig>";
+    return xml.str();
+}
+
+fs::path Backend::servedFile(const std::string& relative) const {
+    if (relative.empty() || relative.find('\0') != std::string::npos ||
+        relative.find('\\') != std::string::npos)
+        return {};
+    fs::path rel(relative);
+    if (rel.is_absolute()) return {};
+    for (const auto& part : rel) {
+        if (part == "..") return {};
+    }
+    std::error_code ec;
+    fs::path root = fs::canonical(options_.dataDir, ec);
+    if (ec) return {};
+    fs::path file = fs::canonical(root / rel, ec);
+    if (ec) return {};
+    // Also refuses links that lead out of the data folder.
+    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    if (rootEnd != root.end() || !fs::is_regular_file(file, ec)) return {};
+    return file;
+}
+
+void Backend::routes() {
+    auto& s = *server_;
+    s.set_payload_max_length(kMaxPayload);
+    s.Get("/bootup", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bootup(), "application/json");
+    });
+    s.Post("/login", [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(login_.login(formOf(req)), "application/json");
+    });
+    s.Post("/login/consent", [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(login_.afterConsent(formOf(req)), "application/json");
+    });
+    s.Post("/log/register", [this](const httplib::Request& req, httplib::Response& res) {
+        logs_.append("register", formOf(req));
+        res.set_content("ok", "text/plain");
+    });
+    s.Post("/log/full", [this](const httplib::Request& req, httplib::Response& res) {
+        logs_.append("full", formOf(req));
+        res.set_content("ok", "text/plain");
+    });
+    s.Post("/gateway", [this](const httplib::Request& req, httplib::Response& res) {
+        std::span<const std::uint8_t> body(reinterpret_cast<const std::uint8_t*>(req.body.data()), req.body.size());
+        std::string error;
+        auto reply = gateway_.handle(body, &error);
+        if (!reply) {
+            res.status = 400;
+            res.set_content("bad remoting packet: " + error, "text/plain");
+            return;
+        }
+        res.set_content(std::string(reply->begin(), reply->end()), "application/x-amf");
+    });
+    s.Get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(clientConfig(), "application/xml");
+    });
+    s.Get("/files/(.+)", [this](const httplib::Request& req, httplib::Response& res) {
+        fs::path file = servedFile(req.matches[1].str());
+        std::ifstream in(file, std::ios::binary);
+        if (file.empty() || !in) {
+            res.status = 404;
+            return;
+        }
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        res.set_content(content, contentType(file));
+    });
+}
+
+}  // namespace backend

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "backend/BackendOptions.h"
+#include "backend/Database.h"
+#include "backend/LogStore.h"
+#include "backend/LoginService.h"
+#include "backend/PlayerStore.h"
+#include "backend/RemotingGateway.h"
+#include "backend/SessionSigner.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace backend {
+
+// The loopback back end's HTTP side on its own threads: the boot-up parameters, login and
+// consent, the log endpoints, the served files and the remoting gateway.
+//   GET  /bootup              application parameters (JSON), every endpoint pointing here
+//   POST /login, /login/consent
+//   POST /log/register, /log/full
+//   POST /gateway             AMF remoting
+//   GET  /files/PATH          files of the data folder
+//   GET  /sfs/config.xml      the game-server client configuration
+class Backend {
+public:
+    using Clock = std::function<std::int64_t()>;  // seconds since 1970
+
+    explicit Backend(BackendOptions options, Clock clock = systemClock);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    bool start(std::string* error = nullptr);
+    void stop();
+
+    int httpPort() const { return httpPort_; }
+    // The game server's port, shown in the client configuration.
+    void setGamePort(int port) { gamePort_ = port; }
+    int gamePort() const { return gamePort_; }
+    std::string url(const std::string& path) const;
+
+    PlayerStore& players() { return players_; }
+    LogStore& logs() { return logs_; }
+    const SessionSigner& signer() const { return signer_; }
+
+    static std::int64_t systemClock();
+
+private:
+    void routes();
+    std::string bootup() const;
+    std::string clientConfig() const;
+    // The file under the data folder, or empty when the path leaves it or names no file.
+    std::filesystem::path servedFile(const std::string& relative) const;
+
+    BackendOptions options_;
+    Clock clock_;
+    Database db_;
+    PlayerStore players_;
+    LogStore logs_;
+    SessionSigner signer_;
+    LoginService login_;
+    RemotingGateway gateway_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int httpPort_ = 0;
+    int gamePort_ = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,66 @@
+#include "backend/BackendOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace backend {
+
+namespace {
+
+bool parsePort(std::string_view text, int& port) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
+    port = value;
+    return true;
+}
+
+}  // namespace
+
+std::string BackendOptions::usage() {
+    return "usage: bingo-backend [flags]\n"
+           "  --host ADDRESS     address to listen on (default 127.0.0.1)\n"
+           "  --http-port N      HTTP port; 0 picks a free one (default 0)\n"
+           "  --game-port N      game-server port; 0 picks a free one (default 0)\n"
+           "  --db FILE          SQLite database of the players (default bingo-backend.sqlite)\n"
+           "  --data DIR         folder of the served files (default assets)\n"
+           "  --secret TEXT      session signing secret (default: $BINGO_BACKEND_SECRET, else random)\n"
+           "  --help             this text\n";
+}
+
+std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const* argv, std::string* error) {
+    BackendOptions options;
+    if (const char* secret = std::getenv(kSecretVariable)) options.secret = secret;
+    auto fail = [error](std::string why) -> std::optional<BackendOptions> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (flag == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (i + 1 >= argc) return fail("missing value for " + std::string(flag));
+        std::string_view value = argv[++i];
+        if (flag == "--host") {
+            options.host = value;
+        } else if (flag == "--http-port") {
+            if (!parsePort(value, options.httpPort)) return fail("bad --http-port");
+        } else if (flag == "--game-port") {
+            if (!parsePort(value, options.gamePort)) return fail("bad --game-port");
+        } else if (flag == "--db") {
+            options.db = value;
+        } else if (flag == "--data") {
+            options.dataDir = value;
+        } else if (flag == "--secret") {
+            options.secret = value;
+        } else {
+            return fail("unknown flag " + std::string(flag));
+        }
+    }
+    return options;
+}
+
+}  // namespace backend

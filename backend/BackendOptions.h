@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace backend {
+
+// The command line of the loopback back end. The signing secret comes from --secret or the
+// environment variable BINGO_BACKEND_SECRET; without either a random one is made per run.
+struct BackendOptions {
+    static constexpr const char* kSecretVariable = "BINGO_BACKEND_SECRET";
+
+    std::string host = "127.0.0.1";
+    int httpPort = 0;
+    int gamePort = 0;
+    std::string db = "bingo-backend.sqlite";
+    std::string dataDir = "assets";
+    std::string secret;
+    bool help = false;
+
+    // nullopt with the reason on a bad command line.
+    static std::optional<BackendOptions> parse(int argc, const char* const* argv, std::string* error);
+    static std::string usage();
+};
+
+}  // namespace backend

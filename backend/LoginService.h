@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "backend/FormFields.h"
+#include "backend/PlayerStore.h"
+#include "backend/SessionSigner.h"
+
+namespace backend {
+
+// The login and after-consent endpoints. A player is found by login type and network id (the
+// device hash for a guest); a player who has not consented yet is asked once, and the consent
+// POST, which carries the first reply back, completes the login with the id and signature.
+class LoginService {
+public:
+    using Now = std::function<std::string()>;
+
+    LoginService(PlayerStore& players, const SessionSigner& signer, Now now)
+        : players_(players), signer_(signer), now_(std::move(now)) {}
+
+    // JSON replies.
+    std::string login(const FormFields& form);
+    std::string afterConsent(const FormFields& form);
+
+private:
+    static std::string loginKey(const FormFields& form);
+    std::string completed(std::int64_t userId) const;
+
+    PlayerStore& players_;
+    const SessionSigner& signer_;
+    Now now_;
+};
+
+}  // namespace backend

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "backend/Player.h"
+#include "platform/value/Value.h"
+
+namespace backend {
+
+// The player data that "User.get" answers: user_info with the counters and dates, the level
+// range, and the other top-level keys the game reads, with empty gifts, collections and store.
+class PlayerRecord {
+public:
+    static platform::Value build(const Player& player, std::int64_t serverTimeSeconds);
+};
+
+}  // namespace backend

@@ -1,0 +1,91 @@
+#include "backend/PlayerStore.h"
+
+namespace backend {
+
+namespace {
+
+constexpr const char* kColumns =
+    "id, login_key, net_usr_id, consented, name, xp, level, chips, coins, boosters, keys, "
+    "created_at, updated_at, last_loggedin_at";
+
+Player readPlayer(const Database::Statement& row) {
+    Player p;
+    p.id = row.integer(0);
+    p.loginKey = row.text(1);
+    p.netUserId = row.text(2);
+    p.consented = row.integer(3) != 0;
+    p.name = row.text(4);
+    p.xp = row.integer(5);
+    p.level = row.integer(6);
+    p.chips = row.integer(7);
+    p.coins = row.integer(8);
+    p.boosters = row.integer(9);
+    p.keys = row.integer(10);
+    p.createdAt = row.text(11);
+    p.updatedAt = row.text(12);
+    p.lastLoggedInAt = row.text(13);
+    return p;
+}
+
+}  // namespace
+
+bool PlayerStore::createTables() {
+    auto guard = db_.lock();
+    return db_.execute(
+        "CREATE TABLE IF NOT EXISTS players ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " login_key TEXT NOT NULL UNIQUE,"
+        " net_usr_id TEXT NOT NULL,"
+        " consented INTEGER NOT NULL DEFAULT 0,"
+        " name TEXT NOT NULL,"
+        " xp INTEGER NOT NULL, level INTEGER NOT NULL, chips INTEGER NOT NULL,"
+        " coins INTEGER NOT NULL, boosters INTEGER NOT NULL, keys INTEGER NOT NULL,"
+        " created_at TEXT NOT NULL, updated_at TEXT NOT NULL, last_loggedin_at TEXT NOT NULL)");
+}
+
+std::optional<Player> PlayerStore::select(const char* where, const std::string* key, std::int64_t id) {
+    std::string sql = std::string("SELECT ") + kColumns + " FROM players WHERE " + where;
+    Database::Statement stmt(db_, sql.c_str());
+    if (key) {
+        stmt.bind(1, *key);
+    } else {
+        stmt.bind(1, id);
+    }
+    if (!stmt.step()) return std::nullopt;
+    return readPlayer(stmt);
+}
+
+std::optional<Player> PlayerStore::find(std::int64_t id) {
+    auto guard = db_.lock();
+    return select("id = ?1", nullptr, id);
+}
+
+std::optional<Player> PlayerStore::findByLoginKey(const std::string& loginKey) {
+    auto guard = db_.lock();
+    return select("login_key = ?1", &loginKey, 0);
+}
+
+std::optional<Player> PlayerStore::login(const std::string& loginKey, const std::string& netUserId,
+                                         const std::string& now) {
+    auto guard = db_.lock();
+    Database::Statement insert(db_,
+        "INSERT OR IGNORE INTO players (login_key, net_usr_id, name, xp, level, chips, coins,"
+        " boosters, keys, created_at, updated_at, last_loggedin_at)"
+        " VALUES (?1, ?2, '', 0, 1, ?3, ?4, ?5, ?6, ?7, ?7, ?7)");
+    insert.bind(1, loginKey).bind(2, netUserId).bind(3, kStartChips).bind(4, kStartCoins)
+        .bind(5, kStartBoosters).bind(6, kStartKeys).bind(7, now);
+    if (!insert.run()) return std::nullopt;
+    Database::Statement name(db_, "UPDATE players SET name = 'Guest ' || id WHERE name = '' AND login_key = ?1");
+    name.bind(1, loginKey).run();
+    Database::Statement touch(db_, "UPDATE players SET last_loggedin_at = ?1 WHERE login_key = ?2");
+    touch.bind(1, now).bind(2, loginKey).run();
+    return select("login_key = ?1", &loginKey, 0);
+}
+
+bool PlayerStore::markConsented(std::int64_t id) {
+    auto guard = db_.lock();
+    Database::Statement stmt(db_, "UPDATE players SET consented = 1 WHERE id = ?1");
+    return stmt.bind(1, id).run();
+}
+
+}  // namespace backend

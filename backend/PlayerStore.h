@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "backend/Database.h"
+#include "backend/Player.h"
+
+namespace backend {
+
+// The players table. A login key (login type and network id, the device hash for a guest)
+// maps to exactly one player.
+class PlayerStore {
+public:
+    // Start values of a new player.
+    static constexpr std::int64_t kStartChips = 2000;
+    static constexpr std::int64_t kStartCoins = 20;
+    static constexpr std::int64_t kStartBoosters = 5;
+    static constexpr std::int64_t kStartKeys = 0;
+
+    explicit PlayerStore(Database& db) : db_(db) {}
+
+    bool createTables();
+    // The player of the login key, made on its first login; the login time is updated.
+    std::optional<Player> login(const std::string& loginKey, const std::string& netUserId,
+                                const std::string& now);
+    std::optional<Player> find(std::int64_t id);
+    std::optional<Player> findByLoginKey(const std::string& loginKey);
+    bool markConsented(std::int64_t id);
+
+private:
+    std::optional<Player> select(const char* sql, const std::string* key, std::int64_t id);
+
+    Database& db_;
+};
+
+}  // namespace backend

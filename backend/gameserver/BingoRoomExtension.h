@@ -1,0 +1,104 @@
+#pragma once
+
+#include "backend/gameserver/BingoRules.h"
+#include "backend/gameserver/GameRoomSettings.h"
+#include "backend/gameserver/PlayerLedger.h"
+#include "backend/gameserver/RoundTimings.h"
+#include "backend/gameserver/ServerCard.h"
+#include "platform/value/Value.h"
+
+#include <asio.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// The bingo room extension of one game room: plays its rounds for every user in the room. Runs on
+// the game server's thread only.
+class BingoRoomExtension {
+public:
+    static inline const std::string NAME = "BingoRoomExt";
+
+    using Sender = std::function<void(int sessionId, const platform::Value& data)>;
+
+    BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
+        std::shared_ptr<BingoRules> rules, std::shared_ptr<PlayerLedger> ledger, unsigned seed, Sender send);
+    ~BingoRoomExtension();
+
+    // A user entered the room: sends "rae18" master data and "rae24" state (and, mid-round, the cards).
+    void userJoined(int sessionId, const std::string& userId);
+    void userLeft(int sessionId);
+    void handle(int sessionId, const std::string& code, const platform::Value& params);
+
+    int currentGameId() const { return _gameId; }
+
+private:
+    enum class Phase { Idle, WaitingForUsers, StartCountDown, InProgress, EndCountDown, Pause };
+
+    struct Player {
+        std::string userId;
+        int cards = 0;
+        std::vector<ServerCard> dealt;
+        int daubCounter = 0;
+        int booster = 0;
+        int boostersUsed = 0;
+        std::vector<int> ranks;
+    };
+
+    void onBuyCards(int sessionId, const platform::Value& params);
+    void onDaub(int sessionId, const platform::Value& params);
+    void onClaim(int sessionId, const platform::Value& params, bool instant);
+    void onApplyBooster(int sessionId);
+    void onFreeCell(int sessionId, const platform::Value& params);
+    void onSpecialDaub(int sessionId, const platform::Value& params);
+    void onChat(int sessionId, const platform::Value& params);
+
+    // The player of this round behind a session, or null; cards only once dealt.
+    Player* roundPlayer(int sessionId);
+    ServerCard* roundCard(int sessionId, const platform::Value& params);
+    bool buysForNextRound() const;
+
+    void schedule(int ms, std::function<void()> step);
+    void enterIdleOrWaiting();
+    void countDownToStart(int secondsLeft);
+    void startRound();
+    void callNextNumber();
+    void countDownToEnd(int secondsLeft);
+    void payRewards();
+    void nextRound();
+
+    platform::Value message(const std::string& code) const;
+    platform::Value roomInfo(const std::string& code, int gaState) const;
+    void broadcast(const platform::Value& data);
+    // Room information pushes carry the reader's own round id, so each user gets a copy.
+    void broadcastRoomInfo(const std::string& code, int gaState, int countDown = -1);
+    void sendTo(const std::string& userId, const platform::Value& data);
+    int totalCards() const;
+    platform::Value joinGameMessage(const Player& player) const;
+
+    GameRoomSettings _settings;
+    RoundTimings _timings;
+    std::shared_ptr<BingoRules> _rules;
+    std::shared_ptr<PlayerLedger> _ledger;
+    std::mt19937 _random;
+    Sender _send;
+    asio::steady_timer _timer;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    std::map<int, std::string> _sessions;  // session id -> user id, users in the room
+    std::map<std::string, Player> _round;  // user id -> player of the round being run
+    std::map<std::string, Player> _next;   // user id -> player of the round after it
+    Phase _phase = Phase::Idle;
+    int _gameId = 1;
+    int _bingosLeft = 0;
+    int _nextRank = 0;
+    std::vector<int> _callingOrder;
+    std::vector<int> _called;
+};
+
+}

@@ -1,0 +1,46 @@
+#include "backend/gameserver/GameBingoRules.h"
+
+#include "backend/gameserver/GameRoomSettings.h"
+#include "bingo/models/room/card/CardMarks.h"
+#include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+
+namespace backend {
+
+GameBingoRules::GameBingoRules(std::uint64_t seed)
+    : _random(seed)
+{
+}
+
+std::vector<std::vector<int>> GameBingoRules::dealCards(const GameRoomSettings& room, int count)
+{
+    auto mode = platform::Value::object();
+    mode.set("numCols", platform::Value(room.cols));
+    mode.set("numRows", platform::Value(room.rows));
+    mode.set("difficulty", platform::Value(bingo::OfflineGameMetaVO::DIFFICULTY_REGULAR));
+    bingo::OfflineGameMetaVO meta;
+    meta.init(mode, _random);
+    bingo::OfflineSFSCardGenerator generator;
+    bingo::OfflineSFSCardGenerator::Setup setup;
+    setup.roomXmlId = room.settingsRoomId;
+    std::vector<std::vector<int>> cards;
+    for (const auto& card : generator.getCards(count, meta, setup, _random)) {
+        std::vector<int> numbers;
+        for (const auto& column : card.cells())
+            numbers.insert(numbers.end(), column.begin(), column.end());
+        cards.push_back(std::move(numbers));
+    }
+    return cards;
+}
+
+bool GameBingoRules::isBingo(const GameRoomSettings& room, const std::vector<bool>& marked)
+{
+    bingo::CardMarks marks;
+    for (std::size_t pos = 0; pos < marked.size(); ++pos) {
+        if (marked[pos])
+            marks.addMarkedNum(static_cast<int>(pos), 0);
+    }
+    return marks.hasABingo(room.patterns);
+}
+
+}

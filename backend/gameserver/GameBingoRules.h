@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/gameserver/BingoRules.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
+
+#include <cstdint>
+
+namespace backend {
+
+// The game's own rules, the same the local emulation plays by: the offline card generator deals,
+// the card marks' bingo test judges against the room's patterns.
+class GameBingoRules : public BingoRules {
+public:
+    explicit GameBingoRules(std::uint64_t seed);
+
+    std::vector<std::vector<int>> dealCards(const GameRoomSettings& room, int count) override;
+    bool isBingo(const GameRoomSettings& room, const std::vector<bool>& marked) override;
+
+private:
+    bingo::OfflineSFSRandom _random;
+};
+
+}

@@ -1,0 +1,93 @@
+#include "backend/gameserver/GameRoomSettings.h"
+
+#include "bingo/models/room/patterns/Pattern.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <iostream>
+
+namespace backend {
+
+namespace {
+
+// A settings field may be an attribute or a child element.
+std::string field(const pugi::xml_node& node, const char* name)
+{
+    if (const auto attribute = node.attribute(name))
+        return attribute.as_string();
+    return node.child(name).text().as_string();
+}
+
+platform::Value attributes(const pugi::xml_node& node)
+{
+    auto record = platform::Value::object();
+    for (const auto& attribute : node.attributes())
+        record.set(attribute.name(), platform::Value(std::string(attribute.value())));
+    return record;
+}
+
+// The room's pattern entries, each resolved through the settings' patterns section.
+std::vector<std::vector<int>> roomPatterns(const pugi::xml_node& root, const pugi::xml_node& room)
+{
+    std::vector<std::vector<int>> patterns;
+    for (const auto& entry : room.child("patterns").children("pattern")) {
+        const std::string patternId = field(entry, "pat_id");
+        const auto definition = root.child("patterns").find_child_by_attribute("pattern", "id", patternId.c_str());
+        if (!definition)
+            continue;
+        bingo::Pattern pattern;
+        pattern.init(attributes(entry), attributes(definition), platform::Value::object());
+        patterns.push_back(pattern.cells());
+    }
+    return patterns;
+}
+
+int intField(const pugi::xml_node& node, const char* name, int fallback)
+{
+    const std::string text = field(node, name);
+    if (text.empty())
+        return fallback;
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return fallback;
+    }
+}
+
+}
+
+std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view xml, std::string* error)
+{
+    std::vector<GameRoomSettings> rooms;
+    pugi::xml_document doc;
+    const auto result = doc.load_buffer(xml.data(), xml.size());
+    if (!result) {
+        if (error)
+            *error = std::string("settings document is not XML: ") + result.description();
+        return rooms;
+    }
+    const auto root = doc.document_element();
+    for (const auto& room : root.child("rooms").children("room")) {
+        for (const auto& info : room.child("sfs_infs").children("sfs_inf")) {
+            GameRoomSettings settings;
+            settings.sfsId = field(info, "sfs_id");
+            if (settings.sfsId.empty())
+                continue;
+            if (std::any_of(rooms.begin(), rooms.end(), [&](const auto& r) { return r.sfsId == settings.sfsId; }))
+                continue;
+            settings.settingsRoomId = field(room, "id");
+            settings.cols = std::clamp(intField(info, "no_cols", 5), 1, 15);
+            settings.rows = std::clamp(intField(info, "no_rows", 5), 1, 15);
+            settings.chips = std::max(0, intField(info, "chips", intField(room, "chips", 10)));
+            settings.minCards = std::max(1, intField(info, "min_cards", 1));
+            settings.patterns = roomPatterns(root, room);
+            if (settings.patterns.empty())
+                std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " has no winning patterns\n";
+            rooms.push_back(settings);
+        }
+    }
+    return rooms;
+}
+
+}

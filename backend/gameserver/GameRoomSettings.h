@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend {
+
+// One game-server room type of the settings document (a rooms/room entry's sfs_inf) with the master
+// data the room extension sends in "rae18".
+struct GameRoomSettings {
+    std::string sfsId;
+    std::string settingsRoomId;
+    int cols = 5;
+    int rows = 5;
+    int chips = 10;
+    int minCards = 1;
+    int chestMultiplier = 1;
+    int xpMultiplier = 1;
+    int boosterCoolDownMs = 5000;
+    int maxCardsPerPlayer = 4;
+    // The cell positions of each of the room's winning patterns.
+    std::vector<std::vector<int>> patterns;
+
+    // Every room type of the settings document, in document order; sfs_ids met twice count once.
+    static std::vector<GameRoomSettings> fromSettingsXml(std::string_view xml, std::string* error = nullptr);
+};
+
+}

@@ -1,0 +1,218 @@
+#include "backend/gameserver/GameZone.h"
+
+#include "platform/net/gameserver/SystemMessage.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace backend {
+
+using platform::net::gameserver::ExtensionMessage;
+using platform::net::gameserver::Room;
+using platform::net::gameserver::SystemMessage;
+
+namespace {
+
+constexpr std::size_t MAX_NAME_LENGTH = 64;
+
+bool validName(const std::string& name)
+{
+    return !name.empty() && name.size() <= MAX_NAME_LENGTH &&
+        std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+}
+
+GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send)
+    : _io(io), _options(options), _send(std::move(send)), _nextSeed(options.seed)
+{
+    auto lobby = std::make_unique<ZoneRoom>();
+    lobby->info = Room(_nextRoomId++, LOBBY_NAME, false, 0, options.maxUsersPerRoom);
+    _rooms.push_back(std::move(lobby));
+    std::string error;
+    _roomTypes = GameRoomSettings::fromSettingsXml(options.settingsXml, &error);
+    if (!error.empty())
+        std::clog << "[GameZone] " << error << '\n';
+    for (const auto& type : _roomTypes)
+        addGameRoom(type, 1);
+}
+
+GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int number)
+{
+    auto room = std::make_unique<ZoneRoom>();
+    const int id = _nextRoomId++;
+    room->info = Room(id, settings.sfsId + "_" + std::to_string(number), true, 0, _options.maxUsersPerRoom);
+    room->settings = settings;
+    room->extension = std::make_unique<BingoRoomExtension>(_io, settings, _options.timings, _options.rules,
+        _options.ledger, _nextSeed++, [this, id](int sessionId, const platform::Value& data) {
+            sendExtension(sessionId, data, id);
+        });
+    _rooms.push_back(std::move(room));
+    return *_rooms.back();
+}
+
+std::optional<std::string> GameZone::login(int sessionId, const std::string& zone, const std::string& name,
+    const std::string& password)
+{
+    if (_users.count(sessionId))
+        return "already logged in";
+    if (zone != _options.zone)
+        return "unknown zone";
+    if (password != _options.password)
+        return "wrong password";
+    if (!validName(name))
+        return "bad user name";
+    User user;
+    user.name = name;
+    user.id = _nextUserId++;
+    _users[sessionId] = user;
+    _send(sessionId, SystemMessage::make("logOK", 0,
+        "<login n='" + SystemMessage::attribute(name) + "' id='" + std::to_string(user.id) + "' mod='0'/>"));
+    return std::nullopt;
+}
+
+void GameZone::sendRoomList(int sessionId)
+{
+    if (!_users.count(sessionId))
+        return;
+    std::string list = "<rmList>";
+    for (const auto& room : _rooms)
+        list += room->info.toXml();
+    list += "</rmList>";
+    _send(sessionId, SystemMessage::make("rmList", -1, list));
+}
+
+GameZone::ZoneRoom* GameZone::findRoom(int id)
+{
+    for (auto& room : _rooms) {
+        if (room->info.id() == id)
+            return room.get();
+    }
+    return nullptr;
+}
+
+void GameZone::joinLobby(int sessionId, int roomId)
+{
+    auto* room = findRoom(roomId);
+    if (!_users.count(sessionId) || !room || room->info.isGame())
+        return;
+    moveUser(sessionId, *room);
+}
+
+void GameZone::moveUser(int sessionId, ZoneRoom& room)
+{
+    auto& user = _users[sessionId];
+    if (auto* old = findRoom(user.roomId); old && old != &room) {
+        old->members.erase(sessionId);
+        old->info.setUserCount(static_cast<int>(old->members.size()));
+        if (old->extension)
+            old->extension->userLeft(sessionId);
+        announceUserCount(*old);
+    }
+    user.roomId = room.info.id();
+    room.members.insert(sessionId);
+    room.info.setUserCount(static_cast<int>(room.members.size()));
+    _send(sessionId, SystemMessage::make("joinOK", room.info.id(),
+        "<pid id='0'/><vars /><uLs r='" + std::to_string(room.info.id()) + "'></uLs>"));
+    announceUserCount(room);
+    if (room.extension)
+        room.extension->userJoined(sessionId, user.name);
+}
+
+void GameZone::onExtension(int sessionId, const ExtensionMessage& message)
+{
+    const auto user = _users.find(sessionId);
+    if (user == _users.end())
+        return;
+    if (message.extension == ZONE_EXTENSION) {
+        if (message.command == "qdz30")
+            onJoinRequest(sessionId, message.params);
+        return;
+    }
+    auto* room = findRoom(user->second.roomId);
+    if (room && room->extension && message.extension == BingoRoomExtension::NAME)
+        room->extension->handle(sessionId, message.command, message.params);
+}
+
+void GameZone::onJoinRequest(int sessionId, const platform::Value& params)
+{
+    const std::string type = params.get("0").toString();
+    const auto wanted = params.get("3");
+    const int wantedId = wanted.isNumber() ? wanted.toInt() : -1;
+
+    auto reply = platform::Value::object();
+    reply.set("aevt", platform::Value("qdz30"));
+    for (auto& room : _rooms) {
+        if (!room->info.isGame() && room->info.name() == type) {
+            reply.set("xt_name", platform::Value(ZONE_EXTENSION));
+            sendExtension(sessionId, reply, room->info.id());
+            moveUser(sessionId, *room);
+            return;
+        }
+    }
+    const auto settings = std::find_if(_roomTypes.begin(), _roomTypes.end(), [&](const auto& t) { return t.sfsId == type; });
+    if (settings == _roomTypes.end()) {
+        std::clog << "[GameZone] join of unknown room type ignored\n";
+        return;
+    }
+    ZoneRoom* target = nullptr;
+    int roomsOfType = 0;
+    for (auto& room : _rooms) {
+        if (!room->settings || room->settings->sfsId != type)
+            continue;
+        ++roomsOfType;
+        const bool hasSpace = room->info.userCount() < room->info.maxUsers() || room->members.count(sessionId);
+        // A rejoin asks for its earlier room; otherwise the first room with space.
+        if (hasSpace && (!target || room->info.id() == wantedId))
+            target = room.get();
+        if (target && (wantedId < 0 || target->info.id() == wantedId))
+            break;
+    }
+    if (!target) {
+        target = &addGameRoom(*settings, roomsOfType + 1);
+        announce(SystemMessage::make("roomAdd", -1, target->info.toXml()));
+    }
+    reply.set("xt_name", platform::Value(BingoRoomExtension::NAME));
+    reply.set("room_id", platform::Value(target->info.id()));
+    sendExtension(sessionId, reply, target->info.id());
+    moveUser(sessionId, *target);
+}
+
+void GameZone::sessionClosed(int sessionId)
+{
+    const auto user = _users.find(sessionId);
+    if (user == _users.end())
+        return;
+    if (auto* room = findRoom(user->second.roomId)) {
+        room->members.erase(sessionId);
+        room->info.setUserCount(static_cast<int>(room->members.size()));
+        if (room->extension)
+            room->extension->userLeft(sessionId);
+        _users.erase(user);
+        announceUserCount(*room);
+        return;
+    }
+    _users.erase(user);
+}
+
+void GameZone::sendExtension(int sessionId, const platform::Value& data, int roomId)
+{
+    _send(sessionId, ExtensionMessage::response(data, roomId));
+}
+
+void GameZone::announce(const std::string& text)
+{
+    for (const auto& [sessionId, user] : _users) {
+        const auto* room = findRoom(user.roomId);
+        if (!room || !room->info.isGame())
+            _send(sessionId, text);
+    }
+}
+
+void GameZone::announceUserCount(const ZoneRoom& room)
+{
+    announce("<msg t='sys'><body action='uCount' r='" + std::to_string(room.info.id()) + "' u='" +
+        std::to_string(room.info.userCount()) + "' s='0'></body></msg>");
+}
+
+}

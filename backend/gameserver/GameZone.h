@@ -1,0 +1,76 @@
+#pragma once
+
+#include "backend/gameserver/BingoRoomExtension.h"
+#include "backend/gameserver/GameRoomSettings.h"
+#include "backend/gameserver/GameServerOptions.h"
+#include "platform/net/gameserver/ExtensionMessage.h"
+#include "platform/net/gameserver/Room.h"
+
+#include <asio.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// The zone "bingo": its users, its rooms (one lobby and the game rooms of the settings document)
+// and the zone extension "BingoZoneExt", through which users join game rooms. Runs on the game
+// server's thread only.
+class GameZone {
+public:
+    static inline const std::string ZONE_EXTENSION = "BingoZoneExt";
+    static inline const std::string LOBBY_NAME = "bingo_lobby";
+
+    using Sender = std::function<void(int sessionId, const std::string& text)>;
+
+    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send);
+
+    // Checks zone and password; gives the refusal reason, or none once the user is in.
+    std::optional<std::string> login(int sessionId, const std::string& zone, const std::string& name,
+        const std::string& password);
+    bool isLoggedIn(int sessionId) const { return _users.count(sessionId) > 0; }
+    void sendRoomList(int sessionId);
+    // The server's own join, for lobbies only.
+    void joinLobby(int sessionId, int roomId);
+    void onExtension(int sessionId, const platform::net::gameserver::ExtensionMessage& message);
+    void sessionClosed(int sessionId);
+
+private:
+    struct ZoneRoom {
+        platform::net::gameserver::Room info;
+        std::optional<GameRoomSettings> settings;
+        std::unique_ptr<BingoRoomExtension> extension;
+        std::set<int> members;
+    };
+    struct User {
+        std::string name;
+        int id = -1;
+        int roomId = -1;
+    };
+
+    void onJoinRequest(int sessionId, const platform::Value& params);
+    ZoneRoom& addGameRoom(const GameRoomSettings& settings, int number);
+    ZoneRoom* findRoom(int id);
+    void moveUser(int sessionId, ZoneRoom& room);
+    void sendExtension(int sessionId, const platform::Value& data, int roomId);
+    // User counts go to users outside game rooms, who see the room list.
+    void announce(const std::string& text);
+    void announceUserCount(const ZoneRoom& room);
+
+    asio::io_context& _io;
+    const GameServerOptions& _options;
+    Sender _send;
+    std::vector<GameRoomSettings> _roomTypes;
+    std::vector<std::unique_ptr<ZoneRoom>> _rooms;
+    std::map<int, User> _users;
+    int _nextUserId = 1;
+    int _nextRoomId = 1;
+    unsigned _nextSeed;
+};
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/value/Value.h"
+
+#include <string>
+
+namespace backend {
+
+// Where the game server books what a round costs and pays: the back end's player records.
+class PlayerLedger {
+public:
+    virtual ~PlayerLedger() = default;
+
+    // Charges the cards; false when the player cannot pay, which refuses the purchase.
+    virtual bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int cards, int cost) = 0;
+    // rewards: the "rae25" payload (xp, chips, coins, chest, ...).
+    virtual void roundRewards(const std::string& userId, const std::string& settingsRoomId,
+        const platform::Value& rewards) = 0;
+};
+
+}

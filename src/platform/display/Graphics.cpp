@@ -1,0 +1,295 @@
+#include "platform/display/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/ChangeCounter.h"
+
+namespace platform::display {
+
+namespace {
+
+constexpr double kappa = 0.5522847498;
+
+void setColor(cairo_t* cr, std::uint32_t color, double alpha) {
+    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
+                          std::clamp(alpha, 0.0, 1.0));
+}
+
+// One scratch context for path queries.
+cairo_t* scratch() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(surface);
+    return cr;
+}
+
+}  // namespace
+
+void Graphics::clear() {
+    groups_.clear();
+    open_ = false;
+    line_.reset();
+    penX_ = penY_ = 0;
+    ChangeCounter::bump();
+}
+
+Graphics::Group& Graphics::current() {
+    if (!open_) {
+        groups_.emplace_back();
+        open_ = true;
+        if (line_) groups_.back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
+    }
+    return groups_.back();
+}
+
+void Graphics::startFill(Fill fill) {
+    open_ = false;
+    current().fill = std::move(fill);
+    current().path.push_back({Op::Move, {penX_, penY_}});
+    ChangeCounter::bump();
+}
+
+void Graphics::beginFill(std::uint32_t color, double alpha) {
+    startFill(Solid{color & 0xFFFFFF, alpha});
+}
+
+void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
+                                 const std::vector<double>& alphas, const std::vector<double>& ratios,
+                                 const Matrix& matrix) {
+    size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
+    if (n == 0) {
+        endFill();
+        return;
+    }
+    Gradient g{type, {colors.begin(), colors.begin() + n}, {alphas.begin(), alphas.begin() + n},
+               {ratios.begin(), ratios.begin() + n}, matrix};
+    startFill(std::move(g));
+}
+
+void Graphics::beginBitmapFill(const BitmapDataPtr& bitmap, const Matrix& matrix, bool repeat, bool smooth) {
+    if (!bitmap) {
+        endFill();
+        return;
+    }
+    startFill(BitmapFill{bitmap, matrix, repeat, smooth});
+}
+
+void Graphics::endFill() {
+    open_ = false;
+    ChangeCounter::bump();
+}
+
+void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
+    if (std::isnan(thickness))
+        line_.reset();
+    else
+        line_ = Line{std::max(thickness, 0.0), color & 0xFFFFFF, alpha};
+    if (open_ && line_) groups_.back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
+    ChangeCounter::bump();
+}
+
+void Graphics::add(const Segment& s) {
+    Group& g = current();
+    if (g.fill) g.path.push_back(s);
+    if (line_ && !g.strokes.empty()) g.strokes.back().path.push_back(s);
+    ChangeCounter::bump();
+}
+
+void Graphics::moveTo(double x, double y) {
+    add({Op::Move, {x, y}});
+    penX_ = x;
+    penY_ = y;
+}
+
+void Graphics::lineTo(double x, double y) {
+    add({Op::LineTo, {x, y}});
+    penX_ = x;
+    penY_ = y;
+}
+
+void Graphics::cubicTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
+    add({Op::Cubic, {c1x, c1y, c2x, c2y, ax, ay}});
+    penX_ = ax;
+    penY_ = ay;
+}
+
+void Graphics::curveTo(double cx, double cy, double ax, double ay) {
+    // The quadratic curve raised to a cubic one.
+    cubicTo(penX_ + 2.0 / 3.0 * (cx - penX_), penY_ + 2.0 / 3.0 * (cy - penY_), ax + 2.0 / 3.0 * (cx - ax),
+            ay + 2.0 / 3.0 * (cy - ay), ax, ay);
+}
+
+void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
+    cubicTo(c1x, c1y, c2x, c2y, ax, ay);
+}
+
+void Graphics::drawRect(double x, double y, double w, double h) {
+    moveTo(x, y);
+    lineTo(x + w, y);
+    lineTo(x + w, y + h);
+    lineTo(x, y + h);
+    lineTo(x, y);
+}
+
+void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
+    if (std::isnan(eh)) eh = ew;
+    double rx = std::min(std::abs(ew) / 2, std::abs(w) / 2), ry = std::min(std::abs(eh) / 2, std::abs(h) / 2);
+    if (rx <= 0 || ry <= 0) {
+        drawRect(x, y, w, h);
+        return;
+    }
+    double kx = rx * kappa, ky = ry * kappa, r = x + w, b = y + h;
+    moveTo(x + rx, y);
+    lineTo(r - rx, y);
+    cubicTo(r - rx + kx, y, r, y + ry - ky, r, y + ry);
+    lineTo(r, b - ry);
+    cubicTo(r, b - ry + ky, r - rx + kx, b, r - rx, b);
+    lineTo(x + rx, b);
+    cubicTo(x + rx - kx, b, x, b - ry + ky, x, b - ry);
+    lineTo(x, y + ry);
+    cubicTo(x, y + ry - ky, x + rx - kx, y, x + rx, y);
+}
+
+void Graphics::ellipseArc(double cx, double cy, double rx, double ry) {
+    double kx = rx * kappa, ky = ry * kappa;
+    moveTo(cx + rx, cy);
+    cubicTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+    cubicTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+    cubicTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+    cubicTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+}
+
+void Graphics::drawCircle(double x, double y, double radius) {
+    ellipseArc(x, y, radius, radius);
+}
+
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    ellipseArc(x + w / 2, y + h / 2, w / 2, h / 2);
+}
+
+void Graphics::tracePath(cairo_t* cr, const std::vector<Segment>& path) {
+    for (const Segment& s : path) {
+        switch (s.op) {
+            case Op::Move: cairo_move_to(cr, s.p[0], s.p[1]); break;
+            case Op::LineTo: cairo_line_to(cr, s.p[0], s.p[1]); break;
+            case Op::Cubic: cairo_curve_to(cr, s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]); break;
+            case Op::Close: cairo_close_path(cr); break;
+        }
+    }
+}
+
+Rectangle Graphics::bounds() const {
+    Rectangle r;
+    bool any = false;
+    double l = 0, t = 0, rr = 0, bb = 0;
+    auto take = [&](const std::vector<Segment>& path, double pad, bool skipLoneMoves) {
+        for (size_t i = 0; i < path.size(); ++i) {
+            const Segment& s = path[i];
+            if (s.op == Op::Close) continue;
+            if (s.op == Op::Move && skipLoneMoves && (i + 1 == path.size() || path[i + 1].op == Op::Move)) continue;
+            int n = s.op == Op::Cubic ? 3 : 1;
+            for (int k = 0; k < n; ++k) {
+                double px = s.p[2 * k], py = s.p[2 * k + 1];
+                if (!any) {
+                    l = px - pad, t = py - pad, rr = px + pad, bb = py + pad;
+                    any = true;
+                } else {
+                    l = std::min(l, px - pad), t = std::min(t, py - pad);
+                    rr = std::max(rr, px + pad), bb = std::max(bb, py + pad);
+                }
+            }
+        }
+    };
+    for (const Group& g : groups_) {
+        if (g.fill) take(g.path, 0, true);
+        for (const Stroke& s : g.strokes) take(s.path, s.line.thickness / 2, true);
+    }
+    if (any) r = {l, t, rr - l, bb - t};
+    return r;
+}
+
+bool Graphics::hitTest(double x, double y) const {
+    cairo_t* cr = scratch();
+    for (const Group& g : groups_) {
+        if (g.fill) {
+            cairo_new_path(cr);
+            tracePath(cr, g.path);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            if (cairo_in_fill(cr, x, y)) return true;
+        }
+        for (const Stroke& s : g.strokes) {
+            cairo_new_path(cr);
+            tracePath(cr, s.path);
+            cairo_set_line_width(cr, std::max(s.line.thickness, 1.0));
+            if (cairo_in_stroke(cr, x, y)) return true;
+        }
+    }
+    cairo_new_path(cr);
+    return false;
+}
+
+void Graphics::setFillSource(cairo_t* cr, const Fill& fill) {
+    if (const auto* solid = std::get_if<Solid>(&fill)) {
+        setColor(cr, solid->color, solid->alpha);
+        return;
+    }
+    cairo_pattern_t* pattern = nullptr;
+    Matrix inverse;
+    if (const auto* g = std::get_if<Gradient>(&fill)) {
+        pattern = g->type == GradientType::Linear ? cairo_pattern_create_linear(-819.2, 0, 819.2, 0)
+                                                  : cairo_pattern_create_radial(0, 0, 0, 0, 0, 819.2);
+        for (size_t i = 0; i < g->colors.size(); ++i) {
+            std::uint32_t c = g->colors[i];
+            cairo_pattern_add_color_stop_rgba(pattern, std::clamp(g->ratios[i], 0.0, 255.0) / 255.0,
+                                              ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                                              (c & 0xFF) / 255.0, std::clamp(g->alphas[i], 0.0, 1.0));
+        }
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        inverse = g->matrix.inverted();
+    } else {
+        const auto& b = std::get<BitmapFill>(fill);
+        if (!b.bitmap->surface()) {
+            cairo_set_source_rgba(cr, 0, 0, 0, 0);
+            return;
+        }
+        pattern = cairo_pattern_create_for_surface(b.bitmap->surface());
+        cairo_pattern_set_extend(pattern, b.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, b.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        inverse = b.matrix.inverted();
+    }
+    cairo_matrix_t m{inverse.a, inverse.b, inverse.c, inverse.d, inverse.tx, inverse.ty};
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
+void Graphics::render(cairo_t* cr) const {
+    for (const Group& g : groups_) {
+        if (g.fill) {
+            cairo_new_path(cr);
+            tracePath(cr, g.path);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            setFillSource(cr, *g.fill);
+            cairo_fill(cr);
+        }
+        for (const Stroke& s : g.strokes) {
+            cairo_new_path(cr);
+            tracePath(cr, s.path);
+            setColor(cr, s.line.color, s.line.alpha);
+            if (s.line.thickness > 0) {
+                cairo_set_line_width(cr, s.line.thickness);
+            } else {
+                // A hairline: one device pixel whatever the scale.
+                double ux = 1, uy = 1;
+                cairo_device_to_user_distance(cr, &ux, &uy);
+                cairo_set_line_width(cr, std::max(std::abs(ux), std::abs(uy)));
+            }
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_new_path(cr);
+}
+
+}  // namespace platform::display

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Rectangle.h"
+
+namespace platform::display {
+
+enum class GradientType { Linear, Radial };
+
+// The vector drawing API of shapes and sprites. Calls are recorded; each fill covers the path
+// drawn between its begin and the next begin or end, filled even-odd; lines are stroked with
+// the style in force when each segment was drawn.
+class Graphics {
+public:
+    void clear();
+    void beginFill(std::uint32_t color, double alpha = 1.0);
+    // Ratios 0..255; the matrix maps the gradient box (see Matrix::gradientBox).
+    void beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
+                           const std::vector<double>& alphas, const std::vector<double>& ratios,
+                           const Matrix& matrix = {});
+    void beginBitmapFill(const BitmapDataPtr& bitmap, const Matrix& matrix = {}, bool repeat = true,
+                         bool smooth = false);
+    void endFill();
+    // A NaN thickness switches lines off; 0 is a hairline.
+    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), std::uint32_t color = 0,
+                   double alpha = 1.0);
+
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double controlX, double controlY, double anchorX, double anchorY);
+    void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay);
+    void drawRect(double x, double y, double width, double height);
+    // A NaN ellipse height takes the ellipse width.
+    void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                       double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
+    void drawCircle(double x, double y, double radius);
+    void drawEllipse(double x, double y, double width, double height);
+
+    bool empty() const { return groups_.empty(); }
+    // Local bounds, strokes included.
+    Rectangle bounds() const;
+    bool hitTest(double x, double y) const;
+    void render(cairo_t* cr) const;
+
+private:
+    struct Solid {
+        std::uint32_t color;
+        double alpha;
+    };
+    struct Gradient {
+        GradientType type;
+        std::vector<std::uint32_t> colors;
+        std::vector<double> alphas, ratios;
+        Matrix matrix;
+    };
+    struct BitmapFill {
+        BitmapDataPtr bitmap;
+        Matrix matrix;
+        bool repeat, smooth;
+    };
+    using Fill = std::variant<Solid, Gradient, BitmapFill>;
+    struct Line {
+        double thickness;
+        std::uint32_t color;
+        double alpha;
+    };
+    enum class Op { Move, LineTo, Cubic, Close };
+    struct Segment {
+        Op op;
+        double p[6];
+    };
+    struct Stroke {
+        Line line;
+        std::vector<Segment> path;
+    };
+    struct Group {
+        std::optional<Fill> fill;
+        std::vector<Segment> path;
+        std::vector<Stroke> strokes;
+    };
+
+    Group& current();
+    void add(const Segment& s);
+    void startFill(Fill fill);
+    void cubicTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay);
+    void ellipseArc(double cx, double cy, double rx, double ry);
+    static void tracePath(cairo_t* cr, const std::vector<Segment>& path);
+    static void setFillSource(cairo_t* cr, const Fill& fill);
+
+    std::vector<Group> groups_;
+    bool open_ = false;
+    std::optional<Line> line_;
+    double penX_ = 0, penY_ = 0;
+};
+
+}  // namespace platform::display

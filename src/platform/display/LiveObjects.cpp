@@ -1,0 +1,20 @@
+#include "platform/display/LiveObjects.h"
+
+namespace platform::display {
+
+std::map<std::uint64_t, DisplayObject*>& LiveObjects::objects() {
+    static std::map<std::uint64_t, DisplayObject*> map;
+    return map;
+}
+
+std::uint64_t LiveObjects::add(DisplayObject* object) {
+    static std::uint64_t next = 1;
+    objects().emplace(next, object);
+    return next++;
+}
+
+void LiveObjects::remove(std::uint64_t serial) {
+    objects().erase(serial);
+}
+
+}  // namespace platform::display

@@ -1,0 +1,180 @@
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+
+#include "platform/display/DisplayEvent.h"
+#include "platform/display/LiveObjects.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TouchEvent.h"
+
+namespace platform::display {
+
+namespace {
+
+struct Hit {
+    bool hit = false;
+    DisplayObject* target = nullptr;  // null: the hit goes to an interactive ancestor
+};
+
+bool takesMouse(const DisplayObject& o) {
+    return o.isInteractive() && o.mouseEnabled();
+}
+
+Hit pick(DisplayObject& object, const Point& local) {
+    if (!object.visible() || object.isMask()) return {};
+    if (object.mask()) {
+        const auto& m = object.mask();
+        if (!m->hitTestLocal(m->globalToLocal(object.localToGlobal(local)))) return {};
+    }
+    DisplayObject* self = takesMouse(object) ? &object : nullptr;
+    if (auto* button = dynamic_cast<SimpleButton*>(&object)) return button->hitsPointer(local) ? Hit{true, self} : Hit{};
+    if (auto* sprite = dynamic_cast<Sprite*>(&object); sprite && sprite->hitArea()) {
+        const auto& area = sprite->hitArea();
+        bool hit = area->hitTestLocal(area->globalToLocal(object.localToGlobal(local)));
+        return hit ? Hit{true, self} : Hit{};
+    }
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    const auto& children = object.renderChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const auto& child = *it;
+        if (!child) continue;
+        Hit h = pick(*child, child->matrix().inverted().transformPoint(local));
+        if (!h.hit) continue;
+        if (container && !container->mouseChildren()) return {true, self};
+        return h.target ? h : Hit{true, self};
+    }
+    if (object.hitTestContent(local.x, local.y)) return {true, self};
+    return {};
+}
+
+}  // namespace
+
+Stage::Stage(int width, int height) : width_(width), height_(height) {}
+
+void Stage::setSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    invalidate();
+    dispatchEvent(std::make_shared<events::Event>(DisplayEvent::RESIZE));
+}
+
+void Stage::setFrameRate(double fps) {
+    if (fps > 0) frameRate_ = fps;
+}
+
+void Stage::setColor(std::uint32_t rgb) {
+    color_ = rgb & 0xFFFFFF;
+    invalidate();
+}
+
+void Stage::setDisplayState(StageDisplayState state) {
+    if (state == displayState_) return;
+    displayState_ = state;
+    dispatchEvent(std::make_shared<events::Event>(DisplayEvent::FULLSCREEN));
+}
+
+void Stage::broadcast(const char* type) {
+    std::vector<std::shared_ptr<DisplayObject>> targets;
+    for (const auto& [serial, object] : LiveObjects::all())
+        if (object->hasEventListener(type))
+            if (auto alive = object->weak_from_this().lock()) targets.push_back(std::move(alive));
+    for (const auto& t : targets) t->dispatchEvent(std::make_shared<events::Event>(type));
+}
+
+void Stage::tickFrame() {
+    std::vector<std::shared_ptr<DisplayObject>> all;
+    all.reserve(LiveObjects::all().size());
+    for (const auto& [serial, object] : LiveObjects::all())
+        if (auto alive = object->weak_from_this().lock()) all.push_back(std::move(alive));
+    for (const auto& o : all) o->advanceFrame();
+    for (const auto& o : all)
+        if (o->hasEventListener(DisplayEvent::ENTER_FRAME))
+            o->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ENTER_FRAME));
+    for (const auto& o : all) o->runFrameScripts();
+}
+
+void Stage::setActive(bool active) {
+    broadcast(active ? DisplayEvent::ACTIVATE : DisplayEvent::DEACTIVATE);
+}
+
+DisplayObject* Stage::objectUnderPoint(double x, double y) {
+    Hit h = pick(*this, globalToLocal({x, y}));
+    return h.target ? h.target : this;
+}
+
+void Stage::dispatchPointer(DisplayObject* target, const std::string& mouseType, const char* touchType) {
+    auto keep = target->shared_from_this();
+    Point local = target->globalToLocal({mouseX_, mouseY_});
+    target->dispatchEvent(
+        std::make_shared<MouseEvent>(mouseType, true, local.x, local.y, mouseX_, mouseY_, buttonDown_));
+    if (touchType)
+        target->dispatchEvent(std::make_shared<TouchEvent>(touchType, 0, local.x, local.y, mouseX_, mouseY_));
+}
+
+void Stage::updateOver(DisplayObject* target) {
+    auto old = overTarget_.lock();
+    if (old.get() == target) return;
+    std::vector<DisplayObject*> oldChain, newChain;
+    for (DisplayObject* o = old.get(); o; o = o->parent()) oldChain.push_back(o);
+    for (DisplayObject* o = target; o; o = o->parent()) newChain.push_back(o);
+    auto in = [](const std::vector<DisplayObject*>& v, DisplayObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+    auto keepNew = target->shared_from_this();
+    if (old && old->stage() == this) {
+        old->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_OUT, true, 0, 0, mouseX_, mouseY_, buttonDown_, target));
+        for (DisplayObject* o : oldChain)
+            if (!in(newChain, o))
+                o->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::ROLL_OUT, false, 0, 0, mouseX_, mouseY_, buttonDown_, target));
+    }
+    overTarget_ = keepNew;
+    target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_OVER, true, 0, 0, mouseX_, mouseY_, buttonDown_, old.get()));
+    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+        if (!in(oldChain, *it))
+            (*it)->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::ROLL_OVER, false, 0, 0, mouseX_, mouseY_, buttonDown_, old.get()));
+}
+
+void Stage::handleMouseDown(double x, double y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    buttonDown_ = true;
+    DisplayObject* target = objectUnderPoint(x, y);
+    updateOver(target);
+    downTarget_ = target->shared_from_this();
+    dispatchPointer(target, MouseEvent::MOUSE_DOWN, TouchEvent::TOUCH_BEGIN);
+}
+
+void Stage::handleMouseMove(double x, double y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    DisplayObject* target = objectUnderPoint(x, y);
+    updateOver(target);
+    dispatchPointer(target, MouseEvent::MOUSE_MOVE, buttonDown_ ? TouchEvent::TOUCH_MOVE : nullptr);
+}
+
+void Stage::handleMouseUp(double x, double y) {
+    mouseX_ = x;
+    mouseY_ = y;
+    buttonDown_ = false;
+    DisplayObject* target = objectUnderPoint(x, y);
+    auto keep = target->shared_from_this();
+    updateOver(target);
+    dispatchPointer(target, MouseEvent::MOUSE_UP, TouchEvent::TOUCH_END);
+    auto down = downTarget_.lock();
+    downTarget_.reset();
+    if (down && down.get() == target) dispatchPointer(target, MouseEvent::CLICK, TouchEvent::TOUCH_TAP);
+    // A release away from the pressed button lets that button show its up state again.
+    if (down && down.get() != target && dynamic_cast<SimpleButton*>(down.get()))
+        down->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_UP, false, 0, 0, x, y, false));
+}
+
+bool Stage::pointerOverButton() const {
+    for (DisplayObject* o = overTarget_.lock().get(); o; o = o->parent()) {
+        if (auto* b = dynamic_cast<SimpleButton*>(o)) return b->enabled() && b->useHandCursor();
+        if (auto* s = dynamic_cast<Sprite*>(o); s && s->buttonMode()) return s->useHandCursor();
+    }
+    return false;
+}
+
+}  // namespace platform::display

@@ -1,0 +1,141 @@
+#include "platform/gpu/Node.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/display/ChangeCounter.h"
+#include "platform/gpu/Container.h"
+#include "platform/gpu/Stage.h"
+
+namespace platform::gpu {
+
+void Node::invalidate() {
+    display::ChangeCounter::bump();
+}
+
+Stage* Node::stage() const {
+    const Node* top = this;
+    while (top->parent_) top = top->parent_;
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
+}
+
+void Node::setX(double v) {
+    if (v == x_ || std::isnan(v)) return;
+    x_ = v;
+    invalidate();
+}
+
+void Node::setY(double v) {
+    if (v == y_ || std::isnan(v)) return;
+    y_ = v;
+    invalidate();
+}
+
+void Node::setScaleX(double v) {
+    if (v == scaleX_ || std::isnan(v)) return;
+    scaleX_ = v;
+    invalidate();
+}
+
+void Node::setScaleY(double v) {
+    if (v == scaleY_ || std::isnan(v)) return;
+    scaleY_ = v;
+    invalidate();
+}
+
+void Node::setRotation(double radians) {
+    if (std::isnan(radians)) return;
+    constexpr double pi = std::numbers::pi;
+    while (radians < -pi) radians += 2 * pi;
+    while (radians > pi) radians -= 2 * pi;
+    rotation_ = radians;
+    invalidate();
+}
+
+void Node::setAlpha(double v) {
+    if (std::isnan(v)) return;
+    alpha_ = v < 0 ? 0 : v > 1 ? 1 : v;
+    invalidate();
+}
+
+void Node::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    invalidate();
+}
+
+display::Matrix Node::transformationMatrix() const {
+    double cs = std::cos(rotation_), sn = std::sin(rotation_);
+    return {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+}
+
+display::Matrix Node::concatenatedMatrix() const {
+    display::Matrix m = transformationMatrix();
+    for (const Node* p = parent_; p; p = p->parent_) m = m.concat(p->transformationMatrix());
+    return m;
+}
+
+display::Point Node::localToGlobal(const display::Point& p) const {
+    return concatenatedMatrix().transformPoint(p);
+}
+
+display::Point Node::globalToLocal(const display::Point& p) const {
+    return concatenatedMatrix().inverted().transformPoint(p);
+}
+
+display::Rectangle Node::getBounds(const Node* space) const {
+    display::Matrix toSpace;
+    if (space != this) {
+        toSpace = concatenatedMatrix();
+        if (space) toSpace = toSpace.concat(space->concatenatedMatrix().inverted());
+    }
+    display::Rectangle r = toSpace.transformRect(localBounds());
+    if (const auto* c = dynamic_cast<const Container*>(this))
+        for (const auto& child : c->children()) {
+            r = r.unite(child->getBounds(space));
+        }
+    return r;
+}
+
+double Node::width() const {
+    return getBounds(parent_).width;
+}
+
+double Node::height() const {
+    return getBounds(parent_).height;
+}
+
+Node* Node::hitTest(const display::Point& local) {
+    if (!visible_ || !touchable_) return nullptr;
+    return localBounds().containsPoint(local) ? this : nullptr;
+}
+
+void Node::removeFromParent(bool dispose) {
+    if (parent_)
+        parent_->removeChild(this, dispose);
+    else if (dispose)
+        this->dispose();
+}
+
+void Node::dispose() {
+    removeAllEventListeners();
+    disposed_ = true;
+}
+
+bool Node::dispatchEvent(const events::EventPtr& event) {
+    if (!event) return false;
+    std::vector<NodePtr> chain;
+    for (Node* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
+    auto keep = weak_from_this().lock();
+    beginDispatch(*event, this);
+    invokeListeners(*event, events::EventPhase::AtTarget, this);
+    if (event->bubbles())
+        for (auto& n : chain) {
+            if (event->isPropagationStopped()) break;
+            n->invokeListeners(*event, events::EventPhase::Bubbling, n.get());
+        }
+    endDispatch(*event);
+    return !event->isDefaultPrevented();
+}
+
+}  // namespace platform::gpu

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "platform/gpu/Container.h"
+#include "platform/gpu/TouchPhase.h"
+
+namespace platform::gpu {
+
+// The root of the GPU scene graph. Its stage coordinates are mapped onto the screen by the
+// viewport rectangle (screen pixels); pointer input comes in screen pixels and goes out as
+// touch events on the node under the finger.
+class Stage : public Container {
+public:
+    Stage(int stageWidth, int stageHeight);
+    ~Stage() override;
+
+    // The stage the host created (null until then).
+    static Stage* current() { return current_; }
+    static void setCurrent(Stage* stage) { current_ = stage; }
+
+    int stageWidth() const { return stageWidth_; }
+    int stageHeight() const { return stageHeight_; }
+    void setStageSize(int width, int height);
+    const display::Rectangle& viewPort() const { return viewPort_; }
+    void setViewPort(const display::Rectangle& r);
+    display::Point screenToStage(double screenX, double screenY) const;
+
+    // A press keeps its target until it ends; hovers go to whatever is under the pointer.
+    void processTouch(int id, TouchPhase phase, double screenX, double screenY, double timeMs);
+
+    Node* hitTest(const display::Point& local) override;
+
+private:
+    struct Active {
+        std::weak_ptr<Node> target;
+        double x, y;
+    };
+    int stageWidth_, stageHeight_;
+    display::Rectangle viewPort_;
+    std::map<int, Active> touches_;
+    static inline Stage* current_ = nullptr;
+};
+
+}  // namespace platform::gpu

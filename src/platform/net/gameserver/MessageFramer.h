@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::net::gameserver {
+
+// Splits a byte stream into NUL-terminated messages and refuses anything a peer should never send:
+// an oversized message, or one that is neither XML nor JSON text.
+class MessageFramer {
+public:
+    static constexpr std::size_t MAX_MESSAGE_SIZE = 1024 * 1024;
+
+    // Appends received bytes; false once the stream is unusable (see error()).
+    bool feed(std::string_view bytes);
+
+    // The next complete message, if any; an empty result with a set error() means the stream broke.
+    std::optional<std::string> next();
+
+    const std::string& error() const { return _error; }
+
+    // Wraps one outgoing message in the frame.
+    static std::string frame(std::string_view message);
+
+private:
+    std::string _buffer;
+    std::size_t _scanFrom = 0;
+    std::string _error;
+};
+
+}

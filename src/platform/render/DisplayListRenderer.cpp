@@ -1,0 +1,167 @@
+#include "platform/render/DisplayListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/BitmapFilter.h"
+#include "platform/display/Pixels.h"
+
+namespace platform::render {
+
+using display::ColorTransform;
+using display::DisplayObject;
+using display::Matrix;
+using display::Rectangle;
+
+namespace {
+
+struct Pass {
+    cairo_t* cr;
+    Matrix globalToDevice;  // the drawn tree's top space onto the target
+    bool smoothing;
+};
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_set_matrix(cr, &cm);
+}
+
+void applyColorTransform(display::PixelBuffer& px, const ColorTransform& ct) {
+    auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x) {
+            std::uint32_t& p = px.at(x, y);
+            if (p == 0 && ct.alphaOffset <= 0) continue;
+            std::uint32_t c = display::Pixels::unpremultiply(p);
+            std::uint32_t a = ch((c >> 24) * ct.alphaMultiplier + ct.alphaOffset);
+            std::uint32_t r = ch(((c >> 16) & 0xFF) * ct.redMultiplier + ct.redOffset);
+            std::uint32_t g = ch(((c >> 8) & 0xFF) * ct.greenMultiplier + ct.greenOffset);
+            std::uint32_t b = ch((c & 0xFF) * ct.blueMultiplier + ct.blueOffset);
+            p = display::Pixels::premultiply((a << 24) | (r << 16) | (g << 8) | b);
+        }
+}
+
+void drawObject(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct);
+
+void drawPlain(Pass& pass, const DisplayObject& o, const Matrix& m) {
+    setMatrix(pass.cr, m);
+    o.drawContent(pass.cr, pass.smoothing);
+    for (const auto& child : o.renderChildren()) {
+        if (!child || !child->visible() || child->isMask()) continue;
+        drawObject(pass, *child, child->matrix().concat(m), child->alpha(), child->colorTransform());
+    }
+}
+
+// The device rectangle a group for `o` needs: its bounds grown by the filters' reach, within the clip.
+Rectangle groupArea(cairo_t* cr, const DisplayObject& o, const Matrix& m) {
+    Rectangle r = o.boundsUnder(m);
+    int pad = 0;
+    for (const auto& f : o.filters()) pad += f->padding();
+    r = r.inflated(pad, pad);
+    cairo_identity_matrix(cr);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    r = r.intersection({x1, y1, x2 - x1, y2 - y1});
+    if (r.isEmpty()) return r;
+    double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+void processGroupPixels(cairo_surface_t* surface, const DisplayObject& o, const ColorTransform& ct, bool colour) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    cairo_surface_flush(surface);
+    display::PixelBuffer px{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                            cairo_image_surface_get_stride(surface) / 4};
+    if (!px.data) return;
+    for (const auto& f : o.filters()) f->apply(px);
+    if (colour) applyColorTransform(px, ct);
+    cairo_surface_mark_dirty(surface);
+}
+
+void drawObject(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
+    double effectiveAlpha = alpha;
+    bool colour = !ct.isIdentity();
+    if (colour && ct.isAlphaOnly()) {
+        effectiveAlpha *= ct.alphaMultiplier;
+        colour = false;
+    }
+    if (effectiveAlpha <= 0 && !colour) return;
+    bool isolate = colour || o.mask() || !o.filters().empty() || effectiveAlpha < 1;
+    if (!isolate) {
+        drawPlain(pass, o, m);
+        return;
+    }
+    cairo_t* cr = pass.cr;
+    cairo_save(cr);
+    Rectangle area = groupArea(cr, o, m);
+    if (area.isEmpty()) {
+        cairo_restore(cr);
+        return;
+    }
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+    drawPlain(pass, o, m);
+    if (colour || !o.filters().empty()) processGroupPixels(cairo_get_group_target(cr), o, ct, colour);
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    cairo_identity_matrix(cr);
+    if (const auto& mask = o.mask()) {
+        cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+        drawPlain(pass, *mask, mask->concatenatedMatrix().concat(pass.globalToDevice));
+        cairo_pattern_t* maskPattern = cairo_pop_group(cr);
+        cairo_identity_matrix(cr);
+        cairo_push_group(cr);
+        cairo_set_source(cr, content);
+        cairo_mask(cr, maskPattern);
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_destroy(maskPattern);
+    } else {
+        cairo_set_source(cr, content);
+    }
+    cairo_paint_with_alpha(cr, std::clamp(effectiveAlpha, 0.0, 1.0));
+    cairo_pattern_destroy(content);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void DisplayListRenderer::drawTree(cairo_t* cr, const DisplayObject& root, const Matrix& matrix,
+                                   const ColorTransform& colorTransform, bool smoothing) {
+    Pass pass{cr, root.concatenatedMatrix().inverted().concat(matrix), smoothing};
+    cairo_save(cr);
+    drawObject(pass, root, matrix, 1.0, colorTransform);
+    cairo_restore(cr);
+}
+
+void DisplayListRenderer::drawBitmap(cairo_t* cr, const display::BitmapData& bitmap, const Matrix& matrix,
+                                     const ColorTransform& colorTransform, bool smoothing) {
+    if (!bitmap.surface()) return;
+    cairo_save(cr);
+    bool colour = !colorTransform.isIdentity() && !colorTransform.isAlphaOnly();
+    if (colour) cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+    setMatrix(cr, matrix);
+    cairo_set_source_surface(cr, bitmap.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, bitmap.width(), bitmap.height());
+    if (!colour) {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, std::clamp(colorTransform.alphaMultiplier, 0.0, 1.0));
+        cairo_restore(cr);
+        return;
+    }
+    cairo_fill(cr);
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    cairo_surface_flush(target);
+    display::PixelBuffer px{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
+                            cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
+                            cairo_image_surface_get_stride(target) / 4};
+    if (px.data) applyColorTransform(px, colorTransform);
+    cairo_surface_mark_dirty(target);
+    cairo_pop_group_to_source(cr);
+    cairo_identity_matrix(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace platform::render

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace platform::sound {
+
+// SDL's audio output with SDL_mixer on it, opened once for the process. Without a usable sound
+// card it falls back to SDL's dummy driver, so sounds still decode and time out headless.
+class AudioDevice {
+public:
+    // True when the mixer is open (opening it on the first call).
+    static bool open(std::string* error = nullptr);
+    static int frequency();
+    static int channels();
+    static int bytesPerSample();
+};
+
+}  // namespace platform::sound

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/tween/Tween.h"
+
+namespace platform::tween {
+
+// Runs tweens and delayed calls on the host clock: the host calls update() with the clock's
+// time on every tick. Callbacks run inside update(), on the loop's thread.
+class TweenEngine {
+public:
+    // The application's engine.
+    static TweenEngine& shared();
+
+    // Tweens the target's properties named in vars to the numbers given there, over seconds.
+    // Options in vars: "ease" (a curve name, Easing::byName), "delay" (seconds), "onComplete"
+    // and "onUpdate" (functions called without arguments). A new tween takes the properties it
+    // names away from older tweens of the same object; a tween left with none ends unfinished.
+    TweenPtr to(TweenTargetPtr target, double seconds, const Value& vars);
+    // Calls fn once, seconds from now.
+    TweenPtr delayedCall(double seconds, std::function<void()> fn);
+    void killTweensOf(const TweenTarget& target);
+    void killAll();
+
+    void update(double nowMs);
+    double now() const { return nowMs_; }
+    std::size_t activeCount() const;
+
+private:
+    void render(Tween& tween);
+
+    double nowMs_ = 0;
+    // Start time of tweens made now: during an onComplete, the ending tween's own end time, so
+    // that chains of steps do not drift by a tick per step.
+    double startMs_ = 0;
+    std::vector<TweenPtr> tweens_;
+};
+
+}  // namespace platform::tween

@@ -1,0 +1,95 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "platform/display/Mouse.h"
+
+namespace platform::window {
+
+std::unique_ptr<Window> Window::open(int width, int height, const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "[Window] - no display: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window(width, height));
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (w->renderer_) {
+        SDL_RenderSetLogicalSize(w->renderer_, width, height);
+        w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    if (!w->texture_) {
+        std::cerr << "[Window] - cannot open the window: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    w->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return w;
+}
+
+Window::~Window() {
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double timeMs) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage.setActive(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.setActive(false);
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                buttonDown_ = true;
+                if (gpuStage) gpuStage->processTouch(0, gpu::TouchPhase::Began, e.button.x, e.button.y, timeMs);
+                stage.handleMouseDown(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (gpuStage)
+                    gpuStage->processTouch(0, buttonDown_ ? gpu::TouchPhase::Moved : gpu::TouchPhase::Hover, e.motion.x,
+                                           e.motion.y, timeMs);
+                stage.handleMouseMove(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                buttonDown_ = false;
+                if (gpuStage) gpuStage->processTouch(0, gpu::TouchPhase::Ended, e.button.x, e.button.y, timeMs);
+                stage.handleMouseUp(e.button.x, e.button.y);
+                break;
+            default: break;
+        }
+    }
+    updateCursor(stage);
+    return !closeRequested_;
+}
+
+void Window::updateCursor(const display::Stage& stage) {
+    const std::string& c = display::Mouse::cursor();
+    bool hand = c == display::Mouse::BUTTON || (c == display::Mouse::AUTO && stage.pointerOverButton());
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    SDL_SetCursor(hand ? hand_ : arrow_);
+}
+
+void Window::present(const display::BitmapData& frame) {
+    cairo_surface_t* surface = frame.surface();
+    if (!surface || frame.width() != width_ || frame.height() != height_) return;
+    cairo_surface_flush(surface);
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform::window

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Stage.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+
+namespace platform::window {
+
+// The desktop window: shows the drawn frame (letterboxed when the window is resized), feeds the
+// pointer to both display trees as mouse and touch input, and tells the stage when the window
+// gains or loses focus. Headless runs simply never open one.
+class Window {
+public:
+    // Null, with a logged reason, when no display can be had.
+    static std::unique_ptr<Window> open(int width, int height, const std::string& title);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles every pending window event; `timeMs` stamps the GPU touches. False once the
+    // window has been asked to close.
+    bool pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double timeMs);
+    void present(const display::BitmapData& frame);
+    bool closeRequested() const { return closeRequested_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    Window(int width, int height) : width_(width), height_(height) {}
+    void updateCursor(const display::Stage& stage);
+
+    int width_, height_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    bool handShown_ = false;
+    bool buttonDown_ = false;
+    bool closeRequested_ = false;
+};
+
+}  // namespace platform::window

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "backend/Backend.h"
+#include "platform/value/Json.h"
+
+using backend::Backend;
+using backend::BackendOptions;
+using platform::Json;
+using platform::Value;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackendHttpTest : public ::testing::Test {
+protected:
+    static BackendOptions options() {
+        BackendOptions o;
+        o.db = ":memory:";
+        o.dataDir = (fs::path(BINGO_BINARY_DIR) / "backend-http-test" / "data").string();
+        o.secret = "test-secret";
+        return o;
+    }
+
+    void SetUp() override {
+        fs::path data = options().dataDir;
+        fs::create_directories(data / "sub");
+        std::ofstream(data / "sub" / "doc.xml") << "<doc/>";
+        std::ofstream(data.parent_path() / "outside.txt") << "secret";
+        std::ofstream(data / "bootup.json") << R"({"locale_url": "{base}/files/locale.xml", "page_faq": "faq"})";
+        std::error_code ec;
+        fs::remove(data / "link", ec);
+        fs::create_symlink(data.parent_path() / "outside.txt", data / "link", ec);
+        std::string error;
+        ASSERT_TRUE(server.start(&error)) << error;
+        client = std::make_unique<httplib::Client>("127.0.0.1", server.httpPort());
+    }
+
+    Value postJson(const std::string& path, const httplib::Params& form) {
+        auto res = client->Post(path.c_str(), form);
+        EXPECT_TRUE(res);
+        return res ? Json::parseOr(res->body, Value()) : Value();
+    }
+
+    httplib::Params guestForm(const std::string& hash) {
+        return {{"type", "guest"}, {"net_usr_id", hash}, {"device_id", "android-" + hash}, {"device", "android"}};
+    }
+
+    Backend server{options(), [] { return std::int64_t{1700000000}; }};
+    std::unique_ptr<httplib::Client> client;
+};
+
+}  // namespace
+
+TEST_F(BackendHttpTest, BootUpPointsEveryEndpointHere) {
+    auto res = client->Get("/bootup?device=android&reso=2048");
+    ASSERT_TRUE(res);
+    Value params = Json::parseOr(res->body, Value());
+    for (const char* key : {"login_url", "login_url_afterConsent", "amf_smartGate_url", "sfs_url",
+                            "register_log", "flash_full_log", "base_res_url", "locale_url"}) {
+        EXPECT_EQ(params.get(key).toString().rfind(server.url("/"), 0), 0u) << key;
+    }
+    EXPECT_EQ(params.get("page_faq").toString(), "faq");
+    auto config = client->Get("/sfs/config.xml");
+    ASSERT_TRUE(config);
+    EXPECT_NE(config->body.find("<zone>bingo</zone>"), std::string::npos);
+}
+
+TEST_F(BackendHttpTest, GuestLoginAsksForConsentOnceThenSigns) {
+    Value first = postJson("/login", guestForm("abc"));
+    EXPECT_EQ(first.get("show_consent").toInt(), 1);
+    EXPECT_FALSE(first.has("user_sig"));
+    std::string id = first.get("user_id").toString();
+
+    httplib::Params consent = guestForm("abc");
+    consent.emplace("show_consent", "1");
+    consent.emplace("user_id", id);
+    Value done = postJson("/login/consent", consent);
+    EXPECT_EQ(done.get("user_id").toString(), id);
+    EXPECT_TRUE(server.signer().verify(id, done.get("user_sig").toString()));
+
+    Value again = postJson("/login", guestForm("abc"));
+    EXPECT_EQ(again.get("show_consent").toInt(), 0) << "consent is asked once per player";
+    EXPECT_EQ(again.get("user_id").toString(), id) << "one device hash, one player";
+    EXPECT_NE(postJson("/login", guestForm("other")).get("user_id").toString(), id);
+}
+
+TEST_F(BackendHttpTest, ConsentForAnotherPlayerOrWithoutConsentIsRefused) {
+    std::string id = postJson("/login", guestForm("abc")).get("user_id").toString();
+    postJson("/login", guestForm("xyz"));
+    httplib::Params wrongPlayer = guestForm("xyz");
+    wrongPlayer.emplace("show_consent", "1");
+    wrongPlayer.emplace("user_id", id);
+    httplib::Params noConsent = guestForm("abc");
+    noConsent.emplace("user_id", id);
+    for (const auto& form : {wrongPlayer, noConsent, guestForm("never-seen")}) {
+        Value reply = postJson("/login/consent", form);
+        EXPECT_FALSE(reply.has("user_id"));
+        EXPECT_TRUE(reply.has("error"));
+    }
+    EXPECT_TRUE(postJson("/login", {{"type", "guest"}}).has("error")) << "no device, no login";
+}
+
+TEST_F(BackendHttpTest, LogEndpointsStoreTheirRecords) {
+    client->Post("/log/register", httplib::Params{{"type", "ERROR"}, {"data", "boom"}});
+    client->Post("/log/full", httplib::Params{{"user_id", "3"}, {"data", "<pre>log</pre>"}});
+    auto records = server.logs().records("register");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].get("data").toString(), "boom");
+    ASSERT_EQ(server.logs().records("full").size(), 1u);
+    EXPECT_EQ(server.logs().records("full")[0].get("data").toString(), "<pre>log</pre>");
+}
+
+TEST_F(BackendHttpTest, ServesDataFilesAndRefusesPathsOutsideIt) {
+    auto ok = client->Get("/files/sub/doc.xml");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->status, 200);
+    EXPECT_EQ(ok->body, "<doc/>");
+    for (const char* path : {"/files/../outside.txt", "/files/sub/../../outside.txt",
+                             "/files/%2e%2e/outside.txt", "/files/sub/%2e%2e/%2e%2e/outside.txt",
+                             "/files//etc/passwd", "/files/link", "/files/sub", "/files/missing.xml"}) {
+        auto res = client->Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_NE(res->status, 200) << path;
+        EXPECT_EQ(res->body.find("secret"), std::string::npos) << path;
+    }
+}
+
+TEST_F(BackendHttpTest, GatewayRefusesWhatIsNotARemotingPacket) {
+    auto res = client->Post("/gateway", std::string("\x00\x03\x00", 3), "application/x-amf");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400);
+}

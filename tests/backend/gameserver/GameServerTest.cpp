@@ -1,0 +1,262 @@
+#include "LoopbackPlayer.h"
+
+#include "backend/gameserver/GameBingoRules.h"
+#include "platform/net/gameserver/MessageFramer.h"
+
+#include <asio.hpp>
+
+using namespace testsupport;
+
+namespace {
+
+class RecordingLedger : public backend::PlayerLedger {
+public:
+    bool cardsBought(const std::string& userId, const std::string&, int cards, int) override
+    {
+        std::lock_guard lock(mutex);
+        bought[userId] += cards;
+        return userId != "broke";
+    }
+    void roundRewards(const std::string& userId, const std::string&, const platform::Value& rewards) override
+    {
+        std::lock_guard lock(mutex);
+        rewarded[userId] = rewards.get("chips").toInt();
+    }
+    std::mutex mutex;
+    std::map<std::string, int> bought;
+    std::map<std::string, int> rewarded;
+};
+
+TEST(GameServer, LogsInAndListsTheLobbyAndOneGameRoomPerSettingsRoomType)
+{
+    auto server = startServer();
+    LoopbackPlayer player(server->port(), "1001");
+    player.start();
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
+    EXPECT_TRUE(player.connected);
+    EXPECT_TRUE(player.loggedIn);
+    ASSERT_EQ(player.rooms.size(), 3u);
+    EXPECT_EQ(player.rooms[0]->name(), "bingo_lobby");
+    EXPECT_FALSE(player.rooms[0]->isGame());
+    EXPECT_EQ(player.rooms[1]->name(), "bingo75_1");
+    EXPECT_TRUE(player.rooms[1]->isGame());
+    EXPECT_EQ(player.rooms[2]->name(), "romance_1");
+}
+
+TEST(GameServer, RefusesAWrongPasswordZoneOrName)
+{
+    auto server = startServer();
+    struct Case {
+        std::string zone, name, password;
+    };
+    for (const auto& c : std::vector<Case>{{"bingo", "1001", "guess"}, {"other", "1001", kZonePassword}, {"bingo", "", kZonePassword}}) {
+        platform::net::gameserver::GameServerClient client(std::make_shared<MemoryConfigLoader>(configFor(server->port())));
+        bool answered = false, success = true;
+        client.addEventListener(platform::net::gameserver::GameServerEvent::CONNECTION,
+            [&](platform::events::Event&) { client.login(c.zone, c.name, c.password); });
+        client.addEventListener(platform::net::gameserver::GameServerEvent::LOGIN, [&](platform::events::Event& e) {
+            answered = true;
+            success = static_cast<platform::net::gameserver::GameServerEvent&>(e).success;
+        });
+        client.loadConfig("x");
+        ASSERT_TRUE(pollUntil({&client}, [&] { return answered; })) << c.zone << "/" << c.name;
+        EXPECT_FALSE(success) << c.zone << "/" << c.name;
+    }
+}
+
+TEST(GameServer, JoinRepliesWithExtensionAndRoomThenJoinNoticeMasterDataAndState)
+{
+    auto server = startServer();
+    LoopbackPlayer player(server->port(), "1001");
+    player.start();
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
+    player.join("bingo75");
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+    const std::vector<std::string> expected{"qdz30", "joinOK", "rae18", "rae24"};
+    EXPECT_EQ(std::vector<std::string>(player.order.begin(), player.order.begin() + 4), expected);
+    EXPECT_EQ(player.last("qdz30").get("xt_name").toString(), "BingoRoomExt");
+    EXPECT_EQ(player.last("qdz30").get("room_id").toInt(), player.rooms[1]->id());
+    EXPECT_EQ(player.joinedRoom->name(), "bingo75_1");
+    EXPECT_EQ(player.last("rae18").get("chips").toInt(), 10);
+    EXPECT_EQ(player.last("rae24").get("state").toInt(), 0);
+}
+
+TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded)
+{
+    auto ledger = std::make_shared<RecordingLedger>();
+    auto server = startServer(fastTimings(), ledger);
+    LoopbackPlayer alice(server->port(), "alice"), bob(server->port(), "bob"), watcher(server->port(), "watcher", false);
+    std::vector<platform::net::gameserver::GameServerClient*> all{&alice.client, &bob.client, &watcher.client};
+    for (auto* p : {&alice, &bob, &watcher})
+        p->start();
+    ASSERT_TRUE(pollUntil(all, [&] { return !alice.rooms.empty() && !bob.rooms.empty() && !watcher.rooms.empty(); }));
+    for (auto* p : {&alice, &bob, &watcher})
+        p->join("bingo75");
+    ASSERT_TRUE(pollUntil(all, [&] { return alice.count("rae24") && bob.count("rae24") && watcher.count("rae24"); }));
+    alice.buy(2);
+    bob.buy(1);
+    ASSERT_TRUE(pollUntil(all, [&] { return alice.count("rae25") && bob.count("rae25"); }));
+    ASSERT_TRUE(pollUntil(all, [&] { return watcher.count("rae08"); }));
+
+    EXPECT_EQ(alice.last("rae10").get("cards").toInt(), 2);
+    EXPECT_EQ(alice.last("rae10").get("ur_game_id").toInt(), alice.last("rae10").get("st_game_id").toInt());
+    EXPECT_GE(alice.count("rae04"), 1u);
+    EXPECT_EQ(alice.last("rae19").get("cards").length(), 2u);
+    EXPECT_EQ(bob.last("rae19").get("cards").length(), 1u);
+    EXPECT_EQ(watcher.count("rae19"), 0u);
+    EXPECT_EQ(watcher.count("rae25"), 0u);
+    EXPECT_EQ(watcher.called, alice.called);
+    EXPECT_GE(alice.count("rae12"), 1u);
+    // Every bingo reaches every user in the room.
+    EXPECT_EQ(watcher.count("rae23"), alice.count("rae23"));
+    EXPECT_GE(watcher.count("rae23"), 1u);
+    EXPECT_EQ(alice.last("rae07").get("count_down").toInt(), 0);
+    std::lock_guard lock(ledger->mutex);
+    EXPECT_EQ(ledger->bought["alice"], 2);
+    EXPECT_TRUE(ledger->rewarded.count("alice"));
+    EXPECT_FALSE(ledger->rewarded.count("watcher"));
+}
+
+TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing)
+{
+    auto timings = fastTimings();
+    timings.callIntervalMs = 40;
+    auto server = startServer(timings);
+    LoopbackPlayer player(server->port(), "1001", false);
+    player.start();
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
+    player.join("bingo75");
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+    player.buy(1);
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.called.empty() && !player.cards.empty(); }));
+    // A claim without marks is a bad bingo; the card stays in play.
+    player.claim(0);
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae12") == 1; }));
+    EXPECT_EQ(player.last("rae12").get("bingo").toInt(), 0);
+    EXPECT_EQ(player.last("rae12").get("cdStus").toInt(), 1);
+
+    // Daub every called number of a column until the column is full, twice each.
+    int claimedAt = -1;
+    ASSERT_TRUE(pollUntil({&player.client}, [&] {
+        for (int pos = 0; pos < 5; ++pos) {
+            const int number = player.cards[0][pos];
+            if (std::find(player.called.begin(), player.called.end(), number) != player.called.end() && !player.marks[0][pos]) {
+                player.marks[0][pos] = true;
+                player.daub(0, pos);
+                player.daub(0, pos);
+            }
+        }
+        if (claimedAt < 0 && std::all_of(player.marks[0].begin(), player.marks[0].begin() + 5, [](bool m) { return m; })) {
+            claimedAt = static_cast<int>(player.count("rae11"));
+            player.claim(0);
+            player.claim(0);
+        }
+        return player.count("rae12") == 3;
+    }));
+    EXPECT_EQ(player.count("rae11"), 5u);
+    EXPECT_EQ(player.received["rae12"][1].get("bingo").toInt(), 1);
+    EXPECT_EQ(player.received["rae12"][1].get("rank").toInt(), 0);
+    EXPECT_EQ(player.received["rae12"][2].get("bingo").toInt(), 0);
+    EXPECT_EQ(player.received["rae12"][2].get("cdStus").toInt(), 0);
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae25") == 1; }));
+    EXPECT_EQ(player.last("rae25").get("ranks").toString(), "0");
+}
+
+TEST(GameServer, ARefusedPaymentBuysNothing)
+{
+    auto server = startServer(fastTimings(), std::make_shared<RecordingLedger>());
+    LoopbackPlayer player(server->port(), "broke");
+    player.start();
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
+    player.join("bingo75");
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+    player.buy(3);
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae10") == 1; }));
+    EXPECT_EQ(player.last("rae10").get("status").toInt(), 0);
+    EXPECT_EQ(player.last("rae10").get("cards").toInt(), 0);
+}
+
+TEST(GameServer, ChatGoesToEveryoneInTheRoom)
+{
+    auto server = startServer();
+    LoopbackPlayer alice(server->port(), "alice"), bob(server->port(), "bob");
+    alice.start();
+    bob.start();
+    ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] { return !alice.rooms.empty() && !bob.rooms.empty(); }));
+    alice.join("bingo75");
+    bob.join("bingo75");
+    ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] { return alice.count("rae24") && bob.count("rae24"); }));
+    auto line = platform::Value::object();
+    line.set("msg", platform::Value("hello <b>]]>"));
+    alice.send("rae16", line);
+    ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] { return bob.count("rae16") && alice.count("rae16"); }));
+    EXPECT_EQ(bob.last("rae16").get("message").toString(), "hello <b>]]>");
+    EXPECT_EQ(bob.last("rae16").get("sndr_info").get("fname").toString(), "alice");
+}
+
+TEST(GameServer, MalformedOrOversizedInputClosesTheConnection)
+{
+    auto server = startServer();
+    const std::vector<std::string> inputs{
+        std::string("hello") + '\0',
+        std::string("<msg t='sys'><body action='verChk'") + '\0',
+        std::string("{\"t\":\"xt\"") + '\0',
+        std::string(platform::net::gameserver::MessageFramer::MAX_MESSAGE_SIZE + 10, '<'),
+    };
+    for (const auto& input : inputs) {
+        asio::io_context io;
+        asio::ip::tcp::socket socket(io);
+        socket.connect({asio::ip::make_address("127.0.0.1"), server->port()});
+        asio::error_code ec;
+        asio::write(socket, asio::buffer(input), ec);
+        char buffer[256];
+        std::size_t total = 0;
+        while (!ec)
+            total += socket.read_some(asio::buffer(buffer), ec);
+        EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
+        EXPECT_EQ(total, 0u) << input.substr(0, 40);
+    }
+}
+
+}
+
+namespace {
+
+TEST(GameRoomSettings, ReadsRoomTypesGridAndPatternsFromTheSettingsDocument)
+{
+    const auto rooms = backend::GameRoomSettings::fromSettingsXml(kSettingsXml);
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0].sfsId, "bingo75");
+    EXPECT_EQ(rooms[0].settingsRoomId, "1");
+    // The entry naming a missing pattern is left out.
+    EXPECT_EQ(rooms[0].patterns.size(), 5u);
+    EXPECT_EQ(rooms[1].rows, 4);
+    EXPECT_EQ(rooms[1].patterns, (std::vector<std::vector<int>>{{0, 4, 8, 12, 16}}));
+    std::string error;
+    EXPECT_TRUE(backend::GameRoomSettings::fromSettingsXml("<broken", &error).empty());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(GameBingoRules, DealsColumnRangedCardsAndJudgesByTheRoomPatterns)
+{
+    const auto room = backend::GameRoomSettings::fromSettingsXml(kSettingsXml).front();
+    backend::GameBingoRules rules(3);
+    const auto cards = rules.dealCards(room, 3);
+    ASSERT_EQ(cards.size(), 3u);
+    for (const auto& card : cards) {
+        ASSERT_EQ(card.size(), 25u);
+        for (std::size_t pos = 0; pos < card.size(); ++pos) {
+            const int column = static_cast<int>(pos) / 5;
+            EXPECT_GE(card[pos], column * 15 + 1);
+            EXPECT_LE(card[pos], column * 15 + 15);
+        }
+    }
+    std::vector<bool> marked(25, false);
+    for (int pos : {5, 6, 7, 8})
+        marked[pos] = true;
+    EXPECT_FALSE(rules.isBingo(room, marked));
+    marked[9] = true;
+    EXPECT_TRUE(rules.isBingo(room, marked));
+}
+
+}

@@ -1,0 +1,153 @@
+#include "platform/net/gameserver/GameServerClient.h"
+#include "platform/net/gameserver/HttpConfigLoader.h"
+#include "platform/net/gameserver/MessageFramer.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace platform::net::gameserver;
+
+namespace {
+
+class FixedLoader : public ConfigLoader {
+public:
+    explicit FixedLoader(std::optional<std::string> document) : _document(std::move(document)) {}
+    void load(const std::string&, Done done) override { done(_document, _document ? "" : "404"); }
+
+private:
+    std::optional<std::string> _document;
+};
+
+// A one-connection peer that answers the version check and then sends what the test asks.
+class ScriptedPeer {
+public:
+    explicit ScriptedPeer(std::string afterVersionCheck)
+        : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}), _script(std::move(afterVersionCheck))
+    {
+        _thread = std::thread([this] {
+            asio::ip::tcp::socket socket(_io);
+            _acceptor.accept(socket);
+            asio::error_code ec;
+            asio::streambuf buffer;
+            asio::read_until(socket, buffer, '\0', ec);
+            asio::write(socket, asio::buffer(MessageFramer::frame("<msg t='sys'><body action='apiOK' r='0'></body></msg>") + _script), ec);
+            char sink[256];
+            while (!ec)
+                socket.read_some(asio::buffer(sink), ec);
+        });
+    }
+    ~ScriptedPeer() { _thread.join(); }
+    std::uint16_t port() const { return _acceptor.local_endpoint().port(); }
+
+private:
+    asio::io_context _io;
+    asio::ip::tcp::acceptor _acceptor;
+    std::string _script;
+    std::thread _thread;
+};
+
+struct Notices {
+    explicit Notices(GameServerClient& client)
+    {
+        for (const auto& type : {GameServerEvent::CONFIG_LOAD_FAILURE, GameServerEvent::CONNECTION, GameServerEvent::CONNECTION_LOST,
+                 GameServerEvent::ROOM_LIST_UPDATE, GameServerEvent::EXTENSION_RESPONSE}) {
+            client.addEventListener(type, [this](platform::events::Event& e) {
+                auto& event = static_cast<GameServerEvent&>(e);
+                seen.push_back(event.type() + (event.type() == GameServerEvent::CONNECTION ? (event.success ? ":ok" : ":failed") : ""));
+            });
+        }
+    }
+    std::vector<std::string> seen;
+};
+
+bool pollUntil(GameServerClient& client, const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        if (client.poll() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+TEST(GameServerClient, AMissingOrBrokenConfigurationIsReportedAsAFailure)
+{
+    for (const std::optional<std::string>& document : {std::optional<std::string>(), std::optional<std::string>("<c><ip>x</ip></c>")}) {
+        GameServerClient client(std::make_shared<FixedLoader>(document));
+        Notices notices(client);
+        client.loadConfig("http://nowhere/config.xml");
+        EXPECT_EQ(notices.seen, std::vector<std::string>{GameServerEvent::CONFIG_LOAD_FAILURE});
+    }
+}
+
+TEST(GameServerClient, ARefusedConnectionIsAFailedConnectionNotice)
+{
+    std::uint16_t closedPort;
+    {
+        asio::io_context io;
+        asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+        closedPort = acceptor.local_endpoint().port();
+    }
+    GameServerClient client;
+    Notices notices(client);
+    client.connect("127.0.0.1", closedPort);
+    ASSERT_TRUE(pollUntil(client, [&] { return !notices.seen.empty(); }));
+    EXPECT_EQ(notices.seen, std::vector<std::string>{"onConnection:failed"});
+    EXPECT_FALSE(client.isConnected());
+}
+
+TEST(GameServerClient, AMalformedServerMessageEndsTheConnection)
+{
+    for (const std::string& bad : {std::string("garbage") + '\0', std::string("{\"t\":\"xt\",\"b\":{\"o\":1}}") + '\0',
+             std::string("<msg t='sys'><body action='rmList'") + '\0'}) {
+        ScriptedPeer peer(bad);
+        GameServerClient client;
+        Notices notices(client);
+        client.connect("127.0.0.1", peer.port());
+        ASSERT_TRUE(pollUntil(client, [&] { return notices.seen.size() == 2; }));
+        EXPECT_EQ(notices.seen, (std::vector<std::string>{"onConnection:ok", GameServerEvent::CONNECTION_LOST}));
+    }
+}
+
+TEST(GameServerClient, DisconnectReportsTheLossAndAFreshConnectWorks)
+{
+    ScriptedPeer peer(MessageFramer::frame("{\"t\":\"xt\",\"b\":{\"o\":{\"aevt\":\"rae02\"},\"r\":1}}"));
+    GameServerClient client;
+    Notices notices(client);
+    client.connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(pollUntil(client, [&] { return notices.seen.size() == 2; }));
+    client.disconnect();
+    EXPECT_EQ(notices.seen,
+        (std::vector<std::string>{"onConnection:ok", GameServerEvent::EXTENSION_RESPONSE, GameServerEvent::CONNECTION_LOST}));
+    EXPECT_FALSE(client.isConnected());
+}
+
+TEST(GameServerClient, LoadsItsConfigurationOverHttpAndConnectsToTheServerItNames)
+{
+    ScriptedPeer peer("");
+    testsupport::LoopbackHttpServer http;
+    http.get("/sfs/config.xml", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<c><ip>127.0.0.1</ip><port>" + std::to_string(peer.port()) + "</port><zone>bingo</zone></c>", "text/xml");
+    });
+    http.start();
+    platform::net::HttpClient httpClient;
+    GameServerClient client(std::make_shared<HttpConfigLoader>(httpClient));
+    Notices notices(client);
+    client.loadConfig(http.url("/sfs/config.xml"));
+    client.loadConfig(http.url("/missing.xml"), false);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (notices.seen.size() < 2 && std::chrono::steady_clock::now() < end) {
+        httpClient.poll();
+        client.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(client.config()->zone, "bingo");
+    EXPECT_EQ(std::count(notices.seen.begin(), notices.seen.end(), "onConnection:ok"), 1);
+    EXPECT_EQ(std::count(notices.seen.begin(), notices.seen.end(), GameServerEvent::CONFIG_LOAD_FAILURE), 1);
+    client.disconnect();
+}
+
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/window/Window.h"
+
+extern char** environ;
+
+// X and SDL keep some allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libGLX\nleak:libGL\n";
+}
+
+namespace {
+
+// A private X server for the test, started only when no display is set; the test skips when
+// none can be had.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        if (std::getenv("DISPLAY")) {
+            ready_ = true;
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", nullptr};
+        if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+            pid_ = 0;
+            close(fds[0]);
+            close(fds[1]);
+            return;
+        }
+        close(fds[1]);
+        char buf[16] = {};
+        ssize_t n = read(fds[0], buf, sizeof buf - 1);
+        close(fds[0]);
+        if (n <= 0) return;
+        std::string display = ":" + std::string(buf, static_cast<size_t>(n));
+        while (!display.empty() && (display.back() == '\n' || display.back() == ' ')) display.pop_back();
+        setenv("DISPLAY", display.c_str(), 1);
+        ready_ = true;
+    }
+    ~PrivateDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        unsetenv("DISPLAY");
+    }
+    bool ready() const { return ready_; }
+
+private:
+    pid_t pid_ = 0;
+    bool ready_ = false;
+};
+
+}  // namespace
+
+TEST(WindowSmoke, OpensShowsFramesTakesInputAndClosesCleanly) {
+    PrivateDisplay display;
+    if (!display.ready()) GTEST_SKIP() << "no X display and no Xvfb";
+    auto window = platform::window::Window::open(320, 240, "smoke");
+    if (!window) GTEST_SKIP() << "no window could be opened";
+
+    auto stage = std::make_shared<platform::display::Stage>(320, 240);
+    auto square = std::make_shared<platform::display::Shape>();
+    square->graphics().beginFill(0x00FF00);
+    square->graphics().drawRect(0, 0, 100, 100);
+    stage->addChild(square);
+    platform::render::FrameRenderer renderer(320, 240);
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_TRUE(window->pollEvents(*stage, nullptr, frame * 33.0));
+        stage->tickFrame();
+        if (renderer.renderFrame(*stage, nullptr)) window->present(*renderer.frame());
+    }
+    EXPECT_EQ(renderer.framesDrawn(), 1u);
+
+    // A close request from the window system ends the loop.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->pollEvents(*stage, nullptr, 200));
+    EXPECT_TRUE(window->closeRequested());
+    window.reset();
+}
