@@ -47,6 +47,7 @@ public:
     int gamePort() const { return gamePort_; }
     std::string url(const std::string& path) const;
 
+    Database& database() { return db_; }
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
     const SessionSigner& signer() const { return signer_; }

@@ -16,6 +16,15 @@ bool parsePort(std::string_view text, int& port) {
     return true;
 }
 
+// A non-negative whole number of seconds or milliseconds.
+bool parseCount(std::string_view text, int& count) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return false;
+    count = value;
+    return true;
+}
+
 }  // namespace
 
 std::string BackendOptions::usage() {
@@ -26,12 +35,19 @@ std::string BackendOptions::usage() {
            "  --db FILE          SQLite database of the players (default bingo-backend.sqlite)\n"
            "  --data DIR         folder of the served files (default assets)\n"
            "  --secret TEXT      session signing secret (default: $BINGO_BACKEND_SECRET, else random)\n"
+           "  --zone-password T  game-server zone password (default: $BINGO_ZONE_PASSWORD, else empty)\n"
+           "  --start-countdown N  seconds of a round's start count-down (default 30)\n"
+           "  --end-countdown N    seconds of a round's end count-down (default 10)\n"
+           "  --countdown-step-ms N  length of one count-down second in ms (default 1000)\n"
+           "  --call-interval-ms N   ms between two called numbers (default 4500)\n"
+           "  --round-pause-ms N     ms between two rounds (default 5000)\n"
            "  --help             this text\n";
 }
 
 std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const* argv, std::string* error) {
     BackendOptions options;
     if (const char* secret = std::getenv(kSecretVariable)) options.secret = secret;
+    if (const char* password = std::getenv(kZonePasswordVariable)) options.zonePassword = password;
     auto fail = [error](std::string why) -> std::optional<BackendOptions> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -56,6 +72,18 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             options.dataDir = value;
         } else if (flag == "--secret") {
             options.secret = value;
+        } else if (flag == "--zone-password") {
+            options.zonePassword = value;
+        } else if (flag == "--start-countdown") {
+            if (!parseCount(value, options.timings.startCountDownSeconds)) return fail("bad --start-countdown");
+        } else if (flag == "--end-countdown") {
+            if (!parseCount(value, options.timings.endCountDownSeconds)) return fail("bad --end-countdown");
+        } else if (flag == "--countdown-step-ms") {
+            if (!parseCount(value, options.timings.countDownStepMs)) return fail("bad --countdown-step-ms");
+        } else if (flag == "--call-interval-ms") {
+            if (!parseCount(value, options.timings.callIntervalMs)) return fail("bad --call-interval-ms");
+        } else if (flag == "--round-pause-ms") {
+            if (!parseCount(value, options.timings.pauseBetweenRoundsMs)) return fail("bad --round-pause-ms");
         } else {
             return fail("unknown flag " + std::string(flag));
         }

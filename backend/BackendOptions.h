@@ -3,12 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "backend/gameserver/RoundTimings.h"
+
 namespace backend {
 
 // The command line of the loopback back end. The signing secret comes from --secret or the
 // environment variable BINGO_BACKEND_SECRET; without either a random one is made per run.
 struct BackendOptions {
     static constexpr const char* kSecretVariable = "BINGO_BACKEND_SECRET";
+    // The game server's zone password, the same setting the game is built with.
+    static constexpr const char* kZonePasswordVariable = "BINGO_ZONE_PASSWORD";
 
     std::string host = "127.0.0.1";
     int httpPort = 0;
@@ -16,6 +20,8 @@ struct BackendOptions {
     std::string db = "bingo-backend.sqlite";
     std::string dataDir = "assets";
     std::string secret;
+    std::string zonePassword;
+    RoundTimings timings;
     bool help = false;
 
     // nullopt with the reason on a bad command line.

@@ -6,6 +6,13 @@
 
 #include "backend/Backend.h"
 #include "backend/BackendOptions.h"
+#include "backend/gameserver/DatabaseLedger.h"
+#include "backend/gameserver/GameServer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 
 int main(int argc, char** argv) {
     std::string error;
@@ -31,11 +38,27 @@ int main(int argc, char** argv) {
         std::cerr << "bingo-backend: " << error << "\n";
         return 1;
     }
-    // The game server starts here and reports its port with http.setGamePort().
+    backend::GameServerOptions game;
+    game.address = options->host;
+    game.port = static_cast<std::uint16_t>(options->gamePort);
+    game.password = options->zonePassword;
+    game.timings = options->timings;
+    game.seed = std::random_device{}();
+    game.ledger = std::make_shared<backend::DatabaseLedger>(http.database());
+    std::ifstream settings(std::filesystem::path(options->dataDir) / "settings" / "game_setup.xml", std::ios::binary);
+    game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
+    backend::GameServer gameServer(game);
+    if (!gameServer.start(&error)) {
+        std::cerr << "bingo-backend: game server: " << error << "\n";
+        http.stop();
+        return 1;
+    }
+    http.setGamePort(gameServer.port());
 
     std::cout << "ready http=" << http.httpPort() << " game=" << http.gamePort() << std::endl;
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    gameServer.stop();
     http.stop();
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "backend/gameserver/GameServer.h"
 
-#include "backend/gameserver/GameBingoRules.h"
 #include "backend/gameserver/GameServerSession.h"
 #include "backend/gameserver/GameZone.h"
 #include "platform/net/gameserver/FramedConnection.h"
@@ -28,8 +27,6 @@ bool GameServer::start(std::string* error)
     };
     if (_thread.joinable())
         return fail("already running");
-    if (!_options.rules)
-        _options.rules = std::make_shared<GameBingoRules>(_options.seed);
     asio::error_code ec;
     const auto address = asio::ip::make_address(_options.address, ec);
     if (ec)

@@ -1,5 +1,6 @@
 #include "backend/gameserver/GameZone.h"
 
+#include "backend/gameserver/GameBingoRules.h"
 #include "platform/net/gameserver/SystemMessage.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ bool validName(const std::string& name)
 }
 
 GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send)
-    : _io(io), _options(options), _send(std::move(send)), _nextSeed(options.seed)
+    : _io(io), _options(options), _send(std::move(send)),
+      _rules(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)), _nextSeed(options.seed)
 {
     auto lobby = std::make_unique<ZoneRoom>();
     lobby->info = Room(_nextRoomId++, LOBBY_NAME, false, 0, options.maxUsersPerRoom);
@@ -43,7 +45,7 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
     const int id = _nextRoomId++;
     room->info = Room(id, settings.sfsId + "_" + std::to_string(number), true, 0, _options.maxUsersPerRoom);
     room->settings = settings;
-    room->extension = std::make_unique<BingoRoomExtension>(_io, settings, _options.timings, _options.rules,
+    room->extension = std::make_unique<BingoRoomExtension>(_io, settings, _options.timings, _rules,
         _options.ledger, _nextSeed++, [this, id](int sessionId, const platform::Value& data) {
             sendExtension(sessionId, data, id);
         });

@@ -65,6 +65,7 @@ private:
     asio::io_context& _io;
     const GameServerOptions& _options;
     Sender _send;
+    std::shared_ptr<BingoRules> _rules;
     std::vector<GameRoomSettings> _roomTypes;
     std::vector<std::unique_ptr<ZoneRoom>> _rooms;
     std::map<int, User> _users;

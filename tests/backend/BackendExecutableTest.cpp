@@ -54,7 +54,8 @@ TEST(BackendExecutable, PrintsReadyAndStopsCleanlyOnTerm) {
     int http = 0, game = -1;
     ASSERT_EQ(std::sscanf(ready.c_str(), "ready http=%d game=%d", &http, &game), 2) << ready;
     EXPECT_GT(http, 0);
-    EXPECT_EQ(game, 0);
+    EXPECT_GT(game, 0);
+    EXPECT_NE(game, http);
 
     httplib::Client client("127.0.0.1", http);
     auto res = client.Get("/bootup");

@@ -1,0 +1,54 @@
+#include "core/services/sfs/SFSGameRoom.h"
+#include "core/services/sfs/SFSProGameRoom.h"
+
+#include "platform/value/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+platform::Value json(const char* text)
+{
+    return *platform::Json::parse(text);
+}
+
+TEST(SFSGameRoom, RoomInformationCopiesOnlyItsFourKeysAndClearsTheCountDownFirst)
+{
+    core::SFSGameRoom room;
+    room.setGameDynamicData(json(R"({"count_down": 3, "ga_state": 2, "tot_players": 4})"));
+    EXPECT_EQ(room.countDownToStartGame(), 3);
+    EXPECT_EQ(room.totalPlayers(), 4);
+    EXPECT_TRUE(room.getGameDynamicData("ga_state").isUndefined());
+    room.setGameDynamicData(json(R"({"tot_cards": 2})"));
+    EXPECT_EQ(room.countDownToStartGame(), -1);
+    EXPECT_EQ(room.totalPlayers(), 4);
+}
+
+TEST(SFSGameRoom, MasterDataFeedsPricesAndRequiredCardsAndSurvivesRoundCleanUp)
+{
+    core::SFSGameRoom room;
+    EXPECT_EQ(room.cost(), 0);
+    EXPECT_EQ(room.requiredCards(), 0);
+    room.updateRoomData(json(R"({"chips": 50, "min_cards": 5, "bst_cldn_dly": 3000})"));
+    room.setGameDynamicData(json(R"({"tot_cards": 3, "tot_players": 2, "bingos_left": 1})"));
+    EXPECT_EQ(room.cost(), 50);
+    EXPECT_EQ(room.requiredCards(), 2);
+    EXPECT_EQ(room.getGameDynamicDataInt("chips"), 50);
+    EXPECT_EQ(room.getGameDynamicDataString("bst_cldn_dly"), "3000");
+    room.cleanCurrentGameData();
+    EXPECT_EQ(room.totalCards(), 0);
+    EXPECT_EQ(room.bingosLeft(), 0);
+    EXPECT_EQ(room.countDownToStartGame(), -1);
+    EXPECT_EQ(room.totalPlayers(), 2);
+    EXPECT_EQ(room.cost(), 50);
+}
+
+TEST(SFSProGameRoom, TypeIsTheNameUpToItsLastUnderscore)
+{
+    EXPECT_EQ(core::SFSProGameRoom::typeOf("bingo75_1"), "bingo75");
+    EXPECT_EQ(core::SFSProGameRoom::typeOf("a_b_12"), "a_b");
+    EXPECT_EQ(core::SFSProGameRoom::typeOf("lobby"), "");
+    EXPECT_EQ(core::SFSProGameRoom::typeOf("_3"), "");
+}
+
+}
