@@ -151,6 +151,8 @@ fs::path Backend::servedFile(const std::string& relative) const {
 void Backend::routes() {
     auto& s = *server_;
     s.set_payload_max_length(kMaxPayload);
+    // One request per connection, so that stopping never waits for an idle keep-alive.
+    s.set_keep_alive_max_count(1);
     s.Get("/bootup", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(bootup(), "application/json");
     });

@@ -32,6 +32,18 @@ bool FakeRemotingTransport::answerBody(std::vector<std::uint8_t> body) {
     return answer(reply);
 }
 
+bool FakeRemotingTransport::answerBodyTo(RequestId id, std::vector<std::uint8_t> body) {
+    auto it = open_.find(id);
+    if (it == open_.end()) return false;
+    auto handler = std::move(it->second);
+    open_.erase(it);
+    Reply reply;
+    reply.status = 200;
+    reply.body = std::move(body);
+    handler(reply);
+    return true;
+}
+
 bool FakeRemotingTransport::fail(Failure failure, std::string error) {
     Reply reply;
     reply.failure = failure;

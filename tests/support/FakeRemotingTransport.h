@@ -25,6 +25,8 @@ public:
     // Answers the oldest open POST; false when none is open.
     bool answer(const Reply& reply);
     bool answerBody(std::vector<std::uint8_t> body);
+    // Answers one POST, by its id; false when it is not open.
+    bool answerBodyTo(RequestId id, std::vector<std::uint8_t> body);
     bool fail(Failure failure, std::string error = "failed");
 
     const std::vector<Post>& sent() const { return sent_; }

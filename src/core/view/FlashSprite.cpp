@@ -1,12 +1,24 @@
 #include "core/view/FlashSprite.h"
 
+#include "core/view/gpu/GpuSprite.h"
+#include "platform/display/Bitmap.h"
+
 namespace core {
 
 void FlashSprite::cleanUp() {
     _cleaned = true;
     // Bounded, so that a listener that puts children back cannot keep the loop going.
-    for (std::size_t tries = numChildren(); tries > 0 && numChildren() > 0; --tries) removeChildAt(0);
-    if (auto* owner = parent()) owner->removeChild(shared_from_this());
+    for (std::size_t tries = numChildren(); tries > 0 && numChildren() > 0; --tries) {
+        auto child = removeChildAt(0);
+        // Bitmap children give their pixel data back.
+        if (auto* bitmap = dynamic_cast<platform::display::Bitmap*>(child.get()); bitmap && bitmap->bitmapData())
+            bitmap->bitmapData()->dispose();
+    }
+    if (auto* owner = parent()) owner->removeChild(this);
+}
+
+void FlashSprite::setGPULayer(nsViewSetter, std::shared_ptr<GpuSprite> layer) {
+    _gpuLayer = layer ? std::move(layer) : std::make_shared<GpuSprite>();
 }
 
 const std::string& FlashSprite::className() const {

@@ -5,9 +5,12 @@
 
 #include "core/interfaces/ICleanable.h"
 #include "core/mvc/FrameworkLog.h"
+#include "core/ns/nsViewSetter.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
+
+class GpuSprite;
 
 // Base display container of every own view.
 class FlashSprite : public platform::display::Sprite, public ICleanable {
@@ -18,6 +21,21 @@ public:
     bool isCleaned() const { return _cleaned; }
     // The class name without package: the log prefix.
     const std::string& className() const;
+
+    // Pairs a GPU-layer node with this sprite: the one given, or a new GpuSprite.
+    void setGPULayer(nsViewSetter, std::shared_ptr<GpuSprite> layer = nullptr);
+    const std::shared_ptr<GpuSprite>& gpuLayer() const { return _gpuLayer; }
+    // The horizontal scale; setting it sets both scales.
+    double scale() const { return scaleX(); }
+    void setScale(double v) {
+        setScaleX(v);
+        setScaleY(v);
+    }
+    // Mouse input of the sprite and of its children, on or off.
+    void setEnabled(bool enabled) {
+        setMouseEnabled(enabled);
+        setMouseChildren(enabled);
+    }
 
 protected:
     template <typename... A>
@@ -31,6 +49,7 @@ protected:
                   unsigned severity = 2) const;
 
     bool _cleaned = false;
+    std::shared_ptr<GpuSprite> _gpuLayer;
 
 private:
     mutable std::string _className;

@@ -1,35 +1,223 @@
 #include "platform/art/SymbolBuilder.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
 #include "platform/art/ClassSpace.h"
+#include "platform/art/ImageDecoder.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
 
 namespace platform::art {
 
-display::DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
-    auto sprite = std::make_shared<display::Sprite>();
+using namespace platform::display;
+
+namespace {
+
+constexpr std::uint32_t kPlaceholderFill = 0xC8C8C8;
+constexpr std::uint32_t kPlaceholderLine = 0x505050;
+
+void applyTransform(DisplayObject& object, const ArtNode& n) {
+    object.setName(n.name);
+    object.setX(n.x);
+    object.setY(n.y);
+    object.setScaleX(n.scaleX);
+    object.setScaleY(n.scaleY);
+    object.setRotation(n.rotation);
+    object.setAlpha(n.alpha);
+    object.setVisible(n.visible);
+}
+
+bool isRemote(const std::string& location) {
+    return location.rfind("http://", 0) == 0 || location.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
+    switch (symbol.kind) {
+        case SymbolKind::MovieClip: {
+            auto clip = std::make_shared<MovieClip>();
+            clip->setTotalFrames(symbol.frames);
+            std::vector<std::pair<const ArtNode*, DisplayObjectPtr>> parts;
+            for (const ArtNode& n : symbol.children) parts.emplace_back(&n, node(n));
+            for (int f = 1; f <= symbol.frames; ++f) {
+                std::vector<DisplayObjectPtr> shown;
+                for (const auto& [n, object] : parts) {
+                    if (f >= n->firstFrame && (n->lastFrame == 0 || f <= n->lastFrame)) shown.push_back(object);
+                }
+                clip->setFrameObjects(f, std::move(shown));
+            }
+            for (const auto& [label, frame] : symbol.labels) clip->addFrameLabel(label, frame);
+            if (symbol.children.empty()) addPlaceholder(*clip, symbol.name, symbol.width, symbol.height);
+            clip->gotoAndStop(1);
+            clip->play();
+            return clip;
+        }
+        case SymbolKind::SimpleButton: {
+            auto up = state(symbol.up, symbol.name, symbol.width, symbol.height);
+            auto over = symbol.over.empty() ? up : state(symbol.over, symbol.name, symbol.width, symbol.height);
+            auto down = symbol.down.empty() ? up : state(symbol.down, symbol.name, symbol.width, symbol.height);
+            auto hit = symbol.hit.empty() ? up : state(symbol.hit, symbol.name, symbol.width, symbol.height);
+            return std::make_shared<SimpleButton>(up, over, down, hit);
+        }
+        case SymbolKind::Bitmap: {
+            auto pixels = symbol.bitmap.src.empty() ? nullptr : picture(symbol.bitmap.src);
+            if (!pixels) {
+                int w = std::max(1, static_cast<int>(symbol.width)), h = std::max(1, static_cast<int>(symbol.height));
+                pixels = std::make_shared<BitmapData>(w, h, false, 0xFF000000u | symbol.bitmap.fill.value_or(kPlaceholderFill));
+            }
+            return std::make_shared<Bitmap>(pixels, true);
+        }
+        case SymbolKind::Sprite:
+            break;
+    }
+    auto sprite = std::make_shared<Sprite>();
     addChildren(*sprite, symbol.children);
+    if (symbol.children.empty()) addPlaceholder(*sprite, symbol.name, symbol.width, symbol.height);
     return sprite;
 }
 
-display::DisplayObjectPtr SymbolBuilder::node(const ArtNode& n) const {
-    display::DisplayObjectPtr out;
-    if (n.kind == ArtNode::Kind::Instance && space_ && depth_ < kMaxDepth) {
-        if (auto cls = space_->getDefinition(n.symbol)) {
-            out = SymbolBuilder(cls->library(), space_, depth_ + 1).build(cls->definition());
+DisplayObjectPtr SymbolBuilder::state(const std::vector<ArtNode>& nodes, const std::string& name,
+                                      double width, double height) const {
+    auto sprite = std::make_shared<Sprite>();
+    addChildren(*sprite, nodes);
+    if (nodes.empty()) addPlaceholder(*sprite, name, width, height);
+    return sprite;
+}
+
+DisplayObjectPtr SymbolBuilder::node(const ArtNode& n) const {
+    DisplayObjectPtr out;
+    switch (n.kind) {
+        case ArtNode::Kind::Shape:
+            out = shape(n);
+            break;
+        case ArtNode::Kind::Text:
+            out = text(n);
+            break;
+        case ArtNode::Kind::Image:
+            out = image(n);
+            break;
+        case ArtNode::Kind::Instance:
+            if (auto cls = space_ && depth_ < kMaxDepth ? space_->getDefinition(n.symbol) : nullptr) {
+                out = SymbolBuilder(cls->library(), space_, depth_ + 1).build(cls->definition());
+            } else {
+                auto sprite = std::make_shared<Sprite>();
+                addPlaceholder(*sprite, n.name.empty() ? n.symbol : n.name, 100, 100);
+                out = sprite;
+            }
+            break;
+        case ArtNode::Kind::Container: {
+            auto sprite = std::make_shared<Sprite>();
+            addChildren(*sprite, n.children);
+            if (n.children.empty() && (n.width > 0 || n.height > 0)) {
+                addPlaceholder(*sprite, n.name, n.width, n.height);
+            }
+            out = sprite;
+            break;
         }
     }
-    if (!out) {
-        auto sprite = std::make_shared<display::Sprite>();
-        addChildren(*sprite, n.children);
-        out = sprite;
+    if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(out);
+        container && n.kind != ArtNode::Kind::Container) {
+        addChildren(*container, n.children);
     }
-    out->setName(n.name);
+    applyTransform(*out, n);
     return out;
 }
 
-void SymbolBuilder::addChildren(display::DisplayObjectContainer& parent,
-                                const std::vector<ArtNode>& nodes) const {
+DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
+    auto sprite = std::make_shared<Sprite>();
+    Graphics& g = sprite->graphics();
+    if (n.line) g.lineStyle(n.lineWidth, *n.line);
+    g.beginFill(n.fill.value_or(n.line ? 0 : kPlaceholderFill), n.fill || !n.line ? n.fillAlpha : 0);
+    switch (n.shape) {
+        case ArtNode::ShapeType::Rect:
+            g.drawRect(0, 0, n.width, n.height);
+            break;
+        case ArtNode::ShapeType::RoundRect:
+            g.drawRoundRect(0, 0, n.width, n.height, n.corner);
+            break;
+        case ArtNode::ShapeType::Circle:
+            g.drawCircle(n.width / 2, n.width / 2, n.width / 2);
+            break;
+        case ArtNode::ShapeType::Ellipse:
+            g.drawEllipse(0, 0, n.width, n.height);
+            break;
+    }
+    g.endFill();
+    return sprite;
+}
+
+DisplayObjectPtr SymbolBuilder::text(const ArtNode& n) const {
+    auto field = std::make_shared<TextField>();
+    TextFormat format(n.font.empty() ? std::optional<std::string>("DejaVu Sans") : n.font, n.size, n.color, n.bold);
+    if (n.align == "center") format.align = TextFormatAlign::Center;
+    else if (n.align == "right") format.align = TextFormatAlign::Right;
+    else format.align = TextFormatAlign::Left;
+    field->setDefaultTextFormat(format);
+    field->setWidth(n.width > 0 ? n.width : 100);
+    field->setHeight(n.height > 0 ? n.height : n.size * 1.5 + 4);
+    field->setText(n.text);
+    return field;
+}
+
+DisplayObjectPtr SymbolBuilder::image(const ArtNode& n) const {
+    auto pixels = picture(n.src);
+    if (!pixels) {
+        auto sprite = std::make_shared<Sprite>();
+        addPlaceholder(*sprite, n.name.empty() ? n.src : n.name, n.width > 0 ? n.width : 100,
+                       n.height > 0 ? n.height : 100);
+        return sprite;
+    }
+    auto bitmap = std::make_shared<Bitmap>(pixels, true);
+    if (n.width > 0) bitmap->setWidth(n.width);
+    if (n.height > 0) bitmap->setHeight(n.height);
+    return bitmap;
+}
+
+void SymbolBuilder::addChildren(DisplayObjectContainer& parent, const std::vector<ArtNode>& nodes) const {
     for (const ArtNode& n : nodes) parent.addChild(node(n));
+}
+
+void SymbolBuilder::addPlaceholder(DisplayObjectContainer& parent, const std::string& name, double width,
+                                   double height) {
+    auto box = std::make_shared<Shape>();
+    box->graphics().lineStyle(1, kPlaceholderLine);
+    box->graphics().beginFill(kPlaceholderFill, 0.5);
+    box->graphics().drawRect(0, 0, width, height);
+    box->graphics().endFill();
+    parent.addChild(box);
+    if (name.empty()) return;
+    auto label = std::make_shared<TextField>();
+    label->setDefaultTextFormat(TextFormat(std::string("DejaVu Sans"), 10.0, kPlaceholderLine));
+    label->setWidth(std::max(20.0, width));
+    label->setHeight(16);
+    label->setText(name);
+    label->setMouseEnabled(false);
+    parent.addChild(label);
+}
+
+// Pictures of libraries on the local disk; a library fetched from a server shows placeholders.
+display::BitmapDataPtr SymbolBuilder::picture(const std::string& src) const {
+    const std::string& base = library_.baseLocation();
+    if (isRemote(base)) return nullptr;
+    std::filesystem::path path = std::filesystem::path(base.rfind("file://", 0) == 0 ? base.substr(7) : base) / src;
+    static std::map<std::string, display::BitmapDataPtr> cache;
+    auto it = cache.find(path.string());
+    if (it != cache.end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto pixels = ImageDecoder::decode(bytes);
+    if (pixels) cache[path.string()] = pixels;
+    return pixels;
 }
 
 }  // namespace platform::art

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/art/ArtLibrary.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -22,7 +26,16 @@ public:
 
 private:
     display::DisplayObjectPtr node(const ArtNode& node) const;
+    display::DisplayObjectPtr shape(const ArtNode& node) const;
+    display::DisplayObjectPtr text(const ArtNode& node) const;
+    display::DisplayObjectPtr image(const ArtNode& node) const;
+    display::DisplayObjectPtr state(const std::vector<ArtNode>& nodes, const std::string& name,
+                                    double width, double height) const;
     void addChildren(display::DisplayObjectContainer& parent, const std::vector<ArtNode>& nodes) const;
+    // A box of the given size with the name in small text: what a part that draws nothing shows.
+    static void addPlaceholder(display::DisplayObjectContainer& parent, const std::string& name,
+                               double width, double height);
+    display::BitmapDataPtr picture(const std::string& src) const;
 
     const ArtLibrary& library_;
     const ClassSpace* space_;

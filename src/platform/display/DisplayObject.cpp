@@ -212,17 +212,22 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
     if (!event) return false;
-    // Hold the whole path so that listeners that rearrange the tree cannot free a node under us.
-    std::vector<DisplayObjectPtr> chain;
-    for (DisplayObjectContainer* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
+    // Hold the whole path so that listeners that rearrange the tree cannot free a node under us
+    // (a node still under construction has no owner yet and is simply not held).
+    std::vector<DisplayObject*> chain;
+    std::vector<DisplayObjectPtr> holders;
+    for (DisplayObject* p = parent_; p; p = p->parent_) {
+        chain.push_back(p);
+        if (auto held = p->weak_from_this().lock()) holders.push_back(std::move(held));
+    }
     auto keepAlive = weak_from_this().lock();
     beginDispatch(*event, this);
     for (auto it = chain.rbegin(); it != chain.rend() && !event->isPropagationStopped(); ++it)
-        (*it)->invokeListeners(*event, events::EventPhase::Capturing, it->get());
+        (*it)->invokeListeners(*event, events::EventPhase::Capturing, *it);
     if (!event->isPropagationStopped()) invokeListeners(*event, events::EventPhase::AtTarget, this);
     if (event->bubbles())
         for (auto it = chain.begin(); it != chain.end() && !event->isPropagationStopped(); ++it)
-            (*it)->invokeListeners(*event, events::EventPhase::Bubbling, it->get());
+            (*it)->invokeListeners(*event, events::EventPhase::Bubbling, *it);
     endDispatch(*event);
     return !event->isDefaultPrevented();
 }

@@ -67,7 +67,7 @@ void MovieClip::enterFrame(int frame, bool runScriptNow) {
     if (changed) showFrame(frame);
     if (!scripts_.count(frame)) return;
     if (runScriptNow) {
-        auto keep = shared_from_this();
+        auto keep = weak_from_this().lock();
         auto script = scripts_[frame];
         script();
     } else {
@@ -111,7 +111,7 @@ void MovieClip::runFrameScripts() {
     scriptPending_ = false;
     auto it = scripts_.find(current_);
     if (it == scripts_.end()) return;
-    auto keep = shared_from_this();
+    auto keep = weak_from_this().lock();
     auto script = it->second;
     script();
 }

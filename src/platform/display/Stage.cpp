@@ -106,7 +106,7 @@ DisplayObject* Stage::objectUnderPoint(double x, double y) {
 }
 
 void Stage::dispatchPointer(DisplayObject* target, const std::string& mouseType, const char* touchType) {
-    auto keep = target->shared_from_this();
+    auto keep = target->weak_from_this().lock();
     Point local = target->globalToLocal({mouseX_, mouseY_});
     target->dispatchEvent(
         std::make_shared<MouseEvent>(mouseType, true, local.x, local.y, mouseX_, mouseY_, buttonDown_));
@@ -121,7 +121,7 @@ void Stage::updateOver(DisplayObject* target) {
     for (DisplayObject* o = old.get(); o; o = o->parent()) oldChain.push_back(o);
     for (DisplayObject* o = target; o; o = o->parent()) newChain.push_back(o);
     auto in = [](const std::vector<DisplayObject*>& v, DisplayObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
-    auto keepNew = target->shared_from_this();
+    auto keepNew = target->weak_from_this().lock();
     if (old && old->stage() == this) {
         old->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_OUT, true, 0, 0, mouseX_, mouseY_, buttonDown_, target));
         for (DisplayObject* o : oldChain)
@@ -141,7 +141,7 @@ void Stage::handleMouseDown(double x, double y) {
     buttonDown_ = true;
     DisplayObject* target = objectUnderPoint(x, y);
     updateOver(target);
-    downTarget_ = target->shared_from_this();
+    downTarget_ = target->weak_from_this();
     dispatchPointer(target, MouseEvent::MOUSE_DOWN, TouchEvent::TOUCH_BEGIN);
 }
 
@@ -158,7 +158,7 @@ void Stage::handleMouseUp(double x, double y) {
     mouseY_ = y;
     buttonDown_ = false;
     DisplayObject* target = objectUnderPoint(x, y);
-    auto keep = target->shared_from_this();
+    auto keep = target->weak_from_this().lock();
     updateOver(target);
     dispatchPointer(target, MouseEvent::MOUSE_UP, TouchEvent::TOUCH_END);
     auto down = downTarget_.lock();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <utility>
+#include <vector>
 
 namespace platform::display {
 
@@ -38,11 +39,45 @@ std::string escape(const std::string& text) {
     return out;
 }
 
+// The name="value" (or name='value') pairs of a tag's text.
+std::vector<std::pair<std::string, std::string>> attributesOf(const std::string& tag) {
+    std::vector<std::pair<std::string, std::string>> out;
+    size_t i = 0;
+    while (i < tag.size()) {
+        size_t eq = tag.find('=', i);
+        if (eq == std::string::npos) break;
+        size_t keyEnd = eq;
+        while (keyEnd > i && std::isspace(static_cast<unsigned char>(tag[keyEnd - 1]))) --keyEnd;
+        size_t keyStart = keyEnd;
+        while (keyStart > i && std::isalnum(static_cast<unsigned char>(tag[keyStart - 1]))) --keyStart;
+        size_t q = eq + 1;
+        while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q]))) ++q;
+        if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) break;
+        size_t close = tag.find(tag[q], q + 1);
+        if (close == std::string::npos) break;
+        std::string key = tag.substr(keyStart, keyEnd - keyStart);
+        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        out.emplace_back(key, tag.substr(q + 1, close - q - 1));
+        i = close + 1;
+    }
+    return out;
+}
+
+std::string stripTags(const std::string& html) {
+    std::string out;
+    bool inTag = false;
+    for (char c : html) {
+        if (c == '<') inTag = true;
+        else if (c == '>') inTag = false;
+        else if (!inTag) out += c;
+    }
+    return out;
+}
+
 // The classic HTML subset turned into Pango markup.
 std::string htmlToMarkup(const std::string& html) {
     std::string out;
     std::vector<std::string> closers;
-    static const std::regex attr(R"re((\w+)\s*=\s*(?:'([^']*)'|"([^"]*)"))re");
     size_t i = 0;
     while (i < html.size()) {
         if (html[i] != '<') {
@@ -77,14 +112,11 @@ std::string htmlToMarkup(const std::string& html) {
                 continue;
             }
             std::string span = "<span";
-            for (std::sregex_iterator it(tag.begin(), tag.end(), attr), stop; it != stop; ++it) {
-                std::string key = (*it)[1].str(), value = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
-                std::transform(key.begin(), key.end(), key.begin(), ::tolower);
+            for (const auto& [key, value] : attributesOf(tag)) {
                 if (key == "color") span += " foreground='" + escape(value) + "'";
                 if (key == "face") span += " face='" + escape(familyOf(value)) + "'";
                 if (key == "size") {
-                    char* stop2 = nullptr;
-                    double px = std::strtod(value.c_str(), &stop2);
+                    double px = std::strtod(value.c_str(), nullptr);
                     if (px > 0) span += " size='" + std::to_string(static_cast<long>(px * 0.75 * 1024)) + "'";
                 }
             }
@@ -138,7 +170,7 @@ void TextField::setHtmlText(const std::string& html) {
         markup_ = markup;
         g_free(plain);
     } else {
-        text_ = std::regex_replace(html, std::regex("<[^>]*>"), "");
+        text_ = stripTags(html);
         markup_.clear();
     }
     relayout();

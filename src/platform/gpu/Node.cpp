@@ -124,15 +124,19 @@ void Node::dispose() {
 
 bool Node::dispatchEvent(const events::EventPtr& event) {
     if (!event) return false;
-    std::vector<NodePtr> chain;
-    for (Node* p = parent_; p; p = p->parent_) chain.push_back(p->shared_from_this());
+    std::vector<Node*> chain;
+    std::vector<NodePtr> holders;
+    for (Node* p = parent_; p; p = p->parent_) {
+        chain.push_back(p);
+        if (auto held = p->weak_from_this().lock()) holders.push_back(std::move(held));
+    }
     auto keep = weak_from_this().lock();
     beginDispatch(*event, this);
     invokeListeners(*event, events::EventPhase::AtTarget, this);
     if (event->bubbles())
-        for (auto& n : chain) {
+        for (Node* n : chain) {
             if (event->isPropagationStopped()) break;
-            n->invokeListeners(*event, events::EventPhase::Bubbling, n.get());
+            n->invokeListeners(*event, events::EventPhase::Bubbling, n);
         }
     endDispatch(*event);
     return !event->isDefaultPrevented();

@@ -41,7 +41,7 @@ void Stage::processTouch(int id, TouchPhase phase, double screenX, double screen
     auto it = touches_.find(id);
     if (phase == TouchPhase::Began || phase == TouchPhase::Hover || it == touches_.end()) {
         Node* hit = hitTest(p);
-        target = hit ? hit->shared_from_this() : shared_from_this();
+        target = (hit ? hit : this)->weak_from_this().lock();
     } else {
         target = it->second.target.lock();
         px = it->second.x;

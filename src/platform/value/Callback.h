@@ -9,7 +9,7 @@ namespace platform {
 
 class Value;
 
-// A callable that remembers how many parameters it declares (0, 1 or 2) and is called with only
+// A callable that remembers how many parameters it declares (0 to 3) and is called with only
 // that many of the arguments offered, as callbacks of requests expect.
 class Callback {
 public:
@@ -27,12 +27,18 @@ public:
             body_ = [fn = std::move(fn)](const std::vector<Value>& args) mutable {
                 return wrap(fn, arg(args, 0));
             };
-        } else {
-            static_assert(std::is_invocable_v<F, const Value&, const Value&>,
-                          "a callback takes 0, 1 or 2 Value parameters");
+        } else if constexpr (std::is_invocable_v<F, const Value&, const Value&>) {
             arity_ = 2;
             body_ = [fn = std::move(fn)](const std::vector<Value>& args) mutable {
                 return wrap(fn, arg(args, 0), arg(args, 1));
+            };
+        } else {
+            // Class requests answer (names, classes, data).
+            static_assert(std::is_invocable_v<F, const Value&, const Value&, const Value&>,
+                          "a callback takes 0 to 3 Value parameters");
+            arity_ = 3;
+            body_ = [fn = std::move(fn)](const std::vector<Value>& args) mutable {
+                return wrap(fn, arg(args, 0), arg(args, 1), arg(args, 2));
             };
         }
     }

@@ -104,14 +104,11 @@ TEST_F(BaseCommandTest, SecondReleaseRunsCleanUpAgainWithoutFurtherEffect) {
 }
 
 TEST_F(BaseCommandTest, LogErrorWritesTheErrorAndReportsIt) {
-    std::vector<std::string> reports;
-    FrameworkLog::setExceptionSink(
-        [&](const std::exception* e) { reports.push_back(e ? e->what() : "EXCEPTION"); });
     auto command = runWaiting();
     command->logError(std::runtime_error("boom"));
     command->logError(platform::Value("not an error object"));
     EXPECT_EQ(lines, (std::vector<std::string>{"[WaitingCommand] - ERROR - boom"}));
-    EXPECT_EQ(reports, (std::vector<std::string>{"boom", "EXCEPTION"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"boom", ""}));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class ContextFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         FrameworkLog::setLineSink([this](const std::string& line) { lines.push_back(line); });
+        FrameworkLog::setExceptionSink([this](const std::exception* e) { reports.push_back(e ? e->what() : ""); });
         stage->addChild(root);
         auto& commands = *context->commandMap();
         commands.mapEvent(GetInjectorEvent::GET, ClassRef::of<GetInjectorCommand>());
@@ -57,6 +58,7 @@ protected:
     std::shared_ptr<platform::display::Sprite> root = std::make_shared<platform::display::Sprite>();
     std::unique_ptr<BaseContext> context = std::make_unique<BaseContext>(root, false);
     std::vector<std::string> lines;
+    std::vector<std::string> reports;
 };
 
 }  // namespace core::testing

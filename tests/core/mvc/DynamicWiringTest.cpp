@@ -31,6 +31,11 @@ public:
     }
 };
 
+class NeedsArgumentCommand : public BaseCommand {
+public:
+    explicit NeedsArgumentCommand(int) {}
+};
+
 class RoomModel : public BaseModel {};
 class SpecialRoomModel : public RoomModel {};
 
@@ -82,6 +87,29 @@ TEST_F(DynamicWiringTest, CommandRequestWithoutTypeOrClassIsIgnored) {
     EXPECT_FALSE(context->commandMap()->hasEventCommand("", ClassRef::of<LateCommand>()));
     dispatch(std::make_shared<GameEvent>("late"));
     EXPECT_TRUE(Trace::seen.empty());
+}
+
+TEST_F(DynamicWiringTest, ACommandMapFailureIsLoggedAndTheCommandStillEnds) {
+    dispatch(std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::MAP, "late",
+                                                      ClassRef::of<NeedsArgumentCommand>()));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("[DynamicCommandMapCommand] - ERROR - cannot map late", 0), 0u) << lines[0];
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(context->commandMap()->hasEventCommand("late", ClassRef::of<NeedsArgumentCommand>()));
+}
+
+TEST_F(DynamicWiringTest, InjectorRequestsOnlyAnswerOneArgumentCallbacks) {
+    int none = 0;
+    int two = 0;
+    std::shared_ptr<platform::mvc::Injector> received;
+    dispatch(std::make_shared<GetInjectorEvent>(platform::Callback([&] { ++none; })));
+    dispatch(std::make_shared<GetInjectorEvent>(
+        platform::Callback([&](const platform::Value&, const platform::Value&) { ++two; })));
+    dispatch(std::make_shared<GetInjectorEvent>(platform::Callback()));
+    dispatch(std::make_shared<GetInjectorEvent>(platform::Callback(
+        [&](const platform::Value& v) { received = v.native<platform::mvc::Injector>(); })));
+    EXPECT_EQ(none + two, 0);
+    EXPECT_EQ(received, context->injector());
 }
 
 TEST_F(DynamicWiringTest, InjectorMappingsChangeByRequest) {

@@ -2,7 +2,16 @@
 
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
+#include "platform/art/ArtLoader.h"
+#include "platform/art/ImageDecoder.h"
+#include "platform/art/LibraryRoot.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/render/JpegEncoder.h"
+#include "platform/render/PngEncoder.h"
 
 using namespace platform::art;
 
@@ -111,13 +120,71 @@ TEST(ClassSpace, CreatesInstancesWithNamedPartsAndStopsSelfNesting) {
     ClassSpace space;
     space.define(ArtLibraryReader::read(kLibrary));
     space.define(ArtLibraryReader::read(R"({"symbols": {"LOOP": {"children": [{"name": "me", "symbol": "LOOP"}]}}})"));
-    auto popup = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-        space.getDefinition("POPUP_2x")->create());
+    using namespace platform::display;
+    auto popup = std::dynamic_pointer_cast<Sprite>(space.getDefinition("POPUP_2x")->create());
     ASSERT_TRUE(popup);
-    EXPECT_TRUE(popup->getChildByName("titleTxt"));
-    auto contents = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-        popup->getChildByName("contents"));
+    auto title = std::dynamic_pointer_cast<TextField>(popup->getChildByName("titleTxt"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "Title");
+    EXPECT_EQ(title->x(), 20);
+    auto contents = std::dynamic_pointer_cast<DisplayObjectContainer>(popup->getChildByName("contents"));
     ASSERT_TRUE(contents);
-    EXPECT_TRUE(contents->getChildByName("btn1"));
+    auto button = std::dynamic_pointer_cast<SimpleButton>(contents->getChildByName("btn1"));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->x(), 40);
+    EXPECT_NEAR(popup->getChildByName("bg")->width(), 400, 1);
+
+    auto clip = std::dynamic_pointer_cast<MovieClip>(space.getDefinition("CLIP_2x")->create());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->totalFrames(), 10);
+    clip->gotoAndStop(1);
+    EXPECT_FALSE(clip->getChildByName("star"));
+    clip->gotoAndStop("end");
+    EXPECT_EQ(clip->currentFrame(), 10);
+    clip->gotoAndStop(3);
+    EXPECT_TRUE(clip->getChildByName("star"));
+
+    auto picture = std::dynamic_pointer_cast<Bitmap>(space.getDefinition("PIC_2x")->create());
+    ASSERT_TRUE(picture);  // the file is not there: a plain placeholder bitmap of the size
+    EXPECT_EQ(picture->bitmapData()->width(), 64);
     EXPECT_TRUE(space.getDefinition("LOOP")->create());
+}
+
+TEST(ArtLoader, BytesBecomeAPictureOrARegisteredLibrary) {
+    using namespace platform::display;
+    ClassSpace space;
+    auto pixels = std::make_shared<BitmapData>(3, 2, true, 0xFF336699);
+    std::vector<std::uint8_t> png = platform::render::PngEncoder::encode(*pixels);
+    std::string error;
+    auto bitmap = std::dynamic_pointer_cast<Bitmap>(ArtLoader::loadBytes(png, "", &error, space));
+    ASSERT_TRUE(bitmap) << error;
+    EXPECT_EQ(bitmap->bitmapData()->width(), 3);
+    EXPECT_EQ(bitmap->bitmapData()->getPixel32(1, 1), 0xFF336699u);
+
+    std::string doc = R"({"symbols": {"LIB_A": {}}})";
+    auto root = std::dynamic_pointer_cast<LibraryRoot>(
+        ArtLoader::loadBytes({doc.begin(), doc.end()}, "http://host/art/", &error, space));
+    ASSERT_TRUE(root) << error;
+    EXPECT_EQ(root->library()->baseLocation(), "http://host/art/");
+    EXPECT_TRUE(space.hasDefinition("LIB_A"));
+
+    std::vector<std::uint8_t> junk = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 1, 2, 3};
+    EXPECT_FALSE(ArtLoader::loadBytes(junk, "", &error, space));
+    EXPECT_FALSE(ArtLoader::loadBytes({'x'}, "", &error, space));
+    EXPECT_NE(error.find("not a picture or an art library"), std::string::npos);
+    EXPECT_EQ(ArtLoader::folderOf("http://h/a/b.swf?v=1/2"), "http://h/a/");
+}
+
+TEST(ImageDecoder, ReadsJpegAndRefusesTruncatedFiles) {
+    using namespace platform::display;
+    BitmapData source(8, 8, false, 0xFFFF0000);
+    std::vector<std::uint8_t> jpeg = platform::render::JpegEncoder(90).encode(source);
+    std::string error;
+    auto pixels = ImageDecoder::decode(jpeg, &error);
+    ASSERT_TRUE(pixels) << error;
+    EXPECT_EQ(pixels->width(), 8);
+    EXPECT_GT((pixels->getPixel(4, 4) >> 16) & 0xFF, 200u);
+    jpeg.resize(jpeg.size() / 3);
+    ImageDecoder::decode(jpeg, &error);  // a truncated file decodes partly or fails, never crashes
+    EXPECT_FALSE(ImageDecoder::decode({1, 2, 3}, &error));
 }

@@ -8,6 +8,7 @@
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 
 using namespace platform::display;
@@ -279,4 +280,29 @@ TEST(BitmapData, PixelsAndDrawingATree) {
     EXPECT_EQ(invalid.width(), 0);
     target.dispose();
     EXPECT_EQ(target.getPixel32(3, 3), 0u);
+}
+
+TEST(TextField, AutoSizeHtmlAndBoxes) {
+    auto t = std::make_shared<TextField>();
+    EXPECT_DOUBLE_EQ(t->width(), 100);
+    t->setDefaultTextFormat(TextFormat("DejaVu Sans", 20.0, 0xFF0000u));
+    t->setText("Hello");
+    EXPECT_DOUBLE_EQ(t->width(), 100) << "no auto-size: the box stays";
+    t->setX(50);
+    t->setAutoSize(TextFieldAutoSize::Right);
+    EXPECT_NEAR(t->width(), t->textWidth() + 4, 1);
+    EXPECT_NEAR(t->x() + t->width(), 150, 1) << "the right edge stays";
+    EXPECT_EQ(t->textColor(), 0xFF0000u);
+
+    t->setHtmlText("<font color='#00FF00' size=\"30\">Big</font><br>line <b>two</b> &amp; more");
+    EXPECT_EQ(t->text(), "Big\nline two & more");
+    EXPECT_EQ(t->numLines(), 2);
+    t->setHtmlText("<b>unclosed");
+    EXPECT_EQ(t->text(), "unclosed") << "bad markup falls back to the plain text";
+
+    t->setAutoSize(TextFieldAutoSize::None);
+    t->setWordWrap(true);
+    t->setWidth(60);
+    t->setText("several words that must wrap");
+    EXPECT_GT(t->numLines(), 2);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
-#include "bingo/offlinegameplay/sfs/PowerupIds.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 
@@ -69,7 +69,7 @@ void OfflineGameMetaVO::updateAllowedBoostersList() {
 }
 
 int OfflineGameMetaVO::getNewBooster(OfflineSFSRandom& random) {
-    int result = powerup::BSTR_NONE;
+    int result = PowerupTypes::BSTR_NONE;
     if (!_boostersOrderOverride.empty()) {
         result = _boostersOrderOverride.front();
         _boostersOrderOverride.pop_front();
@@ -95,19 +95,19 @@ int OfflineGameMetaVO::getNewBooster(OfflineSFSRandom& random) {
         }
         if (bag.empty()) {
             // Every quota is spent: the round hands out no more boosters.
-            return powerup::BSTR_NONE;
+            return PowerupTypes::BSTR_NONE;
         }
         result = bag[random.index(bag.size())];
     }
     if (_enableModify) {
-        result = powerup::BSTR_FCLL1;
+        result = PowerupTypes::BSTR_FCLL1;
     }
     if (result >= 1 && result <= BOOSTER_KINDS) {
         int& quota = _boostersQuota[static_cast<std::size_t>(result - 1)];
         quota = quota > 0 ? quota - 1 : 0;
     }
-    if (result == powerup::BSTR_INSTB) {
-        _boostersQuota[powerup::BSTR_WILDD - 1] = 0;
+    if (result == PowerupTypes::BSTR_INSTB) {
+        _boostersQuota[PowerupTypes::BSTR_WILDD - 1] = 0;
     }
     updateAllowedBoostersList();
     return result;

@@ -4,7 +4,7 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSUtils.h"
-#include "bingo/offlinegameplay/sfs/PowerupIds.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 
@@ -79,7 +79,7 @@ bool OfflineSFSCardData::hasMarked(int pos) const {
         return true;
     }
     return std::any_of(_boosters.begin(), _boosters.end(), [pos](const OfflineSFSBoosterPlacement& b) {
-        return b.pos == pos && powerup::isFreeCell(b.id);
+        return b.pos == pos && PowerupTypes::isFreeCell(b.id);
     });
 }
 

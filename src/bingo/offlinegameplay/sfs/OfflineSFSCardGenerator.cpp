@@ -5,7 +5,7 @@
 #include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
-#include "bingo/offlinegameplay/sfs/PowerupIds.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 
@@ -111,11 +111,11 @@ OfflineSFSCardData OfflineSFSCardGenerator::generateCardData(int cardIndex, cons
 
     const int m = cols * rows / 2 - 2;
     const int chestPos = setup.newPlayer ? 4 : roundHalfUp(random.next() * m);
-    card.pushBooster(OfflineSFSBoosterPlacement::TYPE_INITIAL_FREE, powerup::BSTR_CHEST, chestPos);
+    card.pushBooster(OfflineSFSBoosterPlacement::TYPE_INITIAL_FREE, PowerupTypes::BSTR_CHEST, chestPos);
     const int coinsPos = setup.newPlayer ? 2 : m + 2 + roundHalfUp(random.next() * m);
-    card.pushBooster(OfflineSFSBoosterPlacement::TYPE_INITIAL_FREE, powerup::BSTR_COINS, coinsPos);
+    card.pushBooster(OfflineSFSBoosterPlacement::TYPE_INITIAL_FREE, PowerupTypes::BSTR_COINS, coinsPos);
     if (setup.roomXmlId == "1") {
-        card.pushBooster(OfflineSFSBoosterPlacement::TYPE_USE_IN_GAME, powerup::BSTR_FCLL1, 12);
+        card.pushBooster(OfflineSFSBoosterPlacement::TYPE_USE_IN_GAME, PowerupTypes::BSTR_FCLL1, 12);
     }
     if (setup.stateCache != nullptr) {
         // Every booster the card is dealt with, the centre free cell included, so that a resumed

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
-#include "bingo/offlinegameplay/sfs/OfflineModes.h"
+#include "support/OfflineModes.h"
 
 namespace bingo {
 namespace {

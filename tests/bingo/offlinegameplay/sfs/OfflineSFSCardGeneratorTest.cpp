@@ -7,7 +7,7 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
-#include "bingo/offlinegameplay/sfs/OfflineModes.h"
+#include "support/OfflineModes.h"
 
 namespace bingo {
 namespace {

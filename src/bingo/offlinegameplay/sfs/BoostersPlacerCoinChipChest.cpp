@@ -1,0 +1,10 @@
+#include "bingo/offlinegameplay/sfs/BoostersPlacerCoinChipChest.h"
+
+namespace bingo {
+
+void BoostersPlacerCoinChipChest::start(int boosterId) {
+    BoostersPlacer::start(boosterId);
+    placeOnOneCell();
+}
+
+}  // namespace bingo

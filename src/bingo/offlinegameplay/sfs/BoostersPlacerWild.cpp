@@ -1,0 +1,10 @@
+#include "bingo/offlinegameplay/sfs/BoostersPlacerWild.h"
+
+namespace bingo {
+
+void BoostersPlacerWild::start(int boosterId) {
+    BoostersPlacer::start(boosterId);
+    placeCardWide();
+}
+
+}  // namespace bingo

@@ -1,0 +1,19 @@
+#include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
+
+#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
+
+namespace bingo {
+
+const std::vector<int>& OfflineSFSBingoGameForTutorial::TUTORIAL_NUMBERS() {
+    static const std::vector<int> numbers{10, 12, 8,  28, 4,  37, 40, 6,  58, 72, 13, 46, 63, 15, 62,
+                                          49, 32, 11, 18, 1,  34, 75, 51, 17, 43, 64, 74, 70, 55, 45,
+                                          67, 71, 27, 35, 44, 36, 60, 54, 7,  61, 29, 42, 9,  48, 3,
+                                          21, 19, 69, 2,  30, 22, 5,  14, 50, 38, 16, 57, 23, 31};
+    return numbers;
+}
+
+std::vector<int> OfflineSFSBingoGameForTutorial::replaceCallingOrder(std::vector<int>) { return TUTORIAL_NUMBERS(); }
+
+void OfflineSFSBingoGameForTutorial::afterNumberCalled() { host().runTutorialHints(*this); }
+
+}  // namespace bingo

@@ -1,0 +1,16 @@
+#include "bingo/offlinegameplay/sfs/OfflineSFSClientCommunicator.h"
+
+#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "platform/value/Json.h"
+
+namespace bingo {
+
+void OfflineSFSClientCommunicator::sendMsgToClient(const std::string& aevt, const platform::Value& data) {
+    platform::Value envelope = platform::Value::object();
+    envelope.set("aevt", aevt);
+    envelope.set("data", data);
+    _host.log("Sending To Client - " + platform::Json::stringify(envelope));
+    _host.sendToClient(envelope);
+}
+
+}  // namespace bingo

@@ -1,0 +1,117 @@
+#include "bingo/offlinegameplay/sfs/OfflineSFSIHCheckBingo.h"
+
+#include <algorithm>
+
+#include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
+#include "bingo/models/room/powerup/PowerupTypes.h"
+
+namespace bingo {
+
+namespace {
+
+// The two characters of room "11"'s card.
+const std::vector<int> kGroupA{0, 2, 5, 7, 8, 10, 13, 15, 16, 18};
+const std::vector<int> kGroupB{1, 3, 4, 6, 9, 11, 12, 14, 17, 19};
+
+int chipsMultiplier(int rank) {
+    switch (rank) {
+    case 0: return 5;
+    case 1: return 3;
+    case 2: return 2;
+    default: return 1;
+    }
+}
+
+}  // namespace
+
+bool OfflineSFSIHCheckBingo::hasInstantBingo() const {
+    const auto& boosters = _card->boosters();
+    return std::any_of(boosters.begin(), boosters.end(), [this](const OfflineSFSBoosterPlacement& b) {
+        return b.id == PowerupTypes::BSTR_INSTB && _card->hasMarked(b.pos);
+    });
+}
+
+bool OfflineSFSIHCheckBingo::hasPatternBingo() {
+    const std::string room = host().roomXmlId();
+    const auto markedIn = [this](const std::vector<int>& group) {
+        return std::count_if(group.begin(), group.end(), [this](int p) { return _card->hasMarked(p); });
+    };
+    if (room == "11") {
+        return markedIn(kGroupA) >= 4 && markedIn(kGroupB) >= 4;
+    }
+    if (room == "16") {
+        for (int r = 0; r < 5; ++r) {
+            if (markedIn({r, r + 5, r + 10, r + 15}) < 2) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (const OfflineSFSPattern& pattern : host().roomPatterns()) {
+        if (pattern.cells.size() > 1 && _card->hasMarkedPattern(pattern.cells)) {
+            _card->pushBingoPattern(pattern);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OfflineSFSIHCheckBingo::process(const platform::Value&) {
+    OfflineSFSBingoGame& round = *game();
+    OfflineSFSGameStateVO& state = round.state();
+    // A card wins once a round.
+    const bool valid = _card->isActive() && (hasInstantBingo() || hasPatternBingo());
+    if (valid) {
+        _card->setIsActive(false);
+        _card->setRank(round.nextRank());
+        _card->setBingoCount(_card->bingoCount() + 1);
+        _card->addChips(round.meta().cardCost() * chipsMultiplier(_card->rank()));
+        state.bingosLeft = std::max(state.bingosLeft - 1, 0);
+        ++state.userBingosCount;
+        if (OfflineSFSSavedDataState* saved = round.stateCache()) {
+            saved->setCardActiveFlag(_card->id(), false);
+            saved->setUserBingosCount(state.userBingosCount);
+            saved->setBingosLeft(state.bingosLeft);
+        }
+        if (isInstantBingoRequest()) {
+            _card->pushCollectionItem(14);
+        }
+        round.saveCardProgress(*_card);
+        if (OfflineSFSSavedDataState* saved = round.stateCache()) {
+            saved->flush();
+        }
+    } else if (_card->isActive()) {
+        _card->setBadBingoCount(_card->badBingoCount() + 1);
+        round.saveCardProgress(*_card);
+    }
+
+    platform::Value reply = platform::Value::object();
+    reply.set("bingo", valid ? 1 : 0);
+    reply.set("rank", _card->rank());
+    reply.set("cid", _card->id());
+    reply.set("tot_bBingo", _card->badBingoCount());
+    reply.set("tot_gBingo", _card->bingoCount());
+    reply.set("lstCollId", valid ? 10 : -1);
+    reply.set("cdStus", 1);
+    sendMsgToClient("rae12", reply);
+    if (!valid) {
+        return;
+    }
+
+    const OfflineSFSPlayerInfo player = host().player();
+    round.callBingo(player.id, player.name, player.netUserId, _card->rank());
+    const std::string count = std::to_string(state.userBingosCount);
+    if (player.isNewPlayer()) {
+        host().logTutorialStep("Tut.5. Bingo");
+    } else if (player.xp > 1 && player.level == 1) {
+        host().logTutorialStep("Tut.8.1. Bingo Count " + count);
+    }
+    if (host().roomXmlId() == "11" && host().appStore().data().get("FirstRoundOfDozaduvir").looseEquals(1)) {
+        host().logTutorialStep("Tut.9.1. Bingo Count " + count);
+    }
+}
+
+}  // namespace bingo

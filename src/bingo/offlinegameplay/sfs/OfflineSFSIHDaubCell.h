@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bingo/offlinegameplay/sfs/OfflineSFSIncomingHandlerBase.h"
+
+namespace bingo {
+
+// "rae11": a daub of a called (or draw-five, or wild) number: experience, meter and cell rewards.
+class OfflineSFSIHDaubCell : public OfflineSFSIncomingHandlerBase {
+public:
+    using OfflineSFSIncomingHandlerBase::OfflineSFSIncomingHandlerBase;
+
+protected:
+    void process(const platform::Value& fields) override;
+};
+
+}  // namespace bingo

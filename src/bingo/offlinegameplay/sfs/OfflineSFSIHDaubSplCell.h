@@ -1,0 +1,16 @@
+#pragma once
+
+#include "bingo/offlinegameplay/sfs/OfflineSFSIncomingHandlerBase.h"
+
+namespace bingo {
+
+// "rae28": the cells a special action marked ("jsdbdPos") recorded as marks; no reply.
+class OfflineSFSIHDaubSplCell : public OfflineSFSIncomingHandlerBase {
+public:
+    using OfflineSFSIncomingHandlerBase::OfflineSFSIncomingHandlerBase;
+
+protected:
+    void process(const platform::Value& fields) override;
+};
+
+}  // namespace bingo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bingo/vo/logger/LoggerTypeStatChange.h"
+
+namespace bingo {
+
+class LoggerTypePurchaseVO : public LoggerTypeStatChange {
+public:
+    std::optional<std::string> storeItemId;
+    std::optional<std::string> itemType;
+    int discount = 0;
+    std::optional<std::string> storeType;
+    int mg = 0;
+    int mgTotal = 0;
+    int mgGained = 0;
+    int chipsSpent = 0;
+    int coinsSpent = 0;
+    int dollarSpent = 0;
+    std::optional<std::string> currency;
+    std::optional<std::string> transactionId;
+
+protected:
+    void listFields(Fields& fields) const override;
+};
+
+}  // namespace bingo

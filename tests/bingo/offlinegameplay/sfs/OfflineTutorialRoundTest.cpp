@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+#include "support/OfflineModes.h"
+#include "support/OfflineTestClient.h"
+#include "support/OfflineTestHost.h"
+
+namespace bingo {
+namespace {
+
+using test::OfflineTestHost;
+
+std::unique_ptr<OfflineTestHost> newPlayer(test::OfflineDisk& disk, const std::string& room) {
+    auto host = std::make_unique<OfflineTestHost>(disk, 31);
+    host->room = room;
+    host->patterns = test::classicPatterns();
+    host->roomData.set("chips", 1);
+    host->playerInfo = {"u9", "New", "fb9", 1, 1, 3};
+    host->manager.setModesDocument(test::offlineModes());
+    return host;
+}
+
+void buyOne(OfflineTestHost& host) {
+    platform::Value p = platform::Value::object();
+    p.set("cards", 1);
+    host.clientSends("rae10", p);
+}
+
+TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
+    test::OfflineDisk disk;
+    auto host = newPlayer(disk, "1");
+    test::OfflineTestClient client(*host);
+    buyOne(*host);
+    ASSERT_NE(dynamic_cast<OfflineSFSBingoGameForTutorial*>(host->manager.game()), nullptr);
+    for (double t = 0; t < 600000 && host->toClient("rae25").empty(); t += 40) {
+        host->advance(40);
+    }
+
+    // Mode "0": a five-second start, 15 players sharing 5 bingos.
+    const auto countDown = host->toClient("rae04");
+    ASSERT_EQ(countDown.size(), 6u);
+    EXPECT_EQ(countDown[0].data.get("tot_players").toInt(), 15);
+    EXPECT_EQ(countDown[0].data.get("bingos_left").toInt(), 5);
+
+    const platform::Value card = host->toClient("rae19").at(0).data.get("cards").get("0");
+    std::vector<int> nums;
+    for (const auto& v : card.get("card_nums").elements()) nums.push_back(v.toInt());
+    EXPECT_EQ(nums, OfflineSFSCardGenerator::newPlayerNumbers());
+
+    const auto numbers = host->toClient("rae05");
+    ASSERT_FALSE(numbers.empty());
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        EXPECT_EQ(numbers[k].data.get("new_number").toInt(), OfflineSFSBingoGameForTutorial::TUTORIAL_NUMBERS()[k]);
+    }
+    EXPECT_EQ(host->hintRuns, static_cast<int>(numbers.size()));
+
+    // The first column is complete by the eleventh call: the player wins on it.
+    const auto claims = host->toClient("rae12");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].data.get("bingo").toInt(), 1);
+    EXPECT_LE(claims[0].time, numbers.at(10).time);
+
+    // Three experience a daub; the daubs, the chest and the bingo are tutorial steps.
+    EXPECT_EQ(host->toClient("rae25").at(0).data.get("xp").toInt(), 3 * client.daubs);
+    const std::vector<std::string> firstSteps(host->tutorialSteps.begin(), host->tutorialSteps.begin() + 3);
+    EXPECT_EQ(firstSteps, (std::vector<std::string>{"Tut.4. 1st Daub", "Tut.4. 2nd Daub", "Tut.4. 3rd Daub"}));
+    EXPECT_EQ(host->tutorialSteps.back(), "Tut.5. Bingo");
+    EXPECT_EQ(host->flyingTexts, std::vector<std::string>{"You Found a Chest"});
+
+    // Bots by time: none in the first quarter of the calls; once the player's card has won,
+    // the rest go to bots more than 500 ms apart, and the round ends.
+    double previous = -1;
+    int bots = 0;
+    for (const auto& w : host->toClient("rae23")) {
+        if (w.data.get("usr_id").toString() != "u9") {
+            EXPECT_GE(w.time, claims[0].time);
+            if (previous >= 0) {
+                EXPECT_GT(w.time - previous, 500);
+            }
+            previous = w.time;
+            ++bots;
+        }
+    }
+    EXPECT_EQ(bots, 4);
+    EXPECT_EQ(disk.stores.count("offlineGameMeta"), 0u);
+    EXPECT_EQ(disk.stores.count("offlineGameState"), 0u);
+}
+
+TEST(OfflineTutorialRound, ValentineRoomCallsTheRendezvousOrder) {
+    test::OfflineDisk disk;
+    auto host = newPlayer(disk, "11");
+    buyOne(*host);
+    for (double t = 0; t < 600000 && host->toClient("rae25").empty(); t += 40) {
+        host->advance(40);
+    }
+    EXPECT_EQ(host->toClient("rae04").size(), 11u);
+    const auto numbers = host->toClient("rae05");
+    EXPECT_LE(numbers.size(), 29u);
+    // The rendezvous card is dealt in place of the tutorial card.
+    const platform::Value card = host->toClient("rae19").at(0).data.get("cards").get("0");
+    EXPECT_EQ(card.get("card_nums").length(), 20u);
+    EXPECT_NE(card.get("card_nums").at(0).toInt(), 10);
+}
+
+TEST(OfflineTutorialRound, NewPlayerNeverResumes) {
+    test::OfflineDisk disk;
+    auto host = newPlayer(disk, "1");
+    host->app.data().set("offlineSFSActiveGame", "1");
+    host->manager.onRoomEnterComplete();
+    EXPECT_EQ(host->manager.game(), nullptr);
+    EXPECT_EQ(host->app.data().get("offlineSFSActiveGame").toString(), "0");
+    EXPECT_TRUE(host->client.empty());
+}
+
+TEST(OfflineTutorialRound, OfflineModeOffLeavesRoomEntryAlone) {
+    test::OfflineDisk disk;
+    auto host = newPlayer(disk, "1");
+    host->playerInfo.xp = 50;
+    host->offline = false;
+    host->app.data().set("offlineSFSActiveGame", "1");
+    host->manager.onRoomEnterComplete();
+    EXPECT_EQ(host->manager.game(), nullptr);
+    EXPECT_EQ(host->app.data().get("offlineSFSActiveGame").toString(), "1");
+}
+
+}  // namespace
+}  // namespace bingo

@@ -1,0 +1,99 @@
+#include "platform/host/Host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host/HostEvent.h"
+#include "platform/host/VirtualClock.h"
+
+namespace platform::host {
+namespace {
+
+class HostTest : public ::testing::Test {
+protected:
+    Host host{std::make_unique<VirtualClock>()};
+    std::vector<std::string> seen;
+    void note(const std::string& what) { seen.push_back(what + "@" + std::to_string(host.now())); }
+};
+
+TEST_F(HostTest, TimersFireAtTheirTimesInOrder) {
+    host.setTimeout(100, [&] { note("once"); });
+    auto every = host.setInterval(40, [&] { note("tick"); });
+    host.advance(130);
+    EXPECT_EQ(seen, (std::vector<std::string>{"tick@40", "tick@80", "once@100", "tick@120"}));
+    EXPECT_EQ(host.now(), 130);
+    EXPECT_TRUE(host.cancel(every));
+    host.advance(100);
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(HostTest, CallbacksMayCancelAndScheduleDuringTheTurn) {
+    Host::Id self = 0;
+    self = host.setInterval(10, [&] {
+        note("a");
+        host.cancel(self);
+        host.setTimeout(0, [&] { note("b"); });
+    });
+    host.advance(30);
+    // A zero delay counts as 1 ms, so the new call waits for a later turn.
+    EXPECT_EQ(seen, (std::vector<std::string>{"a@10", "b@11"}));
+    EXPECT_FALSE(host.isScheduled(self));
+}
+
+TEST_F(HostTest, FramesFollowTheStageRate) {
+    int frames = 0;
+    host.addFrameListener([&] { ++frames; });
+    host.advance(1000);
+    EXPECT_EQ(frames, 24);
+    host.setFrameRate(50);
+    frames = 0;
+    host.advance(1000);
+    EXPECT_EQ(frames, 50);
+}
+
+TEST_F(HostTest, EachTurnRunsDeferredTasksPollersThenTimers) {
+    host.addPoller([&] { note("poll"); });
+    host.setTimeout(5, [&] {
+        note("timer");
+        host.defer([&] { note("deferred"); });
+    });
+    host.advance(5);
+    host.turn();
+    EXPECT_EQ(seen, (std::vector<std::string>{"poll@5", "timer@5", "deferred@5", "poll@5"}));
+}
+
+TEST_F(HostTest, LifecycleNoticesAndExit) {
+    for (const char* type : {HostEvent::ACTIVATE, HostEvent::DEACTIVATE, HostEvent::BACK_KEY}) {
+        host.addEventListener(type, [&, type](events::Event&) { note(type); });
+    }
+    host.deactivate();
+    EXPECT_FALSE(host.isActive());
+    host.activate();
+    host.backKey();
+    EXPECT_EQ(seen, (std::vector<std::string>{"deactivate@0", "activate@0", "backKey@0"}));
+
+    bool veto = true;
+    host.addEventListener(HostEvent::EXITING, [&](events::Event& e) {
+        if (veto) e.preventDefault();
+    });
+    host.requestExit(3);
+    EXPECT_FALSE(host.exitRequested());
+    veto = false;
+    host.setTimeout(50, [&] { host.requestExit(3); });
+    EXPECT_EQ(host.run(), 3);
+    EXPECT_EQ(host.now(), 50);
+}
+
+TEST_F(HostTest, CurrentIsTheLatestLivingHost) {
+    EXPECT_EQ(Host::current(), &host);
+    {
+        Host inner{std::make_unique<VirtualClock>()};
+        EXPECT_EQ(Host::current(), &inner);
+    }
+    EXPECT_EQ(Host::current(), &host);
+}
+
+}  // namespace
+}  // namespace platform::host
