@@ -164,6 +164,28 @@ TEST(OfflineRoundResume, RoundStoppedBeforeDealingIsBoughtAgainWithoutASecondRep
     EXPECT_EQ(countDown[0].data.get("count_down").toInt(), 15);
 }
 
+TEST(OfflineRoundResume, PurchaseOverAStaleSavedRoundKeepsNothingOfIt) {
+    test::OfflineDisk disk;
+    {
+        auto first = process(disk, 22);
+        buy(*first, 2);
+        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
+        first->advance(1000);
+    }
+    {
+        // The next run buys at once, without the room entry that would resume.
+        auto second = process(disk, 23);
+        buy(*second, 1);
+        second->advance(2000);
+    }
+    auto third = process(disk, 24);
+    third->manager.onRoomEnterComplete();
+    EXPECT_TRUE(third->toClient("rae19").empty());
+    const auto buys = third->toClient("rae10");
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0].data.get("cards").toInt(), 1);
+}
+
 TEST(OfflineRoundResume, RoundStoppedInTheEndCountDownCountsAgainAndPays) {
     test::OfflineDisk disk;
     {
