@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "core/utils/Utilities.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
