@@ -5,8 +5,9 @@
 #include <string>
 
 #include "core/interfaces/ICleanable.h"
-#include "core/mvc/FrameworkLog.h"
+#include "core/mvc/LogPrefix.h"
 #include "core/ns/nsViewSetter.h"
+#include "core/utils/Utilities.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
@@ -41,7 +42,7 @@ public:
 protected:
     template <typename... A>
     void log(const A&... values) const {
-        FrameworkLog::line(FrameworkLog::prefixed(className(), {platform::Value(values)...}));
+        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
     // Only error objects are logged and reported.
     void logError(const std::exception& error, const platform::Value& ignored = platform::Value(nullptr),

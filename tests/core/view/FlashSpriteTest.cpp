@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "core/utils/Utilities.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
