@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/interfaces/ICleanable.h"
 #include "core/ns/nsGameEnvSetter.h"
 #include "platform/value/NativeObject.h"
 #include "platform/value/Value.h"
@@ -14,7 +15,7 @@ namespace core {
 // The process-wide facts of this run (version, screen, platform, timer period, root parameters
 // and more), reached as GameEnvironment::current(). Application roots subclass it, register an
 // instance under a key and make it current; everybody else only reads.
-class GameEnvironment {
+class GameEnvironment : public ICleanable {
 public:
     static constexpr const char* KEY_VERSION = "base_version";
     static constexpr const char* KEY_STAGE = "stage";
@@ -38,7 +39,7 @@ public:
     static constexpr const char* PLATFORM_KINDLE = "kindle";
 
     GameEnvironment();
-    virtual ~GameEnvironment();
+    ~GameEnvironment() override;
     GameEnvironment(const GameEnvironment&) = delete;
     GameEnvironment& operator=(const GameEnvironment&) = delete;
 
@@ -65,7 +66,8 @@ public:
         return lookup(key).native<T>();
     }
 
-    virtual void cleanUp();
+    // Nothing in the base; the game's environment leaves the registry here.
+    void cleanUp() override;
 
 protected:
     static void add(const std::string& key, std::shared_ptr<GameEnvironment> environment);

@@ -23,6 +23,10 @@ public:
     void set(const std::string& key, platform::Value value) {
         setValue(testkeys::Keys::gameEnv(), key, std::move(value));
     }
+    template <typename T>
+    void setNative(const std::string& key, const std::shared_ptr<T>& object) {
+        setObject(testkeys::Keys::gameEnv(), key, object);
+    }
 
 private:
     std::string key_;

@@ -1,13 +1,26 @@
 #include "core/utils/Utilities.h"
 
 #include <cmath>
+#include <ctime>
+#include <optional>
+#include <algorithm>
 #include <cstdio>
 #include <cxxabi.h>
 #include <iostream>
 #include <typeinfo>
 
 #include "core/GameEnvironment.h"
+#include "core/events/GameEvent.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/host/Host.h"
 #include "platform/net/HttpClient.h"
 #include "platform/value/Json.h"
 
@@ -28,9 +41,16 @@ int& idCounter() {
     return counter;
 }
 
-std::function<std::string()>& timeOfDaySource() {
-    static std::function<std::string()> source;
-    return source;
+// The local hours, minutes and seconds of the host clock's wall time.
+std::string timeOfDay() {
+    auto* host = platform::host::Host::current();
+    if (!host) return "--:--:--";
+    auto seconds = static_cast<std::time_t>(host->wallTime() / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
 }
 
 std::function<void(const std::string&)>& debugOutput() {
@@ -67,6 +87,7 @@ void dispatchLogError(const GameEnvironment& env, const Value& record) {
     Value copy = record.deepCopy();
     copy.set("errorId", "OTHER_ERROR");
     copy.set("isFatal", false);
+    bus->dispatchEvent(std::make_shared<GameEvent>(GameEvent::LOG_ERROR, copy));
 }
 
 std::string errorText(const std::exception& error) {
@@ -82,10 +103,6 @@ std::string& Utilities::buffer() {
 
 const std::string& Utilities::logTraces() { return buffer(); }
 
-void Utilities::setTimeOfDaySource(std::function<std::string()> source) {
-    timeOfDaySource() = std::move(source);
-}
-
 void Utilities::setDebugOutput(std::function<void(const std::string&)> output) {
     debugOutput() = std::move(output);
 }
@@ -97,8 +114,7 @@ void Utilities::logValues(const std::vector<Value>& values) {
         text += textOf(values[i]);
     }
     std::string& log = buffer();
-    const auto& source = timeOfDaySource();
-    log += "[" + (source ? source() : std::string("--:--:--")) + "] " + text + "\n";
+    log += "[" + timeOfDay() + "] " + text + "\n";
     if (log.size() > LOG_CAPACITY) {
         // Drop whole lines from the front, a quarter of the log at a time, so appends stay cheap.
         std::size_t cut = log.find('\n', log.size() - LOG_CAPACITY * 3 / 4);
@@ -137,7 +153,12 @@ void Utilities::report(const std::string& text) {
     } else {
         callJS("QN.Misc.registerLog", record);
     }
-    dispatchLogError(*env, record);
+    // A failing listener must not turn an error report into a second failure.
+    try {
+        dispatchLogError(*env, record);
+    } catch (const std::exception& error) {
+        log("[Utilities] - a GameEvent.logError listener failed: " + std::string(error.what()));
+    }
 }
 
 void Utilities::logDataToPhp(const Value& data, const std::string& url) {
@@ -237,7 +258,9 @@ std::string Utilities::getClassName(const Value& value) {
         case ValueKind::Function: return "Function";
         case ValueKind::Native: {
             auto object = value.nativeObject();
-            return object ? demangle(typeid(*object).name()) : "Object";
+            if (!object) return "Object";
+            const platform::NativeObject& held = *object;
+            return demangle(typeid(held).name());
         }
     }
     return "Object";
@@ -352,6 +375,158 @@ std::string Utilities::getFileSize(std::int64_t bytes, bool scale) {
         ++unit;
     }
     return Value::numberToString(std::round(value * 100) / 100) + " " + units[unit];
+}
+
+namespace {
+
+// The numbers of a comma-separated text, or nothing when one of them is not a number.
+std::optional<std::vector<double>> numbers(const std::string& text, std::size_t count) {
+    std::vector<double> out;
+    std::size_t start = 0;
+    while (out.size() < count) {
+        std::size_t end = text.find(',', start);
+        std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        double n = Value::stringToNumber(part);
+        if (std::isnan(n) || part.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+        out.push_back(n);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    if (out.size() != count) return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+platform::display::Rectangle Utilities::parseRectangle(const std::string& text) {
+    auto n = numbers(text, 4);
+    if (!n) {
+        logError("Utilities.parseRectangle", Value("not a rectangle: \"" + text + "\""));
+        return {};
+    }
+    return {(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
+}
+
+platform::display::Point Utilities::parsePoint(const std::string& text) {
+    auto n = numbers(text, 2);
+    if (!n) {
+        logError("Utilities.parsePoint", Value("not a point: \"" + text + "\""));
+        return {};
+    }
+    return {(*n)[0], (*n)[1]};
+}
+
+std::shared_ptr<platform::display::Bitmap> Utilities::findBitmap(
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& container, int maxDepth, int currentDepth) {
+    if (!container) return nullptr;
+    for (std::size_t i = 0; i < container->numChildren(); ++i) {
+        auto child = container->getChildAt(i);
+        if (auto bitmap = std::dynamic_pointer_cast<platform::display::Bitmap>(child)) return bitmap;
+        auto inner = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child);
+        if (inner && currentDepth + 1 < maxDepth) {
+            if (auto found = findBitmap(inner, maxDepth, currentDepth + 1)) return found;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<platform::display::Bitmap> Utilities::duplicateImage(const platform::display::DisplayObject& object) {
+    int width = static_cast<int>(std::ceil(object.width()));
+    int height = static_cast<int>(std::ceil(object.height()));
+    if (width < 1 || height < 1 || width > platform::display::BitmapData::MAX_SIZE ||
+        height > platform::display::BitmapData::MAX_SIZE) {
+        logError("Utilities.duplicateImage", Value("cannot copy an object of " + std::to_string(width) + " x " +
+                                                   std::to_string(height)));
+        return std::make_shared<platform::display::Bitmap>();
+    }
+    auto data = std::make_shared<platform::display::BitmapData>(width, height, true, 0);
+    data->draw(object, {}, std::nullopt, std::nullopt, true);
+    return std::make_shared<platform::display::Bitmap>(data, true);
+}
+
+std::shared_ptr<platform::display::BitmapData> Utilities::copyImagePart(
+    const platform::display::DisplayObject& object, const platform::display::Rectangle* rect,
+    std::shared_ptr<platform::display::BitmapData> target, bool transparent, std::uint32_t fillColor) {
+    platform::display::Rectangle part = rect ? *rect : object.getBounds(&object);
+    if (!target) {
+        int width = std::max(1, static_cast<int>(std::ceil(part.width)));
+        int height = std::max(1, static_cast<int>(std::ceil(part.height)));
+        target = std::make_shared<platform::display::BitmapData>(
+            std::min(width, platform::display::BitmapData::MAX_SIZE),
+            std::min(height, platform::display::BitmapData::MAX_SIZE), transparent, fillColor);
+    }
+    platform::display::Matrix shift{1, 0, 0, 1, -part.x, -part.y};
+    target->draw(object, shift, std::nullopt, platform::display::Rectangle{0, 0, part.width, part.height}, true);
+    return target;
+}
+
+platform::display::TextField& Utilities::setFont(platform::display::TextField& field, const std::string& fontKey,
+                                                 bool, bool bold, const platform::display::TextFormat* format) {
+    auto env = GameEnvironment::current();
+    std::string key = fontKey.empty() ? "FONT_DEFAULT" : fontKey;
+    Value font = env ? env->getString(key) : Value(nullptr);
+    platform::display::TextFormat applied = format ? *format : field.defaultTextFormat();
+    applied.bold = bold;
+    if (font.isString()) applied.font = font.stringValue();
+    field.setTextFormat(applied);
+    field.setEmbedFonts(false);
+    field.setMouseEnabled(false);
+    return field;
+}
+
+namespace {
+
+std::shared_ptr<platform::display::DisplayObjectContainer> asContainer(const platform::display::DisplayObjectPtr& o) {
+    return std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(o);
+}
+
+std::shared_ptr<platform::display::TextField> topChildText(const platform::display::DisplayObjectPtr& state,
+                                                           int buttonFormat, int layer) {
+    auto container = asContainer(state);
+    if (!container || container->numChildren() == 0) return nullptr;
+    auto count = static_cast<int>(container->numChildren());
+    if (buttonFormat == 0) {
+        int index = count - 1 - layer;
+        if (index < 0) return nullptr;
+        return std::dynamic_pointer_cast<platform::display::TextField>(container->getChildAt(static_cast<std::size_t>(index)));
+    }
+    auto inner = asContainer(container->getChildAt(static_cast<std::size_t>(count - 1)));
+    if (!inner || inner->numChildren() == 0) return nullptr;
+    return std::dynamic_pointer_cast<platform::display::TextField>(inner->getChildAt(inner->numChildren() - 1));
+}
+
+}  // namespace
+
+platform::display::SimpleButton& Utilities::setBtnText(platform::display::SimpleButton& button,
+                                                       const std::string& text, const std::string&, int buttonFormat,
+                                                       bool, bool, int layer) {
+    if (buttonFormat != 0 && buttonFormat != 1) {
+        logError("Utilities.setBtnText - unhandled buttonFormat - " + std::to_string(buttonFormat));
+        return button;
+    }
+    bool missing = false;
+    executeOnBtnStates(button, [&](const platform::display::DisplayObjectPtr& state, const std::string&) {
+        if (auto field = topChildText(state, buttonFormat, layer)) {
+            field->setText(text);
+        } else {
+            missing = true;
+        }
+    });
+    if (missing) logError("Utilities.setBtnText", Value("a button state has no text field there"));
+    return button;
+}
+
+void Utilities::executeOnBtnStates(platform::display::SimpleButton& button, const StateFunction& fn,
+                                   bool passStateNames) {
+    const std::pair<const platform::display::DisplayObjectPtr*, const char*> states[] = {
+        {&button.upState(), "up"}, {&button.overState(), "over"}, {&button.downState(), "down"}};
+    for (const auto& [state, name] : states) {
+        if (!*state) {
+            logError("Utilities.executeOnBtnStates", Value(std::string("the button has no ") + name + " state"));
+            continue;
+        }
+        fn(*state, passStateNames ? name : "");
+    }
 }
 
 void Utilities::loadFile(const std::string& url, const Value& callback, const Value& data) {

@@ -13,6 +13,18 @@ namespace platform::net {
 class HttpClient;
 }
 
+namespace platform::display {
+class Bitmap;
+class BitmapData;
+class DisplayObject;
+class DisplayObjectContainer;
+class SimpleButton;
+class TextField;
+struct Point;
+struct Rectangle;
+struct TextFormat;
+}
+
 namespace core {
 
 // The raised error of logError with ERROR_SEVERE_FATAL; its message is the message argument.
@@ -90,6 +102,37 @@ public:
     static std::string getNumberToString(std::int32_t n, int width = 2);
     static std::string getFileSize(std::int64_t bytes, bool scale = true);
 
+    // "x,y,width,height" and "x,y"; malformed text is reported and gives the empty rectangle or 0,0.
+    static platform::display::Rectangle parseRectangle(const std::string& text);
+    static platform::display::Point parsePoint(const std::string& text);
+    // The first bitmap met depth-first in child order, descending while the depth stays below max.
+    static std::shared_ptr<platform::display::Bitmap> findBitmap(
+        const std::shared_ptr<platform::display::DisplayObjectContainer>& container, int maxDepth = 3,
+        int currentDepth = 0);
+    // A smoothed bitmap of the object drawn at its size on a transparent background.
+    static std::shared_ptr<platform::display::Bitmap> duplicateImage(const platform::display::DisplayObject& object);
+    // Draws the part of the object inside rect (its own bounds by default) into target (a new
+    // bitmap of the rectangle's size by default).
+    static std::shared_ptr<platform::display::BitmapData> copyImagePart(
+        const platform::display::DisplayObject& object, const platform::display::Rectangle* rect = nullptr,
+        std::shared_ptr<platform::display::BitmapData> target = nullptr, bool transparent = true,
+        std::uint32_t fillColor = 0);
+    // Sets the font named by the environment under fontKey ("FONT_DEFAULT" when empty) and bold
+    // on the field's text; device fonts are always used.
+    static platform::display::TextField& setFont(platform::display::TextField& field, const std::string& fontKey = "",
+                                                 bool useEmbeddedFont = true, bool bold = false,
+                                                 const platform::display::TextFormat* format = nullptr);
+    // Writes text into the text field of the button's up, over and down states: format 0 takes
+    // the child "layer" places below the top, format 1 the top child of the top child.
+    static platform::display::SimpleButton& setBtnText(platform::display::SimpleButton& button, const std::string& text,
+                                                       const std::string& font = "", int buttonFormat = 0,
+                                                       bool useEmbeddedFont = true, bool bold = false, int layer = 1);
+    using StateFunction = std::function<void(const std::shared_ptr<platform::display::DisplayObject>& state,
+                                             const std::string& stateName)>;
+    // Calls fn on the up, over and down states; the state name is passed only when asked.
+    static void executeOnBtnStates(platform::display::SimpleButton& button, const StateFunction& fn,
+                                   bool passStateNames = false);
+
     // HTTP GET; the callback gets the text (and data as second argument when it takes two).
     // Nothing is called on a failure.
     static void loadFile(const std::string& url, const platform::Value& callback,
@@ -97,8 +140,6 @@ public:
 
     // The client that carries uploads and loads; the host polls it every loop turn.
     static platform::net::HttpClient& httpClient();
-    // The local time of day for log lines, from the host's clock.
-    static void setTimeOfDaySource(std::function<std::string()> source);
     // Where the joined text of every log line also goes (standard error by default).
     static void setDebugOutput(std::function<void(const std::string&)> output);
 

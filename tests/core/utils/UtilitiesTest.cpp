@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "core/TestEnvironment.h"
+#include "core/events/GameEvent.h"
+#include "platform/host/Host.h"
+#include "platform/host/VirtualClock.h"
 #include "platform/net/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -23,7 +28,14 @@ std::string lastLine() {
 class UtilitiesReports : public ::testing::Test {
 protected:
     void SetUp() override {
-        Utilities::setTimeOfDaySource([] { return std::string("12:34:56"); });
+        std::time_t wall = 1767225600 + 12 * 3600 + 34 * 60 + 56;
+        host = std::make_unique<platform::host::Host>(
+            std::make_unique<platform::host::VirtualClock>(static_cast<double>(wall) * 1000));
+        std::tm local{};
+        localtime_r(&wall, &local);
+        char text[16];
+        std::strftime(text, sizeof text, "%H:%M:%S", &local);
+        clockText = text;
         server.post("/register_log");
         server.post("/full_log");
         server.start();
@@ -38,7 +50,6 @@ protected:
     }
     void TearDown() override {
         TestEnvironment::uninstall();
-        Utilities::setTimeOfDaySource({});
     }
 
     std::vector<LoopbackHttpServer::Recorded> sent() {
@@ -50,6 +61,8 @@ protected:
         return {r.params.begin(), r.params.end()};
     }
 
+    std::unique_ptr<platform::host::Host> host;
+    std::string clockText;
     LoopbackHttpServer server;
     std::shared_ptr<TestEnvironment> env;
     Value params;
@@ -57,9 +70,9 @@ protected:
 
 TEST_F(UtilitiesReports, LogLinesCarryTheTimeAndJoinedTexts) {
     Utilities::log("a", 1, Value(), nullptr, 2.5, true);
-    EXPECT_EQ(lastLine(), "[12:34:56] a, 1, , , 2.5, true");
+    EXPECT_EQ(lastLine(), "[" + clockText + "] a, 1, , , 2.5, true");
     Utilities::log();
-    EXPECT_EQ(lastLine(), "[12:34:56] ");
+    EXPECT_EQ(lastLine(), "[" + clockText + "] ");
 }
 
 TEST_F(UtilitiesReports, LogErrorPostsExactlyTheErrorRecord) {
@@ -74,7 +87,7 @@ TEST_F(UtilitiesReports, LogErrorPostsExactlyTheErrorRecord) {
     EXPECT_EQ(requests[0].path, "/register_log");
     EXPECT_EQ(fields(requests[1])["data"], "std::runtime_error: bad thing")
         << "the error's text replaces the message";
-    EXPECT_EQ(lastLine(), "[12:34:56] std::runtime_error: bad thing");
+    EXPECT_EQ(lastLine(), "[" + clockText + "] std::runtime_error: bad thing");
 }
 
 TEST_F(UtilitiesReports, LogErrorOutsideTheDeviceBuildOrBeforeTheEnvironmentOnlyLogs) {
@@ -82,8 +95,32 @@ TEST_F(UtilitiesReports, LogErrorOutsideTheDeviceBuildOrBeforeTheEnvironmentOnly
     Utilities::logError("web build");
     TestEnvironment::uninstall();
     Utilities::logError("no environment");
-    EXPECT_EQ(lastLine(), "[12:34:56] no environment");
+    EXPECT_EQ(lastLine(), "[" + clockText + "] no environment");
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(UtilitiesReports, LogErrorRaisesTheRecordWithItsErrorClassOnTheContextBus) {
+    auto bus = std::make_shared<platform::events::EventDispatcher>();
+    env->setNative("contextDispatcher", bus);
+    Value got;
+    bus->addEventListener(core::GameEvent::LOG_ERROR, [&](platform::events::Event& e) {
+        got = static_cast<core::GameEvent&>(e).eventData()->data();
+    });
+    Utilities::logError("on the bus");
+    ASSERT_TRUE(got.isObject());
+    EXPECT_EQ(got.get("type").toString(), "ERROR");
+    EXPECT_EQ(got.get("user_id").toString(), "42");
+    EXPECT_EQ(got.get("build").toString(), "17.0");
+    EXPECT_EQ(got.get("data").toString(), "on the bus");
+    EXPECT_EQ(got.get("errorId").toString(), "OTHER_ERROR");
+    EXPECT_TRUE(got.get("isFatal").strictEquals(Value(false)));
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].params.count("errorId"), 0u) << "the POST carries no error class";
+
+    bus.reset();
+    Utilities::logError("bus gone");
+    EXPECT_EQ(got.get("data").toString(), "on the bus");
 }
 
 TEST_F(UtilitiesReports, FatalErrorsAreReportedThenRaised) {
@@ -133,6 +170,15 @@ TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage
                   image);
     EXPECT_EQ(fields(requests[1])["data"], pre + image) << "an empty e-mail gives no mail block";
     EXPECT_EQ(fields(requests[2])["data"], pre) << "without a screenshot there is no mail block";
+}
+
+TEST_F(UtilitiesReports, ALongLogTravelsWhole) {
+    for (int i = 0; i < 200; ++i) Utilities::log(std::string(100, 'a' + i % 26), i);
+    std::string log = Utilities::flushLogTraces();
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_GT(log.size(), 20000u);
+    EXPECT_EQ(fields(requests[0])["data"], "<pre>" + log + "</pre>");
 }
 
 TEST_F(UtilitiesReports, FullLogNeedsItsAddress) {

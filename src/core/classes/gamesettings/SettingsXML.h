@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interfaces/ICleanable.h"
 #include "platform/value/Value.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -11,7 +12,7 @@ namespace core {
 // Base of the settings documents: the XML as a tree of maps keyed by id, completed by the
 // document's own "defaults" section (values for missing fields) and "json" section (fields whose
 // text is JSON and is decoded in place).
-class SettingsXML {
+class SettingsXML : public ICleanable {
 public:
     static constexpr const char* ELEM_DEFAULTS = "defaults";
     static constexpr const char* ELEM_JSON = "json";
@@ -25,7 +26,7 @@ public:
     static constexpr const char* FIELD_JSON = "json_fields";
 
     SettingsXML() = default;
-    virtual ~SettingsXML() = default;
+    ~SettingsXML() override = default;
     SettingsXML(const SettingsXML&) = delete;
     SettingsXML& operator=(const SettingsXML&) = delete;
 
@@ -36,7 +37,7 @@ public:
     platform::Value getSettingsAt(const std::vector<std::string>& keys) const;
     const platform::Value& getSettingsRoot() const { return settings_; }
 
-    virtual void cleanUp();
+    void cleanUp() override;
 
 protected:
     void parseSettingsXML(const platform::xml::XmlDocument& document);

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "core/TestEnvironment.h"
+#include "core/utils/Utilities.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+
+using core::Utilities;
+using namespace platform::display;
+
+namespace {
+
+std::shared_ptr<Sprite> square(double x, double y, double size, std::uint32_t color) {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginFill(color);
+    s->graphics().drawRect(x, y, size, size);
+    s->graphics().endFill();
+    return s;
+}
+
+TEST(UtilitiesDisplay, RectanglesAndPointsFromText) {
+    Rectangle r = Utilities::parseRectangle("10, 20,30,40.5");
+    EXPECT_EQ(r.x, 10);
+    EXPECT_EQ(r.y, 20);
+    EXPECT_EQ(r.width, 30);
+    EXPECT_EQ(r.height, 40.5);
+    EXPECT_EQ(Utilities::parsePoint("-3,4"), Point(-3, 4));
+    auto since = Utilities::logTraces().size();
+    for (const char* bad : {"", "1,2,3", "a,b,c,d", "1,,3,4"}) {
+        Rectangle empty = Utilities::parseRectangle(bad);
+        EXPECT_TRUE(empty.isEmpty() && empty.x == 0 && empty.y == 0) << bad;
+    }
+    EXPECT_EQ(Utilities::parsePoint("7"), Point(0, 0));
+    EXPECT_NE(Utilities::logTraces().find("not a rectangle", since), std::string::npos);
+    EXPECT_NE(Utilities::logTraces().find("not a point", since), std::string::npos);
+}
+
+TEST(UtilitiesDisplay, FindBitmapSearchesThreeLevelsDepthFirst) {
+    auto root = std::make_shared<Sprite>();
+    auto level1 = std::make_shared<Sprite>();
+    auto level2 = std::make_shared<Sprite>();
+    auto level3 = std::make_shared<Sprite>();
+    root->addChild(level1);
+    level1->addChild(level2);
+    level2->addChild(level3);
+    auto deep = std::make_shared<Bitmap>();
+    level3->addChild(deep);
+    EXPECT_EQ(Utilities::findBitmap(root), nullptr) << "a fourth level is not searched";
+    auto third = std::make_shared<Bitmap>();
+    level2->addChild(third);
+    EXPECT_EQ(Utilities::findBitmap(root), third);
+    EXPECT_EQ(Utilities::findBitmap(root, 4), deep) << "depth-first, in child order";
+    auto first = std::make_shared<Bitmap>();
+    root->addChild(first);
+    EXPECT_EQ(Utilities::findBitmap(root, 4), deep);
+    EXPECT_EQ(Utilities::findBitmap(root, 1), first);
+}
+
+TEST(UtilitiesDisplay, ImagesAreCopiedAtTheObjectsSize) {
+    auto s = square(0, 0, 10, 0xFF0000);
+    auto copy = Utilities::duplicateImage(*s);
+    ASSERT_TRUE(copy->bitmapData());
+    EXPECT_EQ(copy->bitmapData()->width(), 10);
+    EXPECT_EQ(copy->bitmapData()->getPixel32(5, 5), 0xFFFF0000u);
+    EXPECT_TRUE(copy->smoothing());
+    EXPECT_FALSE(Utilities::duplicateImage(Sprite())->bitmapData()) << "nothing to copy gives an empty bitmap";
+
+    auto offset = square(20, 30, 10, 0x00FF00);
+    auto part = Utilities::copyImagePart(*offset);
+    EXPECT_EQ(part->width(), 10);
+    EXPECT_EQ(part->getPixel32(0, 0), 0xFF00FF00u) << "shifted by the bounds' position";
+    Rectangle corner{25, 35, 10, 10};
+    auto target = std::make_shared<BitmapData>(10, 10, true, 0);
+    Utilities::copyImagePart(*offset, &corner, target);
+    EXPECT_EQ(target->getPixel32(2, 2), 0xFF00FF00u);
+    EXPECT_EQ(target->getPixel32(7, 7) >> 24, 0u) << "outside the object stays transparent";
+}
+
+std::shared_ptr<Sprite> stateWithText(int extraOnTop) {
+    auto state = std::make_shared<Sprite>();
+    state->addChild(square(0, 0, 5, 0));
+    state->addChild(std::make_shared<TextField>());
+    for (int i = 0; i < extraOnTop; ++i) state->addChild(square(0, 0, 5, 0));
+    return state;
+}
+
+std::shared_ptr<TextField> textAt(const DisplayObjectPtr& state, std::size_t index) {
+    return std::dynamic_pointer_cast<TextField>(std::static_pointer_cast<Sprite>(state)->getChildAt(index));
+}
+
+TEST(UtilitiesDisplay, ButtonTextsGoIntoEveryState) {
+    SimpleButton button(stateWithText(1), stateWithText(1), stateWithText(1));
+    Utilities::setBtnText(button, "PLAY");
+    for (const auto* state : {&button.upState(), &button.overState(), &button.downState()}) {
+        EXPECT_EQ(textAt(*state, 1)->text(), "PLAY");
+    }
+    SimpleButton top(stateWithText(0), stateWithText(0), stateWithText(0));
+    Utilities::setBtnText(top, "TOP", "", 0, true, false, 0);
+    EXPECT_EQ(textAt(top.downState(), 1)->text(), "TOP");
+
+    auto nested = [] {
+        auto outer = std::make_shared<Sprite>();
+        outer->addChild(stateWithText(0));
+        return outer;
+    };
+    SimpleButton formatOne(nested(), nested(), nested());
+    Utilities::setBtnText(formatOne, "ONE", "", 1);
+    auto inner = std::static_pointer_cast<Sprite>(std::static_pointer_cast<Sprite>(formatOne.overState())->getChildAt(0));
+    EXPECT_EQ(textAt(inner, 1)->text(), "ONE");
+
+    auto since = Utilities::logTraces().size();
+    Utilities::setBtnText(button, "X", "", 7);
+    EXPECT_EQ(textAt(button.upState(), 1)->text(), "PLAY");
+    EXPECT_NE(Utilities::logTraces().find("Utilities.setBtnText - unhandled buttonFormat - 7", since), std::string::npos);
+
+    std::vector<std::string> names;
+    Utilities::executeOnBtnStates(button, [&](const DisplayObjectPtr&, const std::string& n) { names.push_back(n); }, true);
+    EXPECT_EQ(names, (std::vector<std::string>{"up", "over", "down"}));
+}
+
+TEST(UtilitiesDisplay, SetFontTakesTheFamilyFromTheEnvironment) {
+    auto env = coretest::TestEnvironment::install();
+    env->set("FONT_DEFAULT", "DejaVu Sans");
+    env->set("FONT_CHAT", "DejaVu Sans Mono");
+    TextField field;
+    field.setText("hello");
+    Utilities::setFont(field);
+    EXPECT_EQ(field.getTextFormat().font, "DejaVu Sans");
+    EXPECT_EQ(field.getTextFormat().bold, false);
+    EXPECT_FALSE(field.embedFonts());
+    EXPECT_FALSE(field.mouseEnabled());
+    TextFormat big(std::nullopt, 30.0);
+    Utilities::setFont(field, "FONT_CHAT", true, true, &big);
+    EXPECT_EQ(field.getTextFormat().font, "DejaVu Sans Mono");
+    EXPECT_EQ(field.getTextFormat().size, 30.0);
+    EXPECT_EQ(field.getTextFormat().bold, true);
+    coretest::TestEnvironment::uninstall();
+}
+
+}  // namespace
