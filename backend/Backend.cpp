@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/net/UrlForm.h"
 #include "platform/value/Json.h"
 
 namespace backend {
@@ -19,10 +20,28 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Value;
 
-constexpr std::size_t kMaxPayload = 4u << 20;
+// The full log is up to 4 MiB of text, URL-encoded.
+constexpr std::size_t kMaxPayload = 16u << 20;
 
-FormFields formOf(const httplib::Request& req) {
-    return FormFields(req.params.begin(), req.params.end());
+using FormHandler = std::function<void(const FormFields&, httplib::Response&)>;
+
+// A POST route that reads its form itself, so large forms (the full log) are not refused.
+httplib::Server::HandlerWithContentReader formRoute(FormHandler handle) {
+    return [handle = std::move(handle)](const httplib::Request&, httplib::Response& res,
+                                        const httplib::ContentReader& reader) {
+        std::string body;
+        bool tooLarge = false;
+        reader([&](const char* data, std::size_t length) {
+            tooLarge = body.size() + length > kMaxPayload;
+            if (!tooLarge) body.append(data, length);
+            return !tooLarge;
+        });
+        if (tooLarge) {
+            res.status = 413;
+            return;
+        }
+        handle(platform::net::UrlForm::parse(body), res);
+    };
 }
 
 std::string dateText(std::int64_t seconds) {
@@ -156,20 +175,20 @@ void Backend::routes() {
     s.Get("/bootup", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(bootup(), "application/json");
     });
-    s.Post("/login", [this](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(login_.login(formOf(req)), "application/json");
-    });
-    s.Post("/login/consent", [this](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(login_.afterConsent(formOf(req)), "application/json");
-    });
-    s.Post("/log/register", [this](const httplib::Request& req, httplib::Response& res) {
-        logs_.append("register", formOf(req));
+    s.Post("/login", formRoute([this](const FormFields& form, httplib::Response& res) {
+        res.set_content(login_.login(form), "application/json");
+    }));
+    s.Post("/login/consent", formRoute([this](const FormFields& form, httplib::Response& res) {
+        res.set_content(login_.afterConsent(form), "application/json");
+    }));
+    s.Post("/log/register", formRoute([this](const FormFields& form, httplib::Response& res) {
+        logs_.append("register", form);
         res.set_content("ok", "text/plain");
-    });
-    s.Post("/log/full", [this](const httplib::Request& req, httplib::Response& res) {
-        logs_.append("full", formOf(req));
+    }));
+    s.Post("/log/full", formRoute([this](const FormFields& form, httplib::Response& res) {
+        logs_.append("full", form);
         res.set_content("ok", "text/plain");
-    });
+    }));
     s.Post("/gateway", [this](const httplib::Request& req, httplib::Response& res) {
         std::span<const std::uint8_t> body(reinterpret_cast<const std::uint8_t*>(req.body.data()), req.body.size());
         std::string error;

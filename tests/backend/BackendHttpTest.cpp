@@ -137,3 +137,12 @@ TEST_F(BackendHttpTest, GatewayRefusesWhatIsNotARemotingPacket) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 400);
 }
+
+TEST_F(BackendHttpTest, TheFullLogTakesLargeUploads) {
+    std::string log(300000, 'x');
+    log += " & = % + <pre>";
+    client->Post("/log/full", httplib::Params{{"user_id", "3"}, {"data", log}});
+    auto records = server.logs().records("full");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].get("data").toString(), log);
+}

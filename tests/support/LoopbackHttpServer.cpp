@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/net/HttpClient.h"
+#include "platform/net/UrlForm.h"
 
 namespace testsupport {
 
@@ -32,7 +33,21 @@ void LoopbackHttpServer::get(const std::string& path, Handler handler) {
 }
 
 void LoopbackHttpServer::post(const std::string& path, Handler handler) {
-    server_.Post(path, recording(std::move(handler)));
+    // The server's own form reading refuses forms over 8 KiB (a full-log upload is larger), so
+    // the body is read here and its form fields put into the request's parameters.
+    auto record = recording(std::move(handler));
+    server_.Post(path, [record](const httplib::Request& req, httplib::Response& res,
+                                const httplib::ContentReader& reader) {
+        httplib::Request full = req;
+        reader([&full](const char* data, std::size_t length) {
+            full.body.append(data, length);
+            return true;
+        });
+        if (full.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+            for (auto& [k, v] : platform::net::UrlForm::parse(full.body)) full.params.emplace(k, v);
+        }
+        record(full, res);
+    });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {

@@ -22,8 +22,18 @@ public:
         bool done = false;
     };
 
-    explicit OfflineTestClient(OfflineTestHost& host, bool useBoosters = true) : _host(host), _useBoosters(useBoosters) {
-        host.onClient = [this](const OfflineTestHost::Sent& m) { receive(m); };
+    using Send = std::function<void(const std::string& code, const platform::Value& params)>;
+
+    // Hears the server's messages straight from the host, or (listen false) only through
+    // receive(); sends through send, by default straight to the manager.
+    explicit OfflineTestClient(OfflineTestHost& host, bool useBoosters = true, Send send = {}, bool listen = true)
+        : _host(host), _useBoosters(useBoosters), _send(std::move(send)) {
+        if (!_send) {
+            _send = [&host](const std::string& code, const platform::Value& params) { host.clientSends(code, params); };
+        }
+        if (listen) {
+            host.onClient = [this](const OfflineTestHost::Sent& m) { receive(m); };
+        }
         host.afterTick = [this] { act(); };
     }
 
@@ -39,15 +49,18 @@ public:
             const int n = m.data.get("new_number").toInt();
             _pending.push_back([this, n] { daubNumber(n); });
         } else if (m.code == "rae11") {
-            if (_useBoosters && m.data.get("booster").toInt() > 0) {
+            if (_useBoosters && m.data.get("booster").toInt() > 0 && !_boosterAsked) {
+                // The meter's collect button works once per booster.
+                _boosterAsked = true;
                 _pending.push_back([this] {
                     platform::Value p = platform::Value::object();
                     p.set("value", "boosterUse");
                     ++boostersUsed;
-                    _host.clientSends("rae14", p);
+                    _send("rae14", p);
                 });
             }
         } else if (m.code == "rae14") {
+            _boosterAsked = false;
             applyBooster(m.data);
         } else if (m.code == "rae12") {
             const auto cid = static_cast<std::size_t>(m.data.get("cid").toInt());
@@ -105,13 +118,13 @@ private:
         p.set("markWild", false);
         card.marked.insert(pos);
         ++daubs;
-        _host.clientSends("rae11", p);
+        _send("rae11", p);
         for (const auto& [id, at] : card.boosters) {
             if (id == 2 && at == pos && !card.done) {
                 platform::Value q = platform::Value::object();
                 q.set("cid", static_cast<int>(cid));
                 q.set("pos", pos);
-                _host.clientSends("rae13", q);
+                _send("rae13", q);
             }
         }
         claimIfComplete(cid);
@@ -143,7 +156,7 @@ private:
                 platform::Value q = platform::Value::object();
                 q.set("cid", static_cast<int>(cid));
                 ++bingoCalls;
-                _host.clientSends("rae12", q);
+                _send("rae12", q);
                 return;
             }
         }
@@ -179,7 +192,9 @@ private:
 
     OfflineTestHost& _host;
     bool _useBoosters;
+    Send _send;
     bool _active = false;
+    bool _boosterAsked = false;
     std::deque<std::function<void()>> _pending;
 };
 

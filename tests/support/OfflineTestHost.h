@@ -75,7 +75,11 @@ public:
         while (now + 40 <= end + 1e-9) {
             now += 40;
             runDue();
-            manager.onTick(now);
+            if (tick) {
+                tick(now);
+            } else {
+                manager.onTick(now);
+            }
             if (afterTick) {
                 afterTick();
             }
@@ -140,6 +144,8 @@ public:
     std::vector<Sent> client;
     std::vector<Sent> server;
     std::function<void(const Sent&)> onClient;
+    // The game timer's tick; by default straight to the manager.
+    std::function<void(double)> tick;
     // Input that arrives between ticks, as the player's taps do.
     std::function<void()> afterTick;
     std::string room = "1";

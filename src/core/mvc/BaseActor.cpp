@@ -4,7 +4,7 @@
 
 namespace core {
 
-BaseActor::BaseActor() : _uniqId(FrameworkLog::uniqueId()) {}
+BaseActor::BaseActor() : _uniqId(Utilities::getUniqueId()) {}
 
 void BaseActor::logError(const platform::Value&, const platform::Value&, unsigned) const {}
 
@@ -58,7 +58,7 @@ void BaseActor::cleanUp() {
 }
 
 const std::string& BaseActor::className() const {
-    if (_className.empty()) _className = FrameworkLog::shortClassName(typeid(*this));
+    if (_className.empty()) _className = LogPrefix::shortClassName(typeid(*this));
     return _className;
 }
 

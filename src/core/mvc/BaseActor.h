@@ -7,7 +7,8 @@
 #include "core/events/GameEvent.h"
 #include "core/interfaces/ICleanable.h"
 #include "core/mvc/BusListeners.h"
-#include "core/mvc/FrameworkLog.h"
+#include "core/mvc/LogPrefix.h"
+#include "core/utils/Utilities.h"
 #include "platform/mvc/Actor.h"
 #include "platform/mvc/Injector.h"
 
@@ -56,7 +57,7 @@ public:
 
     template <typename... A>
     void log(const A&... values) const {
-        FrameworkLog::line(FrameworkLog::prefixed(className(), {platform::Value(values)...}));
+        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
 
     // Subclasses release their own resources, then call it.

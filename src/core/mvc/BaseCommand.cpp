@@ -52,16 +52,16 @@ std::shared_ptr<void> BaseCommand::getInjectedInstance(platform::mvc::ClassRef t
 }
 
 void BaseCommand::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    FrameworkLog::line("[" + className() + "] - ERROR - " + error.what());
-    FrameworkLog::exception(&error);
+    Utilities::log("[" + className() + "] - ERROR - " + error.what());
+    Utilities::logException(error);
 }
 
 void BaseCommand::logError(const platform::Value&, const platform::Value&, unsigned) const {
-    FrameworkLog::exception(nullptr);
+    Utilities::logException();
 }
 
 const std::string& BaseCommand::className() const {
-    if (_className.empty()) _className = FrameworkLog::shortClassName(typeid(*this));
+    if (_className.empty()) _className = LogPrefix::shortClassName(typeid(*this));
     return _className;
 }
 

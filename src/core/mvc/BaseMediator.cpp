@@ -42,7 +42,7 @@ void BaseMediator::onRemove() {
 }
 
 void BaseMediator::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    FrameworkLog::exception(&error);
+    Utilities::logException(error);
 }
 
 void BaseMediator::logError(const platform::Value&, const platform::Value&, unsigned) const {}
@@ -54,7 +54,7 @@ void BaseMediator::cleanUp() {
 }
 
 const std::string& BaseMediator::className() const {
-    if (_className.empty()) _className = FrameworkLog::shortClassName(typeid(*this));
+    if (_className.empty()) _className = LogPrefix::shortClassName(typeid(*this));
     return _className;
 }
 

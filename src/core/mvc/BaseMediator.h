@@ -7,7 +7,8 @@
 #include "core/interfaces/ICleanable.h"
 #include "core/mvc/BaseView.h"
 #include "core/mvc/BusListeners.h"
-#include "core/mvc/FrameworkLog.h"
+#include "core/mvc/LogPrefix.h"
+#include "core/utils/Utilities.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Mediator.h"
 
@@ -46,7 +47,7 @@ public:
 
     template <typename... A>
     void log(const A&... values) const {
-        FrameworkLog::line(FrameworkLog::prefixed(className(), {platform::Value(values)...}));
+        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
 
     // Stops relaying the view's events and drops the view. Subclasses remove their own

@@ -11,7 +11,6 @@
 
 #include "core/GameEnvironment.h"
 #include "core/events/GameEvent.h"
-#include "core/mvc/FrameworkLog.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -53,20 +52,6 @@ std::string timeOfDay() {
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     return text;
 }
-
-// The framework bases log, report and number themselves through the process log.
-const bool frameworkLogInstalled = [] {
-    FrameworkLog::setLineSink([](const std::string& line) { Utilities::log(line); });
-    FrameworkLog::setExceptionSink([](const std::exception* error) {
-        if (error) {
-            Utilities::logException(*error);
-        } else {
-            Utilities::logException();
-        }
-    });
-    FrameworkLog::setIdSource([] { return Utilities::getUniqueId(); });
-    return true;
-}();
 
 std::function<void(const std::string&)>& debugOutput() {
     static std::function<void(const std::string&)> output = [](const std::string& text) {

@@ -22,13 +22,13 @@ void FlashSprite::setGPULayer(nsViewSetter, std::shared_ptr<GpuSprite> layer) {
 }
 
 const std::string& FlashSprite::className() const {
-    if (_className.empty()) _className = FrameworkLog::shortClassName(typeid(*this));
+    if (_className.empty()) _className = LogPrefix::shortClassName(typeid(*this));
     return _className;
 }
 
 void FlashSprite::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    FrameworkLog::line("[" + className() + "] - ERROR - " + error.what());
-    FrameworkLog::exception(&error);
+    Utilities::log("[" + className() + "] - ERROR - " + error.what());
+    Utilities::logException(error);
 }
 
 void FlashSprite::logError(const platform::Value&, const platform::Value&, unsigned) const {}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "core/interfaces/ICleanable.h"
-#include "core/mvc/FrameworkLog.h"
+#include "core/mvc/LogPrefix.h"
 #include "core/ns/nsViewSetter.h"
+#include "core/utils/Utilities.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
@@ -25,22 +27,22 @@ public:
     // Pairs a GPU-layer node with this sprite: the one given, or a new GpuSprite.
     void setGPULayer(nsViewSetter, std::shared_ptr<GpuSprite> layer = nullptr);
     const std::shared_ptr<GpuSprite>& gpuLayer() const { return _gpuLayer; }
-    // The horizontal scale; setting it sets both scales.
+    // The horizontal scale; setting it scales both ways.
     double scale() const { return scaleX(); }
-    void setScale(double v) {
-        setScaleX(v);
-        setScaleY(v);
+    void setScale(double value) {
+        setScaleX(value);
+        setScaleY(value);
     }
-    // Mouse input of the sprite and of its children, on or off.
-    void setEnabled(bool enabled) {
-        setMouseEnabled(enabled);
-        setMouseChildren(enabled);
+    // Switches mouse input of the sprite and of its children together.
+    void setEnabled(bool value) {
+        setMouseEnabled(value);
+        setMouseChildren(value);
     }
 
 protected:
     template <typename... A>
     void log(const A&... values) const {
-        FrameworkLog::line(FrameworkLog::prefixed(className(), {platform::Value(values)...}));
+        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
     // Only error objects are logged and reported.
     void logError(const std::exception& error, const platform::Value& ignored = platform::Value(nullptr),

@@ -24,7 +24,13 @@ protected:
     }
     void TearDown() override { coretest::TestEnvironment::uninstall(); }
 
-    virtual backend::RoundTimings timings() { return fastTimings(); }
+    virtual backend::RoundTimings timings()
+    {
+        auto t = fastTimings();
+        // Long enough that a purchase made during a round cannot slip into the next one.
+        t.pauseBetweenRoundsMs = 500;
+        return t;
+    }
 
     void setUser(const std::string& userId)
     {
@@ -211,8 +217,9 @@ class OfflineLink : public ConnectorLink {
 protected:
     backend::RoundTimings timings() override
     {
-        auto t = fastTimings();
+        auto t = ConnectorLink::timings();
         t.callIntervalMs = 20;
+        t.pauseBetweenRoundsMs = 50;
         return t;
     }
 };

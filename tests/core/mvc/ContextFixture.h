@@ -15,7 +15,7 @@
 #include "core/events/mvc/DynamicMediatorsMapEvent.h"
 #include "core/events/mvc/GetInjectorEvent.h"
 #include "core/mvc/BaseContext.h"
-#include "core/mvc/FrameworkLog.h"
+#include "core/utils/Utilities.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
@@ -30,8 +30,7 @@ using platform::mvc::ClassRef;
 class ContextFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameworkLog::setLineSink([this](const std::string& line) { lines.push_back(line); });
-        FrameworkLog::setExceptionSink([this](const std::exception* e) { reports.push_back(e ? e->what() : ""); });
+        Utilities::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
         stage->addChild(root);
         auto& commands = *context->commandMap();
         commands.mapEvent(GetInjectorEvent::GET, ClassRef::of<GetInjectorCommand>());
@@ -46,8 +45,7 @@ protected:
         commands.mapEvent(DynamicMediatorsMapEvent::UNMAP, ClassRef::of<DynamicMediatorsMapCommand>());
     }
     void TearDown() override {
-        FrameworkLog::setLineSink(nullptr);
-        FrameworkLog::setExceptionSink(nullptr);
+        Utilities::setDebugOutput(nullptr);
     }
 
     void dispatch(const std::shared_ptr<platform::events::Event>& event) { context->dispatchEvent(event); }
@@ -57,8 +55,8 @@ protected:
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>();
     std::shared_ptr<platform::display::Sprite> root = std::make_shared<platform::display::Sprite>();
     std::unique_ptr<BaseContext> context = std::make_unique<BaseContext>(root, false);
+    // Every log line, reports included, without its time.
     std::vector<std::string> lines;
-    std::vector<std::string> reports;
 };
 
 }  // namespace core::testing

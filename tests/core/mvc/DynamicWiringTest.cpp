@@ -92,9 +92,9 @@ TEST_F(DynamicWiringTest, CommandRequestWithoutTypeOrClassIsIgnored) {
 TEST_F(DynamicWiringTest, ACommandMapFailureIsLoggedAndTheCommandStillEnds) {
     dispatch(std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::MAP, "late",
                                                       ClassRef::of<NeedsArgumentCommand>()));
-    ASSERT_EQ(lines.size(), 1u);
+    // The error line and the report's line.
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("[DynamicCommandMapCommand] - ERROR - cannot map late", 0), 0u) << lines[0];
-    EXPECT_EQ(reports.size(), 1u);
     EXPECT_FALSE(context->commandMap()->hasEventCommand("late", ClassRef::of<NeedsArgumentCommand>()));
 }
 

@@ -18,15 +18,12 @@ public:
 class FlashSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrameworkLog::setLineSink([this](const std::string& line) { lines.push_back(line); });
-        FrameworkLog::setExceptionSink([this](const std::exception* e) { reports.push_back(e ? e->what() : ""); });
+        Utilities::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {
-        FrameworkLog::setLineSink(nullptr);
-        FrameworkLog::setExceptionSink(nullptr);
+        Utilities::setDebugOutput(nullptr);
     }
     std::vector<std::string> lines;
-    std::vector<std::string> reports;
 };
 
 TEST_F(FlashSpriteTest, CleanUpEmptiesAndDetachesWithoutCleaningChildren) {
@@ -44,15 +41,26 @@ TEST_F(FlashSpriteTest, CleanUpEmptiesAndDetachesWithoutCleaningChildren) {
     EXPECT_FALSE(child->isCleaned());
 }
 
+TEST_F(FlashSpriteTest, ScaleAndEnabledSetBothSidesTogether) {
+    ScoreView view;
+    view.setScale(0.5);
+    EXPECT_DOUBLE_EQ(view.scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(view.scaleY(), 0.5);
+    EXPECT_DOUBLE_EQ(view.scale(), 0.5);
+    view.setEnabled(false);
+    EXPECT_FALSE(view.mouseEnabled());
+    EXPECT_FALSE(view.mouseChildren());
+}
+
 TEST_F(FlashSpriteTest, LogLinesAndErrorReports) {
     ScoreView view;
     view.log();
     view.log("score", 10);
     view.logError(std::runtime_error("bad frame"));
     view.logError(platform::Value("only text"));
+    // The error line, then the report's own line.
     EXPECT_EQ(lines, (std::vector<std::string>{"[ScoreView] - ", "[ScoreView] - score, 10",
-                                               "[ScoreView] - ERROR - bad frame"}));
-    EXPECT_EQ(reports, (std::vector<std::string>{"bad frame"}));
+                                               "[ScoreView] - ERROR - bad frame", "std::runtime_error: bad frame"}));
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ void OfflineSFSBingoGame::initService(const platform::Value& modesDocument, bool
         if (allowResume) {
             resume();
         } else {
+            // A purchase starts a round of its own: nothing of an earlier one may be mixed in.
+            _savedDataMeta->clearAll();
+            _savedDataState->clearAll();
             _savedDataState->writeInitialValues();
         }
     }

@@ -164,6 +164,28 @@ TEST(OfflineRoundResume, RoundStoppedBeforeDealingIsBoughtAgainWithoutASecondRep
     EXPECT_EQ(countDown[0].data.get("count_down").toInt(), 15);
 }
 
+TEST(OfflineRoundResume, PurchaseOverAStaleSavedRoundKeepsNothingOfIt) {
+    test::OfflineDisk disk;
+    {
+        auto first = process(disk, 22);
+        buy(*first, 2);
+        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
+        first->advance(1000);
+    }
+    {
+        // The next run buys at once, without the room entry that would resume.
+        auto second = process(disk, 23);
+        buy(*second, 1);
+        second->advance(2000);
+    }
+    auto third = process(disk, 24);
+    third->manager.onRoomEnterComplete();
+    EXPECT_TRUE(third->toClient("rae19").empty());
+    const auto buys = third->toClient("rae10");
+    ASSERT_EQ(buys.size(), 1u);
+    EXPECT_EQ(buys[0].data.get("cards").toInt(), 1);
+}
+
 TEST(OfflineRoundResume, RoundStoppedInTheEndCountDownCountsAgainAndPays) {
     test::OfflineDisk disk;
     {
@@ -240,6 +262,47 @@ TEST(OfflineRoundResume, MissingUserBingoCountReadsAsNone) {
     second->manager.onRoomEnterComplete();
     ASSERT_NE(second->manager.game(), nullptr);
     EXPECT_EQ(second->manager.game()->state().userBingosCount, 0);
+}
+
+TEST(OfflineRoundResume, DamagedSavedRoundStartsAfresh) {
+    struct Case {
+        const char* what;
+        const char* key;
+        const char* value;
+        bool meta;
+    };
+    const Case cases[] = {
+        {"cards not JSON", "cards", "{not json", true},
+        {"cards of the wrong kind", "cards", "[1,2,3]", true},
+        {"a card missing", "cards", R"({"1":{}})", true},
+        {"card count out of range", "totalCards", "9", true},
+        {"order not a list", "numbers", "{}", true},
+        {"marks not a list", "markedSeq", "7", false},
+        {"boosters garbled", "boostersOnCard", "[0,1],[x", false},
+        {"history garbled", "history", "[[[", false},
+        {"calling position beyond the order", "numberCallingIndex", "500", false},
+    };
+    for (const Case& c : cases) {
+        test::OfflineDisk disk;
+        {
+            auto first = process(disk, 30);
+            buy(*first, 2);
+            advanceUntil(*first, [&] { return first->toClient("rae05").size() == 4; });
+            first->advance(1000);
+        }
+        const std::string store = c.meta ? "offlineGameMeta" : "offlineGameState";
+        platform::Value data = platform::Json::parseOr(disk.stores[store], platform::Value::object());
+        data.set(c.key, c.value);
+        disk.stores[store] = platform::Json::stringify(data);
+
+        auto second = process(disk, 31);
+        test::OfflineTestClient client(*second);
+        second->manager.onRoomEnterComplete();
+        advanceUntil(*second, [&] { return second->manager.game() == nullptr; }, 400000);
+        // Either the round came back and played to its end, or nothing was resumed; no crash.
+        EXPECT_LE(second->toClient("rae19").size(), 1u) << c.what;
+        EXPECT_LE(second->toClient("rae25").size(), 1u) << c.what;
+    }
 }
 
 }  // namespace
