@@ -48,14 +48,16 @@ void PopupController::showPopup(const std::shared_ptr<Popup>& popup) {
     _activePopups.push_back(popup);
     auto viewport = viewPort();
     if (viewport) viewport->setGpuLayerDisableCount(viewport->gpuLayerDisableCount() + 1);
-    std::shared_ptr<platform::display::DisplayObjectContainer> container = popup->customContainer();
-    if (!container && viewport) container = viewport->popupContainer();
-    if (container) container->addChild(popup);
-    popup->setContainerReady(nsTorvikKey(), true);
+    // Listening comes first: a popup can close itself while its mediator registers.
     std::weak_ptr<Popup> weak = popup;
     popup->addEventListener(Popup::CLOSE_NOTIFICATION, [this, weak](platform::events::Event&) {
         if (auto closed = weak.lock()) popupClosed(closed);
     });
+    std::shared_ptr<platform::display::DisplayObjectContainer> container = popup->customContainer();
+    if (!container && viewport) container = viewport->popupContainer();
+    if (container) container->addChild(popup);
+    if (popup->status() == Popup::STATUS_CLOSED) return;
+    popup->setContainerReady(nsTorvikKey(), true);
     popup->show();
 }
 
