@@ -19,14 +19,6 @@ std::string field(const pugi::xml_node& node, const char* name)
     return node.child(name).text().as_string();
 }
 
-platform::Value attributes(const pugi::xml_node& node)
-{
-    auto record = platform::Value::object();
-    for (const auto& attribute : node.attributes())
-        record.set(attribute.name(), platform::Value(std::string(attribute.value())));
-    return record;
-}
-
 // The room's pattern entries, each resolved through the settings' patterns section.
 std::vector<std::vector<int>> roomPatterns(const pugi::xml_node& root, const pugi::xml_node& room)
 {
@@ -36,9 +28,7 @@ std::vector<std::vector<int>> roomPatterns(const pugi::xml_node& root, const pug
         const auto definition = root.child("patterns").find_child_by_attribute("pattern", "id", patternId.c_str());
         if (!definition)
             continue;
-        bingo::Pattern pattern;
-        pattern.init(attributes(entry), attributes(definition), platform::Value::object());
-        patterns.push_back(pattern.cells());
+        patterns.push_back(bingo::Pattern::cellsOf(field(definition, "patterns")));
     }
     return patterns;
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/events/GameTimerEvent.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace core {
@@ -12,8 +13,8 @@ namespace core {
 // is still registered when the holder goes away is removed.
 class BusListeners {
 public:
-    // The game timer's tick type (TIMER of GameTimerEvent), which actors and commands register for.
-    static constexpr const char* TIMER_TICK = "GameTimerEvent.timer";
+    // The game timer's tick type, which actors and commands register for.
+    static constexpr const char* TIMER_TICK = GameTimerEvent::TIMER;
 
     BusListeners() = default;
     ~BusListeners() { removeAll(); }

@@ -147,26 +147,28 @@ void ViewPort::setContainersEnabled(bool enabled) {
 }
 
 void ViewPort::fullscreenEventListener(platform::events::Event&) {
-    if (!_stage) return;
+    auto stage = _stage.lock();
+    if (!stage) return;
     auto env = GameEnvironment::current();
     double screenW = env ? env->getNum(GameEnvironment::KEY_SCREEN_WIDTH) : 0;
     double screenH = env ? env->getNum(GameEnvironment::KEY_SCREEN_HEIGHT) : 0;
-    setX(static_cast<int>((_stage->stageWidth() - screenW) / 2));
-    setY(static_cast<int>((_stage->stageHeight() - screenH) / 2));
+    setX(static_cast<int>((stage->stageWidth() - screenW) / 2));
+    setY(static_cast<int>((stage->stageHeight() - screenH) / 2));
     Point origin = globalToLocal({0, 0});
     _mask->graphics().clear();
     _mask->graphics().beginFill(0x0000FF, 1);
-    _mask->graphics().drawRect(origin.x, origin.y, _stage->stageWidth(), _stage->stageHeight());
+    _mask->graphics().drawRect(origin.x, origin.y, stage->stageWidth(), stage->stageHeight());
     _mask->graphics().endFill();
 }
 
 void ViewPort::toggleFullScreen() {
-    if (!_stage) {
+    auto stage = _stage.lock();
+    if (!stage) {
         Utilities::logError("ViewPort.toggleFullScreen", platform::Value("no stage"));
         return;
     }
     using platform::display::StageDisplayState;
-    _stage->setDisplayState(_stage->displayState() == StageDisplayState::Normal
+    stage->setDisplayState(stage->displayState() == StageDisplayState::Normal
                                 ? StageDisplayState::FullScreenInteractive
                                 : StageDisplayState::Normal);
 }

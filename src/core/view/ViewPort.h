@@ -46,7 +46,8 @@ public:
     void setContainersEnabled(bool enabled);
     void toggleFullScreen();
 
-    const std::shared_ptr<platform::display::Stage>& stage() const { return _stage; }
+    // Null once the stage is gone (the viewport does not keep its own stage alive).
+    std::shared_ptr<platform::display::Stage> stage() const { return _stage.lock(); }
     unsigned zoomStep() const { return _zoomStep; }
     void setZoomStep(int step);
     double zoom() const { return _zoom; }
@@ -81,7 +82,7 @@ protected:
     // The display state changed: re-centre the viewport on the stage and redraw the clip.
     void fullscreenEventListener(platform::events::Event& event);
 
-    std::shared_ptr<platform::display::Stage> _stage;
+    std::weak_ptr<platform::display::Stage> _stage;
     std::shared_ptr<FlashSprite> _container;
     std::shared_ptr<platform::display::Shape> _mask;
     std::array<std::shared_ptr<ViewPortLayer>, 8> _layersList;

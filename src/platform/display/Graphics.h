@@ -49,6 +49,8 @@ public:
     // Local bounds, strokes included.
     Rectangle bounds() const;
     bool hitTest(double x, double y) const;
+    // The rectangle, when the drawing is exactly one opaque solid rectangle without lines.
+    std::optional<Rectangle> asOpaqueRectangle() const;
     void render(cairo_t* cr) const;
 
 private:

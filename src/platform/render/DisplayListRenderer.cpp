@@ -5,6 +5,8 @@
 
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/Pixels.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 
 namespace platform::render {
 
@@ -42,6 +44,8 @@ void applyColorTransform(display::PixelBuffer& px, const ColorTransform& ct) {
 }
 
 void drawObject(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct);
+void drawUnmasked(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct,
+                  bool withMask);
 
 void drawPlain(Pass& pass, const DisplayObject& o, const Matrix& m) {
     setMatrix(pass.cr, m);
@@ -79,7 +83,36 @@ void processGroupPixels(cairo_surface_t* surface, const DisplayObject& o, const 
     cairo_surface_mark_dirty(surface);
 }
 
+// A mask that is one opaque rectangle, axis-aligned on the target, works as a plain clip.
+std::optional<Rectangle> rectangularMask(const Pass& pass, const DisplayObject& mask) {
+    if (!mask.renderChildren().empty()) return std::nullopt;
+    const display::Graphics* g = nullptr;
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&mask)) g = &shape->graphics();
+    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&mask)) g = &sprite->graphics();
+    if (!g) return std::nullopt;
+    auto rect = g->asOpaqueRectangle();
+    Matrix m = mask.concatenatedMatrix().concat(pass.globalToDevice);
+    if (!rect || m.b != 0 || m.c != 0) return std::nullopt;
+    return m.transformRect(*rect);
+}
+
 void drawObject(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
+    if (o.mask()) {
+        if (auto clip = rectangularMask(pass, *o.mask())) {
+            cairo_save(pass.cr);
+            cairo_identity_matrix(pass.cr);
+            cairo_rectangle(pass.cr, clip->x, clip->y, clip->width, clip->height);
+            cairo_clip(pass.cr);
+            drawUnmasked(pass, o, m, alpha, ct, false);
+            cairo_restore(pass.cr);
+            return;
+        }
+    }
+    drawUnmasked(pass, o, m, alpha, ct, true);
+}
+
+void drawUnmasked(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct,
+                  bool withMask) {
     double effectiveAlpha = alpha;
     bool colour = !ct.isIdentity();
     if (colour && ct.isAlphaOnly()) {
@@ -87,7 +120,8 @@ void drawObject(Pass& pass, const DisplayObject& o, const Matrix& m, double alph
         colour = false;
     }
     if (effectiveAlpha <= 0 && !colour) return;
-    bool isolate = colour || o.mask() || !o.filters().empty() || effectiveAlpha < 1;
+    const display::DisplayObjectPtr* mask = withMask && o.mask() ? &o.mask() : nullptr;
+    bool isolate = colour || mask || !o.filters().empty() || effectiveAlpha < 1;
     if (!isolate) {
         drawPlain(pass, o, m);
         return;
@@ -106,9 +140,9 @@ void drawObject(Pass& pass, const DisplayObject& o, const Matrix& m, double alph
     if (colour || !o.filters().empty()) processGroupPixels(cairo_get_group_target(cr), o, ct, colour);
     cairo_pattern_t* content = cairo_pop_group(cr);
     cairo_identity_matrix(cr);
-    if (const auto& mask = o.mask()) {
+    if (mask) {
         cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-        drawPlain(pass, *mask, mask->concatenatedMatrix().concat(pass.globalToDevice));
+        drawPlain(pass, **mask, (*mask)->concatenatedMatrix().concat(pass.globalToDevice));
         cairo_pattern_t* maskPattern = cairo_pop_group(cr);
         cairo_identity_matrix(cr);
         cairo_push_group(cr);

@@ -23,7 +23,35 @@ TweenEngine& TweenEngine::shared() {
     return engine;
 }
 
+void TweenEngine::attach(host::Host& host) {
+    detach();
+    killAll();
+    host_ = &host;
+    nowMs_ = startMs_ = static_cast<double>(host.now());
+    auto token = std::make_shared<int>(0);
+    attached_ = token;
+    poller_ = host.addPoller([this, &host, token] {
+        (void)token;
+        update(static_cast<double>(host.now()));
+    });
+}
+
+void TweenEngine::detach() {
+    if (!attached_.expired()) host_->removePoller(poller_);
+    host_ = nullptr;
+    poller_ = 0;
+    attached_.reset();
+}
+
+void TweenEngine::attachIfNeeded() {
+    if (attached_.expired()) host_ = nullptr;
+    if (this == &shared() && !host_ && host::Host::current()) attach(*host::Host::current());
+    // Between updates, a new tween starts at the clock's present time.
+    if (host_ && !inUpdate_) startMs_ = nowMs_ = std::max(nowMs_, static_cast<double>(host_->now()));
+}
+
 TweenPtr TweenEngine::to(TweenTargetPtr target, double seconds, const Value& vars) {
+    attachIfNeeded();
     auto tween = std::make_shared<Tween>();
     tween->target_ = std::move(target);
     tween->startMs_ = startMs_;
@@ -57,6 +85,7 @@ TweenPtr TweenEngine::to(TweenTargetPtr target, double seconds, const Value& var
 }
 
 TweenPtr TweenEngine::delayedCall(double seconds, std::function<void()> fn) {
+    attachIfNeeded();
     auto tween = std::make_shared<Tween>();
     tween->startMs_ = startMs_;
     tween->delayMs_ = nonNegativeMs(seconds);
@@ -117,11 +146,13 @@ void TweenEngine::render(Tween& tween) {
 void TweenEngine::update(double nowMs) {
     nowMs_ = std::max(nowMs_, nowMs);
     startMs_ = nowMs_;
+    inUpdate_ = true;
     // Tweens made by callbacks during this update wait for the next one.
     std::vector<TweenPtr> running = tweens_;
     for (const TweenPtr& tween : running) {
         if (tween->active()) render(*tween);
     }
+    inUpdate_ = false;
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
                                  [](const TweenPtr& t) { return !t->active(); }),
                   tweens_.end());

@@ -172,6 +172,15 @@ TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage
     EXPECT_EQ(fields(requests[2])["data"], pre) << "without a screenshot there is no mail block";
 }
 
+TEST_F(UtilitiesReports, ALongLogTravelsWhole) {
+    for (int i = 0; i < 200; ++i) Utilities::log(std::string(100, 'a' + i % 26), i);
+    std::string log = Utilities::flushLogTraces();
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_GT(log.size(), 20000u);
+    EXPECT_EQ(fields(requests[0])["data"], "<pre>" + log + "</pre>");
+}
+
 TEST_F(UtilitiesReports, FullLogNeedsItsAddress) {
     params.remove("flash_full_log");
     Utilities::log("x");

@@ -182,6 +182,36 @@ TEST(SceneRender, AlphaColourTransformAndColourMatrix) {
     EXPECT_EQ(rgb(r, 75, 75), 0x000000u);
 }
 
+TEST(SceneRender, ShapedAndRectangularMasksCutTheSameWay) {
+    auto stage = std::make_shared<Stage>(200, 100);
+    stage->setColor(0xFFFFFF);
+    auto both = std::make_shared<Sprite>();
+    auto left = std::make_shared<Shape>(), right = std::make_shared<Shape>();
+    left->graphics().beginFill(0xFF0000);
+    left->graphics().drawRect(0, 0, 100, 100);
+    right->graphics().beginFill(0x00FF00);
+    right->graphics().drawRect(100, 0, 100, 100);
+    auto rectMask = std::make_shared<Shape>(), roundMask = std::make_shared<Shape>();
+    rectMask->graphics().beginFill(0);
+    rectMask->graphics().drawRect(10, 10, 30, 30);
+    roundMask->graphics().beginFill(0);
+    roundMask->graphics().drawCircle(150, 50, 20);
+    stage->addChild(left);
+    stage->addChild(right);
+    stage->addChild(rectMask);
+    stage->addChild(roundMask);
+    left->setMask(rectMask);
+    right->setMask(roundMask);
+    FrameRenderer r(200, 100);
+    r.renderFrame(*stage, nullptr);
+    EXPECT_EQ(rgb(r, 25, 25), 0xFF0000u);
+    EXPECT_EQ(rgb(r, 5, 5), 0xFFFFFFu);
+    EXPECT_EQ(rgb(r, 45, 25), 0xFFFFFFu);
+    EXPECT_EQ(rgb(r, 150, 50), 0x00FF00u);
+    EXPECT_EQ(rgb(r, 168, 68), 0xFFFFFFu) << "outside the circle, inside its bounds";
+    EXPECT_EQ(rgb(r, 110, 10), 0xFFFFFFu);
+}
+
 TEST(SceneRender, GpuLayerIsDrawnBeneathTheDisplayList) {
     auto stage = std::make_shared<Stage>(200, 100);
     auto gpuStage = std::make_shared<platform::gpu::Stage>(100, 50);

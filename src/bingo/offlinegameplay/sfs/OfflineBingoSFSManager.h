@@ -23,7 +23,6 @@ public:
 
     // The decoded offline modes document.
     void setModesDocument(platform::Value document) { _modes = std::move(document); }
-    bool hasModesDocument() const { return _modes.isObject(); }
 
     // Drops the current round and sets up a new one for the player. allowResume carries on a
     // saved round of the room (room entry); a purchase starts afresh.

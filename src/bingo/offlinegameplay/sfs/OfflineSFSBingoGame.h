@@ -72,7 +72,6 @@ public:
     OfflineSFSGameStateVO& state() { return _state; }
     OfflineGameMetaVO& meta() { return _meta; }
     OfflineSFSSavedDataState* stateCache() { return _savedDataState.get(); }
-    OfflineSFSSavedDataMeta* metaCache() { return _savedDataMeta.get(); }
     const std::vector<int>& uncalledNumbers() const { return _uncalledNumbers; }
     const std::vector<int>& numberCallingSource() const { return _numberCallingSource; }
     int userCardsCount() const { return _userCardsCount; }

@@ -30,8 +30,6 @@ public:
     void timerListener(double clientTime);
     void cleanUp();
 
-    bool isTimerMode() const { return _registered; }
-
 private:
     void botBingo();
     void scheduleCheck();

@@ -54,7 +54,6 @@ public:
     std::vector<std::vector<int>>& cells() { return _cells; }
     const std::vector<std::vector<int>>& cells() const { return _cells; }
     const std::vector<OfflineSFSBoosterPlacement>& boosters() const { return _boosters; }
-    const std::vector<platform::Value>& boostersExtraData() const { return _boostersExtraData; }
     const std::vector<int>& markedSeq() const { return _markedSeq; }
     const std::vector<int>& markedValues() const { return _markedValues; }
     const std::vector<OfflineSFSPattern>& bingoPatterns() const { return _bingoPatterns; }

@@ -23,7 +23,6 @@ void OfflineSFSSavedDataState::writeInitialValues() {
     _boostersUsed.clear();
     _numberCallingIndex = 0;
     _activeFlags.assign(MAX_CARDS, "1");
-    _hasActiveFlags = true;
     _boostersOnCard.clear();
     _cardsProgress = platform::Value::array();
     _rankCounter = 0;
@@ -65,9 +64,7 @@ void OfflineSFSSavedDataState::initFromCache() {
     _bingosLeft = getInt("bingosLeft");
     _userBingosCount = getInt("userBingosCount");
     _activeFlags.assign(MAX_CARDS, "1");
-    _hasActiveFlags = false;
     if (const auto flags = getArray("activeFlags")) {
-        _hasActiveFlags = true;
         for (std::size_t i = 0; i < flags->length() && i < MAX_CARDS; ++i) {
             _activeFlags[i] = flags->at(i).toString();
         }
@@ -112,7 +109,6 @@ void OfflineSFSSavedDataState::setCardActiveFlag(int card, bool active) {
         return;
     }
     _activeFlags[static_cast<std::size_t>(card)] = active ? "1" : "0";
-    _hasActiveFlags = true;
     writeActiveFlags();
 }
 

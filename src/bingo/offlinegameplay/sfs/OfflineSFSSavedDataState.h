@@ -41,7 +41,6 @@ public:
     void setUserBingosCount(int n);
     const std::vector<std::string>& cardActiveFlags() const { return _activeFlags; }
     void setCardActiveFlag(int card, bool active);
-    bool hasCardActiveFlags() const { return _hasActiveFlags; }
     const std::string& boostersOnCard() const { return _boostersOnCard; }
     // The stored boosters in stored order; malformed groups are skipped.
     std::vector<CardBooster> parsedBoostersOnCard() const;
@@ -79,7 +78,6 @@ private:
     int _bingosLeft = -1;
     int _userBingosCount = -1;
     std::vector<std::string> _activeFlags = std::vector<std::string>(MAX_CARDS, "1");
-    bool _hasActiveFlags = false;
     std::string _boostersOnCard;
     platform::Value _cardsProgress = platform::Value::array();
     int _rankCounter = -1;

@@ -15,7 +15,8 @@ public:
     int mgGained = 0;
     int chipsSpent = 0;
     int coinsSpent = 0;
-    int dollarSpent = 0;
+    // The price paid in dollars, kept to the cent (4.99, not 4).
+    double dollarSpent = 0;
     std::optional<std::string> currency;
     std::optional<std::string> transactionId;
 

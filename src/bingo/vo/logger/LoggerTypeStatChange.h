@@ -7,6 +7,8 @@
 
 namespace bingo {
 
+class RewardData;
+
 class LoggerTypeStatChange : public LoggerEventVO {
 public:
     // One reward of a reward set: its type code ("1" chips ... "8" mystery) and quantity.
@@ -15,9 +17,11 @@ public:
         int quantity;
     };
 
-    // Sets the gained counters from a reward set, in order: chips, coins, boosters and keys each
-    // take the quantity of their type's latest reward; other types are skipped.
+    // Adds a reward set to the gained counters: chips, coins, boosters and keys each sum the
+    // quantities of their type, so a set with two chip rewards reports both; other types are
+    // skipped.
     void generateFromReward(const std::vector<Reward>& rewards);
+    void generateFromReward(const RewardData& rewards);
 
     int chipsGained = 0;
     int coinsGained = 0;

@@ -153,10 +153,7 @@ void GameServerClient::login(const std::string& zone, const std::string& name, c
         log("login to zone " + zone + " as " + name);
     const std::string inner = "<login z='" + SystemMessage::attribute(zone) + "'><nick>" + SystemMessage::cdata(name) +
         "</nick><pword>" + SystemMessage::cdata(password) + "</pword></login>";
-    const bool debug = _debug;
-    _debug = false; // the password never reaches the log
-    send(SystemMessage::make("login", 0, inner));
-    _debug = debug;
+    send(SystemMessage::make("login", 0, inner), false);
 }
 
 void GameServerClient::getRoomList()
@@ -170,13 +167,13 @@ void GameServerClient::sendXtMessage(const std::string& extension, const std::st
     send(ExtensionMessage::request(extension, command, roomId.value_or(_activeRoomId), params));
 }
 
-void GameServerClient::send(const std::string& text)
+void GameServerClient::send(const std::string& text, bool loggable)
 {
     if (!_connection || !_connection->isOpen()) {
         log("not sent, no connection");
         return;
     }
-    if (_debug)
+    if (_debug && loggable)
         log("out: " + text);
     _connection->send(text);
 }

@@ -65,7 +65,8 @@ private:
     void onMessage(const std::string& text);
     void onClosed(const std::string& reason);
     void onSystemMessage(const SystemMessage& message);
-    void send(const std::string& text);
+    // loggable is false for what must never reach the log (the login's password).
+    void send(const std::string& text, bool loggable = true);
     void log(const std::string& line) const;
 
     asio::io_context _io;

@@ -39,10 +39,10 @@ TEST(LoggerPayloadsTest, RecordPropertiesFollowTheGetObjectRules) {
     EXPECT_FALSE(chestProperties.has("totalCollItem"));
 }
 
-TEST(LoggerPayloadsTest, GenerateFromRewardTakesTheLatestOfEachCounterType) {
+TEST(LoggerPayloadsTest, GenerateFromRewardSumsEachCounterType) {
     LoggerTypeStatChange stats;
     stats.generateFromReward({{"1", 10}, {"3", 2}, {"1", 20}, {"7", 50}});
-    EXPECT_EQ(stats.chipsGained, 20);
+    EXPECT_EQ(stats.chipsGained, 30);
     EXPECT_EQ(stats.boosterGained, 2);
     EXPECT_EQ(stats.coinsGained, 0);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 using namespace platform::net::gameserver;
@@ -148,6 +149,24 @@ TEST(GameServerClient, LoadsItsConfigurationOverHttpAndConnectsToTheServerItName
     EXPECT_EQ(std::count(notices.seen.begin(), notices.seen.end(), "onConnection:ok"), 1);
     EXPECT_EQ(std::count(notices.seen.begin(), notices.seen.end(), GameServerEvent::CONFIG_LOAD_FAILURE), 1);
     client.disconnect();
+}
+
+TEST(GameServerClient, DebugTrafficLogNeverShowsTheLoginPassword)
+{
+    ScriptedPeer peer("");
+    GameServerClient client;
+    client.setDebug(true);
+    Notices notices(client);
+    std::ostringstream captured;
+    auto* previous = std::clog.rdbuf(captured.rdbuf());
+    client.connect("127.0.0.1", peer.port());
+    pollUntil(client, [&] { return client.isConnected(); });
+    client.login("bingo", "1001", "s3cret-zone-pass");
+    client.poll();
+    client.disconnect();
+    std::clog.rdbuf(previous);
+    EXPECT_NE(captured.str().find("apiOK"), std::string::npos);
+    EXPECT_EQ(captured.str().find("s3cret-zone-pass"), std::string::npos);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ns/nsModelSetter.h"
+
 namespace bingo {
 
 // One item of a collection level: how many are required and how many the player has.
@@ -39,7 +41,7 @@ public:
     CollectionItem(std::string id, std::string itemMap, int requiredCount, int displayCount)
         : id_(std::move(id)), itemMap_(std::move(itemMap)), requiredCount_(requiredCount), displayCount_(displayCount) {}
 
-    void setUserCount(int count) { userCount_ = count; }
+    void setUserCount(core::nsModelSetter, int count) { userCount_ = count; }
 
     const std::string& id() const { return id_; }
     const std::string& itemMap() const { return itemMap_; }

@@ -6,7 +6,7 @@ namespace bingo {
 
 using platform::Value;
 
-void CollectionLevel::init(const std::string& roomId, int level, const Value& collectionItemInfo,
+void CollectionLevel::init(core::nsModelSetter key, const std::string& roomId, int level, const Value& collectionItemInfo,
                            const Value& record, const Value& itemsMap) {
     roomId_ = roomId;
     level_ = level;
@@ -26,10 +26,10 @@ void CollectionLevel::init(const std::string& roomId, int level, const Value& co
         items_.push_back(std::make_shared<CollectionItem>(
             id, key.isNullish() ? std::string() : key.toString(), std::max(list.get(id).toInt(), lowest), display));
     }
-    updateStatus();
+    updateStatus(key);
 }
 
-void CollectionLevel::updateStatus() {
+void CollectionLevel::updateStatus(core::nsModelSetter) {
     completedCount_ = static_cast<int>(
         std::count_if(items_.begin(), items_.end(), [](const auto& item) { return item->completed(); }));
 }

@@ -4,24 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "bingo/core/models/BingoModel.h"
 #include "bingo/models/player/collection/CollectionItem.h"
 #include "platform/value/Value.h"
 
 namespace bingo {
 
 // One level of a room collection: the items to gather and the level's reward.
-class CollectionLevel {
+class CollectionLevel : public BingoModel {
 public:
-    virtual ~CollectionLevel() = default;
-
     // collectionItemInfo: the collection-wide {item id: count}; record: the level record;
     // itemsMap: {item id: record key}.
-    void init(const std::string& roomId, int level, const platform::Value& collectionItemInfo,
+    void init(core::nsModelSetter, const std::string& roomId, int level, const platform::Value& collectionItemInfo,
               const platform::Value& record, const platform::Value& itemsMap);
-    void updateStatus();
-    void setLevel(int level) { level_ = level; }
-    void setActive(bool active) { active_ = active; }
-    void setClaimed(bool claimed) { claimed_ = claimed; }
+    void updateStatus(core::nsModelSetter);
+    void setLevel(core::nsModelSetter, int level) { level_ = level; }
+    void setActive(core::nsModelSetter, bool active) { active_ = active; }
+    void setClaimed(core::nsModelSetter, bool claimed) { claimed_ = claimed; }
 
     const std::string& roomId() const { return roomId_; }
     int level() const { return level_; }

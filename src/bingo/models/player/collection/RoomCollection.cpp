@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/value/Json.h"
+#include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/models/player/BingoPlayer.h"
+#include "core/classes/gamesettings/LocaleXML.h"
+#include "core/utils/Utilities.h"
+#include "platform/mvc/Injector.h"
 
 namespace bingo {
 
@@ -20,14 +24,30 @@ Value firstDefinition(const Value& cinfo) {
 }
 
 Value decodeOr(const std::string& text, Value fallback, bool wantList) {
-    const auto parsed = platform::Json::parse(text);
-    if (!parsed || parsed->isArray() != wantList || !parsed->isContainer()) return fallback;
-    return *parsed;
+    const auto parsed = core::Utilities::jsonObject(text);
+    if (parsed.isArray() != wantList || !parsed.isContainer()) return fallback;
+    return parsed;
 }
 
 }  // namespace
 
-void RoomCollection::initFrom(const std::string& roomId, const Value& settingsRoom, std::string name,
+void RoomCollection::init(core::nsModelSetter key, const std::string& roomId) {
+    const auto settings = getInjectedInstance<BingoSettingsXML>();
+    const auto locale = getInjectedInstance<core::LocaleXML>();
+    const auto player = getInjectedInstance<BingoPlayer>();
+    const auto room = settings ? settings->getRoomById(roomId) : Value(nullptr);
+    initFrom(key, roomId, room, locale ? locale->msg(room.get("name_id").toString()) : std::string(),
+             player ? player->getData("collections") : Value(),
+             settings ? settings->getSettings("patterns", "pattern") : Value(nullptr));
+}
+
+std::shared_ptr<CollectionLevel> RoomCollection::createLevel() const {
+    const auto in = injector();
+    auto level = in ? in->getInstance<CollectionLevel>() : nullptr;
+    return level ? level : std::make_shared<CollectionLevel>();
+}
+
+void RoomCollection::initFrom(core::nsModelSetter key, const std::string& roomId, const Value& settingsRoom, std::string name,
                               const Value& playerCollections, const Value& settingsPatterns) {
     roomId_ = roomId;
     name_ = std::move(name);
@@ -55,9 +75,9 @@ void RoomCollection::initFrom(const std::string& roomId, const Value& settingsRo
 
     for (int k = 1; k <= n; ++k) {
         auto level = createLevel();
-        level->init(roomId_, k, definition.get("itm_info"), levelInfo.get(std::to_string(k)), itemsMap_);
-        level->setActive(k == currentLevel_);
-        level->setClaimed(claimedLevel_ >= k);
+        level->init(key, roomId_, k, definition.get("itm_info"), levelInfo.get(std::to_string(k)), itemsMap_);
+        level->setActive(key, k == currentLevel_);
+        level->setClaimed(key, claimedLevel_ >= k);
         levels_[k - 1] = std::move(level);
     }
     mastLevel_ = ladderLevel(definition.get("mast_level"));
@@ -104,15 +124,15 @@ void RoomCollection::pushCounts() {
         if (!level->active() && k + 1 != levels_.size()) continue;
         for (const auto& item : level->items()) {
             const int i = indexOf(item->id());
-            if (i >= 0) item->setUserCount(itemCounts_[i]);
+            if (i >= 0) item->setUserCount(nsModelSetterKey(), itemCounts_[i]);
         }
-        level->updateStatus();
+        level->updateStatus(nsModelSetterKey());
     }
 }
 
 void RoomCollection::zeroCounts() { std::fill(itemCounts_.begin(), itemCounts_.end(), 0); }
 
-void RoomCollection::addItem(const std::string& itemId, int delta) {
+void RoomCollection::addItem(core::nsModelSetter, const std::string& itemId, int delta) {
     const int i = indexOf(itemId);
     if (i < 0) return;
     itemCounts_[i] += delta;
@@ -141,7 +161,7 @@ std::optional<std::vector<int>> RoomCollection::getPattern(const std::string& it
     return cells;
 }
 
-void RoomCollection::setsoloBingoReward(const std::string& value, bool replace) {
+void RoomCollection::setsoloBingoReward(core::nsModelSetter, const std::string& value, bool replace) {
     if (extraUserData_ && !replace)
         extraUserData_ = Value::numberToString(Value(*extraUserData_).toNumber() + Value(value).toNumber());
     else
@@ -154,30 +174,33 @@ std::shared_ptr<CollectionLevel> RoomCollection::getLevel(int k) const {
     return levels_[k - 1];
 }
 
-void RoomCollection::moveToNextLevel() {
+void RoomCollection::moveToNextLevel(core::nsModelSetter key) {
     const int c = currentLevel_;
     const int n = maxLevel();
     if (c < 1 || c > n) return;
     const auto& level = levels_[c - 1];
-    level->setClaimed(true);
-    level->setActive(false);
+    level->setClaimed(key, true);
+    level->setActive(key, false);
     claimedLevel_ = c;
     if (c < n && level->resetOnLevelUp()) zeroCounts();
     currentLevel_ = std::min(c + 1, n);
-    levels_[currentLevel_ - 1]->setActive(true);
+    levels_[currentLevel_ - 1]->setActive(key, true);
     pushCounts();
 }
 
 bool RoomCollection::resetToLevel(int k) {
     const int n = maxLevel();
-    if (k < 0 || k > n - 1) return false;
+    if (k < 0 || k > n - 1) {
+        log("resetToLevel", k, "is not a level of the ladder of room", roomId_);
+        return false;
+    }
     currentLevel_ = k + 1;
     claimedLevel_ = k;
     for (int l = k + 1; l <= n; ++l) {
         const auto& level = levels_[l - 1];
-        for (const auto& item : level->items()) item->setUserCount(0);
-        level->setActive(l == k + 1);
-        level->setClaimed(false);
+        for (const auto& item : level->items()) item->setUserCount(nsModelSetterKey(), 0);
+        level->setActive(nsModelSetterKey(), l == k + 1);
+        level->setClaimed(nsModelSetterKey(), false);
     }
     zeroCounts();
     pushCounts();

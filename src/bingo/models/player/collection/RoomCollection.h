@@ -5,29 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "bingo/core/models/BingoModel.h"
 #include "bingo/models/player/collection/CollectionLevel.h"
+#include "core/ns/nsModelSetter.h"
 #include "platform/value/Value.h"
 
 namespace bingo {
 
 // The player's collection of one room: the settings' ladder of levels joined with the
 // player's progress.
-class RoomCollection {
+class RoomCollection : public BingoModel, private core::nsModelSetter::Open {
 public:
-    virtual ~RoomCollection() = default;
-
+    // Joins the settings room record of that id with the player's record.
+    void init(core::nsModelSetter, const std::string& roomId);
     // settingsRoom: the settings room record; name: its localized name; playerCollections: the
     // player data's collections list; settingsPatterns: the settings patterns by id.
-    void initFrom(const std::string& roomId, const platform::Value& settingsRoom, std::string name,
+    void initFrom(core::nsModelSetter, const std::string& roomId, const platform::Value& settingsRoom, std::string name,
                   const platform::Value& playerCollections, const platform::Value& settingsPatterns);
 
-    void addItem(const std::string& itemId, int delta);
+    void addItem(core::nsModelSetter, const std::string& itemId, int delta);
     int getItemCount(const std::string& itemId) const;
     static std::string getItemId(const std::string& key) { return key.size() > 4 ? key.substr(4) : std::string(); }
     std::optional<std::vector<int>> getPattern(const std::string& itemId) const;
-    void setExtraUserDataAsArr(platform::Value list) { extraUserDataAsArray_ = std::move(list); }
-    void setsoloBingoReward(const std::string& value, bool replace = false);
-    void moveToNextLevel();
+    void setExtraUserDataAsArr(core::nsModelSetter, platform::Value list) { extraUserDataAsArray_ = std::move(list); }
+    void setsoloBingoReward(core::nsModelSetter, const std::string& value, bool replace = false);
+    void moveToNextLevel(core::nsModelSetter);
     // False (nothing changed) when k is not a level the ladder can be reset to (0 to maxLevel - 1).
     bool resetToLevel(int k);
     void resetLevelToZero();
@@ -48,10 +50,8 @@ public:
     const platform::Value& extraUserDataAsArray() const { return extraUserDataAsArray_; }
     std::string toString() const;
 
-protected:
-    virtual std::shared_ptr<CollectionLevel> createLevel() const { return std::make_shared<CollectionLevel>(); }
-
 private:
+    std::shared_ptr<CollectionLevel> createLevel() const;
     void readPlayerRecord(const platform::Value& playerCollections);
     void pushCounts();
     void zeroCounts();

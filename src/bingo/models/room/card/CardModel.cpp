@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "bingo/models/room/RoomModel.h"
 #include "bingo/models/room/powerup/PowerupTypes.h"
+#include "core/events/sfs/BingoSFSEvent.h"
+#include "core/events/sfs/SFSSendCommandEvent.h"
+#include "core/services/sfs/SFSProConstants.h"
+#include "platform/mvc/Injector.h"
 
 namespace bingo {
 
@@ -45,6 +50,7 @@ bool CardModel::init(int cardId, const Value& cardData) {
             const int extra1 = hidden1.at(pos).toInt();
             const int extra2 = hidden2.at(pos).toInt();
             auto cell = createCell();
+            if (!cell) return fail("the cell class cannot be made");
             cell->init(id_, pos, column.at(r).toInt(), extra1, extra2);
             cellColumn.push_back(std::move(cell));
             extra1Column.push_back(extra1);
@@ -65,7 +71,27 @@ bool CardModel::init(int cardId, const Value& cardData) {
         for (const auto& entry : boosters.elements())
             marks_.pushBooster(entry.get("pos").toInt(), entry.get("id").toInt());
     if (!active()) autoBingo_ = false;
+    if (!daubAckListener_)
+        daubAckListener_ = addEventListener(core::BingoSFSEvent::ACK_DAUB, [this](platform::events::Event& e) {
+            auto* ack = dynamic_cast<core::GameEvent*>(&e);
+            const auto claim = ack ? instantBingoClaimFor(ack->eventData()->data()) : Value();
+            if (!claim.isUndefined())
+                dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_CHCk_IBNGO, claim));
+        });
     return true;
+}
+
+std::shared_ptr<CellModel> CardModel::createCell() const {
+    const auto in = injector();
+    if (!in) return std::make_shared<CellModel>();
+    const auto room = getInjectedInstance<RoomModel>();
+    const auto cls = room ? room->getClass(RoomModel::CLASS_CELL_MODEL) : platform::mvc::ClassRef::of<CellModel>();
+    return cls ? std::dynamic_pointer_cast<CellModel>(in->instantiate(cls)) : nullptr;
+}
+
+bool CardModel::hasABingo() const {
+    const auto room = getInjectedInstance<RoomModel>();
+    return room && room->patterns() && marks_.hasABingo(room->patterns()->cellsList());
 }
 
 bool CardModel::active() const {
@@ -124,12 +150,17 @@ Value CardModel::instantBingoClaimFor(const Value& ackData) const {
     if (marks_.getBoosterAt(pos.toInt()) != PowerupTypes::BSTR_INSTB) return Value();
     auto claim = Value::object();
     claim.set("cid", id_);
-    claim.set("pos", pos);
+    claim.set("pos", pos.toInt());
     return claim;
 }
 
 void CardModel::cleanUp() {
+    removeEventListener(daubAckListener_);
+    daubAckListener_ = 0;
+    for (auto& column : cells_)
+        for (auto& cell : column) cell->cleanUp();
     cells_.clear();
+    BingoModel::cleanUp();
 }
 
 std::string CardModel::toString() const {

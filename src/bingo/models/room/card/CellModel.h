@@ -1,20 +1,21 @@
 #pragma once
 
+#include "bingo/core/models/BingoModel.h"
+#include "core/ns/nsModelSetter.h"
+
 namespace bingo {
 
 // One cell of a card: its position, its ball number or special value, and two hidden values.
-class CellModel {
+class CellModel : public BingoModel {
 public:
     static constexpr int VALUE_POWERUP_START = 199;
     static constexpr int VALUE_EXCLUDED_CELL = 200;
     static constexpr int VALUE_FREE_CELL = 201;
     static constexpr int VALUE_PRE_OCCUPIED = 202;
 
-    virtual ~CellModel() = default;
-
     virtual void init(int cardId, int pos, int value, int extra1, int extra2);
     // A free-cell booster landed on the cell.
-    void setPowerupValue(int value) { powerupValue_ = value; }
+    void setPowerupValue(core::nsModelSetter, int value) { powerupValue_ = value; }
 
     int id() const { return id_; }
     int cardId() const { return cardId_; }

@@ -27,15 +27,20 @@ int Pattern::getType(const std::vector<int>& cells) {
     return cells.size() == 1 && cells[0] == CELL_LUCKY_BINGO ? TYPE_LUCKY_BINGO : TYPE_REGULAR;
 }
 
-void Pattern::init(const platform::Value& roomEntry, const platform::Value& settingsPattern,
+std::vector<int> Pattern::cellsOf(const std::string& patternText) {
+    const auto parsed = splitPositions(patternText);
+    return getType(parsed) == TYPE_REGULAR ? parsed : std::vector<int>(parsed.size(), 0);
+}
+
+void Pattern::init(core::nsModelSetter, const platform::Value& roomEntry, const platform::Value& settingsPattern,
                    const platform::Value& itemsMap) {
     id_ = textOf(roomEntry.get("id"));
     collectionId_ = textOf(roomEntry.get("col_id"));
     patternId_ = textOf(roomEntry.get("pat_id"));
     itemMap_ = textOf(itemsMap.get(collectionId_));
-    const auto parsed = splitPositions(textOf(settingsPattern.get("patterns")));
-    type_ = getType(parsed);
-    cells_ = type_ == TYPE_REGULAR ? parsed : std::vector<int>(parsed.size(), 0);
+    const auto text = textOf(settingsPattern.get("patterns"));
+    type_ = getType(splitPositions(text));
+    cells_ = cellsOf(text);
 }
 
 }  // namespace bingo

@@ -1,12 +1,37 @@
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
 
+#include "bingo/events/PowerupEvent.h"
 #include "bingo/models/room/powerup/PowerupTypes.h"
+#include "core/events/sfs/BingoSFSEvent.h"
+#include "core/services/sfs/SmartFoxConnector.h"
 
 namespace bingo {
 
-void PowerupMeterModel::gameJoinListener(const platform::Value& joinData, const platform::Value& roomCoolDownMs) {
-    if (!roomCoolDownMs.isUndefined()) coolDownDelay_ = roomCoolDownMs.toInt() / 1000;
-    updateState(joinData);
+namespace {
+
+template <typename F>
+platform::events::Listener asGameEvent(F handler) {
+    return [handler](platform::events::Event& e) {
+        if (auto* event = dynamic_cast<core::GameEvent*>(&e)) handler(*event);
+    };
+}
+
+}  // namespace
+
+void PowerupMeterModel::init(core::nsModelSetter) {
+    state_ = STATE_IDLE;
+    usedBoosters_.clear();
+    if (!listeners_.empty()) return;
+    listeners_.push_back(addEventListener(core::BingoSFSEvent::ACK_DAUB, asGameEvent([this](core::GameEvent& e) { daubAckListener(e); })));
+    listeners_.push_back(addEventListener(core::BingoSFSEvent::JOIN_GAME, asGameEvent([this](core::GameEvent& e) { gameJoinListener(e); })));
+    listeners_.push_back(addEventListener(PowerupEvent::COLLECT_CLICK, asGameEvent([this](core::GameEvent& e) { startCoolingDown(e); })));
+}
+
+void PowerupMeterModel::gameJoinListener(core::GameEvent& event) {
+    const auto connector = getInjectedInstance<core::SmartFoxConnector>();
+    const auto room = connector ? connector->currentRoom() : nullptr;
+    if (room) coolDownDelay_ = room->getGameDynamicDataInt("bst_cldn_dly") / 1000;
+    updateState(event.eventData()->data());
 }
 
 void PowerupMeterModel::updateState(const platform::Value& data) {
@@ -24,21 +49,42 @@ void PowerupMeterModel::updateState(const platform::Value& data) {
     }
     if (state_ == STATE_ACTIVE && booster != PowerupTypes::BSTR_NONE && booster != stateValue_) {
         // A newly granted booster outlives the cool-down of the one collected before it.
-        timer_->cancel();
+        cancelCoolDown();
         stateValue_ = booster;
         dispatchUpdate();
     }
 }
 
-void PowerupMeterModel::startCoolingDown() {
-    timer_->start(coolDownDelay_ * 1000, [this] { state_ = STATE_IDLE; });
+void PowerupMeterModel::startCoolingDown(core::GameEvent&) {
+    cancelCoolDown();
+    auto* host = platform::host::Host::current();
+    if (!host) return;
+    coolDown_ = host->setTimeout(static_cast<std::int64_t>(coolDownDelay_) * 1000, [this] {
+        coolDown_ = 0;
+        setIdle();
+    });
 }
 
-void PowerupMeterModel::cleanCurrentGameData() {
-    timer_->cancel();
+void PowerupMeterModel::cancelCoolDown() {
+    if (coolDown_ == 0) return;
+    if (auto* host = platform::host::Host::current()) host->cancel(coolDown_);
+    coolDown_ = 0;
+}
+
+void PowerupMeterModel::dispatchUpdate() { dispatch(std::make_shared<PowerupEvent>(PowerupEvent::UPDATE)); }
+
+void PowerupMeterModel::cleanCurrentGameData(core::nsModelSetter) {
+    cancelCoolDown();
     state_ = STATE_IDLE;
     stateValue_ = 0;
     usedBoosters_.clear();
+}
+
+void PowerupMeterModel::cleanUp() {
+    cancelCoolDown();
+    for (const auto id : listeners_) removeEventListener(id);
+    listeners_.clear();
+    BingoModel::cleanUp();
 }
 
 }  // namespace bingo

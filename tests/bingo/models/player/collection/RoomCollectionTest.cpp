@@ -2,10 +2,12 @@
 
 #include "bingo/models/player/collection/RoomCollection.h"
 #include "platform/value/Json.h"
+#include "bingo/support/ModelKeys.h"
 
 using bingo::RoomCollection;
 using platform::Json;
 using platform::Value;
+using bingo::testing::ModelKeys;
 
 namespace {
 
@@ -30,17 +32,21 @@ Value settingsRoom(const std::string& ladder = R"("mast_level": 5, "rset_level":
           "5": {"rwd_info": {"1": 900}, "man_itm": 2}}}}}})");
 }
 
-RoomCollection make(const std::string& records, const Value& room = settingsRoom(), const std::string& id = "11") {
-    RoomCollection c;
-    c.initFrom(id, room, "Room Eleven", parse(records), parse(R"({"3": {"patterns": "0,6,12"}})"));
+std::shared_ptr<RoomCollection> make(const std::string& records, const Value& room = settingsRoom(),
+                                     const std::string& id = "11") {
+    auto c = std::make_shared<RoomCollection>();
+    c->initFrom(ModelKeys::model(), id, room, "Room Eleven", parse(records), parse(R"({"3": {"patterns": "0,6,12"}})"));
     return c;
 }
+
+const auto key = ModelKeys::model();
 
 }  // namespace
 
 TEST(RoomCollection, PlayerRecordPicksTheLevelAndTheCounts) {
-    auto c = make(R"([{"room_id": 11, "mst_count": 2, "itm_1": 3, "itm_2": 1},
+    auto cptr = make(R"([{"room_id": 11, "mst_count": 2, "itm_1": 3, "itm_2": 1},
                       {"room_id": "11", "mst_count": 0, "itm_1": 9}])");
+    auto& c = *cptr;
     ASSERT_TRUE(c.available());
     EXPECT_EQ(c.name(), "Room Eleven");
     EXPECT_EQ(c.maxLevel(), 5);
@@ -60,7 +66,8 @@ TEST(RoomCollection, PlayerRecordPicksTheLevelAndTheCounts) {
 }
 
 TEST(RoomCollection, LevelsReadTheirItemRules) {
-    auto c = make("[]");
+    auto cptr = make("[]");
+    auto& c = *cptr;
     const auto l2 = c.getLevel(2);  // empty own list: the collection's items
     ASSERT_EQ(l2->items().size(), 2u);
     EXPECT_FALSE(l2->resetOnLevelUp());
@@ -74,14 +81,14 @@ TEST(RoomCollection, LevelsReadTheirItemRules) {
     EXPECT_EQ(l2->items()[0]->itemMap(), "itm_1");
     EXPECT_EQ(c.getLevel(1)->rewards().get("1").toInt(), 100);
 
-    c.addItem("1", 2);
-    c.addItem("2", 1);
-    c.addItem("nope", 5);
+    c.addItem(key, "1", 2);
+    c.addItem(key, "2", 1);
+    c.addItem(key, "nope", 5);
     const auto l1 = c.currentLevel();
     EXPECT_EQ(l1->uniqItemsCollected(), 2);
     EXPECT_FALSE(l1->completed());
     EXPECT_TRUE(l1->mandatoryCountReached());  // total rule: 2 + 1 >= 2
-    c.addItem("2", 2);
+    c.addItem(key, "2", 2);
     EXPECT_TRUE(l1->completed());
 }
 
@@ -90,7 +97,8 @@ TEST(RoomCollection, LevelWithoutItemsIsCompleteButNeverReachesItsCount) {
     room.get("cinfos").get("cinfo").get("7").get("level_info").get("1").remove("man_itm");
     room.get("cinfos").get("cinfo").get("7").get("level_info").get("1").set("itm_info", Value::object());
     room.get("cinfos").get("cinfo").get("7").remove("itm_info");
-    auto c = make("[]", room);
+    auto cptr = make("[]", room);
+    auto& c = *cptr;
     const auto l1 = c.getLevel(1);
     EXPECT_TRUE(l1->items().empty());
     EXPECT_TRUE(l1->completed());
@@ -98,16 +106,17 @@ TEST(RoomCollection, LevelWithoutItemsIsCompleteButNeverReachesItsCount) {
 }
 
 TEST(RoomCollection, ClaimingMovesOnAndClearsCountsUnlessTheLevelKeepsThem) {
-    auto c = make(R"([{"room_id": "11", "mst_count": 1, "itm_1": 2, "itm_2": 3}])");
-    c.moveToNextLevel();  // level 2 keeps the counts
+    auto cptr = make(R"([{"room_id": "11", "mst_count": 1, "itm_1": 2, "itm_2": 3}])");
+    auto& c = *cptr;
+    c.moveToNextLevel(key);  // level 2 keeps the counts
     EXPECT_EQ(c.currentLevel()->level(), 3);
     EXPECT_EQ(c.getItemCount("1"), 2);
-    c.moveToNextLevel();  // level 3 resets them
+    c.moveToNextLevel(key);  // level 3 resets them
     EXPECT_EQ(c.getItemCount("1"), 0);
     EXPECT_EQ(c.claimedLevel(), 3);
-    c.moveToNextLevel();
-    c.addItem("2", 4);
-    c.moveToNextLevel();  // the last level stays claimed and active with its counts
+    c.moveToNextLevel(key);
+    c.addItem(key, "2", 4);
+    c.moveToNextLevel(key);  // the last level stays claimed and active with its counts
     EXPECT_EQ(c.currentLevel()->level(), 5);
     EXPECT_TRUE(c.currentLevel()->claimed());
     EXPECT_TRUE(c.currentLevel()->active());
@@ -115,7 +124,8 @@ TEST(RoomCollection, ClaimingMovesOnAndClearsCountsUnlessTheLevelKeepsThem) {
 }
 
 TEST(RoomCollection, ResetGoesBackToALevelOfTheLadderOnly) {
-    auto c = make(R"([{"room_id": "11", "mst_count": 5, "itm_1": 7}])");
+    auto cptr = make(R"([{"room_id": "11", "mst_count": 5, "itm_1": 7}])");
+    auto& c = *cptr;
     EXPECT_TRUE(c.isReset());
     EXPECT_EQ(c.currentLevel()->level(), 5);
     for (int bad : {-1, 5, 9}) EXPECT_FALSE(c.resetToLevel(bad)) << bad;
@@ -148,52 +158,60 @@ TEST(RoomCollection, LadderBoundsAndLevelCounting) {
         {R"("mast_level": 2, "rset_level": 2)", 2, 2, false},
     };
     for (const auto& c : cases) {
-        auto coll = make("[]", settingsRoom(c.ladder));
+        auto collptr = make("[]", settingsRoom(c.ladder));
+        auto& coll = *collptr;
         EXPECT_EQ(coll.mastLevel(), c.mast) << c.ladder;
         EXPECT_EQ(coll.resetLevel(), c.reset) << c.ladder;
         EXPECT_EQ(coll.isReset(), c.isReset) << c.ladder;
     }
     auto gap = settingsRoom();
     gap.get("cinfos").get("cinfo").get("7").get("level_info").remove("3");
-    EXPECT_EQ(make("[]", gap).maxLevel(), 2);
+    EXPECT_EQ(make("[]", gap)->maxLevel(), 2);
 }
 
 TEST(RoomCollection, RoomsWithoutACollectionIgnoreEverything) {
-    auto c = make(R"([{"room_id": "11", "mst_count": 1}])", parse(R"({"has_coll": "0", "cinfos": {}})"));
+    auto cptr = make(R"([{"room_id": "11", "mst_count": 1}])", parse(R"({"has_coll": "0", "cinfos": {}})"));
+    auto& c = *cptr;
     EXPECT_FALSE(c.available());
     EXPECT_EQ(c.maxLevel(), 0);
     EXPECT_EQ(c.currentLevel(), nullptr);
-    c.addItem("1", 1);
+    c.addItem(key, "1", 1);
     EXPECT_EQ(c.getItemCount("1"), 0);
     EXPECT_TRUE(c.itemsMap().keys().empty());
 }
 
 TEST(RoomCollection, ExtraDataByRoom) {
-    auto room34 = make(R"([{"room_id": "34", "mst_count": 0, "itm_1": 2, "itm_2": 2,
+    auto room34ptr = make(R"([{"room_id": "34", "mst_count": 0, "itm_1": 2, "itm_2": 2,
                             "extra_data": "{\"itm_1\": 5, \"itm_2\": 0}"}])", settingsRoom(), "34");
+    auto& room34 = *room34ptr;
     EXPECT_EQ(room34.getItemCount("1"), 5);
     EXPECT_EQ(room34.getItemCount("2"), 2);
 
-    auto room36 = make(R"([{"room_id": "36", "extra_data": "[1, 2, 3]"}])", settingsRoom(), "36");
+    auto room36ptr = make(R"([{"room_id": "36", "extra_data": "[1, 2, 3]"}])", settingsRoom(), "36");
+    auto& room36 = *room36ptr;
     EXPECT_EQ(room36.extraUserDataAsArray().length(), 3u);
-    auto broken = make(R"([{"room_id": "37", "extra_data": "{oops"}])", settingsRoom(), "37");
+    auto brokenptr = make(R"([{"room_id": "37", "extra_data": "{oops"}])", settingsRoom(), "37");
+    auto& broken = *brokenptr;
     EXPECT_TRUE(broken.extraUserDataAsArray().isArray());
     EXPECT_EQ(broken.extraUserDataAsArray().length(), 0u);
     EXPECT_EQ(*broken.extraUserData(), "{oops");
 
-    auto carnival = make(R"([{"room_id": "26", "extra_data": "10"}])", settingsRoom(), "26");
-    carnival.setsoloBingoReward("2.5");
+    auto carnivalptr = make(R"([{"room_id": "26", "extra_data": "10"}])", settingsRoom(), "26");
+    auto& carnival = *carnivalptr;
+    carnival.setsoloBingoReward(key, "2.5");
     EXPECT_EQ(*carnival.extraUserData(), "12.5");
-    carnival.setsoloBingoReward("0", true);
+    carnival.setsoloBingoReward(key, "0", true);
     EXPECT_EQ(*carnival.extraUserData(), "0");
-    auto fresh = make("[]");
+    auto freshptr = make("[]");
+    auto& fresh = *freshptr;
     EXPECT_FALSE(fresh.extraUserData().has_value());
-    fresh.setsoloBingoReward("4");
+    fresh.setsoloBingoReward(key, "4");
     EXPECT_EQ(*fresh.extraUserData(), "4");
 }
 
 TEST(RoomCollection, PatternsOfItemsAndItemIds) {
-    auto c = make("[]");
+    auto cptr = make("[]");
+    auto& c = *cptr;
     EXPECT_EQ(*c.getPattern("3"), (std::vector<int>{0, 6, 12}));
     for (const char* none : {"15", "0", "x", "4"}) EXPECT_FALSE(c.getPattern(none).has_value()) << none;
     EXPECT_EQ(RoomCollection::getItemId("itm_5"), "5");

@@ -3,11 +3,13 @@
 #include "bingo/models/room/card/CardModel.h"
 #include "bingo/models/room/card/CardRecord.h"
 #include "platform/value/Json.h"
+#include "bingo/support/ModelKeys.h"
 
 using bingo::CardModel;
 using bingo::CardRecord;
 using platform::Json;
 using platform::Value;
+using bingo::testing::ModelKeys;
 
 namespace {
 
@@ -22,11 +24,13 @@ const char* kFlatCard = R"({"id": 0,
 
 Value classicRecord() { return CardRecord::joinedCards(Value::array({parse(kFlatCard)}), 5, 5).front(); }
 
-CardModel classicCard() {
-    CardModel card;
-    EXPECT_TRUE(card.init(0, classicRecord())) << card.lastError();
+std::shared_ptr<CardModel> classicCard() {
+    auto card = std::make_shared<CardModel>();
+    EXPECT_TRUE(card->init(0, classicRecord())) << card->lastError();
     return card;
 }
+
+const auto key = ModelKeys::model();
 
 }  // namespace
 
@@ -48,18 +52,18 @@ TEST(CardRecord, JoinReplyCardsAsListOrObjectGiveTheSameColumnsInIdOrder) {
 
 TEST(CardModel, PositionsRunColumnByColumn) {
     const auto card = classicCard();
-    EXPECT_EQ(card.getCellPos(3, 1), 16);
-    EXPECT_EQ(card.getCellByPos(16)->value(), 23);
-    EXPECT_EQ(card.getCellByPos(16)->extraData1(), 16);
-    EXPECT_EQ(card.getCellByPos(24)->extraData2(), 7);
-    EXPECT_EQ(card.getCellIndices(16), (CardModel::Indices{3, 1}));
-    EXPECT_EQ(card.getCellIndices(-1), (CardModel::Indices{-1, -1}));
-    EXPECT_EQ(card.getCellByPos(-1), nullptr);
-    EXPECT_EQ(card.getCellByPos(25), nullptr);
-    EXPECT_EQ(card.getCellIndex(32), (CardModel::Indices{2, 1}));
-    EXPECT_EQ(card.getCellIndex(75), (CardModel::Indices{-1, -1}));
-    EXPECT_EQ(card.dimensions(), (std::vector<int>{5, 5, 5, 5, 5}));
-    EXPECT_EQ(card.title(), (std::vector<std::string>{"B", "I", "N", "G", "O"}));
+    EXPECT_EQ(card->getCellPos(3, 1), 16);
+    EXPECT_EQ(card->getCellByPos(16)->value(), 23);
+    EXPECT_EQ(card->getCellByPos(16)->extraData1(), 16);
+    EXPECT_EQ(card->getCellByPos(24)->extraData2(), 7);
+    EXPECT_EQ(card->getCellIndices(16), (CardModel::Indices{3, 1}));
+    EXPECT_EQ(card->getCellIndices(-1), (CardModel::Indices{-1, -1}));
+    EXPECT_EQ(card->getCellByPos(-1), nullptr);
+    EXPECT_EQ(card->getCellByPos(25), nullptr);
+    EXPECT_EQ(card->getCellIndex(32), (CardModel::Indices{2, 1}));
+    EXPECT_EQ(card->getCellIndex(75), (CardModel::Indices{-1, -1}));
+    EXPECT_EQ(card->dimensions(), (std::vector<int>{5, 5, 5, 5, 5}));
+    EXPECT_EQ(card->title(), (std::vector<std::string>{"B", "I", "N", "G", "O"}));
 }
 
 TEST(CardModel, HiddenValuesFollowTheRunningPositionWhenColumnsDiffer) {
@@ -83,7 +87,7 @@ TEST(CardModel, MarksFromTheRecordKeepTheFirstDaubOfAPosition) {
     ASSERT_TRUE(card.init(0, record));
     EXPECT_EQ(card.daubSequences(), (std::vector<int>{12, 3}));
     EXPECT_EQ(card.markedNumbers(), (std::vector<int>{44, 9}));
-    card.addMarkedNum(3, 77);
+    card.addMarkedNum(key, 3, 77);
     EXPECT_EQ(card.markedNumbers(), (std::vector<int>{44, 9}));
     EXPECT_EQ(card.getBoosterAt(6), 3);
     EXPECT_EQ(card.getBoosterAt(-1), 1);
@@ -138,20 +142,20 @@ TEST(CardModel, BingoTestCountsDaubsAndFreeCellBoostersOnly) {
     };
     for (const auto& c : cases) {
         auto card = classicCard();
-        card.addMarkedNum(0, 1);
-        card.addMarkedNum(12, 201);
-        for (const auto& [pos, id] : c.boosters) card.pushBooster(pos, id);
-        EXPECT_EQ(card.hasABingo(diagonal), c.bingo) << c.name;
+        card->addMarkedNum(key, 0, 1);
+        card->addMarkedNum(key, 12, 201);
+        for (const auto& [pos, id] : c.boosters) card->pushBooster(key, pos, id);
+        EXPECT_EQ(card->marks().hasABingo(diagonal), c.bingo) << c.name;
     }
     // The cell's own free value (201 at position 12) is not a daub.
     auto card = classicCard();
-    card.addMarkedNum(0, 1);
-    card.addMarkedNum(6, 17);
-    EXPECT_FALSE(card.hasABingo(diagonal));
+    card->addMarkedNum(key, 0, 1);
+    card->addMarkedNum(key, 6, 17);
+    EXPECT_FALSE(card->marks().hasABingo(diagonal));
     // A lucky-bingo pattern holds one cell and never counts.
-    card.addMarkedNum(12, 201);
-    EXPECT_FALSE(card.hasABingo({{0}}));
-    EXPECT_TRUE(card.hasABingo({{0}, {0, 6, 12}}));
+    card->addMarkedNum(key, 12, 201);
+    EXPECT_FALSE(card->marks().hasABingo({{0}}));
+    EXPECT_TRUE(card->marks().hasABingo({{0}, {0, 6, 12}}));
 }
 
 TEST(CardModel, BingoClaimReportsSpecialValuesDaubedNumbersAndZeroes) {
@@ -161,10 +165,10 @@ TEST(CardModel, BingoClaimReportsSpecialValuesDaubedNumbersAndZeroes) {
     columns.at(0).setAt(1, 202);  // pre-occupied
     CardModel card;
     ASSERT_TRUE(card.init(0, record));
-    card.addMarkedNum(17, 48);
-    card.addMarkedNum(5, 16);
-    card.pushBooster(16, 3);
-    card.getCellByPos(16)->setPowerupValue(201);  // free cell landed on the undaubed 23
+    card.addMarkedNum(key, 17, 48);
+    card.addMarkedNum(key, 5, 16);
+    card.pushBooster(key, 16, 3);
+    card.getCellByPos(16)->setPowerupValue(key, 201);  // free cell landed on the undaubed 23
     const auto call = card.getDataForBingoCall();
     EXPECT_EQ(call.cid, 0);
     EXPECT_EQ(call.dbdNums.size(), 25u);
@@ -181,10 +185,10 @@ TEST(CardModel, BingoClaimReportsSpecialValuesDaubedNumbersAndZeroes) {
 
 TEST(CardModel, InstantBingoClaimOnlyForItsOwnCardAndCell) {
     auto card = classicCard();
-    card.pushBooster(7, 2);
-    EXPECT_EQ(Json::stringify(card.instantBingoClaimFor(parse(R"({"cid":0,"pos":7,"booster":0})"))),
+    card->pushBooster(key, 7, 2);
+    EXPECT_EQ(Json::stringify(card->instantBingoClaimFor(parse(R"({"cid":0,"pos":7,"booster":0})"))),
               R"({"cid":0,"pos":7})");
-    EXPECT_TRUE(card.instantBingoClaimFor(parse(R"({"cid":1,"pos":7})")).isUndefined());
-    EXPECT_TRUE(card.instantBingoClaimFor(parse(R"({"pos":7})")).isUndefined());
-    EXPECT_TRUE(card.instantBingoClaimFor(parse(R"({"cid":0,"pos":8})")).isUndefined());
+    EXPECT_TRUE(card->instantBingoClaimFor(parse(R"({"cid":1,"pos":7})")).isUndefined());
+    EXPECT_TRUE(card->instantBingoClaimFor(parse(R"({"pos":7})")).isUndefined());
+    EXPECT_TRUE(card->instantBingoClaimFor(parse(R"({"cid":0,"pos":8})")).isUndefined());
 }

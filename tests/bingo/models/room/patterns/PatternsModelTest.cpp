@@ -2,11 +2,13 @@
 
 #include "bingo/models/room/patterns/PatternsModel.h"
 #include "platform/value/Json.h"
+#include "bingo/support/ModelKeys.h"
 
 using bingo::Pattern;
 using bingo::PatternsModel;
 using platform::Json;
 using platform::Value;
+using bingo::testing::ModelKeys;
 
 namespace {
 
@@ -29,10 +31,11 @@ TEST(Pattern, CellTextsGiveRegularAndLuckyPatterns) {
         {"7", Pattern::TYPE_REGULAR, {7}},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(Pattern::cellsOf(c.text), c.cells) << c.text;
         Pattern p;
         auto settings = Value::object();
         settings.set("patterns", c.text);
-        p.init(parse(R"({"id": "9", "col_id": "3", "pat_id": "1"})"), settings, parse(R"({"3": "itm_3"})"));
+        p.init(ModelKeys::model(), parse(R"({"id": "9", "col_id": "3", "pat_id": "1"})"), settings, parse(R"({"3": "itm_3"})"));
         EXPECT_EQ(p.type(), c.type) << c.text;
         EXPECT_EQ(p.cells(), c.cells) << c.text;
         EXPECT_EQ(p.id(), "9");
@@ -45,7 +48,7 @@ TEST(Pattern, CellTextsGiveRegularAndLuckyPatterns) {
 
 TEST(PatternsModel, RoomEntriesInOrderWithUnknownPatternsLeftOut) {
     PatternsModel model;
-    model.initFrom(parse(R"({"patterns": {"pattern": [
+    model.initFrom(ModelKeys::model(), parse(R"({"patterns": {"pattern": [
         {"id": "a", "col_id": "1", "pat_id": "4"},
         {"id": "b", "col_id": "2", "pat_id": "99"},
         {"id": "c", "col_id": "5", "pat_id": "2"}]}})"),
@@ -62,7 +65,7 @@ TEST(PatternsModel, RoomEntriesInOrderWithUnknownPatternsLeftOut) {
     EXPECT_EQ(model.patterns()[0]->cells()[0], 4);
 
     PatternsModel none;
-    none.initFrom(Value::object(), parse(kPatterns), Value::object());
+    none.initFrom(ModelKeys::model(), Value::object(), parse(kPatterns), Value::object());
     EXPECT_TRUE(none.patterns().empty());
     EXPECT_TRUE(none.cellsList().empty());
 }

@@ -1,0 +1,68 @@
+#include "core/utils/Tweener.h"
+
+#include "core/utils/Utilities.h"
+#include "platform/art/DisplayHandle.h"
+#include "platform/tween/DisplayTweenTarget.h"
+
+namespace core {
+
+using platform::Value;
+
+Tweener::Tweener(const platform::display::DisplayObjectPtr& target, platform::Callback completeCallback)
+    : _target(platform::tween::DisplayTweenTarget::of(target)),
+      _targetValue(platform::art::DisplayHandle::wrap(target)),
+      _completeCallback(std::move(completeCallback)) {}
+
+Tweener::Tweener(const Value& target, platform::Callback completeCallback)
+    : _target(platform::tween::TweenTarget::of(target)),
+      _targetValue(target),
+      _completeCallback(std::move(completeCallback)) {}
+
+void Tweener::push(double duration, const Value& vars) {
+    _delays.push_back(duration);
+    _vars.push_back(vars.isContainer() ? vars : Value::object());
+}
+
+void Tweener::start() { tween(); }
+
+void Tweener::tween() {
+    if (_cleaned) return;
+    auto keep = shared_from_this();
+    try {
+        if (_tempOnComplete.isFunction()) {
+            Value stepDone = _tempOnComplete;
+            _tempOnComplete = Value();
+            stepDone.callback()->call();
+            if (_cleaned) return;
+        }
+        ++_currentIndex;
+        auto index = static_cast<std::size_t>(_currentIndex);
+        if (index < _vars.size()) {
+            Value vars = _vars[index];
+            if (vars.has("onComplete")) _tempOnComplete = vars.get("onComplete");
+            vars.set("onComplete", Value::function(platform::Callback([keep] { keep->tween(); })));
+            _tween = platform::tween::TweenEngine::shared().to(_target, _delays[index], vars);
+            return;
+        }
+        platform::Callback done = _completeCallback;
+        if (done && done.arity() == 1) done.call({_targetValue});
+        else if (done) done.call();
+        cleanUp();
+    } catch (const std::exception& error) {
+        Utilities::logError("Tweener.tween", error);
+    }
+}
+
+void Tweener::cleanUp() {
+    _cleaned = true;
+    if (_tween) _tween->kill();
+    _tween.reset();
+    // The steps' vars hold the runner, which holds this chain: dropping them ends the cycle.
+    for (Value& vars : _vars) vars.remove("onComplete");
+    _vars.clear();
+    _delays.clear();
+    _tempOnComplete = Value();
+    _completeCallback = platform::Callback();
+}
+
+}  // namespace core

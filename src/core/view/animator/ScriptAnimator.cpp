@@ -1,0 +1,136 @@
+#include "core/view/animator/ScriptAnimator.h"
+
+#include <algorithm>
+
+#include "core/utils/UIUtils.h"
+#include "core/utils/Utilities.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/DisplayEvent.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/MovieClip.h"
+
+namespace core {
+
+using namespace platform::display;
+
+namespace {
+
+std::vector<BitmapFilterPtr> toFilters(const std::vector<ScriptFilter>& entries) {
+    std::vector<BitmapFilterPtr> filters;
+    for (const ScriptFilter& f : entries) {
+        if (f.type == ScriptFilter::Type::Glow) {
+            filters.push_back(std::make_shared<GlowFilter>(f.color, f.alpha, f.blurX, f.blurY, f.strength, f.quality,
+                                                           f.inner, f.knockout));
+        } else {
+            filters.push_back(std::make_shared<BlurFilter>(f.blurX, f.blurY, f.quality));
+        }
+    }
+    return filters;
+}
+
+}  // namespace
+
+ScriptAnimator::ScriptAnimator(std::shared_ptr<DisplayObjectContainer> display, const platform::Value& script,
+                               int totalFrames, double scale, int dataFormat)
+    : _display(std::move(display)),
+      _totalFrames(std::max(0, totalFrames)),
+      _frames(KeyframeScript::read(script, totalFrames, dataFormat)),
+      _dataFormat(dataFormat),
+      _scriptScale(scale) {
+    _totalFrames = static_cast<int>(_frames.size());
+    if (_display) addChild(_display);
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
+ScriptAnimator::~ScriptAnimator() {
+    if (_frameListener) removeEventListener(_frameListener);
+}
+
+void ScriptAnimator::play() {
+    if (_playing || _cleaned) return;
+    _playing = true;
+    _frameListener = addEventListener(DisplayEvent::ENTER_FRAME, [this](platform::events::Event&) { onEnterFrame(); });
+}
+
+void ScriptAnimator::stop() {
+    if (!_playing) return;
+    _playing = false;
+    removeEventListener(_frameListener);
+    _frameListener = 0;
+}
+
+void ScriptAnimator::onEnterFrame() {
+    if (_cleaned) return;
+    goTo(static_cast<long long>(_currentFrame) + 1);
+}
+
+void ScriptAnimator::prevFrame() { goTo(std::max(1, _currentFrame - 1)); }
+void ScriptAnimator::nextFrame() { goTo(static_cast<long long>(_currentFrame) + 1); }
+
+void ScriptAnimator::gotoAndPlay(unsigned frame) {
+    goTo(frame);
+    play();
+}
+
+void ScriptAnimator::gotoAndStop(unsigned frame) {
+    stop();
+    goTo(frame);
+}
+
+void ScriptAnimator::gotoAndStopToFrame(const std::string& label) {
+    for (int f = 1; f <= _totalFrames; ++f) {
+        if (getFrameLable(f) == label) gotoAndStop(static_cast<unsigned>(f));
+    }
+}
+
+std::optional<std::string> ScriptAnimator::getFrameLable(int frame) const {
+    if (frame < 1 || frame > _totalFrames) return std::nullopt;
+    return _frames[static_cast<std::size_t>(frame - 1)].label;
+}
+
+// Frame n is max(1, n mod (N + 1)): 0 and N + 1 both give 1.
+void ScriptAnimator::goTo(long long frame) {
+    if (_cleaned) return;
+    long long wrapped = frame % (static_cast<long long>(_totalFrames) + 1);
+    _currentFrame = static_cast<int>(std::max(1LL, wrapped));
+    render();
+}
+
+void ScriptAnimator::apply(DisplayObject& object, const FramePose& pose, double scale) {
+    if (pose.x) object.setX(*pose.x * scale);
+    if (pose.y) object.setY(*pose.y * scale);
+    if (pose.alpha) object.setAlpha(*pose.alpha);
+    if (pose.scaleX) object.setScaleX(*pose.scaleX);
+    if (pose.scaleY) object.setScaleY(*pose.scaleY);
+    if (pose.rotation) object.setRotation(*pose.rotation);
+    if (pose.filters) object.setFilters(toFilters(*pose.filters));
+}
+
+void ScriptAnimator::render() {
+    if (_cleaned || !_display || _totalFrames < 1) return;
+    try {
+        int frame = std::clamp(_currentFrame, 1, _totalFrames);
+        const FrameRecord& record = _frames[static_cast<std::size_t>(frame - 1)];
+        apply(*_display, record.self, _scriptScale);
+        for (std::size_t i = 0; i < record.children.size() && i < _display->numChildren(); ++i) {
+            auto child = _display->getChildAt(i);
+            apply(*child, record.children[i], _scriptScale);
+            if (auto clip = std::dynamic_pointer_cast<MovieClip>(child); clip && clip->totalFrames() == _totalFrames) {
+                clip->gotoAndStop(frame);
+            }
+        }
+    } catch (const std::exception& error) {
+        Utilities::logException(error);
+    }
+}
+
+void ScriptAnimator::cleanUp() {
+    stop();
+    UIUtils::cleanUpDisplay(_display);
+    _display.reset();
+    _frames.clear();
+    BaseView::cleanUp();
+}
+
+}  // namespace core
