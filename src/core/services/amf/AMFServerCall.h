@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/ns/nsTorvikAmf.h"
-#include "platform/value/Callback.h"
 #include "platform/value/Value.h"
 
 namespace core {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/vo/BaseVO.h"
-#include "platform/value/Callback.h"
+#include "platform/value/Value.h"
 
 namespace core {
 
