@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "backend/Backend.h"
+#include "support/TempFolder.h"
 #include "platform/value/Json.h"
 
 using backend::Backend;
@@ -20,10 +21,11 @@ namespace fs = std::filesystem;
 
 class BackendHttpTest : public ::testing::Test {
 protected:
-    static BackendOptions options() {
+    // Each test gets its own folder: tests run in parallel processes.
+    BackendOptions options() const {
         BackendOptions o;
         o.db = ":memory:";
-        o.dataDir = (fs::path(BINGO_BINARY_DIR) / "backend-http-test" / "data").string();
+        o.dataDir = (temp.path() / "data").string();
         o.secret = "test-secret";
         return o;
     }
@@ -52,6 +54,7 @@ protected:
         return {{"type", "guest"}, {"net_usr_id", hash}, {"device_id", "android-" + hash}, {"device", "android"}};
     }
 
+    testsupport::TempFolder temp;
     Backend server{options(), [] { return std::int64_t{1700000000}; }};
     std::unique_ptr<httplib::Client> client;
 };
