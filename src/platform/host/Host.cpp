@@ -11,23 +11,25 @@ namespace platform::host {
 
 namespace {
 
-Host* currentHost = nullptr;
+// Living hosts in the order they were built; the last one is the current host.
+std::vector<Host*>& livingHosts() {
+    static std::vector<Host*> hosts;
+    return hosts;
+}
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // How long run() waits at most between turns, so that pollers see network traffic promptly.
 constexpr std::int64_t kPollIntervalMs = 5;
 
 }  // namespace
 
-Host::Host(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), previous_(currentHost) {
-    currentHost = this;
+Host::Host(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+    livingHosts().push_back(this);
     nextFrameAt_ = static_cast<double>(clock_->now()) + 1000.0 / frameRate_;
 }
 
-Host::~Host() {
-    if (currentHost == this) currentHost = previous_;
-}
+Host::~Host() { std::erase(livingHosts(), this); }
 
-Host* Host::current() { return currentHost; }
+Host* Host::current() { return livingHosts().empty() ? nullptr : livingHosts().back(); }
 
 Host::Id Host::schedule(std::int64_t delayMs, std::int64_t period, Task task) {
     Id id = nextId_++;

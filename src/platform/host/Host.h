@@ -80,7 +80,6 @@ private:
     void notify(const char* type);
 
     std::unique_ptr<Clock> clock_;
-    Host* previous_;
     Id nextId_ = 1;
     std::map<Id, Timer> timers_;
     std::map<Id, Task> frameListeners_;

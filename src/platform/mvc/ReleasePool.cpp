@@ -7,16 +7,16 @@ namespace platform::mvc {
 void ReleasePool::hold(std::shared_ptr<void> object) {
     if (!object) return;
     held_.push_back(std::move(object));
+    // One drain per hold: a drain that finds the pool empty does nothing, and no flag can go
+    // stale when a host ends before its deferred tasks ran.
     auto* host = host::Host::current();
-    if (scheduled_ || !host) return;
-    scheduled_ = true;
+    if (!host) return;
     host->defer([weak = std::weak_ptr<ReleasePool*>(self_)] {
         if (auto self = weak.lock()) (*self)->drain();
     });
 }
 
 void ReleasePool::drain() {
-    scheduled_ = false;
     // Destructors may hand new objects to the pool: let them go into a fresh list.
     auto dying = std::move(held_);
     held_.clear();

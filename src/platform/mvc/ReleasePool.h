@@ -21,7 +21,6 @@ private:
 
     std::vector<std::shared_ptr<void>> held_;
     std::shared_ptr<ReleasePool*> self_ = std::make_shared<ReleasePool*>(this);
-    bool scheduled_ = false;
 };
 
 }  // namespace platform::mvc

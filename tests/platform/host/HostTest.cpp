@@ -88,10 +88,13 @@ TEST_F(HostTest, LifecycleNoticesAndExit) {
 
 TEST_F(HostTest, CurrentIsTheLatestLivingHost) {
     EXPECT_EQ(Host::current(), &host);
-    {
-        Host inner{std::make_unique<VirtualClock>()};
-        EXPECT_EQ(Host::current(), &inner);
-    }
+    auto second = std::make_unique<Host>(std::make_unique<VirtualClock>());
+    auto third = std::make_unique<Host>(std::make_unique<VirtualClock>());
+    EXPECT_EQ(Host::current(), third.get());
+    // Hosts may go in any order; the current one is never a destroyed one.
+    second.reset();
+    EXPECT_EQ(Host::current(), third.get());
+    third.reset();
     EXPECT_EQ(Host::current(), &host);
 }
 

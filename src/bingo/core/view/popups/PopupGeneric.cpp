@@ -1,0 +1,101 @@
+#include "bingo/core/view/popups/PopupGeneric.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/core/view/popups/PopupVOGenericRules.h"
+#include "core/utils/Utilities.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
+
+namespace bingo {
+
+using platform::display::DisplayObjectContainer;
+using platform::display::SimpleButton;
+using platform::display::TextField;
+using Rules = PopupVOGenericRules;
+
+void PopupGeneric::setVO(core::nsVOSetter key, std::shared_ptr<core::PopupDataVO> vo) {
+    BingoBasePopup::setVO(key, std::move(vo));
+    if (auto data = std::dynamic_pointer_cast<PopupVOGeneric>(_vo)) _customContainer = data->customContainer;
+}
+
+void PopupGeneric::initAfterMediator() {
+    BingoBasePopup::initAfterMediator();
+    createUI();
+}
+
+void PopupGeneric::show() {
+    BingoBasePopup::show();
+    auto data = std::dynamic_pointer_cast<PopupVOGeneric>(_vo);
+    if (data && data->hasNoMediator && _status < STATUS_DISPLAY_LOADED) createUI();
+}
+
+void PopupGeneric::createUI() {
+    auto data = std::dynamic_pointer_cast<PopupVOGeneric>(_vo);
+    PopupVOGeneric none;
+    const PopupVOGeneric& vo = data ? *data : none;
+    if (vo.hideClose && vo.totalButtons <= 0) {
+        // Nothing could ever close it.
+        core::Utilities::logError("PopupGeneric.createUI", platform::Value("a popup without buttons needs its close button"));
+        cleanUp();
+        return;
+    }
+    auto pos = UILayout::getPos(UILayoutKeys::POPUP_GENERIC).value_or(platform::display::Point{});
+    auto art = makeDisplay(UILayout::getAsset(UILayoutKeys::ASSET_KEYS_GENERIC));
+    if (art) {
+        art->setX(pos.x);
+        art->setY(pos.y);
+    }
+    loadCompleteListener(art);
+    if (!_display || _status == STATUS_CLOSED) return;
+
+    if (auto title = Rules::part<TextField>(_display, "titleTxt")) title->setText(vo.title.value_or(""));
+    auto contents = Rules::part<DisplayObjectContainer>(_display, "contents");
+    if (auto body = Rules::part<TextField>(contents, "bodyTxt")) {
+        body->setSelectable(vo.isBodyTextSelectable);
+        body->setText(vo.body.value_or(""));
+    }
+    int shown = std::clamp(vo.totalButtons, 0, 2);
+    for (int i = 0; i < 2; ++i) {
+        auto button = Rules::part<SimpleButton>(contents, "btn" + std::to_string(i + 1));
+        if (!button) continue;
+        if (i >= shown) {
+            button->setVisible(false);
+            continue;
+        }
+        if (i < static_cast<int>(vo.buttonTexts.size()) && vo.buttonTexts[i]) {
+            core::Utilities::setBtnText(*button, *vo.buttonTexts[i]);
+        }
+        registerToClose(button);
+        button->setX(button->x() + (2 - shown) * button->width() * 0.7);
+    }
+    auto closeBtn = Rules::part<SimpleButton>(_display, "closeBtn");
+    if (vo.bgScale < 1) {
+        auto bg = Rules::part<DisplayObjectContainer>(_display, "bg");
+        if (auto middle = Rules::part<platform::display::DisplayObject>(bg, "dynamicMc")) middle->setScaleY(vo.bgScale);
+        double f = 1 - (1 - vo.bgScale) * 0.3;
+        if (auto title = Rules::part<TextField>(_display, "titleTxt")) title->setScaleY(f);
+        if (closeBtn) {
+            closeBtn->setScaleX(f);
+            closeBtn->setScaleY(f);
+        }
+    }
+    if (vo.textShiftPercent > 0 && contents) contents->setY(contents->y() * vo.textShiftPercent);
+    if (closeBtn) {
+        if (vo.hideClose) {
+            closeBtn->setVisible(false);
+        } else {
+            registerToClose(closeBtn);
+        }
+    }
+}
+
+void PopupGeneric::closeBtnClickListener(platform::events::Event& click) {
+    Rules::answer(dynamic_cast<PopupVOGeneric*>(_vo.get()), click);
+    BingoBasePopup::closeBtnClickListener(click);
+}
+
+}  // namespace bingo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "bingo/core/view/popups/BingoBasePopup.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
+
+namespace bingo {
+
+// The generic message popup: a title, a body, up to two buttons and a close button, with one
+// callback that learns which button was pressed.
+class PopupGeneric : public BingoBasePopup {
+public:
+    void setVO(core::nsVOSetter key, std::shared_ptr<core::PopupDataVO> vo) override;
+    void show() override;
+
+protected:
+    void initAfterMediator() override;
+    void closeBtnClickListener(platform::events::Event& click) override;
+    void createUI();
+};
+
+}  // namespace bingo

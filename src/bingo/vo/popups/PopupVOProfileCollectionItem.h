@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/vo/BaseVO.h"
+
+namespace bingo {
+
+// One item slot of the collection popup.
+class PopupVOProfileCollectionItem : public core::BaseVO {
+public:
+    static constexpr int STATE_ACTIVE = 1;
+    static constexpr int STATE_INACTIVE = 2;
+
+    int targetCount = 0;
+    int displayCount = 0;
+    int count = 0;
+    // The slot's art frame: 1 completed, 2 started, 3 not started.
+    int state = 0;
+    int patternRowCount = 5;
+    // Cell positions of the item's winning pattern; absent for items without one.
+    std::optional<std::vector<int>> pattern;
+};
+
+}  // namespace bingo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/vo/EventDataVO.h"
+#include "platform/display/Point.h"
+
+namespace bingo {
+
+// How the HUD is built: which panels, and how far its top-bar counters move.
+class VOHUDCreate : public core::EventDataVO {
+public:
+    bool showLeft = true;
+    bool justHomeButtonMode = false;
+    bool hideHomeButton = false;
+    // Subtracted from the layout positions of the experience bar and the four counters.
+    platform::display::Point newPos{0, 0};
+};
+
+}  // namespace bingo
