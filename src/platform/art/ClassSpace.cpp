@@ -24,6 +24,12 @@ std::shared_ptr<ArtClass> ClassSpace::getDefinition(const std::string& name) con
     return it == classes_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> ClassSpace::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, cls] : classes_) out.push_back(name);
+    return out;
+}
+
 void ClassSpace::clear() { classes_.clear(); }
 
 }  // namespace platform::art

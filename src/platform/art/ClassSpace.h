@@ -21,6 +21,7 @@ public:
     std::size_t define(const std::shared_ptr<const ArtLibrary>& library);
     std::shared_ptr<ArtClass> getDefinition(const std::string& name) const;
     bool hasDefinition(const std::string& name) const { return getDefinition(name) != nullptr; }
+    std::vector<std::string> names() const;
     // Forgets every definition (a fresh application, as between tests).
     void clear();
 
