@@ -10,9 +10,8 @@ void FlashSprite::cleanUp() {
     // Bounded, so that a listener that puts children back cannot keep the loop going.
     for (std::size_t tries = numChildren(); tries > 0 && numChildren() > 0; --tries) {
         auto child = removeChildAt(0);
-        // Bitmap children give their pixel data back.
-        if (auto* bitmap = dynamic_cast<platform::display::Bitmap*>(child.get()); bitmap && bitmap->bitmapData())
-            bitmap->bitmapData()->dispose();
+        // Bitmap children let go of their pixels; other holders of the same pixels keep drawing them.
+        if (auto* bitmap = dynamic_cast<platform::display::Bitmap*>(child.get())) bitmap->setBitmapData(nullptr);
     }
     if (auto* owner = parent()) owner->removeChild(this);
 }

@@ -42,10 +42,11 @@ private:
     void batchEnded(const std::shared_ptr<AssetsBatchLoader>& batch, platform::events::Event& report);
     void retire(const std::shared_ptr<AssetsBatchLoader>& batch);
 
+    // Declared before the batches, whose loaders use it, so that it is destroyed after them.
+    std::shared_ptr<platform::net::ResourceFetcher> fetcher_;
     std::vector<std::shared_ptr<AssetsBatchLoader>> waiting_;
     std::vector<std::shared_ptr<AssetsBatchLoader>> active_;
     std::vector<std::shared_ptr<AssetsBatchLoader>> retired_;
-    std::shared_ptr<platform::net::ResourceFetcher> fetcher_;
     platform::host::Host* pollHost_ = nullptr;
     platform::host::Host::Id poller_ = 0;
 };
