@@ -1,9 +1,9 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
 
+#include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
-#include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "core/data/LocalSavedData.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
@@ -93,7 +93,7 @@ OfflineSFSPlayerInfo OfflineSFSGameHost::player() const {
 bool OfflineSFSGameHost::tutorialSpecialRoomMode() const { return false; }
 
 std::string OfflineSFSGameHost::botPictureFolder() const {
-    const auto settings = instanceOf<core::GameSettingsXMLBase>(_injector);
+    const auto settings = instanceOf<BingoSettingsXML>(_injector);
     return settings ? settings->getAbsUrl("bots/") : std::string("bots/");
 }
 
