@@ -162,3 +162,12 @@ TEST(BingoConstants, FontKeysAndRoomBuildVersion) {
 }
 
 }  // namespace
+
+TEST_F(SampleDocuments, OfflineModesAssetResolvesToTheShippedDocument) {
+    Value asset = settings.getAssetById("200");
+    ASSERT_TRUE(asset.isContainer());
+    EXPECT_EQ(settings.getAbsUrl(asset.get("res_url").toString()),
+              "http://127.0.0.1:8080/assets/offline/offlineModes.json");
+    EXPECT_TRUE(platform::storage::FileIO::read(std::string(BINGO_SOURCE_DIR) + "/assets/" +
+                                                asset.get("res_url").toString()));
+}
