@@ -7,10 +7,13 @@
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/events/assets/AssetClassesLoaderVO.h"
+#include "core/events/assets/LoadAssetEvent.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/services/sfs/SFSProConstants.h"
 #include "platform/mvc/ClassRegistry.h"
+#include "platform/art/ArtClass.h"
 #include "platform/mvc/Injector.h"
 
 namespace bingo {
@@ -95,9 +98,10 @@ ClassRef RoomModel::getClass(const std::string& key) const {
     return it == classMap_.end() ? ClassRef() : ClassRegistry::instance().find(it->second);
 }
 
-std::shared_ptr<platform::NativeObject> RoomModel::getLoadedAsset(const std::string& key) const {
+platform::display::DisplayObjectPtr RoomModel::getLoadedAsset(const std::string& key) const {
     const auto it = loadedClasses_.find(key);
-    return it == loadedClasses_.end() ? nullptr : it->second.create();
+    const auto cls = it == loadedClasses_.end() ? nullptr : it->second.native<platform::art::ArtClass>();
+    return cls ? cls->create() : nullptr;
 }
 
 bool RoomModel::applyConfig(const Value& config) {
@@ -175,6 +179,25 @@ void RoomModel::loadAssets() {
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
     log("Loading Assets - " + std::to_string(assetIds_.size()) + " - " + std::to_string(assetLinkages_.size()) + " - " +
         std::to_string(assetKeys_.size()));
+    pendingLoads_ = static_cast<int>(assetIds_.size());
+    // Each answer stores its classes under the keys travelling with the request; the last one
+    // completes the model.
+    const platform::Callback delivered([this](const Value&, const Value& classes, const Value& keys) {
+        if (isCleaned()) return;
+        for (std::size_t i = 0; i < keys.length(); ++i)
+            if (!classes.at(i).isNullish()) loadedClasses_[keys.at(i).toString()] = classes.at(i);
+        if (--pendingLoads_ < 1) {
+            dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::MODEL_INIT_COMPLETE));
+            dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
+        }
+    });
+    for (std::size_t i = 0; i < assetIds_.size(); ++i) {
+        auto keys = Value::array();
+        for (const auto& key : assetKeys_[i]) keys.push(key);
+        dispatch(std::make_shared<core::LoadAssetEvent>(
+            core::LoadAssetEvent::LOAD_CLASSES, std::make_shared<core::AssetClassesLoaderVO>(assetIds_[i], assetLinkages_[i]),
+            delivered, keys));
+    }
 }
 
 void RoomModel::showBuyCard() { dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::ADD_BUY_CARD)); }

@@ -11,6 +11,7 @@
 #include "bingo/models/room/patterns/PatternsModel.h"
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
 #include "core/ns/nsModelSetter.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/mvc/ClassRef.h"
 
 namespace core {
@@ -56,8 +57,10 @@ public:
     // The class the room uses under key; null when the key has no class or names an unknown one.
     platform::mvc::ClassRef getClass(const std::string& key) const;
     const std::map<std::string, std::string>& classMap() const { return classMap_; }
-    const std::map<std::string, platform::mvc::ClassRef>& loadedClasses() const { return loadedClasses_; }
-    std::shared_ptr<platform::NativeObject> getLoadedAsset(const std::string& key) const;
+    // Art classes loaded for this room by key (native art classes).
+    const std::map<std::string, platform::Value>& loadedClasses() const { return loadedClasses_; }
+    // A new display object of the class loaded under key; none when nothing was loaded under it.
+    platform::display::DisplayObjectPtr getLoadedAsset(const std::string& key) const;
 
     const std::shared_ptr<PowerupMeterModel>& powerup() const { return powerup_; }
     const std::shared_ptr<PatternsModel>& patterns() const { return patterns_; }
@@ -128,7 +131,8 @@ private:
     platform::Value xmlSFSData_ = platform::Value(nullptr);
     platform::Value config_ = platform::Value::object();
     std::map<std::string, std::string> classMap_;
-    std::map<std::string, platform::mvc::ClassRef> loadedClasses_;
+    std::map<std::string, platform::Value> loadedClasses_;
+    int pendingLoads_ = 0;
     std::vector<std::pair<platform::mvc::ClassRef, platform::mvc::ClassRef>> modelClasses_;
     std::vector<std::shared_ptr<CardModel>> cards_;
     std::vector<int> calledNumbers_;

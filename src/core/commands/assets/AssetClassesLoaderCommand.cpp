@@ -6,6 +6,8 @@
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/services/assetsloader/AssetLoaderParamVO.h"
 #include "core/utils/Utilities.h"
+#include "platform/art/ArtLibraryReader.h"
+#include "platform/art/ArtLoader.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/crypto/Md5.h"
 
@@ -48,10 +50,22 @@ Value AssetClassesLoaderCommand::emptyClasses() const {
     return classes;
 }
 
-void AssetClassesLoaderCommand::fileArrived(const Value&, const Value& option) {
+void AssetClassesLoaderCommand::fileArrived(const Value& content, const Value& option) {
     if (answered_) return;
     Value classes = emptyClasses();
     try {
+        // A library named as a JSON file arrives as its parsed document rather than as display
+        // content: its symbols join the class space here.
+        if (content.isObject() && content.has("symbols")) {
+            std::string error;
+            auto library = platform::art::ArtLibraryReader::readDocument(content, &error);
+            if (library) {
+                library->setBaseLocation(platform::art::ArtLoader::folderOf(record_->file));
+                platform::art::ClassSpace::application().define(library);
+            } else {
+                log("Unreadable art library " + record_->file + ": " + error);
+            }
+        }
         auto param = option.native<AssetLoaderParamVO>();
         Value linkages = param && param->data.isContainer() ? param->data.get("linkages") : Value();
         for (std::size_t i = 0; i < record_->linkageNames.size(); ++i) {

@@ -6,11 +6,14 @@
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/support/ModelsFixture.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
+#include "core/events/assets/AssetClassesLoaderVO.h"
+#include "core/events/assets/LoadAssetEvent.h"
 
 namespace bingo::testing {
 namespace {
 
 using core::BingoSFSEvent;
+using platform::Value;
 
 class RoomModelTest : public ModelsFixture {
 protected:
@@ -63,6 +66,37 @@ TEST_F(RoomModelTest, ConfigurationReplacesClassesAndNamesArt) {
     auto complete = count(BingoRoomEvent::MODEL_INIT_COMPLETE);
     enter("room_1_card4", R"({"package": "com.torvik.nowhere", "classes": {"classCardModel": "Ghost"}})");
     EXPECT_EQ(*complete, 0);
+}
+
+TEST_F(RoomModelTest, RoomArtLoadsBeforeTheModelCompletes) {
+    std::vector<std::shared_ptr<core::LoadAssetEventVO>> requests;
+    context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_CLASSES, [&](platform::events::Event& e) {
+        requests.push_back(dynamic_cast<core::LoadAssetEvent&>(e).request());
+    });
+    auto complete = count(BingoRoomEvent::MODEL_INIT_COMPLETE);
+    auto added = count(BingoEvent::LOADING_ANIMATION_ADD);
+    auto removed = count(BingoEvent::LOADING_ANIMATION_REMOVE);
+    enter("room_1_card4", R"({"newAssets": {"card": "SplCard"},
+        "assets": [{"id": "51", "linkages": ["SplCard", "SplDauber"]}, {"id": "52", "linkages": ["SplBall"]}]})");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(*added, 1);
+    const auto first = std::dynamic_pointer_cast<core::AssetClassesLoaderVO>(requests[0]->subVO);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->file, "51");
+    EXPECT_EQ(first->linkageNames, (std::vector<std::string>{"SplCard", "SplDauber"}));
+
+    requests[1]->loadCallback.call({parse(R"(["SplBall"])"), Value::array({Value("ball class")}), requests[1]->data});
+    EXPECT_EQ(*complete, 0);
+    requests[0]->loadCallback.call({parse(R"(["SplCard","SplDauber"])"), Value::array({Value("card class"), Value(nullptr)}),
+                                    requests[0]->data});
+    EXPECT_EQ(*complete, 1);
+    EXPECT_EQ(*removed, 1);
+    const auto& loaded = room->loadedClasses();
+    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_TRUE(loaded.count("card"));
+    EXPECT_TRUE(loaded.count("SplBall"));
+    EXPECT_FALSE(loaded.count("SplCard"));
+    EXPECT_EQ(room->getLoadedAsset("SplDauber"), nullptr);
 }
 
 TEST_F(RoomModelTest, CalledNumbersAndCardsOfTheRound) {

@@ -19,6 +19,8 @@ public:
     static constexpr int STATE_ACTIVE = 2;
     static constexpr int STATE_COOLING = 3;
 
+    ~PowerupMeterModel() override { cancelCoolDown(); }
+
     void init(core::nsModelSetter);
     void cleanCurrentGameData(core::nsModelSetter);
 
