@@ -147,9 +147,11 @@ void TweenEngine::update(double nowMs) {
     nowMs_ = std::max(nowMs_, nowMs);
     startMs_ = nowMs_;
     inUpdate_ = true;
-    // Tweens made by callbacks during this update wait for the next one.
-    std::vector<TweenPtr> running = tweens_;
-    for (const TweenPtr& tween : running) {
+    // Tweens made by callbacks run in this update too, from where the ending tween stopped, so a
+    // chain catches up with the clock; the bound stops a chain of instant steps that never ends.
+    constexpr std::size_t kMaxRendersPerUpdate = 10000;
+    for (std::size_t i = 0; i < tweens_.size() && i < kMaxRendersPerUpdate; ++i) {
+        TweenPtr tween = tweens_[i];
         if (tween->active()) render(*tween);
     }
     inUpdate_ = false;
