@@ -7,6 +7,10 @@
 
 namespace platform::display {
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (const auto& child : children_) child->setParent(nullptr);
+}
+
 namespace {
 
 void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {

@@ -10,6 +10,9 @@ namespace platform::display {
 // A display object with an ordered list of children (index 0 is drawn first).
 class DisplayObjectContainer : public DisplayObject {
 public:
+    // Children that outlive their container are left without a parent.
+    ~DisplayObjectContainer() override;
+
     // Adding a child that is already elsewhere moves it; adding the container itself or one of its
     // ancestors is refused (null result), and so is an index beyond numChildren.
     DisplayObjectPtr addChild(const DisplayObjectPtr& child);

@@ -28,6 +28,21 @@ std::shared_ptr<Sprite> box(double x, double y, double w, double h) {
 
 }  // namespace
 
+TEST(DisplayObjectContainer, ChildThatOutlivesItsContainerHasNoParentAndStillDispatches) {
+    auto child = std::make_shared<Sprite>();
+    int heard = 0;
+    child->addEventListener("click", [&](platform::events::Event&) { ++heard; });
+    {
+        auto outer = std::make_shared<Sprite>();
+        auto inner = std::make_shared<Sprite>();
+        outer->addChild(inner);
+        inner->addChild(child);
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    child->dispatchEvent(std::make_shared<platform::events::Event>("click", true));
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(DisplayObjectContainer, ChildOrderAndReparenting) {
     auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>();
     auto c1 = std::make_shared<Shape>(), c2 = std::make_shared<Shape>(), c3 = std::make_shared<Shape>();

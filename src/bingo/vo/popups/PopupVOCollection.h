@@ -19,7 +19,8 @@ public:
     // One per level from level 1: mandatory count, user count, reward count, required count.
     using LevelRow = std::array<int, 4>;
 
-    explicit PopupVOCollection(std::optional<std::string> roomSfsId = std::nullopt) : _roomSfsId(std::move(roomSfsId)) {}
+    explicit PopupVOCollection(std::optional<std::string> roomSfsId = std::nullopt)
+        : _roomSfsId(std::move(roomSfsId)) {}
 
     const std::optional<std::string>& roomSfsId() const { return _roomSfsId; }
     BINGO_VO_FIELD(std::string, roomId, setRoomId, {})

@@ -30,7 +30,9 @@ public:
     }
     const std::vector<std::string>& collections() const { return _collections; }
     const std::vector<int>& collectionsCounts() const { return _collectionsCounts; }
-    int totalCollectionItems() const { return std::accumulate(_collectionsCounts.begin(), _collectionsCounts.end(), 0); }
+    int totalCollectionItems() const {
+        return std::accumulate(_collectionsCounts.begin(), _collectionsCounts.end(), 0);
+    }
 
 private:
     platform::Value _rawData;

@@ -50,9 +50,10 @@ void PopupController::showPopup(const std::shared_ptr<Popup>& popup) {
     if (viewport) viewport->setGpuLayerDisableCount(viewport->gpuLayerDisableCount() + 1);
     // Listening comes first: a popup can close itself while its mediator registers.
     std::weak_ptr<Popup> weak = popup;
-    popup->addEventListener(Popup::CLOSE_NOTIFICATION, [this, weak](platform::events::Event&) {
-        if (auto closed = weak.lock()) popupClosed(closed);
-    });
+    _closeListeners[popup.get()] =
+        popup->addEventListener(Popup::CLOSE_NOTIFICATION, [this, weak](platform::events::Event&) {
+            if (auto closed = weak.lock()) popupClosed(closed);
+        });
     std::shared_ptr<platform::display::DisplayObjectContainer> container = popup->customContainer();
     if (!container && viewport) container = viewport->popupContainer();
     if (container) container->addChild(popup);
@@ -63,6 +64,10 @@ void PopupController::showPopup(const std::shared_ptr<Popup>& popup) {
 
 void PopupController::popupClosed(const std::shared_ptr<Popup>& popup) {
     if (_cleaned) return;
+    if (auto listener = _closeListeners.find(popup.get()); listener != _closeListeners.end()) {
+        popup->removeEventListener(listener->second);
+        _closeListeners.erase(listener);
+    }
     auto it = std::find(_activePopups.begin(), _activePopups.end(), popup);
     if (it != _activePopups.end()) {
         _activePopups.erase(it);
@@ -83,6 +88,13 @@ double PopupController::clientTime() const {
 }
 
 void PopupController::cleanUp() {
+    // Popups still open may close after the controller is gone.
+    for (const auto& popup : _activePopups) {
+        if (auto listener = _closeListeners.find(popup.get()); listener != _closeListeners.end()) {
+            popup->removeEventListener(listener->second);
+        }
+    }
+    _closeListeners.clear();
     _queue.clear();
     _activePopups.clear();
     BaseService::cleanUp();

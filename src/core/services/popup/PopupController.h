@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ private:
 
     std::vector<std::shared_ptr<Popup>> _queue;
     std::vector<std::shared_ptr<Popup>> _activePopups;
+    std::map<const Popup*, platform::events::ListenerId> _closeListeners;
     double _lastPopupCloseTime = -1;
 };
 

@@ -160,6 +160,19 @@ TEST_F(PopupControllerTest, CreateEventBuildsThePopupGivesItsDataAndQueuesIt) {
     EXPECT_EQ(controller->queue().size(), 1u);
 }
 
+TEST_F(PopupControllerTest, PopupsClosingAfterTheControllerIsCleanedUpAreLeftAlone) {
+    auto popup = std::make_shared<ReadyPopup>();
+    auto queued = std::make_shared<ReadyPopup>();
+    controller->add(popup, true);
+    controller->add(queued);
+    controller->cleanUp();
+    controller = nullptr;
+    popup->close();
+    host.advance(400);
+    EXPECT_EQ(popup->status(), Popup::STATUS_CLOSED);
+    EXPECT_EQ(queued->status(), Popup::STATUS_DISPLAY_LOADED) << "the queue no longer runs";
+}
+
 TEST_F(PopupControllerTest, ModalPopupDimsThreeTimesTheGameAreaAroundItself) {
     auto popup = std::make_shared<ReadyPopup>();
     controller->add(popup, true);

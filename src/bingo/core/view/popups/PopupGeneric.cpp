@@ -39,7 +39,8 @@ void PopupGeneric::createUI() {
     const PopupVOGeneric& vo = data ? *data : none;
     if (vo.hideClose && vo.totalButtons <= 0) {
         // Nothing could ever close it.
-        core::Utilities::logError("PopupGeneric.createUI", platform::Value("a popup without buttons needs its close button"));
+        core::Utilities::logError("PopupGeneric.createUI",
+                                  platform::Value("a popup without buttons needs its close button"));
         cleanUp();
         return;
     }
