@@ -179,6 +179,7 @@ TEST_F(PopupGenericTest, PopupWithoutMediatorBuildsItsDisplayOnceWhenShownInItsO
     EXPECT_EQ(popup->status(), core::Popup::STATUS_ON_STAGE);
     EXPECT_EQ(popup->numChildren(), 2u) << "the overlay and one display";
     EXPECT_FALSE(context->mediatorMap()->hasMediatorForView(popup.get()));
+    popup->close();  // the payload holds its container while the popup is open
 }
 
 TEST_F(PopupGenericTest, ConsentPopupLinksOpenOnlyWebAddressesAndAcceptAnswersMinusOne) {
