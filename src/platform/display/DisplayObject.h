@@ -72,6 +72,10 @@ public:
     void setMask(DisplayObjectPtr mask);
     bool isMask() const { return maskedBy_ != nullptr; }
 
+    // A hint to keep the drawn object as a bitmap between changes; the picture is the same either way.
+    bool cacheAsBitmap() const { return cacheAsBitmap_; }
+    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     // Objects that can be the target of mouse events (sprites, text fields, buttons).
@@ -117,6 +121,7 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;
+    bool cacheAsBitmap_ = false;
     ColorTransform colorTransform_;
     std::vector<BitmapFilterPtr> filters_;
     DisplayObjectPtr mask_;
