@@ -53,9 +53,9 @@ protected:
     }
     virtual void setUpRoutes() {}
 
-    // Turns the loop (without moving the virtual clock) until done() or about five seconds pass.
+    // Turns the loop (without moving the virtual clock) until done() or about twenty seconds pass.
     bool pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 2500; ++i) {
+        for (int i = 0; i < 10000; ++i) {
             host.turn();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

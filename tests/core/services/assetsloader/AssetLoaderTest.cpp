@@ -124,10 +124,10 @@ TEST_F(AssetLoaderFixture, BrokenBatchesFreeTheirPlace) {
     }
     loader->load(server.url("/text/z.txt"), Callback([&](const Value& t) { answers.push_back(t.toString()); }),
                  param());
-    ASSERT_TRUE(pump([&] { return answers.size() == 1; }));
+    // z may be answered before x and y: wait until every place is free again.
+    ASSERT_TRUE(pump([&] { return answers.size() == 1 && loader->activeCount() == 0; }));
     EXPECT_EQ(answers[0], "text z");
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(loader->activeCount(), 0u);
     EXPECT_NE(Utilities::logTraces().find("requester failed"), std::string::npos);
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced[0].type, AssetLoaderEvent::LOAD_FAIL);
