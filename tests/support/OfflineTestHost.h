@@ -96,6 +96,12 @@ public:
             }
         }
     }
+    // The client's card purchase ("rae10").
+    void buyCards(int cards) {
+        platform::Value p = platform::Value::object();
+        p.set("cards", cards);
+        clientSends("rae10", p);
+    }
     // The client sends a round command, as the connector's diversion hands it over.
     void clientSends(const std::string& cmd, platform::Value params) {
         platform::Value message = platform::Value::object();

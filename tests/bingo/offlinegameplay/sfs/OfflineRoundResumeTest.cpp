@@ -24,12 +24,6 @@ std::unique_ptr<OfflineTestHost> process(test::OfflineDisk& disk, std::uint64_t 
     return host;
 }
 
-void buy(OfflineTestHost& host, int cards) {
-    platform::Value p = platform::Value::object();
-    p.set("cards", cards);
-    host.clientSends("rae10", p);
-}
-
 void advanceUntil(OfflineTestHost& host, const std::function<bool()>& done, double limitMs = 600000) {
     for (double t = 0; t < limitMs && !done(); t += 40) {
         host.advance(40);
@@ -51,7 +45,7 @@ TEST(OfflineRoundResume, RoundStoppedWhileCallingComesBackWhole) {
     {
         auto first = process(disk, 2024);
         test::OfflineTestClient client(*first);
-        buy(*first, 3);
+        first->buyCards(3);
         advanceUntil(*first, [&] { return first->toClient("rae05").size() == 24; });
         first->advance(1000);  // the delayed flushes land
         OfflineSFSBingoGame* game = first->manager.game();
@@ -119,7 +113,7 @@ TEST(OfflineRoundResume, DaubOfANumberCalledBeforeTheStopIsAccepted) {
     int cid = -1, pos = -1;
     {
         auto first = process(disk, 5);
-        buy(*first, 1);
+        first->buyCards(1);
         advanceUntil(*first, [&] { return first->toClient("rae05").size() == 6; });
         first->advance(1000);
         OfflineSFSBingoGame* game = first->manager.game();
@@ -148,7 +142,7 @@ TEST(OfflineRoundResume, RoundStoppedBeforeDealingIsBoughtAgainWithoutASecondRep
     test::OfflineDisk disk;
     {
         auto first = process(disk, 11);
-        buy(*first, 2);
+        first->buyCards(2);
         first->advance(3000);
         EXPECT_EQ(first->toServer("rae29").size(), 1u);
     }
@@ -168,14 +162,14 @@ TEST(OfflineRoundResume, PurchaseOverAStaleSavedRoundKeepsNothingOfIt) {
     test::OfflineDisk disk;
     {
         auto first = process(disk, 22);
-        buy(*first, 2);
+        first->buyCards(2);
         advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
         first->advance(1000);
     }
     {
         // The next run buys at once, without the room entry that would resume.
         auto second = process(disk, 23);
-        buy(*second, 1);
+        second->buyCards(1);
         second->advance(2000);
     }
     auto third = process(disk, 24);
@@ -191,7 +185,7 @@ TEST(OfflineRoundResume, RoundStoppedInTheEndCountDownCountsAgainAndPays) {
     {
         auto first = process(disk, 13);
         test::OfflineTestClient client(*first);
-        buy(*first, 1);
+        first->buyCards(1);
         advanceUntil(*first, [&] { return first->toClient("rae07").size() == 2; });
         first->advance(900);
     }
@@ -212,7 +206,7 @@ TEST(OfflineRoundResume, AnotherRoomFirstLosesTheSavedRound) {
     test::OfflineDisk disk;
     {
         auto first = process(disk, 15);
-        buy(*first, 1);
+        first->buyCards(1);
         advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
         first->advance(1000);
     }
@@ -235,7 +229,7 @@ TEST(OfflineRoundResume, LobbyButtonClearsTheSavedRound) {
     test::OfflineDisk disk;
     {
         auto first = process(disk, 18);
-        buy(*first, 1);
+        first->buyCards(1);
         advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
         first->manager.onUserBackToLobby();
         first->manager.onEnterLobby();
@@ -252,7 +246,7 @@ TEST(OfflineRoundResume, MissingUserBingoCountReadsAsNone) {
     {
         auto first = process(disk, 20);
         first->playerInfo.level = 1;  // bots by time; no user bingo before the stop
-        buy(*first, 2);
+        first->buyCards(2);
         advanceUntil(*first, [&] { return first->toClient("rae05").size() == 2; });
         first->advance(1000);
     }
@@ -286,7 +280,7 @@ TEST(OfflineRoundResume, DamagedSavedRoundStartsAfresh) {
         test::OfflineDisk disk;
         {
             auto first = process(disk, 30);
-            buy(*first, 2);
+            first->buyCards(2);
             advanceUntil(*first, [&] { return first->toClient("rae05").size() == 4; });
             first->advance(1000);
         }

@@ -26,12 +26,6 @@ std::unique_ptr<OfflineTestHost> classicHost(test::OfflineDisk& disk, std::uint6
     return host;
 }
 
-void buy(OfflineTestHost& host, int cards) {
-    platform::Value p = platform::Value::object();
-    p.set("cards", cards);
-    host.clientSends("rae10", p);
-}
-
 void playUntil(OfflineTestHost& host, const std::string& code, double limitMs = 600000) {
     const auto seen = host.toClient(code).size();
     for (double t = 0; t < limitMs && host.toClient(code).size() == seen; t += 40) {
@@ -44,7 +38,7 @@ TEST(OfflineRound, ClassicRoundRunsInOrderAndOnTime) {
     test::OfflineDisk disk;
     auto host = classicHost(disk, 12345);
     test::OfflineTestClient client(*host);
-    buy(*host, 2);
+    host->buyCards(2);
     playUntil(*host, "rae25");
 
     const auto buys = host->toClient("rae10");
@@ -145,7 +139,7 @@ TEST(OfflineRound, SeededRoundsAreReproducible) {
         test::OfflineDisk disk;
         auto host = classicHost(disk, seed);
         test::OfflineTestClient client(*host);
-        buy(*host, 4);
+        host->buyCards(4);
         playUntil(*host, "rae25");
         // Round ids count up over the whole run, so they are left out.
         std::string trace;
@@ -165,7 +159,7 @@ TEST(OfflineRound, SeededRoundsAreReproducible) {
 TEST(OfflineRound, BotsOfTheClassicRoomWinOnTheirSchedule) {
     test::OfflineDisk disk;
     auto host = classicHost(disk, 777);
-    buy(*host, 1);
+    host->buyCards(1);
     playUntil(*host, "rae25");
     const auto numbers = host->toClient("rae05");
     for (const Sent& w : host->toClient("rae23")) {
