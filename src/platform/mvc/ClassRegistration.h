@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/mvc/ClassRegistry.h"
+
+// Registers a class under its qualified name when the program starts, from the class's own .cpp.
+// The game's libraries are linked whole-archive, so a registration in a file nothing else refers
+// to still runs.
+#define BINGO_REGISTER_CLASS_JOIN2(a, b) a##b
+#define BINGO_REGISTER_CLASS_JOIN(a, b) BINGO_REGISTER_CLASS_JOIN2(a, b)
+#define BINGO_REGISTER_CLASS(Type, qualifiedName)                                                   \
+    namespace {                                                                                     \
+    [[maybe_unused]] const bool BINGO_REGISTER_CLASS_JOIN(kClassRegistered_, __LINE__) =            \
+        (::platform::mvc::ClassRegistry::instance().add<Type>(qualifiedName), true);                \
+    }
