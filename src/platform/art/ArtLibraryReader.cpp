@@ -124,7 +124,96 @@ private:
                number(v, "corner", node.corner, where, 0) && color(v, "fill", node.fill, where) &&
                number(v, "fillAlpha", node.fillAlpha, where, 0, 1) &&
                color(v, "line", node.line, where) &&
-               number(v, "lineWidth", node.lineWidth, where, 0, 1000);
+               number(v, "lineWidth", node.lineWidth, where, 0, 1000) && gradient(v, node, where) &&
+               filters(v, node, where);
+    }
+
+    bool gradient(const Value& v, ArtNode& node, const std::string& where) {
+        Value g = v.get("gradient");
+        if (g.isNullish()) return true;
+        if (!g.isObject()) return bad(where, "\"gradient\" is not an object");
+        ArtNode::Gradient out;
+        std::string type = "linear";
+        if (!text(g, "type", type, where) || !number(g, "angle", out.angle, where, -360, 360)) return false;
+        if (type != "linear" && type != "radial") return bad(where, "unknown gradient type \"" + type + "\"");
+        out.radial = type == "radial";
+        Value colors = g.get("colors");
+        if (!colors.isArray() || colors.length() < 2 || colors.length() > 16) {
+            return bad(where, "\"gradient\" needs 2 to 16 colours");
+        }
+        for (std::size_t i = 0; i < colors.length(); ++i) {
+            Value holder = Value::object();
+            holder.set("c", colors.at(i));
+            std::optional<std::uint32_t> c;
+            if (!color(holder, "c", c, where)) return false;
+            out.colors.push_back(*c);
+        }
+        Value alphas = g.get("alphas");
+        if (!alphas.isNullish()) {
+            if (!alphas.isArray() || alphas.length() != colors.length()) {
+                return bad(where, "\"alphas\" does not match the colours");
+            }
+            for (std::size_t i = 0; i < alphas.length(); ++i) {
+                double a = alphas.at(i).isNumber() ? alphas.at(i).toNumber() : -1;
+                if (!(a >= 0 && a <= 1)) return bad(where, "an alpha of the gradient is out of range");
+                out.alphas.push_back(a);
+            }
+        } else {
+            out.alphas.assign(out.colors.size(), 1.0);
+        }
+        node.gradient = std::move(out);
+        return true;
+    }
+
+    bool filters(const Value& v, ArtNode& node, const std::string& where) {
+        Value glow = v.get("glow");
+        if (!glow.isNullish()) {
+            if (!glow.isObject()) return bad(where, "\"glow\" is not an object");
+            ArtNode::Glow out;
+            std::optional<std::uint32_t> c;
+            if (!color(glow, "color", c, where) || !number(glow, "alpha", out.alpha, where, 0, 1) ||
+                !number(glow, "blur", out.blur, where, 0, 64) || !number(glow, "strength", out.strength, where, 0, 32)) {
+                return false;
+            }
+            out.color = c.value_or(0);
+            node.glow = out;
+        }
+        Value shadow = v.get("shadow");
+        if (!shadow.isNullish()) {
+            if (!shadow.isObject()) return bad(where, "\"shadow\" is not an object");
+            ArtNode::Shadow out;
+            std::optional<std::uint32_t> c;
+            if (!color(shadow, "color", c, where) || !number(shadow, "alpha", out.alpha, where, 0, 1) ||
+                !number(shadow, "distance", out.distance, where, -256, 256) ||
+                !number(shadow, "angle", out.angle, where, -360, 360) || !number(shadow, "blur", out.blur, where, 0, 64)) {
+                return false;
+            }
+            out.color = c.value_or(0);
+            node.shadow = out;
+        }
+        return true;
+    }
+
+    bool polygon(const Value& v, ArtNode& node, const std::string& where) {
+        Value points = v.get("points");
+        if (node.shape == ArtNode::ShapeType::Star) {
+            double n = 5;
+            if (!number(v, "points", n, where, 3, 64) || !number(v, "innerRadius", node.innerRadius, where, 0, 1)) {
+                return false;
+            }
+            if (n != std::floor(n)) return bad(where, "\"points\" of a star is not a whole number");
+            node.starPoints = static_cast<int>(n);
+            return true;
+        }
+        if (!points.isArray() || points.length() < 6 || points.length() % 2 != 0 || points.length() > 2048) {
+            return bad(where, "\"points\" of a polygon is not a list of at least three x, y pairs");
+        }
+        for (std::size_t i = 0; i < points.length(); ++i) {
+            double d = points.at(i).isNumber() ? points.at(i).toNumber() : std::nan("");
+            if (!std::isfinite(d) || std::fabs(d) > kMaxCoordinate) return bad(where, "a point is out of range");
+            node.points.push_back(d);
+        }
+        return true;
     }
 
     bool node(const Value& v, ArtNode& out, const std::string& where, int depth) {
@@ -152,7 +241,13 @@ private:
             else if (shape == "roundRect") out.shape = ArtNode::ShapeType::RoundRect;
             else if (shape == "circle") out.shape = ArtNode::ShapeType::Circle;
             else if (shape == "ellipse") out.shape = ArtNode::ShapeType::Ellipse;
+            else if (shape == "polygon") out.shape = ArtNode::ShapeType::Polygon;
+            else if (shape == "star") out.shape = ArtNode::ShapeType::Star;
             else return bad(at, "unknown shape \"" + shape + "\"");
+            if ((out.shape == ArtNode::ShapeType::Polygon || out.shape == ArtNode::ShapeType::Star) &&
+                !polygon(v, out, at)) {
+                return false;
+            }
         } else if (v.has("text")) {
             out.kind = ArtNode::Kind::Text;
             std::optional<std::uint32_t> colour;

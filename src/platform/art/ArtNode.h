@@ -11,7 +11,7 @@ namespace platform::art {
 // placeholder shape, a text field, an image or an instance of another symbol.
 struct ArtNode {
     enum class Kind { Container, Shape, Text, Image, Instance };
-    enum class ShapeType { Rect, RoundRect, Circle, Ellipse };
+    enum class ShapeType { Rect, RoundRect, Circle, Ellipse, Polygon, Star };
 
     Kind kind = Kind::Container;
     std::string name;
@@ -28,6 +28,30 @@ struct ArtNode {
     double fillAlpha = 1;
     std::optional<std::uint32_t> line;
     double lineWidth = 1;
+    // Polygon: x, y pairs; star: its number of points and inner radius as a share of the outer.
+    std::vector<double> points;
+    int starPoints = 5;
+    double innerRadius = 0.5;
+    // A gradient fill in place of the plain one: two or more colours, spread evenly.
+    struct Gradient {
+        bool radial = false;
+        double angle = 90;  // degrees, linear only; 90 runs top to bottom
+        std::vector<std::uint32_t> colors;
+        std::vector<double> alphas;
+    };
+    std::optional<Gradient> gradient;
+
+    // Filters of any part: a soft glow (an outline for texts) and a drop shadow.
+    struct Glow {
+        std::uint32_t color = 0;
+        double alpha = 1, blur = 4, strength = 4;
+    };
+    struct Shadow {
+        std::uint32_t color = 0;
+        double alpha = 0.3, distance = 8, angle = 90, blur = 8;
+    };
+    std::optional<Glow> glow;
+    std::optional<Shadow> shadow;
 
     // Text.
     std::string text;

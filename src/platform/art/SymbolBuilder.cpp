@@ -1,5 +1,7 @@
 #include "platform/art/SymbolBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,8 @@
 #include "platform/art/ClassSpace.h"
 #include "platform/art/ImageDecoder.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
@@ -124,6 +128,16 @@ DisplayObjectPtr SymbolBuilder::node(const ArtNode& n) const {
             break;
         }
     }
+    std::vector<BitmapFilterPtr> filters;
+    if (n.glow) {
+        filters.push_back(std::make_shared<GlowFilter>(n.glow->color, n.glow->alpha, n.glow->blur, n.glow->blur,
+                                                       n.glow->strength));
+    }
+    if (n.shadow) {
+        filters.push_back(std::make_shared<DropShadowFilter>(n.shadow->distance, n.shadow->angle, n.shadow->color,
+                                                             n.shadow->alpha, n.shadow->blur, n.shadow->blur));
+    }
+    if (!filters.empty()) out->setFilters(std::move(filters));
     if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(out);
         container && n.kind != ArtNode::Kind::Container) {
         addChildren(*container, n.children);
@@ -136,8 +150,45 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
     auto sprite = std::make_shared<Sprite>();
     Graphics& g = sprite->graphics();
     if (n.line) g.lineStyle(n.lineWidth, *n.line);
-    g.beginFill(n.fill.value_or(n.line ? 0 : kPlaceholderFill), n.fill || !n.line ? n.fillAlpha : 0);
+    if (n.gradient) {
+        const auto& gr = *n.gradient;
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < gr.colors.size(); ++i) {
+            ratios.push_back(255.0 * static_cast<double>(i) / static_cast<double>(gr.colors.size() - 1));
+        }
+        double w = n.width, h = n.height;
+        if (n.shape == ArtNode::ShapeType::Circle) h = w;
+        if (n.shape == ArtNode::ShapeType::Star) w = h = n.width;
+        if (n.shape == ArtNode::ShapeType::Polygon) {
+            w = h = 0;
+            for (std::size_t i = 0; i + 1 < n.points.size(); i += 2) {
+                w = std::max(w, n.points[i]);
+                h = std::max(h, n.points[i + 1]);
+            }
+        }
+        g.beginGradientFill(gr.radial ? GradientType::Radial : GradientType::Linear, gr.colors, gr.alphas, ratios,
+                            Matrix::gradientBox(w, h, gr.angle * M_PI / 180.0));
+    } else {
+        g.beginFill(n.fill.value_or(n.line ? 0 : kPlaceholderFill), n.fill || !n.line ? n.fillAlpha : 0);
+    }
     switch (n.shape) {
+        case ArtNode::ShapeType::Polygon:
+            g.moveTo(n.points[0], n.points[1]);
+            for (std::size_t i = 2; i + 1 < n.points.size(); i += 2) g.lineTo(n.points[i], n.points[i + 1]);
+            g.lineTo(n.points[0], n.points[1]);
+            break;
+        case ArtNode::ShapeType::Star: {
+            // Centred in its width x width box, the first point straight up.
+            const double r = n.width / 2, inner = r * n.innerRadius;
+            const int corners = n.starPoints * 2;
+            for (int i = 0; i <= corners; ++i) {
+                const double a = -M_PI / 2 + M_PI * i / n.starPoints;
+                const double d = i % 2 == 0 ? r : inner;
+                if (i == 0) g.moveTo(r + d * std::cos(a), r + d * std::sin(a));
+                else g.lineTo(r + d * std::cos(a), r + d * std::sin(a));
+            }
+            break;
+        }
         case ArtNode::ShapeType::Rect:
             g.drawRect(0, 0, n.width, n.height);
             break;
