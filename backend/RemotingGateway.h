@@ -32,6 +32,8 @@ public:
 
 private:
     platform::Value answer(const platform::Value& request, std::int64_t userId);
+    platform::Value levelUp(const platform::Value& params, std::int64_t userId);
+    platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
 
     PlayerStore& players_;
     const SessionSigner& signer_;
