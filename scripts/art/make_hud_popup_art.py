@@ -262,10 +262,8 @@ def xp_bar():
         circle(70, 58, 66, grad=lin("#FFFFFF", "#D9D2F0"), line=GOLD, lw=6),
         group(name="picMc", x=10, y=-2, children=[
             circle(60, 46, 24, "#B7A6E0"), ellipse(22, 74, 76, 56, "#B7A6E0")]),
-        group(x=96, y=62, children=[
-            star(0, 0, 48, grad=lin("#FFF1A0", GOLD_DARK), inner=0.62, points=8, line="#B87800", lw=4),
-            text(-40, -22, 80, 48, 34, "1", name="levelTxt", color=WHITE, outline="#8A5A00"),
-        ]),
+        star(96, 62, 48, grad=lin("#FFF1A0", GOLD_DARK), inner=0.62, points=8, line="#B87800", lw=4),
+        text(56, 40, 80, 48, 34, "1", name="levelTxt", color=WHITE, outline="#8A5A00"),
     ]}
 
 
@@ -358,18 +356,16 @@ def levelup_library():
 
     def mc(frame, with_room):
         children = [
-            group(x=1024, y=330, children=[
+            group(x=1024, y=300, children=[
                 circle(0, 0, 170, grad=rad("#FFF6C8", "#FFE27A"), fill_alpha=0.6),
                 star(0, 0, 150, grad=lin("#FFF1A0", GOLD_DARK), inner=0.58, points=10, line="#B87800", lw=8),
                 star(0, -6, 96, grad=lin("#FFFBE0", GOLD_LIGHT), inner=0.58, points=10),
-                text(-130, -60, 260, 120, 96, "5", name="nextLevelTxt", outline="#8A5A00"),
             ]),
-            group(x=700, y=1070, children=[
-                rect(0, 0, 648, 140, "#F3E4C2", corner=140, line=GOLD, lw=5),
-                text(40, 40, 200, 60, 36, "REWARD", color=PLUM, align="left"),
-                {"name": "rewardIcon", "symbol": "RsPC_LevelupRewardIcon_2x", "x": 260, "y": 10},
-                text(400, 26, 230, 90, 64, "x0", name="rewardTxt", color=PLUM, align="left"),
-            ]),
+            text(894, 240, 260, 120, 96, "5", name="nextLevelTxt", outline="#8A5A00"),
+            rect(700, 1070, 648, 140, "#F3E4C2", corner=140, line=GOLD, lw=5),
+            text(740, 1110, 200, 60, 36, "REWARD", color=PLUM, align="left"),
+            {"name": "rewardIcon", "symbol": "RsPC_LevelupRewardIcon_2x", "x": 960, "y": 1080},
+            text(1100, 1096, 230, 90, 64, "x0", name="rewardTxt", color=PLUM, align="left"),
         ]
         if with_room:
             children += [
@@ -390,21 +386,23 @@ def levelup_library():
         share_check(780, 1410),
     ]}
 
-    def reward_row(x, y, icon, name):
-        return group(x=x, y=y, children=[rect(0, 0, 560, 130, "#F3E4C2", corner=130, line=GOLD, lw=5)] + icon +
-                     [text(140, 34, 400, 70, 48, "0", name=name, color=PLUM, align="left")])
+    def reward_row(x, y, icon):
+        return group(x=x, y=y, children=[rect(0, 0, 560, 130, "#F3E4C2", corner=130, line=GOLD, lw=5)] + icon)
 
     special = {"children": [
         ribbon_title(),
         text(224, 190, 1600, 110, 76, "CONGRATULATIONS", name="titleTxt", color="#A8124F", outline=WHITE),
         text(224, 310, 1600, 70, 46, "You reached level", name="levelTxt", color=PLUM),
-        group(x=1024, y=520, children=[
-            star(0, 0, 150, grad=lin("#FFF1A0", GOLD_DARK), inner=0.6, points=12, line="#B87800", lw=8),
-            text(-140, -62, 280, 124, 100, "50", name="valueTxt", outline="#8A5A00")]),
-        reward_row(420, 720, chip_icon(70, 65, 50), "creditsTxt"),
-        reward_row(1068, 720, coin_icon(70, 65, 50), "coinsTxt"),
-        reward_row(420, 890, booster_icon(70, 65, 50), "boosterTxt"),
-        reward_row(1068, 890, [circle(70, 65, 50, grad=lin("#7B3FA0", "#4A2070"))] + key_icon(70, 65, 44), "keysTxt"),
+        star(1024, 520, 150, grad=lin("#FFF1A0", GOLD_DARK), inner=0.6, points=12, line="#B87800", lw=8),
+        text(884, 458, 280, 124, 100, "50", name="valueTxt", outline="#8A5A00"),
+        reward_row(420, 720, chip_icon(70, 65, 50)),
+        text(560, 754, 400, 70, 48, "0", name="creditsTxt", color=PLUM, align="left"),
+        reward_row(1068, 720, coin_icon(70, 65, 50)),
+        text(1208, 754, 400, 70, 48, "0", name="coinsTxt", color=PLUM, align="left"),
+        reward_row(420, 890, booster_icon(70, 65, 50)),
+        text(560, 924, 400, 70, 48, "0", name="boosterTxt", color=PLUM, align="left"),
+        reward_row(1068, 890, [circle(70, 65, 50, grad=lin("#7B3FA0", "#4A2070"))] + key_icon(70, 65, 44)),
+        text(1208, 924, 400, 70, 48, "0", name="keysTxt", color=PLUM, align="left"),
         {"name": "claimBtn", "symbol": "RsPC_LevelupClaimBtn_2x", "x": 774, "y": 1110},
         share_check(780, 1290),
     ]}
