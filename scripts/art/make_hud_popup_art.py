@@ -320,16 +320,16 @@ def panel(w, h, ribbon=True):
     return parts
 
 
-def popup_bg(w, h, ribbon=True):
-    return {"children": [group(panel(w, h, ribbon)),
-                         {"name": "closeBtn", "symbol": "RsPC_PopupCloseBtn_2x", "x": w - 70, "y": -30}]}
+def popup_bg(w, h, x=0, y=0, ribbon=True):
+    return {"children": [group(panel(w, h, ribbon), x=x, y=y),
+                         {"name": "closeBtn", "symbol": "RsPC_PopupCloseBtn_2x", "x": x + w - 70, "y": y - 30}]}
 
 
 def common_library():
     return {"library": "popups_common", "symbols": {
         "RsPC_PopupCloseBtn_2x": close_button(),
-        "RsPC_PopupBgType1_1024_2x": group([group(popup_bg(1600, 1200)["children"], x=224, y=168)]),
-        "RsPC_PopupBgType2_1024_2x": group([group(popup_bg(1400, 1040)["children"], x=324, y=248)]),
+        "RsPC_PopupBgType1_1024_2x": popup_bg(1600, 1200, 224, 168),
+        "RsPC_PopupBgType2_1024_2x": popup_bg(1400, 1040, 324, 248),
     }}
 
 
@@ -411,7 +411,7 @@ def levelup_library():
         group(coin_icon(60, 60, 56), frames=[1, 1]),
         group(chip_icon(60, 60, 56), frames=[2, 2]),
     ]}
-    bg3 = group([group(popup_bg(1856, 1440)["children"])])
+    bg3 = popup_bg(1856, 1440)
     return {"library": "popup_levelup", "symbols": {
         "RsPC_PopupCloseBtn_2x": close_button(),
         "RsPC_ShareCheck_2x": share_check_symbol(),
@@ -425,7 +425,7 @@ def levelup_library():
 
 
 def levelup_picture_library():
-    rays = [group([poly([0, 0, -60, -420, 60, -420], "#FFE27A", alpha=0.35)], x=440, y=250, rotation=i * 30)
+    rays = [group([poly([0, 0, -40, -220, 40, -220], "#FFE27A", alpha=0.35)], x=440, y=250, rotation=i * 30)
             for i in range(12)]
     trophy = [
         ellipse(300, 380, 280, 60, "#2B1055", alpha=0.25),
