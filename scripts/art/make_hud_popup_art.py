@@ -221,6 +221,11 @@ def friends(w):
             circle(116 * s, 34 * s, 14 * s, "#46C04A"), text(102 * s, 18 * s, 28 * s, 30 * s, 26, "+")]
 
 
+def social(w):
+    s = w / 150
+    return [circle(75 * s, 58 * s, 36 * s, WHITE), text(45 * s, 20 * s, 60 * s, 80 * s, 64, "f", color="#3B5998")]
+
+
 def sale_tag(w):
     s = w / 150
     return [poly([30 * s, 40 * s, 96 * s, 40 * s, 124 * s, 72 * s, 96 * s, 104 * s, 30 * s, 104 * s], WHITE),
@@ -252,18 +257,18 @@ def plus_button():
 
 def xp_bar():
     return {"children": [
-        rect(96, 20, 330, 76, "#1A0B3A", corner=76, fill_alpha=0.55, line=WHITE, lw=3),
-        group(name="progressBar", x=150, y=34, children=[
-            rect(0, 0, 256, 48, "#2B1055", corner=48, fill_alpha=0.85),
-            rect(0, 0, 256, 48, name="msk", grad=lin("#FFE27A", GOLD_DARK), corner=48),
-            rect(14, 6, 228, 14, WHITE, corner=14, fill_alpha=0.3),
-            text(0, 4, 256, 44, 30, "0/0", name="txt", outline="#5A3A00"),
+        rect(96, 20, 250, 76, "#1A0B3A", corner=76, fill_alpha=0.55, line=WHITE, lw=3),
+        group(name="progressBar", x=144, y=34, children=[
+            rect(0, 0, 186, 48, "#2B1055", corner=48, fill_alpha=0.85),
+            rect(0, 0, 186, 48, name="msk", grad=lin("#FFE27A", GOLD_DARK), corner=48),
+            rect(14, 6, 158, 14, WHITE, corner=14, fill_alpha=0.3),
+            text(0, 4, 186, 44, 28, "0/0", name="txt", outline="#5A3A00"),
         ]),
         circle(70, 58, 66, grad=lin("#FFFFFF", "#D9D2F0"), line=GOLD, lw=6),
         group(name="picMc", x=10, y=-2, children=[
             circle(60, 46, 24, "#B7A6E0"), ellipse(22, 74, 76, 56, "#B7A6E0")]),
-        star(96, 62, 48, grad=lin("#FFF1A0", GOLD_DARK), inner=0.62, points=8, line="#B87800", lw=4),
-        text(56, 40, 80, 48, 34, "1", name="levelTxt", color=WHITE, outline="#8A5A00"),
+        star(108, 96, 40, grad=lin("#FFF1A0", GOLD_DARK), inner=0.62, points=8, line="#B87800", lw=4),
+        text(68, 76, 80, 44, 30, "1", name="levelTxt", color=WHITE, outline="#8A5A00"),
     ]}
 
 
@@ -287,6 +292,8 @@ def hud_library():
         "RsPC_HUD_Gifts_2x": icon_button(150, gift, "Gifts", "#E0409A", "#A8124F"),
         "RsPC_HUD_Invite_2x": icon_button(150, friends, "Invite", "#3FA9F5", "#1F5FA8"),
         "RsPC_HUD_Sales_2x": icon_button(150, sale_tag, "Offers", "#FFA31A", "#E5493E"),
+        "RsPC_HUD_FbConnect_2x": icon_button(150, social, "Connect", "#5B7BC8", "#3B5998"),
+        "RsPC_HUD_FbDisconnect_2x": icon_button(150, social, "Log out", "#8A9BC0", "#5A6B8C"),
         "RsPC_HUD_GiftsCounter_2x": gift_badge(),
     }
     return {"library": "hud", "symbols": symbols}
@@ -500,7 +507,7 @@ def reward_clip():
     coin_spin = {"kind": "MovieClip", "frames": 2, "children": [group(coin_icon(100, 0, 44))]}
     # The coin spins on its own timeline; the popup stops it on its face.
     return {"kind": "MovieClip", "frames": 4, "children": [
-        text(-60, 52, 320, 44, 30, "", name="txt", outline="#2B1055"),
+        text(-60, -100, 320, 44, 30, "", name="txt", outline="#2B1055"),
         group(chip_icon(100, 0, 44), frames=[1, 1]),
         group([{"symbol": "RsPC_SummaryCoinSpin_2x"}], frames=[2, 2]),
         group(booster_icon(100, 0, 44), frames=[3, 3]),
@@ -557,8 +564,8 @@ def summary_library():
                 share_check(330, 1200)]}
     coin_icon2 = {"kind": "MovieClip", "frames": 2, "children": [
         group(coin_icon(58, 58, 58)),
-        group([circle(104, 14, 30, grad=lin("#FF6B5E", "#C0271C"), line=WHITE, lw=4),
-               text(74, -6, 60, 40, 28, "x2")], frames=[2, 2]),
+        group([circle(100, 100, 30, grad=lin("#FF6B5E", "#C0271C"), line=WHITE, lw=4),
+               text(70, 80, 60, 40, 28, "x2")], frames=[2, 2]),
     ]}
     xp_icon = {"kind": "MovieClip", "frames": 1, "children": [group(xp_star_icon(58, 58, 60))]}
     reward, spin = reward_clip()

@@ -4,9 +4,9 @@ namespace bingo {
 
 HUDFbToggleBtn::HUDFbToggleBtn(const platform::display::DisplayObjectPtr& button) {
     if (!button) return;
+    // The core art's buttons have their origin at the corner, so they keep the centring the other
+    // icons get instead of sitting at the container's origin.
     addDisplay(button);
-    button->setX(0);
-    button->setY(0);
     listenToClick(button);
 }
 

@@ -25,12 +25,7 @@ platform::display::DisplayObjectPtr HUDRightView::fbButton(bool connect) {
     const int scale = std::max(1, wholeScale());
     auto cls = EmbeddedAssets_Core::getClass(std::string(connect ? "FB_CONNECT_" : "FB_DISCONNECT_") +
                                              std::to_string(scale) + "x");
-    auto button = cls ? cls->create() : nullptr;
-    if (button) {
-        button->setScaleX(scale);
-        button->setScaleY(scale);
-    }
-    return button;
+    return cls ? cls->create() : nullptr;
 }
 
 HUDSideView::IdLists HUDRightView::pushIdsToCreate(IdLists lists) {
@@ -42,7 +37,11 @@ HUDSideView::IdLists HUDRightView::pushIdsToCreate(IdLists lists) {
 
 std::shared_ptr<HUDIconButton> HUDRightView::getInstanceForId(int id, const std::string& artKey,
                                                               const std::shared_ptr<core::AssetsClassPool>& pool) {
-    if (id == ICON_FB_CONNECT) return std::make_shared<HUDFbToggleBtn>(fbButton(_isGuest));
+    if (id == ICON_FB_CONNECT) {
+        // The HUD library's own toggle when it has one, else the core art's.
+        auto own = pool ? pool->getAsset(_isGuest ? "hudFbConnect" : "hudFbDisconnect") : nullptr;
+        return std::make_shared<HUDFbToggleBtn>(own ? own->create() : fbButton(_isGuest));
+    }
     if (id == ICON_PROMO) {
         auto icon = std::make_shared<HUDIconPromo>();
         icon->setVisible(false);
