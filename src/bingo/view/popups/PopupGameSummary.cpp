@@ -48,9 +48,7 @@ PopupGameSummary::PopupGameSummary() {
 }
 
 PopupGameSummary::~PopupGameSummary() {
-    for (auto* tween : {&_countTween, &_startCall, &_autoOpenCall}) {
-        if (*tween) (*tween)->kill();
-    }
+    if (_autoOpenCall) _autoOpenCall->kill();
 }
 
 void PopupGameSummary::initAfterMediator() {
@@ -96,7 +94,7 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
     addChests();
     auto self = std::static_pointer_cast<PopupGameSummary>(shared_from_this());
     // Holds the popup: the counting and its credits go on after an early close.
-    _startCall = platform::tween::TweenEngine::shared().delayedCall(kCountStartSeconds, [self] { self->updateText(); });
+    platform::tween::TweenEngine::shared().delayedCall(kCountStartSeconds, [self] { self->updateText(); });
 }
 
 void PopupGameSummary::updateText() {
@@ -119,8 +117,7 @@ void PopupGameSummary::updateText() {
                  setText(self->_texts[index], std::to_string(static_cast<int>(std::lround(counter.get("n").toNumber()))));
              }));
     vars.set("onComplete", Value::function([self] { self->updateText(); }));
-    _countTween = platform::tween::TweenEngine::shared().to(platform::tween::TweenTarget::of(counter), kCountSeconds, vars);
-    if (!_countTween) {
+    if (!platform::tween::TweenEngine::shared().to(platform::tween::TweenTarget::of(counter), kCountSeconds, vars)) {
         setText(_texts[index], std::to_string(target));
         updateText();
     }

@@ -67,9 +67,8 @@ private:
     bool _countingFinished = false;
     int _batchRunning = 0;
     std::shared_ptr<platform::display::SimpleButton> _continueBtn;
+    // The counting's tweens hold the popup, not the other way round: they end on their own.
     platform::Value _count = platform::Value::object();
-    platform::tween::TweenPtr _countTween;
-    platform::tween::TweenPtr _startCall;
     platform::tween::TweenPtr _autoOpenCall;
     // The credits go on after an early close, when the mediator is gone.
     std::weak_ptr<platform::events::EventDispatcher> _bus;
