@@ -48,6 +48,24 @@ void forEachTarget(const Value& record, const Value& target, Apply apply) {
     }
 }
 
+// Whether target is node itself or lies somewhere inside it. Earlier defaults may have made parts
+// of the tree shared, so each container is walked once.
+bool holds(const Value& node, const Value& target, std::vector<Value>& seen) {
+    if (node.sameReference(target)) return true;
+    if (!node.isContainer()) return false;
+    for (const auto& walked : seen)
+        if (walked.sameReference(node)) return false;
+    seen.push_back(node);
+    for (const auto& key : node.keys())
+        if (holds(node.get(key), target, seen)) return true;
+    return false;
+}
+
+bool holds(const Value& node, const Value& target) {
+    std::vector<Value> seen;
+    return holds(node, target, seen);
+}
+
 }  // namespace
 
 Value SettingsXML::getSettingsAt(const std::vector<std::string>& keys) const {
@@ -97,6 +115,12 @@ void SettingsXML::applyDefault(const Value& record, const Value& target) {
 
 void SettingsXML::copyDefaults(const Value& record, const Value& target) {
     if (!target.isContainer()) return;
+    // Defaults are copied by reference: a record applied to a part of itself would hold itself.
+    if (holds(record, target)) {
+        Utilities::log("SettingsXML.applyDefault.copy, the defaults record for path \"" + field(record, FIELD_PATH) +
+                       "\" points inside itself and is left out");
+        return;
+    }
     bool parent = field(record, FIELD_ELEM_TYPE) == VALUE_ELEM_PARENT;
     for (const auto& name : record.keys()) {
         if (isSkipField(name)) continue;

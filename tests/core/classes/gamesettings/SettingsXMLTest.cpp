@@ -126,6 +126,41 @@ TEST(SettingsXML, JsonFieldsAreDecodedAndMalformedOnesBecomeEmptyMaps) {
     EXPECT_TRUE(logged("GameSettingsBase.applyJsons, element \"nope\" doesn't exist.", since));
 }
 
+// Keeps the defaults section, which the parse drops once applied, to look at what the pass did.
+class KeepsDefaults : public GameSettingsXMLBase {
+public:
+    Value defaults;
+
+protected:
+    void applyDefaults() override {
+        defaults = settings_.get(ELEM_DEFAULTS);
+        GameSettingsXMLBase::applyDefaults();
+    }
+};
+
+TEST(SettingsXML, ADefaultsRecordAppliedInsideItselfIsRefused) {
+    const struct {
+        const char* path;
+        const char* single;
+    } cases[] = {{"defaults,d,sub", "1"}, {"defaults,d", "1"}, {"defaults", "0"}};
+    for (const auto& c : cases) {
+        auto since = Utilities::logTraces().size();
+        KeepsDefaults s;
+        s.initialize(*doc(std::string("<s><rooms><room id='1'/></rooms><defaults><d path='") + c.path +
+                          "' elem_type='parent' elem_is_single='" + c.single +
+                          "'><sub elem_type='leaf' x='1'/></d>"
+                          "<e path='rooms,room' elem_type='leaf' elem_is_single='0' color='red'/></defaults></s>"),
+                     "");
+        Value sub = s.defaults.get("d").get("sub");
+        EXPECT_FALSE(sub.has("sub")) << c.path;
+        EXPECT_TRUE(logged("SettingsXML.applyDefault.copy, the defaults record for path \"" + std::string(c.path) +
+                               "\" points inside itself",
+                           since))
+            << c.path;
+        EXPECT_EQ(s.getRooms().get("1").get("color").toString(), "red") << "the other records still apply";
+    }
+}
+
 TEST(SettingsXML, LookupsBeforeParsingAndAfterCleanUpGiveNull) {
     GameSettingsXMLBase s;
     EXPECT_TRUE(s.getSettings("rooms").isNull());
