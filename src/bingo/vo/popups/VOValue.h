@@ -15,6 +15,15 @@ namespace bingo {
 
 // The untyped form of a payload's typed field, for the field lists that getObject and getArray
 // walk: absent texts, objects and functions are null, lists are arrays, objects are natives.
+template <typename T>
+platform::Value voValue(const std::optional<T>& value);
+template <typename T>
+platform::Value voValue(const std::shared_ptr<T>& object);
+template <typename T, std::size_t N>
+platform::Value voValue(const std::array<T, N>& list);
+template <typename T>
+platform::Value voValue(const std::vector<T>& list);
+
 inline platform::Value voValue(const platform::Value& value) { return value; }
 inline platform::Value voValue(bool value) { return platform::Value(value); }
 inline platform::Value voValue(int value) { return platform::Value(value); }

@@ -97,15 +97,25 @@ Value SettingsXML::walk(const Value& record, const std::string& label) const {
     return node;
 }
 
-// A record whose path is missing is reported and skipped; the records after it still apply.
+// A record whose path is missing is reported and skipped; the records after it still apply. A
+// failure while one record is copied ends that record; any other failure ends the pass.
 void SettingsXML::applyDefaults() {
-    Value defaults = settings_.get(ELEM_DEFAULTS);
-    if (!defaults.isContainer()) return;
-    for (const auto& key : defaults.keys()) {
-        Value record = defaults.get(key);
-        if (!record.isContainer()) continue;
-        Value target = walk(record, "GameSettingsBase.applyDefaults");
-        if (!target.isUndefined()) applyDefault(record, target);
+    try {
+        Value defaults = settings_.get(ELEM_DEFAULTS);
+        if (!defaults.isContainer()) return;
+        for (const auto& key : defaults.keys()) {
+            Value record = defaults.get(key);
+            if (!record.isContainer()) continue;
+            Value target = walk(record, "GameSettingsBase.applyDefaults");
+            if (target.isUndefined()) continue;
+            try {
+                applyDefault(record, target);
+            } catch (const std::exception& error) {
+                Utilities::logError("SettingsXML.applyDefault.copy", error);
+            }
+        }
+    } catch (const std::exception& error) {
+        Utilities::logError("SettingsXML.applyDefaults", error);
     }
 }
 
@@ -135,13 +145,17 @@ void SettingsXML::copyDefaults(const Value& record, const Value& target) {
 }
 
 void SettingsXML::applyJsons() {
-    Value jsons = settings_.get(ELEM_JSON);
-    if (!jsons.isContainer()) return;
-    for (const auto& key : jsons.keys()) {
-        Value record = jsons.get(key);
-        if (!record.isContainer()) continue;
-        Value target = walk(record, "GameSettingsBase.applyJsons");
-        if (!target.isUndefined()) applyJson(record, target);
+    try {
+        Value jsons = settings_.get(ELEM_JSON);
+        if (!jsons.isContainer()) return;
+        for (const auto& key : jsons.keys()) {
+            Value record = jsons.get(key);
+            if (!record.isContainer()) continue;
+            Value target = walk(record, "GameSettingsBase.applyJsons");
+            if (!target.isUndefined()) applyJson(record, target);
+        }
+    } catch (const std::exception& error) {
+        Utilities::logError("SettingsXML.applyJsons", error);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/utils/Utilities.h"
 
@@ -159,6 +160,45 @@ TEST(SettingsXML, ADefaultsRecordAppliedInsideItselfIsRefused) {
             << c.path;
         EXPECT_EQ(s.getRooms().get("1").get("color").toString(), "red") << "the other records still apply";
     }
+}
+
+// A step that fails inside a pass (here the log output, made to throw on one line) ends that
+// record or that pass; it is reported and the document stays usable.
+TEST(SettingsXML, AFailureInsideAPassEndsOnlyThatPartAndIsReported) {
+    const struct {
+        const char* failingLine;
+        bool laterDefaultsApply;
+        bool jsonDecoded;
+    } cases[] = {
+        {"element \"nothing\" doesn't exist", false, true},
+        {"Utilities.jsonObject", true, false},
+    };
+    for (const auto& c : cases) {
+        auto since = Utilities::logTraces().size();
+        const std::string failing = c.failingLine;
+        Utilities::setDebugOutput([failing](const std::string& line) {
+            if (line.find(failing) != std::string::npos) throw std::runtime_error("log output failed");
+        });
+        auto s = settings(kRooms);
+        Utilities::setDebugOutput(nullptr);
+        EXPECT_TRUE(logged("std::runtime_error: log output failed", since)) << failing;
+        EXPECT_EQ(s->getMasterInfo("mode").toString() == "classic", c.laterDefaultsApply) << failing;
+        EXPECT_EQ(s->getRooms().get("2").get("data").isObject(), c.jsonDecoded) << failing;
+        EXPECT_TRUE(s->getRooms().get("1").get("data").isObject()) << failing;
+        EXPECT_FALSE(s->getSettingsRoot().has("defaults")) << failing;
+    }
+
+    // A failure while one defaults record is copied ends only that record.
+    Utilities::setDebugOutput([](const std::string& line) {
+        if (line.find("points inside itself") != std::string::npos) throw std::runtime_error("log output failed");
+    });
+    KeepsDefaults s;
+    s.initialize(*doc("<s><rooms><room id='1'/></rooms><defaults><d path='defaults,d' elem_type='leaf' "
+                      "elem_is_single='1' x='1'/><e path='rooms,room' elem_type='leaf' elem_is_single='0' "
+                      "color='red'/></defaults></s>"),
+                 "");
+    Utilities::setDebugOutput(nullptr);
+    EXPECT_EQ(s.getRooms().get("1").get("color").toString(), "red");
 }
 
 TEST(SettingsXML, LookupsBeforeParsingAndAfterCleanUpGiveNull) {
