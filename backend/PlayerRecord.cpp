@@ -17,7 +17,8 @@ std::int64_t levelStart(std::int64_t level) { return level <= 1 ? 0 : 100 * (lev
 
 Value PlayerRecord::levelReward(std::int64_t level) {
     Value reward = Value::object();
-    if (level == 50 || level == 100) {
+    // Reaching levels 50 and 100 pays a bit of everything.
+    if (level + 1 == 50 || level + 1 == 100) {
         reward.set("1", 5000);
         reward.set("2", 50);
         reward.set("3", 5);
