@@ -200,7 +200,8 @@ void RoomModel::loadAssets() {
         }
     });
     const platform::Callback failed([this](const Value& reason) {
-        if (!isCleaned()) assetsFailed(reason.isNullish() ? std::string() : platform::Json::stringify(reason));
+        if (isCleaned()) return;
+        assetsFailed(reason.isNullish() ? std::string() : reason.isString() ? reason.stringValue() : platform::Json::stringify(reason));
     });
     try {
         for (std::size_t i = 0; i < assetIds_.size() && !loadFailed_; ++i) {

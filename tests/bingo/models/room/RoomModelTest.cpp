@@ -196,7 +196,8 @@ protected:
     // One entry of the room: a new model, two art files; the first file fails unless told.
     void entry(bool loads = false) {
         requests.clear();
-        auto model = injector().getInstance<RoomModel>();
+        auto model = std::dynamic_pointer_cast<RoomModel>(injector().instantiate(platform::mvc::ClassRef::of<RoomModel>()));
+        ASSERT_TRUE(model);
         models.push_back(model);
         model->init("room_2_card4", settings->getRoomBySFSId("room_2_card4"),
                     parse(R"({"assets": [{"id": "51", "linkages": ["SplCard"]}, {"id": "52", "linkages": ["SplBall"]}]})"));
