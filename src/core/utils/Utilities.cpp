@@ -70,7 +70,11 @@ std::function<void(const std::string&)>& debugOutput() {
     return output;
 }
 
-std::string twoDigits(std::uint64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(std::uint64_t n) {
+    std::string out = n < 10 ? "0" : "";
+    out += std::to_string(n);
+    return out;
+}
 
 std::string textOf(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
 
@@ -130,7 +134,11 @@ void Utilities::logValues(const std::vector<Value>& values) {
         text += textOf(values[i]);
     }
     std::string& log = buffer();
-    log += "[" + timeOfDay() + "] " + text + "\n";
+    log += '[';
+    log += timeOfDay();
+    log += "] ";
+    log += text;
+    log += '\n';
     if (log.size() > LOG_CAPACITY) {
         // Drop whole lines from the front, a quarter of the log at a time, so appends stay cheap.
         std::size_t cut = log.find('\n', log.size() - LOG_CAPACITY * 3 / 4);

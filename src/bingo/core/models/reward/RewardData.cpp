@@ -41,7 +41,12 @@ std::shared_ptr<RewardData> RewardData::clone() const {
 
 std::string RewardData::toString() const {
     std::string out = "Reward :";
-    for (std::size_t i = 0; i < rewards_.size(); ++i) out += "\n" + std::to_string(i + 1) + ". " + rewards_[i]->desc();
+    for (std::size_t i = 0; i < rewards_.size(); ++i) {
+        out += '\n';
+        out += std::to_string(i + 1);
+        out += ". ";
+        out += rewards_[i]->desc();
+    }
     return out;
 }
 
