@@ -45,8 +45,10 @@ bool contains(const Bytes& haystack, const Bytes& needle) {
 }
 
 Bytes amf3String(const std::string& s) {
-    Bytes out{0x06, static_cast<std::uint8_t>((s.size() << 1) | 1)};
-    out.insert(out.end(), s.begin(), s.end());
+    Bytes out(s.size() + 2);
+    out[0] = 0x06;
+    out[1] = static_cast<std::uint8_t>((s.size() << 1) | 1);
+    std::copy(s.begin(), s.end(), out.begin() + 2);
     return out;
 }
 

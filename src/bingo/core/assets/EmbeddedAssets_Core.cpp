@@ -83,6 +83,16 @@ const char* kCoreArt = R"({
   }
 })";
 
+// The name with its "{S}" filled in; a name without one stays as it is.
+std::string withScale(const std::string& name, const std::string& scale) {
+    const auto at = name.find("{S}");
+    if (at == std::string::npos) return name;
+    std::string out;
+    out.reserve(name.size() + scale.size());
+    out.append(name, 0, at).append(scale).append(name, at + 3, std::string::npos);
+    return out;
+}
+
 void scaleNodes(std::vector<platform::art::ArtNode>& nodes, double s) {
     for (auto& n : nodes) {
         n.x *= s;
@@ -92,7 +102,7 @@ void scaleNodes(std::vector<platform::art::ArtNode>& nodes, double s) {
         n.corner *= s;
         n.size *= s;
         n.lineWidth *= s;
-        if (!n.symbol.empty()) n.symbol.replace(n.symbol.find("{S}"), 3, s == 1 ? "1" : "2");
+        if (!n.symbol.empty()) n.symbol = withScale(n.symbol, s == 1 ? "1" : "2");
         scaleNodes(n.children, s);
     }
 }
@@ -103,7 +113,7 @@ std::shared_ptr<platform::art::ArtLibrary> atScale(const platform::art::ArtLibra
     for (const auto& def : base.symbols()) {
         if (scale == 1 && def->name.rfind("GDPR_POPUP_", 0) == 0) continue;  // the consent popup is 2x only
         auto copy = std::make_shared<platform::art::SymbolDef>(*def);
-        copy->name.replace(copy->name.find("{S}"), 3, std::to_string(scale));
+        copy->name = withScale(copy->name, std::to_string(scale));
         copy->width *= scale;
         copy->height *= scale;
         for (auto* list : {&copy->children, &copy->up, &copy->over, &copy->down, &copy->hit}) scaleNodes(*list, scale);
