@@ -14,7 +14,9 @@ Database::Database(const std::string& path) {
     sqlite3_busy_timeout(db_, 2000);
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    sqlite3_close(db_);
+}
 
 bool Database::execute(const char* sql) {
     char* message = nullptr;
@@ -26,7 +28,9 @@ bool Database::execute(const char* sql) {
     return true;
 }
 
-std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
 Database::Statement::Statement(Database& db, const char* sql) {
     if (sqlite3_prepare_v2(db.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
@@ -35,7 +39,9 @@ Database::Statement::Statement(Database& db, const char* sql) {
     }
 }
 
-Database::Statement::~Statement() { sqlite3_finalize(stmt_); }
+Database::Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 Database::Statement& Database::Statement::bind(int index, const std::string& text) {
     if (stmt_) sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -47,7 +53,9 @@ Database::Statement& Database::Statement::bind(int index, std::int64_t number) {
     return *this;
 }
 
-bool Database::Statement::step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+bool Database::Statement::step() {
+    return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW;
+}
 
 bool Database::Statement::run() {
     if (!stmt_) return false;
@@ -61,6 +69,8 @@ std::string Database::Statement::text(int column) const {
     return raw ? std::string(reinterpret_cast<const char*>(raw), static_cast<std::size_t>(size)) : std::string();
 }
 
-std::int64_t Database::Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+std::int64_t Database::Statement::integer(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 }  // namespace backend

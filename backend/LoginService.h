@@ -17,7 +17,9 @@ public:
     using Now = std::function<std::string()>;
 
     LoginService(PlayerStore& players, const SessionSigner& signer, Now now)
-        : players_(players), signer_(signer), now_(std::move(now)) {}
+        : players_(players),
+          signer_(signer),
+          now_(std::move(now)) {}
 
     // JSON replies.
     std::string login(const FormFields& form);

@@ -41,7 +41,8 @@ std::optional<std::vector<std::uint8_t>> RemotingGateway::handle(std::span<const
         if (message.target == "Process.action" && message.body.length() == 1) {
             reply.messages.push_back({message.response + "/onResult", "null", process(message.body.at(0))});
         } else {
-            reply.messages.push_back({message.response + "/onStatus", "null", fault("unknown operation " + message.target)});
+            reply.messages.push_back(
+                {message.response + "/onStatus", "null", fault("unknown operation " + message.target)});
         }
     }
     return reply.encode();
@@ -64,7 +65,8 @@ Value RemotingGateway::process(const Value& envelope) {
     }
     Value responses = Value::array();
     Value requests = envelope.get("requests");
-    for (const auto& request : requests.elements()) responses.push(answer(request, Value(userId).toInt64()));
+    for (const auto& request : requests.elements())
+        responses.push(answer(request, Value(userId).toInt64()));
     reply.set("response", responses);
     return reply;
 }

@@ -21,11 +21,12 @@ public:
     using Clock = std::function<std::int64_t()>;
 
     RemotingGateway(PlayerStore& players, const SessionSigner& signer, Clock serverTimeSeconds)
-        : players_(players), signer_(signer), serverTime_(std::move(serverTimeSeconds)) {}
+        : players_(players),
+          signer_(signer),
+          serverTime_(std::move(serverTimeSeconds)) {}
 
     // The reply packet, or nullopt (with the reason) for a body that is not a remoting packet.
-    std::optional<std::vector<std::uint8_t>> handle(std::span<const std::uint8_t> body,
-                                                    std::string* error = nullptr);
+    std::optional<std::vector<std::uint8_t>> handle(std::span<const std::uint8_t> body, std::string* error = nullptr);
 
     // The reply object for one envelope.
     platform::Value process(const platform::Value& envelope);

@@ -27,7 +27,8 @@ public:
     using Sender = std::function<void(int sessionId, const platform::Value& data)>;
 
     BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
-        std::shared_ptr<BingoRules> rules, std::shared_ptr<PlayerLedger> ledger, unsigned seed, Sender send);
+                       std::shared_ptr<BingoRules> rules, std::shared_ptr<PlayerLedger> ledger, unsigned seed,
+                       Sender send);
     ~BingoRoomExtension();
 
     // A user entered the room: sends "rae18" master data and "rae24" state (and, mid-round, the cards).
@@ -35,7 +36,7 @@ public:
     void userLeft(int sessionId);
     void handle(int sessionId, const std::string& code, const platform::Value& params);
 
-    int currentGameId() const { return _gameId; }
+    int currentGameId() const { return gameId_; }
 
 private:
     enum class Phase { Idle, WaitingForUsers, StartCountDown, InProgress, EndCountDown, Pause };
@@ -81,24 +82,24 @@ private:
     int totalCards() const;
     platform::Value joinGameMessage(const Player& player) const;
 
-    GameRoomSettings _settings;
-    RoundTimings _timings;
-    std::shared_ptr<BingoRules> _rules;
-    std::shared_ptr<PlayerLedger> _ledger;
-    std::mt19937 _random;
-    Sender _send;
-    asio::steady_timer _timer;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    GameRoomSettings settings_;
+    RoundTimings timings_;
+    std::shared_ptr<BingoRules> rules_;
+    std::shared_ptr<PlayerLedger> ledger_;
+    std::mt19937 random_;
+    Sender send_;
+    asio::steady_timer timer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-    std::map<int, std::string> _sessions;  // session id -> user id, users in the room
-    std::map<std::string, Player> _round;  // user id -> player of the round being run
-    std::map<std::string, Player> _next;   // user id -> player of the round after it
-    Phase _phase = Phase::Idle;
-    int _gameId = 1;
-    int _bingosLeft = 0;
-    int _nextRank = 0;
-    std::vector<int> _callingOrder;
-    std::vector<int> _called;
+    std::map<int, std::string> sessions_;  // session id -> user id, users in the room
+    std::map<std::string, Player> round_;  // user id -> player of the round being run
+    std::map<std::string, Player> next_;   // user id -> player of the round after it
+    Phase phase_ = Phase::Idle;
+    int gameId_ = 1;
+    int bingosLeft_ = 0;
+    int nextRank_ = 0;
+    std::vector<int> callingOrder_;
+    std::vector<int> called_;
 };
 
-}
+}  // namespace backend

@@ -9,14 +9,14 @@ namespace backend {
 // database. The user id the zone login carries is the player's id.
 class DatabaseLedger : public PlayerLedger {
 public:
-    explicit DatabaseLedger(Database& db) : _db(db) {}
+    explicit DatabaseLedger(Database& db) : db_(db) {}
 
     bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int cards, int cost) override;
     void roundRewards(const std::string& userId, const std::string& settingsRoomId,
-        const platform::Value& rewards) override;
+                      const platform::Value& rewards) override;
 
 private:
-    Database& _db;
+    Database& db_;
 };
 
-}
+}  // namespace backend

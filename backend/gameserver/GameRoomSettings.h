@@ -26,4 +26,4 @@ struct GameRoomSettings {
     static std::vector<GameRoomSettings> fromSettingsXml(std::string_view xml, std::string* error = nullptr);
 };
 
-}
+}  // namespace backend

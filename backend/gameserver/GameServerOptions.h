@@ -12,7 +12,7 @@ namespace backend {
 
 struct GameServerOptions {
     std::string address = "127.0.0.1";
-    std::uint16_t port = 0; // 0 picks a free port
+    std::uint16_t port = 0;  // 0 picks a free port
     std::string zone = "bingo";
     // The zone's login password, the same setting the game's build is given.
     std::string password;
@@ -26,4 +26,4 @@ struct GameServerOptions {
     std::shared_ptr<PlayerLedger> ledger;
 };
 
-}
+}  // namespace backend

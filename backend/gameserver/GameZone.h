@@ -32,8 +32,8 @@ public:
 
     // Checks zone and password; gives the refusal reason, or none once the user is in.
     std::optional<std::string> login(int sessionId, const std::string& zone, const std::string& name,
-        const std::string& password);
-    bool isLoggedIn(int sessionId) const { return _users.count(sessionId) > 0; }
+                                     const std::string& password);
+    bool isLoggedIn(int sessionId) const { return users_.count(sessionId) > 0; }
     void sendRoomList(int sessionId);
     // The server's own join, for lobbies only.
     void joinLobby(int sessionId, int roomId);
@@ -62,16 +62,16 @@ private:
     void announce(const std::string& text);
     void announceUserCount(const ZoneRoom& room);
 
-    asio::io_context& _io;
-    const GameServerOptions& _options;
-    Sender _send;
-    std::shared_ptr<BingoRules> _rules;
-    std::vector<GameRoomSettings> _roomTypes;
-    std::vector<std::unique_ptr<ZoneRoom>> _rooms;
-    std::map<int, User> _users;
-    int _nextUserId = 1;
-    int _nextRoomId = 1;
-    unsigned _nextSeed;
+    asio::io_context& io_;
+    const GameServerOptions& options_;
+    Sender send_;
+    std::shared_ptr<BingoRules> rules_;
+    std::vector<GameRoomSettings> roomTypes_;
+    std::vector<std::unique_ptr<ZoneRoom>> rooms_;
+    std::map<int, User> users_;
+    int nextUserId_ = 1;
+    int nextRoomId_ = 1;
+    unsigned nextSeed_;
 };
 
-}
+}  // namespace backend

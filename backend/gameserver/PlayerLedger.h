@@ -15,7 +15,7 @@ public:
     virtual bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int cards, int cost) = 0;
     // rewards: the "rae25" payload (xp, chips, coins, chest, ...).
     virtual void roundRewards(const std::string& userId, const std::string& settingsRoomId,
-        const platform::Value& rewards) = 0;
+                              const platform::Value& rewards) = 0;
 };
 
-}
+}  // namespace backend

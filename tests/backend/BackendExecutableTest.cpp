@@ -23,8 +23,8 @@ struct Process {
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             std::string exe = std::string(BINGO_BINARY_DIR) + "/bingo-backend";
-            execl(exe.c_str(), exe.c_str(), "--host", "127.0.0.1", "--http-port", "0", "--game-port", "0",
-                  "--db", dbPath.c_str(), "--data", BINGO_SOURCE_DIR, static_cast<char*>(nullptr));
+            execl(exe.c_str(), exe.c_str(), "--host", "127.0.0.1", "--http-port", "0", "--game-port", "0", "--db",
+                  dbPath.c_str(), "--data", BINGO_SOURCE_DIR, static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

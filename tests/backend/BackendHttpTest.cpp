@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "backend/Backend.h"
-#include "support/TempFolder.h"
 #include "platform/value/Json.h"
+#include "support/TempFolder.h"
 
 using backend::Backend;
 using backend::BackendOptions;
@@ -65,8 +65,8 @@ TEST_F(BackendHttpTest, BootUpPointsEveryEndpointHere) {
     auto res = client->Get("/bootup?device=android&reso=2048");
     ASSERT_TRUE(res);
     Value params = Json::parseOr(res->body, Value());
-    for (const char* key : {"login_url", "login_url_afterConsent", "amf_smartGate_url", "sfs_url",
-                            "register_log", "flash_full_log", "base_res_url", "locale_url"}) {
+    for (const char* key : {"login_url", "login_url_afterConsent", "amf_smartGate_url", "sfs_url", "register_log",
+                            "flash_full_log", "base_res_url", "locale_url"}) {
         EXPECT_EQ(params.get(key).toString().rfind(server.url("/"), 0), 0u) << key;
     }
     EXPECT_EQ(params.get("page_faq").toString(), "faq");
@@ -125,9 +125,9 @@ TEST_F(BackendHttpTest, ServesDataFilesAndRefusesPathsOutsideIt) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->status, 200);
     EXPECT_EQ(ok->body, "<doc/>");
-    for (const char* path : {"/files/../outside.txt", "/files/sub/../../outside.txt",
-                             "/files/%2e%2e/outside.txt", "/files/sub/%2e%2e/%2e%2e/outside.txt",
-                             "/files//etc/passwd", "/files/link", "/files/sub", "/files/missing.xml"}) {
+    for (const char* path : {"/files/../outside.txt", "/files/sub/../../outside.txt", "/files/%2e%2e/outside.txt",
+                             "/files/sub/%2e%2e/%2e%2e/outside.txt", "/files//etc/passwd", "/files/link", "/files/sub",
+                             "/files/missing.xml"}) {
         auto res = client->Get(path);
         ASSERT_TRUE(res) << path;
         EXPECT_NE(res->status, 200) << path;

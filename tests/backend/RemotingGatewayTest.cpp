@@ -65,8 +65,8 @@ protected:
 TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     Value params = Value::array();
     params.set("new_level", 2);
-    auto reply = call(envelope(signature(), {Value::array({"User.get"}), Value::array({"Level.levelUp", params}),
-                                             Value("not a request")}));
+    auto reply = call(envelope(
+        signature(), {Value::array({"User.get"}), Value::array({"Level.levelUp", params}), Value("not a request")}));
     EXPECT_EQ(reply.target, "/5/onResult");
     EXPECT_EQ(reply.response, "null");
     Value body = reply.body;
@@ -82,9 +82,8 @@ TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     EXPECT_EQ(info.get("level").toInt(), 1);
     EXPECT_EQ(info.get("created_at").toString(), "2026-12-26 10:00:00");
     EXPECT_EQ(player.get("server_time").toInt64(), 1700000000);
-    for (const char* key : {"level_range", "viral_info", "gifts_info", "exclude_ids", "collections",
-                            "soloBingo", "store_data", "show_ads", "is_payer", "last_played_room",
-                            "show_rat_pp_at_lvl"}) {
+    for (const char* key : {"level_range", "viral_info", "gifts_info", "exclude_ids", "collections", "soloBingo",
+                            "store_data", "show_ads", "is_payer", "last_played_room", "show_rat_pp_at_lvl"}) {
         EXPECT_TRUE(player.has(key)) << key;
     }
     EXPECT_NE(responses.at(1).get("error").toInt(), 0) << "operations without callers yet fail";

@@ -1,13 +1,12 @@
-#include "backend/PlayerStore.h"
 #include "backend/gameserver/DatabaseLedger.h"
+#include "backend/PlayerStore.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DatabaseLedger, ChargesOnlyPlayersWhoCanPayAndCreditsRewards)
-{
+TEST(DatabaseLedger, ChargesOnlyPlayersWhoCanPayAndCreditsRewards) {
     testsupport::TempFolder folder;
     backend::Database db((folder.path() / "players.sqlite").string());
     backend::PlayerStore players(db);
@@ -35,4 +34,4 @@ TEST(DatabaseLedger, ChargesOnlyPlayersWhoCanPayAndCreditsRewards)
     EXPECT_EQ(after->coins, player->coins + 2);
 }
 
-}
+}  // namespace
