@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     game.address = options->host;
     game.port = static_cast<std::uint16_t>(options->gamePort);
     game.password = options->zonePassword;
+    game.signer = http.signer();
     game.timings = options->timings;
     game.seed = std::random_device{}();
     game.ledger = std::make_shared<backend::DatabaseLedger>(http.database());

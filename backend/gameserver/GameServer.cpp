@@ -36,6 +36,9 @@ bool GameServer::start(std::string* error) {
     zone_ = std::make_unique<GameZone>(io_, options_, [this](int sessionId, const std::string& text) {
         const auto session = sessions_.find(sessionId);
         if (session != sessions_.end()) session->second->send(text);
+    }, [this](int sessionId, const std::string& reason) {
+        const auto session = sessions_.find(sessionId);
+        if (session != sessions_.end()) session->second->close(reason);
     });
     accept();
     thread_ = std::thread([this] { io_.run(); });

@@ -1,7 +1,10 @@
 #include "backend/gameserver/GameZone.h"
 
 #include "backend/gameserver/GameBingoRules.h"
+#include "core/services/sfs/ZoneLoginPassword.h"
 #include "platform/net/gameserver/SystemMessage.h"
+
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <iostream>
@@ -21,12 +24,17 @@ bool validName(const std::string& name) {
            std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
+bool sameSecret(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 }  // namespace
 
-GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send)
+GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Closer close)
     : io_(io),
       options_(options),
       send_(std::move(send)),
+      close_(std::move(close)),
       rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
       nextSeed_(options.seed) {
     auto lobby = std::make_unique<ZoneRoom>();
@@ -55,8 +63,19 @@ std::optional<std::string> GameZone::login(int sessionId, const std::string& zon
                                            const std::string& password) {
     if (users_.count(sessionId)) return "already logged in";
     if (zone != options_.zone) return "unknown zone";
-    if (password != options_.password) return "wrong password";
     if (!validName(name)) return "bad user name";
+    const auto parts = core::ZoneLoginPassword::split(password, !options_.password.empty());
+    if (!parts || !sameSecret(parts->zonePassword, options_.password)) return "wrong password";
+    if (!options_.signer.verify(name, parts->signature)) return "not signed in as this player";
+    // One session per player: the earlier one ends, and its client takes the connection-lost path.
+    std::optional<int> earlier;
+    for (const auto& [id, other] : users_) {
+        if (other.name == name) earlier = id;
+    }
+    if (earlier) {
+        sessionClosed(*earlier);
+        close_(*earlier, "logged in again elsewhere");
+    }
     User user;
     user.name = name;
     user.id = nextUserId_++;

@@ -27,10 +27,12 @@ public:
     static inline const std::string LOBBY_NAME = "bingo_lobby";
 
     using Sender = std::function<void(int sessionId, const std::string& text)>;
+    using Closer = std::function<void(int sessionId, const std::string& reason)>;
 
-    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send);
+    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Closer close);
 
-    // Checks zone and password; gives the refusal reason, or none once the user is in.
+    // Checks zone, zone password and the player's session signature; gives the refusal reason, or
+    // none once the user is in. A player logged in already loses the earlier session.
     std::optional<std::string> login(int sessionId, const std::string& zone, const std::string& name,
                                      const std::string& password);
     bool isLoggedIn(int sessionId) const { return users_.count(sessionId) > 0; }
@@ -65,6 +67,7 @@ private:
     asio::io_context& io_;
     const GameServerOptions& options_;
     Sender send_;
+    Closer close_;
     std::shared_ptr<BingoRules> rules_;
     std::vector<GameRoomSettings> roomTypes_;
     std::vector<std::unique_ptr<ZoneRoom>> rooms_;

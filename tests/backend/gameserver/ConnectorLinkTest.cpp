@@ -33,6 +33,7 @@ protected:
     void setUser(const std::string& userId) {
         auto params = platform::Value::object();
         params.set("user_id", platform::Value(userId));
+        params.set("user_sig", platform::Value(testSigner().sign(userId)));
         environment->set(core::GameEnvironment::KEY_ROOT_PARAMS, params);
     }
 
@@ -90,6 +91,24 @@ TEST_F(ConnectorLink, AFailedConnectionOrRefusedLoginTakesTheConnectionLostPath)
     missing.facade->connect();
     ASSERT_TRUE(pumpUntil(host, [&] { return missing.count(core::SFSConnectorBaseEvent::CONNECTION_LOST) == 1; }));
     EXPECT_EQ(missing.count(core::SFSConnectorBaseEvent::CONNECTION_SUCCESS), 0u);
+}
+
+TEST_F(ConnectorLink, TheLoginCarriesTheSessionSignatureAndASecondLoginEndsTheFirstSession) {
+    // Another player's signature does not let the app in.
+    auto params = platform::Value::object();
+    params.set("user_id", platform::Value("u1"));
+    params.set("user_sig", platform::Value(testSigner().sign("u2")));
+    environment->set(core::GameEnvironment::KEY_ROOT_PARAMS, params);
+    LinkedApp impostor(http.url("/sfs/config.xml"));
+    impostor.facade->connect();
+    ASSERT_TRUE(pumpUntil(host, [&] { return impostor.count(core::SFSConnectorBaseEvent::CONNECTION_LOST) == 1; }));
+    EXPECT_EQ(impostor.count(core::SFSConnectorBaseEvent::LOGIN_SUCCESS), 0u);
+
+    auto first = connectedApp("u1");
+    auto second = connectedApp("u1");
+    ASSERT_TRUE(pumpUntil(host, [&] { return first->count(core::SFSConnectorBaseEvent::CONNECTION_LOST) == 1; }));
+    EXPECT_EQ(second->count(core::SFSConnectorBaseEvent::CONNECTION_LOST), 0u);
+    joinRoom(*second);
 }
 
 TEST_F(ConnectorLink, JoinSwitchesTheExtensionAndCompletesWithMasterDataAndState) {

@@ -45,8 +45,19 @@ TEST(GameServer, RefusesAWrongPasswordZoneOrName) {
     struct Case {
         std::string zone, name, password;
     };
+    const std::string signature = testSigner().sign("1001");
     for (const auto& c : std::vector<Case>{
-             {"bingo", "1001", "guess"}, {"other", "1001", kZonePassword}, {"bingo", "", kZonePassword}}) {
+             {"bingo", "1001", "guess"},
+             {"other", "1001", loginPassword("1001")},
+             {"bingo", "", loginPassword("")},
+             // The shared zone password alone no longer lets anyone in as anyone.
+             {"bingo", "1001", kZonePassword},
+             {"bingo", "1001", signature},
+             {"bingo", "1001", "guess:" + signature},
+             // Another player's signature.
+             {"bingo", "1001", loginPassword("1002")},
+             {"bingo", "1001", kZonePassword + ":" + signature.substr(1)},
+         }) {
         platform::net::gameserver::GameServerClient client(
             std::make_shared<MemoryConfigLoader>(configFor(server->port())));
         bool answered = false, success = true;

@@ -17,11 +17,12 @@ public:
 
     LoopbackPlayer(std::uint16_t port, std::string name, bool autoPlay = true)
         : client(std::make_shared<MemoryConfigLoader>(configFor(port))),
+          password(loginPassword(name)),
           name_(std::move(name)),
           autoPlay_(autoPlay) {
         client.addEventListener(Event::CONNECTION, [this](platform::events::Event& e) {
             connected = static_cast<Event&>(e).success;
-            if (connected) client.login("bingo", name_, kZonePassword);
+            if (connected) client.login("bingo", name_, password);
         });
         client.addEventListener(Event::LOGIN,
                                 [this](platform::events::Event& e) { loggedIn = static_cast<Event&>(e).success; });
@@ -79,6 +80,8 @@ public:
     platform::Value last(const std::string& code) const { return received.at(code).back(); }
 
     platform::net::gameserver::GameServerClient client;
+    // The login password; a signed one by default.
+    std::string password;
     std::string extension = "BingoZoneExt";
     bool connected = false;
     bool loggedIn = false;

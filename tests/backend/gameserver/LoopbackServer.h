@@ -5,6 +5,7 @@
 
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameServer.h"
+#include "core/services/sfs/ZoneLoginPassword.h"
 #include "bingo/models/room/card/CardMarks.h"
 #include "platform/net/gameserver/ConfigLoader.h"
 #include "platform/net/gameserver/GameServerClient.h"
@@ -21,6 +22,17 @@
 namespace testsupport {
 
 inline const std::string kZonePassword = "test-zone-password";
+
+// The back end's signer of the tests' sessions.
+inline const backend::SessionSigner& testSigner() {
+    static const backend::SessionSigner signer("test-session-secret");
+    return signer;
+}
+
+// The zone login password of a player signed in over HTTP.
+inline std::string loginPassword(const std::string& userId) {
+    return core::ZoneLoginPassword::compose(kZonePassword, testSigner().sign(userId));
+}
 
 // Room "1" wins on any full column, room "11" on its first row.
 inline const std::string kSettingsXml = R"(<settings>
@@ -77,6 +89,7 @@ inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings ti
                                                         int maxUsersPerRoom = 500) {
     backend::GameServerOptions options;
     options.password = kZonePassword;
+    options.signer = testSigner();
     options.settingsXml = kSettingsXml;
     options.timings = timings;
     options.ledger = std::move(ledger);
