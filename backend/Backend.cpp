@@ -176,10 +176,14 @@ void Backend::routes() {
     s.Get("/bootup",
           [this](const httplib::Request&, httplib::Response& res) { res.set_content(bootup(), "application/json"); });
     s.Post("/login", formRoute([this](const FormFields& form, httplib::Response& res) {
-               res.set_content(login_.login(form), "application/json");
+               const auto reply = login_.login(form);
+               res.status = reply.status;
+               res.set_content(reply.body, "application/json");
            }));
     s.Post("/login/consent", formRoute([this](const FormFields& form, httplib::Response& res) {
-               res.set_content(login_.afterConsent(form), "application/json");
+               const auto reply = login_.afterConsent(form);
+               res.status = reply.status;
+               res.set_content(reply.body, "application/json");
            }));
     s.Post("/log/register", formRoute([this](const FormFields& form, httplib::Response& res) {
                logs_.append("register", form);

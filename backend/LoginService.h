@@ -21,9 +21,14 @@ public:
           signer_(signer),
           now_(std::move(now)) {}
 
-    // JSON replies.
-    std::string login(const FormFields& form);
-    std::string afterConsent(const FormFields& form);
+    // A JSON reply and its HTTP status: 400 for a form that lacks what the step needs or does not
+    // match the player, with the reason under "error".
+    struct Reply {
+        int status = 200;
+        std::string body;
+    };
+    Reply login(const FormFields& form);
+    Reply afterConsent(const FormFields& form);
 
 private:
     static std::string loginKey(const FormFields& form);

@@ -1,5 +1,7 @@
 #include "backend/gameserver/BingoRoomExtension.h"
 
+#include "bingo/rules/BingoRoundRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -174,10 +176,12 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
     int pos = -1;
     if (!card || !card->active() || !intParam(params, "pos", pos) || !card->validPos(pos) || card->isMarked(pos))
         return;
-    const bool called = std::find(called_.begin(), called_.end(), card->numberAt(pos)) != called_.end();
-    const bool wild = params.get("markWild").toBool() && card->wildActive();
-    if (!called && !wild) return;
-    if (!called) card->setWildActive(false);
+    const bool wild = params.get("markWild").toBool();
+    if (!bingo::BingoRoundRules::daubAllowed(card->numberAt(pos), wild, card->wildActive(), called_)) {
+        refuse("rae11", sessionId, "number " + std::to_string(card->numberAt(pos)) + " was not called");
+        return;
+    }
+    if (wild) card->setWildActive(false);
     card->mark(pos);
 
     auto* player = roundPlayer(sessionId);
@@ -209,6 +213,7 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
         valid = instant ? intParam(params, "pos", pos) && card->validPos(pos) &&
                               card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos)
                         : rules_->isBingo(settings_, card->marks());
+        if (!valid) refuse(instant ? "rae13" : "rae12", sessionId, "the card has no bingo");
         if (valid) {
             card->winBingo(nextRank_++);
             roundPlayer(sessionId)->ranks.push_back(card->rank());
@@ -281,15 +286,39 @@ void BingoRoomExtension::onFreeCell(int sessionId, const platform::Value& params
 }
 
 void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& params) {
+    if (settings_.blastCells <= 0) {
+        refuse("rae28", sessionId, "the room has no special cells");
+        return;
+    }
     auto* card = roundCard(sessionId, params);
     int source = -1;
-    if (!card || !card->active() || !intParam(params, "valid_pos", source) || !card->validPos(source) ||
-        !card->isMarked(source))
+    if (!card || !card->active() || !intParam(params, "valid_pos", source) || !card->isBlastCell(source) ||
+        !card->isMarked(source)) {
+        refuse("rae28", sessionId, "valid_pos is no daubed blast cell of a card in play");
         return;
-    const auto positions = params.get("jsdbdPos");
-    for (const auto& pos : positions.elements()) {
-        if (pos.isNumber() && card->validPos(pos.toInt())) card->mark(pos.toInt());
     }
+    // A blast covers the row of its cell; a position outside it refuses the whole message.
+    std::vector<int> covered;
+    for (const auto& pos : params.get("jsdbdPos").elements()) {
+        const int p = pos.isNumber() ? pos.toInt() : -1;
+        if (!card->validPos(p) || p % settings_.rows != source % settings_.rows) {
+            refuse("rae28", sessionId, "a position lies outside the blast of its cell");
+            return;
+        }
+        covered.push_back(p);
+    }
+    card->spendBlastCell(source);
+    for (int p : covered)
+        card->mark(p);
+}
+
+void BingoRoomExtension::refuse(const char* code, int sessionId, const std::string& reason) const {
+    std::clog << "[BingoRoomExtension] " << code << " of " << describe(sessionId) << " refused: " << reason << '\n';
+}
+
+std::string BingoRoomExtension::describe(int sessionId) const {
+    const auto session = sessions_.find(sessionId);
+    return "player " + (session == sessions_.end() ? std::string("?") : session->second);
 }
 
 void BingoRoomExtension::onChat(int sessionId, const platform::Value& params) {
@@ -344,6 +373,13 @@ void BingoRoomExtension::startRound() {
                 numbers[id].resize(static_cast<std::size_t>(cells), 0);
             }
             player.dealt.emplace_back(id, std::move(numbers[id]));
+            if (settings_.blastCells > 0) {
+                auto positions = player.dealt.back().freePositions();
+                std::shuffle(positions.begin(), positions.end(), random_);
+                positions.resize(std::min(positions.size(), static_cast<std::size_t>(settings_.blastCells)));
+                for (int pos : positions)
+                    player.dealt.back().setBlastCell(pos);
+            }
         }
     }
     bingosLeft_ = std::max(1, (totalCards() + 2) / 3);
@@ -413,7 +449,7 @@ void BingoRoomExtension::payRewards() {
         int chips = 0;
         for (int rank : player.ranks) {
             ranks += (ranks.empty() ? "" : ",") + std::to_string(rank);
-            chips += settings_.chips * 10 / (rank + 1);
+            chips += bingo::BingoRoundRules::bingoChips(settings_.chips, rank);
         }
         auto rewards = message("rae25");
         rewards.set("xp", platform::Value((5 * player.cards + 20 * bingos) * settings_.xpMultiplier));

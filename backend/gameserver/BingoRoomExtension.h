@@ -58,6 +58,9 @@ private:
     void onFreeCell(int sessionId, const platform::Value& params);
     void onSpecialDaub(int sessionId, const platform::Value& params);
     void onChat(int sessionId, const platform::Value& params);
+    // A request that breaks the round's rules changes nothing; the log says why.
+    void refuse(const char* code, int sessionId, const std::string& reason) const;
+    std::string describe(int sessionId) const;
 
     // The player of this round behind a session, or null; cards only once dealt.
     Player* roundPlayer(int sessionId);

@@ -1,9 +1,9 @@
 #include "backend/gameserver/GameBingoRules.h"
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "bingo/models/room/card/CardMarks.h"
 #include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+#include "bingo/rules/BingoRoundRules.h"
 
 namespace backend {
 
@@ -30,11 +30,10 @@ std::vector<std::vector<int>> GameBingoRules::dealCards(const GameRoomSettings& 
 }
 
 bool GameBingoRules::isBingo(const GameRoomSettings& room, const std::vector<bool>& marked) {
-    bingo::CardMarks marks;
-    for (std::size_t pos = 0; pos < marked.size(); ++pos) {
-        if (marked[pos]) marks.addMarkedNum(static_cast<int>(pos), 0);
-    }
-    return marks.hasABingo(room.patterns);
+    return bingo::BingoRoundRules::findBingo(room.settingsRoomId, room.patterns, [&](int pos) {
+               return pos >= 0 && pos < static_cast<int>(marked.size()) && marked[static_cast<std::size_t>(pos)];
+           })
+        .valid;
 }
 
 }  // namespace backend

@@ -2,6 +2,8 @@
 
 #include "bingo/models/room/patterns/Pattern.h"
 
+#include "platform/value/Json.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -62,6 +64,9 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
             settings.rows = std::clamp(intField(info, "no_rows", 5), 1, 15);
             settings.chips = std::max(0, intField(info, "chips", intField(room, "chips", 10)));
             settings.minCards = std::max(1, intField(info, "min_cards", 1));
+            const auto extra = platform::Json::parseOr(field(info, "extra"), platform::Value::object());
+            if (extra.get("blastCells").isNumber())
+                settings.blastCells = std::clamp(extra.get("blastCells").toInt(), 0, settings.cols * settings.rows);
             settings.patterns = roomPatterns(root, room);
             if (settings.patterns.empty())
                 std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " has no winning patterns\n";

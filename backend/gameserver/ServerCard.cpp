@@ -17,6 +17,7 @@ platform::Value intList(const std::vector<int>& values) {
 
 ServerCard::ServerCard(int id, std::vector<int> numbers) : id_(id), numbers_(std::move(numbers)) {
     marked_.assign(numbers_.size(), false);
+    blast_.assign(numbers_.size(), 0);
 }
 
 bool ServerCard::mark(int pos) {
@@ -52,7 +53,10 @@ platform::Value ServerCard::toWire() const {
     card.set("id", platform::Value(id_));
     card.set("card_nums", intList(numbers_));
     const std::vector<int> hidden(numbers_.size(), 0);
-    card.set("bhid_set1", intList(hidden));
+    std::vector<int> blast;
+    for (int b : blast_)
+        blast.push_back(b == 0 ? 0 : 1);
+    card.set("bhid_set1", intList(blast));
     card.set("bhid_set2", intList(hidden));
     std::vector<int> markValues;
     for (int pos : markSeq_)

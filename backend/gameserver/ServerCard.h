@@ -31,6 +31,11 @@ public:
     std::vector<int> freePositions() const;
 
     void addBooster(int type, int id, int pos) { boosters_.push_back({type, id, pos}); }
+
+    // Blast cells: dealt with the card ("bhid_set1" 1), each sets off its blast once.
+    void setBlastCell(int pos) { blast_[static_cast<std::size_t>(pos)] = 1; }
+    bool isBlastCell(int pos) const { return validPos(pos) && blast_[static_cast<std::size_t>(pos)] == 1; }
+    void spendBlastCell(int pos) { blast_[static_cast<std::size_t>(pos)] = 2; }
     bool hasBoosterAt(int id, int pos) const;
 
     bool active() const { return active_; }
@@ -49,6 +54,8 @@ private:
     int id_;
     std::vector<int> numbers_;
     std::vector<bool> marked_;
+    // Per cell: 0 plain, 1 blast cell, 2 blast cell whose blast went off.
+    std::vector<int> blast_;
     std::vector<int> markSeq_;
     std::vector<Booster> boosters_;
     bool active_ = true;

@@ -44,9 +44,10 @@ protected:
         client = std::make_unique<httplib::Client>("127.0.0.1", server.httpPort());
     }
 
-    Value postJson(const std::string& path, const httplib::Params& form) {
+    Value postJson(const std::string& path, const httplib::Params& form, int* status = nullptr) {
         auto res = client->Post(path.c_str(), form);
         EXPECT_TRUE(res);
+        if (status) *status = res ? res->status : 0;
         return res ? Json::parseOr(res->body, Value()) : Value();
     }
 
@@ -103,11 +104,18 @@ TEST_F(BackendHttpTest, ConsentForAnotherPlayerOrWithoutConsentIsRefused) {
     httplib::Params noConsent = guestForm("abc");
     noConsent.emplace("user_id", id);
     for (const auto& form : {wrongPlayer, noConsent, guestForm("never-seen")}) {
-        Value reply = postJson("/login/consent", form);
+        int status = 0;
+        Value reply = postJson("/login/consent", form, &status);
         EXPECT_FALSE(reply.has("user_id"));
         EXPECT_TRUE(reply.has("error"));
+        EXPECT_EQ(status, 400);
     }
-    EXPECT_TRUE(postJson("/login", {{"type", "guest"}}).has("error")) << "no device, no login";
+    for (const httplib::Params& form : {httplib::Params{{"type", "guest"}}, httplib::Params{{"net_usr_id", "abc"}},
+                                        httplib::Params{}}) {
+        int status = 0;
+        EXPECT_TRUE(postJson("/login", form, &status).has("error")) << "a login lacking its fields";
+        EXPECT_EQ(status, 400);
+    }
 }
 
 TEST_F(BackendHttpTest, LogEndpointsStoreTheirRecords) {

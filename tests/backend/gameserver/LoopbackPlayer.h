@@ -25,7 +25,10 @@ public:
             if (connected) client.login("bingo", name_, password);
         });
         client.addEventListener(Event::LOGIN,
-                                [this](platform::events::Event& e) { loggedIn = static_cast<Event&>(e).success; });
+                                [this](platform::events::Event& e) {
+                                    loginAnswered = true;
+                                    loggedIn = static_cast<Event&>(e).success;
+                                });
         client.addEventListener(Event::ROOM_LIST_UPDATE,
                                 [this](platform::events::Event& e) { rooms = static_cast<Event&>(e).rooms; });
         client.addEventListener(Event::JOIN_ROOM, [this](platform::events::Event& e) {
@@ -84,6 +87,7 @@ public:
     std::string password;
     std::string extension = "BingoZoneExt";
     bool connected = false;
+    bool loginAnswered = false;
     bool loggedIn = false;
     bool lost = false;
     std::vector<std::shared_ptr<platform::net::gameserver::Room>> rooms;
