@@ -80,7 +80,8 @@ Backend::Backend(BackendOptions options, Clock clock)
       players_(db_),
       logs_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
-      login_(players_, signer_, [this] { return dateText(clock_()); }),
+      login_(players_, signer_, [this] { return dateText(clock_()); },
+             [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
       server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {}
@@ -101,21 +102,29 @@ bool Backend::start(std::string* error) {
     if (!db_.ok()) return fail("database: " + db_.error());
     if (!players_.createTables() || !logs_.createTables()) return fail("database: " + db_.error());
     routes();
-    if (options_.httpPort == 0) {
-        httpPort_ = server_->bind_to_any_port(options_.host);
-    } else {
-        httpPort_ = server_->bind_to_port(options_.host, options_.httpPort) ? options_.httpPort : -1;
-    }
-    if (httpPort_ <= 0) return fail("cannot listen on " + options_.host);
+    // The workers listen on an inner loopback port; the front door takes the public one and hands
+    // them only requests it has read whole.
+    const int inner = server_->bind_to_any_port("127.0.0.1");
+    if (inner <= 0) return fail("cannot listen on the loopback address");
+    const int workers = std::max(1, options_.httpLimits.maxInFlight);
+    server_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only reaches a server whose accept loop runs, so wait for it.
     while (!server_->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frontDoor_ = std::make_unique<HttpFrontDoor>(options_.httpLimits, static_cast<std::uint16_t>(inner));
+    std::string why;
+    if (!frontDoor_->start(options_.host, static_cast<std::uint16_t>(options_.httpPort), &why)) {
+        stop();
+        return fail(why);
+    }
+    httpPort_ = frontDoor_->port();
     return true;
 }
 
 void Backend::stop() {
     if (!thread_.joinable()) return;
+    if (frontDoor_) frontDoor_->stop();
     server_->stop();
     thread_.join();
 }

@@ -26,6 +26,7 @@ std::string LoginService::loginKey(const FormFields& form) {
 
 std::string LoginService::completed(std::int64_t userId) const {
     std::string id = std::to_string(userId);
+    if (signedIn_) signedIn_(id);
     Value reply = Value::object();
     reply.set("show_consent", 0);
     reply.set("user_id", id);

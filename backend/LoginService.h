@@ -15,11 +15,14 @@ namespace backend {
 class LoginService {
 public:
     using Now = std::function<std::string()>;
+    // Told of every completed login, with the player's id.
+    using SignedIn = std::function<void(const std::string& userId)>;
 
-    LoginService(PlayerStore& players, const SessionSigner& signer, Now now)
+    LoginService(PlayerStore& players, const SessionSigner& signer, Now now, SignedIn signedIn = nullptr)
         : players_(players),
           signer_(signer),
-          now_(std::move(now)) {}
+          now_(std::move(now)),
+          signedIn_(std::move(signedIn)) {}
 
     // A JSON reply and its HTTP status: 400 for a form that lacks what the step needs or does not
     // match the player, with the reason under "error".
@@ -37,6 +40,7 @@ private:
     PlayerStore& players_;
     const SessionSigner& signer_;
     Now now_;
+    SignedIn signedIn_;
 };
 
 }  // namespace backend
