@@ -5,7 +5,7 @@
 namespace backend {
 
 bool LogStore::createTables() {
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     return db_.execute("CREATE TABLE IF NOT EXISTS logs ("
                        " id INTEGER PRIMARY KEY AUTOINCREMENT, kind TEXT NOT NULL, fields TEXT NOT NULL)");
 }
@@ -14,7 +14,7 @@ bool LogStore::append(const std::string& kind, const Fields& fields) {
     platform::Value record = platform::Value::object();
     for (const auto& [key, value] : fields)
         record.set(key, value);
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     Database::Statement stmt(db_, "INSERT INTO logs (kind, fields) VALUES (?1, ?2)");
     return stmt.bind(1, kind).bind(2, platform::Json::stringify(record)).run();
 }

@@ -29,7 +29,7 @@ Player readPlayer(const Database::Statement& row) {
 }  // namespace
 
 bool PlayerStore::createTables() {
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     return db_.execute("CREATE TABLE IF NOT EXISTS players ("
                        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                        " login_key TEXT NOT NULL UNIQUE,"
@@ -65,7 +65,7 @@ std::optional<Player> PlayerStore::findByLoginKey(const std::string& loginKey) {
 
 std::optional<Player> PlayerStore::login(const std::string& loginKey, const std::string& netUserId,
                                          const std::string& now) {
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     Database::Statement insert(db_,
                                "INSERT OR IGNORE INTO players (login_key, net_usr_id, name, xp, level, chips, coins,"
                                " boosters, keys, created_at, updated_at, last_loggedin_at)"
@@ -86,7 +86,7 @@ std::optional<Player> PlayerStore::login(const std::string& loginKey, const std:
 }
 
 bool PlayerStore::markConsented(std::int64_t id) {
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     Database::Statement stmt(db_, "UPDATE players SET consented = 1 WHERE id = ?1");
     return stmt.bind(1, id).run();
 }

@@ -136,7 +136,7 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
         send_(sessionId, reply);
         return;
     }
-    if (ledger_ && !ledger_->cardsBought(userId, settings_.settingsRoomId, cards, cards * settings_.chips)) {
+    if (ledger_ && !ledger_->cardsBought(userId, settings_.settingsRoomId, roundId, cards, cards * settings_.chips)) {
         reply.set("status", platform::Value(0));
         reply.set("cards", platform::Value(0));
         reply.set("ur_game_id", platform::Value(-1));
@@ -460,7 +460,7 @@ void BingoRoomExtension::payRewards() {
         rewards.set("coll_itms", platform::Value::object());
         rewards.set("ur_game_id", platform::Value(gameId_));
         rewards.set("st_game_id", platform::Value(gameId_));
-        if (ledger_) ledger_->roundRewards(userId, settings_.settingsRoomId, rewards);
+        if (ledger_) ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, rewards);
         sendTo(userId, rewards);
     }
 }

@@ -11,10 +11,12 @@ class PlayerLedger {
 public:
     virtual ~PlayerLedger() = default;
 
-    // Charges the cards; false when the player cannot pay, which refuses the purchase.
-    virtual bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int cards, int cost) = 0;
-    // rewards: the "rae25" payload (xp, chips, coins, chest, ...).
-    virtual void roundRewards(const std::string& userId, const std::string& settingsRoomId,
+    // Charges the cards of a round of the room; false when the player cannot pay, which refuses
+    // the purchase. The charge stays open until the round pays its rewards.
+    virtual bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
+                             int cost) = 0;
+    // rewards: the "rae25" payload (xp, chips, coins, chest, ...); it settles the round's charge.
+    virtual void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId,
                               const platform::Value& rewards) = 0;
 };
 

@@ -128,7 +128,8 @@ TEST_F(RemotingGatewayTest, ABatchSentAgainGetsTheFirstAnswerUntilTheNextLogin) 
     };
     const int first = chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body);
     backend::DatabaseLedger ledger(server->database());
-    ASSERT_TRUE(ledger.cardsBought(userId, "1", 1, 10));
+    ASSERT_TRUE(ledger.createTables());
+    ASSERT_TRUE(ledger.cardsBought(userId, "1", 1, 1, 10));
     EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first);
     EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "2")).body), first - 10);
     // The same id with other requests is another batch.

@@ -11,12 +11,12 @@ namespace {
 
 class RecordingLedger : public backend::PlayerLedger {
 public:
-    bool cardsBought(const std::string& userId, const std::string&, int cards, int) override {
+    bool cardsBought(const std::string& userId, const std::string&, int, int cards, int) override {
         std::lock_guard lock(mutex);
         bought[userId] += cards;
         return userId != "broke";
     }
-    void roundRewards(const std::string& userId, const std::string&, const platform::Value& rewards) override {
+    void roundRewards(const std::string& userId, const std::string&, int, const platform::Value& rewards) override {
         std::lock_guard lock(mutex);
         rewarded[userId] = rewards.get("chips").toInt();
     }
