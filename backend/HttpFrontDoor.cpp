@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <pthread.h>
 
 namespace backend {
 
@@ -256,7 +257,10 @@ bool HttpFrontDoor::start(const std::string& host, std::uint16_t port, std::stri
     }
     port_ = acceptor_.local_endpoint().port();
     accept();
-    thread_ = std::thread([this] { io_.run(); });
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "http-front-door");
+        io_.run();
+    });
     return true;
 }
 

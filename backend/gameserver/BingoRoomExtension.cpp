@@ -62,7 +62,7 @@ void BingoRoomExtension::userJoined(int sessionId, const std::string& userId) {
     master.set("chst_mul", platform::Value(settings_.chestMultiplier));
     master.set("xp_mul", platform::Value(settings_.xpMultiplier));
     master.set("bst_cldn_dly", platform::Value(settings_.boosterCoolDownMs));
-    send_(sessionId, master);
+    sendOne(sessionId, master);
 
     auto state = message("rae24");
     const auto inRound = round_.find(userId);
@@ -81,12 +81,12 @@ void BingoRoomExtension::userJoined(int sessionId, const std::string& userId) {
         state.set("ur_game_id", platform::Value(userGameId));
         state.set("st_game_id", platform::Value(gameId_));
     }
-    send_(sessionId, state);
-    if (stateCode == 2) send_(sessionId, joinGameMessage(inRound->second));
+    sendOne(sessionId, state);
+    if (stateCode == 2) sendOne(sessionId, joinGameMessage(inRound->second));
 
     auto info = roomInfo(phase_ == Phase::Idle ? "rae02" : "rae03", phase_ == Phase::Idle ? 0 : 1);
     info.set("ur_game_id", platform::Value(userGameId));
-    send_(sessionId, info);
+    sendOne(sessionId, info);
 }
 
 void BingoRoomExtension::userLeft(int sessionId) {
@@ -133,14 +133,14 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
         reply.set("status", platform::Value(0));
         reply.set("cards", platform::Value(existing->second.cards));
         reply.set("ur_game_id", platform::Value(roundId));
-        send_(sessionId, reply);
+        sendOne(sessionId, reply);
         return;
     }
     if (ledger_ && !ledger_->cardsBought(userId, settings_.settingsRoomId, roundId, cards, cards * settings_.chips)) {
         reply.set("status", platform::Value(0));
         reply.set("cards", platform::Value(0));
         reply.set("ur_game_id", platform::Value(-1));
-        send_(sessionId, reply);
+        sendOne(sessionId, reply);
         return;
     }
     Player player;
@@ -150,7 +150,7 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
     reply.set("status", platform::Value(1));
     reply.set("cards", platform::Value(cards));
     reply.set("ur_game_id", platform::Value(roundId));
-    send_(sessionId, reply);
+    sendOne(sessionId, reply);
     if (phase_ == Phase::Idle || phase_ == Phase::WaitingForUsers) enterIdleOrWaiting();
 }
 
@@ -198,7 +198,7 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
     reply.set("mrk_status", platform::Value(true));
     reply.set("booster", platform::Value(player->booster));
     reply.set("seq", platform::Value(card->markCount() - 1));
-    send_(sessionId, reply);
+    sendOne(sessionId, reply);
 }
 
 void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, bool instant) {
@@ -231,7 +231,7 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
     reply.set("tot_bBingo", platform::Value(card->badBingoCount()));
     reply.set("tot_gBingo", platform::Value(card->bingoCount()));
     reply.set("lstCollId", platform::Value(valid ? 10 : -1));
-    send_(sessionId, reply);
+    sendOne(sessionId, reply);
     if (!valid) return;
 
     auto winner = message("rae23");
@@ -274,7 +274,7 @@ void BingoRoomExtension::onApplyBooster(int sessionId) {
     player->booster = 0;
     player->daubCounter = 0;
     ++player->boostersUsed;
-    send_(sessionId, reply);
+    sendOne(sessionId, reply);
 }
 
 void BingoRoomExtension::onFreeCell(int sessionId, const platform::Value& params) {
@@ -418,11 +418,9 @@ void BingoRoomExtension::callNextNumber() {
     }
     const int number = callingOrder_[called_.size()];
     called_.push_back(number);
-    for (const auto& [sessionId, userId] : sessions_) {
-        auto call = roomInfo("rae05", 3);
-        call.set("new_number", platform::Value(number));
-        send_(sessionId, call);
-    }
+    auto call = roomInfo("rae05", 3);
+    call.set("new_number", platform::Value(number));
+    broadcast(call);
     schedule(timings_.callIntervalMs, [this] { callNextNumber(); });
 }
 
@@ -448,7 +446,8 @@ void BingoRoomExtension::payRewards() {
         std::string ranks;
         int chips = 0;
         for (int rank : player.ranks) {
-            ranks += (ranks.empty() ? "" : ",") + std::to_string(rank);
+            if (!ranks.empty()) ranks += ',';
+            ranks += std::to_string(rank);
             chips += bingo::BingoRoundRules::bingoChips(settings_.chips, rank);
         }
         auto rewards = message("rae25");
@@ -490,27 +489,35 @@ platform::Value BingoRoomExtension::roomInfo(const std::string& code, int gaStat
 }
 
 void BingoRoomExtension::broadcast(const platform::Value& data) {
+    std::vector<int> everyone;
+    everyone.reserve(sessions_.size());
     for (const auto& [sessionId, userId] : sessions_)
-        send_(sessionId, data);
+        everyone.push_back(sessionId);
+    send_(everyone, data);
 }
 
 void BingoRoomExtension::broadcastRoomInfo(const std::string& code, int gaState, int countDown) {
+    // Users differ only in their own round id: players, buyers of the next round and the rest.
+    std::map<int, std::vector<int>> byRound;
     for (const auto& [sessionId, userId] : sessions_) {
-        auto info = roomInfo(code, gaState);
-        if (countDown >= 0) info.set("count_down", platform::Value(countDown));
         int userGameId = -1;
         if (round_.count(userId))
             userGameId = gameId_;
         else if (next_.count(userId))
             userGameId = gameId_ + 1;
+        byRound[userGameId].push_back(sessionId);
+    }
+    auto info = roomInfo(code, gaState);
+    if (countDown >= 0) info.set("count_down", platform::Value(countDown));
+    for (const auto& [userGameId, sessionIds] : byRound) {
         info.set("ur_game_id", platform::Value(userGameId));
-        send_(sessionId, info);
+        send_(sessionIds, info);
     }
 }
 
 void BingoRoomExtension::sendTo(const std::string& userId, const platform::Value& data) {
     for (const auto& [sessionId, user] : sessions_) {
-        if (user == userId) send_(sessionId, data);
+        if (user == userId) sendOne(sessionId, data);
     }
 }
 

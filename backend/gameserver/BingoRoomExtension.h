@@ -24,7 +24,8 @@ class BingoRoomExtension {
 public:
     static inline const std::string NAME = "BingoRoomExt";
 
-    using Sender = std::function<void(int sessionId, const platform::Value& data)>;
+    // Sends one message to the sessions; it is written once for all of them.
+    using Sender = std::function<void(const std::vector<int>& sessionIds, const platform::Value& data)>;
 
     BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
                        std::shared_ptr<BingoRules> rules, std::shared_ptr<PlayerLedger> ledger, unsigned seed,
@@ -82,6 +83,7 @@ private:
     // Room information pushes carry the reader's own round id, so each user gets a copy.
     void broadcastRoomInfo(const std::string& code, int gaState, int countDown = -1);
     void sendTo(const std::string& userId, const platform::Value& data);
+    void sendOne(int sessionId, const platform::Value& data) { send_({sessionId}, data); }
     int totalCards() const;
     platform::Value joinGameMessage(const Player& player) const;
 

@@ -5,6 +5,7 @@
 #include "platform/net/gameserver/FramedConnection.h"
 
 #include <iostream>
+#include <pthread.h>
 
 namespace backend {
 
@@ -41,7 +42,10 @@ bool GameServer::start(std::string* error) {
         if (session != sessions_.end()) session->second->close(reason);
     });
     accept();
-    thread_ = std::thread([this] { io_.run(); });
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "game-server");
+        io_.run();
+    });
     return true;
 }
 

@@ -36,7 +36,8 @@ GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sende
       send_(std::move(send)),
       close_(std::move(close)),
       rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
-      nextSeed_(options.seed) {
+      nextSeed_(options.seed),
+      countsTimer_(io) {
     auto lobby = std::make_unique<ZoneRoom>();
     lobby->info = Room(nextRoomId_++, LOBBY_NAME, false, 0, options.maxUsersPerRoom);
     rooms_.push_back(std::move(lobby));
@@ -54,7 +55,11 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
     room->settings = settings;
     room->extension = std::make_unique<BingoRoomExtension>(
         io_, settings, options_.timings, rules_, options_.ledger, nextSeed_++,
-        [this, id](int sessionId, const platform::Value& data) { sendExtension(sessionId, data, id); });
+        [this, id](const std::vector<int>& sessionIds, const platform::Value& data) {
+            const std::string text = ExtensionMessage::response(data, id);
+            for (int sessionId : sessionIds)
+                send_(sessionId, text);
+        });
     rooms_.push_back(std::move(room));
     return *rooms_.back();
 }
@@ -205,8 +210,23 @@ void GameZone::announce(const std::string& text) {
 }
 
 void GameZone::announceUserCount(const ZoneRoom& room) {
-    announce("<msg t='sys'><body action='uCount' r='" + std::to_string(room.info.id()) + "' u='" +
-             std::to_string(room.info.userCount()) + "' s='0'></body></msg>");
+    const bool first = changedCounts_.empty();
+    changedCounts_.insert(room.info.id());
+    if (!first) return;
+    countsTimer_.expires_after(std::chrono::milliseconds(COUNTS_DELAY_MS));
+    countsTimer_.async_wait([this](const asio::error_code& ec) {
+        if (!ec) sendUserCounts();
+    });
+}
+
+void GameZone::sendUserCounts() {
+    const auto changed = std::move(changedCounts_);
+    changedCounts_.clear();
+    for (int id : changed) {
+        if (const auto* room = findRoom(id))
+            announce("<msg t='sys'><body action='uCount' r='" + std::to_string(id) + "' u='" +
+                     std::to_string(room->info.userCount()) + "' s='0'></body></msg>");
+    }
 }
 
 }  // namespace backend

@@ -25,6 +25,7 @@ class GameZone {
 public:
     static inline const std::string ZONE_EXTENSION = "BingoZoneExt";
     static inline const std::string LOBBY_NAME = "bingo_lobby";
+    static constexpr int COUNTS_DELAY_MS = 200;
 
     using Sender = std::function<void(int sessionId, const std::string& text)>;
     using Closer = std::function<void(int sessionId, const std::string& reason)>;
@@ -62,7 +63,10 @@ private:
     void sendExtension(int sessionId, const platform::Value& data, int roomId);
     // User counts go to users outside game rooms, who see the room list.
     void announce(const std::string& text);
+    // Counts are gathered and sent a moment later, once per changed room, so that many users
+    // entering at once do not each make a message for every user of the lobby.
     void announceUserCount(const ZoneRoom& room);
+    void sendUserCounts();
 
     asio::io_context& io_;
     const GameServerOptions& options_;
@@ -75,6 +79,8 @@ private:
     int nextUserId_ = 1;
     int nextRoomId_ = 1;
     unsigned nextSeed_;
+    asio::steady_timer countsTimer_;
+    std::set<int> changedCounts_;
 };
 
 }  // namespace backend
