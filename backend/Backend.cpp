@@ -80,8 +80,9 @@ Backend::Backend(BackendOptions options, Clock clock)
       players_(db_),
       logs_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
-      login_(players_, signer_, [this] { return dateText(clock_()); },
-             [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
+      login_(
+          players_, signer_, [this] { return dateText(clock_()); },
+          [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
       server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {}

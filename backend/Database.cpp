@@ -62,15 +62,18 @@ void Database::setError(const std::string& error) {
 Database::Transaction::Transaction(Database& db, bool write) : db_(&db) {
     if (db.memory_) memoryLock_ = std::unique_lock(db.memoryMutex_);
     sqlite3* connection = db.connection();
-    // A unit inside another one of the same thread joins it.
-    if (connection && sqlite3_get_autocommit(connection))
-        open_ = sqlite3_exec(connection, write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!connection) return;
+    // A unit inside another one of the same thread is a savepoint of it: it can fail alone.
+    nested_ = !sqlite3_get_autocommit(connection);
+    const char* begin = nested_ ? "SAVEPOINT unit" : write ? "BEGIN IMMEDIATE" : "BEGIN";
+    open_ = sqlite3_exec(connection, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 Database::Transaction::Transaction(Transaction&& other) noexcept
     : db_(other.db_),
       memoryLock_(std::move(other.memoryLock_)),
       open_(other.open_),
+      nested_(other.nested_),
       rollback_(other.rollback_) {
     other.open_ = false;
 }
@@ -78,6 +81,11 @@ Database::Transaction::Transaction(Transaction&& other) noexcept
 Database::Transaction::~Transaction() {
     if (!open_) return;
     sqlite3* connection = db_->connection();
+    if (nested_) {
+        if (rollback_) sqlite3_exec(connection, "ROLLBACK TO unit", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection, "RELEASE unit", nullptr, nullptr, nullptr);
+        return;
+    }
     if (rollback_ || sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }

@@ -46,6 +46,7 @@ public:
         Database* db_;
         std::unique_lock<std::recursive_mutex> memoryLock_;
         bool open_ = false;
+        bool nested_ = false;
         bool rollback_ = false;
     };
     Transaction lock() { return Transaction(*this, false); }

@@ -23,8 +23,9 @@ std::string trim(const std::string& text) {
 }
 
 std::string plainAnswer(int status, const std::string& reason, const std::string& text) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-           std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(text.size()) +
+           "\r\nConnection: close\r\n\r\n" + text;
 }
 
 }  // namespace
@@ -278,7 +279,8 @@ void HttpFrontDoor::stop() {
 void HttpFrontDoor::accept() {
     acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec) {
-            if (ec != asio::error::operation_aborted) std::clog << "[HttpFrontDoor] accept failed: " << ec.message() << '\n';
+            if (ec != asio::error::operation_aborted)
+                std::clog << "[HttpFrontDoor] accept failed: " << ec.message() << '\n';
             if (acceptor_.is_open()) accept();
             return;
         }

@@ -83,6 +83,7 @@ public:
     }
 
     int rounds() const { return rounds_; }
+    int refused() const { return refused_; }
     std::vector<double>& latencies() { return latencies_; }
     void close() { connection_->close("done"); }
 
@@ -165,6 +166,13 @@ private:
         } else if (code == "rae25") {
             ++rounds_;
             buy();
+        } else if (code == "rae10") {
+            // A purchase the round could no longer take is asked for again at the round's end.
+            retry_ = data.get("ur_game_id").toInt() < 0;
+            if (retry_) ++refused_;
+        } else if (code == "rae08" && retry_) {
+            retry_ = false;
+            buy();
         }
     }
 
@@ -177,6 +185,8 @@ private:
     std::vector<bool> marked_;
     Clock::time_point sent_[25];
     bool claimed_ = false;
+    bool retry_ = false;
+    int refused_ = 0;
     int rounds_ = 0;
     std::vector<double> latencies_;
 };
@@ -285,6 +295,7 @@ int main(int argc, char** argv) {
     std::mutex mutex;
     std::vector<double> messageLatencies;
     std::vector<int> rounds;
+    int refusedPurchases = 0;
     std::vector<std::thread> threads;
     for (int t = 0; t < kGameThreads; ++t) {
         threads.emplace_back([&, t] {
@@ -297,8 +308,8 @@ int main(int argc, char** argv) {
             std::lock_guard lock(mutex);
             for (auto& player : mine) {
                 rounds.push_back(player->rounds());
-                messageLatencies.insert(messageLatencies.end(), player->latencies().begin(),
-                                        player->latencies().end());
+                refusedPurchases += player->refused();
+                messageLatencies.insert(messageLatencies.end(), player->latencies().begin(), player->latencies().end());
                 player->close();
             }
             io.poll();
@@ -317,13 +328,15 @@ int main(int argc, char** argv) {
     for (int r : rounds)
         totalRounds += r;
     const double roundsPerMinute = static_cast<double>(totalRounds) / players / (elapsed / 60.0);
-    std::printf("players %d rounds/min %.1f msg p99 %.1f ms http p99 %.1f ms logins/s %.0f\n", players,
-                roundsPerMinute, percentile(messageLatencies, 0.99), percentile(load.latencies, 0.99),
+    std::printf("players %d rounds/min %.1f msg p99 %.1f ms http p99 %.1f ms logins/s %.0f\n", players, roundsPerMinute,
+                percentile(messageLatencies, 0.99), percentile(load.latencies, 0.99),
                 static_cast<double>(load.logins) / elapsed);
-    std::printf("slowest player rounds %d fastest %d; gateway calls/s %.0f; http failures %ld; daubs %zu\n",
+    std::printf("slowest player rounds %d fastest %d; gateway calls/s %.0f; http failures %ld; daubs %zu; "
+                "purchases refused %d\n",
                 rounds.empty() ? 0 : *std::min_element(rounds.begin(), rounds.end()),
                 rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()),
-                static_cast<double>(load.gatewayCalls) / elapsed, load.failures.load(), messageLatencies.size());
+                static_cast<double>(load.gatewayCalls) / elapsed, load.failures.load(), messageLatencies.size(),
+                refusedPurchases);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return 0;

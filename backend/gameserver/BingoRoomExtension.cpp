@@ -39,7 +39,7 @@ platform::Value placement(int id, int pos) {
 }  // namespace
 
 BingoRoomExtension::BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
-                                       std::shared_ptr<BingoRules> rules, std::shared_ptr<PlayerLedger> ledger,
+                                       std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger,
                                        unsigned seed, Sender send)
     : settings_(std::move(settings)),
       timings_(timings),
@@ -121,22 +121,51 @@ bool BingoRoomExtension::buysForNextRound() const {
 void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params) {
     int cards = 0;
     if (!intParam(params, "cards", cards) || cards < 1 || cards > settings_.maxCardsPerPlayer) return;
-    const std::string& userId = sessions_[sessionId];
+    const std::string userId = sessions_[sessionId];
     const bool next = buysForNextRound();
     auto& players = next ? next_ : round_;
     const int roundId = next ? gameId_ + 1 : gameId_;
 
-    auto reply = message("rae10");
-    reply.set("st_game_id", platform::Value(gameId_));
     const auto existing = players.find(userId);
     if (existing != players.end()) {
+        auto reply = message("rae10");
+        reply.set("st_game_id", platform::Value(gameId_));
         reply.set("status", platform::Value(0));
         reply.set("cards", platform::Value(existing->second.cards));
         reply.set("ur_game_id", platform::Value(roundId));
         sendOne(sessionId, reply);
         return;
     }
-    if (ledger_ && !ledger_->cardsBought(userId, settings_.settingsRoomId, roundId, cards, cards * settings_.chips)) {
+    if (paying_.count(userId)) {
+        refuse("rae10", sessionId, "a purchase is still being booked");
+        return;
+    }
+    if (!ledger_) {
+        completePurchase(sessionId, userId, cards, roundId, true);
+        return;
+    }
+    paying_.insert(userId);
+    std::weak_ptr<bool> alive = alive_;
+    ledger_->cardsBought(userId, settings_.settingsRoomId, roundId, cards, cards * settings_.chips,
+                         [this, alive, sessionId, userId, cards, roundId](bool paid) {
+                             if (alive.expired()) return;
+                             paying_.erase(userId);
+                             completePurchase(sessionId, userId, cards, roundId, paid);
+                         });
+}
+
+void BingoRoomExtension::completePurchase(int sessionId, const std::string& userId, int cards, int roundId, bool paid) {
+    const bool next = buysForNextRound();
+    auto& players = next ? next_ : round_;
+    const int accepting = next ? gameId_ + 1 : gameId_;
+    auto reply = message("rae10");
+    reply.set("st_game_id", platform::Value(gameId_));
+    // The round it paid for was dealt while the payment was booked: the price goes back.
+    if (paid && (roundId != accepting || players.count(userId))) {
+        ledger_->cancelPurchase(userId, settings_.settingsRoomId, roundId);
+        paid = false;
+    }
+    if (!paid) {
         reply.set("status", platform::Value(0));
         reply.set("cards", platform::Value(0));
         reply.set("ur_game_id", platform::Value(-1));
@@ -459,7 +488,8 @@ void BingoRoomExtension::payRewards() {
         rewards.set("coll_itms", platform::Value::object());
         rewards.set("ur_game_id", platform::Value(gameId_));
         rewards.set("st_game_id", platform::Value(gameId_));
-        if (ledger_) ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, rewards);
+        if (ledger_)
+            ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, rewards.get("xp").toInt(), chips, bingos);
         sendTo(userId, rewards);
     }
 }

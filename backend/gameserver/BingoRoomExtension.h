@@ -2,7 +2,7 @@
 
 #include "backend/gameserver/BingoRules.h"
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/PlayerLedger.h"
+#include "backend/gameserver/LedgerQueue.h"
 #include "backend/gameserver/RoundTimings.h"
 #include "backend/gameserver/ServerCard.h"
 #include "platform/value/Value.h"
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     using Sender = std::function<void(const std::vector<int>& sessionIds, const platform::Value& data)>;
 
     BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
-                       std::shared_ptr<BingoRules> rules, std::shared_ptr<PlayerLedger> ledger, unsigned seed,
+                       std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger, unsigned seed,
                        Sender send);
     ~BingoRoomExtension();
 
@@ -53,6 +54,8 @@ private:
     };
 
     void onBuyCards(int sessionId, const platform::Value& params);
+    // The purchase once booked: the player joins the round it paid for, or is refused.
+    void completePurchase(int sessionId, const std::string& userId, int cards, int roundId, bool paid);
     void onDaub(int sessionId, const platform::Value& params);
     void onClaim(int sessionId, const platform::Value& params, bool instant);
     void onApplyBooster(int sessionId);
@@ -90,7 +93,9 @@ private:
     GameRoomSettings settings_;
     RoundTimings timings_;
     std::shared_ptr<BingoRules> rules_;
-    std::shared_ptr<PlayerLedger> ledger_;
+    std::shared_ptr<LedgerQueue> ledger_;
+    // Players whose payment is being booked.
+    std::set<std::string> paying_;
     std::mt19937 random_;
     Sender send_;
     asio::steady_timer timer_;

@@ -23,6 +23,11 @@ bool DatabaseLedger::createTables() {
                        " round_id INTEGER NOT NULL, cards INTEGER NOT NULL, cost INTEGER NOT NULL)");
 }
 
+void DatabaseLedger::together(const std::function<void()>& bookings) {
+    auto unit = db_.writing();
+    bookings();
+}
+
 int DatabaseLedger::refundUnfinishedRounds() {
     auto unit = db_.writing();
     Database::Statement count(db_, "SELECT COUNT(*) FROM open_rounds");
@@ -62,6 +67,18 @@ bool DatabaseLedger::cardsBought(const std::string& userId, const std::string& s
         return false;
     }
     return true;
+}
+
+void DatabaseLedger::cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) {
+    const auto id = playerId(userId);
+    if (!id) return;
+    auto unit = db_.writing();
+    Database::Statement refund(db_, "UPDATE players SET chips = chips + (SELECT COALESCE(SUM(cost), 0) FROM open_rounds"
+                                    " WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3) WHERE id = ?1");
+    refund.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
+    Database::Statement clear(db_, "DELETE FROM open_rounds WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3");
+    clear.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
+    if (!refund.run() || !clear.run()) unit.rollback();
 }
 
 void DatabaseLedger::roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId,

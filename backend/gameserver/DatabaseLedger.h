@@ -18,8 +18,11 @@ public:
     // Gives back the charges of rounds that never finished; the number of purchases refunded.
     int refundUnfinishedRounds();
 
+    void together(const std::function<void()>& bookings) override;
+
     bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
                      int cost) override;
+    void cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) override;
     void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId,
                       const platform::Value& rewards) override;
 

@@ -34,13 +34,16 @@ bool GameServer::start(std::string* error) {
         return fail("cannot listen: " + ec.message());
     }
     port_ = acceptor_.local_endpoint().port();
-    zone_ = std::make_unique<GameZone>(io_, options_, [this](int sessionId, const std::string& text) {
-        const auto session = sessions_.find(sessionId);
-        if (session != sessions_.end()) session->second->send(text);
-    }, [this](int sessionId, const std::string& reason) {
-        const auto session = sessions_.find(sessionId);
-        if (session != sessions_.end()) session->second->close(reason);
-    });
+    zone_ = std::make_unique<GameZone>(
+        io_, options_,
+        [this](int sessionId, const std::string& text) {
+            const auto session = sessions_.find(sessionId);
+            if (session != sessions_.end()) session->second->send(text);
+        },
+        [this](int sessionId, const std::string& reason) {
+            const auto session = sessions_.find(sessionId);
+            if (session != sessions_.end()) session->second->close(reason);
+        });
     accept();
     thread_ = std::thread([this] {
         pthread_setname_np(pthread_self(), "game-server");

@@ -36,6 +36,7 @@ GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sende
       send_(std::move(send)),
       close_(std::move(close)),
       rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
+      ledger_(options.ledger ? std::make_shared<LedgerQueue>(options.ledger, io) : nullptr),
       nextSeed_(options.seed),
       countsTimer_(io) {
     auto lobby = std::make_unique<ZoneRoom>();
@@ -54,7 +55,7 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
     room->info = Room(id, settings.sfsId + "_" + std::to_string(number), true, 0, options_.maxUsersPerRoom);
     room->settings = settings;
     room->extension = std::make_unique<BingoRoomExtension>(
-        io_, settings, options_.timings, rules_, options_.ledger, nextSeed_++,
+        io_, settings, options_.timings, rules_, ledger_, nextSeed_++,
         [this, id](const std::vector<int>& sessionIds, const platform::Value& data) {
             const std::string text = ExtensionMessage::response(data, id);
             for (int sessionId : sessionIds)

@@ -73,6 +73,7 @@ private:
     Sender send_;
     Closer close_;
     std::shared_ptr<BingoRules> rules_;
+    std::shared_ptr<LedgerQueue> ledger_;
     std::vector<GameRoomSettings> roomTypes_;
     std::vector<std::unique_ptr<ZoneRoom>> rooms_;
     std::map<int, User> users_;

@@ -16,6 +16,7 @@ public:
         bought[userId] += cards;
         return userId != "broke";
     }
+    void cancelPurchase(const std::string&, const std::string&, int) override {}
     void roundRewards(const std::string& userId, const std::string&, int, const platform::Value& rewards) override {
         std::lock_guard lock(mutex);
         rewarded[userId] = rewards.get("chips").toInt();
