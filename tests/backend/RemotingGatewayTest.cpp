@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/Backend.h"
+#include "backend/gameserver/DatabaseLedger.h"
 #include "platform/net/amf/AmfPacket.h"
 
 using backend::Backend;
@@ -28,9 +29,10 @@ protected:
         client = std::make_unique<httplib::Client>("127.0.0.1", server->httpPort());
     }
 
-    Value envelope(const std::string& signature, std::initializer_list<Value> requests) {
+    Value envelope(const std::string& signature, std::initializer_list<Value> requests,
+                   const std::string& commSig = "3") {
         Value meta = Value::array();
-        meta.set("comm_sig", "3");
+        meta.set("comm_sig", commSig);
         meta.set("user_id", userId);
         meta.set("user_sig", signature);
         Value env = Value::array();
@@ -65,8 +67,8 @@ protected:
 TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     Value params = Value::array();
     params.set("new_level", 2);
-    auto reply = call(envelope(signature(), {Value::array({"User.get"}), Value::array({"Level.levelUp", params}),
-                                             Value("not a request")}));
+    auto reply = call(envelope(
+        signature(), {Value::array({"User.get"}), Value::array({"Level.levelUp", params}), Value("not a request")}));
     EXPECT_EQ(reply.target, "/5/onResult");
     EXPECT_EQ(reply.response, "null");
     Value body = reply.body;
@@ -82,9 +84,8 @@ TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     EXPECT_EQ(info.get("level").toInt(), 1);
     EXPECT_EQ(info.get("created_at").toString(), "2026-12-26 10:00:00");
     EXPECT_EQ(player.get("server_time").toInt64(), 1700000000);
-    for (const char* key : {"level_range", "viral_info", "gifts_info", "exclude_ids", "collections",
-                            "soloBingo", "store_data", "show_ads", "is_payer", "last_played_room",
-                            "show_rat_pp_at_lvl"}) {
+    for (const char* key : {"level_range", "viral_info", "gifts_info", "exclude_ids", "collections", "soloBingo",
+                            "store_data", "show_ads", "is_payer", "last_played_room", "show_rat_pp_at_lvl"}) {
         EXPECT_TRUE(player.has(key)) << key;
     }
     EXPECT_NE(responses.at(1).get("error").toInt(), 0) << "operations without callers yet fail";
@@ -109,4 +110,35 @@ TEST_F(RemotingGatewayTest, OtherMethodsGetAFault) {
     auto reply = AmfPacket::decode(std::vector<std::uint8_t>(res->body.begin(), res->body.end()));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->messages.at(0).target, "/1/onStatus");
+}
+
+TEST_F(RemotingGatewayTest, ABatchOverTheLimitIsRefusedWholeAndTheGatewayGoesOnServing) {
+    Value env = envelope(signature(), {});
+    for (std::size_t i = 0; i <= backend::RemotingGateway::MAX_CALLS_PER_BATCH; ++i)
+        env.get("requests").push(Value::array({"User.get"}));
+    Value body = call(env).body;
+    EXPECT_NE(body.get("error").get("message").toString().find("at most 100 calls"), std::string::npos);
+    EXPECT_FALSE(body.has("response"));
+    EXPECT_EQ(call(envelope(signature(), {Value::array({"User.get"})})).body.get("response").length(), 1u);
+}
+
+TEST_F(RemotingGatewayTest, ABatchSentAgainGetsTheFirstAnswerUntilTheNextLogin) {
+    const auto chipsIn = [](const Value& body) {
+        return body.get("response").at(0).get("user_info").get("chips").toInt();
+    };
+    const int first = chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body);
+    backend::DatabaseLedger ledger(server->database());
+    ASSERT_TRUE(ledger.createTables());
+    ASSERT_TRUE(ledger.cardsBought(userId, "1", 1, 1, 10));
+    EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first);
+    EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "2")).body), first - 10);
+    // The same id with other requests is another batch.
+    Value params = Value::array();
+    params.set("new_level", 2);
+    EXPECT_EQ(call(envelope(signature(), {Value::array({"User.get"}), Value::array({"Level.levelUp", params})}, "1"))
+                  .body.get("response")
+                  .length(),
+              2u);
+    server->gateway().sessionStarted(userId);
+    EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first - 10);
 }
