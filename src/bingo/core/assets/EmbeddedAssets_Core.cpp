@@ -92,6 +92,12 @@ void scaleNodes(std::vector<platform::art::ArtNode>& nodes, double s) {
         n.corner *= s;
         n.size *= s;
         n.lineWidth *= s;
+        if (n.shape == platform::art::ArtNode::ShapeType::Polygon)
+            for (double& p : n.points) p *= s;
+        for (auto& f : n.filters) {
+            f.blur *= s;
+            f.distance *= s;
+        }
         if (!n.symbol.empty()) n.symbol.replace(n.symbol.find("{S}"), 3, s == 1 ? "1" : "2");
         scaleNodes(n.children, s);
     }
