@@ -1,6 +1,14 @@
 #!/usr/bin/env python3
 """Writes the shared room art library (assets/art/room.json) from the tables below.
 
+The class-pool keys of the room's art cache and the linkages behind them: "card" RsPC_Card_1,
+"numberCell" RsPC_NumberCell_1, "dauber" RsPC_Dauber_1, "gamePowerupMeter" RsPC_PowerupMeter_1,
+"scrollbar1" RsPC_Scrollbar_1, "numberCallingBallText" RsPC_NumberCallingBallText_1, the balls
+"numberCallingBallPink" (Blue, Green, Yellow, Red) RsPC_NumberCallingBallPink_1 (and so on),
+"gameRoomInfo" RsPC_RoomInfo_1, "gameChatAndWinners" RsPC_ChatAndWinners_1, "gameWinnersSlot"
+RsPC_WinnersSlot_1, "gameNumberChart" RsPC_NumberChart_1, "gameCollectionPatternButtons"
+RsPC_CollectionPatternButtons_1 and the flying experience text RsPC_FlyingXPText_1.
+
 Every symbol is drawn at art scale 1 and written twice: under its linkage name for the
 1024 x 768 game and under the name with "_2x" for the 2048 x 1536 one, every length doubled.
 
@@ -129,9 +137,9 @@ def powerup_meter():
     return {"kind": "MovieClip", "frames": 2, "stops": ["arrowBtn"], "children": [
         {"name": "bg", "children": [{"shape": "circle", "x": -r - 6, "y": -r - 6, "width": 2 * r + 12,
                                       "gradient": grad("#3B2370", "#1C0F3D"), "line": "#E8B949", "lineWidth": 4,
-                                      "shadow": {"distance": 4, "alpha": 0.35, "blur": 6}}]},
-        {"name": "colorMc", "children": [{"shape": "circle", "x": -r, "y": -r, "width": 2 * r,
-                                           "gradient": grad("#B86BFF", "#6A1FC2", radial=True)}]},
+                                      "shadow": {"distance": 4, "alpha": 0.35, "blur": 6}},
+                                     text("", 14, "#FFFFFF", -70, -r - 34, 140, name="txt", outline=PLUM)]},
+        {"name": "colorMc", "symbol": "RsPC_MeterColor_1"},
         {"name": "maskMc", "children": [wedge(0), wedge(90), wedge(180), wedge(270), wedge(270)]},
         {"name": "rast0", "children": [{"shape": "circle", "x": -r + 8, "y": -r + 8, "width": 2 * r - 16,
                                          "fill": "#FFFFFF", "fillAlpha": 0.12}]},
@@ -143,6 +151,113 @@ def powerup_meter():
              "line": "#FFFFFF", "lineWidth": 2},
             text("TAP!", 15, "#FFFFFF", -44, 1.5, 88)]},
         {"name": "arrowBtn", "symbol": "RsPC_MeterArrow_1", "x": r + 14, "y": 0}]}
+
+
+def meter_color():
+    # Frame 1 fills in violet; playing on turns it to the charged gold of the last frame.
+    r = 46
+    steps = [("#B86BFF", "#6A1FC2"), ("#C97FE0", "#8A3FB0"), ("#DB96B8", "#A8607E"), ("#EDB07A", "#C8803C"),
+             ("#FFD23F", "#E09A00")]
+    return {"kind": "MovieClip", "frames": len(steps), "children": [
+        {"frames": [i + 1, i + 1], "shape": "circle", "x": -r, "y": -r, "width": 2 * r,
+         "gradient": grad(top, bottom, radial=True)} for i, (top, bottom) in enumerate(steps)]}
+
+
+def room_info():
+    return {"children": [
+        {"shape": "roundRect", "x": 0, "y": 0, "width": 206, "height": 120, "corner": 24,
+         "gradient": grad("#3B2370", "#241450"), "line": "#E8B949", "lineWidth": 3,
+         "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}},
+        {"shape": "roundRect", "x": 42, "y": -3, "width": 122, "height": 60, "corner": 16, "fill": "#FFFFFF",
+         "fillAlpha": 0.08},
+        text("", 13, "#FFFFFF", 8, 64, 190, name="playersTxt"),
+        {"name": "bingoMc", "x": 103, "y": 98, "children": [
+            {"shape": "roundRect", "x": -90, "y": -13, "width": 180, "height": 26, "corner": 26,
+             "gradient": grad("#E8337F", "#A8124F")},
+            text("", 14, "#FFFFFF", -88, -11, 40, name="bingoTxt", align="right"),
+            text("", 13, "#FFFFFF", -44, -10, 130, name="nameTxt", align="left")]}]}
+
+
+def chat_and_winners():
+    panel = lambda name, inner, children: {"name": name, "visible": name == "chatContainer", "children": [
+        {"name": inner, "children": children}]}
+    return {"children": [
+        {"shape": "roundRect", "width": 230, "height": 330, "corner": 24, "gradient": grad("#3B2370", "#241450"),
+         "line": "#E8B949", "lineWidth": 3, "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}},
+        {"name": "btn", "symbol": "RsPC_ChatToggle_1", "x": 15, "y": 8},
+        panel("chatContainer", "chatMc", [
+            text("", 14, "#FFC933", 10, 48, 210, name="roomTxt"),
+            {"name": "bodyMc", "x": 10, "y": 72, "children": [
+                {"shape": "roundRect", "width": 210, "height": 200, "corner": 14, "fill": "#000000", "fillAlpha": 0.25}]},
+            {"shape": "roundRect", "x": 10, "y": 282, "width": 150, "height": 34, "corner": 17, "fill": "#FFFFFF"},
+            text("", 13, PLUM, 18, 287, 136, name="inputTxt", align="left"),
+            {"name": "smileyBtn", "x": 132, "y": 286, "children": [
+                {"shape": "circle", "width": 26, "fill": "#FFC933"}]},
+            {"name": "sendBtn", "symbol": "RsPC_SendButton_1", "x": 166, "y": 282}]),
+        panel("winnersListContainer", "winnersMc", [
+            {"shape": "roundRect", "x": 10, "y": 48, "width": 210, "height": 268, "corner": 14, "fill": "#000000",
+             "fillAlpha": 0.25}])]}
+
+
+def chat_toggle():
+    def tab(left, right):
+        return [{"shape": "roundRect", "width": 200, "height": 32, "corner": 32, "fill": "#1C0F3D"},
+                {"shape": "roundRect", "x": 0 if left else 100, "width": 100, "height": 32, "corner": 32,
+                 "gradient": grad("#46C04A", "#2E9234")},
+                text("CHAT", 13, "#FFFFFF", 0, 6, 100), text("WINNERS", 13, "#FFFFFF", 100, 6, 100)]
+    return {"kind": "MovieClip", "frames": 2, "children": [
+        {"frames": [1, 1], "children": tab(True, False)}, {"frames": [2, 2], "children": tab(False, True)}]}
+
+
+def send_button():
+    return {"kind": "SimpleButton", "states": {"up": [
+        {"shape": "roundRect", "width": 54, "height": 34, "corner": 17, "gradient": grad("#46C04A", "#2E9234")},
+        text("SEND", 13, "#FFFFFF", 0, 7, 54)]}}
+
+
+def winners_slot():
+    medals = [("#FFE066", "#E09A00"), ("#E8EDF2", "#9AA3AE"), ("#F0B27A", "#A8612B"), ("#8FA8FF", "#4A6FD1")]
+    return {"children": [
+        {"shape": "roundRect", "width": 206, "height": 52, "corner": 16, "fill": "#FFFFFF", "fillAlpha": 0.12},
+        {"name": "badgeMc", "symbol": "RsPC_WinnerBadge_1", "x": 6, "y": 10},
+        {"name": "picMc", "x": 42, "y": 6, "children": [
+            {"shape": "roundRect", "width": 40, "height": 40, "corner": 12, "fill": "#FFFFFF", "line": "#9B9B9B",
+             "lineWidth": 1.5}]},
+        text("", 14, "#FFFFFF", 90, 14, 112, name="nameTxt", align="left")]}
+
+
+def winner_badge():
+    medals = [("#FFE066", "#E09A00"), ("#E8EDF2", "#9AA3AE"), ("#F0B27A", "#A8612B"), ("#8FA8FF", "#4A6FD1")]
+    return {"kind": "MovieClip", "frames": len(medals), "children": [
+        {"frames": [i + 1, i + 1], "children": [
+            {"shape": "circle", "width": 32, "gradient": grad(top, bottom), "line": "#FFFFFF", "lineWidth": 1.5},
+            text(str(i + 1), 14, PLUM, 0, 5, 32)]} for i, (top, bottom) in enumerate(medals)]}
+
+
+def number_chart():
+    rows = []
+    for c in range(5):
+        rows.append({"shape": "roundRect", "x": 4, "y": 6 + c * 29.7, "width": 24, "height": 26, "corner": 10,
+                     "gradient": grad(COLUMNS[c], COLUMNS_DARK[c])})
+        rows.append(text(LETTERS[c], 14, "#FFFFFF", 4, 10 + c * 29.7, 24, outline=PLUM))
+    return {"children": [
+        {"shape": "roundRect", "width": 540, "height": 160, "corner": 20, "gradient": grad("#FFF6E0", "#F4E3B8"),
+         "line": "#E8B949", "lineWidth": 3, "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}}] + rows}
+
+
+def collection_pattern_buttons():
+    def button(name, x, label, top, bottom):
+        return {"name": name, "x": x, "children": [
+            {"shape": "roundRect", "width": 96, "height": 96, "corner": 24, "gradient": grad(top, bottom),
+             "line": "#FFFFFF", "lineWidth": 2.5, "shadow": {"distance": 3, "alpha": 0.3, "blur": 4}},
+            text(label, 13, "#FFFFFF", 0, 72, 96, outline=PLUM)]}
+    pattern = button("patternMc", 0, "PATTERN", "#3B2370", "#241450")
+    collection = button("collectionMc", 106, "COLLECTION", "#3FA9F5", "#1F78C8")
+    collection["children"].append({"shape": "star", "x": 28, "y": 14, "width": 40, "points": 5, "inner": 0.45,
+                                   "gradient": grad("#FFE680", "#E09A00")})
+    how = button("howToPlayMc", 212, "HOW TO", "#46C04A", "#2E9234")
+    how["children"].append(text("?", 36, "#FFFFFF", 0, 10, 96, outline=PLUM))
+    return {"children": [pattern, collection, how]}
 
 
 def meter_arrow():
@@ -165,8 +280,8 @@ def ball(color, dark):
 
 
 def ball_text():
-    return {"children": [text("B", 11, PLUM, 0, 11, 60, name="letterTxt"),
-                         text("", 20, PLUM, 0, 22, 60, name="txt")]}
+    return {"children": [text("B", 13, PLUM, 0, 9, 60, name="letterTxt"),
+                         text("", 20, PLUM, 0, 22, 60, name="numberTxt")]}
 
 
 def flying_xp():
@@ -197,11 +312,20 @@ SYMBOLS = {
     "RsPC_Dauber_1": dauber(),
     "RsPC_PowerupMeter_1": powerup_meter(),
     "RsPC_MeterArrow_1": meter_arrow(),
+    "RsPC_MeterColor_1": meter_color(),
+    "RsPC_RoomInfo_1": room_info(),
+    "RsPC_ChatAndWinners_1": chat_and_winners(),
+    "RsPC_ChatToggle_1": chat_toggle(),
+    "RsPC_SendButton_1": send_button(),
+    "RsPC_WinnersSlot_1": winners_slot(),
+    "RsPC_WinnerBadge_1": winner_badge(),
+    "RsPC_NumberChart_1": number_chart(),
+    "RsPC_CollectionPatternButtons_1": collection_pattern_buttons(),
     "RsPC_NumberCallingBallText_1": ball_text(),
     "RsPC_NumberCallingBallPink_1": ball("#FF7AC6", "#C2187A"),
     "RsPC_NumberCallingBallBlue_1": ball(COLUMNS[0], COLUMNS_DARK[0]),
     "RsPC_NumberCallingBallGreen_1": ball(COLUMNS[3], COLUMNS_DARK[3]),
-    "RsPC_NumberCallingBallYellow_1": ball("#FFE033", "#D9A800"),
+    "RsPC_NumberCallingBallYellow_1": ball("#FFC233", "#E08A00"),
     "RsPC_NumberCallingBallRed_1": ball(COLUMNS[1], COLUMNS_DARK[1]),
     "RsPC_Scrollbar_1": scrollbar(),
     "RsPC_ScrollArrow_1": scroll_arrow(),

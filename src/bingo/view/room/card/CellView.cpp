@@ -102,6 +102,9 @@ void CellView::addTouchArea() {
     area->setUseHandCursor(true);
     area->setCacheAsBitmap(true);
     _topLayer->addChild(area);
+    // Only the touch area takes the cell's taps: art that reaches past the cell (a booster still
+    // falling into place) must not steal a tap meant for a neighbour.
+    setHitArea(area);
 }
 
 void CellView::playDaubSound() { dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("4")); }

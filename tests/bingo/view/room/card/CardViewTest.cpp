@@ -149,6 +149,14 @@ TEST_F(CardViewTest, TappingCellsDecidesBetweenDaubMarkUnmarkAndNothing) {
     EXPECT_EQ(card->getDaubState(7), CellView::DAUB_TYPE_CALLED);
 }
 
+TEST_F(CardViewTest, ATapGoesToTheTappedCellWhileABoosterFallsIntoTheOneBelow) {
+    join();
+    call(20);
+    tap(cards[1], 20);  // the chest of 24, just below, is still dropping in over 20
+    EXPECT_EQ(cards[1]->getDaubState(20), CellView::DAUB_TYPE_CALLED);
+    EXPECT_EQ(cards[1]->getDaubState(24), CellView::DAUB_TYPE_UNDAUBD);
+}
+
 TEST_F(CardViewTest, CardsThatForbidUncalledMarksIgnoreTapsOnUncalledNumbers) {
     room->init("room_1_card4", settings->getRoomBySFSId("room_1_card4"),
                *platform::Json::parse(R"({"package": "test.cards", "classes": {"classCardModel": "CalledOnlyCardModel"}})"));
