@@ -182,7 +182,9 @@ void CellView::playCollectAnim(int boosterId) {
     _topLayer->addChild(animator);
     _powDisplay = animator;
     std::weak_ptr<DisplayObject> shown = animator;
-    core::UIUtils::playScriptAnim(animator, 0, platform::Callback([this, shown] {
+    std::weak_ptr<DisplayObject> self = weak_from_this();
+    core::UIUtils::playScriptAnim(animator, 0, platform::Callback([this, shown, self] {
+                                      if (self.expired()) return;
                                       if (_powDisplay == shown.lock()) _powDisplay.reset();
                                   }),
                                   true, "", 1.5);

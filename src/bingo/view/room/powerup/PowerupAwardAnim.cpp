@@ -131,11 +131,13 @@ void PowerupAwardAnim::stageOneAnimation() {
         last.set("alpha", 0);
         steps->push(0.2, last);
         steps->start();
+        _tweeners.push_back(steps);
     }
     _iconMain->setScale(0.4);
     auto grow = std::make_shared<core::Tweener>(std::static_pointer_cast<DisplayObject>(_iconMain));
     grow->push(0.15, scaleTo(2.5));
     grow->start();
+    _tweeners.push_back(grow);
     later(0.35, [this] {
         try {
             stageTwoAnimation();
@@ -152,6 +154,7 @@ void PowerupAwardAnim::stageTwoAnimation() {
     auto out = std::make_shared<core::Tweener>(std::static_pointer_cast<DisplayObject>(_iconMain));
     out->push(0.1, fade);
     out->start();
+    _tweeners.push_back(out);
     auto cards = _cards;
     for (const auto& card : cards) {
         if (_ended) return;
@@ -218,6 +221,8 @@ void PowerupAwardAnim::stageTwoEndCallback() {
 }
 
 void PowerupAwardAnim::cleanUp() {
+    for (auto& tweener : _tweeners) tweener->cleanUp();
+    _tweeners.clear();
     _cards.clear();
     if (_glowAnim && _glowAnim->parent()) _glowAnim->parent()->removeChild(_glowAnim);
     _glowAnim.reset();

@@ -8,6 +8,7 @@
 #include "bingo/view/room/card/CardView.h"
 #include "bingo/vo/room/VOPlacePowerupOnCards.h"
 #include "core/ns/nsViewSetter.h"
+#include "core/utils/Tweener.h"
 #include "core/view/FlashSprite.h"
 #include "platform/host/Host.h"
 
@@ -58,6 +59,8 @@ protected:
     int _cardCount = 0;
     std::function<void()> _callback;
     std::vector<const CardView*> _finished;
+    // The award's own tween chains, stopped when it is cleaned up.
+    std::vector<std::shared_ptr<core::Tweener>> _tweeners;
 
 private:
     bool _ended = false;

@@ -89,9 +89,10 @@ protected:
     }
 
     void TearDown() override {
+        // Every tween chain runs out, so none is left holding what it moves.
+        host.advance(20000);
         for (auto& card : cards) card->cleanUp();
         cards.clear();
-        platform::tween::TweenEngine::shared().killAll();
         coretest::TestEnvironment::uninstall();
         ContextFixture::TearDown();
     }

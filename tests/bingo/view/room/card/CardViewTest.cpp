@@ -280,8 +280,9 @@ TEST_F(CardViewTest, RepliesOtherThanAWinOrAMiss) {
         auto freeze = std::dynamic_pointer_cast<BadBingoFreezeAnim>(card->winAnim());
         EXPECT_EQ(static_cast<bool>(freeze), c.endFreeze) << c.reply;
         EXPECT_EQ(card->mouseEnabled(), c.touchable) << c.reply;
-        if (!freeze) EXPECT_TRUE(buttonLit(card)) << c.reply;
-        if (freeze) {
+        if (!freeze) {
+            EXPECT_TRUE(buttonLit(card)) << c.reply;
+        } else {
             host.advance(10000);
             EXPECT_TRUE(card->winAnim()) << "an end freeze stays";
             auto timer = std::dynamic_pointer_cast<MovieClip>(

@@ -9,6 +9,7 @@
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeTwo.h"
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeWild.h"
 #include "platform/display/TextField.h"
+#include "platform/tween/DisplayTweenTarget.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace bingo::testing {
@@ -137,7 +138,8 @@ TEST_F(PowerupAwardAnimTest, AnAwardAlwaysEnds) {
         auto anim = award(c.booster, c.reply);
         if (c.stopTweens) {
             host.advance(400);
-            platform::tween::TweenEngine::shared().killAll();
+            for (const auto& flying : anim->children())
+                platform::tween::TweenEngine::shared().killTweensOf(*platform::tween::DisplayTweenTarget::of(flying));
         }
         host.advance(c.within);
         EXPECT_EQ(ends, 1) << c.why;

@@ -39,6 +39,17 @@ GoodBingoAnim::GoodBingoAnim() {
     _animSpeed = env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD) ? 0.4 : 0.8;
 }
 
+void GoodBingoAnim::run(const std::shared_ptr<core::Tweener>& steps) {
+    steps->start();
+    _tweeners.push_back(steps);
+}
+
+void GoodBingoAnim::cleanUp() {
+    for (auto& tweener : _tweeners) tweener->cleanUp();
+    _tweeners.clear();
+    BingoWinAnimBase::cleanUp();
+}
+
 void GoodBingoAnim::createUI() {
     setEnabled(false);
     auto row = UILayout::getValues(UILayoutKeys::BINGO_ANIM_GOOD);
@@ -58,7 +69,7 @@ void GoodBingoAnim::createUI() {
         _bg->setAlpha(0);
         auto fade = std::make_shared<core::Tweener>(_bg);
         fade->push(0.6 * t, to({{"alpha", 0.45}}));
-        fade->start();
+        run(fade);
     }
 
     auto art = [](const char* name) -> DisplayObjectPtr {
@@ -78,7 +89,7 @@ void GoodBingoAnim::createUI() {
         steps->push(0.41 * t, to({{"scaleX", 0.73}, {"scaleY", 0.73}, {"alpha", 1}}));
         steps->push(0.15 * t, to({{"scaleX", 0.66}, {"scaleY", 0.66}}));
         steps->push(4 * t, to({{"rotation", 360}}));
-        steps->start();
+        run(steps);
     }
 
     _circleGlow = art("CIRCLE_GLOW");
@@ -94,7 +105,7 @@ void GoodBingoAnim::createUI() {
         steps->push(0.4 * t, to({{"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}}));
         for (double alpha : {0.45, 1.0, 0.45, 1.0}) steps->push(0.125 * t, to({{"alpha", alpha}}));
         steps->push(0.5 * t, to({{"alpha", 1}}));
-        steps->start();
+        run(steps);
     }
 
     _yellowGlow = art("YELLOW_GLOW");
@@ -108,7 +119,7 @@ void GoodBingoAnim::createUI() {
         auto steps = std::make_shared<core::Tweener>(_yellowGlow);
         steps->push(0.4 * t, to({{"scaleX", 1.37}, {"scaleY", 1.37}}));
         steps->push(4 * t, to({{"rotation", 360}}));
-        steps->start();
+        run(steps);
     }
 
     auto main = art("MAIN");
