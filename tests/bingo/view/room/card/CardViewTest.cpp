@@ -6,6 +6,7 @@
 #include "bingo/view/room/card/CardFixture.h"
 #include "bingo/view/room/card/bingowinanims/BadBingoFreezeAnim.h"
 #include "bingo/view/room/card/bingowinanims/GoodBingoAnim.h"
+#include "bingo/vo/room/VOBingoAnimGood.h"
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/view/animator/ScriptAnimator.h"
@@ -440,6 +441,52 @@ TEST_F(CardViewTest, BoostersOnCellsAreCollectedByTheirDaubWithTheirSound) {
     cards[0]->getCellByValue(7)->playPlaceAnim(4, platform::Callback([&] { ++done; }));
     EXPECT_EQ(done, 1);
     EXPECT_EQ(cards[0]->getCellByValue(7)->waitingBooster(), 0);
+}
+
+}  // namespace
+}  // namespace bingo::testing
+
+namespace bingo::testing {
+namespace {
+
+TEST_F(CardViewTest, TheGoodBingoShowsThePlaceWithItsOrdinal) {
+    struct Case {
+        int place;
+        const char* number;
+        const char* suffix;
+    } cases[] = {{1, "01", "st"},  {2, "02", "nd"},  {3, "03", "rd"},  {4, "04", "th"},  {11, "11", "th"},
+                 {12, "12", "th"}, {13, "13", "th"}, {21, "21", "st"}, {22, "22", "nd"}, {23, "23", "rd"}};
+    for (const Case& c : cases) {
+        auto vo = std::make_shared<VOBingoAnimGood>();
+        vo->place = c.place;
+        vo->skipAnim = true;
+        auto anim = std::dynamic_pointer_cast<GoodBingoAnim>(BingoWinAnimBase::create(BingoWinAnimBase::TYPE_GOOD_BINGO, vo, {}));
+        ASSERT_TRUE(anim);
+        root->addChild(anim);
+        anim->play();
+        EXPECT_EQ(textOf(anim->mainMc(), "rankMc/numTxt"), c.number);
+        EXPECT_EQ(textOf(anim->mainMc(), "rankMc/suffixTxt"), c.suffix);
+        // A skipped win (a card restored as finished) stands at its end at once.
+        EXPECT_NEAR(anim->background()->alpha(), 0.45, 1e-9);
+        EXPECT_NEAR(anim->circle()->scaleX(), 0.66, 1e-9);
+        EXPECT_NEAR(anim->yellowGlow()->scaleX(), 1.37, 1e-9);
+        EXPECT_EQ(anim->mainMc()->currentFrame(), anim->mainMc()->totalFrames());
+        anim->cleanUp();
+    }
+    EXPECT_FALSE(BingoWinAnimBase::create(2, std::make_shared<VOBingoAnimGood>(), {}));
+}
+
+TEST_F(CardViewTest, AFinishedCardRecordShowsItsWinSilently) {
+    auto message = recordedJoin();
+    message.get("cards").get("1").set("bingo_cnt", 1);
+    message.get("cards").get("1").set("rank", 4);
+    message.get("cards").get("0").set("active_crd_bst", 1);
+    join(message);
+    auto good = std::dynamic_pointer_cast<GoodBingoAnim>(cards[1]->winAnim());
+    ASSERT_TRUE(good);
+    EXPECT_EQ(textOf(good->mainMc(), "rankMc/numTxt"), "05");
+    EXPECT_FALSE(cards[1]->mouseEnabled());
+    EXPECT_TRUE(cards[0]->isInWildMode()) << "a resumed card's armed wild";
 }
 
 }  // namespace
