@@ -117,6 +117,7 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
 
         _dimensions = cardModel->dimensions();
         _positions = getLayoutPos();
+        if (_positions.size() < 4) _positions = {5.55, 38.1, 52.4, 52.2};
         auto cellClass = roomModel->getClass(RoomModel::CLASS_CELL_VIEW);
         const auto& models = cardModel->cells();
         _cells.assign(models.size(), {});
