@@ -127,6 +127,82 @@ private:
                number(v, "lineWidth", node.lineWidth, where, 0, 1000);
     }
 
+    bool numberList(const Value& list, std::vector<double>& out, const std::string& where, const char* key,
+                    double low = -kMaxCoordinate, double high = kMaxCoordinate) {
+        if (!list.isArray() || list.length() > 4096) return bad(where, std::string("\"") + key + "\" is not a list of numbers");
+        for (std::size_t i = 0; i < list.length(); ++i) {
+            Value item = list.at(i);
+            double d = item.isNumber() ? item.toNumber() : NAN;
+            if (!std::isfinite(d) || d < low || d > high) return bad(where, std::string("\"") + key + "\" holds a bad number");
+            out.push_back(d);
+        }
+        return true;
+    }
+
+    bool gradient(const Value& v, ArtNode& out, const std::string& where) {
+        Value g = v.get("gradient");
+        if (g.isNullish()) return true;
+        if (!g.isObject()) return bad(where, "\"gradient\" is not an object");
+        ArtNode::Gradient grad;
+        std::string type = "linear";
+        if (!text(g, "type", type, where)) return false;
+        if (type != "linear" && type != "radial") return bad(where, "unknown gradient \"" + type + "\"");
+        grad.radial = type == "radial";
+        Value colors = g.get("colors");
+        if (!colors.isArray() || colors.length() < 2 || colors.length() > 16)
+            return bad(where, "a gradient needs 2 to 16 colours");
+        for (std::size_t i = 0; i < colors.length(); ++i) {
+            Value holder = Value::object();
+            holder.set("c", colors.at(i));
+            std::optional<std::uint32_t> c;
+            if (!color(holder, "c", c, where)) return false;
+            grad.colors.push_back(*c);
+        }
+        std::size_t n = grad.colors.size();
+        if (!g.get("alphas").isNullish() && !numberList(g.get("alphas"), grad.alphas, where, "alphas", 0, 1)) return false;
+        if (!g.get("ratios").isNullish() && !numberList(g.get("ratios"), grad.ratios, where, "ratios", 0, 255)) return false;
+        if ((!grad.alphas.empty() && grad.alphas.size() != n) || (!grad.ratios.empty() && grad.ratios.size() != n))
+            return bad(where, "gradient lists differ in length");
+        if (grad.alphas.empty()) grad.alphas.assign(n, 1);
+        if (grad.ratios.empty())
+            for (std::size_t i = 0; i < n; ++i) grad.ratios.push_back(255.0 * static_cast<double>(i) / static_cast<double>(n - 1));
+        if (!number(g, "angle", grad.angle, where)) return false;
+        out.gradient = grad;
+        return true;
+    }
+
+    bool filters(const Value& v, ArtNode& out, const std::string& where) {
+        for (const char* key : {"glow", "shadow"}) {
+            Value f = v.get(key);
+            if (f.isNullish()) continue;
+            if (!f.isObject()) return bad(where, std::string("\"") + key + "\" is not an object");
+            ArtNode::Filter filter;
+            filter.shadow = std::string(key) == "shadow";
+            std::optional<std::uint32_t> c;
+            if (!color(f, "color", c, where) || !number(f, "alpha", filter.alpha, where, 0, 1) ||
+                !number(f, "blur", filter.blur, where, 0, 255) || !number(f, "strength", filter.strength, where, 0, 255) ||
+                !number(f, "distance", filter.distance, where) || !number(f, "angle", filter.angle, where))
+                return false;
+            filter.color = c.value_or(0);
+            Value inner = f.get("inner");
+            filter.inner = inner.isBool() && inner.toBool();
+            out.filters.push_back(filter);
+        }
+        return true;
+    }
+
+    bool shapePoints(const Value& v, ArtNode& out, const std::string& where) {
+        if (out.shape == ArtNode::ShapeType::Polygon) {
+            if (!numberList(v.get("points"), out.points, where, "points")) return false;
+            if (out.points.size() < 6 || out.points.size() % 2) return bad(where, "a polygon needs three or more x, y pairs");
+        } else if (out.shape == ArtNode::ShapeType::Star) {
+            double points = 5;
+            if (!number(v, "points", points, where, 3, 64) || !number(v, "inner", out.innerRatio, where, 0.05, 1)) return false;
+            out.starPoints = static_cast<int>(points);
+        }
+        return true;
+    }
+
     bool node(const Value& v, ArtNode& out, const std::string& where, int depth) {
         if (depth > ArtLibraryReader::kMaxDepth) return bad(where, "nesting is too deep");
         if (++nodes_ > ArtLibraryReader::kMaxNodes) return bad(where, "too many parts");
@@ -136,7 +212,7 @@ private:
         if (!number(v, "x", out.x, at) || !number(v, "y", out.y, at) ||
             !number(v, "scaleX", out.scaleX, at) || !number(v, "scaleY", out.scaleY, at) ||
             !number(v, "rotation", out.rotation, at) || !number(v, "alpha", out.alpha, at, 0, 1) ||
-            !frameRange(v, out, at) || !look(v, out, at)) {
+            !frameRange(v, out, at) || !look(v, out, at) || !gradient(v, out, at) || !filters(v, out, at)) {
             return false;
         }
         Value visible = v.get("visible");
@@ -152,7 +228,10 @@ private:
             else if (shape == "roundRect") out.shape = ArtNode::ShapeType::RoundRect;
             else if (shape == "circle") out.shape = ArtNode::ShapeType::Circle;
             else if (shape == "ellipse") out.shape = ArtNode::ShapeType::Ellipse;
+            else if (shape == "polygon") out.shape = ArtNode::ShapeType::Polygon;
+            else if (shape == "star") out.shape = ArtNode::ShapeType::Star;
             else return bad(at, "unknown shape \"" + shape + "\"");
+            if (!shapePoints(v, out, at)) return false;
         } else if (v.has("text")) {
             out.kind = ArtNode::Kind::Text;
             std::optional<std::uint32_t> colour;
@@ -222,6 +301,14 @@ private:
         }
         def.frames = def.kind == SymbolKind::MovieClip ? static_cast<int>(frames) : 1;
         if (!labels(v, def) || !nodeList(v.get("children"), def.children, where, 1)) return false;
+        Value stops = v.get("stops");
+        if (!stops.isNullish()) {
+            if (!stops.isArray()) return bad(where, "\"stops\" is not a list of names");
+            for (std::size_t i = 0; i < stops.length(); ++i) {
+                if (!stops.at(i).isString()) return bad(where, "\"stops\" is not a list of names");
+                def.stops.push_back(stops.at(i).toString());
+            }
+        }
         if (def.kind == SymbolKind::SimpleButton) {
             Value states = v.get("states");
             if (!states.isNullish() && !states.isObject()) return bad(where, "\"states\" is not an object");

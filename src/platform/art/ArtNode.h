@@ -11,7 +11,22 @@ namespace platform::art {
 // placeholder shape, a text field, an image or an instance of another symbol.
 struct ArtNode {
     enum class Kind { Container, Shape, Text, Image, Instance };
-    enum class ShapeType { Rect, RoundRect, Circle, Ellipse };
+    enum class ShapeType { Rect, RoundRect, Circle, Ellipse, Polygon, Star };
+
+    // A linear or radial gradient across the shape's box; ratios 0..255, one per colour.
+    struct Gradient {
+        bool radial = false;
+        std::vector<std::uint32_t> colors;
+        std::vector<double> alphas, ratios;
+        double angle = 90;  // degrees, linear only: 90 runs top to bottom
+    };
+    // A glow or drop shadow drawn with the part.
+    struct Filter {
+        bool shadow = false;
+        std::uint32_t color = 0;
+        double alpha = 1, blur = 4, strength = 1, distance = 4, angle = 90;
+        bool inner = false;
+    };
 
     Kind kind = Kind::Container;
     std::string name;
@@ -28,6 +43,12 @@ struct ArtNode {
     double fillAlpha = 1;
     std::optional<std::uint32_t> line;
     double lineWidth = 1;
+    std::optional<Gradient> gradient;
+    // Polygon: x, y pairs in the part's space. Star: points of the star and its inner radius
+    // as a share of the outer one; the star fills the width x width box.
+    std::vector<double> points;
+    int starPoints = 5;
+    double innerRatio = 0.5;
 
     // Text.
     std::string text;
@@ -42,6 +63,8 @@ struct ArtNode {
 
     // Instance of another symbol by linkage name.
     std::string symbol;
+
+    std::vector<Filter> filters;
 
     std::vector<ArtNode> children;
 };

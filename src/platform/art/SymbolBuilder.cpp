@@ -1,5 +1,6 @@
 #include "platform/art/SymbolBuilder.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,8 @@
 #include "platform/art/ClassSpace.h"
 #include "platform/art/ImageDecoder.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
@@ -33,6 +36,34 @@ void applyTransform(DisplayObject& object, const ArtNode& n) {
     object.setRotation(n.rotation);
     object.setAlpha(n.alpha);
     object.setVisible(n.visible);
+    if (!n.filters.empty()) {
+        std::vector<BitmapFilterPtr> filters;
+        for (const auto& f : n.filters) {
+            if (f.shadow) {
+                filters.push_back(std::make_shared<DropShadowFilter>(f.distance, f.angle, f.color, f.alpha, f.blur, f.blur,
+                                                                     f.strength, 1, f.inner));
+            } else {
+                filters.push_back(std::make_shared<GlowFilter>(f.color, f.alpha, f.blur, f.blur, f.strength, 1, f.inner));
+            }
+        }
+        object.setFilters(std::move(filters));
+    }
+}
+
+// The box a shape's gradient spans.
+Rectangle shapeBox(const ArtNode& n) {
+    if (n.shape == ArtNode::ShapeType::Polygon) {
+        double x0 = n.points[0], y0 = n.points[1], x1 = x0, y1 = y0;
+        for (std::size_t i = 0; i + 1 < n.points.size(); i += 2) {
+            x0 = std::min(x0, n.points[i]);
+            x1 = std::max(x1, n.points[i]);
+            y0 = std::min(y0, n.points[i + 1]);
+            y1 = std::max(y1, n.points[i + 1]);
+        }
+        return Rectangle(x0, y0, x1 - x0, y1 - y0);
+    }
+    bool round = n.shape == ArtNode::ShapeType::Circle || n.shape == ArtNode::ShapeType::Star;
+    return Rectangle(0, 0, n.width, round ? n.width : n.height);
 }
 
 bool isRemote(const std::string& location) {
@@ -56,6 +87,17 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
                 clip->setFrameObjects(f, std::move(shown));
             }
             for (const auto& [label, frame] : symbol.labels) clip->addFrameLabel(label, frame);
+            if (!symbol.stops.empty()) {
+                std::weak_ptr<MovieClip> weak = clip;
+                std::vector<std::string> names = symbol.stops;
+                clip->addFrameScript(0, [weak, names] {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    for (const auto& name : names) {
+                        if (auto child = std::dynamic_pointer_cast<MovieClip>(self->getChildByName(name))) child->stop();
+                    }
+                });
+            }
             if (symbol.children.empty()) addPlaceholder(*clip, symbol.name, symbol.width, symbol.height);
             clip->gotoAndStop(1);
             clip->play();
@@ -136,7 +178,18 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
     auto sprite = std::make_shared<Sprite>();
     Graphics& g = sprite->graphics();
     if (n.line) g.lineStyle(n.lineWidth, *n.line);
-    g.beginFill(n.fill.value_or(n.line ? 0 : kPlaceholderFill), n.fill || !n.line ? n.fillAlpha : 0);
+    if (n.gradient) {
+        Rectangle box = shapeBox(n);
+        const double pi = std::acos(-1.0);
+        Matrix m = Matrix::gradientBox(std::max(1.0, box.width), std::max(1.0, box.height),
+                                       n.gradient->radial ? 0 : n.gradient->angle * pi / 180, box.x, box.y);
+        std::vector<double> alphas;
+        for (double a : n.gradient->alphas) alphas.push_back(a * n.fillAlpha);
+        g.beginGradientFill(n.gradient->radial ? GradientType::Radial : GradientType::Linear, n.gradient->colors, alphas,
+                            n.gradient->ratios, m);
+    } else {
+        g.beginFill(n.fill.value_or(n.line ? 0 : kPlaceholderFill), n.fill || !n.line ? n.fillAlpha : 0);
+    }
     switch (n.shape) {
         case ArtNode::ShapeType::Rect:
             g.drawRect(0, 0, n.width, n.height);
@@ -150,6 +203,21 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
         case ArtNode::ShapeType::Ellipse:
             g.drawEllipse(0, 0, n.width, n.height);
             break;
+        case ArtNode::ShapeType::Polygon:
+            g.moveTo(n.points[0], n.points[1]);
+            for (std::size_t i = 2; i + 1 < n.points.size(); i += 2) g.lineTo(n.points[i], n.points[i + 1]);
+            g.lineTo(n.points[0], n.points[1]);
+            break;
+        case ArtNode::ShapeType::Star: {
+            const double pi = std::acos(-1.0), r = n.width / 2, inner = r * n.innerRatio;
+            for (int i = 0; i <= 2 * n.starPoints; ++i) {
+                double a = -pi / 2 + pi * i / n.starPoints, radius = i % 2 ? inner : r;
+                double x = r + radius * std::cos(a), y = r + radius * std::sin(a);
+                if (i == 0) g.moveTo(x, y);
+                else g.lineTo(x, y);
+            }
+            break;
+        }
     }
     g.endFill();
     return sprite;
