@@ -186,6 +186,7 @@ protected:
         auto& request = static_cast<AssetsCacheEvent&>(e);
         const int type = request.popupType();
         cacheRequests.push_back(type);
+        if (!answerLibraries) return;
         const auto callback = request.callback();
         const std::string id = type == AssetsCacheEvent::TYPE_ROOM ? "22" : "23";
         const std::vector<std::string> names = type == AssetsCacheEvent::TYPE_ROOM
@@ -217,6 +218,8 @@ protected:
     testsupport::TempFolder folder;
     platform::net::HttpClient http;
     std::shared_ptr<core::AssetsClassPool> pool;
+    // Off: the library cache never answers.
+    bool answerLibraries = true;
     std::vector<int> cacheRequests;
     std::vector<std::string> librariesLoaded;
     std::vector<std::string> voices;

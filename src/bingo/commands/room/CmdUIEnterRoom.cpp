@@ -279,6 +279,7 @@ void CmdUIEnterRoom::configLoaded(const Value& config) {
     _model->mapModels(*in);
     in->unmap<RoomModel>();
     in->mapValue<RoomModel>(_model);
+    _modelMapped = true;
     _modelListener = _listeners.add(eventDispatcher(), BingoRoomEvent::MODEL_INIT_COMPLETE,
                                     [this](platform::events::Event&) { modelInitComplete(); });
     if (in->hasMapping<PowerupMeterModel>()) in->unmap<PowerupMeterModel>();
@@ -306,6 +307,7 @@ void CmdUIEnterRoom::modelInitComplete() {
     }
     view->setId(nsViewSetterKey(), _request->roomType());
     in->mapValue<RoomView>(view);
+    _viewBuilt = true;
     const auto viewPort = getInjectedInstance<BingoViewPort>();
     if (viewPort) viewPort->gameContainer()->addChild(view);
     else if (contextView()) contextView()->addChild(view);
@@ -392,6 +394,13 @@ void CmdUIEnterRoom::finish() {
         _overlayRaised = false;
         dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
     }
+    auto in = injector();
+    if (_modelMapped && !_viewBuilt && in && in->getInstance<RoomModel>() == _model) {
+        _model->unMapModels(*in);
+        _model->cleanUp();
+        in->unmap<RoomModel>();
+    }
+    _modelMapped = false;
 }
 
 void CmdUIEnterRoom::stop() {

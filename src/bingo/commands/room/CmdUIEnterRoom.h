@@ -53,7 +53,8 @@ private:
     void loadRoomBackground();
     void stop();
     void fail(const std::string& reason);
-    // Stops listening and waiting; lowers the overlay this entry raised.
+    // Stops listening and waiting; lowers the overlay this entry raised and drops a room model
+    // it mapped without building its room view (the room clean-up removes a room with a view).
     void finish();
     bool mapRoundCommands();
     bool mapConfigClasses(const platform::Value& config);
@@ -67,6 +68,9 @@ private:
     int _id;
     bool _cleaned = false;
     bool _overlayRaised = false;
+    // This entry's model is mapped as the room's, and whether its room view is built.
+    bool _modelMapped = false;
+    bool _viewBuilt = false;
     std::shared_ptr<EnterRoomEventVO> _request;
     platform::Value _settingsRoom = platform::Value(nullptr);
     std::shared_ptr<RoomModel> _model;
