@@ -110,7 +110,7 @@ protected:
             auto& play = static_cast<core::SoundPlayEventCustom&>(e);
             std::string url = play.vo()->url();
             voices.push_back(url.substr(url.rfind('/') + 1, url.find(".mp3") - url.rfind('/') - 1));
-            if (play.callback()) play.callback().call({});
+            if (answerSounds && play.callback()) play.callback().call({});
         });
         bus->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
             popups.push_back(static_cast<core::PopupCreateEvent&>(e).vo());
@@ -220,6 +220,8 @@ protected:
     std::shared_ptr<core::AssetsClassPool> pool;
     // Off: the library cache never answers.
     bool answerLibraries = true;
+    // Off: no sound ever finishes playing.
+    bool answerSounds = true;
     std::vector<int> cacheRequests;
     std::vector<std::string> librariesLoaded;
     std::vector<std::string> voices;

@@ -6,6 +6,7 @@
 #include "bingo/commands/room/CmdGmNumberDraw.h"
 #include "bingo/commands/room/CmdGmPlaySounds.h"
 #include "bingo/events/BingoGameEvent.h"
+#include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/support/RoomFixture.h"
@@ -276,6 +277,40 @@ TEST_F(RoomEntryTest, WithoutARoomViewTheRoundEndSkipsTheBannerAndStillOpensTheN
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<PopupVOGameSummary>(popups[0]->vo)->chips(), 5);
     EXPECT_TRUE(roomModel()->cards().empty());
+}
+
+TEST_F(RoomEntryTest, LeavingTheRoomUnmapsWhatTheEntryMappedAndKeepsTheRoundCommands) {
+    // A clean-up with no room open changes no mapping and still answers.
+    const auto completes = count(BingoUIEvent::CLEAN_ROOM_COMPLETE);
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::CLEAN_ROOM));
+    EXPECT_EQ(*completes, 1);
+    EXPECT_EQ(trailCount(BingoUIEvent::ADD_HUD), 0u) << "no game screen, no home-button HUD";
+
+    enterAndJoin("room_1_card4");
+    joinRound(kJoinReply);
+    auto view = roomView();
+    auto model = roomModel();
+    ASSERT_TRUE(view && model && gameScreen());
+    EXPECT_TRUE(injector().hasMapping<CardModel>());
+    EXPECT_TRUE(injector().hasMapping<CellModel>());
+    EXPECT_TRUE(context->mediatorMap()->hasMapping(platform::mvc::ClassRef::of<RoomView>()));
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::CLEAN_ROOM));
+    EXPECT_EQ(*completes, 3) << "the entry's own clean-up, then the leaving one";
+    EXPECT_FALSE(injector().hasMapping<RoomModel>());
+    EXPECT_FALSE(injector().hasMapping<RoomView>());
+    EXPECT_FALSE(injector().hasMapping<CardModel>());
+    EXPECT_FALSE(injector().hasMapping<CellModel>());
+    EXPECT_FALSE(context->mediatorMap()->hasMapping(platform::mvc::ClassRef::of<RoomView>()));
+    EXPECT_EQ(view->parent(), nullptr);
+    EXPECT_TRUE(view->isCleaned());
+    EXPECT_TRUE(injector().hasMapping<PowerupMeterModel>()) << "the meter class stays until the next entry";
+    EXPECT_TRUE(context->commandMap()->hasEventCommand(core::BingoSFSEvent::JOIN_GAME, ClassRef::of<CmdGmJoinGame>(),
+                                                       ClassRef::of<core::BingoSFSEvent>()));
+    // The next room's first mark is its own; this room's post is offered once.
+    const auto posts = count(BingoViralEvent::POST);
+    joins.clear();
+    enterAndJoin("room_1_card4");
+    EXPECT_EQ(*posts, 0) << "the room-entry post is offered once per room";
 }
 
 }  // namespace
