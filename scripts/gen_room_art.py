@@ -52,6 +52,23 @@ def ball_text(s):
     }
 
 
+COLUMNS = ["#2D8CFF", "#FF4D4D", "#C9CED6", "#3CC13B", "#FFA31A"]
+
+
+def mini_card(s):
+    """A small card: the five column colours over a grid of white cells."""
+    parts = [{"shape": "roundRect", "width": 80 * s, "height": 70 * s, "corner": 12 * s, "fill": "#FFFFFF",
+              "line": "#C8B6E2", "lineWidth": s}]
+    for c, colour in enumerate(COLUMNS):
+        parts.append({"shape": "roundRect", "x": (5 + c * 14.4) * s, "y": 5 * s, "width": 13 * s, "height": 11 * s,
+                      "corner": 4 * s, "fill": colour})
+        for r in range(3):
+            parts.append({"shape": "roundRect", "x": (5 + c * 14.4) * s, "y": (20 + r * 15) * s, "width": 13 * s,
+                          "height": 13 * s, "corner": 4 * s, "fill": "#F3EEFA"})
+    parts[2 + 3 * 4 + 2]["fill"] = "#E6007E"
+    return parts
+
+
 def buy_card_slot(s):
     w, h = 150 * s, 190 * s
     return {
@@ -64,6 +81,7 @@ def buy_card_slot(s):
              "corner": 24 * s, "fill": CREAM},
             {"name": "txt", "text": "1 CARD", "x": 0, "y": 24 * s, "width": w, "height": 30 * s, "size": 22 * s,
              "bold": True, "color": PLUM, "align": "center", "font": "Changa One"},
+            {"name": "card", "x": 35 * s, "y": 58 * s, "children": mini_card(s)},
             {"name": "buyBtn", "x": 20 * s, "y": h - 62 * s, "children": [
                 {"shape": "roundRect", "width": w - 40 * s, "height": 40 * s, "corner": 26 * s, "fill": "#2E9234"},
                 {"shape": "roundRect", "width": w - 40 * s, "height": 36 * s, "corner": 24 * s, "fill": "#46C04A"},
