@@ -13,6 +13,7 @@
 #include "bingo/events/RecoEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
+#include "bingo/vo/logger/LoggerTypeGameSummaryVO.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"

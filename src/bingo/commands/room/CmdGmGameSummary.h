@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "bingo/commands/room/CmdRoom.h"
-#include "bingo/vo/logger/LoggerTypeGameSummaryVO.h"
 #include "core/ns/nsModelSetter.h"
 #include "core/ns/nsVOSetter.h"
 
