@@ -63,17 +63,17 @@ std::vector<std::string> textsOf(const Value& list) {
 const std::map<std::string, std::string>& RoomModel::defaultClassNames() {
     static const std::map<std::string, std::string> names = {
         {CLASS_ROOM_VIEW, "com.torvik.bingo.view.room::RoomView"},
-        {CLASS_GAME_SCREEN_VIEW, "com.torvik.bingo.view.room::GameScreenView"},
+        {CLASS_GAME_SCREEN_VIEW, "com.torvik.bingo.view.room.gamescreen::GameScreenView"},
         {CLASS_CARD_MODEL, "com.torvik.bingo.models.room.card::CardModel"},
         {CLASS_CARD_VIEW, "com.torvik.bingo.view.room.card::CardView"},
         {CLASS_CELL_MODEL, "com.torvik.bingo.models.room.card::CellModel"},
         {CLASS_CELL_VIEW, "com.torvik.bingo.view.room.card::CellView"},
         {CLASS_BINGO_ANIM_GOOD, "com.torvik.bingo.view.room.card.bingowinanims::GoodBingoAnim"},
         {CLASS_BINGO_ANIM_BAD, "com.torvik.bingo.view.room.card.bingowinanims::BadBingoFreezeAnim"},
-        {CLASS_BUY_CARD, "com.torvik.bingo.view.room::BuyCardView"},
+        {CLASS_BUY_CARD, "com.torvik.bingo.view.room.buycard::BuyCardView"},
         {CLASS_POPUP_GAME_SUMMARY, "com.torvik.bingo.view.popups::PopupGameSummary"},
         {CLASS_POPUP_COLLECTION, "com.torvik.bingo.view.popups.collection::PopupCollection"},
-        {CLASS_QSBINGO, "com.torvik.bingo.view.room::QSBingoView"},
+        {CLASS_QSBINGO, "com.torvik.bingo.view.room.buycard::QSBingoView"},
     };
     return names;
 }
