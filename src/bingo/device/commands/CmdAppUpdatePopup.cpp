@@ -13,7 +13,7 @@
 #include "core/GameEnvironment.h"
 #include "core/models/AppParams.h"
 #include "core/services/popup/PopupController.h"
-#include "core/utils/Utilities.h"
+#include "platform/value/Json.h"
 #include "platform/mvc/Injector.h"
 
 namespace bingo {
@@ -27,7 +27,8 @@ void CmdAppUpdatePopup::execute() {
 
     auto params = getInjectedInstance<core::AppParams>();
     Value text = params ? params->getString("upgrade_popup") : Value();
-    Value prompt = core::Utilities::jsonObject(text.isNullish() ? std::string() : text.toString());
+    // Unlike the lenient reader, a prompt that does not parse is told apart from an empty one.
+    Value prompt = platform::Json::parseOr(text.isNullish() ? std::string() : text.toString(), Value());
     if (!prompt.isObject()) {
         log("upgrade popup is not a JSON object, skipped");
         continueStartup();
