@@ -69,6 +69,7 @@ std::optional<AppOptions> AppOptions::parse(int argc, const char* const* argv, s
                 return fail("--size needs WxH");
             options.width = static_cast<int>(w);
             options.height = static_cast<int>(h);
+            options.sizeGiven = true;
         } else {
             return fail("unknown flag " + std::string(flag));
         }

@@ -13,6 +13,7 @@ struct AppOptions {
     std::string dataDir;
     int width = 1024;
     int height = 768;
+    bool sizeGiven = false;
     bool help = false;
 
     static std::string usage();

@@ -1,5 +1,6 @@
 // bingo: the desktop game. Opens a window of the screen's size (or none with --headless), starts
 // the app against the boot-up address and turns the host loop until the window closes.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -39,6 +40,16 @@ int main(int argc, char** argv) {
         clock = std::make_unique<platform::host::RealClock>();
     platform::host::Host host(std::move(clock));
 
+    if (!options->headless && !options->sizeGiven && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // The default window fits the screen, keeping the 4:3 of the game.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const double fit = std::min({1.0, usable.w * 0.95 / options->width, usable.h * 0.9 / options->height});
+            options->width = static_cast<int>(options->width * fit);
+            options->height = static_cast<int>(options->height * fit);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     bingo::DesktopShell::Options shellOptions;
     shellOptions.width = options->width;
     shellOptions.height = options->height;
@@ -90,7 +101,8 @@ int main(int argc, char** argv) {
             root->unCaughtExceptionsListener(std::current_exception());
         }
         if (window) {
-            if (!window->pollEvents(stage, shell.gpuStage(), static_cast<double>(host.now()))) break;
+            // Closing the window is the host's exit; a listener may still keep the loop going.
+            if (!window->pollEvents(stage, shell.gpuStage(), static_cast<double>(host.now()))) host.requestExit(0);
             if (renderer.renderFrame(stage, shell.gpuStage())) window->present(*renderer.frame());
         }
         if (!options->screenshot.empty() && host.now() - started >= options->afterMs) {

@@ -120,8 +120,9 @@ void BingoMirloAIR::initContext() {
     _progressListener = bus->addEventListener(PreloaderEvent::PROGRESS, [this](platform::events::Event& e) {
         if (auto* event = dynamic_cast<core::GameEvent*>(&e)) preloaderProgressListener(event->eventData()->data());
     });
-    context->injectSplashScreen(_splashScreen, _splashScreenProgress,
-                                std::static_pointer_cast<core::GameClass>(shared_from_this()));
+    // The context lives inside the root: the injector points at the root without owning it.
+    const std::shared_ptr<core::GameClass> root(std::shared_ptr<void>(), this);
+    context->injectSplashScreen(_splashScreen, _splashScreenProgress, root);
     auto injector = context->getInjector();
     _preloaderHandler = injector->getInstance<PreloaderHandler>();
     if (_preloaderHandler) _preloaderHandler->init();
@@ -185,7 +186,7 @@ void BingoMirloAIR::showGDPRPopup(const Value& request) {
     vo->callback = platform::Callback([callback, userData](const Value&) {
         if (auto call = callback.callback()) call->call({userData});
     });
-    vo->customContainer = std::static_pointer_cast<platform::display::DisplayObjectContainer>(shared_from_this());
+    vo->customContainer = std::shared_ptr<platform::display::DisplayObjectContainer>(std::shared_ptr<void>(), this);
     vo->hasNoMediator = true;
     auto popup = std::make_shared<PopupGDPR>();
     popup->setVO(nsVOSetterKey(), vo);
