@@ -14,6 +14,7 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/LobbyEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
+#include "bingo/root/UILayoutPC.h"
 #include "bingo/view/lobby/LobbyMediator.h"
 #include "bingo/view/lobby/LobbySubMenuGpuView.h"
 #include "bingo/view/lobby/LobbyTypeIcon.h"
@@ -24,7 +25,7 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/mvc/ContextFixture.h"
-#include "platform/json/Json.h"
+#include "platform/value/Json.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -59,12 +60,7 @@ class LobbyCarouselTest : public core::testing::ContextFixture, protected core::
 protected:
     void SetUp() override {
         ContextFixture::SetUp();
-        UILayout::values.assign(40, nullptr);
-        UILayout::values[UILayoutKeys::OVERALL_SCALE] = std::make_shared<std::vector<double>>(std::vector<double>{1});
-        UILayout::values[UILayoutKeys::LOBBY_ELEMENTS] =
-            std::make_shared<std::vector<double>>(std::vector<double>{171, 603, 179, 6.5, 7, 144.5, 17});
-        UILayout::values[UILayoutKeys::LOBBY_MENU_GPU] =
-            std::make_shared<std::vector<double>>(std::vector<double>{512, 365, -165, -130});
+        UILayoutPC::init();  // the 1024 x 768 table: art scale 1
         settings->initialize(*platform::xml::XmlDocument::parse(kSettings), "http://res.local/");
         injector().mapValue(settings);
         injector().mapValue(locale);
@@ -79,7 +75,6 @@ protected:
         BingoConstants::BUILD_VERSION_FOR_ROOMS = 2;
     }
     void TearDown() override {
-        UILayout::values.clear();
         ContextFixture::TearDown();
     }
     void setLevel(int level) {
@@ -207,7 +202,13 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
     view = carousel(R"(["r1","r2","r3"])");
     EXPECT_TRUE(view->entries()[0]->unlocked());  // r3 opens exactly at level 5
     EXPECT_EQ(view->entries()[0]->roomId(), "r3");
-    EXPECT_EQ(view->entries()[1]->iconPath(), "http://res.local/rooms/l1.png");
+    EXPECT_EQ(view->entries()[1]->iconPath(), "http://res.local/rooms/u1.png");
+    EXPECT_FALSE(view->entries()[2]->unlocked());  // r2 needs level 10
+    view->cleanUp();
+    setLevel(0);
+    LobbySubMenuView::currentRoomIndex.clear();
+    view = carousel(R"(["r1","r2","r3"])");
+    EXPECT_EQ(view->entries()[0]->iconPath(), "http://res.local/rooms/l1.png");
     view->cleanUp();
 }
 
@@ -216,7 +217,7 @@ TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     auto view = carousel(R"(["r1","r2","r3"])");  // starts on r2: r2 r3 r1 r2 r3 r1
     EXPECT_FALSE(view->laidOut());
     view->show();
-    EXPECT_EQ(ring(*view), (std::vector<std::string>{"r3", "r1", "r3", "r2", "r3", "r1", "r2"}));
+    EXPECT_EQ(ring(*view), (std::vector<std::string>{"r2", "r3", "r1", "r2", "r3", "r1", "r2"}));
     for (const auto& slot : view->slots()) EXPECT_TRUE(slot->data()->hasDisplay());
 
     view->moveRoom(true);  // from 0 the left arrow goes to the last entry
@@ -304,9 +305,9 @@ TEST_F(LobbyScreenTest, TabsAreSortedShiftedAndRemembered) {
     EXPECT_DOUBLE_EQ(lobby->highlight()->x(), lobby->tabs()[0]->x());
     EXPECT_EQ(seen, std::vector<std::string>{LobbyEvent::LOAD_COMPLETE});
 
-    lobby->setLobby(core::nsViewSetterKey(), 1);  // no carousel: ignored
+    lobby->setLobby(nsViewSetterKey(), 1);  // no carousel: ignored
     EXPECT_EQ(LobbyView::selectedIndex, 0);
-    lobby->setLobby(core::nsViewSetterKey(), 2);
+    lobby->setLobby(nsViewSetterKey(), 2);
     EXPECT_EQ(LobbyView::selectedIndex, 2);
     EXPECT_FALSE(lobby->subTypes()[0]->visible());
     lobby->cleanUp();
@@ -324,7 +325,7 @@ TEST_F(LobbyScreenTest, RoomChoicesLinkPromptOrEnterOnce) {
     setLevel(12);
     auto lobby = show();
     EXPECT_EQ(LobbyView::selectedIndex, 1);  // above level 1: second tab, which has no carousel
-    lobby->setLobby(core::nsViewSetterKey(), 2);
+    lobby->setLobby(nsViewSetterKey(), 2);
     seen.clear();
     choose(*lobby, 2, "r1");  // a hyperlink: switch tabs, never enter
     EXPECT_EQ(LobbyView::selectedIndex, 0);
