@@ -55,9 +55,8 @@ std::string dateText(std::int64_t seconds) {
 
 std::string contentType(const fs::path& file) {
     static const std::map<std::string, std::string> types = {
-        {".xml", "application/xml"}, {".json", "application/json"}, {".png", "image/png"},
-        {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"},       {".mp3", "audio/mpeg"},
-        {".wav", "audio/wav"},       {".txt", "text/plain"}};
+        {".xml", "application/xml"}, {".json", "application/json"}, {".png", "image/png"}, {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},     {".mp3", "audio/mpeg"},        {".wav", "audio/wav"}, {".txt", "text/plain"}};
     auto it = types.find(file.extension().string());
     return it == types.end() ? "application/octet-stream" : it->second;
 }
@@ -70,8 +69,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 std::int64_t Backend::systemClock() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -82,12 +80,16 @@ Backend::Backend(BackendOptions options, Clock clock)
       players_(db_),
       logs_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
-      login_(players_, signer_, [this] { return dateText(clock_()); }),
+      login_(
+          players_, signer_, [this] { return dateText(clock_()); },
+          [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
       server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {}
 
-Backend::~Backend() { stop(); }
+Backend::~Backend() {
+    stop();
+}
 
 std::string Backend::url(const std::string& path) const {
     return "http://" + options_.host + ":" + std::to_string(httpPort_) + path;
@@ -101,20 +103,29 @@ bool Backend::start(std::string* error) {
     if (!db_.ok()) return fail("database: " + db_.error());
     if (!players_.createTables() || !logs_.createTables()) return fail("database: " + db_.error());
     routes();
-    if (options_.httpPort == 0) {
-        httpPort_ = server_->bind_to_any_port(options_.host);
-    } else {
-        httpPort_ = server_->bind_to_port(options_.host, options_.httpPort) ? options_.httpPort : -1;
-    }
-    if (httpPort_ <= 0) return fail("cannot listen on " + options_.host);
+    // The workers listen on an inner loopback port; the front door takes the public one and hands
+    // them only requests it has read whole.
+    const int inner = server_->bind_to_any_port("127.0.0.1");
+    if (inner <= 0) return fail("cannot listen on the loopback address");
+    const int workers = std::max(1, options_.httpLimits.maxInFlight);
+    server_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only reaches a server whose accept loop runs, so wait for it.
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!server_->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    frontDoor_ = std::make_unique<HttpFrontDoor>(options_.httpLimits, static_cast<std::uint16_t>(inner));
+    std::string why;
+    if (!frontDoor_->start(options_.host, static_cast<std::uint16_t>(options_.httpPort), &why)) {
+        stop();
+        return fail(why);
+    }
+    httpPort_ = frontDoor_->port();
     return true;
 }
 
 void Backend::stop() {
     if (!thread_.joinable()) return;
+    if (frontDoor_) frontDoor_->stop();
     server_->stop();
     thread_.join();
 }
@@ -135,7 +146,8 @@ std::string Backend::bootup() const {
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         replaceAll(text, "{base}", base);
         Value extra = platform::Json::parseOr(text, Value::object());
-        for (const auto& key : extra.keys()) params.set(key, extra.get(key));
+        for (const auto& key : extra.keys())
+            params.set(key, extra.get(key));
     }
     return platform::Json::stringify(params);
 }
@@ -148,8 +160,7 @@ std::string Backend::clientConfig() const {
 }
 
 fs::path Backend::servedFile(const std::string& relative) const {
-    if (relative.empty() || relative.find('\0') != std::string::npos ||
-        relative.find('\\') != std::string::npos)
+    if (relative.empty() || relative.find('\0') != std::string::npos || relative.find('\\') != std::string::npos)
         return {};
     fs::path rel(relative);
     if (rel.is_absolute()) return {};
@@ -172,23 +183,26 @@ void Backend::routes() {
     s.set_payload_max_length(kMaxPayload);
     // One request per connection, so that stopping never waits for an idle keep-alive.
     s.set_keep_alive_max_count(1);
-    s.Get("/bootup", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(bootup(), "application/json");
-    });
+    s.Get("/bootup",
+          [this](const httplib::Request&, httplib::Response& res) { res.set_content(bootup(), "application/json"); });
     s.Post("/login", formRoute([this](const FormFields& form, httplib::Response& res) {
-        res.set_content(login_.login(form), "application/json");
-    }));
+               const auto reply = login_.login(form);
+               res.status = reply.status;
+               res.set_content(reply.body, "application/json");
+           }));
     s.Post("/login/consent", formRoute([this](const FormFields& form, httplib::Response& res) {
-        res.set_content(login_.afterConsent(form), "application/json");
-    }));
+               const auto reply = login_.afterConsent(form);
+               res.status = reply.status;
+               res.set_content(reply.body, "application/json");
+           }));
     s.Post("/log/register", formRoute([this](const FormFields& form, httplib::Response& res) {
-        logs_.append("register", form);
-        res.set_content("ok", "text/plain");
-    }));
+               logs_.append("register", form);
+               res.set_content("ok", "text/plain");
+           }));
     s.Post("/log/full", formRoute([this](const FormFields& form, httplib::Response& res) {
-        logs_.append("full", form);
-        res.set_content("ok", "text/plain");
-    }));
+               logs_.append("full", form);
+               res.set_content("ok", "text/plain");
+           }));
     s.Post("/gateway", [this](const httplib::Request& req, httplib::Response& res) {
         std::span<const std::uint8_t> body(reinterpret_cast<const std::uint8_t*>(req.body.data()), req.body.size());
         std::string error;

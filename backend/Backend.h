@@ -9,6 +9,7 @@
 
 #include "backend/BackendOptions.h"
 #include "backend/Database.h"
+#include "backend/HttpFrontDoor.h"
 #include "backend/LogStore.h"
 #include "backend/LoginService.h"
 #include "backend/PlayerStore.h"
@@ -50,6 +51,7 @@ public:
     Database& database() { return db_; }
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
+    RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
 
     static std::int64_t systemClock();
@@ -70,6 +72,7 @@ private:
     LoginService login_;
     RemotingGateway gateway_;
     std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<HttpFrontDoor> frontDoor_;
     std::thread thread_;
     int httpPort_ = 0;
     int gamePort_ = 0;

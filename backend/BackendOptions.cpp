@@ -41,7 +41,16 @@ std::string BackendOptions::usage() {
            "  --countdown-step-ms N  length of one count-down second in ms (default 1000)\n"
            "  --call-interval-ms N   ms between two called numbers (default 4500)\n"
            "  --round-pause-ms N     ms between two rounds (default 5000)\n"
-           "  --help             this text\n";
+           "  --help             this text\n"
+           "HTTP paths:\n"
+           "  GET  /bootup             application parameters (JSON), every endpoint pointing here\n"
+           "  POST /login              login (form: type, net_usr_id or device_id); 400 with its error\n"
+           "  POST /login/consent      the consent step of a first login\n"
+           "  POST /log/register       short log lines\n"
+           "  POST /log/full           the full log\n"
+           "  POST /gateway            AMF remoting, \"Process.action\" batches\n"
+           "  GET  /files/PATH         files of the data folder\n"
+           "  GET  /sfs/config.xml     the game-server client configuration\n";
 }
 
 std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const* argv, std::string* error) {

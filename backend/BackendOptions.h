@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/HttpFrontDoor.h"
 #include "backend/gameserver/RoundTimings.h"
 
 namespace backend {
@@ -22,6 +23,8 @@ struct BackendOptions {
     std::string secret;
     std::string zonePassword;
     RoundTimings timings;
+    // How long and how many connections the HTTP side waits on.
+    HttpFrontDoor::Limits httpLimits;
     bool help = false;
 
     // nullopt with the reason on a bad command line.

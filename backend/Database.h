@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -11,8 +14,11 @@ struct sqlite3_stmt;
 
 namespace backend {
 
-// One SQLite database shared by the server's threads. Every statement is prepared and its
-// values bound, never pasted into the SQL text. Callers hold lock() around a unit of work.
+// One SQLite database shared by the server's threads. A database file is kept in WAL mode and
+// every thread works on a connection of its own, so readers never wait and writers wait only for
+// one another's short transactions inside SQLite. An in-memory database (":memory:", for tests)
+// lives in one connection, which a lock hands from thread to thread. Every statement is prepared
+// and its values bound, never pasted into the SQL text.
 class Database {
 public:
     explicit Database(const std::string& path);
@@ -20,12 +26,35 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    bool ok() const { return db_ != nullptr; }
-    const std::string& error() const { return error_; }
-    std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(mutex_); }
+    bool ok() const { return ok_; }
+    std::string error() const;
+
+    // One unit of work of the calling thread: a transaction that commits when it ends, unless
+    // rollback() was called. Statements of the unit run on the calling thread's connection. A
+    // unit that writes says so at its start, so it waits for other writers there and never fails
+    // half-way on a read it made before.
+    class Transaction {
+    public:
+        Transaction(Database& db, bool write);
+        ~Transaction();
+        Transaction(Transaction&& other) noexcept;
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void rollback() { rollback_ = true; }
+
+    private:
+        Database* db_;
+        std::unique_lock<std::recursive_mutex> memoryLock_;
+        bool open_ = false;
+        bool nested_ = false;
+        bool rollback_ = false;
+    };
+    Transaction lock() { return Transaction(*this, false); }
+    Transaction writing() { return Transaction(*this, true); }
+
     // Runs schema statements that take no values.
     bool execute(const char* sql);
-    std::int64_t lastInsertId() const;
+    std::int64_t lastInsertId();
 
     // A prepared statement; bind with 1-based indexes, then step() row by row.
     class Statement {
@@ -49,9 +78,19 @@ public:
     };
 
 private:
-    sqlite3* db_ = nullptr;
+    // The calling thread's connection, opened on first use.
+    sqlite3* connection();
+    sqlite3* open(std::string* error);
+    void setError(const std::string& error);
+
+    std::string path_;
+    bool memory_;
+    bool ok_ = false;
+    mutable std::mutex mutex_;
     std::string error_;
-    std::mutex mutex_;
+    std::map<std::thread::id, sqlite3*> connections_;
+    // Serialises the units of work on the one in-memory connection.
+    std::recursive_mutex memoryMutex_;
 };
 
 }  // namespace backend

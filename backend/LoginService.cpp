@@ -8,10 +8,10 @@ namespace {
 
 using platform::Value;
 
-std::string failure(const std::string& message) {
+LoginService::Reply failure(const std::string& message) {
     Value reply = Value::object();
     reply.set("error", message);
-    return platform::Json::stringify(reply);
+    return {400, platform::Json::stringify(reply)};
 }
 
 }  // namespace
@@ -26,6 +26,7 @@ std::string LoginService::loginKey(const FormFields& form) {
 
 std::string LoginService::completed(std::int64_t userId) const {
     std::string id = std::to_string(userId);
+    if (signedIn_) signedIn_(id);
     Value reply = Value::object();
     reply.set("show_consent", 0);
     reply.set("user_id", id);
@@ -33,19 +34,19 @@ std::string LoginService::completed(std::int64_t userId) const {
     return platform::Json::stringify(reply);
 }
 
-std::string LoginService::login(const FormFields& form) {
+LoginService::Reply LoginService::login(const FormFields& form) {
     std::string key = loginKey(form);
     if (key.empty()) return failure("missing login type or device");
     auto player = players_.login(key, formField(form, "net_usr_id"), now_());
     if (!player) return failure("login failed");
-    if (player->consented) return completed(player->id);
+    if (player->consented) return {200, completed(player->id)};
     Value reply = Value::object();
     reply.set("show_consent", 1);
     reply.set("user_id", std::to_string(player->id));
-    return platform::Json::stringify(reply);
+    return {200, platform::Json::stringify(reply)};
 }
 
-std::string LoginService::afterConsent(const FormFields& form) {
+LoginService::Reply LoginService::afterConsent(const FormFields& form) {
     std::string key = loginKey(form);
     auto player = key.empty() ? std::nullopt : players_.findByLoginKey(key);
     if (!player) return failure("unknown player");
@@ -53,7 +54,7 @@ std::string LoginService::afterConsent(const FormFields& form) {
     if (formField(form, "user_id") != std::to_string(player->id)) return failure("consent for another player");
     if (formField(form, "show_consent") != "1") return failure("consent not given");
     players_.markConsented(player->id);
-    return completed(player->id);
+    return {200, completed(player->id)};
 }
 
 }  // namespace backend

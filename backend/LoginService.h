@@ -15,13 +15,23 @@ namespace backend {
 class LoginService {
 public:
     using Now = std::function<std::string()>;
+    // Told of every completed login, with the player's id.
+    using SignedIn = std::function<void(const std::string& userId)>;
 
-    LoginService(PlayerStore& players, const SessionSigner& signer, Now now)
-        : players_(players), signer_(signer), now_(std::move(now)) {}
+    LoginService(PlayerStore& players, const SessionSigner& signer, Now now, SignedIn signedIn = nullptr)
+        : players_(players),
+          signer_(signer),
+          now_(std::move(now)),
+          signedIn_(std::move(signedIn)) {}
 
-    // JSON replies.
-    std::string login(const FormFields& form);
-    std::string afterConsent(const FormFields& form);
+    // A JSON reply and its HTTP status: 400 for a form that lacks what the step needs or does not
+    // match the player, with the reason under "error".
+    struct Reply {
+        int status = 200;
+        std::string body;
+    };
+    Reply login(const FormFields& form);
+    Reply afterConsent(const FormFields& form);
 
 private:
     static std::string loginKey(const FormFields& form);
@@ -30,6 +40,7 @@ private:
     PlayerStore& players_;
     const SessionSigner& signer_;
     Now now_;
+    SignedIn signedIn_;
 };
 
 }  // namespace backend

@@ -11,7 +11,9 @@ namespace {
 using platform::Value;
 
 // Experience needed for each level: a simple growing curve for the loopback back end.
-std::int64_t levelStart(std::int64_t level) { return level <= 1 ? 0 : 100 * (level - 1) * level / 2; }
+std::int64_t levelStart(std::int64_t level) {
+    return level <= 1 ? 0 : 100 * (level - 1) * level / 2;
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ Value PlayerRecord::build(const Player& p, std::int64_t serverTimeSeconds) {
     solo.set("room_config", "{}");
     solo.set("user_data", Value::object());
     Value store = Value::object();
-    for (const char* kind : {"Chips", "Coins", "Boosters", "Keys"}) store.set(kind, Value::array());
+    for (const char* kind : {"Chips", "Coins", "Boosters", "Keys"})
+        store.set(kind, Value::array());
 
     Value data = Value::object();
     data.set("user_info", info);

@@ -4,9 +4,8 @@ namespace backend {
 
 namespace {
 
-constexpr const char* kColumns =
-    "id, login_key, net_usr_id, consented, name, xp, level, chips, coins, boosters, keys, "
-    "created_at, updated_at, last_loggedin_at";
+constexpr const char* kColumns = "id, login_key, net_usr_id, consented, name, xp, level, chips, coins, boosters, keys, "
+                                 "created_at, updated_at, last_loggedin_at";
 
 Player readPlayer(const Database::Statement& row) {
     Player p;
@@ -30,17 +29,16 @@ Player readPlayer(const Database::Statement& row) {
 }  // namespace
 
 bool PlayerStore::createTables() {
-    auto guard = db_.lock();
-    return db_.execute(
-        "CREATE TABLE IF NOT EXISTS players ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " login_key TEXT NOT NULL UNIQUE,"
-        " net_usr_id TEXT NOT NULL,"
-        " consented INTEGER NOT NULL DEFAULT 0,"
-        " name TEXT NOT NULL,"
-        " xp INTEGER NOT NULL, level INTEGER NOT NULL, chips INTEGER NOT NULL,"
-        " coins INTEGER NOT NULL, boosters INTEGER NOT NULL, keys INTEGER NOT NULL,"
-        " created_at TEXT NOT NULL, updated_at TEXT NOT NULL, last_loggedin_at TEXT NOT NULL)");
+    auto guard = db_.writing();
+    return db_.execute("CREATE TABLE IF NOT EXISTS players ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " login_key TEXT NOT NULL UNIQUE,"
+                       " net_usr_id TEXT NOT NULL,"
+                       " consented INTEGER NOT NULL DEFAULT 0,"
+                       " name TEXT NOT NULL,"
+                       " xp INTEGER NOT NULL, level INTEGER NOT NULL, chips INTEGER NOT NULL,"
+                       " coins INTEGER NOT NULL, boosters INTEGER NOT NULL, keys INTEGER NOT NULL,"
+                       " created_at TEXT NOT NULL, updated_at TEXT NOT NULL, last_loggedin_at TEXT NOT NULL)");
 }
 
 std::optional<Player> PlayerStore::select(const char* where, const std::string* key, std::int64_t id) {
@@ -67,13 +65,18 @@ std::optional<Player> PlayerStore::findByLoginKey(const std::string& loginKey) {
 
 std::optional<Player> PlayerStore::login(const std::string& loginKey, const std::string& netUserId,
                                          const std::string& now) {
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     Database::Statement insert(db_,
-        "INSERT OR IGNORE INTO players (login_key, net_usr_id, name, xp, level, chips, coins,"
-        " boosters, keys, created_at, updated_at, last_loggedin_at)"
-        " VALUES (?1, ?2, '', 0, 1, ?3, ?4, ?5, ?6, ?7, ?7, ?7)");
-    insert.bind(1, loginKey).bind(2, netUserId).bind(3, kStartChips).bind(4, kStartCoins)
-        .bind(5, kStartBoosters).bind(6, kStartKeys).bind(7, now);
+                               "INSERT OR IGNORE INTO players (login_key, net_usr_id, name, xp, level, chips, coins,"
+                               " boosters, keys, created_at, updated_at, last_loggedin_at)"
+                               " VALUES (?1, ?2, '', 0, 1, ?3, ?4, ?5, ?6, ?7, ?7, ?7)");
+    insert.bind(1, loginKey)
+        .bind(2, netUserId)
+        .bind(3, kStartChips)
+        .bind(4, kStartCoins)
+        .bind(5, kStartBoosters)
+        .bind(6, kStartKeys)
+        .bind(7, now);
     if (!insert.run()) return std::nullopt;
     Database::Statement name(db_, "UPDATE players SET name = 'Guest ' || id WHERE name = '' AND login_key = ?1");
     name.bind(1, loginKey).run();
@@ -83,7 +86,7 @@ std::optional<Player> PlayerStore::login(const std::string& loginKey, const std:
 }
 
 bool PlayerStore::markConsented(std::int64_t id) {
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     Database::Statement stmt(db_, "UPDATE players SET consented = 1 WHERE id = ?1");
     return stmt.bind(1, id).run();
 }

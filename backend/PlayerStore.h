@@ -23,8 +23,7 @@ public:
 
     bool createTables();
     // The player of the login key, made on its first login; the login time is updated.
-    std::optional<Player> login(const std::string& loginKey, const std::string& netUserId,
-                                const std::string& now);
+    std::optional<Player> login(const std::string& loginKey, const std::string& netUserId, const std::string& now);
     std::optional<Player> find(std::int64_t id);
     std::optional<Player> findByLoginKey(const std::string& loginKey);
     bool markConsented(std::int64_t id);

@@ -47,7 +47,8 @@ std::optional<std::vector<std::uint8_t>> RemotingGateway::handle(std::span<const
         if (message.target == "Process.action" && message.body.length() == 1) {
             reply.messages.push_back({message.response + "/onResult", "null", process(message.body.at(0))});
         } else {
-            reply.messages.push_back({message.response + "/onStatus", "null", fault("unknown operation " + message.target)});
+            reply.messages.push_back(
+                {message.response + "/onStatus", "null", fault("unknown operation " + message.target)});
         }
     }
     return reply.encode();
@@ -60,19 +61,47 @@ Value RemotingGateway::process(const Value& envelope) {
     Value reply = Value::object();
     reply.set("meta", replyMeta);
 
-    std::string userId = meta.get("user_id").isNullish() ? "" : meta.get("user_id").toString();
-    std::string signature = meta.get("user_sig").isNullish() ? "" : meta.get("user_sig").toString();
-    if (!signer_.verify(userId, signature)) {
+    const auto refuse = [&reply](const std::string& message) {
         Value error = Value::object();
-        error.set("message", "invalid session signature");
+        error.set("message", message);
         reply.set("error", error);
         return reply;
+    };
+    std::string userId = meta.get("user_id").isNullish() ? "" : meta.get("user_id").toString();
+    std::string signature = meta.get("user_sig").isNullish() ? "" : meta.get("user_sig").toString();
+    if (!signer_.verify(userId, signature)) return refuse("invalid session signature");
+    Value requests = envelope.get("requests");
+    if (requests.length() > MAX_CALLS_PER_BATCH)
+        return refuse("a batch holds at most " + std::to_string(MAX_CALLS_PER_BATCH) + " calls, this one " +
+                      std::to_string(requests.length()));
+
+    const std::string commSig = replyMeta.get("comm_sig").toString();
+    const std::string requestText = platform::Json::stringify(requests);
+    auto batches = batchesOf(userId);
+    std::lock_guard running(batches->running);
+    for (const auto& earlier : batches->answered) {
+        if (earlier.commSig == commSig && earlier.requests == requestText) return earlier.reply;
     }
     Value responses = Value::array();
-    Value requests = envelope.get("requests");
-    for (const auto& request : requests.elements()) responses.push(answer(request, Value(userId).toInt64()));
+    for (const auto& request : requests.elements())
+        responses.push(answer(request, Value(userId).toInt64()));
     reply.set("response", responses);
+    batches->answered.push_back({commSig, requestText, reply});
+    if (batches->answered.size() > REPLAYS_KEPT) batches->answered.pop_front();
     return reply;
+}
+
+std::shared_ptr<RemotingGateway::PlayerBatches> RemotingGateway::batchesOf(const std::string& userId) {
+    std::lock_guard lock(playersMutex_);
+    auto& batches = batches_[userId];
+    if (!batches) batches = std::make_shared<PlayerBatches>();
+    return batches;
+}
+
+void RemotingGateway::sessionStarted(const std::string& userId) {
+    auto batches = batchesOf(userId);
+    std::lock_guard running(batches->running);
+    batches->answered.clear();
 }
 
 Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
@@ -116,7 +145,8 @@ Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
     if (!player) return failedEntry(kErrorNoPlayer, "no such player");
     const Value qty = params.get("qty");
     if (!qty.isNumber()) return failedEntry(kErrorMalformed, "qty is missing");
-    const std::int64_t opened = std::clamp<std::int64_t>(qty.toInt64(), 0, std::min<std::int64_t>(player->keys, kMaxChests));
+    const std::int64_t opened =
+        std::clamp<std::int64_t>(qty.toInt64(), 0, std::min<std::int64_t>(player->keys, kMaxChests));
     static const char* const kTypes[] = {"2", "1", "3", "1"};
     static const std::int64_t kQuantities[] = {500, 250, 2, 400};
     Value rewards = Value::array();
@@ -124,9 +154,12 @@ Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
         const std::size_t pick = static_cast<std::size_t>((player->level + player->keys + i) % 4);
         Value reward = Value::object();
         reward.set(kTypes[pick], std::to_string(kQuantities[pick]));
-        if (pick == 0) player->coins += kQuantities[pick];
-        else if (pick == 2) player->boosters += kQuantities[pick];
-        else player->chips += kQuantities[pick];
+        if (pick == 0)
+            player->coins += kQuantities[pick];
+        else if (pick == 2)
+            player->boosters += kQuantities[pick];
+        else
+            player->chips += kQuantities[pick];
         rewards.push(platform::Json::stringify(reward));
     }
     player->keys -= opened;

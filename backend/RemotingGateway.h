@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,30 +18,55 @@
 namespace backend {
 
 // The AMF remoting gateway. "Process.action" takes one envelope {meta, requests}; a batch whose
-// "user_sig" does not belong to its "user_id" is refused whole. Otherwise the reply carries the
-// batch's "comm_sig" back and one response per request, in order.
+// "user_sig" does not belong to its "user_id", or that holds more than MAX_CALLS_PER_BATCH calls,
+// is refused whole. Otherwise the reply carries the batch's "comm_sig" back and one response per
+// request, in order. A batch sent again (same player, "comm_sig" and requests) gets the first
+// answer again and is not run twice; the batch ids start afresh with each login of the app.
 class RemotingGateway {
 public:
     using Clock = std::function<std::int64_t()>;
 
+    // The app sends at most 4 calls a batch; this leaves room and bounds a batch's cost.
+    static constexpr std::size_t MAX_CALLS_PER_BATCH = 100;
+    // Answers kept per player for batches sent again.
+    static constexpr std::size_t REPLAYS_KEPT = 16;
+
     RemotingGateway(PlayerStore& players, const SessionSigner& signer, Clock serverTimeSeconds)
-        : players_(players), signer_(signer), serverTime_(std::move(serverTimeSeconds)) {}
+        : players_(players),
+          signer_(signer),
+          serverTime_(std::move(serverTimeSeconds)) {}
 
     // The reply packet, or nullopt (with the reason) for a body that is not a remoting packet.
-    std::optional<std::vector<std::uint8_t>> handle(std::span<const std::uint8_t> body,
-                                                    std::string* error = nullptr);
+    std::optional<std::vector<std::uint8_t>> handle(std::span<const std::uint8_t> body, std::string* error = nullptr);
 
     // The reply object for one envelope.
     platform::Value process(const platform::Value& envelope);
 
+    // A new login of the player: its batch ids start again, so earlier answers are forgotten.
+    void sessionStarted(const std::string& userId);
+
 private:
+    struct Answered {
+        std::string commSig;
+        std::string requests;
+        platform::Value reply;
+    };
+    // One player's batches run one at a time, so a batch sent twice at once runs once.
+    struct PlayerBatches {
+        std::mutex running;
+        std::deque<Answered> answered;
+    };
+
     platform::Value answer(const platform::Value& request, std::int64_t userId);
     platform::Value levelUp(const platform::Value& params, std::int64_t userId);
     platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
+    std::shared_ptr<PlayerBatches> batchesOf(const std::string& userId);
 
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
+    std::mutex playersMutex_;
+    std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
 };
 
 }  // namespace backend

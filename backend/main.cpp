@@ -42,9 +42,18 @@ int main(int argc, char** argv) {
     game.address = options->host;
     game.port = static_cast<std::uint16_t>(options->gamePort);
     game.password = options->zonePassword;
+    game.signer = http.signer();
     game.timings = options->timings;
     game.seed = std::random_device{}();
-    game.ledger = std::make_shared<backend::DatabaseLedger>(http.database());
+    auto ledger = std::make_shared<backend::DatabaseLedger>(http.database());
+    if (!ledger->createTables()) {
+        std::cerr << "bingo-backend: database: " << http.database().error() << "\n";
+        return 1;
+    }
+    // Rounds cut short by a crash or a stop give their cards' price back before any round starts.
+    if (const int refunded = ledger->refundUnfinishedRounds())
+        std::clog << "bingo-backend: refunded " << refunded << " purchases of rounds that never finished\n";
+    game.ledger = ledger;
     std::ifstream settings(std::filesystem::path(options->dataDir) / "settings" / "game_setup.xml", std::ios::binary);
     game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
     backend::GameServer gameServer(game);

@@ -2,7 +2,7 @@
 
 #include "backend/gameserver/BingoRules.h"
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/PlayerLedger.h"
+#include "backend/gameserver/LedgerQueue.h"
 #include "backend/gameserver/RoundTimings.h"
 #include "backend/gameserver/ServerCard.h"
 #include "platform/value/Value.h"
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@ class BingoRoomExtension {
 public:
     static inline const std::string NAME = "BingoRoomExt";
 
-    using Sender = std::function<void(int sessionId, const platform::Value& data)>;
+    // Sends one message to the sessions; it is written once for all of them.
+    using Sender = std::function<void(const std::vector<int>& sessionIds, const platform::Value& data)>;
 
     BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
-        std::shared_ptr<BingoRules> rules, std::shared_ptr<PlayerLedger> ledger, unsigned seed, Sender send);
+                       std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger, unsigned seed,
+                       Sender send);
     ~BingoRoomExtension();
 
     // A user entered the room: sends "rae18" master data and "rae24" state (and, mid-round, the cards).
@@ -35,7 +38,7 @@ public:
     void userLeft(int sessionId);
     void handle(int sessionId, const std::string& code, const platform::Value& params);
 
-    int currentGameId() const { return _gameId; }
+    int currentGameId() const { return gameId_; }
 
 private:
     enum class Phase { Idle, WaitingForUsers, StartCountDown, InProgress, EndCountDown, Pause };
@@ -51,12 +54,17 @@ private:
     };
 
     void onBuyCards(int sessionId, const platform::Value& params);
+    // The purchase once booked: the player joins the round it paid for, or is refused.
+    void completePurchase(int sessionId, const std::string& userId, int cards, int roundId, bool paid);
     void onDaub(int sessionId, const platform::Value& params);
     void onClaim(int sessionId, const platform::Value& params, bool instant);
     void onApplyBooster(int sessionId);
     void onFreeCell(int sessionId, const platform::Value& params);
     void onSpecialDaub(int sessionId, const platform::Value& params);
     void onChat(int sessionId, const platform::Value& params);
+    // A request that breaks the round's rules changes nothing; the log says why.
+    void refuse(const char* code, int sessionId, const std::string& reason) const;
+    std::string describe(int sessionId) const;
 
     // The player of this round behind a session, or null; cards only once dealt.
     Player* roundPlayer(int sessionId);
@@ -78,27 +86,30 @@ private:
     // Room information pushes carry the reader's own round id, so each user gets a copy.
     void broadcastRoomInfo(const std::string& code, int gaState, int countDown = -1);
     void sendTo(const std::string& userId, const platform::Value& data);
+    void sendOne(int sessionId, const platform::Value& data) { send_({sessionId}, data); }
     int totalCards() const;
     platform::Value joinGameMessage(const Player& player) const;
 
-    GameRoomSettings _settings;
-    RoundTimings _timings;
-    std::shared_ptr<BingoRules> _rules;
-    std::shared_ptr<PlayerLedger> _ledger;
-    std::mt19937 _random;
-    Sender _send;
-    asio::steady_timer _timer;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    GameRoomSettings settings_;
+    RoundTimings timings_;
+    std::shared_ptr<BingoRules> rules_;
+    std::shared_ptr<LedgerQueue> ledger_;
+    // Players whose payment is being booked.
+    std::set<std::string> paying_;
+    std::mt19937 random_;
+    Sender send_;
+    asio::steady_timer timer_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-    std::map<int, std::string> _sessions;  // session id -> user id, users in the room
-    std::map<std::string, Player> _round;  // user id -> player of the round being run
-    std::map<std::string, Player> _next;   // user id -> player of the round after it
-    Phase _phase = Phase::Idle;
-    int _gameId = 1;
-    int _bingosLeft = 0;
-    int _nextRank = 0;
-    std::vector<int> _callingOrder;
-    std::vector<int> _called;
+    std::map<int, std::string> sessions_;  // session id -> user id, users in the room
+    std::map<std::string, Player> round_;  // user id -> player of the round being run
+    std::map<std::string, Player> next_;   // user id -> player of the round after it
+    Phase phase_ = Phase::Idle;
+    int gameId_ = 1;
+    int bingosLeft_ = 0;
+    int nextRank_ = 0;
+    std::vector<int> callingOrder_;
+    std::vector<int> called_;
 };
 
-}
+}  // namespace backend

@@ -17,4 +17,4 @@ public:
     virtual bool isBingo(const GameRoomSettings& room, const std::vector<bool>& marked) = 0;
 };
 
-}
+}  // namespace backend

@@ -7,44 +7,94 @@ namespace backend {
 
 namespace {
 
-std::optional<std::int64_t> playerId(const std::string& userId)
-{
+std::optional<std::int64_t> playerId(const std::string& userId) {
     std::int64_t id = 0;
     const auto [end, ec] = std::from_chars(userId.data(), userId.data() + userId.size(), id);
-    if (ec != std::errc() || end != userId.data() + userId.size() || id <= 0)
-        return std::nullopt;
+    if (ec != std::errc() || end != userId.data() + userId.size() || id <= 0) return std::nullopt;
     return id;
 }
 
+}  // namespace
+
+bool DatabaseLedger::createTables() {
+    auto unit = db_.writing();
+    return db_.execute("CREATE TABLE IF NOT EXISTS open_rounds ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, room_id TEXT NOT NULL,"
+                       " round_id INTEGER NOT NULL, cards INTEGER NOT NULL, cost INTEGER NOT NULL)");
 }
 
-bool DatabaseLedger::cardsBought(const std::string& userId, const std::string&, int, int cost)
-{
+void DatabaseLedger::together(const std::function<void()>& bookings) {
+    auto unit = db_.writing();
+    bookings();
+}
+
+int DatabaseLedger::refundUnfinishedRounds() {
+    auto unit = db_.writing();
+    Database::Statement count(db_, "SELECT COUNT(*) FROM open_rounds");
+    const int open = count.step() ? static_cast<int>(count.integer(0)) : 0;
+    if (open == 0) return 0;
+    Database::Statement refund(db_, "UPDATE players SET chips = chips + (SELECT SUM(cost) FROM open_rounds"
+                                    " WHERE open_rounds.player_id = players.id)"
+                                    " WHERE id IN (SELECT player_id FROM open_rounds)");
+    Database::Statement clear(db_, "DELETE FROM open_rounds");
+    if (!refund.run() || !clear.run()) {
+        unit.rollback();
+        return 0;
+    }
+    return open;
+}
+
+bool DatabaseLedger::cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
+                                 int cost) {
     const auto id = playerId(userId);
-    if (!id)
-        return false;
-    auto lock = _db.lock();
+    if (!id) return false;
+    auto unit = db_.writing();
     // Only a player who can pay gets the cards: the update matches no row otherwise.
-    Database::Statement pay(_db, "UPDATE players SET chips = chips - ?1 WHERE id = ?2 AND chips >= ?1");
+    Database::Statement pay(db_, "UPDATE players SET chips = chips - ?1 WHERE id = ?2 AND chips >= ?1");
     pay.bind(1, static_cast<std::int64_t>(cost)).bind(2, *id);
-    if (!pay.run())
+    if (!pay.run()) return false;
+    Database::Statement check(db_, "SELECT changes()");
+    if (!check.step() || check.integer(0) != 1) return false;
+    Database::Statement open(db_, "INSERT INTO open_rounds (player_id, room_id, round_id, cards, cost)"
+                                  " VALUES (?1, ?2, ?3, ?4, ?5)");
+    open.bind(1, *id)
+        .bind(2, settingsRoomId)
+        .bind(3, static_cast<std::int64_t>(roundId))
+        .bind(4, static_cast<std::int64_t>(cards))
+        .bind(5, static_cast<std::int64_t>(cost));
+    if (!open.run()) {
+        unit.rollback();
         return false;
-    Database::Statement check(_db, "SELECT changes()");
-    return check.step() && check.integer(0) == 1;
+    }
+    return true;
 }
 
-void DatabaseLedger::roundRewards(const std::string& userId, const std::string&, const platform::Value& rewards)
-{
+void DatabaseLedger::cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) {
     const auto id = playerId(userId);
-    if (!id)
-        return;
-    auto lock = _db.lock();
-    Database::Statement credit(_db, "UPDATE players SET xp = xp + ?1, chips = chips + ?2, coins = coins + ?3 WHERE id = ?4");
+    if (!id) return;
+    auto unit = db_.writing();
+    Database::Statement refund(db_, "UPDATE players SET chips = chips + (SELECT COALESCE(SUM(cost), 0) FROM open_rounds"
+                                    " WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3) WHERE id = ?1");
+    refund.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
+    Database::Statement clear(db_, "DELETE FROM open_rounds WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3");
+    clear.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
+    if (!refund.run() || !clear.run()) unit.rollback();
+}
+
+void DatabaseLedger::roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId,
+                                  const platform::Value& rewards) {
+    const auto id = playerId(userId);
+    if (!id) return;
+    auto unit = db_.writing();
+    Database::Statement credit(db_,
+                               "UPDATE players SET xp = xp + ?1, chips = chips + ?2, coins = coins + ?3 WHERE id = ?4");
     credit.bind(1, static_cast<std::int64_t>(rewards.get("xp").toInt()))
         .bind(2, static_cast<std::int64_t>(rewards.get("chips").toInt()))
         .bind(3, static_cast<std::int64_t>(rewards.get("coins").toInt()))
         .bind(4, *id);
-    credit.run();
+    Database::Statement settle(db_, "DELETE FROM open_rounds WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3");
+    settle.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
+    if (!credit.run() || !settle.run()) unit.rollback();
 }
 
-}
+}  // namespace backend

@@ -6,17 +6,28 @@
 namespace backend {
 
 // Books the game server's purchases and rewards on the players' records in the back end's
-// database. The user id the zone login carries is the player's id.
+// database. The user id the zone login carries is the player's id. Each purchase is written to
+// the open-rounds ledger in the same transaction as its charge, before the round is dealt, and
+// leaves it when the round pays; what is still open when the back end starts belongs to rounds
+// that never finished, and is refunded.
 class DatabaseLedger : public PlayerLedger {
 public:
-    explicit DatabaseLedger(Database& db) : _db(db) {}
+    explicit DatabaseLedger(Database& db) : db_(db) {}
 
-    bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int cards, int cost) override;
-    void roundRewards(const std::string& userId, const std::string& settingsRoomId,
-        const platform::Value& rewards) override;
+    bool createTables();
+    // Gives back the charges of rounds that never finished; the number of purchases refunded.
+    int refundUnfinishedRounds();
+
+    void together(const std::function<void()>& bookings) override;
+
+    bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
+                     int cost) override;
+    void cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) override;
+    void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId,
+                      const platform::Value& rewards) override;
 
 private:
-    Database& _db;
+    Database& db_;
 };
 
-}
+}  // namespace backend

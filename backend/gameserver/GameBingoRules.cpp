@@ -1,30 +1,26 @@
 #include "backend/gameserver/GameBingoRules.h"
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "bingo/models/room/card/CardMarks.h"
 #include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+#include "bingo/rules/BingoRoundRules.h"
 
 namespace backend {
 
-GameBingoRules::GameBingoRules(std::uint64_t seed)
-    : _random(seed)
-{
-}
+GameBingoRules::GameBingoRules(std::uint64_t seed) : random_(seed) {}
 
-std::vector<std::vector<int>> GameBingoRules::dealCards(const GameRoomSettings& room, int count)
-{
+std::vector<std::vector<int>> GameBingoRules::dealCards(const GameRoomSettings& room, int count) {
     auto mode = platform::Value::object();
     mode.set("numCols", platform::Value(room.cols));
     mode.set("numRows", platform::Value(room.rows));
     mode.set("difficulty", platform::Value(bingo::OfflineGameMetaVO::DIFFICULTY_REGULAR));
     bingo::OfflineGameMetaVO meta;
-    meta.init(mode, _random);
+    meta.init(mode, random_);
     bingo::OfflineSFSCardGenerator generator;
     bingo::OfflineSFSCardGenerator::Setup setup;
     setup.roomXmlId = room.settingsRoomId;
     std::vector<std::vector<int>> cards;
-    for (const auto& card : generator.getCards(count, meta, setup, _random)) {
+    for (const auto& card : generator.getCards(count, meta, setup, random_)) {
         std::vector<int> numbers;
         for (const auto& column : card.cells())
             numbers.insert(numbers.end(), column.begin(), column.end());
@@ -33,14 +29,13 @@ std::vector<std::vector<int>> GameBingoRules::dealCards(const GameRoomSettings& 
     return cards;
 }
 
-bool GameBingoRules::isBingo(const GameRoomSettings& room, const std::vector<bool>& marked)
-{
-    bingo::CardMarks marks;
-    for (std::size_t pos = 0; pos < marked.size(); ++pos) {
-        if (marked[pos])
-            marks.addMarkedNum(static_cast<int>(pos), 0);
-    }
-    return marks.hasABingo(room.patterns);
+bool GameBingoRules::isBingo(const GameRoomSettings& room, const std::vector<bool>& marked) {
+    return bingo::BingoRoundRules::findBingo(room.settingsRoomId, room.patterns,
+                                             [&](int pos) {
+                                                 return pos >= 0 && pos < static_cast<int>(marked.size()) &&
+                                                        marked[static_cast<std::size_t>(pos)];
+                                             })
+        .valid;
 }
 
-}
+}  // namespace backend

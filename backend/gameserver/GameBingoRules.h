@@ -17,7 +17,7 @@ public:
     bool isBingo(const GameRoomSettings& room, const std::vector<bool>& marked) override;
 
 private:
-    bingo::OfflineSFSRandom _random;
+    bingo::OfflineSFSRandom random_;
 };
 
-}
+}  // namespace backend

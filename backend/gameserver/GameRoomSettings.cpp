@@ -2,6 +2,8 @@
 
 #include "bingo/models/room/patterns/Pattern.h"
 
+#include "platform/value/Json.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -12,32 +14,26 @@ namespace backend {
 namespace {
 
 // A settings field may be an attribute or a child element.
-std::string field(const pugi::xml_node& node, const char* name)
-{
-    if (const auto attribute = node.attribute(name))
-        return attribute.as_string();
+std::string field(const pugi::xml_node& node, const char* name) {
+    if (const auto attribute = node.attribute(name)) return attribute.as_string();
     return node.child(name).text().as_string();
 }
 
 // The room's pattern entries, each resolved through the settings' patterns section.
-std::vector<std::vector<int>> roomPatterns(const pugi::xml_node& root, const pugi::xml_node& room)
-{
+std::vector<std::vector<int>> roomPatterns(const pugi::xml_node& root, const pugi::xml_node& room) {
     std::vector<std::vector<int>> patterns;
     for (const auto& entry : room.child("patterns").children("pattern")) {
         const std::string patternId = field(entry, "pat_id");
         const auto definition = root.child("patterns").find_child_by_attribute("pattern", "id", patternId.c_str());
-        if (!definition)
-            continue;
+        if (!definition) continue;
         patterns.push_back(bingo::Pattern::cellsOf(field(definition, "patterns")));
     }
     return patterns;
 }
 
-int intField(const pugi::xml_node& node, const char* name, int fallback)
-{
+int intField(const pugi::xml_node& node, const char* name, int fallback) {
     const std::string text = field(node, name);
-    if (text.empty())
-        return fallback;
+    if (text.empty()) return fallback;
     try {
         return std::stoi(text);
     } catch (...) {
@@ -45,16 +41,14 @@ int intField(const pugi::xml_node& node, const char* name, int fallback)
     }
 }
 
-}
+}  // namespace
 
-std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view xml, std::string* error)
-{
+std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view xml, std::string* error) {
     std::vector<GameRoomSettings> rooms;
     pugi::xml_document doc;
     const auto result = doc.load_buffer(xml.data(), xml.size());
     if (!result) {
-        if (error)
-            *error = std::string("settings document is not XML: ") + result.description();
+        if (error) *error = std::string("settings document is not XML: ") + result.description();
         return rooms;
     }
     const auto root = doc.document_element();
@@ -62,8 +56,7 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
         for (const auto& info : room.child("sfs_infs").children("sfs_inf")) {
             GameRoomSettings settings;
             settings.sfsId = field(info, "sfs_id");
-            if (settings.sfsId.empty())
-                continue;
+            if (settings.sfsId.empty()) continue;
             if (std::any_of(rooms.begin(), rooms.end(), [&](const auto& r) { return r.sfsId == settings.sfsId; }))
                 continue;
             settings.settingsRoomId = field(room, "id");
@@ -71,6 +64,9 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
             settings.rows = std::clamp(intField(info, "no_rows", 5), 1, 15);
             settings.chips = std::max(0, intField(info, "chips", intField(room, "chips", 10)));
             settings.minCards = std::max(1, intField(info, "min_cards", 1));
+            const auto extra = platform::Json::parseOr(field(info, "extra"), platform::Value::object());
+            if (extra.get("blastCells").isNumber())
+                settings.blastCells = std::clamp(extra.get("blastCells").toInt(), 0, settings.cols * settings.rows);
             settings.patterns = roomPatterns(root, room);
             if (settings.patterns.empty())
                 std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " has no winning patterns\n";
@@ -80,4 +76,4 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
     return rooms;
 }
 
-}
+}  // namespace backend

@@ -19,6 +19,9 @@ struct GameRoomSettings {
     int xpMultiplier = 1;
     int boosterCoolDownMs = 5000;
     int maxCardsPerPlayer = 4;
+    // Blast cells dealt on each card (the "blastCells" of the room's "extra"); a daubed blast cell
+    // marks the rest of its row. Only rooms that have them take special daubs.
+    int blastCells = 0;
     // The cell positions of each of the room's winning patterns.
     std::vector<std::vector<int>> patterns;
 
@@ -26,4 +29,4 @@ struct GameRoomSettings {
     static std::vector<GameRoomSettings> fromSettingsXml(std::string_view xml, std::string* error = nullptr);
 };
 
-}
+}  // namespace backend

@@ -5,93 +5,86 @@
 #include "platform/net/gameserver/FramedConnection.h"
 
 #include <iostream>
+#include <pthread.h>
 
 namespace backend {
 
-GameServer::GameServer(GameServerOptions options)
-    : _options(std::move(options)), _acceptor(_io)
-{
-}
+GameServer::GameServer(GameServerOptions options) : options_(std::move(options)), acceptor_(io_) {}
 
-GameServer::~GameServer()
-{
+GameServer::~GameServer() {
     stop();
 }
 
-bool GameServer::start(std::string* error)
-{
+bool GameServer::start(std::string* error) {
     auto fail = [error](std::string why) {
-        if (error)
-            *error = std::move(why);
+        if (error) *error = std::move(why);
         return false;
     };
-    if (_thread.joinable())
-        return fail("already running");
+    if (thread_.joinable()) return fail("already running");
     asio::error_code ec;
-    const auto address = asio::ip::make_address(_options.address, ec);
-    if (ec)
-        return fail("bad address: " + ec.message());
-    const asio::ip::tcp::endpoint endpoint(address, _options.port);
-    _acceptor.open(endpoint.protocol(), ec);
-    if (!ec)
-        _acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
-    if (!ec)
-        _acceptor.bind(endpoint, ec);
-    if (!ec)
-        _acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    const auto address = asio::ip::make_address(options_.address, ec);
+    if (ec) return fail("bad address: " + ec.message());
+    const asio::ip::tcp::endpoint endpoint(address, options_.port);
+    acceptor_.open(endpoint.protocol(), ec);
+    if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+    if (!ec) acceptor_.bind(endpoint, ec);
+    if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
-        _acceptor.close();
+        acceptor_.close();
         return fail("cannot listen: " + ec.message());
     }
-    _port = _acceptor.local_endpoint().port();
-    _zone = std::make_unique<GameZone>(_io, _options, [this](int sessionId, const std::string& text) {
-        const auto session = _sessions.find(sessionId);
-        if (session != _sessions.end())
-            session->second->send(text);
-    });
+    port_ = acceptor_.local_endpoint().port();
+    zone_ = std::make_unique<GameZone>(
+        io_, options_,
+        [this](int sessionId, const std::string& text) {
+            const auto session = sessions_.find(sessionId);
+            if (session != sessions_.end()) session->second->send(text);
+        },
+        [this](int sessionId, const std::string& reason) {
+            const auto session = sessions_.find(sessionId);
+            if (session != sessions_.end()) session->second->close(reason);
+        });
     accept();
-    _thread = std::thread([this] { _io.run(); });
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "game-server");
+        io_.run();
+    });
     return true;
 }
 
-void GameServer::stop()
-{
-    if (!_thread.joinable())
-        return;
-    asio::post(_io, [this] {
+void GameServer::stop() {
+    if (!thread_.joinable()) return;
+    asio::post(io_, [this] {
         asio::error_code ignored;
-        _acceptor.close(ignored);
-        auto sessions = std::move(_sessions);
+        acceptor_.close(ignored);
+        auto sessions = std::move(sessions_);
         for (auto& [id, session] : sessions)
             session->close("server stopping");
-        _zone.reset();
-        _io.stop();
+        zone_.reset();
+        io_.stop();
     });
-    _thread.join();
-    _io.restart();
+    thread_.join();
+    io_.restart();
 }
 
-void GameServer::accept()
-{
-    _acceptor.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+void GameServer::accept() {
+    acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec) {
             if (ec != asio::error::operation_aborted)
                 std::clog << "[GameServer] accept failed: " << ec.message() << '\n';
-            if (_acceptor.is_open())
-                accept();
+            if (acceptor_.is_open()) accept();
             return;
         }
-        const int id = _nextSessionId++;
+        const int id = nextSessionId_++;
         auto connection = std::make_shared<platform::net::gameserver::FramedConnection>(std::move(socket));
-        auto session = std::make_shared<GameServerSession>(id, connection, *_zone);
-        _sessions[id] = session;
+        auto session = std::make_shared<GameServerSession>(id, connection, *zone_);
+        sessions_[id] = session;
         session->start([this](int sessionId) {
-            if (_zone)
-                _zone->sessionClosed(sessionId);
-            _sessions.erase(sessionId);
+            if (zone_) zone_->sessionClosed(sessionId);
+            sessions_.erase(sessionId);
         });
         accept();
     });
 }
 
-}
+}  // namespace backend

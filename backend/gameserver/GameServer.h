@@ -27,19 +27,19 @@ public:
     // Binds and starts serving; false with the reason when that is not possible.
     bool start(std::string* error = nullptr);
     void stop();
-    std::uint16_t port() const { return _port; }
+    std::uint16_t port() const { return port_; }
 
 private:
     void accept();
 
-    GameServerOptions _options;
-    asio::io_context _io;
-    asio::ip::tcp::acceptor _acceptor;
-    std::unique_ptr<GameZone> _zone;
-    std::map<int, std::shared_ptr<GameServerSession>> _sessions;
-    int _nextSessionId = 1;
-    std::uint16_t _port = 0;
-    std::thread _thread;
+    GameServerOptions options_;
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    std::unique_ptr<GameZone> zone_;
+    std::map<int, std::shared_ptr<GameServerSession>> sessions_;
+    int nextSessionId_ = 1;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
 };
 
-}
+}  // namespace backend

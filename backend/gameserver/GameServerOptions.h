@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/SessionSigner.h"
 #include "backend/gameserver/BingoRules.h"
 #include "backend/gameserver/PlayerLedger.h"
 #include "backend/gameserver/RoundTimings.h"
@@ -12,10 +13,14 @@ namespace backend {
 
 struct GameServerOptions {
     std::string address = "127.0.0.1";
-    std::uint16_t port = 0; // 0 picks a free port
+    std::uint16_t port = 0;  // 0 picks a free port
     std::string zone = "bingo";
-    // The zone's login password, the same setting the game's build is given.
+    // The zone's own password, the same setting the game's build is given; empty for none. The
+    // login password carries it in front of the player's session signature.
     std::string password;
+    // Checks the session signature of a login against its user name, as the remoting gateway
+    // does; the back end's own signer. Without one no signature is valid.
+    SessionSigner signer{SessionSigner::randomSecret()};
     // The settings document whose rooms become the game rooms.
     std::string settingsXml;
     RoundTimings timings;
@@ -26,4 +31,4 @@ struct GameServerOptions {
     std::shared_ptr<PlayerLedger> ledger;
 };
 
-}
+}  // namespace backend

@@ -21,16 +21,16 @@ public:
     void start(ClosedHandler onClosed);
     void send(const std::string& text);
     void close(const std::string& reason);
-    int id() const { return _id; }
+    int id() const { return id_; }
 
 private:
     void onMessage(const std::string& text);
     void onSystemMessage(const std::string& text);
 
-    int _id;
-    std::shared_ptr<platform::net::gameserver::FramedConnection> _connection;
-    GameZone& _zone;
-    bool _versionChecked = false;
+    int id_;
+    std::shared_ptr<platform::net::gameserver::FramedConnection> connection_;
+    GameZone& zone_;
+    bool versionChecked_ = false;
 };
 
-}
+}  // namespace backend

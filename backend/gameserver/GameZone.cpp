@@ -1,7 +1,10 @@
 #include "backend/gameserver/GameZone.h"
 
 #include "backend/gameserver/GameBingoRules.h"
+#include "core/services/sfs/ZoneLoginPassword.h"
 #include "platform/net/gameserver/SystemMessage.h"
+
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <iostream>
@@ -16,119 +19,124 @@ namespace {
 
 constexpr std::size_t MAX_NAME_LENGTH = 64;
 
-bool validName(const std::string& name)
-{
+bool validName(const std::string& name) {
     return !name.empty() && name.size() <= MAX_NAME_LENGTH &&
-        std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+           std::none_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
+bool sameSecret(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send)
-    : _io(io), _options(options), _send(std::move(send)),
-      _rules(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)), _nextSeed(options.seed)
-{
+}  // namespace
+
+GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Closer close)
+    : io_(io),
+      options_(options),
+      send_(std::move(send)),
+      close_(std::move(close)),
+      rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
+      ledger_(options.ledger ? std::make_shared<LedgerQueue>(options.ledger, io) : nullptr),
+      nextSeed_(options.seed),
+      countsTimer_(io) {
     auto lobby = std::make_unique<ZoneRoom>();
-    lobby->info = Room(_nextRoomId++, LOBBY_NAME, false, 0, options.maxUsersPerRoom);
-    _rooms.push_back(std::move(lobby));
+    lobby->info = Room(nextRoomId_++, LOBBY_NAME, false, 0, options.maxUsersPerRoom);
+    rooms_.push_back(std::move(lobby));
     std::string error;
-    _roomTypes = GameRoomSettings::fromSettingsXml(options.settingsXml, &error);
-    if (!error.empty())
-        std::clog << "[GameZone] " << error << '\n';
-    for (const auto& type : _roomTypes)
+    roomTypes_ = GameRoomSettings::fromSettingsXml(options.settingsXml, &error);
+    if (!error.empty()) std::clog << "[GameZone] " << error << '\n';
+    for (const auto& type : roomTypes_)
         addGameRoom(type, 1);
 }
 
-GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int number)
-{
+GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int number) {
     auto room = std::make_unique<ZoneRoom>();
-    const int id = _nextRoomId++;
-    room->info = Room(id, settings.sfsId + "_" + std::to_string(number), true, 0, _options.maxUsersPerRoom);
+    const int id = nextRoomId_++;
+    room->info = Room(id, settings.sfsId + "_" + std::to_string(number), true, 0, options_.maxUsersPerRoom);
     room->settings = settings;
-    room->extension = std::make_unique<BingoRoomExtension>(_io, settings, _options.timings, _rules,
-        _options.ledger, _nextSeed++, [this, id](int sessionId, const platform::Value& data) {
-            sendExtension(sessionId, data, id);
+    room->extension = std::make_unique<BingoRoomExtension>(
+        io_, settings, options_.timings, rules_, ledger_, nextSeed_++,
+        [this, id](const std::vector<int>& sessionIds, const platform::Value& data) {
+            const std::string text = ExtensionMessage::response(data, id);
+            for (int sessionId : sessionIds)
+                send_(sessionId, text);
         });
-    _rooms.push_back(std::move(room));
-    return *_rooms.back();
+    rooms_.push_back(std::move(room));
+    return *rooms_.back();
 }
 
 std::optional<std::string> GameZone::login(int sessionId, const std::string& zone, const std::string& name,
-    const std::string& password)
-{
-    if (_users.count(sessionId))
-        return "already logged in";
-    if (zone != _options.zone)
-        return "unknown zone";
-    if (password != _options.password)
-        return "wrong password";
-    if (!validName(name))
-        return "bad user name";
+                                           const std::string& password) {
+    if (users_.count(sessionId)) return "already logged in";
+    if (zone != options_.zone) return "unknown zone";
+    if (!validName(name)) return "bad user name";
+    const auto parts = core::ZoneLoginPassword::split(password, !options_.password.empty());
+    if (!parts || !sameSecret(parts->zonePassword, options_.password)) return "wrong password";
+    if (!options_.signer.verify(name, parts->signature)) return "not signed in as this player";
+    // One session per player: the earlier one ends, and its client takes the connection-lost path.
+    std::optional<int> earlier;
+    for (const auto& [id, other] : users_) {
+        if (other.name == name) earlier = id;
+    }
+    if (earlier) {
+        sessionClosed(*earlier);
+        close_(*earlier, "logged in again elsewhere");
+    }
     User user;
     user.name = name;
-    user.id = _nextUserId++;
-    _users[sessionId] = user;
-    _send(sessionId, SystemMessage::make("logOK", 0,
-        "<login n='" + SystemMessage::attribute(name) + "' id='" + std::to_string(user.id) + "' mod='0'/>"));
+    user.id = nextUserId_++;
+    users_[sessionId] = user;
+    send_(sessionId, SystemMessage::make("logOK", 0,
+                                         "<login n='" + SystemMessage::attribute(name) + "' id='" +
+                                             std::to_string(user.id) + "' mod='0'/>"));
     return std::nullopt;
 }
 
-void GameZone::sendRoomList(int sessionId)
-{
-    if (!_users.count(sessionId))
-        return;
+void GameZone::sendRoomList(int sessionId) {
+    if (!users_.count(sessionId)) return;
     std::string list = "<rmList>";
-    for (const auto& room : _rooms)
+    for (const auto& room : rooms_)
         list += room->info.toXml();
     list += "</rmList>";
-    _send(sessionId, SystemMessage::make("rmList", -1, list));
+    send_(sessionId, SystemMessage::make("rmList", -1, list));
 }
 
-GameZone::ZoneRoom* GameZone::findRoom(int id)
-{
-    for (auto& room : _rooms) {
-        if (room->info.id() == id)
-            return room.get();
+GameZone::ZoneRoom* GameZone::findRoom(int id) {
+    for (auto& room : rooms_) {
+        if (room->info.id() == id) return room.get();
     }
     return nullptr;
 }
 
-void GameZone::joinLobby(int sessionId, int roomId)
-{
+void GameZone::joinLobby(int sessionId, int roomId) {
     auto* room = findRoom(roomId);
-    if (!_users.count(sessionId) || !room || room->info.isGame())
-        return;
+    if (!users_.count(sessionId) || !room || room->info.isGame()) return;
     moveUser(sessionId, *room);
 }
 
-void GameZone::moveUser(int sessionId, ZoneRoom& room)
-{
-    auto& user = _users[sessionId];
+void GameZone::moveUser(int sessionId, ZoneRoom& room) {
+    auto& user = users_[sessionId];
     if (auto* old = findRoom(user.roomId); old && old != &room) {
         old->members.erase(sessionId);
         old->info.setUserCount(static_cast<int>(old->members.size()));
-        if (old->extension)
-            old->extension->userLeft(sessionId);
+        if (old->extension) old->extension->userLeft(sessionId);
         announceUserCount(*old);
     }
     user.roomId = room.info.id();
     room.members.insert(sessionId);
     room.info.setUserCount(static_cast<int>(room.members.size()));
-    _send(sessionId, SystemMessage::make("joinOK", room.info.id(),
-        "<pid id='0'/><vars /><uLs r='" + std::to_string(room.info.id()) + "'></uLs>"));
+    send_(sessionId,
+          SystemMessage::make("joinOK", room.info.id(),
+                              "<pid id='0'/><vars /><uLs r='" + std::to_string(room.info.id()) + "'></uLs>"));
     announceUserCount(room);
-    if (room.extension)
-        room.extension->userJoined(sessionId, user.name);
+    if (room.extension) room.extension->userJoined(sessionId, user.name);
 }
 
-void GameZone::onExtension(int sessionId, const ExtensionMessage& message)
-{
-    const auto user = _users.find(sessionId);
-    if (user == _users.end())
-        return;
+void GameZone::onExtension(int sessionId, const ExtensionMessage& message) {
+    const auto user = users_.find(sessionId);
+    if (user == users_.end()) return;
     if (message.extension == ZONE_EXTENSION) {
-        if (message.command == "qdz30")
-            onJoinRequest(sessionId, message.params);
+        if (message.command == "qdz30") onJoinRequest(sessionId, message.params);
         return;
     }
     auto* room = findRoom(user->second.roomId);
@@ -136,15 +144,14 @@ void GameZone::onExtension(int sessionId, const ExtensionMessage& message)
         room->extension->handle(sessionId, message.command, message.params);
 }
 
-void GameZone::onJoinRequest(int sessionId, const platform::Value& params)
-{
+void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
     const std::string type = params.get("0").toString();
     const auto wanted = params.get("3");
     const int wantedId = wanted.isNumber() ? wanted.toInt() : -1;
 
     auto reply = platform::Value::object();
     reply.set("aevt", platform::Value("qdz30"));
-    for (auto& room : _rooms) {
+    for (auto& room : rooms_) {
         if (!room->info.isGame() && room->info.name() == type) {
             reply.set("xt_name", platform::Value(ZONE_EXTENSION));
             sendExtension(sessionId, reply, room->info.id());
@@ -152,23 +159,21 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params)
             return;
         }
     }
-    const auto settings = std::find_if(_roomTypes.begin(), _roomTypes.end(), [&](const auto& t) { return t.sfsId == type; });
-    if (settings == _roomTypes.end()) {
+    const auto settings =
+        std::find_if(roomTypes_.begin(), roomTypes_.end(), [&](const auto& t) { return t.sfsId == type; });
+    if (settings == roomTypes_.end()) {
         std::clog << "[GameZone] join of unknown room type ignored\n";
         return;
     }
     ZoneRoom* target = nullptr;
     int roomsOfType = 0;
-    for (auto& room : _rooms) {
-        if (!room->settings || room->settings->sfsId != type)
-            continue;
+    for (auto& room : rooms_) {
+        if (!room->settings || room->settings->sfsId != type) continue;
         ++roomsOfType;
         const bool hasSpace = room->info.userCount() < room->info.maxUsers() || room->members.count(sessionId);
         // A rejoin asks for its earlier room; otherwise the first room with space.
-        if (hasSpace && (!target || room->info.id() == wantedId))
-            target = room.get();
-        if (target && (wantedId < 0 || target->info.id() == wantedId))
-            break;
+        if (hasSpace && (!target || room->info.id() == wantedId)) target = room.get();
+        if (target && (wantedId < 0 || target->info.id() == wantedId)) break;
     }
     if (!target) {
         target = &addGameRoom(*settings, roomsOfType + 1);
@@ -180,41 +185,49 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params)
     moveUser(sessionId, *target);
 }
 
-void GameZone::sessionClosed(int sessionId)
-{
-    const auto user = _users.find(sessionId);
-    if (user == _users.end())
-        return;
+void GameZone::sessionClosed(int sessionId) {
+    const auto user = users_.find(sessionId);
+    if (user == users_.end()) return;
     if (auto* room = findRoom(user->second.roomId)) {
         room->members.erase(sessionId);
         room->info.setUserCount(static_cast<int>(room->members.size()));
-        if (room->extension)
-            room->extension->userLeft(sessionId);
-        _users.erase(user);
+        if (room->extension) room->extension->userLeft(sessionId);
+        users_.erase(user);
         announceUserCount(*room);
         return;
     }
-    _users.erase(user);
+    users_.erase(user);
 }
 
-void GameZone::sendExtension(int sessionId, const platform::Value& data, int roomId)
-{
-    _send(sessionId, ExtensionMessage::response(data, roomId));
+void GameZone::sendExtension(int sessionId, const platform::Value& data, int roomId) {
+    send_(sessionId, ExtensionMessage::response(data, roomId));
 }
 
-void GameZone::announce(const std::string& text)
-{
-    for (const auto& [sessionId, user] : _users) {
+void GameZone::announce(const std::string& text) {
+    for (const auto& [sessionId, user] : users_) {
         const auto* room = findRoom(user.roomId);
-        if (!room || !room->info.isGame())
-            _send(sessionId, text);
+        if (!room || !room->info.isGame()) send_(sessionId, text);
     }
 }
 
-void GameZone::announceUserCount(const ZoneRoom& room)
-{
-    announce("<msg t='sys'><body action='uCount' r='" + std::to_string(room.info.id()) + "' u='" +
-        std::to_string(room.info.userCount()) + "' s='0'></body></msg>");
+void GameZone::announceUserCount(const ZoneRoom& room) {
+    const bool first = changedCounts_.empty();
+    changedCounts_.insert(room.info.id());
+    if (!first) return;
+    countsTimer_.expires_after(std::chrono::milliseconds(COUNTS_DELAY_MS));
+    countsTimer_.async_wait([this](const asio::error_code& ec) {
+        if (!ec) sendUserCounts();
+    });
 }
 
+void GameZone::sendUserCounts() {
+    const auto changed = std::move(changedCounts_);
+    changedCounts_.clear();
+    for (int id : changed) {
+        if (const auto* room = findRoom(id))
+            announce("<msg t='sys'><body action='uCount' r='" + std::to_string(id) + "' u='" +
+                     std::to_string(room->info.userCount()) + "' s='0'></body></msg>");
+    }
 }
+
+}  // namespace backend

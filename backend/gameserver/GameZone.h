@@ -25,15 +25,18 @@ class GameZone {
 public:
     static inline const std::string ZONE_EXTENSION = "BingoZoneExt";
     static inline const std::string LOBBY_NAME = "bingo_lobby";
+    static constexpr int COUNTS_DELAY_MS = 200;
 
     using Sender = std::function<void(int sessionId, const std::string& text)>;
+    using Closer = std::function<void(int sessionId, const std::string& reason)>;
 
-    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send);
+    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Closer close);
 
-    // Checks zone and password; gives the refusal reason, or none once the user is in.
+    // Checks zone, zone password and the player's session signature; gives the refusal reason, or
+    // none once the user is in. A player logged in already loses the earlier session.
     std::optional<std::string> login(int sessionId, const std::string& zone, const std::string& name,
-        const std::string& password);
-    bool isLoggedIn(int sessionId) const { return _users.count(sessionId) > 0; }
+                                     const std::string& password);
+    bool isLoggedIn(int sessionId) const { return users_.count(sessionId) > 0; }
     void sendRoomList(int sessionId);
     // The server's own join, for lobbies only.
     void joinLobby(int sessionId, int roomId);
@@ -60,18 +63,25 @@ private:
     void sendExtension(int sessionId, const platform::Value& data, int roomId);
     // User counts go to users outside game rooms, who see the room list.
     void announce(const std::string& text);
+    // Counts are gathered and sent a moment later, once per changed room, so that many users
+    // entering at once do not each make a message for every user of the lobby.
     void announceUserCount(const ZoneRoom& room);
+    void sendUserCounts();
 
-    asio::io_context& _io;
-    const GameServerOptions& _options;
-    Sender _send;
-    std::shared_ptr<BingoRules> _rules;
-    std::vector<GameRoomSettings> _roomTypes;
-    std::vector<std::unique_ptr<ZoneRoom>> _rooms;
-    std::map<int, User> _users;
-    int _nextUserId = 1;
-    int _nextRoomId = 1;
-    unsigned _nextSeed;
+    asio::io_context& io_;
+    const GameServerOptions& options_;
+    Sender send_;
+    Closer close_;
+    std::shared_ptr<BingoRules> rules_;
+    std::shared_ptr<LedgerQueue> ledger_;
+    std::vector<GameRoomSettings> roomTypes_;
+    std::vector<std::unique_ptr<ZoneRoom>> rooms_;
+    std::map<int, User> users_;
+    int nextUserId_ = 1;
+    int nextRoomId_ = 1;
+    unsigned nextSeed_;
+    asio::steady_timer countsTimer_;
+    std::set<int> changedCounts_;
 };
 
-}
+}  // namespace backend

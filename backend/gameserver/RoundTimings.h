@@ -13,4 +13,4 @@ struct RoundTimings {
     int pauseBetweenRoundsMs = 5000;
 };
 
-}
+}  // namespace backend

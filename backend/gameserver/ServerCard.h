@@ -18,44 +18,51 @@ public:
 
     ServerCard(int id, std::vector<int> numbers);
 
-    int id() const { return _id; }
-    int cellCount() const { return static_cast<int>(_numbers.size()); }
+    int id() const { return id_; }
+    int cellCount() const { return static_cast<int>(numbers_.size()); }
     bool validPos(int pos) const { return pos >= 0 && pos < cellCount(); }
-    int numberAt(int pos) const { return _numbers[pos]; }
-    bool isMarked(int pos) const { return _marked[pos]; }
-    const std::vector<bool>& marks() const { return _marked; }
-    int markCount() const { return static_cast<int>(_markSeq.size()); }
+    int numberAt(int pos) const { return numbers_[pos]; }
+    bool isMarked(int pos) const { return marked_[pos]; }
+    const std::vector<bool>& marks() const { return marked_; }
+    int markCount() const { return static_cast<int>(markSeq_.size()); }
     // Marks a cell once; false when it was already marked.
     bool mark(int pos);
     // Positions neither marked nor holding a booster.
     std::vector<int> freePositions() const;
 
-    void addBooster(int type, int id, int pos) { _boosters.push_back({type, id, pos}); }
+    void addBooster(int type, int id, int pos) { boosters_.push_back({type, id, pos}); }
+
+    // Blast cells: dealt with the card ("bhid_set1" 1), each sets off its blast once.
+    void setBlastCell(int pos) { blast_[static_cast<std::size_t>(pos)] = 1; }
+    bool isBlastCell(int pos) const { return validPos(pos) && blast_[static_cast<std::size_t>(pos)] == 1; }
+    void spendBlastCell(int pos) { blast_[static_cast<std::size_t>(pos)] = 2; }
     bool hasBoosterAt(int id, int pos) const;
 
-    bool active() const { return _active; }
-    bool wildActive() const { return _wildActive; }
-    void setWildActive(bool active) { _wildActive = active; }
-    int bingoCount() const { return _bingoCount; }
-    int badBingoCount() const { return _badBingoCount; }
-    int rank() const { return _rank; }
+    bool active() const { return active_; }
+    bool wildActive() const { return wildActive_; }
+    void setWildActive(bool active) { wildActive_ = active; }
+    int bingoCount() const { return bingoCount_; }
+    int badBingoCount() const { return badBingoCount_; }
+    int rank() const { return rank_; }
     void winBingo(int rank);
-    void loseBingo() { ++_badBingoCount; }
+    void loseBingo() { ++badBingoCount_; }
 
     // The card object of "rae19".
     platform::Value toWire() const;
 
 private:
-    int _id;
-    std::vector<int> _numbers;
-    std::vector<bool> _marked;
-    std::vector<int> _markSeq;
-    std::vector<Booster> _boosters;
-    bool _active = true;
-    bool _wildActive = false;
-    int _bingoCount = 0;
-    int _badBingoCount = 0;
-    int _rank = -1;
+    int id_;
+    std::vector<int> numbers_;
+    std::vector<bool> marked_;
+    // Per cell: 0 plain, 1 blast cell, 2 blast cell whose blast went off.
+    std::vector<int> blast_;
+    std::vector<int> markSeq_;
+    std::vector<Booster> boosters_;
+    bool active_ = true;
+    bool wildActive_ = false;
+    int bingoCount_ = 0;
+    int badBingoCount_ = 0;
+    int rank_ = -1;
 };
 
-}
+}  // namespace backend

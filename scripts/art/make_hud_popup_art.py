@@ -5,6 +5,7 @@
 
 Libraries written under assets/art/ (settings asset id in brackets):
   hud.json            [21]  the HUD: counters, experience bar, side-column icons, gift badge
+                            (the lobby's symbols in it come from lobby_art.py: run that one after this)
   popup_summary.json  [24]  the round's summary and its opening chest
   popups_common.json  [26]  popup backgrounds of kinds 1 and 2
   popup_levelup.json  [75]  popup background of kind 3, the level-up popups
@@ -65,7 +66,7 @@ def ellipse(x, y, w, h, fill=None, alpha=None, grad=None, frames=None):
 
 def star(cx, cy, r, fill=None, inner=0.5, points=5, line=None, lw=None, grad=None, alpha=None, frames=None,
          rotation=None):
-    return part(shape="star", x=cx - r, y=cy - r, width=2 * r, points=points, innerRadius=inner, fill=fill, line=line,
+    return part(shape="star", x=cx - r, y=cy - r, width=2 * r, points=points, inner=inner, fill=fill, line=line,
                 lineWidth=lw, gradient=grad, alpha=alpha, frames=frames, rotation=rotation)
 
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "backend/Backend.h"
-#include "support/TempFolder.h"
 #include "platform/value/Json.h"
+#include "support/TempFolder.h"
 
 using backend::Backend;
 using backend::BackendOptions;
@@ -44,9 +44,10 @@ protected:
         client = std::make_unique<httplib::Client>("127.0.0.1", server.httpPort());
     }
 
-    Value postJson(const std::string& path, const httplib::Params& form) {
+    Value postJson(const std::string& path, const httplib::Params& form, int* status = nullptr) {
         auto res = client->Post(path.c_str(), form);
         EXPECT_TRUE(res);
+        if (status) *status = res ? res->status : 0;
         return res ? Json::parseOr(res->body, Value()) : Value();
     }
 
@@ -65,8 +66,8 @@ TEST_F(BackendHttpTest, BootUpPointsEveryEndpointHere) {
     auto res = client->Get("/bootup?device=android&reso=2048");
     ASSERT_TRUE(res);
     Value params = Json::parseOr(res->body, Value());
-    for (const char* key : {"login_url", "login_url_afterConsent", "amf_smartGate_url", "sfs_url",
-                            "register_log", "flash_full_log", "base_res_url", "locale_url"}) {
+    for (const char* key : {"login_url", "login_url_afterConsent", "amf_smartGate_url", "sfs_url", "register_log",
+                            "flash_full_log", "base_res_url", "locale_url"}) {
         EXPECT_EQ(params.get(key).toString().rfind(server.url("/"), 0), 0u) << key;
     }
     EXPECT_EQ(params.get("page_faq").toString(), "faq");
@@ -103,11 +104,18 @@ TEST_F(BackendHttpTest, ConsentForAnotherPlayerOrWithoutConsentIsRefused) {
     httplib::Params noConsent = guestForm("abc");
     noConsent.emplace("user_id", id);
     for (const auto& form : {wrongPlayer, noConsent, guestForm("never-seen")}) {
-        Value reply = postJson("/login/consent", form);
+        int status = 0;
+        Value reply = postJson("/login/consent", form, &status);
         EXPECT_FALSE(reply.has("user_id"));
         EXPECT_TRUE(reply.has("error"));
+        EXPECT_EQ(status, 400);
     }
-    EXPECT_TRUE(postJson("/login", {{"type", "guest"}}).has("error")) << "no device, no login";
+    for (const httplib::Params& form : {httplib::Params{{"type", "guest"}}, httplib::Params{{"net_usr_id", "abc"}},
+                                        httplib::Params{}}) {
+        int status = 0;
+        EXPECT_TRUE(postJson("/login", form, &status).has("error")) << "a login lacking its fields";
+        EXPECT_EQ(status, 400);
+    }
 }
 
 TEST_F(BackendHttpTest, LogEndpointsStoreTheirRecords) {
@@ -125,9 +133,9 @@ TEST_F(BackendHttpTest, ServesDataFilesAndRefusesPathsOutsideIt) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->status, 200);
     EXPECT_EQ(ok->body, "<doc/>");
-    for (const char* path : {"/files/../outside.txt", "/files/sub/../../outside.txt",
-                             "/files/%2e%2e/outside.txt", "/files/sub/%2e%2e/%2e%2e/outside.txt",
-                             "/files//etc/passwd", "/files/link", "/files/sub", "/files/missing.xml"}) {
+    for (const char* path : {"/files/../outside.txt", "/files/sub/../../outside.txt", "/files/%2e%2e/outside.txt",
+                             "/files/sub/%2e%2e/%2e%2e/outside.txt", "/files//etc/passwd", "/files/link", "/files/sub",
+                             "/files/missing.xml"}) {
         auto res = client->Get(path);
         ASSERT_TRUE(res) << path;
         EXPECT_NE(res->status, 200) << path;

@@ -45,8 +45,10 @@ bool contains(const Bytes& haystack, const Bytes& needle) {
 }
 
 Bytes amf3String(const std::string& s) {
-    Bytes out{0x06, static_cast<std::uint8_t>((s.size() << 1) | 1)};
-    out.insert(out.end(), s.begin(), s.end());
+    Bytes out(s.size() + 2);
+    out[0] = 0x06;
+    out[1] = static_cast<std::uint8_t>((s.size() << 1) | 1);
+    std::copy(s.begin(), s.end(), out.begin() + 2);
     return out;
 }
 
@@ -81,7 +83,8 @@ protected:
         Value boot = Value::object();
         boot.set("login_url", server->url("/login"));
         boot.set("login_url_afterConsent", server->url("/login/consent"));
-        for (const auto& key : extra.keys()) boot.set(key, extra.get(key));
+        for (const auto& key : extra.keys())
+            boot.set(key, extra.get(key));
         params->init(nsModelSetterKey(), boot);
     }
 
@@ -167,9 +170,11 @@ TEST_F(LoopbackClientTest, GuestLoginWithConsentCompletesAndItsSessionWorks) {
     EXPECT_EQ(consents, 1);
     ASSERT_EQ(completions, 1);
 
-    std::string hash = platform::crypto::Md5::hex(bingo::PlatformUserGuestLoginCommand::deviceHashPrefix + "olvekSimulator");
+    std::string hash =
+        platform::crypto::Md5::hex(bingo::PlatformUserGuestLoginCommand::deviceHashPrefix + "olvekSimulator");
     EXPECT_EQ(store->data().get("bingoMirloDeviceHash").toString(), hash);
-    EXPECT_EQ(platform::storage::FileIO::read(bingo::PlatformUserGuestLoginCommand::deviceHashFile()).value_or(""), hash);
+    EXPECT_EQ(platform::storage::FileIO::read(bingo::PlatformUserGuestLoginCommand::deviceHashFile()).value_or(""),
+              hash);
     auto stored = server->players().findByLoginKey("guest:" + hash);
     ASSERT_TRUE(stored) << "the back end knows the guest by the device hash";
     std::string id = std::to_string(stored->id);
@@ -180,7 +185,8 @@ TEST_F(LoopbackClientTest, GuestLoginWithConsentCompletesAndItsSessionWorks) {
     EXPECT_EQ(params->getString("user_id").toString(), id);
     EXPECT_EQ(params->getString("user_sig").toString(), player->userSignature());
     EXPECT_EQ(injector().getInstance<Value>("rootParams")->get("user_id").toString(), id);
-    EXPECT_EQ(Utilities::logTraces().find(player->userSignature()), std::string::npos) << "the signature stays out of the log";
+    EXPECT_EQ(Utilities::logTraces().find(player->userSignature()), std::string::npos)
+        << "the signature stays out of the log";
     EXPECT_EQ(Utilities::logTraces().find(hash), std::string::npos) << "so does the device hash";
 
     // A second login of the same device asks nothing and names the same player.
@@ -193,7 +199,8 @@ TEST_F(LoopbackClientTest, GuestLoginWithConsentCompletesAndItsSessionWorks) {
     // The stored session opens the remote calls.
     caller->initialize(server->url("/gateway"));
     std::string name;
-    ask("User.get", Value(), platform::Callback([&](const Value& v) { name = v.get("user_info").get("name").toString(); }));
+    ask("User.get", Value(),
+        platform::Callback([&](const Value& v) { name = v.get("user_info").get("name").toString(); }));
     run(2040);
     EXPECT_EQ(name, "Guest " + id);
 }

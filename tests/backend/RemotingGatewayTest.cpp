@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/Backend.h"
+#include "backend/gameserver/DatabaseLedger.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
 
@@ -29,9 +30,10 @@ protected:
         client = std::make_unique<httplib::Client>("127.0.0.1", server->httpPort());
     }
 
-    Value envelope(const std::string& signature, std::initializer_list<Value> requests) {
+    Value envelope(const std::string& signature, std::initializer_list<Value> requests,
+                   const std::string& commSig = "3") {
         Value meta = Value::array();
-        meta.set("comm_sig", "3");
+        meta.set("comm_sig", commSig);
         meta.set("user_id", userId);
         meta.set("user_sig", signature);
         Value env = Value::array();
@@ -66,8 +68,8 @@ protected:
 TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     Value params = Value::array();
     params.set("new_level", 2);
-    auto reply = call(envelope(signature(), {Value::array({"User.get"}), Value::array({"Store.unknown", params}),
-                                             Value("not a request")}));
+    auto reply = call(envelope(
+        signature(), {Value::array({"User.get"}), Value::array({"Store.unknown", params}), Value("not a request")}));
     EXPECT_EQ(reply.target, "/5/onResult");
     EXPECT_EQ(reply.response, "null");
     Value body = reply.body;
@@ -83,9 +85,8 @@ TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     EXPECT_EQ(info.get("level").toInt(), 1);
     EXPECT_EQ(info.get("created_at").toString(), "2026-12-26 10:00:00");
     EXPECT_EQ(player.get("server_time").toInt64(), 1700000000);
-    for (const char* key : {"level_range", "viral_info", "gifts_info", "exclude_ids", "collections",
-                            "soloBingo", "store_data", "show_ads", "is_payer", "last_played_room",
-                            "show_rat_pp_at_lvl"}) {
+    for (const char* key : {"level_range", "viral_info", "gifts_info", "exclude_ids", "collections", "soloBingo",
+                            "store_data", "show_ads", "is_payer", "last_played_room", "show_rat_pp_at_lvl"}) {
         EXPECT_TRUE(player.has(key)) << key;
     }
     EXPECT_NE(responses.at(1).get("error").toInt(), 0) << "operations the back end does not know fail";
@@ -112,6 +113,35 @@ TEST_F(RemotingGatewayTest, OtherMethodsGetAFault) {
     EXPECT_EQ(reply->messages.at(0).target, "/1/onStatus");
 }
 
+TEST_F(RemotingGatewayTest, ABatchOverTheLimitIsRefusedWholeAndTheGatewayGoesOnServing) {
+    Value env = envelope(signature(), {});
+    for (std::size_t i = 0; i <= backend::RemotingGateway::MAX_CALLS_PER_BATCH; ++i)
+        env.get("requests").push(Value::array({"User.get"}));
+    Value body = call(env).body;
+    EXPECT_NE(body.get("error").get("message").toString().find("at most 100 calls"), std::string::npos);
+    EXPECT_FALSE(body.has("response"));
+    EXPECT_EQ(call(envelope(signature(), {Value::array({"User.get"})})).body.get("response").length(), 1u);
+}
+
+TEST_F(RemotingGatewayTest, ABatchSentAgainGetsTheFirstAnswerUntilTheNextLogin) {
+    const auto chipsIn = [](const Value& body) {
+        return body.get("response").at(0).get("user_info").get("chips").toInt();
+    };
+    const int first = chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body);
+    backend::DatabaseLedger ledger(server->database());
+    ASSERT_TRUE(ledger.createTables());
+    ASSERT_TRUE(ledger.cardsBought(userId, "1", 1, 1, 10));
+    EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first);
+    EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "2")).body), first - 10);
+    // The same id with other requests is another batch.
+    EXPECT_EQ(call(envelope(signature(), {Value::array({"User.get"}), Value::array({"Store.unknown"})}, "1"))
+                  .body.get("response")
+                  .length(),
+              2u);
+    server->gateway().sessionStarted(userId);
+    EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first - 10);
+}
+
 namespace {
 
 Value withParam(const char* api, const char* key, const Value& value) {
@@ -131,12 +161,15 @@ TEST_F(RemotingGatewayTest, LevelsUpOneLevelAtATimeAndPaysFromItsOwnRecords) {
         {Value(2), false, 2, 2100, 100, 300},  // pays level 1's reward: 100 chips
         {Value(2), false, 2, 2100, 100, 300},  // asked again: the same record, paid once
         {Value(4), true, 2, 2100, 0, 0},       // a level skipped
-        {Value("x"), true, 2, 2100, 0, 0},
-        {Value(3), false, 3, 2300, 300, 600},  // pays level 2's: 200 chips
+        {Value("x"), true, 2, 2100, 0, 0},    {Value(3), false, 3, 2300, 300, 600},  // pays level 2's: 200 chips
     };
+    // Each step its own batch, so the level's own record answers and not the replayed batch.
+    int batch = 10;
     for (const Step& step : steps) {
-        Value answer = call(envelope(signature(), {withParam("Level.levelUp", "new_level", step.asked)}))
-                           .body.get("response").at(0);
+        Value answer =
+            call(envelope(signature(), {withParam("Level.levelUp", "new_level", step.asked)}, std::to_string(++batch)))
+                .body.get("response")
+                .at(0);
         auto stored = server->players().find(std::stoll(userId));
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->level, step.level) << step.asked.toString();
@@ -160,10 +193,13 @@ TEST_F(RemotingGatewayTest, ChestsOpenOnlyForTheKeysThePlayerHolds) {
         std::size_t rewards;
         std::int64_t keysLeft;
     } asks[] = {{Value(3), 3, 1}, {Value(5), 1, 0}, {Value(2), 0, 0}, {Value(-1), 0, 0}};
+    int batch = 10;
     for (const Ask& ask : asks) {
         const auto before = *server->players().find(std::stoll(userId));
-        Value answer = call(envelope(signature(), {withParam("Chest.unlockBox", "qty", ask.qty)}))
-                           .body.get("response").at(0);
+        Value answer =
+            call(envelope(signature(), {withParam("Chest.unlockBox", "qty", ask.qty)}, std::to_string(++batch)))
+                .body.get("response")
+                .at(0);
         ASSERT_TRUE(answer.isArray()) << ask.qty.toString();
         EXPECT_EQ(answer.length(), ask.rewards);
         const auto after = *server->players().find(std::stoll(userId));
@@ -175,7 +211,8 @@ TEST_F(RemotingGatewayTest, ChestsOpenOnlyForTheKeysThePlayerHolds) {
             paid += reward.get(reward.keys().front()).toInt64();
         }
         EXPECT_EQ((after.chips - before.chips) + (after.coins - before.coins) + (after.boosters - before.boosters),
-                  paid) << "what the chests hold is credited on the server";
+                  paid)
+            << "what the chests hold is credited on the server";
     }
     Value malformed = call(envelope(signature(), {Value::array({"Chest.unlockBox"})})).body.get("response").at(0);
     EXPECT_NE(malformed.get("error").toInt(), 0);

@@ -4,19 +4,29 @@
 #include <ctime>
 #include <optional>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <cxxabi.h>
 #include <iostream>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "core/GameEnvironment.h"
 #include "core/events/GameEvent.h"
+#include "platform/art/ArtLoader.h"
+#include "platform/art/DisplayHandle.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapFilter.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextFormat.h"
 #include "platform/events/EventDispatcher.h"
@@ -60,7 +70,11 @@ std::function<void(const std::string&)>& debugOutput() {
     return output;
 }
 
-std::string twoDigits(std::uint64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(std::uint64_t n) {
+    std::string out = n < 10 ? "0" : "";
+    out += std::to_string(n);
+    return out;
+}
 
 std::string textOf(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
 
@@ -107,6 +121,12 @@ void Utilities::setDebugOutput(std::function<void(const std::string&)> output) {
     debugOutput() = std::move(output);
 }
 
+void Utilities::trace(const std::string& text) {
+    if (debugOutput()) debugOutput()(text);
+}
+
+std::string Utilities::typeName(const std::type_info& type) { return demangle(type.name()); }
+
 void Utilities::logValues(const std::vector<Value>& values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -114,7 +134,11 @@ void Utilities::logValues(const std::vector<Value>& values) {
         text += textOf(values[i]);
     }
     std::string& log = buffer();
-    log += "[" + timeOfDay() + "] " + text + "\n";
+    log += '[';
+    log += timeOfDay();
+    log += "] ";
+    log += text;
+    log += '\n';
     if (log.size() > LOG_CAPACITY) {
         // Drop whole lines from the front, a quarter of the log at a time, so appends stay cheap.
         std::size_t cut = log.find('\n', log.size() - LOG_CAPACITY * 3 / 4);
@@ -174,8 +198,10 @@ std::string Utilities::flushLogTraces(const std::string& screenshotBase64, const
     std::string url = env ? rootParam(*env, "flash_full_log") : std::string();
     if (log.empty() || url.empty()) return log;
 
-    // The upload wraps a copy: the log itself stays plain lines, however often it is sent.
-    std::string page = "<pre>" + log + "</pre>";
+    // The upload wraps a copy: the log itself stays plain lines, however often it is sent. The
+    // copy is escaped, so logged text (a player name, a server reply) cannot add markup to the
+    // page, and its secrets are masked.
+    std::string page = "<pre>" + escapeHtml(redactSecrets(log)) + "</pre>";
     if (!screenshotBase64.empty()) {
         std::string email = textOf(mailData.get("email"));
         if (!email.empty()) {
@@ -199,6 +225,85 @@ std::string Utilities::maskSecret(const std::string& secret) {
     if (secret.empty()) return secret;
     std::size_t shown = secret.size() >= 12 ? 2 : 0;
     return secret.substr(0, shown) + std::string(secret.size() - shown, '*');
+}
+
+namespace {
+
+// Root parameters that hold secrets.
+constexpr const char* kSecretParams[] = {"user_sig", "flox_id", "flox_key", "chartboost_sig", "fbook_access_token"};
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool isSecretName(std::string word) {
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    // The remote calls' "comm_sig" is a batch number, not a secret.
+    const bool endsWithSig = word.size() >= 3 && word.compare(word.size() - 3, 3, "sig") == 0 && word != "comm_sig";
+    return endsWithSig || word.find("signature") != std::string::npos || word.find("password") != std::string::npos ||
+           word.find("passwd") != std::string::npos || word.find("secret") != std::string::npos ||
+           word.find("token") != std::string::npos || word.find("hash") != std::string::npos;
+}
+
+// Masks the value that follows a secret-looking name and a ":" or "=", with an optional type in
+// brackets, quotes and blanks between them.
+std::string maskNamedValues(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isWordChar(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isWordChar(text[end])) ++end;
+        out.append(text, i, end - i);
+        const bool secret = isSecretName(text.substr(i, end - i));
+        i = end;
+        if (!secret) continue;
+        std::size_t p = i;
+        if (p < text.size() && text[p] == '[') {
+            std::size_t close = text.find(']', p);
+            if (close == std::string::npos || close - p > 64) continue;
+            p = close + 1;
+        }
+        while (p < text.size() && (text[p] == '"' || text[p] == '\'' || text[p] == ' ')) ++p;
+        if (p >= text.size() || (text[p] != ':' && text[p] != '=')) continue;
+        ++p;
+        while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
+        std::size_t v = p;
+        const bool quoted = p < text.size() && (text[p] == '"' || text[p] == '\'');
+        const std::size_t closing = quoted ? text.find(text[p], p + 1) : std::string::npos;
+        if (closing != std::string::npos && text.find('\n', p) > closing) {
+            p += 1;
+            v = closing;
+        } else {
+            if (quoted) v = ++p;
+            while (v < text.size() && std::string_view("\"'&,;}]<>").find(text[v]) == std::string_view::npos &&
+                   !std::isspace(static_cast<unsigned char>(text[v])))
+                ++v;
+        }
+        out.append(text, i, p - i);
+        out += Utilities::maskSecret(text.substr(p, v - p));
+        i = v;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Utilities::redactSecrets(const std::string& text) {
+    std::string out = text;
+    if (auto env = GameEnvironment::current()) {
+        for (const char* key : kSecretParams) {
+            const std::string secret = rootParam(*env, key);
+            // Short values (a flag, a digit) would mask unrelated text.
+            if (secret.size() < 6) continue;
+            const std::string masked = maskSecret(secret);
+            for (std::size_t at = out.find(secret); at != std::string::npos; at = out.find(secret, at + masked.size()))
+                out.replace(at, secret.size(), masked);
+        }
+    }
+    return maskNamedValues(out);
 }
 
 std::string Utilities::escapeHtml(const std::string& text) {
@@ -546,6 +651,118 @@ void Utilities::executeOnBtnStates(platform::display::SimpleButton& button, cons
         }
         fn(*state, passStateNames ? name : "");
     }
+}
+
+namespace {
+
+using platform::display::DisplayObject;
+using platform::display::DisplayObjectPtr;
+
+template <typename T>
+std::pair<std::type_index, std::function<DisplayObjectPtr()>> maker() {
+    return {std::type_index(typeid(T)), [] { return std::make_shared<T>(); }};
+}
+
+// The display classes a clone can be made of, by exact class.
+DisplayObjectPtr makeSameClass(const DisplayObject& source) {
+    static const std::unordered_map<std::type_index, std::function<DisplayObjectPtr()>> makers = {
+        maker<platform::display::Sprite>(),     maker<platform::display::MovieClip>(),
+        maker<platform::display::Shape>(),      maker<platform::display::Bitmap>(),
+        maker<platform::display::TextField>(),  maker<platform::display::SimpleButton>(),
+    };
+    const auto it = makers.find(std::type_index(typeid(source)));
+    return it == makers.end() ? nullptr : it->second();
+}
+
+void copyOwnProperties(const DisplayObject& source, DisplayObject& clone) {
+    using namespace platform::display;
+    if (auto* from = dynamic_cast<const DisplayObjectContainer*>(&source)) {
+        static_cast<DisplayObjectContainer&>(clone).setMouseChildren(from->mouseChildren());
+    }
+    if (auto* from = dynamic_cast<const Sprite*>(&source)) {
+        auto& to = static_cast<Sprite&>(clone);
+        to.setButtonMode(from->buttonMode());
+        to.setUseHandCursor(from->useHandCursor());
+        to.setHitArea(from->hitArea());
+    } else if (auto* from = dynamic_cast<const Bitmap*>(&source)) {
+        auto& to = static_cast<Bitmap&>(clone);
+        to.setBitmapData(from->bitmapData());
+        to.setSmoothing(from->smoothing());
+    } else if (auto* from = dynamic_cast<const TextField*>(&source)) {
+        auto& to = static_cast<TextField&>(clone);
+        to.setWordWrap(from->wordWrap());
+        to.setMultiline(from->multiline());
+        to.setSelectable(from->selectable());
+        to.setEmbedFonts(from->embedFonts());
+        to.setBorder(from->border());
+        to.setBorderColor(from->borderColor());
+        to.setBackground(from->background());
+        to.setBackgroundColor(from->backgroundColor());
+        to.setMaxChars(from->maxChars());
+        to.setDefaultTextFormat(from->defaultTextFormat());
+        // The box first, then the text and its format, and the sizing mode last, as the source
+        // came to have them.
+        to.setWidth(from->width() / std::abs(from->scaleX() == 0 ? 1 : from->scaleX()));
+        to.setHeight(from->height() / std::abs(from->scaleY() == 0 ? 1 : from->scaleY()));
+        to.setText(from->text());
+        to.setTextFormat(from->getTextFormat());
+        to.setAutoSize(from->autoSize());
+    } else if (auto* from = dynamic_cast<const SimpleButton*>(&source)) {
+        auto& to = static_cast<SimpleButton&>(clone);
+        to.setUpState(from->upState());
+        to.setOverState(from->overState());
+        to.setDownState(from->downState());
+        to.setHitTestState(from->hitTestState());
+        to.setEnabled(from->enabled());
+        to.setUseHandCursor(from->useHandCursor());
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<platform::display::DisplayObject> Utilities::cloneDisplayObject(
+    const platform::display::DisplayObject& source, bool addToParent) {
+    auto clone = makeSameClass(source);
+    if (!clone) {
+        logError("Utilities.cloneDisplayObject",
+                 Value("no copy can be made of a " + typeName(typeid(source))));
+        return nullptr;
+    }
+    std::vector<platform::display::BitmapFilterPtr> filters;
+    for (const auto& filter : source.filters())
+        if (filter) filters.push_back(filter->clone());
+    clone->setFilters(std::move(filters));
+    clone->setCacheAsBitmap(source.cacheAsBitmap());
+    copyOwnProperties(source, *clone);
+    // The transform goes last: a text field's box size must not be read as a scale.
+    clone->setMatrix(source.matrix());
+    clone->setColorTransform(source.colorTransform());
+    clone->setName(source.name());
+    clone->setAlpha(source.alpha());
+    clone->setVisible(source.visible());
+    clone->setMouseEnabled(source.mouseEnabled());
+    if (addToParent && source.parent()) source.parent()->addChild(clone);
+    return clone;
+}
+
+void Utilities::loadDisplay(const std::string& url, const Value& callback, const Value& data,
+                            const Value& failCallback) {
+    auto fail = [failCallback](const std::string& reason) {
+        if (failCallback.isFunction()) failCallback.callback()->call({Value(reason)});
+    };
+    httpClient().send(HttpRequest::get(url), [url, callback, data, fail](const HttpResponse& response) {
+        if (!response.ok() || response.status != 200) {
+            fail(response.ok() ? "HTTP status " + std::to_string(response.status) : response.error);
+            return;
+        }
+        std::string error;
+        auto content = platform::art::ArtLoader::loadBytes(response.body, platform::art::ArtLoader::folderOf(url), &error);
+        if (!content) {
+            fail("unreadable display file " + url + (error.empty() ? "" : ": " + error));
+            return;
+        }
+        if (callback.isFunction()) callback.callback()->call({platform::art::DisplayHandle::wrap(content), data});
+    });
 }
 
 void Utilities::loadFile(const std::string& url, const Value& callback, const Value& data) {

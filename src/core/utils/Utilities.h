@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/value/Value.h"
@@ -79,6 +80,10 @@ public:
     static std::string maskSecret(const std::string& secret);
     // The HTML-escaped text, for values put into uploaded pages.
     static std::string escapeHtml(const std::string& text);
+    // The text as it may leave the device: the root parameters' secrets masked wherever they
+    // appear, and so is every value written after a secret-looking name ("user_sig=...",
+    // "\"password\":\"...\"", "bingoMirloDeviceHash[String]: ...").
+    static std::string redactSecrets(const std::string& text);
 
     static int getUniqueId();
     static bool isRunningOnDevice();
@@ -135,15 +140,35 @@ public:
     static void executeOnBtnStates(platform::display::SimpleButton& button, const StateFunction& fn,
                                    bool passStateNames = false);
 
+    // A new object of the source's class that takes the source's transform, colour transform,
+    // filters (copied) and bitmap caching, then the other properties a caller can set (name,
+    // alpha, visibility, mouse settings and the class's own: a bitmap's pixels, a text field's
+    // text and format, a button's states); not its parent, children or drawing, which the class
+    // itself makes. The platform's display objects have no opaque background or scale-nine grid
+    // to take. Added to the source's parent when asked and the source has one. A class it cannot
+    // make is reported as "Utilities.cloneDisplayObject" and gives null.
+    static std::shared_ptr<platform::display::DisplayObject> cloneDisplayObject(
+        const platform::display::DisplayObject& source, bool addToParent = false);
+
     // HTTP GET; the callback gets the text (and data as second argument when it takes two).
     // Nothing is called on a failure.
     static void loadFile(const std::string& url, const platform::Value& callback,
                          const platform::Value& data = {});
+    // HTTP GET of a picture or an art library document; the callback gets the display content
+    // (carried in the value as a display handle), and data as second argument when it takes more
+    // than one. A network error, a status other than 200 or content that cannot be shown calls
+    // the failure callback, when there is one, with the reason.
+    static void loadDisplay(const std::string& url, const platform::Value& callback,
+                            const platform::Value& data = {}, const platform::Value& failCallback = {});
 
     // The client that carries uploads and loads; the host polls it every loop turn.
     static platform::net::HttpClient& httpClient();
     // Where the joined text of every log line also goes (standard error by default).
     static void setDebugOutput(std::function<void(const std::string&)> output);
+    // Writes text to the debug output alone; the log does not get it.
+    static void trace(const std::string& text);
+    // The readable qualified name of a C++ type ("core::Popup").
+    static std::string typeName(const std::type_info& type);
 
 private:
     static void report(const std::string& text);

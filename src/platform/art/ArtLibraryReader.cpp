@@ -124,94 +124,82 @@ private:
                number(v, "corner", node.corner, where, 0) && color(v, "fill", node.fill, where) &&
                number(v, "fillAlpha", node.fillAlpha, where, 0, 1) &&
                color(v, "line", node.line, where) &&
-               number(v, "lineWidth", node.lineWidth, where, 0, 1000) && gradient(v, node, where) &&
-               filters(v, node, where);
+               number(v, "lineWidth", node.lineWidth, where, 0, 1000);
     }
 
-    bool gradient(const Value& v, ArtNode& node, const std::string& where) {
+    bool numberList(const Value& list, std::vector<double>& out, const std::string& where, const char* key,
+                    double low = -kMaxCoordinate, double high = kMaxCoordinate) {
+        if (!list.isArray() || list.length() > 4096) return bad(where, std::string("\"") + key + "\" is not a list of numbers");
+        for (std::size_t i = 0; i < list.length(); ++i) {
+            Value item = list.at(i);
+            double d = item.isNumber() ? item.toNumber() : NAN;
+            if (!std::isfinite(d) || d < low || d > high) return bad(where, std::string("\"") + key + "\" holds a bad number");
+            out.push_back(d);
+        }
+        return true;
+    }
+
+    bool gradient(const Value& v, ArtNode& out, const std::string& where) {
         Value g = v.get("gradient");
         if (g.isNullish()) return true;
         if (!g.isObject()) return bad(where, "\"gradient\" is not an object");
-        ArtNode::Gradient out;
+        ArtNode::Gradient grad;
         std::string type = "linear";
-        if (!text(g, "type", type, where) || !number(g, "angle", out.angle, where, -360, 360)) return false;
-        if (type != "linear" && type != "radial") return bad(where, "unknown gradient type \"" + type + "\"");
-        out.radial = type == "radial";
+        if (!text(g, "type", type, where)) return false;
+        if (type != "linear" && type != "radial") return bad(where, "unknown gradient \"" + type + "\"");
+        grad.radial = type == "radial";
         Value colors = g.get("colors");
-        if (!colors.isArray() || colors.length() < 2 || colors.length() > 16) {
-            return bad(where, "\"gradient\" needs 2 to 16 colours");
-        }
+        if (!colors.isArray() || colors.length() < 2 || colors.length() > 16)
+            return bad(where, "a gradient needs 2 to 16 colours");
         for (std::size_t i = 0; i < colors.length(); ++i) {
             Value holder = Value::object();
             holder.set("c", colors.at(i));
             std::optional<std::uint32_t> c;
             if (!color(holder, "c", c, where)) return false;
-            out.colors.push_back(*c);
+            grad.colors.push_back(*c);
         }
-        Value alphas = g.get("alphas");
-        if (!alphas.isNullish()) {
-            if (!alphas.isArray() || alphas.length() != colors.length()) {
-                return bad(where, "\"alphas\" does not match the colours");
-            }
-            for (std::size_t i = 0; i < alphas.length(); ++i) {
-                double a = alphas.at(i).isNumber() ? alphas.at(i).toNumber() : -1;
-                if (!(a >= 0 && a <= 1)) return bad(where, "an alpha of the gradient is out of range");
-                out.alphas.push_back(a);
-            }
-        } else {
-            out.alphas.assign(out.colors.size(), 1.0);
-        }
-        node.gradient = std::move(out);
+        std::size_t n = grad.colors.size();
+        if (!g.get("alphas").isNullish() && !numberList(g.get("alphas"), grad.alphas, where, "alphas", 0, 1)) return false;
+        if (!g.get("ratios").isNullish() && !numberList(g.get("ratios"), grad.ratios, where, "ratios", 0, 255)) return false;
+        if ((!grad.alphas.empty() && grad.alphas.size() != n) || (!grad.ratios.empty() && grad.ratios.size() != n))
+            return bad(where, "gradient lists differ in length");
+        if (grad.alphas.empty()) grad.alphas.assign(n, 1);
+        if (grad.ratios.empty())
+            for (std::size_t i = 0; i < n; ++i) grad.ratios.push_back(255.0 * static_cast<double>(i) / static_cast<double>(n - 1));
+        if (!number(g, "angle", grad.angle, where)) return false;
+        out.gradient = grad;
         return true;
     }
 
-    bool filters(const Value& v, ArtNode& node, const std::string& where) {
-        Value glow = v.get("glow");
-        if (!glow.isNullish()) {
-            if (!glow.isObject()) return bad(where, "\"glow\" is not an object");
-            ArtNode::Glow out;
+    bool filters(const Value& v, ArtNode& out, const std::string& where) {
+        for (const char* key : {"glow", "shadow"}) {
+            Value f = v.get(key);
+            if (f.isNullish()) continue;
+            if (!f.isObject()) return bad(where, std::string("\"") + key + "\" is not an object");
+            ArtNode::Filter filter;
+            filter.shadow = std::string(key) == "shadow";
             std::optional<std::uint32_t> c;
-            if (!color(glow, "color", c, where) || !number(glow, "alpha", out.alpha, where, 0, 1) ||
-                !number(glow, "blur", out.blur, where, 0, 64) || !number(glow, "strength", out.strength, where, 0, 32)) {
+            if (!color(f, "color", c, where) || !number(f, "alpha", filter.alpha, where, 0, 1) ||
+                !number(f, "blur", filter.blur, where, 0, 255) || !number(f, "strength", filter.strength, where, 0, 255) ||
+                !number(f, "distance", filter.distance, where) || !number(f, "angle", filter.angle, where))
                 return false;
-            }
-            out.color = c.value_or(0);
-            node.glow = out;
-        }
-        Value shadow = v.get("shadow");
-        if (!shadow.isNullish()) {
-            if (!shadow.isObject()) return bad(where, "\"shadow\" is not an object");
-            ArtNode::Shadow out;
-            std::optional<std::uint32_t> c;
-            if (!color(shadow, "color", c, where) || !number(shadow, "alpha", out.alpha, where, 0, 1) ||
-                !number(shadow, "distance", out.distance, where, -256, 256) ||
-                !number(shadow, "angle", out.angle, where, -360, 360) || !number(shadow, "blur", out.blur, where, 0, 64)) {
-                return false;
-            }
-            out.color = c.value_or(0);
-            node.shadow = out;
+            filter.color = c.value_or(0);
+            Value inner = f.get("inner");
+            filter.inner = inner.isBool() && inner.toBool();
+            out.filters.push_back(filter);
         }
         return true;
     }
 
-    bool polygon(const Value& v, ArtNode& node, const std::string& where) {
-        Value points = v.get("points");
-        if (node.shape == ArtNode::ShapeType::Star) {
-            double n = 5;
-            if (!number(v, "points", n, where, 3, 64) || !number(v, "innerRadius", node.innerRadius, where, 0, 1)) {
-                return false;
-            }
-            if (n != std::floor(n)) return bad(where, "\"points\" of a star is not a whole number");
-            node.starPoints = static_cast<int>(n);
-            return true;
-        }
-        if (!points.isArray() || points.length() < 6 || points.length() % 2 != 0 || points.length() > 2048) {
-            return bad(where, "\"points\" of a polygon is not a list of at least three x, y pairs");
-        }
-        for (std::size_t i = 0; i < points.length(); ++i) {
-            double d = points.at(i).isNumber() ? points.at(i).toNumber() : std::nan("");
-            if (!std::isfinite(d) || std::fabs(d) > kMaxCoordinate) return bad(where, "a point is out of range");
-            node.points.push_back(d);
+    bool shapePoints(const Value& v, ArtNode& out, const std::string& where) {
+        if (out.shape == ArtNode::ShapeType::Polygon) {
+            if (!numberList(v.get("points"), out.points, where, "points")) return false;
+            if (out.points.size() < 6 || out.points.size() % 2) return bad(where, "a polygon needs three or more x, y pairs");
+        } else if (out.shape == ArtNode::ShapeType::Star) {
+            double points = 5;
+            if (!number(v, "points", points, where, 3, 64) || !number(v, "inner", out.innerRatio, where, 0.05, 1)) return false;
+            if (points != std::floor(points)) return bad(where, "\"points\" of a star is not a whole number");
+            out.starPoints = static_cast<int>(points);
         }
         return true;
     }
@@ -225,7 +213,7 @@ private:
         if (!number(v, "x", out.x, at) || !number(v, "y", out.y, at) ||
             !number(v, "scaleX", out.scaleX, at) || !number(v, "scaleY", out.scaleY, at) ||
             !number(v, "rotation", out.rotation, at) || !number(v, "alpha", out.alpha, at, 0, 1) ||
-            !frameRange(v, out, at) || !look(v, out, at)) {
+            !frameRange(v, out, at) || !look(v, out, at) || !gradient(v, out, at) || !filters(v, out, at)) {
             return false;
         }
         Value visible = v.get("visible");
@@ -244,10 +232,7 @@ private:
             else if (shape == "polygon") out.shape = ArtNode::ShapeType::Polygon;
             else if (shape == "star") out.shape = ArtNode::ShapeType::Star;
             else return bad(at, "unknown shape \"" + shape + "\"");
-            if ((out.shape == ArtNode::ShapeType::Polygon || out.shape == ArtNode::ShapeType::Star) &&
-                !polygon(v, out, at)) {
-                return false;
-            }
+            if (!shapePoints(v, out, at)) return false;
         } else if (v.has("text")) {
             out.kind = ArtNode::Kind::Text;
             std::optional<std::uint32_t> colour;
@@ -317,6 +302,14 @@ private:
         }
         def.frames = def.kind == SymbolKind::MovieClip ? static_cast<int>(frames) : 1;
         if (!labels(v, def) || !nodeList(v.get("children"), def.children, where, 1)) return false;
+        Value stops = v.get("stops");
+        if (!stops.isNullish()) {
+            if (!stops.isArray()) return bad(where, "\"stops\" is not a list of names");
+            for (std::size_t i = 0; i < stops.length(); ++i) {
+                if (!stops.at(i).isString()) return bad(where, "\"stops\" is not a list of names");
+                def.stops.push_back(stops.at(i).toString());
+            }
+        }
         if (def.kind == SymbolKind::SimpleButton) {
             Value states = v.get("states");
             if (!states.isNullish() && !states.isObject()) return bad(where, "\"states\" is not an object");

@@ -13,6 +13,21 @@ struct ArtNode {
     enum class Kind { Container, Shape, Text, Image, Instance };
     enum class ShapeType { Rect, RoundRect, Circle, Ellipse, Polygon, Star };
 
+    // A linear or radial gradient across the shape's box; ratios 0..255, one per colour.
+    struct Gradient {
+        bool radial = false;
+        std::vector<std::uint32_t> colors;
+        std::vector<double> alphas, ratios;
+        double angle = 90;  // degrees, linear only: 90 runs top to bottom
+    };
+    // A glow or drop shadow drawn with the part.
+    struct Filter {
+        bool shadow = false;
+        std::uint32_t color = 0;
+        double alpha = 1, blur = 4, strength = 1, distance = 4, angle = 90;
+        bool inner = false;
+    };
+
     Kind kind = Kind::Container;
     std::string name;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
@@ -28,30 +43,12 @@ struct ArtNode {
     double fillAlpha = 1;
     std::optional<std::uint32_t> line;
     double lineWidth = 1;
-    // Polygon: x, y pairs; star: its number of points and inner radius as a share of the outer.
+    std::optional<Gradient> gradient;
+    // Polygon: x, y pairs in the part's space. Star: points of the star and its inner radius
+    // as a share of the outer one; the star fills the width x width box.
     std::vector<double> points;
     int starPoints = 5;
-    double innerRadius = 0.5;
-    // A gradient fill in place of the plain one: two or more colours, spread evenly.
-    struct Gradient {
-        bool radial = false;
-        double angle = 90;  // degrees, linear only; 90 runs top to bottom
-        std::vector<std::uint32_t> colors;
-        std::vector<double> alphas;
-    };
-    std::optional<Gradient> gradient;
-
-    // Filters of any part: a soft glow (an outline for texts) and a drop shadow.
-    struct Glow {
-        std::uint32_t color = 0;
-        double alpha = 1, blur = 4, strength = 4;
-    };
-    struct Shadow {
-        std::uint32_t color = 0;
-        double alpha = 0.3, distance = 8, angle = 90, blur = 8;
-    };
-    std::optional<Glow> glow;
-    std::optional<Shadow> shadow;
+    double innerRatio = 0.5;
 
     // Text.
     std::string text;
@@ -66,6 +63,8 @@ struct ArtNode {
 
     // Instance of another symbol by linkage name.
     std::string symbol;
+
+    std::vector<Filter> filters;
 
     std::vector<ArtNode> children;
 };

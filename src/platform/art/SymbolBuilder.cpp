@@ -1,6 +1,5 @@
 #include "platform/art/SymbolBuilder.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +36,34 @@ void applyTransform(DisplayObject& object, const ArtNode& n) {
     object.setRotation(n.rotation);
     object.setAlpha(n.alpha);
     object.setVisible(n.visible);
+    if (!n.filters.empty()) {
+        std::vector<BitmapFilterPtr> filters;
+        for (const auto& f : n.filters) {
+            if (f.shadow) {
+                filters.push_back(std::make_shared<DropShadowFilter>(f.distance, f.angle, f.color, f.alpha, f.blur, f.blur,
+                                                                     f.strength, 1, f.inner));
+            } else {
+                filters.push_back(std::make_shared<GlowFilter>(f.color, f.alpha, f.blur, f.blur, f.strength, 1, f.inner));
+            }
+        }
+        object.setFilters(std::move(filters));
+    }
+}
+
+// The box a shape's gradient spans.
+Rectangle shapeBox(const ArtNode& n) {
+    if (n.shape == ArtNode::ShapeType::Polygon) {
+        double x0 = n.points[0], y0 = n.points[1], x1 = x0, y1 = y0;
+        for (std::size_t i = 0; i + 1 < n.points.size(); i += 2) {
+            x0 = std::min(x0, n.points[i]);
+            x1 = std::max(x1, n.points[i]);
+            y0 = std::min(y0, n.points[i + 1]);
+            y1 = std::max(y1, n.points[i + 1]);
+        }
+        return Rectangle(x0, y0, x1 - x0, y1 - y0);
+    }
+    bool round = n.shape == ArtNode::ShapeType::Circle || n.shape == ArtNode::ShapeType::Star;
+    return Rectangle(0, 0, n.width, round ? n.width : n.height);
 }
 
 bool isRemote(const std::string& location) {
@@ -60,6 +87,17 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
                 clip->setFrameObjects(f, std::move(shown));
             }
             for (const auto& [label, frame] : symbol.labels) clip->addFrameLabel(label, frame);
+            if (!symbol.stops.empty()) {
+                std::weak_ptr<MovieClip> weak = clip;
+                std::vector<std::string> names = symbol.stops;
+                clip->addFrameScript(0, [weak, names] {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    for (const auto& name : names) {
+                        if (auto child = std::dynamic_pointer_cast<MovieClip>(self->getChildByName(name))) child->stop();
+                    }
+                });
+            }
             if (symbol.children.empty()) addPlaceholder(*clip, symbol.name, symbol.width, symbol.height);
             clip->gotoAndStop(1);
             clip->play();
@@ -128,16 +166,6 @@ DisplayObjectPtr SymbolBuilder::node(const ArtNode& n) const {
             break;
         }
     }
-    std::vector<BitmapFilterPtr> filters;
-    if (n.glow) {
-        filters.push_back(std::make_shared<GlowFilter>(n.glow->color, n.glow->alpha, n.glow->blur, n.glow->blur,
-                                                       n.glow->strength));
-    }
-    if (n.shadow) {
-        filters.push_back(std::make_shared<DropShadowFilter>(n.shadow->distance, n.shadow->angle, n.shadow->color,
-                                                             n.shadow->alpha, n.shadow->blur, n.shadow->blur));
-    }
-    if (!filters.empty()) out->setFilters(std::move(filters));
     if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(out);
         container && n.kind != ArtNode::Kind::Container) {
         addChildren(*container, n.children);
@@ -151,44 +179,18 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
     Graphics& g = sprite->graphics();
     if (n.line) g.lineStyle(n.lineWidth, *n.line);
     if (n.gradient) {
-        const auto& gr = *n.gradient;
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < gr.colors.size(); ++i) {
-            ratios.push_back(255.0 * static_cast<double>(i) / static_cast<double>(gr.colors.size() - 1));
-        }
-        double w = n.width, h = n.height;
-        if (n.shape == ArtNode::ShapeType::Circle) h = w;
-        if (n.shape == ArtNode::ShapeType::Star) w = h = n.width;
-        if (n.shape == ArtNode::ShapeType::Polygon) {
-            w = h = 0;
-            for (std::size_t i = 0; i + 1 < n.points.size(); i += 2) {
-                w = std::max(w, n.points[i]);
-                h = std::max(h, n.points[i + 1]);
-            }
-        }
-        g.beginGradientFill(gr.radial ? GradientType::Radial : GradientType::Linear, gr.colors, gr.alphas, ratios,
-                            Matrix::gradientBox(w, h, gr.angle * M_PI / 180.0));
+        Rectangle box = shapeBox(n);
+        const double pi = std::acos(-1.0);
+        Matrix m = Matrix::gradientBox(std::max(1.0, box.width), std::max(1.0, box.height),
+                                       n.gradient->radial ? 0 : n.gradient->angle * pi / 180, box.x, box.y);
+        std::vector<double> alphas;
+        for (double a : n.gradient->alphas) alphas.push_back(a * n.fillAlpha);
+        g.beginGradientFill(n.gradient->radial ? GradientType::Radial : GradientType::Linear, n.gradient->colors, alphas,
+                            n.gradient->ratios, m);
     } else {
         g.beginFill(n.fill.value_or(n.line ? 0 : kPlaceholderFill), n.fill || !n.line ? n.fillAlpha : 0);
     }
     switch (n.shape) {
-        case ArtNode::ShapeType::Polygon:
-            g.moveTo(n.points[0], n.points[1]);
-            for (std::size_t i = 2; i + 1 < n.points.size(); i += 2) g.lineTo(n.points[i], n.points[i + 1]);
-            g.lineTo(n.points[0], n.points[1]);
-            break;
-        case ArtNode::ShapeType::Star: {
-            // Centred in its width x width box, the first point straight up.
-            const double r = n.width / 2, inner = r * n.innerRadius;
-            const int corners = n.starPoints * 2;
-            for (int i = 0; i <= corners; ++i) {
-                const double a = -M_PI / 2 + M_PI * i / n.starPoints;
-                const double d = i % 2 == 0 ? r : inner;
-                if (i == 0) g.moveTo(r + d * std::cos(a), r + d * std::sin(a));
-                else g.lineTo(r + d * std::cos(a), r + d * std::sin(a));
-            }
-            break;
-        }
         case ArtNode::ShapeType::Rect:
             g.drawRect(0, 0, n.width, n.height);
             break;
@@ -201,6 +203,21 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
         case ArtNode::ShapeType::Ellipse:
             g.drawEllipse(0, 0, n.width, n.height);
             break;
+        case ArtNode::ShapeType::Polygon:
+            g.moveTo(n.points[0], n.points[1]);
+            for (std::size_t i = 2; i + 1 < n.points.size(); i += 2) g.lineTo(n.points[i], n.points[i + 1]);
+            g.lineTo(n.points[0], n.points[1]);
+            break;
+        case ArtNode::ShapeType::Star: {
+            const double pi = std::acos(-1.0), r = n.width / 2, inner = r * n.innerRatio;
+            for (int i = 0; i <= 2 * n.starPoints; ++i) {
+                double a = -pi / 2 + pi * i / n.starPoints, radius = i % 2 ? inner : r;
+                double x = r + radius * std::cos(a), y = r + radius * std::sin(a);
+                if (i == 0) g.moveTo(x, y);
+                else g.lineTo(x, y);
+            }
+            break;
+        }
     }
     g.endFill();
     return sprite;

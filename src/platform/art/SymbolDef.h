@@ -17,6 +17,8 @@ struct SymbolDef {
     // MovieClip: frame count and labels (label, 1-based frame) in frame order.
     int frames = 1;
     std::vector<std::pair<std::string, int>> labels;
+    // MovieClip: names of child clips that stop where they are whenever frame 1 is entered.
+    std::vector<std::string> stops;
     // Sprite and MovieClip children, bottom-most first. A symbol without children is drawn as
     // a box of width x height carrying its name.
     std::vector<ArtNode> children;

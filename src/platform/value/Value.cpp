@@ -409,6 +409,17 @@ bool Value::sameReference(const Value& other) const {
     }
 }
 
+const void* Value::referenceIdentity() const {
+    switch (kind()) {
+        case ValueKind::Array: return arrayData();
+        case ValueKind::Object: return objectData();
+        case ValueKind::ByteArray: return bytes().get();
+        case ValueKind::Function: return callback().get();
+        case ValueKind::Native: return nativeObject().get();
+        default: return nullptr;
+    }
+}
+
 bool Value::strictEquals(const Value& other) const {
     if (isNumber() && other.isNumber()) {
         if (isInt() && other.isInt()) return std::get<std::int64_t>(data_) == std::get<std::int64_t>(other.data_);

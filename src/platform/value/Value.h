@@ -103,6 +103,9 @@ public:
     bool looseEquals(const Value& other) const;
     bool strictEquals(const Value& other) const;
     bool sameReference(const Value& other) const;
+    // The shared data behind an array, object, byte array, function or native value (equal for
+    // values that are the same reference); null for the other kinds.
+    const void* referenceIdentity() const;
 
     // A copy that shares nothing with this value (functions and natives stay shared).
     Value deepCopy() const;

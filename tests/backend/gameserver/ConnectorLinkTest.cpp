@@ -11,8 +11,7 @@ namespace {
 
 class ConnectorLink : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         environment = coretest::TestEnvironment::install();
         environment->set(core::SFSProConnector::KEY_ZONE_PASSWORD, platform::Value(kZonePassword));
         setUser("u1");
@@ -24,24 +23,22 @@ protected:
     }
     void TearDown() override { coretest::TestEnvironment::uninstall(); }
 
-    virtual backend::RoundTimings timings()
-    {
+    virtual backend::RoundTimings timings() {
         auto t = fastTimings();
         // Long enough that a purchase made during a round cannot slip into the next one.
         t.pauseBetweenRoundsMs = 500;
         return t;
     }
 
-    void setUser(const std::string& userId)
-    {
+    void setUser(const std::string& userId) {
         auto params = platform::Value::object();
         params.set("user_id", platform::Value(userId));
+        params.set("user_sig", platform::Value(testSigner().sign(userId)));
         environment->set(core::GameEnvironment::KEY_ROOT_PARAMS, params);
     }
 
     // Connects as the given user and waits for the room list.
-    std::unique_ptr<LinkedApp> connectedApp(const std::string& userId)
-    {
+    std::unique_ptr<LinkedApp> connectedApp(const std::string& userId) {
         setUser(userId);
         auto app = std::make_unique<LinkedApp>(http.url("/sfs/config.xml"));
         app->facade->connect();
@@ -49,8 +46,7 @@ protected:
         return app;
     }
 
-    void joinRoom(LinkedApp& app)
-    {
+    void joinRoom(LinkedApp& app) {
         app.enterRoom("bingo75");
         ASSERT_TRUE(pumpUntil(host, [&] { return app.count(core::BingoSFSEvent::ACK_ROOM_JOIN) > 0; }));
     }
@@ -61,11 +57,11 @@ protected:
     LoopbackHttpServer http;
 };
 
-TEST_F(ConnectorLink, StartUpConnectsLogsInAndSortsTheRoomListIntoGameRoomsAndLobbies)
-{
+TEST_F(ConnectorLink, StartUpConnectsLogsInAndSortsTheRoomListIntoGameRoomsAndLobbies) {
     auto app = connectedApp("u1");
     const std::vector<std::string> expected{core::SFSConnectorBaseEvent::CONNECTION_SUCCESS,
-        core::SFSConnectorBaseEvent::LOGIN_SUCCESS, core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE};
+                                            core::SFSConnectorBaseEvent::LOGIN_SUCCESS,
+                                            core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE};
     EXPECT_EQ(app->events, expected);
     const auto rooms = app->facade->getAllRooms();
     ASSERT_EQ(rooms.size(), 2u);
@@ -84,8 +80,7 @@ TEST_F(ConnectorLink, StartUpConnectsLogsInAndSortsTheRoomListIntoGameRoomsAndLo
     EXPECT_EQ(app->facade->getAllRooms().size(), 2u);
 }
 
-TEST_F(ConnectorLink, AFailedConnectionOrRefusedLoginTakesTheConnectionLostPath)
-{
+TEST_F(ConnectorLink, AFailedConnectionOrRefusedLoginTakesTheConnectionLostPath) {
     environment->set(core::SFSProConnector::KEY_ZONE_PASSWORD, platform::Value("wrong"));
     LinkedApp refused(http.url("/sfs/config.xml"));
     refused.facade->connect();
@@ -98,8 +93,25 @@ TEST_F(ConnectorLink, AFailedConnectionOrRefusedLoginTakesTheConnectionLostPath)
     EXPECT_EQ(missing.count(core::SFSConnectorBaseEvent::CONNECTION_SUCCESS), 0u);
 }
 
-TEST_F(ConnectorLink, JoinSwitchesTheExtensionAndCompletesWithMasterDataAndState)
-{
+TEST_F(ConnectorLink, TheLoginCarriesTheSessionSignatureAndASecondLoginEndsTheFirstSession) {
+    // Another player's signature does not let the app in.
+    auto params = platform::Value::object();
+    params.set("user_id", platform::Value("u1"));
+    params.set("user_sig", platform::Value(testSigner().sign("u2")));
+    environment->set(core::GameEnvironment::KEY_ROOT_PARAMS, params);
+    LinkedApp impostor(http.url("/sfs/config.xml"));
+    impostor.facade->connect();
+    ASSERT_TRUE(pumpUntil(host, [&] { return impostor.count(core::SFSConnectorBaseEvent::CONNECTION_LOST) == 1; }));
+    EXPECT_EQ(impostor.count(core::SFSConnectorBaseEvent::LOGIN_SUCCESS), 0u);
+
+    auto first = connectedApp("u1");
+    auto second = connectedApp("u1");
+    ASSERT_TRUE(pumpUntil(host, [&] { return first->count(core::SFSConnectorBaseEvent::CONNECTION_LOST) == 1; }));
+    EXPECT_EQ(second->count(core::SFSConnectorBaseEvent::CONNECTION_LOST), 0u);
+    joinRoom(*second);
+}
+
+TEST_F(ConnectorLink, JoinSwitchesTheExtensionAndCompletesWithMasterDataAndState) {
     auto app = connectedApp("u1");
     joinRoom(*app);
     EXPECT_EQ(app->facade->currentExtension(), "BingoRoomExt");
@@ -108,7 +120,7 @@ TEST_F(ConnectorLink, JoinSwitchesTheExtensionAndCompletesWithMasterDataAndState
     EXPECT_EQ(app->facade->currentRoom()->cost(), 10);
     EXPECT_EQ(app->count(core::SFSConnectorBaseEvent::ROOM_JOIN_SUCCESS), 1u);
     EXPECT_EQ(*app->context->injector()->getInstance<int>(core::SFSProConnector::KEY_DYNAMIC_SFS_ROOM_ID),
-        app->facade->currentRoom()->rawSFSData()->id());
+              app->facade->currentRoom()->rawSFSData()->id());
 
     app->facade->enterLobby();
     EXPECT_EQ(app->count(core::SFSOfflineEvent::ENTER_LOBBY), 1u);
@@ -119,8 +131,7 @@ TEST_F(ConnectorLink, JoinSwitchesTheExtensionAndCompletesWithMasterDataAndState
 
 // Daubs every called number on the app's cards and claims a bingo once the room's patterns hold.
 struct AutoDauber {
-    explicit AutoDauber(LinkedApp& app) : app(app)
-    {
+    explicit AutoDauber(LinkedApp& app) : app(app) {
         auto bus = app.context->eventDispatcher();
         bus->addEventListener(core::BingoSFSEvent::JOIN_GAME, [this](platform::events::Event& e) {
             for (const auto& card : static_cast<core::GameEvent&>(e).eventData()->data().get("cards").elements()) {
@@ -135,8 +146,7 @@ struct AutoDauber {
             const int number = static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt();
             for (std::size_t cid = 0; cid < cards.size(); ++cid) {
                 for (std::size_t pos = 0; pos < cards[cid].size(); ++pos) {
-                    if (cards[cid][pos] != number)
-                        continue;
+                    if (cards[cid][pos] != number) continue;
                     auto params = platform::Value::object();
                     params.set("cid", platform::Value(static_cast<int>(cid)));
                     params.set("pos", platform::Value(static_cast<int>(pos)));
@@ -165,8 +175,7 @@ struct AutoDauber {
     std::set<int> claimed;
 };
 
-TEST_F(ConnectorLink, TwoAppsPlayAWholeOnlineRoundAndEveryMessageBecomesItsEvent)
-{
+TEST_F(ConnectorLink, TwoAppsPlayAWholeOnlineRoundAndEveryMessageBecomesItsEvent) {
     auto alice = connectedApp("alice");
     auto bob = connectedApp("bob");
     auto carol = connectedApp("carol");
@@ -215,8 +224,7 @@ TEST_F(ConnectorLink, TwoAppsPlayAWholeOnlineRoundAndEveryMessageBecomesItsEvent
 
 class OfflineLink : public ConnectorLink {
 protected:
-    backend::RoundTimings timings() override
-    {
+    backend::RoundTimings timings() override {
         auto t = ConnectorLink::timings();
         t.callIntervalMs = 20;
         t.pauseBetweenRoundsMs = 50;
@@ -224,28 +232,27 @@ protected:
     }
 };
 
-TEST_F(OfflineLink, RoundRequestsGoToTheLocalServerAndTheRealRoundPushesAreDropped)
-{
+TEST_F(OfflineLink, RoundRequestsGoToTheLocalServerAndTheRealRoundPushesAreDropped) {
     auto app = connectedApp("u1");
     joinRoom(*app);
     environment->set(core::BingoSFSProConnector::KEY_OFFLINE_MODE, platform::Value(true));
 
     // The recording stand-in of the offline server answers a purchase for its local round 1.
     std::vector<platform::Value> requests;
-    app->context->eventDispatcher()->addEventListener(core::SFSOfflineEvent::SEND_EXT_MSG, [&](platform::events::Event& e) {
-        const auto& request = static_cast<core::GameEvent&>(e).eventData()->data();
-        requests.push_back(request);
-        if (request.get("cmd").toString() != "rae10")
-            return;
-        auto data = platform::Value::object();
-        data.set("cards", platform::Value(1));
-        data.set("ur_game_id", platform::Value(1));
-        data.set("st_game_id", platform::Value(1));
-        auto response = platform::Value::object();
-        response.set("aevt", platform::Value("rae10"));
-        response.set("data", data);
-        app->dispatch(std::make_shared<core::SFSOfflineEvent>(core::SFSOfflineEvent::RESPONSE, response));
-    });
+    app->context->eventDispatcher()->addEventListener(
+        core::SFSOfflineEvent::SEND_EXT_MSG, [&](platform::events::Event& e) {
+            const auto& request = static_cast<core::GameEvent&>(e).eventData()->data();
+            requests.push_back(request);
+            if (request.get("cmd").toString() != "rae10") return;
+            auto data = platform::Value::object();
+            data.set("cards", platform::Value(1));
+            data.set("ur_game_id", platform::Value(1));
+            data.set("st_game_id", platform::Value(1));
+            auto response = platform::Value::object();
+            response.set("aevt", platform::Value("rae10"));
+            response.set("data", data);
+            app->dispatch(std::make_shared<core::SFSOfflineEvent>(core::SFSOfflineEvent::RESPONSE, response));
+        });
     app->buy(1);
     for (const char* code : {"rae11", "rae12", "rae13", "rae14", "rae27", "rae28"})
         app->send(code, platform::Value::object());
@@ -262,16 +269,17 @@ TEST_F(OfflineLink, RoundRequestsGoToTheLocalServerAndTheRealRoundPushesAreDropp
     real.join("bingo75");
     ASSERT_TRUE(pumpUntil(host, [&] { return real.count("rae24") == 1; }, {&real.client}));
     real.buy(1);
-    ASSERT_TRUE(pumpUntil(host, [&] { return real.count("rae02") + real.count("rae03") > 1; }, {&real.client},
-        std::chrono::seconds(60)));
+    ASSERT_TRUE(pumpUntil(
+        host, [&] { return real.count("rae02") + real.count("rae03") > 1; }, {&real.client}, std::chrono::seconds(60)));
 
     EXPECT_GT(real.count("rae05"), 0u);
-    for (const auto& type : {core::BingoSFSEvent::NUMBER_DRAW, core::BingoSFSEvent::GAME_WINNER,
-             core::BingoSFSEvent::FINAL_COUNT_DOWN, core::BingoSFSEvent::JOIN_GAME, core::BingoSFSEvent::GAME_SUMMARY})
+    for (const auto& type :
+         {core::BingoSFSEvent::NUMBER_DRAW, core::BingoSFSEvent::GAME_WINNER, core::BingoSFSEvent::FINAL_COUNT_DOWN,
+          core::BingoSFSEvent::JOIN_GAME, core::BingoSFSEvent::GAME_SUMMARY})
         EXPECT_EQ(app->count(type), 0u) << type;
     // The real server's next-round information leaves the local round's id alone.
     EXPECT_EQ(app->facade->currentGameId(), 1);
     EXPECT_TRUE(app->facade->isUserPlayingGame());
 }
 
-}
+}  // namespace

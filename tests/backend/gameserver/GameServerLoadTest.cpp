@@ -6,8 +6,7 @@ namespace {
 
 // 200 players in one room through a whole round: every player hears every call, every bingo and its
 // own rewards, in full and in order.
-TEST(GameServerLoad, TwoHundredPlayersInOneRoomLoseNoMessage)
-{
+TEST(GameServerLoad, TwoHundredPlayersInOneRoomLoseNoMessage) {
     constexpr int kPlayers = 200;
     auto timings = fastTimings();
     timings.callIntervalMs = 10;
@@ -24,13 +23,16 @@ TEST(GameServerLoad, TwoHundredPlayersInOneRoomLoseNoMessage)
     auto all = [&](const std::function<bool(LoopbackPlayer&)>& test) {
         return std::all_of(players.begin(), players.end(), [&](auto& p) { return test(*p); });
     };
-    ASSERT_TRUE(pollUntil(clients, [&] { return all([](auto& p) { return !p.rooms.empty(); }); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(pollUntil(
+        clients, [&] { return all([](auto& p) { return !p.rooms.empty(); }); }, std::chrono::seconds(60)));
     for (auto& p : players)
         p->join("bingo75");
-    ASSERT_TRUE(pollUntil(clients, [&] { return all([](auto& p) { return p.count("rae24") == 1; }); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(pollUntil(
+        clients, [&] { return all([](auto& p) { return p.count("rae24") == 1; }); }, std::chrono::seconds(60)));
     for (auto& p : players)
         p->buy(1 + static_cast<int>(&p - &players[0]) % 4);
-    ASSERT_TRUE(pollUntil(clients, [&] { return all([](auto& p) { return p.count("rae25") == 1; }); }, std::chrono::seconds(120)));
+    ASSERT_TRUE(pollUntil(
+        clients, [&] { return all([](auto& p) { return p.count("rae25") == 1; }); }, std::chrono::seconds(120)));
 
     const auto& reference = *players.front();
     EXPECT_EQ(players.front()->joinedRoom->name(), "bingo75_1");
@@ -47,4 +49,4 @@ TEST(GameServerLoad, TwoHundredPlayersInOneRoomLoseNoMessage)
     EXPECT_EQ(reference.last("rae05").get("tot_players").toInt(), kPlayers);
 }
 
-}
+}  // namespace

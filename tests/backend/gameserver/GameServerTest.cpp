@@ -11,14 +11,13 @@ namespace {
 
 class RecordingLedger : public backend::PlayerLedger {
 public:
-    bool cardsBought(const std::string& userId, const std::string&, int cards, int) override
-    {
+    bool cardsBought(const std::string& userId, const std::string&, int, int cards, int) override {
         std::lock_guard lock(mutex);
         bought[userId] += cards;
         return userId != "broke";
     }
-    void roundRewards(const std::string& userId, const std::string&, const platform::Value& rewards) override
-    {
+    void cancelPurchase(const std::string&, const std::string&, int) override {}
+    void roundRewards(const std::string& userId, const std::string&, int, const platform::Value& rewards) override {
         std::lock_guard lock(mutex);
         rewarded[userId] = rewards.get("chips").toInt();
     }
@@ -27,8 +26,7 @@ public:
     std::map<std::string, int> rewarded;
 };
 
-TEST(GameServer, LogsInAndListsTheLobbyAndOneGameRoomPerSettingsRoomType)
-{
+TEST(GameServer, LogsInAndListsTheLobbyAndOneGameRoomPerSettingsRoomType) {
     auto server = startServer();
     LoopbackPlayer player(server->port(), "1001");
     player.start();
@@ -43,17 +41,29 @@ TEST(GameServer, LogsInAndListsTheLobbyAndOneGameRoomPerSettingsRoomType)
     EXPECT_EQ(player.rooms[2]->name(), "romance_1");
 }
 
-TEST(GameServer, RefusesAWrongPasswordZoneOrName)
-{
+TEST(GameServer, RefusesAWrongPasswordZoneOrName) {
     auto server = startServer();
     struct Case {
         std::string zone, name, password;
     };
-    for (const auto& c : std::vector<Case>{{"bingo", "1001", "guess"}, {"other", "1001", kZonePassword}, {"bingo", "", kZonePassword}}) {
-        platform::net::gameserver::GameServerClient client(std::make_shared<MemoryConfigLoader>(configFor(server->port())));
+    const std::string signature = testSigner().sign("1001");
+    for (const auto& c : std::vector<Case>{
+             {"bingo", "1001", "guess"},
+             {"other", "1001", loginPassword("1001")},
+             {"bingo", "", loginPassword("")},
+             // The shared zone password alone no longer lets anyone in as anyone.
+             {"bingo", "1001", kZonePassword},
+             {"bingo", "1001", signature},
+             {"bingo", "1001", "guess:" + signature},
+             // Another player's signature.
+             {"bingo", "1001", loginPassword("1002")},
+             {"bingo", "1001", kZonePassword + ":" + signature.substr(1)},
+         }) {
+        platform::net::gameserver::GameServerClient client(
+            std::make_shared<MemoryConfigLoader>(configFor(server->port())));
         bool answered = false, success = true;
         client.addEventListener(platform::net::gameserver::GameServerEvent::CONNECTION,
-            [&](platform::events::Event&) { client.login(c.zone, c.name, c.password); });
+                                [&](platform::events::Event&) { client.login(c.zone, c.name, c.password); });
         client.addEventListener(platform::net::gameserver::GameServerEvent::LOGIN, [&](platform::events::Event& e) {
             answered = true;
             success = static_cast<platform::net::gameserver::GameServerEvent&>(e).success;
@@ -64,8 +74,7 @@ TEST(GameServer, RefusesAWrongPasswordZoneOrName)
     }
 }
 
-TEST(GameServer, JoinRepliesWithExtensionAndRoomThenJoinNoticeMasterDataAndState)
-{
+TEST(GameServer, JoinRepliesWithExtensionAndRoomThenJoinNoticeMasterDataAndState) {
     auto server = startServer();
     LoopbackPlayer player(server->port(), "1001");
     player.start();
@@ -81,11 +90,11 @@ TEST(GameServer, JoinRepliesWithExtensionAndRoomThenJoinNoticeMasterDataAndState
     EXPECT_EQ(player.last("rae24").get("state").toInt(), 0);
 }
 
-TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded)
-{
+TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded) {
     auto ledger = std::make_shared<RecordingLedger>();
     auto server = startServer(fastTimings(), ledger);
-    LoopbackPlayer alice(server->port(), "alice"), bob(server->port(), "bob"), watcher(server->port(), "watcher", false);
+    LoopbackPlayer alice(server->port(), "alice"), bob(server->port(), "bob"),
+        watcher(server->port(), "watcher", false);
     std::vector<platform::net::gameserver::GameServerClient*> all{&alice.client, &bob.client, &watcher.client};
     for (auto* p : {&alice, &bob, &watcher})
         p->start();
@@ -117,8 +126,7 @@ TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded)
     EXPECT_FALSE(ledger->rewarded.count("watcher"));
 }
 
-TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing)
-{
+TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing) {
     auto timings = fastTimings();
     timings.callIntervalMs = 40;
     auto server = startServer(timings);
@@ -140,13 +148,15 @@ TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing)
     ASSERT_TRUE(pollUntil({&player.client}, [&] {
         for (int pos = 0; pos < 5; ++pos) {
             const int number = player.cards[0][pos];
-            if (std::find(player.called.begin(), player.called.end(), number) != player.called.end() && !player.marks[0][pos]) {
+            if (std::find(player.called.begin(), player.called.end(), number) != player.called.end() &&
+                !player.marks[0][pos]) {
                 player.marks[0][pos] = true;
                 player.daub(0, pos);
                 player.daub(0, pos);
             }
         }
-        if (claimedAt < 0 && std::all_of(player.marks[0].begin(), player.marks[0].begin() + 5, [](bool m) { return m; })) {
+        if (claimedAt < 0 &&
+            std::all_of(player.marks[0].begin(), player.marks[0].begin() + 5, [](bool m) { return m; })) {
             claimedAt = static_cast<int>(player.count("rae11"));
             player.claim(0);
             player.claim(0);
@@ -162,8 +172,7 @@ TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing)
     EXPECT_EQ(player.last("rae25").get("ranks").toString(), "0");
 }
 
-TEST(GameServer, ARefusedPaymentBuysNothing)
-{
+TEST(GameServer, ARefusedPaymentBuysNothing) {
     auto server = startServer(fastTimings(), std::make_shared<RecordingLedger>());
     LoopbackPlayer player(server->port(), "broke");
     player.start();
@@ -176,8 +185,7 @@ TEST(GameServer, ARefusedPaymentBuysNothing)
     EXPECT_EQ(player.last("rae10").get("cards").toInt(), 0);
 }
 
-TEST(GameServer, ChatGoesToEveryoneInTheRoom)
-{
+TEST(GameServer, ChatGoesToEveryoneInTheRoom) {
     auto server = startServer();
     LoopbackPlayer alice(server->port(), "alice"), bob(server->port(), "bob");
     alice.start();
@@ -194,8 +202,7 @@ TEST(GameServer, ChatGoesToEveryoneInTheRoom)
     EXPECT_EQ(bob.last("rae16").get("sndr_info").get("fname").toString(), "alice");
 }
 
-TEST(GameServer, MalformedOrOversizedInputClosesTheConnection)
-{
+TEST(GameServer, MalformedOrOversizedInputClosesTheConnection) {
     auto server = startServer();
     const std::vector<std::string> inputs{
         std::string("hello") + '\0',
@@ -218,12 +225,11 @@ TEST(GameServer, MalformedOrOversizedInputClosesTheConnection)
     }
 }
 
-}
+}  // namespace
 
 namespace {
 
-TEST(GameRoomSettings, ReadsRoomTypesGridAndPatternsFromTheSettingsDocument)
-{
+TEST(GameRoomSettings, ReadsRoomTypesGridAndPatternsFromTheSettingsDocument) {
     const auto rooms = backend::GameRoomSettings::fromSettingsXml(kSettingsXml);
     ASSERT_EQ(rooms.size(), 2u);
     EXPECT_EQ(rooms[0].sfsId, "bingo75");
@@ -237,8 +243,7 @@ TEST(GameRoomSettings, ReadsRoomTypesGridAndPatternsFromTheSettingsDocument)
     EXPECT_FALSE(error.empty());
 }
 
-TEST(GameBingoRules, DealsColumnRangedCardsAndJudgesByTheRoomPatterns)
-{
+TEST(GameBingoRules, DealsColumnRangedCardsAndJudgesByTheRoomPatterns) {
     const auto room = backend::GameRoomSettings::fromSettingsXml(kSettingsXml).front();
     backend::GameBingoRules rules(3);
     const auto cards = rules.dealCards(room, 3);
@@ -259,4 +264,4 @@ TEST(GameBingoRules, DealsColumnRangedCardsAndJudgesByTheRoomPatterns)
     EXPECT_TRUE(rules.isBingo(room, marked));
 }
 
-}
+}  // namespace

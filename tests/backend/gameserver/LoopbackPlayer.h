@@ -16,31 +16,33 @@ public:
     using Event = platform::net::gameserver::GameServerEvent;
 
     LoopbackPlayer(std::uint16_t port, std::string name, bool autoPlay = true)
-        : client(std::make_shared<MemoryConfigLoader>(configFor(port))), _name(std::move(name)), _autoPlay(autoPlay)
-    {
+        : client(std::make_shared<MemoryConfigLoader>(configFor(port))),
+          password(loginPassword(name)),
+          name_(std::move(name)),
+          autoPlay_(autoPlay) {
         client.addEventListener(Event::CONNECTION, [this](platform::events::Event& e) {
             connected = static_cast<Event&>(e).success;
-            if (connected)
-                client.login("bingo", _name, kZonePassword);
+            if (connected) client.login("bingo", name_, password);
         });
-        client.addEventListener(Event::LOGIN, [this](platform::events::Event& e) { loggedIn = static_cast<Event&>(e).success; });
-        client.addEventListener(Event::ROOM_LIST_UPDATE, [this](platform::events::Event& e) {
-            rooms = static_cast<Event&>(e).rooms;
-        });
+        client.addEventListener(Event::LOGIN,
+                                [this](platform::events::Event& e) {
+                                    loginAnswered = true;
+                                    loggedIn = static_cast<Event&>(e).success;
+                                });
+        client.addEventListener(Event::ROOM_LIST_UPDATE,
+                                [this](platform::events::Event& e) { rooms = static_cast<Event&>(e).rooms; });
         client.addEventListener(Event::JOIN_ROOM, [this](platform::events::Event& e) {
             joinedRoom = static_cast<Event&>(e).room;
             order.push_back("joinOK");
         });
         client.addEventListener(Event::CONNECTION_LOST, [this](platform::events::Event&) { lost = true; });
-        client.addEventListener(Event::EXTENSION_RESPONSE, [this](platform::events::Event& e) {
-            onMessage(static_cast<Event&>(e).data);
-        });
+        client.addEventListener(Event::EXTENSION_RESPONSE,
+                                [this](platform::events::Event& e) { onMessage(static_cast<Event&>(e).data); });
     }
 
     void start() { client.loadConfig("http://loopback/config.xml"); }
 
-    void join(const std::string& roomType, int roomId = -1)
-    {
+    void join(const std::string& roomType, int roomId = -1) {
         auto params = platform::Value::object();
         params.set("0", platform::Value(roomType));
         params.set("1", platform::Value("pc"));
@@ -51,15 +53,13 @@ public:
 
     void send(const std::string& code, const platform::Value& params) { client.sendXtMessage(extension, code, params); }
 
-    void buy(int cards)
-    {
+    void buy(int cards) {
         auto params = platform::Value::object();
         params.set("cards", platform::Value(cards));
         send("rae10", params);
     }
 
-    void daub(int cid, int pos)
-    {
+    void daub(int cid, int pos) {
         auto params = platform::Value::object();
         params.set("cid", platform::Value(cid));
         params.set("pos", platform::Value(pos));
@@ -68,8 +68,7 @@ public:
         send("rae11", params);
     }
 
-    void claim(int cid)
-    {
+    void claim(int cid) {
         auto params = platform::Value::object();
         params.set("cid", platform::Value(cid));
         params.set("dbdNums", platform::Value::array());
@@ -77,16 +76,18 @@ public:
         send("rae12", params);
     }
 
-    std::size_t count(const std::string& code) const
-    {
+    std::size_t count(const std::string& code) const {
         const auto found = received.find(code);
         return found == received.end() ? 0 : found->second.size();
     }
     platform::Value last(const std::string& code) const { return received.at(code).back(); }
 
     platform::net::gameserver::GameServerClient client;
+    // The login password; a signed one by default.
+    std::string password;
     std::string extension = "BingoZoneExt";
     bool connected = false;
+    bool loginAnswered = false;
     bool loggedIn = false;
     bool lost = false;
     std::vector<std::shared_ptr<platform::net::gameserver::Room>> rooms;
@@ -99,13 +100,11 @@ public:
     std::vector<std::vector<bool>> marks;
 
 private:
-    void onMessage(const platform::Value& data)
-    {
+    void onMessage(const platform::Value& data) {
         const std::string code = data.get("aevt").toString();
         received[code].push_back(data);
         order.push_back(code);
-        if (code == "qdz30" && !data.get("xt_name").toString().empty())
-            extension = data.get("xt_name").toString();
+        if (code == "qdz30" && !data.get("xt_name").toString().empty()) extension = data.get("xt_name").toString();
         if (code == "rae19") {
             cards.clear();
             marks.clear();
@@ -120,30 +119,27 @@ private:
         if (code == "rae05") {
             const int number = data.get("new_number").toInt();
             called.push_back(number);
-            if (!_autoPlay)
-                return;
+            if (!autoPlay_) return;
             for (std::size_t cid = 0; cid < cards.size(); ++cid) {
                 for (std::size_t pos = 0; pos < cards[cid].size(); ++pos) {
-                    if (cards[cid][pos] == number)
-                        daub(static_cast<int>(cid), static_cast<int>(pos));
+                    if (cards[cid][pos] == number) daub(static_cast<int>(cid), static_cast<int>(pos));
                 }
             }
         }
-        if (code == "rae11" && _autoPlay) {
+        if (code == "rae11" && autoPlay_) {
             const int cid = data.get("cid").toInt();
-            if (cid < 0 || cid >= static_cast<int>(marks.size()))
-                return;
+            if (cid < 0 || cid >= static_cast<int>(marks.size())) return;
             marks[cid][data.get("pos").toInt()] = true;
-            if (hasBingo(marks[cid]) && !_claimed.count(cid)) {
-                _claimed.insert(cid);
+            if (hasBingo(marks[cid]) && !claimed_.count(cid)) {
+                claimed_.insert(cid);
                 claim(cid);
             }
         }
     }
 
-    std::string _name;
-    bool _autoPlay;
-    std::set<int> _claimed;
+    std::string name_;
+    bool autoPlay_;
+    std::set<int> claimed_;
 };
 
-}
+}  // namespace testsupport

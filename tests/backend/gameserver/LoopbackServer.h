@@ -5,6 +5,7 @@
 
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameServer.h"
+#include "core/services/sfs/ZoneLoginPassword.h"
 #include "bingo/models/room/card/CardMarks.h"
 #include "platform/net/gameserver/ConfigLoader.h"
 #include "platform/net/gameserver/GameServerClient.h"
@@ -21,6 +22,17 @@
 namespace testsupport {
 
 inline const std::string kZonePassword = "test-zone-password";
+
+// The back end's signer of the tests' sessions.
+inline const backend::SessionSigner& testSigner() {
+    static const backend::SessionSigner signer("test-session-secret");
+    return signer;
+}
+
+// The zone login password of a player signed in over HTTP.
+inline std::string loginPassword(const std::string& userId) {
+    return core::ZoneLoginPassword::compose(kZonePassword, testSigner().sign(userId));
+}
 
 // Room "1" wins on any full column, room "11" on its first row.
 inline const std::string kSettingsXml = R"(<settings>
@@ -43,29 +55,26 @@ inline const std::string kSettingsXml = R"(<settings>
 class MemoryConfigLoader : public platform::net::gameserver::ConfigLoader {
 public:
     explicit MemoryConfigLoader(std::string document, bool fails = false)
-        : _document(std::move(document)), _fails(fails)
-    {
-    }
-    void load(const std::string&, Done done) override
-    {
-        if (_fails)
+        : document_(std::move(document)),
+          fails_(fails) {}
+    void load(const std::string&, Done done) override {
+        if (fails_)
             done(std::nullopt, "not found");
         else
-            done(_document, "");
+            done(document_, "");
     }
 
 private:
-    std::string _document;
-    bool _fails;
+    std::string document_;
+    bool fails_;
 };
 
-inline std::string configFor(std::uint16_t port)
-{
-    return "<config><ip>127.0.0.1</ip><port>" + std::to_string(port) + "</port><zone>bingo</zone><debug>false</debug></config>";
+inline std::string configFor(std::uint16_t port) {
+    return "<config><ip>127.0.0.1</ip><port>" + std::to_string(port) +
+           "</port><zone>bingo</zone><debug>false</debug></config>";
 }
 
-inline backend::RoundTimings fastTimings()
-{
+inline backend::RoundTimings fastTimings() {
     backend::RoundTimings timings;
     timings.startCountDownSeconds = 2;
     timings.endCountDownSeconds = 2;
@@ -76,10 +85,11 @@ inline backend::RoundTimings fastTimings()
 }
 
 inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings timings = fastTimings(),
-    std::shared_ptr<backend::PlayerLedger> ledger = nullptr, int maxUsersPerRoom = 500)
-{
+                                                        std::shared_ptr<backend::PlayerLedger> ledger = nullptr,
+                                                        int maxUsersPerRoom = 500) {
     backend::GameServerOptions options;
     options.password = kZonePassword;
+    options.signer = testSigner();
     options.settingsXml = kSettingsXml;
     options.timings = timings;
     options.ledger = std::move(ledger);
@@ -92,32 +102,27 @@ inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings ti
 }
 
 // Whether the marks make a bingo in the test's room "1".
-inline bool hasBingo(const std::vector<bool>& marked)
-{
+inline bool hasBingo(const std::vector<bool>& marked) {
     static const auto patterns = backend::GameRoomSettings::fromSettingsXml(kSettingsXml).front().patterns;
     bingo::CardMarks marks;
     for (std::size_t pos = 0; pos < marked.size(); ++pos) {
-        if (marked[pos])
-            marks.addMarkedNum(static_cast<int>(pos), 0);
+        if (marked[pos]) marks.addMarkedNum(static_cast<int>(pos), 0);
     }
     return marks.hasABingo(patterns);
 }
 
 // Polls the clients until the condition holds or the time is up.
 inline bool pollUntil(const std::vector<platform::net::gameserver::GameServerClient*>& clients,
-    const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20))
-{
+                      const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
+        if (std::chrono::steady_clock::now() > end) return false;
         std::size_t work = 0;
         for (auto* client : clients)
             work += client->poll();
-        if (work == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (work == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
 }
 
-}
+}  // namespace testsupport

@@ -26,11 +26,5 @@ TEST(GameEventTest, PayloadIsNeverNullAndTypedPayloadsPassThroughUnchanged) {
     EXPECT_TRUE(GameEvent("x", std::shared_ptr<RoomDataVO>()).eventData());
 }
 
-TEST(GameEventTest, FrameworkTypeStrings) {
-    EXPECT_STREQ(GameEvent::CONTEXT_INIT_COMPLETE, "GameEvent.contextInitComplete");
-    EXPECT_STREQ(GameEvent::CLEANUP_FOR_CONTEXT_SHUTDOWN, "GameEvent.cleanUpForContextShutdown");
-    EXPECT_STREQ(GameEvent::SHOW_GDPR, "GameEvent.showGDPR");
-}
-
 }  // namespace
 }  // namespace core

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
+#include <string>
 #include <type_traits>
 
+#include "core/models/GamePlayer.h"
 #include "core/ns/nsGameEnvSetter.h"
 #include "core/ns/nsInternalEvents.h"
 #include "core/ns/nsModelSetter.h"
@@ -12,10 +12,6 @@
 namespace core {
 namespace {
 
-struct Holder : nsModelSetter::Open {
-    static nsModelSetter key() { return nsModelSetterKey(); }
-};
-
 // Outside code cannot make a key; only a class that opens the namespace can.
 static_assert(!std::is_default_constructible_v<nsGameEnvSetter>);
 static_assert(!std::is_default_constructible_v<nsModelSetter>);
@@ -24,10 +20,12 @@ static_assert(!std::is_default_constructible_v<nsViewSetter>);
 static_assert(!std::is_default_constructible_v<nsTorvik>);
 static_assert(!std::is_default_constructible_v<nsInternalEvents>);
 
-TEST(AccessKeyTest, AnOpeningClassMakesTheKey) {
-    [[maybe_unused]] nsModelSetter key = Holder::key();
-    SUCCEED();
-}
+// A guarded operation cannot be called without the key, and can be with it; the key passes on
+// by copy, so a holder can hand it to the operations it calls.
+using SetSignature = decltype(&GamePlayer::setUserSignature);
+static_assert(!std::is_invocable_v<SetSignature, GamePlayer&, const std::string&>);
+static_assert(std::is_invocable_v<SetSignature, GamePlayer&, nsModelSetter, const std::string&>);
+static_assert(std::is_copy_constructible_v<nsModelSetter>);
 
 }  // namespace
 }  // namespace core

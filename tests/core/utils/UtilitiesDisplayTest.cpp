@@ -4,6 +4,9 @@
 #include "core/utils/Utilities.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/SimpleButton.h"
@@ -22,6 +25,113 @@ std::shared_ptr<Sprite> square(double x, double y, double size, std::uint32_t co
     s->graphics().drawRect(x, y, size, size);
     s->graphics().endFill();
     return s;
+}
+
+// A display class of the game's own, which a copy cannot be made of.
+class GameArt : public Sprite {};
+
+const std::type_info& classOf(const DisplayObjectPtr& object) {
+    const DisplayObject& held = *object;
+    return typeid(held);
+}
+
+TEST(UtilitiesDisplay, ACloneIsANewObjectOfTheSameClassWithTheSourcesSettings) {
+    auto parent = std::make_shared<Sprite>();
+    auto source = square(0, 0, 10, 0xFF0000FF);
+    auto child = square(0, 0, 5, 0xFF00FF00);
+    source->addChild(child);
+    parent->addChild(source);
+    parent->addChild(std::make_shared<Sprite>());
+    source->setName("slot");
+    source->setX(12);
+    source->setY(-4);
+    source->setScaleX(2);
+    source->setRotation(30);
+    source->setAlpha(0.5);
+    source->setVisible(false);
+    source->setMouseEnabled(false);
+    source->setMouseChildren(false);
+    source->setButtonMode(true);
+    source->setCacheAsBitmap(true);
+    source->setColorTransform(ColorTransform(0.5, 1, 1, 1, 10));
+    auto glow = std::make_shared<GlowFilter>(0x00FF00);
+    source->setFilters({glow});
+
+    auto clone = std::dynamic_pointer_cast<Sprite>(Utilities::cloneDisplayObject(*source, true));
+    ASSERT_TRUE(clone);
+    EXPECT_NE(clone, source);
+    EXPECT_EQ(classOf(clone), typeid(Sprite));
+    EXPECT_EQ(clone->name(), "slot");
+    EXPECT_EQ(clone->matrix().tx, source->matrix().tx);
+    EXPECT_EQ(clone->matrix().a, source->matrix().a);
+    EXPECT_EQ(clone->matrix().b, source->matrix().b);
+    EXPECT_DOUBLE_EQ(clone->rotation(), 30);
+    EXPECT_EQ(clone->y(), -4);
+    EXPECT_EQ(clone->alpha(), 0.5);
+    EXPECT_FALSE(clone->visible());
+    EXPECT_FALSE(clone->mouseEnabled());
+    EXPECT_FALSE(clone->mouseChildren());
+    EXPECT_TRUE(clone->buttonMode());
+    EXPECT_TRUE(clone->cacheAsBitmap());
+    EXPECT_EQ(clone->colorTransform().redMultiplier, 0.5);
+    EXPECT_EQ(clone->colorTransform().redOffset, 10);
+    ASSERT_EQ(clone->filters().size(), 1u);
+    EXPECT_NE(clone->filters()[0], glow) << "the filters are copies";
+    auto copied = std::dynamic_pointer_cast<GlowFilter>(clone->filters()[0]);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->color, 0x00FF00u);
+    EXPECT_EQ(clone->numChildren(), 0u) << "children belong to the source";
+    EXPECT_EQ(child->parent(), source.get());
+    EXPECT_EQ(clone->parent(), parent.get());
+    EXPECT_EQ(parent->getChildAt(parent->numChildren() - 1), clone);
+    EXPECT_EQ(source->parent(), parent.get());
+
+    EXPECT_EQ(Utilities::cloneDisplayObject(*source)->parent(), nullptr) << "added only when asked";
+    Sprite orphan;
+    EXPECT_EQ(Utilities::cloneDisplayObject(orphan, true)->parent(), nullptr);
+}
+
+TEST(UtilitiesDisplay, ClonesTakeTheirClassesOwnProperties) {
+    auto pixels = std::make_shared<BitmapData>(4, 4, true, 0xFF112233);
+    Bitmap bitmap(pixels, true);
+    auto bitmapClone = std::dynamic_pointer_cast<Bitmap>(Utilities::cloneDisplayObject(bitmap));
+    ASSERT_TRUE(bitmapClone);
+    EXPECT_EQ(bitmapClone->bitmapData(), pixels);
+    EXPECT_TRUE(bitmapClone->smoothing());
+
+    TextField field;
+    field.setWidth(120);
+    field.setHeight(30);
+    field.setWordWrap(true);
+    field.setBorder(true);
+    field.setText("Jackpot");
+    field.setScaleX(2);
+    auto text = std::dynamic_pointer_cast<TextField>(Utilities::cloneDisplayObject(field));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "Jackpot");
+    EXPECT_TRUE(text->wordWrap());
+    EXPECT_TRUE(text->border());
+    EXPECT_EQ(text->scaleX(), 2);
+    EXPECT_EQ(text->width(), field.width()) << "the box is not scaled twice";
+    EXPECT_EQ(text->height(), field.height());
+
+    auto up = std::make_shared<Sprite>();
+    SimpleButton button(up);
+    button.setEnabled(false);
+    auto buttonClone = std::dynamic_pointer_cast<SimpleButton>(Utilities::cloneDisplayObject(button));
+    ASSERT_TRUE(buttonClone);
+    EXPECT_EQ(buttonClone->upState(), up);
+    EXPECT_FALSE(buttonClone->enabled());
+
+    MovieClip clip;
+    EXPECT_EQ(classOf(Utilities::cloneDisplayObject(clip)), typeid(MovieClip));
+    Shape shape;
+    EXPECT_EQ(classOf(Utilities::cloneDisplayObject(shape)), typeid(Shape));
+
+    auto since = Utilities::logTraces().size();
+    GameArt art;
+    EXPECT_EQ(Utilities::cloneDisplayObject(art), nullptr);
+    EXPECT_NE(Utilities::logTraces().find("no copy can be made of a", since), std::string::npos);
 }
 
 TEST(UtilitiesDisplay, RectanglesAndPointsFromText) {

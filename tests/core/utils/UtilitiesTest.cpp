@@ -6,6 +6,7 @@
 
 #include "core/TestEnvironment.h"
 #include "core/events/GameEvent.h"
+#include "platform/art/DisplayHandle.h"
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
 #include "platform/net/HttpClient.h"
@@ -55,6 +56,11 @@ protected:
     std::vector<LoopbackHttpServer::Recorded> sent() {
         EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient()));
         return server.requests();
+    }
+
+    // The uploaded form of a log: escaped and with its secrets masked, inside a pre block.
+    static std::string page(const std::string& log) {
+        return "<pre>" + Utilities::escapeHtml(Utilities::redactSecrets(log)) + "</pre>";
     }
 
     static std::map<std::string, std::string> fields(const LoopbackHttpServer::Recorded& r) {
@@ -141,7 +147,7 @@ TEST_F(UtilitiesReports, FullLogUploadWrapsACopyOfTheLog) {
         auto f = fields(r);
         EXPECT_EQ(f.size(), 2u);
         EXPECT_EQ(f["user_id"], "42");
-        EXPECT_EQ(f["data"], "<pre>" + before + "</pre>");
+        EXPECT_EQ(f["data"], page(before));
     }
 }
 
@@ -161,7 +167,7 @@ TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage
     Utilities::flushLogTraces("", mail);
     auto requests = sent();
     ASSERT_EQ(requests.size(), 3u);
-    std::string pre = "<pre>" + log + "</pre>";
+    std::string pre = page(log);
     std::string image = "<hr /> <img src=\"data:image/jpeg;base64,QUJD\" />";
     EXPECT_EQ(fields(requests[0])["data"],
               pre +
@@ -178,7 +184,101 @@ TEST_F(UtilitiesReports, ALongLogTravelsWhole) {
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_GT(log.size(), 20000u);
-    EXPECT_EQ(fields(requests[0])["data"], "<pre>" + log + "</pre>");
+    EXPECT_EQ(fields(requests[0])["data"], page(log));
+}
+
+TEST_F(UtilitiesReports, FullLogIsEscapedAndItsSecretsMasked) {
+    params.set("user_sig", "sig-0123456789abcdef");
+    Utilities::log("player name <script>alert(1)</script> & co");
+    Utilities::log("sent to the gateway: sig-0123456789abcdef, then more");
+    Utilities::log("login reply {\"user_sig\":\"other-signature-xyz\",\"user_id\":\"42\"}");
+    Utilities::log("password: hunter22 next");
+    const std::string log = Utilities::flushLogTraces();
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string data = fields(requests[0])["data"];
+    EXPECT_EQ(data.find("<script>"), std::string::npos);
+    EXPECT_NE(data.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; co"), std::string::npos);
+    for (const char* secret : {"sig-0123456789abcdef", "other-signature-xyz", "hunter22"})
+        EXPECT_EQ(data.find(secret), std::string::npos) << secret;
+    EXPECT_NE(data.find("sent to the gateway: si******************, then more"), std::string::npos);
+    EXPECT_NE(data.find("&quot;user_id&quot;:&quot;42&quot;"), std::string::npos) << "other values stay";
+    EXPECT_NE(data.find("password: ******** next"), std::string::npos);
+    EXPECT_NE(log.find("hunter22"), std::string::npos) << "the log itself is left as it was";
+}
+
+TEST(UtilitiesSecrets, RedactionMasksTheValuesOfSecretNames) {
+    struct Case { const char* text; const char* redacted; };
+    const Case cases[] = {
+        {"user_sig=abcdefghijklmnop&user_id=42", "user_sig=ab**************&user_id=42"},
+        {R"({"user_sig":"abcdefghijklmnop","n":1})", R"({"user_sig":"ab**************","n":1})"},
+        {"\tuser_sig[String]: abcdefghijklmnop\n\tlang[String]: EN", "\tuser_sig[String]: ab**************\n\tlang[String]: EN"},
+        {"bingoMirloDeviceHash = 0123456789abcdef", "bingoMirloDeviceHash = 01**************"},
+        {"fbook_access_token: 'tok-12345678901'", "fbook_access_token: 'to*************'"},
+        {"Password:short", "Password:*****"},
+        {"chartboost_sig: \"unterminated value", "chartboost_sig: \"un********** value"},
+        {"no key: here, design: kept", "no key: here, design: kept"},
+        {"comm_sig[String]: 3", "comm_sig[String]: 3"},
+        {"signed in as 42", "signed in as 42"},
+        {"user_sig", "user_sig"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utilities::redactSecrets(c.text), c.redacted) << c.text;
+}
+
+TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
+    LoopbackHttpServer server;
+    server.get("/art.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"symbols": {"LOAD_DISPLAY_TEST_SYMBOL": {}}})", "application/json");
+    });
+    server.get("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+    server.get("/broken.json", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("not a library {", "application/json");
+    });
+    server.start();
+
+    struct Case { std::string url; bool loads; std::string reason; };
+    // Nothing listens on port 1 of the loopback address: the connection is refused.
+    const std::string closedUrl = "http://127.0.0.1:1/art.json";
+    const Case cases[] = {
+        {server.url("/art.json"), true, ""},
+        {server.url("/missing.json"), false, ""},
+        {server.url("/empty"), false, "HTTP status 204"},
+        {server.url("/broken.json"), false, "unreadable display file"},
+        {closedUrl, false, ""},
+    };
+    for (const auto& c : cases) {
+        Value content, passed, reason;
+        int loaded = 0, failed = 0;
+        Utilities::loadDisplay(c.url, Value::function(platform::Callback([&](const Value& v, const Value& d) {
+                                   ++loaded;
+                                   content = v;
+                                   passed = d;
+                               })),
+                               Value("mine"), Value::function(platform::Callback([&](const Value& why) {
+                                   ++failed;
+                                   reason = why;
+                               })));
+        EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient())) << c.url;
+        EXPECT_EQ(loaded, c.loads ? 1 : 0) << c.url;
+        EXPECT_EQ(failed, c.loads ? 0 : 1) << c.url;
+        if (c.loads) {
+            EXPECT_TRUE(platform::art::DisplayHandle::unwrap(content)) << c.url;
+            EXPECT_EQ(passed.toString(), "mine");
+        } else {
+            EXPECT_NE(reason.toString().find(c.reason), std::string::npos) << c.url << ": " << reason.toString();
+        }
+    }
+
+    // Without a failure callback a failure calls nothing; a one-parameter callback gets the content alone.
+    int calls = 0;
+    Utilities::loadDisplay(server.url("/missing.json"),
+                           Value::function(platform::Callback([&](const Value&) { ++calls; })));
+    Utilities::loadDisplay(server.url("/art.json"),
+                           Value::function(platform::Callback([&](const Value& v) { calls += v.isNullish() ? 100 : 1; })),
+                           Value("data"));
+    EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient()));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(UtilitiesReports, FullLogNeedsItsAddress) {

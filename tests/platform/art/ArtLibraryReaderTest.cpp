@@ -79,16 +79,18 @@ TEST(ArtLibraryReader, RefusesBrokenDocumentsWithAReason) {
         {"[]", "not an object"},
         {R"({"symbols": 3})", "\"symbols\""},
         {R"({"symbols": {"A": {"kind": "Script"}}})", "unknown kind"},
+        {R"({"symbols": {"A": {"children": [{"shape": "cloud"}]}}})", "unknown shape"},
         {R"({"symbols": {"A": {"children": [{"shape": "hexagon"}]}}})", "unknown shape"},
+        {R"({"symbols": {"A": {"children": [{"shape": "polygon", "points": [0, 0, 4, 4]}]}}})", "three or more"},
         {R"({"symbols": {"A": {"children": [{"shape": "polygon", "points": [0, 0, 5]}]}}})", "polygon"},
         {R"({"symbols": {"A": {"children": [{"shape": "star", "points": 2}]}}})", "out of range"},
         {R"({"symbols": {"A": {"children": [{"shape": "star", "points": 4.5}]}}})", "whole number"},
         {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": ["#FF0000"]}}]}}})", "2 to 16"},
-        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"type": "conic", "colors": [1, 2]}}]}}})",
-         "gradient type"},
-        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": [1, 2], "alphas": [1]}}]}}})",
-         "\"alphas\""},
+        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"type": "conic", "colors": [1, 2]}}]}}})", "unknown gradient"},
+        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": [1, 2], "alphas": [1]}}]}}})", "differ in length"},
+        {R"({"symbols": {"A": {"children": [{"glow": {"blur": -1}}]}}})", "out of range"},
         {R"({"symbols": {"A": {"children": [{"text": "x", "glow": {"blur": 500}}]}}})", "out of range"},
+        {R"({"symbols": {"A": {"kind": "MovieClip", "stops": "glow"}}})", "\"stops\""},
         {R"({"symbols": {"A": {"children": [{"x": "ten"}]}}})", "\"x\" is not a number"},
         {R"({"symbols": {"A": {"children": [{"alpha": 2}]}}})", "out of range"},
         {R"({"symbols": {"A": {"children": [{"fill": "#12"}]}}})", "not a colour"},
@@ -108,7 +110,7 @@ TEST(ArtLibraryReader, RefusesBrokenDocumentsWithAReason) {
 TEST(ArtLibraryReader, PolygonsStarsGradientsAndFiltersDrawWhereTheyAreDescribed) {
     const char* text = R"({"symbols": {"A": {"children": [
         {"name": "tri", "shape": "polygon", "points": [0, 0, 40, 0, 0, 40], "fill": "#FF0000"},
-        {"name": "star", "x": 50, "shape": "star", "width": 40, "points": 5, "innerRadius": 0.4, "fill": "#00FF00"},
+        {"name": "star", "x": 50, "shape": "star", "width": 40, "points": 5, "inner": 0.4, "fill": "#00FF00"},
         {"name": "bar", "y": 50, "shape": "rect", "width": 40, "height": 40,
          "gradient": {"colors": ["#0000FF", "#FFFFFF"]}},
         {"name": "label", "x": 50, "y": 50, "text": "Hi", "glow": {"color": "#000000", "strength": 8},
@@ -120,10 +122,12 @@ TEST(ArtLibraryReader, PolygonsStarsGradientsAndFiltersDrawWhereTheyAreDescribed
     const auto& parts = library->find("A")->children;
     EXPECT_EQ(parts[0].shape, ArtNode::ShapeType::Polygon);
     EXPECT_EQ(parts[1].starPoints, 5);
-    EXPECT_DOUBLE_EQ(parts[1].innerRadius, 0.4);
+    EXPECT_DOUBLE_EQ(parts[1].innerRatio, 0.4);
     ASSERT_TRUE(parts[2].gradient);
     EXPECT_EQ(parts[2].gradient->colors.size(), 2u);
-    ASSERT_TRUE(parts[3].glow && parts[3].shadow);
+    ASSERT_EQ(parts[3].filters.size(), 2u);
+    EXPECT_FALSE(parts[3].filters[0].shadow);
+    EXPECT_TRUE(parts[3].filters[1].shadow);
 
     ClassSpace space;
     space.define(library);
@@ -233,4 +237,46 @@ TEST(ImageDecoder, ReadsJpegAndRefusesTruncatedFiles) {
     jpeg.resize(jpeg.size() / 3);
     ImageDecoder::decode(jpeg, &error);  // a truncated file decodes partly or fails, never crashes
     EXPECT_FALSE(ImageDecoder::decode({1, 2, 3}, &error));
+}
+
+TEST(ClassSpace, GradientsPolygonsStarsFiltersAndFrameOneStops) {
+    using namespace platform::display;
+    ClassSpace space;
+    std::string error;
+    auto library = ArtLibraryReader::read(R"({"symbols": {
+      "SHAPES": {"children": [
+        {"name": "bar", "shape": "rect", "width": 100, "height": 20,
+         "gradient": {"type": "linear", "colors": ["#FF0000", "#0000FF"], "angle": 0}},
+        {"name": "tri", "shape": "polygon", "y": 30, "points": [0, 0, 40, 0, 0, 40], "fill": "#00FF00"},
+        {"name": "star", "shape": "star", "x": 50, "y": 30, "width": 40, "points": 5, "inner": 0.4, "fill": "#FFC933",
+         "glow": {"color": "#FFFFFF", "blur": 3, "strength": 4}, "shadow": {"distance": 2, "alpha": 0.3}}]},
+      "CELL": {"kind": "MovieClip", "frames": 2, "stops": ["glow"], "children": [
+        {"name": "glow", "symbol": "PULSE"}]},
+      "PULSE": {"kind": "MovieClip", "frames": 6, "children": [{"shape": "circle", "width": 10, "fill": 255}]}
+    }})", &error);
+    ASSERT_TRUE(library) << error;
+    space.define(library);
+    auto shapes = std::dynamic_pointer_cast<Sprite>(space.getDefinition("SHAPES")->create());
+    ASSERT_TRUE(shapes);
+    auto picture = std::make_shared<BitmapData>(100, 80, false, 0xFF000000);
+    picture->draw(*shapes);
+    std::uint32_t left = picture->getPixel(2, 10), right = picture->getPixel(97, 10);
+    EXPECT_GT((left >> 16) & 0xFF, 200u) << "the bar starts red";
+    EXPECT_GT(right & 0xFF, 200u) << "and ends blue";
+    EXPECT_EQ(picture->getPixel(5, 35), 0x00FF00u) << "inside the triangle";
+    EXPECT_EQ(picture->getPixel(35, 65), 0x000000u) << "beyond its long edge";
+    auto star = shapes->getChildByName("star");
+    EXPECT_EQ(star->filters().size(), 2u);
+    EXPECT_TRUE(star->hitTestPoint(70, 50, true)) << "the star's centre";
+    EXPECT_FALSE(star->hitTestPoint(52, 32, true)) << "a corner of its box between two points";
+
+    auto cell = std::dynamic_pointer_cast<MovieClip>(space.getDefinition("CELL")->create());
+    auto glow = std::dynamic_pointer_cast<MovieClip>(cell->getChildByName("glow"));
+    ASSERT_TRUE(glow);
+    EXPECT_FALSE(glow->isPlaying()) << "stopped as the clip is made";
+    glow->gotoAndPlay(2);
+    cell->gotoAndStop(2);
+    EXPECT_TRUE(glow->isPlaying());
+    cell->gotoAndStop(1);
+    EXPECT_FALSE(glow->isPlaying()) << "stopped again on every return to frame 1";
 }

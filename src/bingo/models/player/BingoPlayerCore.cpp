@@ -4,13 +4,20 @@
 #include <climits>
 
 #include "bingo/events/PlayerEvent.h"
+#include "core/utils/Utilities.h"
 
 namespace bingo {
 
-void BingoPlayerCore::change(int& counter, int delta) {
+bool BingoPlayerCore::change(int& counter, int delta, const char* counterName) {
     const long long next = static_cast<long long>(counter) + delta;
-    counter = static_cast<int>(std::clamp<long long>(next, 0, INT_MAX));
+    if (next < 0) {
+        core::Utilities::logError("BingoPlayer - refused to take " + std::to_string(-static_cast<long long>(delta)) +
+                                  " " + counterName + " from a balance of " + std::to_string(counter));
+        return false;
+    }
+    counter = static_cast<int>(std::min<long long>(next, INT_MAX));
     dispatch(std::make_shared<PlayerEvent>(PlayerEvent::CHANGE));
+    return true;
 }
 
 bool BingoPlayerCore::canSendGift(const std::string& userId, const std::string&) const {

@@ -10,7 +10,8 @@
 namespace bingo {
 
 // The signed-in player's counters, data and shared flags. The counters change only through the
-// setters, which add a signed amount and never leave a counter below 0.
+// setters, which add a signed amount; a spend larger than the balance is refused and reported,
+// so a counter never goes below 0 and a caller that skipped its funds check is found out.
 class BingoPlayerCore : public core::GamePlayer {
 public:
     std::string name() const override { return name_; }
@@ -31,12 +32,13 @@ public:
     int coins() const { return coins_; }
     int boosters() const { return boosters_; }
     int keys() const { return keys_; }
-    void setXP(core::nsModelSetter, int delta) { change(xp_, delta); }
-    void setLevel(core::nsModelSetter, int delta) { change(level_, delta); }
-    void setChips(core::nsModelSetter, int delta) { change(chips_, delta); }
-    void setCoins(core::nsModelSetter, int delta) { change(coins_, delta); }
-    void setBoosters(core::nsModelSetter, int delta) { change(boosters_, delta); }
-    void setKeys(core::nsModelSetter, int delta) { change(keys_, delta); }
+    // Each adds a signed amount; false when a spend larger than the balance was refused.
+    bool setXP(core::nsModelSetter, int delta) { return change(xp_, delta, "xp"); }
+    bool setLevel(core::nsModelSetter, int delta) { return change(level_, delta, "level"); }
+    bool setChips(core::nsModelSetter, int delta) { return change(chips_, delta, "chips"); }
+    bool setCoins(core::nsModelSetter, int delta) { return change(coins_, delta, "coins"); }
+    bool setBoosters(core::nsModelSetter, int delta) { return change(boosters_, delta, "boosters"); }
+    bool setKeys(core::nsModelSetter, int delta) { return change(keys_, delta, "keys"); }
 
     const std::vector<std::string>& giftSendingBlackList() const { return giftSendingBlackList_; }
     bool canSendGift(const std::string& userId, const std::string& type) const;
@@ -79,8 +81,9 @@ public:
     void resetTempCount();
 
 protected:
-    // Adds delta, raised to 0 when it would fall below, then announces the change.
-    void change(int& counter, int delta);
+    // Adds delta and announces the change; a delta that would take the counter below 0 is
+    // refused, reported and changes nothing.
+    bool change(int& counter, int delta, const char* counterName);
     static std::vector<std::string> idsOf(const std::vector<platform::Value>& friends);
 
     std::string name_;

@@ -5,16 +5,22 @@
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/BingoRoomEvent.h"
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
+#include "core/events/popup/PopupCreateEvent.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/services/sfs/SFSProConstants.h"
+#include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistry.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/Injector.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 
@@ -57,17 +63,17 @@ std::vector<std::string> textsOf(const Value& list) {
 const std::map<std::string, std::string>& RoomModel::defaultClassNames() {
     static const std::map<std::string, std::string> names = {
         {CLASS_ROOM_VIEW, "com.torvik.bingo.view.room::RoomView"},
-        {CLASS_GAME_SCREEN_VIEW, "com.torvik.bingo.view.room::GameScreenView"},
+        {CLASS_GAME_SCREEN_VIEW, "com.torvik.bingo.view.room.gamescreen::GameScreenView"},
         {CLASS_CARD_MODEL, "com.torvik.bingo.models.room.card::CardModel"},
-        {CLASS_CARD_VIEW, "com.torvik.bingo.view.room::CardView"},
+        {CLASS_CARD_VIEW, "com.torvik.bingo.view.room.card::CardView"},
         {CLASS_CELL_MODEL, "com.torvik.bingo.models.room.card::CellModel"},
-        {CLASS_CELL_VIEW, "com.torvik.bingo.view.room::CellView"},
-        {CLASS_BINGO_ANIM_GOOD, "com.torvik.bingo.view.room::GoodBingoAnim"},
-        {CLASS_BINGO_ANIM_BAD, "com.torvik.bingo.view.room::BadBingoFreezeAnim"},
-        {CLASS_BUY_CARD, "com.torvik.bingo.view.room::BuyCardView"},
+        {CLASS_CELL_VIEW, "com.torvik.bingo.view.room.card::CellView"},
+        {CLASS_BINGO_ANIM_GOOD, "com.torvik.bingo.view.room.card.bingowinanims::GoodBingoAnim"},
+        {CLASS_BINGO_ANIM_BAD, "com.torvik.bingo.view.room.card.bingowinanims::BadBingoFreezeAnim"},
+        {CLASS_BUY_CARD, "com.torvik.bingo.view.room.buycard::BuyCardView"},
         {CLASS_POPUP_GAME_SUMMARY, "com.torvik.bingo.view.popups::PopupGameSummary"},
         {CLASS_POPUP_COLLECTION, "com.torvik.bingo.view.popups.collection::PopupCollection"},
-        {CLASS_QSBINGO, "com.torvik.bingo.view.room::QSBingoView"},
+        {CLASS_QSBINGO, "com.torvik.bingo.view.room.buycard::QSBingoView"},
     };
     return names;
 }
@@ -180,24 +186,61 @@ void RoomModel::loadAssets() {
     log("Loading Assets - " + std::to_string(assetIds_.size()) + " - " + std::to_string(assetLinkages_.size()) + " - " +
         std::to_string(assetKeys_.size()));
     pendingLoads_ = static_cast<int>(assetIds_.size());
+    loadFailed_ = false;
     // Each answer stores its classes under the keys travelling with the request; the last one
     // completes the model.
     const platform::Callback delivered([this](const Value&, const Value& classes, const Value& keys) {
-        if (isCleaned()) return;
+        if (isCleaned() || loadFailed_) return;
         for (std::size_t i = 0; i < keys.length(); ++i)
             if (!classes.at(i).isNullish()) loadedClasses_[keys.at(i).toString()] = classes.at(i);
         if (--pendingLoads_ < 1) {
+            assetFailures().erase(id_);
             dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::MODEL_INIT_COMPLETE));
             dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
         }
     });
-    for (std::size_t i = 0; i < assetIds_.size(); ++i) {
-        auto keys = Value::array();
-        for (const auto& key : assetKeys_[i]) keys.push(key);
-        dispatch(std::make_shared<core::LoadAssetEvent>(
-            core::LoadAssetEvent::LOAD_CLASSES, std::make_shared<core::AssetClassesLoaderVO>(assetIds_[i], assetLinkages_[i]),
-            delivered, keys));
+    const platform::Callback failed([this](const Value& reason) {
+        if (isCleaned()) return;
+        assetsFailed(reason.isNullish() ? std::string() : reason.isString() ? reason.stringValue() : platform::Json::stringify(reason));
+    });
+    try {
+        for (std::size_t i = 0; i < assetIds_.size() && !loadFailed_; ++i) {
+            auto keys = Value::array();
+            for (const auto& key : assetKeys_[i]) keys.push(key);
+            dispatch(std::make_shared<core::LoadAssetEvent>(
+                core::LoadAssetEvent::LOAD_CLASSES,
+                std::make_shared<core::AssetClassesLoaderVO>(assetIds_[i], assetLinkages_[i]), delivered, keys, failed));
+        }
+    } catch (const std::exception& error) {
+        assetsFailed(error.what());
     }
+}
+
+std::map<std::string, int>& RoomModel::assetFailures() {
+    static std::map<std::string, int> failures;
+    return failures;
+}
+
+void RoomModel::assetsFailed(const std::string& reason) {
+    // One failure per entry: the other files' answers no longer matter.
+    if (loadFailed_) return;
+    loadFailed_ = true;
+    log(platform::Json::stringify(config_));
+    core::Utilities::logError(std::string(ERROR_LOADING_ASSETS) + (reason.empty() ? "" : " " + reason));
+    core::Utilities::flushLogTraces();
+    dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
+    int& failures = assetFailures()[id_];
+    if (++failures <= MAX_ASSET_REENTRIES) {
+        dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>(id_)));
+        return;
+    }
+    // The room does not load however often it is entered: the player is told, and a later try
+    // starts afresh.
+    assetFailures().erase(id_);
+    auto message = std::make_shared<PopupVOGeneric>();
+    message->body = ERROR_LOADING_ASSETS;
+    dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
+        core::PopupCreateEventVO::classOf<PopupGeneric>(), message, true)));
 }
 
 void RoomModel::showBuyCard() { dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::ADD_BUY_CARD)); }

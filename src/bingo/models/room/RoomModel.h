@@ -41,6 +41,10 @@ public:
     static constexpr int TYPE_REGULAR = 0;
     static constexpr int TYPE_SPECIAL = 1;
     static constexpr int TYPE_TOURNAMENT_TYPE_1 = 2;
+    // Times in a row a room whose art fails to load is entered again before the player is shown
+    // the error instead.
+    static constexpr int MAX_ASSET_REENTRIES = 2;
+    static constexpr const char* ERROR_LOADING_ASSETS = "Error in loading room assets.";
 
     // The classes a room uses unless its configuration names others, by their qualified names.
     static const std::map<std::string, std::string>& defaultClassNames();
@@ -125,6 +129,11 @@ private:
     bool applyConfig(const platform::Value& config);
     void startLoads();
     void loadAssets();
+    // The room's art did not arrive: report it, upload the log, and enter the room again, or
+    // show the error once the room has failed MAX_ASSET_REENTRIES times in a row.
+    void assetsFailed(const std::string& reason);
+    // Failed loads in a row per room id, for the whole run.
+    static std::map<std::string, int>& assetFailures();
 
     std::string id_;
     platform::Value xmlData_ = platform::Value(nullptr);
@@ -133,6 +142,7 @@ private:
     std::map<std::string, std::string> classMap_;
     std::map<std::string, platform::Value> loadedClasses_;
     int pendingLoads_ = 0;
+    bool loadFailed_ = false;
     std::vector<std::pair<platform::mvc::ClassRef, platform::mvc::ClassRef>> modelClasses_;
     std::vector<std::shared_ptr<CardModel>> cards_;
     std::vector<int> calledNumbers_;

@@ -7,25 +7,10 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
 #include "bingo/models/room/powerup/PowerupTypes.h"
+#include "bingo/rules/BingoRoundRules.h"
 
 namespace bingo {
 
-namespace {
-
-// The two characters of room "11"'s card.
-const std::vector<int> kGroupA{0, 2, 5, 7, 8, 10, 13, 15, 16, 18};
-const std::vector<int> kGroupB{1, 3, 4, 6, 9, 11, 12, 14, 17, 19};
-
-int chipsMultiplier(int rank) {
-    switch (rank) {
-    case 0: return 5;
-    case 1: return 3;
-    case 2: return 2;
-    default: return 1;
-    }
-}
-
-}  // namespace
 
 bool OfflineSFSIHCheckBingo::hasInstantBingo() const {
     const auto& boosters = _card->boosters();
@@ -35,28 +20,17 @@ bool OfflineSFSIHCheckBingo::hasInstantBingo() const {
 }
 
 bool OfflineSFSIHCheckBingo::hasPatternBingo() {
-    const std::string room = host().roomXmlId();
-    const auto markedIn = [this](const std::vector<int>& group) {
-        return std::count_if(group.begin(), group.end(), [this](int p) { return _card->hasMarked(p); });
-    };
-    if (room == "11") {
-        return markedIn(kGroupA) >= 4 && markedIn(kGroupB) >= 4;
+    const std::vector<OfflineSFSPattern> patterns = host().roomPatterns();
+    std::vector<std::vector<int>> cells;
+    for (const OfflineSFSPattern& pattern : patterns) {
+        cells.push_back(pattern.cells);
     }
-    if (room == "16") {
-        for (int r = 0; r < 5; ++r) {
-            if (markedIn({r, r + 5, r + 10, r + 15}) < 2) {
-                return false;
-            }
-        }
-        return true;
+    const auto bingo =
+        BingoRoundRules::findBingo(host().roomXmlId(), cells, [this](int pos) { return _card->hasMarked(pos); });
+    if (bingo.valid && bingo.pattern >= 0) {
+        _card->pushBingoPattern(patterns[static_cast<std::size_t>(bingo.pattern)]);
     }
-    for (const OfflineSFSPattern& pattern : host().roomPatterns()) {
-        if (pattern.cells.size() > 1 && _card->hasMarkedPattern(pattern.cells)) {
-            _card->pushBingoPattern(pattern);
-            return true;
-        }
-    }
-    return false;
+    return bingo.valid;
 }
 
 void OfflineSFSIHCheckBingo::process(const platform::Value&) {
@@ -68,7 +42,7 @@ void OfflineSFSIHCheckBingo::process(const platform::Value&) {
         _card->setIsActive(false);
         _card->setRank(round.nextRank());
         _card->setBingoCount(_card->bingoCount() + 1);
-        _card->addChips(round.meta().cardCost() * chipsMultiplier(_card->rank()));
+        _card->addChips(BingoRoundRules::bingoChips(round.meta().cardCost(), _card->rank()));
         state.bingosLeft = std::max(state.bingosLeft - 1, 0);
         ++state.userBingosCount;
         if (OfflineSFSSavedDataState* saved = round.stateCache()) {

@@ -12,6 +12,7 @@ public:
 
 protected:
     void process(const platform::Value& fields) override;
+    bool needsCard() const override { return true; }
     virtual bool isInstantBingoRequest() const { return false; }
 
 private:

@@ -6,12 +6,11 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/models/room/powerup/PowerupTypes.h"
+#include "bingo/rules/BingoRoundRules.h"
 
 namespace bingo {
 
 namespace {
-
-bool contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 std::string ordinal(int n) {
     static const char* const suffixes[] = {"st", "nd", "rd"};
@@ -30,8 +29,9 @@ void OfflineSFSIHDaubCell::process(const platform::Value& fields) {
     const int value = _card->getValueAt(pos);
     const bool wild = fields.get("markWild").toBool();
     const OfflineSFSGameStateVO& state = round.state();
-    const bool allowed = wild ? _card->activeCardBooster() == PowerupTypes::BSTR_WILDD
-                              : contains(state.numberCallingHistory, value) || contains(state.draw5Numbers, value);
+    const bool allowed =
+        BingoRoundRules::daubAllowed(value, wild, _card->activeCardBooster() == PowerupTypes::BSTR_WILDD,
+                                     state.numberCallingHistory, state.draw5Numbers);
     if (!allowed) {
         host().log("Number not called");
         return;

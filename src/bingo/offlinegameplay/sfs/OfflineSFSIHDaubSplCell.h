@@ -11,6 +11,7 @@ public:
 
 protected:
     void process(const platform::Value& fields) override;
+    bool needsCard() const override { return true; }
 };
 
 }  // namespace bingo

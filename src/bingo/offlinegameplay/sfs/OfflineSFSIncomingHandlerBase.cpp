@@ -67,6 +67,10 @@ void OfflineSFSIncomingHandlerBase::processClientMsg(const platform::Value& mess
             return;
         }
     }
+    if (needsCard() && _card == nullptr) {
+        host().log("No card named in " + _command + ". So Ignoring the client Msg");
+        return;
+    }
     process(_clientData);
 }
 

@@ -28,6 +28,8 @@ public:
 
 protected:
     virtual void process(const platform::Value& fields);
+    // Card commands act on the card their "cid" names; without one they are ignored.
+    virtual bool needsCard() const { return false; }
     OfflineSFSBingoGame* game() const;
     // A whole number in the fields, or fallback.
     static int intField(const platform::Value& fields, const char* key, int fallback = -1);

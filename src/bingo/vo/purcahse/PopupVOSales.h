@@ -5,6 +5,10 @@
 
 #include "core/vo/popup/PopupDataVO.h"
 
+namespace core {
+class GameSettingsXMLBase;
+}
+
 namespace bingo {
 
 // A sale offer popup over one sale record (an element of the player data's popup_data list).
@@ -16,8 +20,11 @@ public:
     explicit PopupVOSales(platform::Value record = platform::Value(nullptr));
 
     std::string actionType() const { return text("action_type"); }
-    // The art's path, relative to the settings document's base address.
-    std::string swfUrl() const { return text("swf_url"); }
+    // The address of the sale's art: a relative path is made absolute against the settings
+    // document's base address, and an absolute one is taken only on the base address's own host
+    // (http or https). Anything else gives an empty text, and the popup then loads no art. The
+    // art itself is a library document, read as data, never run.
+    std::string swfUrl(const core::GameSettingsXMLBase& settings) const;
 
     // Parallel lists: the art's text field names and the record keys that fill them.
     std::vector<std::string> textInstanceNames;

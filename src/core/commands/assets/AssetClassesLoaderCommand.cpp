@@ -107,9 +107,15 @@ void AssetClassesLoaderCommand::fileFailed() {
 void AssetClassesLoaderCommand::reload(const std::string& reason) {
     Utilities::logError(reason + " - " + record_->file);
     if (reloads_ >= MAX_RELOAD_ROUNDS) {
-        // Give the requester its answer, empty, rather than fetching again without end.
+        // Rather than fetching again without end, tell the requester: through its failure
+        // callback when it gave one, else by an answer of empty entries.
         try {
-            answer(emptyClasses());
+            answered_ = true;
+            if (request_->failCallback) {
+                request_->failCallback.call({Value(reason + " - " + record_->file)});
+            } else {
+                answer(emptyClasses());
+            }
         } catch (const std::exception& error) {
             log(std::string(error.what()));
         }

@@ -10,9 +10,9 @@
 namespace core {
 
 // Loads a library file and answers with the named classes out of it, each name with the art
-// set's resolution suffix. A failed fetch, or a library that keeps failing to read, ends in an
-// answer of empty entries after at most MAX_RELOAD_ROUNDS fresh fetches, so that the requester
-// never waits for ever.
+// set's resolution suffix. A failed fetch, or a library that keeps failing to read, ends after at
+// most MAX_RELOAD_ROUNDS fresh fetches in the request's failure callback (or, for a request
+// without one, an answer of empty entries), so that the requester never waits for ever.
 class AssetClassesLoaderCommand : public BaseCommand {
 public:
     static constexpr int MAX_RELOAD_ROUNDS = 2;

@@ -160,8 +160,22 @@ void AMFBatchCaller::successListener(const Value& res) {
         batches.erase(it);
         if (_connection) _connection->forget(nsTorvikAmfKey(), batch.request);
         Value responses = res.get("response");
+        const std::size_t answered = responses.isArray() ? responses.length() : 0;
         for (std::size_t i = 0; i < batch.calls.size(); ++i) {
-            Value entry = i < responses.length() ? responses.at(i) : Value(nullptr);
+            if (i >= answered) {
+                // A call the reply has no answer for failed: its caller must not take a null
+                // for a result.
+                std::string text = "AMFBatchCaller : No response for " + std::to_string(batch.calls.size() - answered) +
+                                   " of " + std::to_string(batch.calls.size()) + " calls of the transaction ID " +
+                                   std::to_string(batch.id);
+                if (i == answered) {
+                    Utilities::logError(text);
+                    raiseFault(reasonOf(text));
+                }
+                callBack(batch.calls[i], reasonOf(text), false);
+                continue;
+            }
+            Value entry = responses.at(i);
             bool failed = entry.isContainer() && entry.has("error") && !entry.get("error").looseEquals(Value(0));
             if (failed) raiseFault(entry);
             callBack(batch.calls[i], entry, !failed);

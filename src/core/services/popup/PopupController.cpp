@@ -5,6 +5,7 @@
 #include "core/GameEnvironment.h"
 #include "core/events/GameTimerEvent.h"
 #include "core/services/GameTimer.h"
+#include "core/utils/Utilities.h"
 
 namespace core {
 
@@ -26,6 +27,12 @@ void PopupController::add(const std::shared_ptr<Popup>& popup, bool showImmediat
         return;
     }
     _queue.push_back(popup);
+    std::string names;
+    for (const auto& queued : _queue) {
+        const Popup& held = *queued;
+        names += (names.empty() ? "" : ", ") + Utilities::typeName(typeid(held));
+    }
+    Utilities::trace("[PopupController] - queue: " + names);
 }
 
 bool PopupController::queueBlocked() const {

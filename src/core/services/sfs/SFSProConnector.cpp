@@ -5,6 +5,7 @@
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "core/services/sfs/SFSProConstants.h"
 #include "core/services/sfs/SFSProGameRoom.h"
+#include "core/services/sfs/ZoneLoginPassword.h"
 #include "core/utils/Utilities.h"
 #include "platform/host/Host.h"
 #include "platform/net/gameserver/HttpConfigLoader.h"
@@ -174,10 +175,12 @@ void SFSProConnector::onConnection(GameServerEvent& notice)
     std::string userId;
     std::string password;
     if (auto environment = GameEnvironment::current()) {
-        const auto userIdValue = environment->getObject(GameEnvironment::KEY_ROOT_PARAMS).get("user_id");
-        userId = userIdValue.isNullish() ? std::string() : userIdValue.toString();
-        const auto passwordValue = environment->getString(KEY_ZONE_PASSWORD);
-        password = passwordValue.isNullish() ? std::string() : passwordValue.toString();
+        const auto text = [](const platform::Value& v) { return v.isNullish() ? std::string() : v.toString(); };
+        const auto params = environment->getObject(GameEnvironment::KEY_ROOT_PARAMS);
+        userId = text(params.get("user_id"));
+        // The session signature proves the user id; the zone's own password goes in front of it.
+        password = ZoneLoginPassword::compose(text(environment->getString(KEY_ZONE_PASSWORD)),
+                                              text(params.get("user_sig")));
     }
     _client->login(ZONE, userId, password);
     setIncomingTime();

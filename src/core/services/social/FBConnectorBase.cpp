@@ -17,6 +17,18 @@ std::string FBConnectorBase::getUserImageUrl(const std::string& userId) const {
     return scheme + "//" + GRAPH_HOST + "/" + userId + "/picture";
 }
 
+bool FBConnectorBase::countPost(const EventVOViralPost& post) {
+    if (!post.key()) return true;
+    const int made = postCount(*post.key());
+    if (made >= post.maxCount()) return false;
+    _sessionPostStats.set(*post.key(), made + 1);
+    return true;
+}
+
+int FBConnectorBase::postCount(const std::string& key) const {
+    return _sessionPostStats.has(key) ? _sessionPostStats.get(key).toInt() : 0;
+}
+
 void FBConnectorBase::makePurchase(const Value&, const Value&) {}
 
 void FBConnectorBase::sendViral(const std::string&, const Value&, const Value&, const Value&) {}

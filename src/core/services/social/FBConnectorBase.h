@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/mvc/BaseService.h"
+#include "core/vo/EventVOViralPost.h"
 
 namespace core {
 
@@ -32,6 +33,13 @@ public:
     virtual void postFeedOnWall(const std::string& shareId, const platform::Value& data);
 
     const std::string& appID() const { return _appID; }
+
+    // The per-run counting rule of share requests: a post with a key is let through, and
+    // counted, while its key's count is below the post's maxCount, and dropped after; a post
+    // without a key is always let through and never counted.
+    bool countPost(const EventVOViralPost& post);
+    // Posts let through so far under key.
+    int postCount(const std::string& key) const;
 
 protected:
     virtual platform::Value applyModifiers(const platform::Value& data, const std::string& shareType) {

@@ -31,13 +31,14 @@ void Amf0Writer::writeAmf3(const Value& value) {
 }
 
 bool Amf0Writer::writeReferenceIfSeen(const Value& container) {
-    for (std::size_t i = 0; i < objects_.size() && i <= 0xFFFF; ++i) {
-        if (objects_[i].sameReference(container)) {
-            out_.u8(Amf0Marker::Reference);
-            out_.u16(static_cast<std::uint16_t>(i));
-            return true;
-        }
+    const auto seen = objectIndex_.find(container.referenceIdentity());
+    if (seen != objectIndex_.end()) {
+        out_.u8(Amf0Marker::Reference);
+        out_.u16(static_cast<std::uint16_t>(seen->second));
+        return true;
     }
+    // References count to 0xFFFF; later containers are written out in full.
+    if (objects_.size() <= 0xFFFF) objectIndex_.emplace(container.referenceIdentity(), objects_.size());
     objects_.push_back(container);
     return false;
 }

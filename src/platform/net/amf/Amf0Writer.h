@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/net/amf/Amf3Writer.h"
@@ -30,6 +31,7 @@ private:
     ByteWriter& out_;
     Amf3Writer amf3_;
     std::vector<Value> objects_;
+    std::unordered_map<const void*, std::size_t> objectIndex_;
 };
 
 }  // namespace platform::net

@@ -91,11 +91,10 @@ void Amf3Writer::writeValue(const Value& value) {
 }
 
 bool Amf3Writer::writeReferenceIfSeen(const Value& container) {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (objects_[i].sameReference(container)) {
-            writeU29(static_cast<std::uint32_t>(i << 1));
-            return true;
-        }
+    const auto [seen, added] = objectIndex_.try_emplace(container.referenceIdentity(), objects_.size());
+    if (!added) {
+        writeU29(static_cast<std::uint32_t>(seen->second << 1));
+        return true;
     }
     objects_.push_back(container);
     return false;

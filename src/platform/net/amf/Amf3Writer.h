@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ private:
 
     ByteWriter& out_;
     std::map<std::string, std::uint32_t> strings_;
+    // Holds the written containers, so their identities stay unique; the index finds them at once.
     std::vector<Value> objects_;
+    std::unordered_map<const void*, std::size_t> objectIndex_;
     std::map<std::vector<std::string>, std::uint32_t> traits_;
 };
 

@@ -50,7 +50,16 @@ void FramedConnection::send(const std::string& message)
     if (!_open || !_pendingCloseReason.empty())
         return;
     _writeQueue.push_back(MessageFramer::frame(message));
-    writeMore();
+    // The write starts once the current handlers are done, so that what they send goes together.
+    if (_writing || _flushPosted)
+        return;
+    _flushPosted = true;
+    auto self = shared_from_this();
+    asio::post(_socket.get_executor(), [self] {
+        self->_flushPosted = false;
+        if (self->_open)
+            self->writeMore();
+    });
 }
 
 void FramedConnection::writeMore()
@@ -58,8 +67,13 @@ void FramedConnection::writeMore()
     if (_writing || _writeQueue.empty())
         return;
     _writing = true;
+    // Everything queued leaves in one write: a burst of messages costs one system call.
+    _outgoing.clear();
+    for (const auto& frame : _writeQueue)
+        _outgoing += frame;
+    _writeQueue.clear();
     auto self = shared_from_this();
-    asio::async_write(_socket, asio::buffer(_writeQueue.front()), [self](const asio::error_code& ec, std::size_t) {
+    asio::async_write(_socket, asio::buffer(_outgoing), [self](const asio::error_code& ec, std::size_t) {
         self->_writing = false;
         if (!self->_open)
             return;
@@ -67,7 +81,6 @@ void FramedConnection::writeMore()
             self->close(ec.message());
             return;
         }
-        self->_writeQueue.pop_front();
         if (self->_writeQueue.empty() && !self->_pendingCloseReason.empty())
             self->close(self->_pendingCloseReason);
         else
@@ -79,7 +92,7 @@ void FramedConnection::closeAfterWrites(const std::string& reason)
 {
     if (!_open)
         return;
-    if (_writeQueue.empty() && !_writing) {
+    if (_writeQueue.empty() && !_writing && !_flushPosted) {
         close(reason);
         return;
     }

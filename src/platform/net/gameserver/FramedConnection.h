@@ -39,7 +39,10 @@ private:
     MessageFramer _framer;
     std::array<char, 16384> _readBuffer{};
     std::deque<std::string> _writeQueue;
+    // The frames of the write in progress.
+    std::string _outgoing;
     bool _writing = false;
+    bool _flushPosted = false;
     bool _open = true;
     std::string _pendingCloseReason;
     MessageHandler _onMessage;

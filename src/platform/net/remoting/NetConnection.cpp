@@ -54,7 +54,9 @@ bool NetConnection::call(const std::string& method, Responder responder, const V
     }
     std::uint32_t number = nextCallNumber_++;
     AmfPacket packet;
-    packet.messages.push_back({method, "/" + std::to_string(number), Value::array({argument})});
+    std::string response = "/";
+    response += std::to_string(number);
+    packet.messages.push_back({method, response, Value::array({argument})});
     // The handler may outlive this connection only until close() cancels its request.
     auto request = transport_->post(url_, packet.encode(),
                                     [this, number](const RemotingTransport::Reply& reply) {
@@ -86,7 +88,9 @@ void NetConnection::onReply(std::uint32_t callNumber, const RemotingTransport::R
         notify(NetConnectionEvent::NET_STATUS, "unreadable reply: " + error, CODE_BAD_VERSION);
         return;
     }
-    std::string prefix = "/" + std::to_string(callNumber) + "/";
+    std::string prefix = "/";
+    prefix += std::to_string(callNumber);
+    prefix += '/';
     for (const auto& message : packet->messages) {
         if (message.target.rfind(prefix, 0) != 0) continue;
         if (endsWith(message.target, "/onResult")) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -101,24 +102,42 @@ TEST_F(BingoPlayerTest, GiftsGroupByRewardType) {
     EXPECT_EQ(player->getGiftsCount(), 1);
 }
 
-TEST_F(BingoPlayerTest, CountersTakeSignedAmountsButNeverFallBelowZero) {
+TEST_F(BingoPlayerTest, CountersTakeSignedAmountsAndRefuseSpendsBeyondTheBalance) {
     player->initData(key, parse(R"({"user_info": {"chips": 3, "level": 1}, "soloBingo": {}})"));
     auto changes = count(PlayerEvent::CHANGE);
-    player->setChips(key, -5);
+    const auto refusals = [this] {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("refused to take") != std::string::npos; });
+    };
+    EXPECT_TRUE(player->setChips(key, -3));
     EXPECT_EQ(player->chips(), 0);
-    player->setChips(key, 7);
+    EXPECT_TRUE(player->setChips(key, 7));
     EXPECT_EQ(player->chips(), 7);
-    player->setLevel(key, 1);
+    EXPECT_TRUE(player->setLevel(key, 1));
     EXPECT_EQ(player->level(), 2);
-    player->setXP(key, -1);
-    player->setCoins(key, 2);
-    player->setBoosters(key, -3);
-    player->setKeys(key, 4);
-    EXPECT_EQ(player->xp(), 0);
-    EXPECT_EQ(player->coins(), 2);
-    EXPECT_EQ(player->boosters(), 0);
-    EXPECT_EQ(player->keys(), 4);
-    EXPECT_EQ(*changes, 7);
+    EXPECT_TRUE(player->setCoins(key, 2));
+    EXPECT_TRUE(player->setKeys(key, 4));
+    EXPECT_EQ(*changes, 5);
+    EXPECT_EQ(refusals(), 0);
+
+    // A spend larger than the balance leaves the counter, announces no change and is reported.
+    struct Spend { bool (BingoPlayerCore::*setter)(core::nsModelSetter, int); int (BingoPlayerCore::*getter)() const;
+                   int delta; int balance; const char* name; };
+    const Spend spends[] = {{&BingoPlayerCore::setChips, &BingoPlayerCore::chips, -8, 7, "chips"},
+                            {&BingoPlayerCore::setCoins, &BingoPlayerCore::coins, -3, 2, "coins"},
+                            {&BingoPlayerCore::setBoosters, &BingoPlayerCore::boosters, -1, 0, "boosters"},
+                            {&BingoPlayerCore::setKeys, &BingoPlayerCore::keys, -5, 4, "keys"},
+                            {&BingoPlayerCore::setXP, &BingoPlayerCore::xp, -1, 0, "xp"}};
+    for (const auto& spend : spends) {
+        EXPECT_FALSE(((*player).*spend.setter)(key, spend.delta)) << spend.name;
+        EXPECT_EQ(((*player).*spend.getter)(), spend.balance) << spend.name;
+        EXPECT_NE(lines.back().find("refused to take " + std::to_string(-spend.delta) + " " + spend.name +
+                                    " from a balance of " + std::to_string(spend.balance)),
+                  std::string::npos)
+            << spend.name;
+    }
+    EXPECT_EQ(*changes, 5);
+    EXPECT_EQ(refusals(), 5);
 }
 
 TEST_F(BingoPlayerTest, FriendListsAreReplacedAndAskedFriendsGatherOnce) {

@@ -3,11 +3,18 @@
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/BingoRoomEvent.h"
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/support/ModelsFixture.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
+#include "core/TestEnvironment.h"
 #include "core/events/assets/LoadAssetEvent.h"
+#include "core/events/popup/PopupCreateEvent.h"
+#include "core/utils/Utilities.h"
+#include "support/LoopbackHttpServer.h"
 
 namespace bingo::testing {
 namespace {
@@ -152,6 +159,116 @@ TEST_F(RoomModelTest, CleanUpStopsCardsAndMeterOfARoundLeftMidway) {
     dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PURCHASE_CALLBACK,
                                               std::make_shared<PurchaseCallbackEventVO>(1, "{}")));
     EXPECT_TRUE(sent.empty());
+}
+
+// A room whose art files fail, entered again and again as the game's enter-room command would.
+class RoomArtFailureTest : public RoomModelTest {
+protected:
+    void SetUp() override {
+        RoomModelTest::SetUp();
+        server.post("/full_log");
+        server.start();
+        env = coretest::TestEnvironment::install();
+        auto params = Value::object();
+        params.set("user_id", "42");
+        params.set("user_sig", "session-signature-0123");
+        params.set("flash_full_log", server.url("/full_log"));
+        env->set("rootParams", params);
+        context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_CLASSES, [this](platform::events::Event& e) {
+            if (throwOnRequest) throw std::runtime_error("no loader");
+            requests.push_back(dynamic_cast<core::LoadAssetEvent&>(e).request());
+        });
+        context->eventDispatcher()->addEventListener(BingoUIEvent::ENTER_ROOM, [this](platform::events::Event& e) {
+            auto vo = dynamic_cast<core::GameEvent&>(e).eventDataAs<EnterRoomEventVO>();
+            reentries.push_back(vo ? vo->roomType() : "?");
+        });
+        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
+            auto vo = dynamic_cast<core::PopupCreateEvent&>(e).vo();
+            auto message = vo ? std::dynamic_pointer_cast<PopupVOGeneric>(vo->vo) : nullptr;
+            popups.push_back(message && message->body ? *message->body : "?");
+        });
+    }
+    void TearDown() override {
+        coretest::TestEnvironment::uninstall();
+        RoomModelTest::TearDown();
+    }
+
+    // One entry of the room: a new model, two art files; the first file fails unless told.
+    void entry(bool loads = false) {
+        requests.clear();
+        auto model = std::dynamic_pointer_cast<RoomModel>(injector().instantiate(platform::mvc::ClassRef::of<RoomModel>()));
+        ASSERT_TRUE(model);
+        models.push_back(model);
+        model->init("room_2_card4", settings->getRoomBySFSId("room_2_card4"),
+                    parse(R"({"assets": [{"id": "51", "linkages": ["SplCard"]}, {"id": "52", "linkages": ["SplBall"]}]})"));
+        if (throwOnRequest) return;
+        ASSERT_EQ(requests.size(), 2u);
+        if (loads) {
+            requests[0]->loadCallback.call({parse(R"(["SplCard"])"), Value::array({Value("card")}), requests[0]->data});
+        } else {
+            requests[0]->failCallback.call({Value("Error in loading library - 51")});
+        }
+        requests[1]->loadCallback.call({parse(R"(["SplBall"])"), Value::array({Value("ball")}), requests[1]->data});
+    }
+    std::vector<testsupport::LoopbackHttpServer::Recorded> uploads() {
+        EXPECT_TRUE(testsupport::LoopbackHttpServer::drain(core::Utilities::httpClient()));
+        return server.requests();
+    }
+
+    testsupport::LoopbackHttpServer server;
+    std::shared_ptr<coretest::TestEnvironment> env;
+    bool throwOnRequest = false;
+    std::vector<std::shared_ptr<core::LoadAssetEventVO>> requests;
+    std::vector<std::shared_ptr<RoomModel>> models;
+    std::vector<std::string> reentries;
+    std::vector<std::string> popups;
+};
+
+TEST_F(RoomArtFailureTest, AFailedFileReportsUploadsTheLogAndEntersTheRoomAgain) {
+    auto complete = count(BingoRoomEvent::MODEL_INIT_COMPLETE);
+    auto added = count(BingoEvent::LOADING_ANIMATION_ADD);
+    auto removed = count(BingoEvent::LOADING_ANIMATION_REMOVE);
+    entry();
+    EXPECT_EQ(reentries, std::vector<std::string>{"room_2_card4"});
+    EXPECT_EQ(*complete, 0) << "the other file's answer does not open a room whose art failed";
+    EXPECT_EQ(*added, 1);
+    EXPECT_EQ(*removed, 1) << "the loading overlay goes";
+    EXPECT_TRUE(popups.empty());
+    EXPECT_NE(core::Utilities::logTraces().find("Error in loading room assets. Error in loading library - 51"),
+              std::string::npos);
+    const auto sent = uploads();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto data = sent[0].params.find("data");
+    ASSERT_NE(data, sent[0].params.end());
+    EXPECT_NE(data->second.find("Error in loading room assets."), std::string::npos);
+    EXPECT_NE(data->second.find("&quot;linkages&quot;"), std::string::npos) << "the configuration is logged, escaped";
+    EXPECT_EQ(data->second.find("session-signature-0123"), std::string::npos);
+
+    // The next entry loads: the room opens and the count of failures starts again.
+    entry(true);
+    EXPECT_EQ(*complete, 1);
+    EXPECT_EQ(reentries.size(), 1u);
+    ASSERT_TRUE(models.back()->loadedClasses().count("SplCard"));
+}
+
+TEST_F(RoomArtFailureTest, ARoomThatNeverLoadsEndsInTheErrorPopup) {
+    throwOnRequest = true;
+    entry();
+    throwOnRequest = false;
+    EXPECT_EQ(reentries.size(), 1u) << "a request that cannot be issued counts as a failure";
+    EXPECT_NE(core::Utilities::logTraces().find("Error in loading room assets. no loader"), std::string::npos);
+    for (int i = 1; i < RoomModel::MAX_ASSET_REENTRIES; ++i) entry();
+    EXPECT_EQ(reentries.size(), static_cast<std::size_t>(RoomModel::MAX_ASSET_REENTRIES));
+    EXPECT_TRUE(popups.empty());
+    entry();
+    EXPECT_EQ(reentries.size(), static_cast<std::size_t>(RoomModel::MAX_ASSET_REENTRIES)) << "no further re-entry";
+    EXPECT_EQ(popups, std::vector<std::string>{"Error in loading room assets."});
+    EXPECT_EQ(uploads().size(), static_cast<std::size_t>(RoomModel::MAX_ASSET_REENTRIES + 1));
+
+    // The player may try again later: that try is entered again as the first was.
+    for (int i = 0; i <= RoomModel::MAX_ASSET_REENTRIES; ++i) entry();
+    EXPECT_EQ(reentries.size(), static_cast<std::size_t>(2 * RoomModel::MAX_ASSET_REENTRIES));
+    EXPECT_EQ(popups.size(), 2u);
 }
 
 }  // namespace

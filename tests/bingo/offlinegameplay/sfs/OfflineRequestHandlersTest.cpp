@@ -249,6 +249,24 @@ TEST_F(OfflineRequestHandlers, SpecialDaubMarksItsPositionsAndUnknownCardsAreIgn
     }
 }
 
+TEST_F(OfflineRequestHandlers, CardCommandsWithoutACardAreIgnoredWithALogLine) {
+    start();
+    call(0, 0);
+    for (const char* code : {"rae11", "rae12", "rae13", "rae27", "rae28"}) {
+        const auto before = host->client.size();
+        const auto logged = host->logs.size();
+        platform::Value p = platform::Value::object();
+        p.set("pos", 0);
+        p.set("valid_pos", 0);
+        p.set("jsdbdPos", platform::Value::array({5}));
+        host->clientSends(code, p);
+        EXPECT_EQ(host->client.size(), before) << code;
+        ASSERT_GT(host->logs.size(), logged) << code;
+        EXPECT_NE(host->logs.back().find("Ignoring"), std::string::npos) << code;
+    }
+    EXPECT_TRUE(card(0).markedSeq().empty());
+}
+
 TEST_F(OfflineRequestHandlers, PurchaseDuringARunningRoundIsRefused) {
     start();
     OfflineSFSBingoGame* running = game;

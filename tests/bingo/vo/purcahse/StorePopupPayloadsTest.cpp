@@ -5,7 +5,9 @@
 #include "bingo/vo/purcahse/PopupVOSalesDirectBuy.h"
 #include "bingo/vo/purcahse/PopupVOSalesLaunchStore.h"
 #include "bingo/vo/purcahse/PopupVOStore.h"
+#include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "platform/value/Json.h"
+#include "platform/xml/XmlDocument.h"
 
 namespace bingo {
 namespace {
@@ -46,7 +48,6 @@ TEST(StorePopupPayloads, SalesRecordsGiveTheirTextPairsAndPacks) {
                       {"id": "combo_2"}]})");
     PopupVOSalesDirectBuy sale(record);
     EXPECT_EQ(sale.actionType(), PopupVOSales::ACTION_TYPE_DIRECT_BUY);
-    EXPECT_EQ(sale.swfUrl(), "sales/offer.json");
     EXPECT_EQ(sale.textInstanceNames, (std::vector<std::string>{"txt1", "txt2", "txt3"}));
     EXPECT_EQ(sale.textKeys, (std::vector<std::string>{"title", "desc_small", "desc_full"}));
     ASSERT_EQ(sale.packs.size(), 2u);
@@ -59,6 +60,41 @@ TEST(StorePopupPayloads, SalesRecordsGiveTheirTextPairsAndPacks) {
     PopupVOSalesLaunchStore launch;
     EXPECT_EQ(launch.actionType(), "");
     EXPECT_EQ(launch.textKeys.size(), 3u);
+}
+
+TEST(StorePopupPayloads, SaleArtComesOnlyFromTheSettingsHost) {
+    core::GameSettingsXMLBase settings;
+    settings.initialize(*platform::xml::XmlDocument::parse("<settings/>"), "https://res.example:8443/assets/");
+    struct Case { const char* swfUrl; const char* loaded; };
+    const Case cases[] = {
+        {"sales/offer.json", "https://res.example:8443/assets/sales/offer.json"},
+        {"https://res.example:8443/other/offer.json", "https://res.example:8443/other/offer.json"},
+        {"HTTPS://RES.EXAMPLE:8443/x.json", "HTTPS://RES.EXAMPLE:8443/x.json"},
+        {"//res.example:8443/x.json", "https://res.example:8443/x.json"},
+        {"https://evil.example/offer.json", ""},
+        {"https://res.example/offer.json", ""},
+        {"https://res.example:8443@evil.example/offer.json", ""},
+        {"//evil.example/offer.json", ""},
+        {"\\\\evil.example/offer.json", ""},
+        {"http:evil.example/offer.json", ""},
+        {"javascript:alert(1)", ""},
+        {"file:///etc/passwd", ""},
+        {"data:application/json,{}", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        Value record = Value::object();
+        record.set("swf_url", c.swfUrl);
+        EXPECT_EQ(PopupVOSales(record).swfUrl(settings), c.loaded) << c.swfUrl;
+    }
+
+    core::GameSettingsXMLBase local;
+    local.initialize(*platform::xml::XmlDocument::parse("<settings/>"), "assets/");
+    Value record = Value::object();
+    record.set("swf_url", "http://res.example/offer.json");
+    EXPECT_EQ(PopupVOSales(record).swfUrl(local), "") << "a local base has no host to match";
+    record.set("swf_url", "sales/offer.json");
+    EXPECT_EQ(PopupVOSales(record).swfUrl(local), "assets/sales/offer.json");
 }
 
 }  // namespace

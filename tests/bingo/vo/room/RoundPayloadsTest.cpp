@@ -26,15 +26,35 @@ TEST(RoundPayloads, SoundRequestsAreLowerCaseNamesOfAType) {
     music.pushSound(ModelKeys::vo(), "RoundOver");
     EXPECT_EQ(music.soundNames(), (std::vector<std::string>{"roundover"}));
 
-    struct Case { int n; const char* letter; const char* sound; };
-    const Case cases[] = {{7, "B", "b7"}, {16, "I", "i16"}, {45, "N", "n45"}, {46, "G", "g46"}, {75, "O", "o75"}};
+}
+
+TEST(RoundPayloads, ACalledNumberTakesItsColumnsLetterAndColour) {
+    struct Case { int n; const char* letter; int color; const char* sound; };
+    const Case cases[] = {{1, "B", VONumberCalling::COLOR_PINK_1, "b1"},    {15, "B", VONumberCalling::COLOR_PINK_1, "b15"},
+                          {16, "I", VONumberCalling::COLOR_BLUE_1, "i16"},  {30, "I", VONumberCalling::COLOR_BLUE_1, "i30"},
+                          {31, "N", VONumberCalling::COLOR_GREEN_1, "n31"}, {45, "N", VONumberCalling::COLOR_GREEN_1, "n45"},
+                          {46, "G", VONumberCalling::COLOR_YELLOW_1, "g46"}, {60, "G", VONumberCalling::COLOR_YELLOW_1, "g60"},
+                          {61, "O", VONumberCalling::COLOR_RED_1, "o61"},   {75, "O", VONumberCalling::COLOR_RED_1, "o75"}};
     for (const auto& c : cases) {
         VONumberCalling call;
-        call.setValue(ModelKeys::vo(), c.n);
-        call.setLetter(ModelKeys::vo(), c.letter);
+        ASSERT_TRUE(call.setValue(ModelKeys::vo(), c.n)) << c.n;
+        EXPECT_EQ(call.value(), c.n);
+        EXPECT_EQ(call.letter(), c.letter) << c.n;
+        EXPECT_EQ(call.color(), c.color) << c.n;
         VOPlayGameSoundNumberCall voice(call);
         EXPECT_EQ(voice.soundNames(), (std::vector<std::string>{c.sound}));
         EXPECT_EQ(voice.type(), VOPlayGameSound::SOUND_TYPE_VOICE);
+    }
+}
+
+TEST(RoundPayloads, ANumberOutsideTheBallsIsRefused) {
+    VONumberCalling call;
+    ASSERT_TRUE(call.setValue(ModelKeys::vo(), 33));
+    for (int n : {0, -1, 76, 90}) {
+        EXPECT_FALSE(call.setValue(ModelKeys::vo(), n)) << n;
+        EXPECT_EQ(call.value(), 33) << "a refused number leaves the call as it was";
+        EXPECT_EQ(call.letter(), "N");
+        EXPECT_EQ(call.color(), VONumberCalling::COLOR_GREEN_1);
     }
 }
 

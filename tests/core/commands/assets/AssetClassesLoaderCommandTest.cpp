@@ -39,10 +39,10 @@ protected:
         ContextFixture::TearDown();
     }
     void request(const std::string& file, std::vector<std::string> names, Callback callback,
-                 Value data = Value(nullptr)) {
+                 Value data = Value(nullptr), Callback failed = {}) {
         dispatch(std::make_shared<LoadAssetEvent>(
             LoadAssetEvent::LOAD_CLASSES, std::make_shared<AssetClassesLoaderVO>(file, std::move(names), false),
-            std::move(callback), std::move(data)));
+            std::move(callback), std::move(data), std::move(failed)));
     }
     void turns(int n) {
         for (int i = 0; i < n; ++i) host.turn();
@@ -99,6 +99,21 @@ TEST_F(AssetClassesLoaderCommandTest, AFileThatNeverArrivesEndsInAnEmptyAnswerAf
     ASSERT_TRUE(classes.isArray());
     EXPECT_TRUE(classes.at(0).isNull());
     EXPECT_EQ(cleans, AssetClassesLoaderCommand::MAX_RELOAD_ROUNDS);
+}
+
+TEST_F(AssetClassesLoaderCommandTest, ARequesterWithAFailureCallbackLearnsOfTheLostFile) {
+    std::string file = (dir.path() / "gone.swf").string();
+    int answers = 0;
+    Value reason;
+    request(file, {"X"}, Callback([&](const Value&, const Value&) { ++answers; }), Value(nullptr),
+            Callback([&](const Value& why) { reason = why; }));
+    for (int i = 0; i < 20 && reason.isUndefined(); ++i) {
+        turns(2);
+        host.advance(2000);
+    }
+    EXPECT_EQ(answers, 0) << "a lost file is not answered as if it had come empty";
+    ASSERT_TRUE(reason.isString());
+    EXPECT_NE(reason.toString().find("gone.swf"), std::string::npos);
 }
 
 TEST_F(AssetClassesLoaderCommandTest, TheClassPoolAnswersByKey) {

@@ -153,15 +153,31 @@ TEST_F(AMFBatchCallerTest, RepliesAreMatchedByCommSigAndEntriesSucceedOrFail) {
 
     // The second batch's reply arrives first; its list is one short.
     answer(reply("2", {entry(0), entry(5)}), 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"b:ok", "c:fail", "d:ok"}));
-    EXPECT_TRUE(got[2].isNull()) << "a missing entry reaches the success callback as null";
-    ASSERT_EQ(errors.size(), 1u) << "the failed entry raises the error event";
+    EXPECT_EQ(calls, (std::vector<std::string>{"b:ok", "c:fail", "d:fail"})) << "a call without an answer fails";
+    ASSERT_EQ(errors.size(), 2u) << "the failed entry and the missing one raise the error event";
     EXPECT_EQ(errors[0].get("message").get("error").toInt(), 5);
+    const std::string missing = "AMFBatchCaller : No response for 1 of 3 calls of the transaction ID 2";
+    EXPECT_EQ(errors[1].get("message").get("message").toString(), missing);
+    EXPECT_EQ(got[2].get("message").toString(), missing);
     EXPECT_EQ(caller->status(), AMFBatchCaller::STATUS_IDE);
 
     answer(reply("1", {Value("player")}), 0);
     EXPECT_EQ(calls.back(), "a:ok");
     EXPECT_EQ(got.back().toString(), "player");
+}
+
+TEST_F(AMFBatchCallerTest, AReplyWithoutAResponseListFailsEveryCallOnce) {
+    host.advance(2000);
+    ask("A", Value(), ok("a"), fail("a"));
+    ask("B", Value(), ok("b"), fail("b"));
+    host.advance(40);
+    Value bare = reply("1", {});
+    bare.remove("response");
+    answer(bare, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:fail", "b:fail"}));
+    EXPECT_EQ(errors.size(), 1u) << "one error event for the batch, not one per call";
+    answer(reply("1", {entry(0), entry(0)}), 0);
+    EXPECT_EQ(calls.size(), 2u) << "the batch is over: a late second reply finds no batch";
 }
 
 TEST_F(AMFBatchCallerTest, AReplyForAnUnknownBatchIsIgnored) {

@@ -180,5 +180,19 @@ TEST_F(PopupControllerTest, ModalPopupDimsThreeTimesTheGameAreaAroundItself) {
     EXPECT_EQ(bounds, platform::display::Rectangle(-1024, -768, 3072, 2304));
 }
 
+class StorePopupStandIn : public ReadyPopup {};
+
+TEST_F(PopupControllerTest, QueueingWritesTheQueuedClassesToTheDebugOutputOnly) {
+    controller->add(std::make_shared<ReadyPopup>(), true);
+    controller->add(std::make_shared<StorePopupStandIn>());
+    controller->add(std::make_shared<ReadyPopup>());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn");
+    EXPECT_EQ(lines.back(),
+              "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn, core::testing::ReadyPopup");
+    EXPECT_EQ(Utilities::logTraces().find("[PopupController] - queue"), std::string::npos)
+        << "the queue is not written to the log";
+}
+
 }  // namespace
 }  // namespace core::testing

@@ -48,8 +48,13 @@ std::shared_ptr<RewardData> RewardData::clone() const {
 
 std::string RewardData::toString() const {
     std::string out = "Reward :";
-    for (std::size_t i = 0; i < rewards_.size(); ++i)
-        if (rewards_[i]) out += "\n" + std::to_string(i + 1) + ". " + rewards_[i]->desc();
+    for (std::size_t i = 0; i < rewards_.size(); ++i) {
+        if (!rewards_[i]) continue;
+        out += '\n';
+        out += std::to_string(i + 1);
+        out += ". ";
+        out += rewards_[i]->desc();
+    }
     return out;
 }
 

@@ -211,13 +211,16 @@ void RoomCollection::resetLevelToZero() {
     currentLevel_ = 1;
     claimedLevel_ = 0;
     zeroCounts();
-    extraUserData_ = "0";
+    extraUserData_ = std::string(1, '0');
     pushCounts();
 }
 
 std::string RoomCollection::toString() const {
     std::string out = "==============================\nRoom Collection: " + roomId_;
-    for (const auto& level : levels_) out += "\n" + level->toString();
+    for (const auto& level : levels_) {
+        out += '\n';
+        out += level->toString();
+    }
     return out + "\n==============================";
 }
 

@@ -64,7 +64,9 @@ TEST_F(RewardDataTest, QuantitiesAreSignedWholeNumbers) {
 
     player->initData(key, parse(R"({"user_info": {"chips": 5}, "soloBingo": {}})"));
     rewards(R"({"1": -9})")->add();
-    EXPECT_EQ(player->chips(), 0);
+    EXPECT_EQ(player->chips(), 5) << "the player refuses a take larger than the balance";
+    rewards(R"({"1": -2})")->add();
+    EXPECT_EQ(player->chips(), 3);
 }
 
 TEST_F(RewardDataTest, CloneAndCleanUp) {

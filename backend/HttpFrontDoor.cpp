@@ -1,0 +1,330 @@
+#include "backend/HttpFrontDoor.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <iostream>
+#include <pthread.h>
+
+namespace backend {
+
+namespace {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string trim(const std::string& text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
+}
+
+std::string plainAnswer(int status, const std::string& reason, const std::string& text) {
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(text.size()) +
+           "\r\nConnection: close\r\n\r\n" + text;
+}
+
+}  // namespace
+
+class HttpFrontDoor::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(HttpFrontDoor& door, asio::ip::tcp::socket socket, std::string address)
+        : door_(door),
+          socket_(std::move(socket)),
+          inner_(door.io_),
+          timer_(door.io_),
+          address_(std::move(address)) {}
+
+    ~Connection() {
+        if (!address_.empty()) door_.release(address_);
+    }
+
+    void start() {
+        arm(door_.limits_.headerTimeoutMs);
+        readHead();
+    }
+
+    // Answers at once and closes, for a client over its address's limit.
+    void refuse(const std::string& answer) {
+        address_.clear();
+        writeAnswer(answer);
+    }
+
+    void sendToInner() {
+        auto self = shared_from_this();
+        const asio::ip::tcp::endpoint inner(asio::ip::address_v4::loopback(), door_.innerPort_);
+        inner_.async_connect(inner, [this, self](const asio::error_code& ec) {
+            if (ec) {
+                innerDone();
+                writeAnswer(plainAnswer(502, "Bad Gateway", "the request workers cannot be reached"));
+                return;
+            }
+            asio::async_write(inner_, asio::buffer(request_), [this, self](const asio::error_code& ec, std::size_t) {
+                if (ec) {
+                    innerDone();
+                    writeAnswer(plainAnswer(502, "Bad Gateway", "the request workers went away"));
+                    return;
+                }
+                readInner();
+            });
+        });
+    }
+
+private:
+    void arm(int ms) {
+        timer_.expires_after(std::chrono::milliseconds(ms));
+        std::weak_ptr<Connection> weak = shared_from_this();
+        timer_.async_wait([weak](const asio::error_code& ec) {
+            auto self = weak.lock();
+            if (ec || !self) return;
+            self->timedOut_ = true;
+            asio::error_code ignored;
+            self->socket_.cancel(ignored);
+        });
+    }
+
+    void readHead() {
+        auto self = shared_from_this();
+        socket_.async_read_some(asio::buffer(chunk_), [this, self](const asio::error_code& ec, std::size_t n) {
+            if (ec) return failRead("the request headers");
+            received_.append(chunk_.data(), n);
+            const auto end = received_.find("\r\n\r\n");
+            if (end == std::string::npos) {
+                if (received_.size() > door_.limits_.maxHeaderBytes)
+                    return writeAnswer(plainAnswer(431, "Request Header Fields Too Large", "headers too large"));
+                return readHead();
+            }
+            if (end + 4 > door_.limits_.maxHeaderBytes)
+                return writeAnswer(plainAnswer(431, "Request Header Fields Too Large", "headers too large"));
+            headEnd_ = end + 4;
+            if (!readHeaders()) return;
+            if (continueAnswer_) {
+                auto answer = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
+                asio::async_write(socket_, asio::buffer(*answer),
+                                  [this, self, answer](const asio::error_code& ec, std::size_t) {
+                                      if (!ec) readBody();
+                                  });
+                return;
+            }
+            readBody();
+        });
+    }
+
+    // The head as the workers get it; false once a refusal is on its way.
+    bool readHeaders() {
+        std::string head;
+        std::size_t at = 0;
+        bool first = true;
+        while (at < headEnd_ - 2) {
+            const auto lineEnd = received_.find("\r\n", at);
+            const std::string line = received_.substr(at, lineEnd - at);
+            at = lineEnd + 2;
+            const auto colon = line.find(':');
+            const std::string name = first || colon == std::string::npos ? "" : lower(trim(line.substr(0, colon)));
+            const std::string value = name.empty() ? "" : trim(line.substr(colon + 1));
+            first = false;
+            if (name == "transfer-encoding") {
+                writeAnswer(plainAnswer(411, "Length Required", "send the body with a Content-Length"));
+                return false;
+            }
+            if (name == "content-length") {
+                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), bodyLength_);
+                if (ec != std::errc() || end != value.data() + value.size()) {
+                    writeAnswer(plainAnswer(400, "Bad Request", "bad Content-Length"));
+                    return false;
+                }
+                if (bodyLength_ > door_.limits_.maxBodyBytes) {
+                    writeAnswer(plainAnswer(413, "Payload Too Large", "the body is too large"));
+                    return false;
+                }
+            }
+            // This side answers the wish to go on itself, so the workers never see it.
+            if (name == "expect" && lower(value) == "100-continue") {
+                continueAnswer_ = true;
+                continue;
+            }
+            head += line + "\r\n";
+        }
+        request_ = head + "\r\n";
+        return true;
+    }
+
+    void readBody() {
+        if (received_.size() >= headEnd_ + bodyLength_) {
+            request_ += received_.substr(headEnd_, bodyLength_);
+            received_.clear();
+            timer_.cancel();
+            door_.forward(shared_from_this());
+            return;
+        }
+        if (!bodyArmed_) {
+            bodyArmed_ = true;
+            arm(door_.limits_.bodyTimeoutMs);
+        }
+        auto self = shared_from_this();
+        socket_.async_read_some(asio::buffer(chunk_), [this, self](const asio::error_code& ec, std::size_t n) {
+            if (ec) return failRead("the request body");
+            received_.append(chunk_.data(), n);
+            readBody();
+        });
+    }
+
+    void failRead(const char* what) {
+        if (timedOut_) {
+            timedOut_ = false;
+            writeAnswer(plainAnswer(408, "Request Timeout", std::string(what) + " came too slowly"));
+        }
+    }
+
+    void readInner() {
+        auto self = shared_from_this();
+        inner_.async_read_some(asio::buffer(chunk_), [this, self](const asio::error_code& ec, std::size_t n) {
+            if (!ec) {
+                response_.append(chunk_.data(), n);
+                return readInner();
+            }
+            innerDone();
+            writeAnswer(response_.empty() ? plainAnswer(502, "Bad Gateway", "no answer") : std::move(response_));
+        });
+    }
+
+    void innerDone() {
+        asio::error_code ignored;
+        inner_.close(ignored);
+        if (forwarded_) return;
+        forwarded_ = true;
+        door_.forwardDone();
+    }
+
+    void writeAnswer(std::string answer) {
+        answer_ = std::move(answer);
+        arm(door_.limits_.writeTimeoutMs);
+        auto self = shared_from_this();
+        asio::async_write(socket_, asio::buffer(answer_), [this, self](const asio::error_code&, std::size_t) {
+            timer_.cancel();
+            asio::error_code ignored;
+            socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+            socket_.close(ignored);
+        });
+    }
+
+    HttpFrontDoor& door_;
+    asio::ip::tcp::socket socket_;
+    asio::ip::tcp::socket inner_;
+    asio::steady_timer timer_;
+    std::string address_;
+    std::array<char, 16384> chunk_{};
+    std::string received_;
+    std::string request_;
+    std::string response_;
+    std::string answer_;
+    std::size_t headEnd_ = 0;
+    std::size_t bodyLength_ = 0;
+    bool continueAnswer_ = false;
+    bool bodyArmed_ = false;
+    bool timedOut_ = false;
+    bool forwarded_ = false;
+};
+
+HttpFrontDoor::HttpFrontDoor(Limits limits, std::uint16_t innerPort)
+    : limits_(limits),
+      innerPort_(innerPort),
+      acceptor_(io_) {}
+
+HttpFrontDoor::~HttpFrontDoor() {
+    stop();
+}
+
+bool HttpFrontDoor::start(const std::string& host, std::uint16_t port, std::string* error) {
+    asio::error_code ec;
+    const auto address = asio::ip::make_address(host, ec);
+    if (ec) {
+        if (error) *error = "bad address: " + ec.message();
+        return false;
+    }
+    const asio::ip::tcp::endpoint endpoint(address, port);
+    acceptor_.open(endpoint.protocol(), ec);
+    if (!ec) acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+    if (!ec) acceptor_.bind(endpoint, ec);
+    if (!ec) acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        acceptor_.close();
+        if (error) *error = "cannot listen on " + host + ": " + ec.message();
+        return false;
+    }
+    port_ = acceptor_.local_endpoint().port();
+    accept();
+    thread_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "http-front-door");
+        io_.run();
+    });
+    return true;
+}
+
+void HttpFrontDoor::stop() {
+    if (!thread_.joinable()) return;
+    asio::post(io_, [this] {
+        asio::error_code ignored;
+        acceptor_.close(ignored);
+        waiting_.clear();
+        io_.stop();
+    });
+    thread_.join();
+}
+
+void HttpFrontDoor::accept() {
+    acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+        if (ec) {
+            if (ec != asio::error::operation_aborted)
+                std::clog << "[HttpFrontDoor] accept failed: " << ec.message() << '\n';
+            if (acceptor_.is_open()) accept();
+            return;
+        }
+        asio::error_code peerError;
+        const auto peer = socket.remote_endpoint(peerError);
+        const std::string address = peerError ? std::string("?") : peer.address().to_string();
+        if (!admit(address)) {
+            auto refused = std::make_shared<Connection>(*this, std::move(socket), "");
+            refused->refuse(plainAnswer(429, "Too Many Requests", "too many connections from this address"));
+        } else {
+            std::make_shared<Connection>(*this, std::move(socket), address)->start();
+        }
+        accept();
+    });
+}
+
+bool HttpFrontDoor::admit(const std::string& address) {
+    int& count = perAddress_[address];
+    if (count >= limits_.maxConnectionsPerAddress) return false;
+    ++count;
+    return true;
+}
+
+void HttpFrontDoor::release(const std::string& address) {
+    const auto found = perAddress_.find(address);
+    if (found != perAddress_.end() && --found->second <= 0) perAddress_.erase(found);
+}
+
+void HttpFrontDoor::forward(std::shared_ptr<Connection> connection) {
+    if (inFlight_ < limits_.maxInFlight) {
+        ++inFlight_;
+        connection->sendToInner();
+    } else {
+        waiting_.push_back(std::move(connection));
+    }
+}
+
+void HttpFrontDoor::forwardDone() {
+    --inFlight_;
+    if (waiting_.empty()) return;
+    auto next = std::move(waiting_.front());
+    waiting_.pop_front();
+    ++inFlight_;
+    next->sendToInner();
+}
+
+}  // namespace backend

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <asio.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace backend {
+
+// The HTTP side's public listener. It reads each request whole, within a time limit, before
+// handing it to the request workers on an inner loopback port, so a client that sends its headers
+// or body slowly holds no worker, and a worker never waits on a slow reader of its answer. A client
+// address may hold a bounded number of connections; one request per connection.
+class HttpFrontDoor {
+public:
+    struct Limits {
+        // Time to send the request line and headers, and then the body.
+        int headerTimeoutMs = 5000;
+        int bodyTimeoutMs = 30000;
+        // Time to take the whole answer.
+        int writeTimeoutMs = 30000;
+        std::size_t maxHeaderBytes = 64u << 10;
+        std::size_t maxBodyBytes = 16u << 20;
+        int maxConnectionsPerAddress = 64;
+        // Requests handed to the workers at once; the rest wait here, already read.
+        int maxInFlight = 8;
+    };
+
+    HttpFrontDoor(Limits limits, std::uint16_t innerPort);
+    ~HttpFrontDoor();
+    HttpFrontDoor(const HttpFrontDoor&) = delete;
+    HttpFrontDoor& operator=(const HttpFrontDoor&) = delete;
+
+    // Listens on host:port (0 picks one); false with the reason when it cannot.
+    bool start(const std::string& host, std::uint16_t port, std::string* error);
+    void stop();
+    std::uint16_t port() const { return port_; }
+
+private:
+    class Connection;
+    friend class Connection;
+
+    void accept();
+    // A request read whole waits for a free worker.
+    void forward(std::shared_ptr<Connection> connection);
+    void forwardDone();
+    bool admit(const std::string& address);
+    void release(const std::string& address);
+
+    Limits limits_;
+    std::uint16_t innerPort_;
+    // Before the io_context: connections that it drops at the end still count themselves out.
+    std::map<std::string, int> perAddress_;
+    std::deque<std::shared_ptr<Connection>> waiting_;
+    int inFlight_ = 0;
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    std::thread thread_;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,80 @@
+#include "backend/gameserver/LedgerQueue.h"
+
+#include <pthread.h>
+
+namespace backend {
+
+LedgerQueue::LedgerQueue(std::shared_ptr<PlayerLedger> ledger, asio::io_context& replies)
+    : ledger_(std::move(ledger)),
+      replies_(replies),
+      thread_([this] { run(); }) {}
+
+LedgerQueue::~LedgerQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void LedgerQueue::cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
+                              int cost, Paid done) {
+    push([this, userId, settingsRoomId, roundId, cards, cost, done = std::move(done)]() -> Reply {
+        const bool paid = ledger_->cardsBought(userId, settingsRoomId, roundId, cards, cost);
+        return [done, paid] { done(paid); };
+    });
+}
+
+void LedgerQueue::cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) {
+    push([this, userId, settingsRoomId, roundId]() -> Reply {
+        ledger_->cancelPurchase(userId, settingsRoomId, roundId);
+        return nullptr;
+    });
+}
+
+void LedgerQueue::roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId, int xp,
+                               int chips, int coins) {
+    push([this, userId, settingsRoomId, roundId, xp, chips, coins]() -> Reply {
+        // Built here, so no value is shared with the game server's thread.
+        auto rewards = platform::Value::object();
+        rewards.set("xp", platform::Value(xp));
+        rewards.set("chips", platform::Value(chips));
+        rewards.set("coins", platform::Value(coins));
+        ledger_->roundRewards(userId, settingsRoomId, roundId, rewards);
+        return nullptr;
+    });
+}
+
+void LedgerQueue::push(Booking booking) {
+    {
+        std::lock_guard lock(mutex_);
+        bookings_.push_back(std::move(booking));
+    }
+    wake_.notify_one();
+}
+
+void LedgerQueue::run() {
+    pthread_setname_np(pthread_self(), "game-ledger");
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !bookings_.empty(); });
+        if (bookings_.empty()) return;
+        // What piled up meanwhile is booked in one go.
+        auto batch = std::move(bookings_);
+        bookings_.clear();
+        lock.unlock();
+        std::vector<Reply> replies;
+        ledger_->together([&] {
+            for (auto& booking : batch) {
+                if (auto reply = booking()) replies.push_back(std::move(reply));
+            }
+        });
+        // Answers leave once the bookings are committed.
+        for (auto& reply : replies)
+            asio::post(replies_, std::move(reply));
+        lock.lock();
+    }
+}
+
+}  // namespace backend

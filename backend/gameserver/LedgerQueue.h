@@ -1,0 +1,53 @@
+#pragma once
+
+#include "backend/gameserver/PlayerLedger.h"
+
+#include <asio.hpp>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace backend {
+
+// Books the game server's purchases and rewards on a thread of its own, so the game server's
+// thread never waits on the database; the answer to a purchase comes back on the game server's
+// thread. Bookings run in the order they were asked for, and all asked for run before it ends.
+class LedgerQueue {
+public:
+    using Paid = std::function<void(bool paid)>;
+
+    LedgerQueue(std::shared_ptr<PlayerLedger> ledger, asio::io_context& replies);
+    ~LedgerQueue();
+    LedgerQueue(const LedgerQueue&) = delete;
+    LedgerQueue& operator=(const LedgerQueue&) = delete;
+
+    void cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards, int cost,
+                     Paid done);
+    void cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId);
+    void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId, int xp, int chips,
+                      int coins);
+
+private:
+    // A booking gives the answer that goes back to the game server's thread, if any.
+    using Reply = std::function<void()>;
+    using Booking = std::function<Reply()>;
+
+    void push(Booking booking);
+    void run();
+
+    std::shared_ptr<PlayerLedger> ledger_;
+    asio::io_context& replies_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Booking> bookings_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace backend

@@ -1,0 +1,343 @@
+// Loads the loopback back end as a busy evening would: game-server players play round after round
+// at fast timings, each buying a card a round, daubing every called number and claiming its bingos,
+// while HTTP clients log in and call the remoting gateway as fast as they are answered. Runs for a
+// bounded time on loopback only, then prints one line:
+//   players N rounds/min R msg p99 N ms http p99 N ms logins/s N
+// and a second with the slowest player's rounds and the gateway's calls a second.
+// Usage: bench_BackendLoad [players (1000)] [seconds (30)] [HTTP client threads (4)]
+#include "backend/Backend.h"
+#include "backend/gameserver/DatabaseLedger.h"
+#include "backend/gameserver/GameServer.h"
+#include "core/services/sfs/ZoneLoginPassword.h"
+#include "platform/net/amf/AmfPacket.h"
+#include "platform/net/gameserver/ExtensionMessage.h"
+#include "platform/net/gameserver/FramedConnection.h"
+#include "platform/net/gameserver/SystemMessage.h"
+#include "platform/value/Json.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::Value;
+using platform::net::gameserver::ExtensionMessage;
+using platform::net::gameserver::FramedConnection;
+using platform::net::gameserver::SystemMessage;
+
+constexpr const char* kZonePassword = "bench-zone";
+constexpr int kGameThreads = 8;
+
+// One room type that wins on a full column.
+const std::string kSettings = R"(<settings>
+  <patterns><pattern id="c0" patterns="0,1,2,3,4"/><pattern id="c1" patterns="5,6,7,8,9"/>
+    <pattern id="c2" patterns="10,11,12,13,14"/><pattern id="c3" patterns="15,16,17,18,19"/>
+    <pattern id="c4" patterns="20,21,22,23,24"/></patterns>
+  <rooms><room id="1"><sfs_infs><sfs_inf id="a" sfs_id="bench" no_cols="5" no_rows="5" chips="1"/></sfs_infs>
+    <patterns><pattern id="1" pat_id="c0"/><pattern id="2" pat_id="c1"/><pattern id="3" pat_id="c2"/>
+      <pattern id="4" pat_id="c3"/><pattern id="5" pat_id="c4"/></patterns></room></rooms>
+</settings>)";
+
+backend::RoundTimings fastTimings() {
+    backend::RoundTimings t;
+    t.startCountDownSeconds = 2;
+    t.endCountDownSeconds = 2;
+    t.countDownStepMs = 100;
+    t.callIntervalMs = 100;
+    t.pauseBetweenRoundsMs = 500;
+    return t;
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+}
+
+// A player that buys a card for every round, daubs what is called and claims complete columns.
+// Players of one load thread share its event loop, as a client farm would, and speak the
+// game-server protocol through the client library's framing and message formats.
+class Player {
+public:
+    Player(asio::io_context& io, std::uint16_t port, std::string userId, std::string password)
+        : userId_(std::move(userId)),
+          password_(std::move(password)) {
+        asio::ip::tcp::socket socket(io);
+        socket.connect({asio::ip::address_v4::loopback(), port});
+        connection_ = std::make_shared<FramedConnection>(std::move(socket));
+        connection_->start([this](const std::string& text) { onText(text); }, [](const std::string&) {});
+        connection_->send(SystemMessage::make("verChk", 0, "<ver v='165' />"));
+    }
+
+    int rounds() const { return rounds_; }
+    int refused() const { return refused_; }
+    std::vector<double>& latencies() { return latencies_; }
+    void close() { connection_->close("done"); }
+
+private:
+    void send(const std::string& code, const Value& params) {
+        connection_->send(ExtensionMessage::request(extension_, code, roomId_, params));
+    }
+
+    void onText(const std::string& text) {
+        if (text.front() != '<') {
+            if (auto data = ExtensionMessage::parseResponse(text)) onMessage(*data);
+            return;
+        }
+        const auto message = SystemMessage::parse(text);
+        if (!message) return;
+        const auto& action = message->action();
+        if (action == "apiOK") {
+            connection_->send(SystemMessage::make("login", 0,
+                                                  "<login z='bingo'><nick>" + SystemMessage::cdata(userId_) +
+                                                      "</nick><pword>" + SystemMessage::cdata(password_) +
+                                                      "</pword></login>"));
+        } else if (action == "logOK") {
+            connection_->send(SystemMessage::make("getRmList", -1));
+        } else if (action == "rmList") {
+            auto params = Value::object();
+            params.set("0", Value("bench"));
+            params.set("1", Value("pc"));
+            params.set("2", Value(20));
+            params.set("3", Value(-1));
+            send("qdz30", params);
+        }
+    }
+
+    void buy() {
+        auto params = Value::object();
+        params.set("cards", Value(1));
+        send("rae10", params);
+    }
+
+    void onMessage(const Value& data) {
+        const std::string code = data.get("aevt").toString();
+        if (code == "qdz30") {
+            if (!data.get("xt_name").toString().empty()) extension_ = data.get("xt_name").toString();
+            if (data.get("room_id").isNumber()) roomId_ = data.get("room_id").toInt();
+        } else if (code == "rae24") {
+            buy();
+        } else if (code == "rae19") {
+            numbers_.clear();
+            marked_.assign(25, false);
+            claimed_ = false;
+            for (const auto& n : data.get("cards").at(0).get("card_nums").elements())
+                numbers_.push_back(n.toInt());
+        } else if (code == "rae05") {
+            const int number = data.get("new_number").toInt();
+            for (std::size_t pos = 0; pos < numbers_.size(); ++pos) {
+                if (numbers_[pos] != number) continue;
+                auto params = Value::object();
+                params.set("cid", Value(0));
+                params.set("pos", Value(static_cast<int>(pos)));
+                params.set("seq", Value(0));
+                params.set("markWild", Value(false));
+                sent_[pos] = Clock::now();
+                send("rae11", params);
+            }
+        } else if (code == "rae11") {
+            const int pos = data.get("pos").toInt();
+            if (pos < 0 || pos >= 25 || numbers_.empty()) return;
+            latencies_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent_[pos]).count());
+            marked_[pos] = true;
+            const int column = pos / 5;
+            bool full = true;
+            for (int row = 0; row < 5; ++row)
+                full = full && marked_[column * 5 + row];
+            if (full && !claimed_) {
+                claimed_ = true;
+                auto params = Value::object();
+                params.set("cid", Value(0));
+                send("rae12", params);
+            }
+        } else if (code == "rae25") {
+            ++rounds_;
+            buy();
+        } else if (code == "rae10") {
+            // A purchase the round could no longer take is asked for again at the round's end.
+            retry_ = data.get("ur_game_id").toInt() < 0;
+            if (retry_) ++refused_;
+        } else if (code == "rae08" && retry_) {
+            retry_ = false;
+            buy();
+        }
+    }
+
+    std::shared_ptr<FramedConnection> connection_;
+    std::string userId_;
+    std::string password_;
+    std::string extension_ = "BingoZoneExt";
+    int roomId_ = 0;
+    std::vector<int> numbers_;
+    std::vector<bool> marked_;
+    Clock::time_point sent_[25];
+    bool claimed_ = false;
+    bool retry_ = false;
+    int refused_ = 0;
+    int rounds_ = 0;
+    std::vector<double> latencies_;
+};
+
+Value Json(const std::string& text) {
+    return platform::Json::parseOr(text, Value::object());
+}
+
+struct HttpLoad {
+    std::atomic<long> logins{0};
+    std::atomic<long> gatewayCalls{0};
+    std::atomic<long> failures{0};
+    std::mutex mutex;
+    std::vector<double> latencies;
+};
+
+// Logs in a new guest, then calls the gateway with batches of four until the next login is due.
+void httpClient(int port, int index, Clock::time_point end, HttpLoad& load) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10, 0);
+    std::vector<double> latencies;
+    const auto timed = [&](auto request) {
+        const auto start = Clock::now();
+        auto res = request();
+        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!res || res->status != 200) ++load.failures;
+        return res;
+    };
+    for (int n = 0; Clock::now() < end; ++n) {
+        const std::string device = "bench-http-" + std::to_string(index) + "-" + std::to_string(n);
+        const httplib::Params guest{{"type", "guest"}, {"net_usr_id", device}, {"device_id", device}};
+        auto first = timed([&] { return client.Post("/login", guest); });
+        if (!first) continue;
+        const std::string userId = Json(first->body).get("user_id").toString();
+        auto consent = guest;
+        consent.emplace("show_consent", "1");
+        consent.emplace("user_id", userId);
+        auto done = timed([&] { return client.Post("/login/consent", consent); });
+        if (!done) continue;
+        ++load.logins;
+        const std::string signature = Json(done->body).get("user_sig").toString();
+        for (int batch = 1; batch <= 20 && Clock::now() < end; ++batch) {
+            Value meta = Value::array();
+            meta.set("comm_sig", std::to_string(batch));
+            meta.set("user_id", userId);
+            meta.set("user_sig", signature);
+            Value envelope = Value::array();
+            envelope.set("meta", meta);
+            envelope.set("requests", Value::array({Value::array({"User.get"}), Value::array({"User.get"}),
+                                                   Value::array({"User.get"}), Value::array({"User.get"})}));
+            platform::net::AmfPacket packet;
+            packet.messages.push_back({"Process.action", "/" + std::to_string(batch), Value::array({envelope})});
+            const auto bytes = packet.encode();
+            const std::string body(bytes.begin(), bytes.end());
+            if (timed([&] { return client.Post("/gateway", body, "application/x-amf"); })) load.gatewayCalls += 4;
+        }
+    }
+    std::lock_guard lock(load.mutex);
+    load.latencies.insert(load.latencies.end(), latencies.begin(), latencies.end());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int players = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int seconds = argc > 2 ? std::clamp(std::atoi(argv[2]), 5, 120) : 30;
+    const int httpThreads = argc > 3 ? std::clamp(std::atoi(argv[3]), 0, 64) : 4;
+    const auto folder = std::filesystem::temp_directory_path() / ("bench-backend-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+
+    backend::BackendOptions options;
+    options.db = (folder / "bench.sqlite").string();
+    options.dataDir = folder.string();
+    options.secret = "bench-secret";
+    options.httpLimits.maxConnectionsPerAddress = 1000;
+    backend::Backend http(options);
+    std::string error;
+    if (!http.start(&error)) {
+        std::cerr << "back end: " << error << '\n';
+        return 1;
+    }
+    auto ledger = std::make_shared<backend::DatabaseLedger>(http.database());
+    ledger->createTables();
+    backend::GameServerOptions game;
+    game.password = kZonePassword;
+    game.signer = http.signer();
+    game.settingsXml = kSettings;
+    game.timings = fastTimings();
+    game.seed = 5;
+    game.ledger = ledger;
+    backend::GameServer server(game);
+    if (!server.start(&error)) {
+        std::cerr << "game server: " << error << '\n';
+        return 1;
+    }
+
+    std::vector<std::pair<std::string, std::string>> accounts;
+    for (int i = 0; i < players; ++i) {
+        const auto player = http.players().login("guest:bench-" + std::to_string(i), "", "2026-12-28 00:00:00");
+        const std::string id = std::to_string(player->id);
+        accounts.emplace_back(id, core::ZoneLoginPassword::compose(kZonePassword, http.signer().sign(id)));
+    }
+
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    std::mutex mutex;
+    std::vector<double> messageLatencies;
+    std::vector<int> rounds;
+    int refusedPurchases = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kGameThreads; ++t) {
+        threads.emplace_back([&, t] {
+            asio::io_context io;
+            std::vector<std::unique_ptr<Player>> mine;
+            for (int i = t; i < players; i += kGameThreads)
+                mine.push_back(std::make_unique<Player>(io, server.port(), accounts[i].first, accounts[i].second));
+            while (Clock::now() < end)
+                io.run_for(std::chrono::milliseconds(100));
+            std::lock_guard lock(mutex);
+            for (auto& player : mine) {
+                rounds.push_back(player->rounds());
+                refusedPurchases += player->refused();
+                messageLatencies.insert(messageLatencies.end(), player->latencies().begin(), player->latencies().end());
+                player->close();
+            }
+            io.poll();
+        });
+    }
+    HttpLoad load;
+    for (int t = 0; t < httpThreads; ++t)
+        threads.emplace_back([&, t] { httpClient(http.httpPort(), t, end, load); });
+    for (auto& thread : threads)
+        thread.join();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    server.stop();
+    http.stop();
+
+    long totalRounds = 0;
+    for (int r : rounds)
+        totalRounds += r;
+    const double roundsPerMinute = static_cast<double>(totalRounds) / players / (elapsed / 60.0);
+    std::printf("players %d rounds/min %.1f msg p99 %.1f ms http p99 %.1f ms logins/s %.0f\n", players, roundsPerMinute,
+                percentile(messageLatencies, 0.99), percentile(load.latencies, 0.99),
+                static_cast<double>(load.logins) / elapsed);
+    std::printf("slowest player rounds %d fastest %d; gateway calls/s %.0f; http failures %ld; daubs %zu; "
+                "purchases refused %d\n",
+                rounds.empty() ? 0 : *std::min_element(rounds.begin(), rounds.end()),
+                rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()),
+                static_cast<double>(load.gatewayCalls) / elapsed, load.failures.load(), messageLatencies.size(),
+                refusedPurchases);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}

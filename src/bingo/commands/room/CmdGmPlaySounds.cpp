@@ -1,0 +1,56 @@
+#include "bingo/commands/room/CmdGmPlaySounds.h"
+
+#include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/models/room/RoomModel.h"
+#include "core/events/sound/SoundPlayEventCustom.h"
+#include "platform/mvc/ClassRegistration.h"
+#include "platform/tween/TweenEngine.h"
+
+BINGO_REGISTER_CLASS(bingo::CmdGmPlaySounds, "com.torvik.bingo.commands.room::CmdGmPlaySounds")
+
+namespace bingo {
+
+void CmdGmPlaySounds::execute() {
+    const auto model = getInjectedInstance<RoomModel>();
+    const auto settings = getInjectedInstance<BingoSettingsXML>();
+    auto* request = dynamic_cast<core::GameEvent*>(event.get());
+    _request = request ? request->eventDataAs<VOPlayGameSound>() : nullptr;
+    if (model && settings && _request) _voices = VoiceSet::ofRoom(*settings, model->xmlId());
+    if (!_voices || _request->soundNames().empty()) {
+        BingoCommand::execute();
+        return;
+    }
+    setDetainCounter(1);
+    playNext();
+}
+
+void CmdGmPlaySounds::playNext() {
+    if (_next >= _request->soundNames().size()) {
+        release();
+        return;
+    }
+    const std::size_t index = _next++;
+    auto self = std::static_pointer_cast<CmdGmPlaySounds>(shared_from_this());
+    if (_timeout) _timeout->kill();
+    _timeout = platform::tween::TweenEngine::shared().delayedCall(FILE_TIMEOUT_SECONDS, [self, index] {
+        self->log("ERROR - the voice file did not play in time", self->_voices->fileOf(self->_request->soundNames()[index]));
+        self->release();
+    });
+    auto vo = std::make_shared<core::EventVOSoundPlayCustom>(_voices->fileOf(_request->soundNames()[index]),
+                                                             _request->type(), "", static_cast<int>(_request->volume()), 1);
+    dispatch(std::make_shared<core::SoundPlayEventCustom>(vo, platform::Callback([self, index] { self->finished(index); })));
+}
+
+void CmdGmPlaySounds::finished(std::size_t index) {
+    // A late answer for a file already given up on changes nothing.
+    if (index + 1 != _next || detainCounter() < 1) return;
+    playNext();
+}
+
+void CmdGmPlaySounds::cleanUp() {
+    if (_timeout) _timeout->kill();
+    _timeout.reset();
+    BingoCommand::cleanUp();
+}
+
+}  // namespace bingo
