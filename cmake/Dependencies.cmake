@@ -9,6 +9,7 @@ find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
@@ -18,7 +19,7 @@ target_compile_definitions(bingo_deps INTERFACE ASIO_STANDALONE)
 target_link_libraries(bingo_deps INTERFACE
   nlohmann_json::nlohmann_json pugixml::pugixml CURL::libcurl OpenSSL::Crypto OpenSSL::SSL
   JPEG::JPEG SQLite::SQLite3 Threads::Threads
-  PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::HTTPLIB)
+  PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::FONTCONFIG PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::HTTPLIB)
 
 find_package(GTest)
 find_package(benchmark)

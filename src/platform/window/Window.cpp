@@ -45,9 +45,24 @@ bool Window::pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double time
         switch (e.type) {
             case SDL_QUIT: closeRequested_ = true; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) stage.setActive(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) stage.setActive(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    stage.setActive(true);
+                    if (notices_.focus) notices_.focus(true);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    stage.setActive(false);
+                    if (notices_.focus) notices_.focus(false);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && notices_.minimised) notices_.minimised(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED && notices_.minimised) notices_.minimised(false);
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (notices_.key) notices_.key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+                break;
+            case SDL_MOUSEWHEEL:
+                if (notices_.wheel && e.wheel.y != 0) notices_.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -19,6 +21,15 @@ namespace platform::window {
 // gains or loses focus. Headless runs simply never open one.
 class Window {
 public:
+    // What the window tells its owner besides pointer input: keys (the key's SDL code, down or up,
+    // auto-repeat), wheel turns over the pointer (above 0 scrolls up), focus and minimising.
+    struct Notices {
+        std::function<void(int keyCode, bool down, bool repeat)> key;
+        std::function<void(int delta)> wheel;
+        std::function<void(bool focused)> focus;
+        std::function<void(bool minimised)> minimised;
+    };
+
     // Null, with a logged reason, when no display can be had.
     static std::unique_ptr<Window> open(int width, int height, const std::string& title);
     ~Window();
@@ -28,6 +39,7 @@ public:
     // Handles every pending window event; `timeMs` stamps the GPU touches. False once the
     // window has been asked to close.
     bool pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double timeMs);
+    void setNotices(Notices notices) { notices_ = std::move(notices); }
     void present(const display::BitmapData& frame);
     bool closeRequested() const { return closeRequested_; }
     int width() const { return width_; }
@@ -46,6 +58,7 @@ private:
     bool handShown_ = false;
     bool buttonDown_ = false;
     bool closeRequested_ = false;
+    Notices notices_;
 };
 
 }  // namespace platform::window

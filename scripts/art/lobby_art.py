@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes the lobby's art: the carousel arrow, the tab highlight and the coming-soon overlay into
+the lobby and HUD library (assets/art/lobby_hud.json, settings asset "21"; only the RsPC_Lobby_*
+symbols are touched, the HUD's stay as they are), the tab pictures (assets/art/lobby_tabs.json)
+and one open and one locked picture per room of the settings (assets/art/rooms/*.png, drawn with
+ImageMagick)."""
+import json
+import os
+import re
+import subprocess
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+ART = os.path.join(ROOT, "assets", "art")
+W, H = 924, 692  # the picture's size on the 2048 x 1536 stage
+FONT = "DejaVu-Sans-Bold"
+
+# Per room: its colours and motif. Rooms the table does not know get one by their id.
+LOOKS = {
+    "1": ("#3CC13B", "#1E7D2A", "flowers"),
+    "2": ("#3FA9F5", "#1F5FB0", "waves"),
+    "3": ("#FFA31A", "#C05A00", "towers"),
+    "4": ("#9FD8FF", "#3C74C8", "snow"),
+    "7": ("#E8B949", "#8A5A10", "stars"),
+    "8": ("#FF4D4D", "#A01830", "bursts"),
+    "20": ("#D6246E", "#5A1060", "crowns"),
+}
+SPARE = [("#2D8CFF", "#123C8C", "dots"), ("#3CC13B", "#1C6A20", "stars"), ("#FFA31A", "#A04800", "waves")]
+
+
+def rounded(x, y, w, h, corner, fill, alpha=1.0, line=None, lw=0):
+    part = {"shape": "roundRect", "x": x, "y": y, "width": w, "height": h, "corner": corner, "fill": fill,
+            "fillAlpha": alpha}
+    if line:
+        part.update({"line": line, "lineWidth": lw})
+    return part
+
+
+def lobby_symbols():
+    # Drawn around its origin: the lobby places it by its centre.
+    arrow_up = [
+        {"shape": "circle", "x": -70, "y": -66, "width": 140, "height": 140, "fill": "#000000", "fillAlpha": 0.3},
+        {"shape": "circle", "x": -70, "y": -72, "width": 140, "height": 140, "fill": "#1F78C8", "line": "#FFFFFF",
+         "lineWidth": 6},
+        {"shape": "circle", "x": -56, "y": -66, "width": 112, "height": 70, "fill": "#3FA9F5"},
+        {"shape": "rect", "x": -12, "y": -24, "width": 48, "height": 40, "fill": "#FFFFFF"},
+        {"shape": "rect", "x": -30, "y": -14, "width": 22, "height": 20, "fill": "#FFFFFF"},
+        {"shape": "roundRect", "x": -34, "y": -40, "width": 34, "height": 34, "corner": 8, "fill": "#FFFFFF",
+         "rotation": 45},
+    ]
+    arrow = {"kind": "SimpleButton", "states": {
+        "up": arrow_up,
+        "over": [dict(p, alpha=0.95) for p in arrow_up] + [
+            {"shape": "circle", "x": -70, "y": -72, "width": 140, "height": 140, "fill": "#FFFFFF", "fillAlpha": 0.15}],
+        "down": [dict(p, y=p["y"] + 4) for p in arrow_up],
+    }}
+    side = 289
+    highlight = {"children": [
+        rounded(-14, -14, side + 28, side + 28, 48, "#FFC933", 0.25),
+        rounded(-6, -6, side + 12, side + 12, 40, "#FFC933", 0.0, "#FFC933", 10),
+        {"shape": "roundRect", "x": side / 2 - 40, "y": -46, "width": 80, "height": 30, "corner": 14, "fill": "#FFC933",
+         "line": "#E09A00", "lineWidth": 4},
+    ]}
+    soon = {"children": [
+        rounded(0, 0, 262, 262, 30, "#1A0A33", 0.55),
+        {"shape": "roundRect", "x": -8, "y": 96, "width": 278, "height": 70, "corner": 20, "fill": "#D6246E",
+         "line": "#A8124F", "lineWidth": 4, "rotation": -8},
+        {"text": "COMING SOON", "x": 0, "y": 106, "width": 262, "height": 50, "size": 34, "bold": True,
+         "color": "#FFFFFF", "align": "center", "rotation": -8},
+    ]}
+    return {"RsPC_Lobby_Arrow_2x": arrow, "RsPC_Lobby_RoomTypesArrow_2x": highlight,
+            "RsPC_Lobby_RoomType_ComingSoon_2x": soon}
+
+
+def tab_picture(title, top, bottom, motif):
+    parts = [rounded(0, 0, 262, 262, 30, bottom), rounded(0, 0, 262, 180, 30, top)]
+    if motif == "balls":
+        for i, c in enumerate(["#2D8CFF", "#FF4D4D", "#3CC13B"]):
+            parts.append({"shape": "circle", "x": 30 + i * 70, "y": 50 + (i % 2) * 20, "width": 70, "height": 70,
+                          "fill": c, "line": "#FFFFFF", "lineWidth": 5})
+    elif motif == "star":
+        for i in range(5):
+            parts.append({"shape": "roundRect", "x": 96, "y": 40, "width": 70, "height": 70, "corner": 10,
+                          "fill": "#FFC933", "rotation": i * 18, "line": "#E09A00", "lineWidth": 3})
+    else:
+        parts += [{"shape": "rect", "x": 96, "y": 110, "width": 70, "height": 30, "fill": "#E09A00"},
+                  {"shape": "roundRect", "x": 66, "y": 30, "width": 130, "height": 90, "corner": 60, "fill": "#FFC933",
+                   "line": "#E09A00", "lineWidth": 5}]
+    parts.append({"text": title, "x": 0, "y": 190, "width": 262, "height": 56, "size": 40, "bold": True,
+                  "color": "#FFFFFF", "align": "center"})
+    return {"children": parts}
+
+
+def write_json(path, doc):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, separators=(",", ":"))
+        f.write("\n")
+
+
+def update_library():
+    path = os.path.join(ART, "lobby_hud.json")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    # The document may carry // comments; they are dropped on rewrite except the leading ones.
+    body = re.sub(r"^\s*//.*$", "", text, flags=re.M)
+    doc = json.loads(body)
+    doc.setdefault("library", "lobby_hud")
+    symbols = {k: v for k, v in doc.get("symbols", {}).items() if not k.startswith("RsPC_Lobby_")}
+    symbols.update(lobby_symbols())
+    doc["symbols"] = dict(sorted(symbols.items()))
+    write_json(path, doc)
+
+
+def motif_draw(motif, top):
+    d = []
+    if motif == "flowers":
+        for x, y in [(150, 150), (760, 140), (300, 420), (660, 460), (480, 120)]:
+            for k in range(6):
+                d.append(f"fill #FFFFFF circle {x + 34 * [1, .5, -.5, -1, -.5, .5][k]},{y + 30 * [0, .87, .87, 0, -.87, -.87][k]} "
+                         f"{x + 34 * [1, .5, -.5, -1, -.5, .5][k] + 22},{y + 30 * [0, .87, .87, 0, -.87, -.87][k]}")
+            d.append(f"fill #FFC933 circle {x},{y} {x + 20},{y}")
+    elif motif == "waves":
+        for i in range(6):
+            y = 120 + i * 90
+            d.append(f"fill none stroke #FFFFFF stroke-width 14 stroke-opacity 0.5 path 'M 0,{y} Q 115,{y - 50} 231,{y} T 462,{y} T 693,{y} T 924,{y}'")
+            d.append("stroke none")
+    elif motif == "towers":
+        for i, (x, h) in enumerate([(60, 300), (190, 420), (330, 260), (470, 380), (610, 300), (740, 440)]):
+            d.append(f"fill #FFFFFF fill-opacity 0.35 roundrectangle {x},{H - h} {x + 110},{H} 12,12")
+            for wy in range(H - h + 30, H - 20, 60):
+                d.append(f"fill #FFF6E0 fill-opacity 0.8 rectangle {x + 25},{wy} {x + 50},{wy + 25}")
+                d.append(f"fill #FFF6E0 fill-opacity 0.8 rectangle {x + 65},{wy} {x + 90},{wy + 25}")
+            d.append("fill-opacity 1")
+    elif motif == "snow":
+        for i in range(40):
+            x, y = (i * 197) % W, (i * 131) % H
+            r = 6 + i % 4 * 4
+            d.append(f"fill #FFFFFF fill-opacity 0.8 circle {x},{y} {x + r},{y}")
+        d.append(f"fill #FFFFFF fill-opacity 1 path 'M 0,{H} L 0,{H - 120} Q 230,{H - 200} 462,{H - 130} T 924,{H - 150} L 924,{H} Z'")
+    elif motif in ("stars", "crowns"):
+        for i, (x, y, s) in enumerate([(160, 150, 60), (760, 170, 70), (470, 110, 45), (250, 470, 50), (700, 480, 55)]):
+            pts = []
+            import math
+            for k in range(10):
+                rr = s if k % 2 == 0 else s * 0.45
+                a = math.pi / 2 + k * math.pi / 5
+                pts.append(f"{x + rr * math.cos(a):.0f},{y - rr * math.sin(a):.0f}")
+            colour = "#FFC933" if motif == "stars" else "#FFE27A"
+            d.append(f"fill {colour} stroke #E09A00 stroke-width 4 polygon {' '.join(pts)}")
+        d.append("stroke none")
+    elif motif == "bursts":
+        import math
+        for x, y in [(200, 180), (720, 200), (460, 470)]:
+            for k in range(12):
+                a = k * math.pi / 6
+                d.append(f"stroke #FFC933 stroke-width 12 line {x},{y} {x + 90 * math.cos(a):.0f},{y + 90 * math.sin(a):.0f}")
+            d.append(f"stroke none fill #FFFFFF circle {x},{y} {x + 30},{y}")
+    else:
+        for i in range(30):
+            x, y = (i * 173) % W, (i * 89) % H
+            d.append(f"fill #FFFFFF fill-opacity 0.4 circle {x},{y} {x + 24},{y}")
+    return d
+
+
+def room_picture(path, name, top, bottom, motif, locked_level=None):
+    cmd = ["convert", "-size", f"{W}x{H}", f"gradient:{top}-{bottom}"]
+    for d in motif_draw(motif, top):
+        cmd += ["-draw", d]
+    # The name ribbon.
+    cmd += ["-fill", "#D6246E", "-stroke", "#A8124F", "-strokewidth", "6", "-draw", f"roundrectangle 60,{H - 170} {W - 60},{H - 50} 40,40",
+            "-stroke", "none", "-fill", "#FFFFFF", "-font", FONT, "-pointsize", "66", "-gravity", "south",
+            "-annotate", "+0+68", name, "-gravity", "northwest"]
+    if locked_level is not None:
+        cmd += ["-modulate", "100,45", "-fill", "#1A0A33", "-colorize", "0",
+                "-fill", "rgba(26,10,51,0.55)", "-draw", f"rectangle 0,0 {W},{H}",
+                "-fill", "none", "-stroke", "#FFC933", "-strokewidth", "26",
+                "-draw", f"roundrectangle {W / 2 - 70},{130} {W / 2 + 70},{300} 70,70",
+                "-stroke", "#E09A00", "-strokewidth", "6", "-fill", "#FFC933",
+                "-draw", f"roundrectangle {W / 2 - 120},{230} {W / 2 + 120},{430} 30,30",
+                "-stroke", "none", "-fill", "#3A2A4D", "-draw", f"circle {W / 2},{310} {W / 2 + 24},{310}",
+                "-draw", f"rectangle {W / 2 - 10},{310} {W / 2 + 10},{380}",
+                "-fill", "#FFFFFF", "-font", FONT, "-pointsize", "60", "-gravity", "north",
+                "-annotate", "+0+450", ("NEVER OPEN" if locked_level < 0 else f"LEVEL {locked_level}")]
+    cmd += ["-alpha", "set", "(", "-size", f"{W}x{H}", "xc:none", "-fill", "white",
+            "-draw", f"roundrectangle 0,0 {W - 1},{H - 1} 60,60", ")", "-compose", "DstIn", "-composite",
+            "-strip", "-define", "png:exclude-chunks=date,time", path]
+    subprocess.run(cmd, check=True)
+
+
+def rooms_and_tabs():
+    tree = ET.parse(os.path.join(ROOT, "assets", "settings", "game_setup.xml"))
+    os.makedirs(os.path.join(ART, "rooms"), exist_ok=True)
+    for i, room in enumerate(tree.getroot().iter("room")):
+        rid = room.get("id")
+        top, bottom, motif = LOOKS.get(rid, SPARE[i % len(SPARE)])
+        level = int(room.get("unk_lvl", "0"))
+        room_picture(os.path.join(ART, "rooms", f"room_{rid}.png"), room.get("name", ""), top, bottom, motif)
+        room_picture(os.path.join(ART, "rooms", f"room_{rid}_lck.png"), room.get("name", ""), top, bottom, motif, level)
+    tabs = {
+        "LobbyTabClassic_2x": tab_picture("CLASSIC", "#3FA9F5", "#1F78C8", "balls"),
+        "LobbyTabSpecial_2x": tab_picture("SPECIAL", "#D6246E", "#A8124F", "star"),
+        "LobbyTabTournament_2x": tab_picture("TOURNEY", "#46C04A", "#2E9234", "cup"),
+    }
+    write_json(os.path.join(ART, "lobby_tabs.json"), {"library": "lobby_tabs", "symbols": tabs})
+
+
+if __name__ == "__main__":
+    update_library()
+    rooms_and_tabs()

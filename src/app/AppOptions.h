@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The desktop program's command line.
+struct AppOptions {
+    bool headless = false;
+    bool virtualClock = false;
+    std::string screenshot;
+    long afterMs = 0;
+    std::string bootupUrl;
+    std::string dataDir;
+    int width = 1024;
+    int height = 768;
+    bool sizeGiven = false;
+    bool help = false;
+
+    static std::string usage();
+    // Null, with the reason, for a command line it cannot read.
+    static std::optional<AppOptions> parse(int argc, const char* const* argv, std::string* error);
+};

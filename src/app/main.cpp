@@ -1,0 +1,119 @@
+// bingo: the desktop game. Opens a window of the screen's size (or none with --headless), starts
+// the app against the boot-up address and turns the host loop until the window closes.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include <SDL.h>
+
+#include "AppOptions.h"
+#include "bingo/root/BingoMirlo_Android.h"
+#include "bingo/root/DesktopShell.h"
+#include "core/view/scrollbar/MouseWheelEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/host/Host.h"
+#include "platform/host/RealClock.h"
+#include "platform/host/VirtualClock.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/window/Window.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = AppOptions::parse(argc, argv, &error);
+    if (!options) {
+        std::cerr << "bingo: " << error << "\n" << AppOptions::usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << AppOptions::usage();
+        return 0;
+    }
+
+    std::unique_ptr<platform::host::Clock> clock;
+    if (options->virtualClock)
+        clock = std::make_unique<platform::host::VirtualClock>();
+    else
+        clock = std::make_unique<platform::host::RealClock>();
+    platform::host::Host host(std::move(clock));
+
+    if (!options->headless && !options->sizeGiven && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // The default window fits the screen, keeping the 4:3 of the game.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const double fit = std::min({1.0, usable.w * 0.95 / options->width, usable.h * 0.9 / options->height});
+            options->width = static_cast<int>(options->width * fit);
+            options->height = static_cast<int>(options->height * fit);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bingo::DesktopShell::Options shellOptions;
+    shellOptions.width = options->width;
+    shellOptions.height = options->height;
+    shellOptions.bootupUrl = options->bootupUrl;
+    shellOptions.dataDir = options->dataDir;
+    if (const char* password = std::getenv("BINGO_ZONE_PASSWORD")) shellOptions.zonePassword = password;
+    bingo::DesktopShell shell(host, shellOptions);
+
+    std::unique_ptr<platform::window::Window> window;
+    if (!options->headless) {
+        window = platform::window::Window::open(options->width, options->height, "Bingo Party");
+        if (!window) {
+            std::cerr << "bingo: no window could be opened; try --headless\n";
+            return 1;
+        }
+    }
+    platform::render::FrameRenderer renderer(options->width, options->height);
+    shell.start();
+    auto root = shell.root();
+    auto& stage = *shell.stage();
+
+    if (window) {
+        platform::window::Window::Notices notices;
+        notices.key = [&root](int key, bool down, bool repeat) {
+            if (repeat) return;
+            const int code = key == SDLK_ESCAPE ? bingo::BingoMirloAIR::KEY_BACK : key;
+            if (down)
+                root->handleKeyPress(code);
+            else
+                root->handleKeyUp();
+        };
+        notices.wheel = [&stage](int delta) {
+            auto* target = stage.objectUnderPoint(stage.mouseX(), stage.mouseY());
+            if (target) target->dispatchEvent(std::make_shared<core::MouseWheelEvent>(delta));
+        };
+        notices.focus = [&host](bool focused) { focused ? host.activate() : host.deactivate(); };
+        notices.minimised = [&host](bool minimised) { minimised ? host.deactivate() : host.activate(); };
+        window->setNotices(std::move(notices));
+    }
+
+    const std::int64_t started = host.now();
+    while (!host.exitRequested()) {
+        try {
+            if (options->virtualClock)
+                host.advance(10);
+            else
+                host.turn();
+        } catch (...) {
+            root->unCaughtExceptionsListener(std::current_exception());
+        }
+        if (window) {
+            // Closing the window is the host's exit; a listener may still keep the loop going.
+            if (!window->pollEvents(stage, shell.gpuStage(), static_cast<double>(host.now()))) host.requestExit(0);
+            if (renderer.renderFrame(stage, shell.gpuStage())) window->present(*renderer.frame());
+        }
+        if (!options->screenshot.empty() && host.now() - started >= options->afterMs) {
+            renderer.renderFrame(stage, shell.gpuStage(), true);
+            if (!renderer.savePng(options->screenshot)) {
+                std::cerr << "bingo: cannot write " << options->screenshot << "\n";
+                return 1;
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(options->virtualClock ? 1 : 2));
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "bingo/commands/app/CmdUIShowLobby.h"
+
+#include "bingo/bootstrap/StartupClassNames.h"
+#include "bingo/core/view/BingoViewPort.h"
+#include "bingo/events/BingoEvent.h"
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/view/lobby/LobbyView.h"
+#include "bingo/vo/popups/VOHUDCreate.h"
+#include "core/events/sound/SoundPlayEvent.h"
+#include "core/services/sfs/SmartFoxConnector.h"
+#include "platform/mvc/ClassRegistration.h"
+#include "platform/mvc/Injector.h"
+#include "platform/tween/TweenEngine.h"
+
+BINGO_REGISTER_CLASS(bingo::CmdUIShowLobby, bingo::StartupClassNames::CmdUIShowLobby)
+
+namespace bingo {
+
+void CmdUIShowLobby::execute() {
+    dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
+    setDetainCounter(1);
+    std::weak_ptr<platform::mvc::Command> self = shared_from_this();
+    platform::tween::TweenEngine::shared().delayedCall(START_DELAY_SECONDS, [this, self] {
+        if (!self.expired()) showLobby();
+    });
+}
+
+void CmdUIShowLobby::showLobby() {
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::REMOVE_HUD));
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::CLEAN_ROOM));
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ADD_HUD, std::make_shared<VOHUDCreate>()));
+    dispatch(std::make_shared<core::SoundPlayEvent>(LOBBY_SOUND_ID));
+    auto viewport = getInjectedInstance<BingoViewPort>();
+    if (viewport) viewport->addLobbyBg();
+    if (auto connector = getInjectedInstance<core::SmartFoxConnector>()) connector->enterLobby();
+    auto lobby = std::make_shared<LobbyView>();
+    auto injector = this->injector();
+    if (injector) {
+        if (injector->hasMapping<LobbyView>()) injector->unmap<LobbyView>();
+        injector->mapValue<LobbyView>(lobby);
+    }
+    if (viewport) viewport->gameContainer()->addChild(lobby);
+
+    std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
+    platform::tween::TweenEngine::shared().delayedCall(entryDelaySeconds, [bus] {
+        entryDelaySeconds = LATER_ENTRY_DELAY_SECONDS;
+        auto live = bus.lock();
+        if (!live) return;
+        live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
+        live->dispatchEvent(std::make_shared<BingoUIEvent>(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER));
+    });
+    release();
+}
+
+}  // namespace bingo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bingo/core/commands/BingoCommand.h"
+
+namespace bingo {
+
+// Takes the player to the lobby: under the loading overlay, clears the room and the HUD, joins the
+// game server's lobby, puts a new lobby view on the game layer (mapped as LobbyView while it is
+// up) with the full HUD, and lifts the overlay after the entry delay.
+class CmdUIShowLobby : public BingoCommand {
+public:
+    static constexpr double START_DELAY_SECONDS = 0.4;
+    static constexpr double FIRST_ENTRY_DELAY_SECONDS = 4;
+    static constexpr double LATER_ENTRY_DELAY_SECONDS = 1;
+    static constexpr const char* LOBBY_SOUND_ID = "35";
+
+    // Seconds until the overlay lifts; shorter after the first lobby of the app's life.
+    static inline double entryDelaySeconds = FIRST_ENTRY_DELAY_SECONDS;
+
+    void execute() override;
+
+private:
+    void showLobby();
+};
+
+}  // namespace bingo

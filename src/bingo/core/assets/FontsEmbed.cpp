@@ -1,0 +1,68 @@
+#include "bingo/core/assets/FontsEmbed.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include "core/utils/Utilities.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextFormat.h"
+
+namespace bingo {
+
+namespace {
+
+// Each art name maps to its face at bold weight, DejaVu behind it for missing glyphs.
+constexpr const char* kAliases = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <test name="family"><string>Changa One</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>League Spartan</string><string>DejaVu Sans</string></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>BirthRiot</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>Comfortaa</string><string>DejaVu Sans</string></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+</fontconfig>
+)";
+
+}  // namespace
+
+std::string FontsEmbed::familyFor(const std::string& fontName) {
+    return fontName == CHANGA_ONE ? CHANGA_ONE : BIRTH_RIOT;
+}
+
+std::shared_ptr<platform::display::TextField> FontsEmbed::getText(const std::string& fontName) {
+    auto symbol = std::make_shared<platform::display::Sprite>();
+    auto field = std::make_shared<platform::display::TextField>();
+    field->setName("txt");
+    platform::display::TextFormat format = field->defaultTextFormat();
+    format.font = familyFor(fontName);
+    field->setDefaultTextFormat(format);
+    field->setSelectable(false);
+    symbol->addChild(field);
+    return field;
+}
+
+bool FontsEmbed::registerFonts() {
+    if (_registered) return _registeredOk;
+    _registered = true;
+    FcConfig* config = FcConfigGetCurrent();
+    bool ok = true;
+    for (const char* file : {FNT_CLS_ChangaOne, FNT_CLS_BirthRiot}) {
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file))) {
+            core::Utilities::log(std::string("[FontsEmbed] - font file missing, DejaVu stands in: ") + file);
+            ok = false;
+        }
+    }
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue)) {
+        core::Utilities::log("[FontsEmbed] - font aliases refused");
+        ok = false;
+    }
+    _registeredOk = ok;
+    return ok;
+}
+
+}  // namespace bingo

@@ -1,0 +1,63 @@
+#include "bingo/root/DesktopShell.h"
+
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/root/BingoContext.h"
+#include "bingo/root/BingoMirlo.h"
+#include "bingo/root/BingoMirloAIR.h"
+#include "bingo/root/BingoMirlo_Android.h"
+#include "core/utils/Utilities.h"
+#include "platform/display/Stage.h"
+#include "platform/gpu/Stage.h"
+#include "platform/host/Host.h"
+#include "platform/net/HttpClient.h"
+#include "platform/storage/SharedObject.h"
+
+namespace bingo {
+
+DesktopShell::DesktopShell(platform::host::Host& host, Options options) : _host(host), _options(std::move(options)) {
+    if (!_options.dataDir.empty()) platform::storage::SharedObject::setStorageFolder(_options.dataDir);
+    BingoMirlo_Android::screenSize = {static_cast<double>(_options.width), static_cast<double>(_options.height)};
+    BingoMirloAIR::endpoints.bootupUrl = _options.bootupUrl;
+    BingoMirlo::zonePassword = _options.zonePassword;
+    _stage = std::make_shared<platform::display::Stage>(_options.width, _options.height);
+    _stage->setColor(0x2B1055);
+    _httpPoller = _host.addPoller([] { core::Utilities::httpClient().poll(); });
+    _contextPoller = _host.addPoller([this] { followContext(); });
+    _frameListener = _host.addFrameListener([this] { _stage->tickFrame(); });
+}
+
+DesktopShell::~DesktopShell() {
+    _host.removePoller(_httpPoller);
+    _host.removePoller(_contextPoller);
+    _host.removeFrameListener(_frameListener);
+    if (_root && _root->parent()) _root->parent()->removeChild(_root);
+}
+
+void DesktopShell::start() {
+    _root = std::make_shared<BingoMirlo_Android>();
+    _stage->addChild(_root);
+}
+
+void DesktopShell::watch(std::vector<std::string> types, Watcher seen) {
+    _watchers.emplace_back(std::move(types), std::move(seen));
+}
+
+platform::gpu::Stage* DesktopShell::gpuStage() const { return _root ? _root->gpuStage().get() : nullptr; }
+
+void DesktopShell::followContext() {
+    if (!_root) return;
+    const auto& context = _root->context();
+    if (!context || context.get() == _followed) return;
+    _followed = context.get();
+    ++_contexts;
+    auto bus = context->eventDispatcher();
+    for (const char* type : {BingoUIEvent::SHOW_LOBBY, BingoUIEvent::ENTER_ROOM})
+        bus->addEventListener(type, [this](platform::events::Event&) { _firstScreen = true; });
+    for (const auto& [types, seen] : _watchers) {
+        for (const auto& type : types) {
+            bus->addEventListener(type, seen);
+        }
+    }
+}
+
+}  // namespace bingo

@@ -1,0 +1,124 @@
+#include "bingo/view/lobby/LobbyView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bingo/core/assets/AssetsKeys.h"
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/models/player/BingoPlayer.h"
+#include "bingo/view/lobby/LobbyTypeIcon.h"
+#include "core/services/assetsloader/AssetsClassPool.h"
+#include "platform/art/ArtClass.h"
+#include "platform/display/MouseEvent.h"
+
+namespace bingo {
+
+using platform::Value;
+
+std::vector<Value> LobbyView::sortedLobbies(const Value& lobbies) {
+    std::vector<Value> records;
+    if (lobbies.isArray()) {
+        for (std::size_t i = 0; i < lobbies.length(); ++i) records.push_back(lobbies.at(i));
+    } else if (lobbies.isContainer()) {
+        if (lobbies.get("id").isNullish()) {
+            for (const auto& key : lobbies.keys()) records.push_back(lobbies.get(key));
+        } else {
+            records.push_back(lobbies);
+        }
+    }
+    std::stable_sort(records.begin(), records.end(), [](const Value& a, const Value& b) {
+        return a.get("disp_order").toNumber() < b.get("disp_order").toNumber();
+    });
+    return records;
+}
+
+int LobbyView::firstTab(int level, bool specialRoomMode) { return level > 1 || specialRoomMode ? 1 : 0; }
+
+void LobbyView::init(const LobbyBuildArgs& args) {
+    _carouselContainer = std::make_shared<core::FlashSprite>();
+    _highlight = std::make_shared<core::FlashSprite>();
+    _tabContainer = std::make_shared<core::FlashSprite>();
+    if (auto cls = args.classPool ? args.classPool->getAsset(AssetsKeys::LOBBY_ROOM_TYPE_SELECTION) : nullptr) {
+        if (auto art = cls->create()) _highlight->addChild(art);
+    }
+    _highlight->setEnabled(false);
+    addChild(_carouselContainer);
+    addChild(_highlight);
+    addChild(_tabContainer);
+
+    double firstX = 0, tabY = 0, distance = 0;
+    if (auto row = UILayout::getValues(UILayoutKeys::LOBBY_ELEMENTS); row && row->size() >= 3) {
+        firstX = (*row)[0];
+        tabY = (*row)[1];
+        distance = (*row)[2];
+    }
+    const auto records = sortedLobbies(args.settings ? args.settings->getSettings("lobbys", "lobby") : Value());
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        auto tab = std::make_shared<LobbyTypeIcon>(records[k]);
+        std::shared_ptr<LobbySubMenuView> carousel;
+        if (tab->available()) {
+            carousel = LobbySubMenuView::createInstance(records[k]);
+            carousel->init(args);
+            carousel->hide();
+        }
+        tab->setX(firstX + static_cast<double>(k) * distance);
+        tab->setY(tabY);
+        tab->setButtonMode(true);
+        const int index = static_cast<int>(k);
+        _tapListeners.push_back(tab->addEventListener(platform::display::MouseEvent::CLICK,
+                                                      [this, index](platform::events::Event&) { selectTab(index); }));
+        _tabContainer->addChild(tab);
+        _tabs.push_back(tab);
+        _subTypes.push_back(carousel);
+    }
+    if (_tabs.size() < 4) {
+        const double shift = std::floor(static_cast<double>(4 - _tabs.size()) * distance / 2);
+        for (auto& tab : _tabs) tab->setX(tab->x() + shift);
+    }
+    newUnlockedRoom.reset();
+    if (selectedIndex < 0) selectedIndex = firstTab(args.player ? args.player->level() : 0, specialRoomMode);
+    selectTab(selectedIndex);
+}
+
+void LobbyView::setLobby(core::nsViewSetter, int index) { selectTab(index); }
+
+void LobbyView::selectTab(int index) {
+    if (index < 0 || index >= static_cast<int>(_tabs.size()) || !_subTypes[index]) return;
+    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(_tabs.size()) && _subTypes[selectedIndex]) {
+        auto& old = _subTypes[selectedIndex];
+        old->hide();
+        if (old->parent()) _carouselContainer->removeChild(old);
+        _tabs[selectedIndex]->setEnabled(true);
+    }
+    selectedIndex = index;
+    _carouselContainer->addChild(_subTypes[index]);
+    _subTypes[index]->show();
+    _highlight->setX(_tabs[index]->x());
+    _highlight->setY(_tabs[index]->y());
+    _tabs[index]->setEnabled(false);
+}
+
+void LobbyView::nativigateTo(core::nsViewSetter key, const std::string& tabId) {
+    for (std::size_t i = 0; i < _subTypes.size(); ++i) {
+        if (_subTypes[i] && _subTypes[i]->id() == tabId) {
+            setLobby(key, static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void LobbyView::cleanUp() {
+    for (auto& carousel : _subTypes) {
+        if (carousel) carousel->cleanUp();
+    }
+    for (std::size_t i = 0; i < _tabs.size(); ++i) {
+        _tabs[i]->removeEventListener(_tapListeners[i]);
+        _tabs[i]->cleanUp();
+    }
+    _tapListeners.clear();
+    BingoView::cleanUp();
+}
+
+}  // namespace bingo

@@ -1,0 +1,140 @@
+#pragma once
+
+// The whole app started headless on the virtual clock against a loopback back end run in this
+// process: the HTTP side and, unless asked not to, the game server.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/Backend.h"
+#include "backend/gameserver/DatabaseLedger.h"
+#include "backend/gameserver/GameServer.h"
+#include "bingo/core/view/popups/PopupGDPR.h"
+#include "bingo/root/BingoContext.h"
+#include "bingo/root/BingoMirlo_Android.h"
+#include "bingo/root/DesktopShell.h"
+#include "core/events/GameEvent.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/host/Host.h"
+#include "platform/host/VirtualClock.h"
+
+namespace testsupport {
+
+inline const std::string kRigZonePassword = "rig-zone-password";
+
+// The loopback back end: its HTTP side on the given data folder, and its game server.
+class LoopbackStack {
+public:
+    explicit LoopbackStack(std::string dataDir = std::string(BINGO_SOURCE_DIR) + "/assets", bool withGameServer = true) {
+        backend::BackendOptions options;
+        options.db = ":memory:";
+        options.dataDir = dataDir;
+        options.zonePassword = kRigZonePassword;
+        http = std::make_unique<backend::Backend>(options);
+        started = http->start();
+        if (!withGameServer) {
+            // A port nothing listens on.
+            http->setGamePort(1);
+            return;
+        }
+        backend::GameServerOptions game;
+        game.password = kRigZonePassword;
+        game.ledger = std::make_shared<backend::DatabaseLedger>(http->database());
+        std::ifstream settings(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml");
+        game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
+        server = std::make_unique<backend::GameServer>(game);
+        started = started && server->start();
+        http->setGamePort(server->port());
+    }
+    ~LoopbackStack() {
+        if (server) server->stop();
+        http->stop();
+    }
+    std::string bootupUrl() const { return http->url("/bootup"); }
+
+    std::unique_ptr<backend::Backend> http;
+    std::unique_ptr<backend::GameServer> server;
+    bool started = false;
+};
+
+// One run of the program: the host on the virtual clock and the desktop shell with its root.
+class AppRun {
+public:
+    AppRun(const std::string& bootupUrl, const std::filesystem::path& dataDir)
+        : shell(host, {1024, 768, bootupUrl, dataDir.string(), kRigZonePassword}) {}
+
+    void start() { shell.start(); }
+
+    // Virtual time passes in 20 ms steps, with a little real time for the network, until the
+    // condition holds; false when neither budget sufficed.
+    bool runUntil(const std::function<bool()>& done, std::int64_t virtualLimitMs = 300000) {
+        const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const std::int64_t end = host.now() + virtualLimitMs;
+        while (!done()) {
+            if (host.now() >= end || std::chrono::steady_clock::now() > realEnd) return false;
+            host.advance(20);
+            if (autoConsent) clickConsent();
+            if (autoGuest) click("guestBtn");
+            std::this_thread::sleep_for(std::chrono::microseconds(800));
+        }
+        return true;
+    }
+    void run(std::int64_t ms) {
+        runUntil([] { return false; }, ms);
+    }
+
+    // The first visible display object of that name, depth first, under the given container.
+    static platform::display::DisplayObjectPtr find(const platform::display::DisplayObjectPtr& from, const std::string& name) {
+        auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from);
+        if (!container || !container->visible()) return nullptr;
+        for (std::size_t i = 0; i < container->numChildren(); ++i) {
+            auto child = container->getChildAt(i);
+            if (child->name() == name && child->visible()) return child;
+            if (auto deeper = find(child, name)) return deeper;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    static std::shared_ptr<T> findOf(const platform::display::DisplayObjectPtr& from) {
+        auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from);
+        if (!container) return nullptr;
+        for (std::size_t i = 0; i < container->numChildren(); ++i) {
+            auto child = container->getChildAt(i);
+            if (auto hit = std::dynamic_pointer_cast<T>(child)) return hit;
+            if (auto deeper = findOf<T>(child)) return deeper;
+        }
+        return nullptr;
+    }
+    bool click(const std::string& name, const platform::display::DisplayObjectPtr& under = nullptr) {
+        auto target = find(under ? under : shell.stage(), name);
+        if (!target) return false;
+        target->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+        return true;
+    }
+    // Accepts the terms when the consent popup is up.
+    bool clickConsent() {
+        auto popup = findOf<bingo::PopupGDPR>(shell.stage());
+        return popup && click("btn", popup);
+    }
+
+    std::shared_ptr<platform::mvc::Injector> injector() const {
+        const auto& context = shell.root()->context();
+        return context ? context->getInjector() : nullptr;
+    }
+
+    platform::host::Host host{std::make_unique<platform::host::VirtualClock>()};
+    bingo::DesktopShell shell;
+    bool autoConsent = true;
+    bool autoGuest = false;
+};
+
+}  // namespace testsupport
