@@ -11,11 +11,8 @@ namespace bingo {
 
 std::shared_ptr<VONumberCalling> CmdGmNumberDraw::callOf(int number) {
     if (number < 1 || number > 75) return nullptr;
-    const int column = (number - 1) / 15;
     auto call = std::make_shared<VONumberCalling>();
     call->setValue(nsVOSetterKey(), number);
-    call->setColor(nsVOSetterKey(), column);
-    call->setLetter(nsVOSetterKey(), std::string(1, "BINGO"[column]));
     return call;
 }
 
