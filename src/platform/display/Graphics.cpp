@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/ChangeCounter.h"
+#include "platform/display/DisplayObject.h"
 
 namespace platform::display {
 
@@ -30,7 +30,11 @@ void Graphics::clear() {
     open_ = false;
     line_.reset();
     penX_ = penY_ = 0;
-    ChangeCounter::bump();
+    changed();
+}
+
+void Graphics::changed() {
+    if (owner_) owner_->invalidate();
 }
 
 Graphics::Group& Graphics::current() {
@@ -46,7 +50,7 @@ void Graphics::startFill(Fill fill) {
     open_ = false;
     current().fill = std::move(fill);
     current().path.push_back({Op::Move, {penX_, penY_}});
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -71,12 +75,13 @@ void Graphics::beginBitmapFill(const BitmapDataPtr& bitmap, const Matrix& matrix
         endFill();
         return;
     }
+    if (owner_) bitmap->addUser(*owner_);
     startFill(BitmapFill{bitmap, matrix, repeat, smooth});
 }
 
 void Graphics::endFill() {
     open_ = false;
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
@@ -85,14 +90,14 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
     else
         line_ = Line{std::max(thickness, 0.0), color & 0xFFFFFF, alpha};
     if (open_ && line_) groups_.back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::add(const Segment& s) {
     Group& g = current();
     if (g.fill) g.path.push_back(s);
     if (line_ && !g.strokes.empty()) g.strokes.back().path.push_back(s);
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::moveTo(double x, double y) {

@@ -14,6 +14,8 @@
 
 namespace platform::display {
 
+class DisplayObject;
+
 enum class GradientType { Linear, Radial };
 
 // The vector drawing API of shapes and sprites. Calls are recorded; each fill covers the path
@@ -21,6 +23,9 @@ enum class GradientType { Linear, Radial };
 // the style in force when each segment was drawn.
 class Graphics {
 public:
+    // The owner is redrawn when the drawing changes.
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+
     void clear();
     void beginFill(std::uint32_t color, double alpha = 1.0);
     // Ratios 0..255; the matrix maps the gradient box (see Matrix::gradientBox).
@@ -97,7 +102,9 @@ private:
     void ellipseArc(double cx, double cy, double rx, double ry);
     static void tracePath(cairo_t* cr, const std::vector<Segment>& path);
     static void setFillSource(cairo_t* cr, const Fill& fill);
+    void changed();
 
+    DisplayObject* owner_;
     std::vector<Group> groups_;
     bool open_ = false;
     std::optional<Line> line_;

@@ -6,6 +6,9 @@ namespace platform::display {
 
 SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hit)
     : up_(std::move(up)), over_(std::move(over)), down_(std::move(down)), hit_(std::move(hit)) {
+    own(up_);
+    own(over_);
+    own(down_);
     show(Phase::Up);
     addEventListener(MouseEvent::ROLL_OVER, [this](events::Event&) {
         inside_ = true;
@@ -25,6 +28,15 @@ SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayOb
     });
 }
 
+SimpleButton::~SimpleButton() {
+    for (const auto* s : {&up_, &over_, &down_})
+        if (*s && (*s)->renderOwner_ == this) (*s)->renderOwner_ = nullptr;
+}
+
+void SimpleButton::own(const DisplayObjectPtr& state) {
+    if (state) state->renderOwner_ = this;
+}
+
 void SimpleButton::show(Phase phase) {
     phase_ = phase;
     const DisplayObjectPtr& s = phase == Phase::Down ? down_ : phase == Phase::Over ? over_ : up_;
@@ -36,16 +48,19 @@ void SimpleButton::show(Phase phase) {
 
 void SimpleButton::setUpState(DisplayObjectPtr s) {
     up_ = std::move(s);
+    own(up_);
     show(phase_);
 }
 
 void SimpleButton::setOverState(DisplayObjectPtr s) {
     over_ = std::move(s);
+    own(over_);
     show(phase_);
 }
 
 void SimpleButton::setDownState(DisplayObjectPtr s) {
     down_ = std::move(s);
+    own(down_);
     show(phase_);
 }
 

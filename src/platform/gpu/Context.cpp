@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/display/ChangeCounter.h"
 #include "platform/gpu/ConcreteTexture.h"
 
 namespace platform::gpu {
@@ -15,7 +14,6 @@ std::vector<ConcreteTexture*>& Context::textures() {
 void Context::loseContext() {
     lost_ = true;
     for (ConcreteTexture* t : textures()) t->lose();
-    display::ChangeCounter::bump();
 }
 
 void Context::restoreContext() {
@@ -24,7 +22,6 @@ void Context::restoreContext() {
     for (ConcreteTexture* t : textures())
         if (t->onRestore()) hooks.push_back(t->onRestore());
     for (auto& hook : hooks) hook();
-    display::ChangeCounter::bump();
 }
 
 }  // namespace platform::gpu

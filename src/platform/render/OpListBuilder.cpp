@@ -1,0 +1,239 @@
+#include "platform/render/OpListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/Compositor.h"
+#include "platform/render/DisplayListRenderer.h"
+
+namespace platform::render {
+
+using display::ColorTransform;
+using display::DisplayObject;
+using display::Matrix;
+using display::Rectangle;
+
+namespace {
+
+std::uint8_t alphaByte(double a) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+}
+
+// The matrix with only the sub-pixel part of its offset.
+Matrix fractional(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+}
+
+bool isWhole(double v) {
+    return v == std::floor(v);
+}
+
+const display::Graphics* graphicsOf(const DisplayObject& o) {
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
+    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&o)) return &sprite->graphics();
+    return nullptr;
+}
+
+int filterReach(const DisplayObject& o) {
+    int pad = 0;
+    for (const auto& f : o.filters()) pad += f->padding();
+    return pad;
+}
+
+}  // namespace
+
+bool OpListBuilder::meets(const IntRect& r, const Walk& walk) {
+    for (const IntRect& a : walk.areas)
+        if (a.intersects(r)) return true;
+    return false;
+}
+
+void OpListBuilder::build(const DisplayObject& root, const Matrix& toDevice, const IntRect& limit,
+                          const std::vector<IntRect>& areas, std::vector<CompositeOp>& out) {
+    globalToDevice_ = root.concatenatedMatrix().inverted().concat(toDevice);
+    Walk walk{areas, &out, limit};
+    visit(root, toDevice, 1.0, {}, limit, walk, true);
+}
+
+void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct,
+                          const IntRect& clip, Walk& walk, bool isRoot) {
+    if (!isRoot && !meets(IntRect::covering(o.paintBounds(m)).intersect(clip), walk)) return;
+    double effective = alpha;
+    bool colour = !ct.isIdentity();
+    if (colour && ct.isAlphaOnly()) {
+        effective *= ct.alphaMultiplier;
+        colour = false;
+    }
+    std::uint8_t a8 = alphaByte(effective);
+    if (a8 == 0 && !colour) return;
+    IntRect c = clip;
+    const DisplayObject* mask = o.mask().get();
+    if (mask) {
+        // A rectangle on whole pixels is a plain clip; any other mask masks a group.
+        if (auto r = DisplayListRenderer::rectangularMask(*mask, globalToDevice_)) {
+            IntRect whole = IntRect::covering(*r);
+            if (whole.toRectangle() == *r) {
+                c = c.intersect(whole);
+                mask = nullptr;
+                if (c.empty()) return;
+            }
+        }
+    }
+    bool filtered = !o.filters().empty();
+    if (colour || mask || filtered || effective < 1) {
+        if (!colour && !mask && !filtered && o.renderChildren().empty())
+            content(o, m, a8, c, walk);
+        else
+            group(o, m, a8, c, colour ? &ct : nullptr, mask, walk);
+        return;
+    }
+    if (o.cacheAsBitmap() && !o.renderChildren().empty()) {
+        group(o, m, 255, c, nullptr, nullptr, walk);
+        return;
+    }
+    plain(o, m, c, walk);
+}
+
+void OpListBuilder::plain(const DisplayObject& o, const Matrix& m, const IntRect& clip, Walk& walk) {
+    content(o, m, 255, clip, walk);
+    for (const auto& child : o.renderChildren()) {
+        if (!child || !child->visible() || child->isMask()) continue;
+        visit(*child, child->matrix().concat(m), child->alpha(), child->colorTransform(), clip, walk, false);
+    }
+}
+
+void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
+                            Walk& walk) {
+    Rectangle own = o.contentBounds();
+    if (own.isEmpty()) return;
+    // One pixel more for antialiased edges and hairlines.
+    IntRect need = IntRect::covering(m.transformRect(own));
+    need = IntRect{need.x - 1, need.y - 1, need.w + 2, need.h + 2}.intersect(clip);
+    if (!meets(need, walk)) return;
+    CompositeOp op;
+    op.alpha = alpha;
+    op.area = need;
+
+    // A bitmap on whole pixels at its own size is shown straight from its pixels.
+    const auto* bitmap = dynamic_cast<const display::Bitmap*>(&o);
+    if (bitmap && bitmap->bitmapData() && bitmap->bitmapData()->surface() && m.a == 1 && m.b == 0 && m.c == 0 &&
+        m.d == 1 && isWhole(m.tx) && isWhole(m.ty)) {
+        const auto& data = bitmap->bitmapData();
+        auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, Matrix{}, frame_);
+        if (!e || e->raster->surface() != data->surface()) {
+            RasterCache::Entry entry;
+            entry.raster = std::make_shared<Raster>(data->surface());
+            entry.version = o.contentVersion();
+            entry.a = entry.d = 1;
+            e = &cache_.store(o.serial(), RasterCache::Kind::Content, std::move(entry), frame_);
+        }
+        cairo_surface_flush(data->surface());
+        op.source = e->raster;
+        op.sourceX = static_cast<int>(m.tx);
+        op.sourceY = static_cast<int>(m.ty);
+        op.copy = !data->transparent() && alpha == 255;
+        if (op.copy) op.opaque = need;
+        walk.out->push_back(std::move(op));
+        return;
+    }
+
+    int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
+    Matrix m0 = fractional(m);
+    IntRect relative = IntRect::covering(m0.transformRect(own));
+    relative = IntRect{relative.x - 1, relative.y - 1, relative.w + 2, relative.h + 2}.intersect(walk.limit.moved(-ix, -iy));
+    IntRect wanted = need.moved(-ix, -iy);
+    auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, m, frame_);
+    if (!e || !e->relative.contains(wanted)) {
+        if (relative.empty()) return;
+        RasterCache::Entry entry;
+        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
+        cairo_t* cr = cairo_create(entry.raster->surface());
+        cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
+        cairo_set_matrix(cr, &cm);
+        o.drawContent(cr, false);
+        cairo_destroy(cr);
+        cairo_surface_flush(entry.raster->surface());
+        entry.version = o.contentVersion();
+        entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d, entry.fx = m0.tx, entry.fy = m0.ty;
+        entry.relative = relative;
+        e = &cache_.store(o.serial(), RasterCache::Kind::Content, std::move(entry), frame_);
+        ++rastersDrawn_;
+    }
+    op.source = e->raster;
+    op.sourceX = ix + e->relative.x;
+    op.sourceY = iy + e->relative.y;
+    op.area = need.intersect(e->relative.moved(ix, iy));
+    // A solid rectangle on whole pixels hides what lies beneath it.
+    if (alpha == 255 && m.b == 0 && m.c == 0)
+        if (const auto* g = graphicsOf(o))
+            if (auto rect = g->asOpaqueRectangle()) {
+                Rectangle dr = m.transformRect(*rect);
+                if (IntRect::covering(dr).toRectangle() == dr) op.opaque = IntRect::covering(dr).intersect(op.area);
+            }
+    walk.out->push_back(std::move(op));
+}
+
+void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
+                          const ColorTransform* colour, const DisplayObject* mask, Walk& walk) {
+    int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
+    int pad = filterReach(o);
+    IntRect relative =
+        IntRect::covering(o.boundsUnder(fractional(m)).inflated(pad, pad)).intersect(clip.moved(-ix, -iy));
+    if (relative.empty()) return;
+    IntRect area = relative.moved(ix, iy);
+    if (!meets(area, walk)) return;
+    // A mask lies where it lies, not relative to the group: its place is part of the stamp.
+    std::uint64_t maskStamp = 0;
+    if (mask) {
+        Matrix mm = mask->concatenatedMatrix().concat(globalToDevice_);
+        Matrix rel = mm.translated(-ix, -iy);
+        maskStamp = mask->treeVersion() ^ (std::hash<double>()(rel.tx) * 31 + std::hash<double>()(rel.ty)) ^
+                    (std::hash<double>()(rel.a) * 7 + std::hash<double>()(rel.d));
+    }
+    auto* e = cache_.find(o.serial(), RasterCache::Kind::Group, o.treeVersion(), maskStamp, m, frame_);
+    if (!e || e->relative != relative) {
+        RasterCache::Entry entry;
+        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
+        std::vector<CompositeOp> inner;
+        Walk sub{{area}, &inner, area};
+        plain(o, m, area, sub);
+        Compositor::composite(entry.raster->surface(), area.x, area.y, inner, {area}, 0);
+        if (colour || !o.filters().empty())
+            DisplayListRenderer::applyEffects(entry.raster->surface(), o, colour ? *colour : ColorTransform{}, colour);
+        if (mask) {
+            cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, relative.w, relative.h);
+            // The mask sets its own matrices: the surface's device offset moves it into place.
+            cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
+            cairo_t* cr = cairo_create(maskPixels);
+            DisplayListRenderer::drawPlain(cr, *mask, mask->concatenatedMatrix().concat(globalToDevice_), false);
+            cairo_destroy(cr);
+            cr = cairo_create(entry.raster->surface());
+            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+            cairo_surface_set_device_offset(maskPixels, 0, 0);
+            cairo_set_source_surface(cr, maskPixels, 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            cairo_surface_destroy(maskPixels);
+        }
+        cairo_surface_flush(entry.raster->surface());
+        entry.version = o.treeVersion();
+        entry.maskVersion = maskStamp;
+        entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
+        entry.fx = m.tx - ix, entry.fy = m.ty - iy;
+        entry.relative = relative;
+        e = &cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
+        ++rastersDrawn_;
+    }
+    CompositeOp op;
+    op.source = e->raster;
+    op.sourceX = area.x;
+    op.sourceY = area.y;
+    op.area = area;
+    op.alpha = alpha;
+    walk.out->push_back(std::move(op));
+}
+
+}  // namespace platform::render

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform::render {
+
+// A few threads that run numbered tasks for the host and return once all are done.
+class WorkerPool {
+public:
+    explicit WorkerPool(int threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    int size() const { return static_cast<int>(threads_.size()); }
+    // Runs task(index, slot) for every index below `count`; `slot` (1..size) names the worker.
+    void run(int count, const std::function<void(int index, int slot)>& task);
+
+private:
+    void loop(int slot);
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(int, int)>* task_ = nullptr;
+    int count_ = 0, next_ = 0, busy_ = 0;
+    unsigned long generation_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace platform::render
