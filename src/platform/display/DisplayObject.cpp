@@ -70,7 +70,7 @@ void DisplayObject::noteDamage(bool content, bool self) {
         DamageJournal& journal = stage->journal();
         if (notedStamp_ != journal.stamp()) {
             notedStamp_ = journal.stamp();
-            journal.addRect(paintBounds_.inflated(reach, reach));
+            if (!paintBounds_.isEmpty()) journal.addRect(paintBounds_.inflated(reach, reach));
             journal.addObject(weak_from_this());
         }
     }
@@ -89,8 +89,10 @@ void DisplayObject::transformChanged() {
 }
 
 void DisplayObject::markWorldDirty() {
-    if (worldDirty_) return;
+    // The whole subtree is visited, not only the part not yet marked: a mask in it moves with it,
+    // and what it masks must be redrawn even when that lies elsewhere.
     worldDirty_ = true;
+    if (maskedBy_) maskedBy_->noteDamage(false);
     for (const auto& child : renderChildren())
         if (child && child->parent_ == this) child->markWorldDirty();
 }
@@ -106,6 +108,9 @@ Rectangle DisplayObject::paintBounds(const Matrix& toDevice) const {
         int pad = filterReach(filters_);
         // One pixel more for hairlines and antialiased edges that straddle the bounds.
         if (!r.isEmpty()) r = wholePixels(r).inflated(pad + 1, pad + 1);
+        // Nothing shows outside the mask (its place on the root, where the renderer draws it).
+        if (mask_ && !r.isEmpty())
+            r = r.intersection(wholePixels(mask_->boundsUnder(mask_->concatenatedMatrix())).inflated(1, 1));
     }
     paintBounds_ = r;
     paintMatrix_ = toDevice;

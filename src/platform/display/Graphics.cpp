@@ -34,6 +34,7 @@ void Graphics::clear() {
 }
 
 void Graphics::changed() {
+    bounds_.reset();
     if (owner_) owner_->invalidate();
 }
 
@@ -184,6 +185,7 @@ void Graphics::tracePath(cairo_t* cr, const std::vector<Segment>& path) {
 }
 
 Rectangle Graphics::bounds() const {
+    if (bounds_) return *bounds_;
     Rectangle r;
     bool any = false;
     double l = 0, t = 0, rr = 0, bb = 0;
@@ -210,6 +212,7 @@ Rectangle Graphics::bounds() const {
         for (const Stroke& s : g.strokes) take(s.path, s.line.thickness / 2, true);
     }
     if (any) r = {l, t, rr - l, bb - t};
+    bounds_ = r;
     return r;
 }
 

@@ -106,6 +106,7 @@ private:
 
     DisplayObject* owner_;
     std::vector<Group> groups_;
+    mutable std::optional<Rectangle> bounds_;
     bool open_ = false;
     std::optional<Line> line_;
     double penX_ = 0, penY_ = 0;

@@ -7,8 +7,9 @@
 namespace platform::gpu {
 
 std::vector<ConcreteTexture*>& Context::textures() {
-    static std::vector<ConcreteTexture*> all;
-    return all;
+    // Never destroyed: textures held by other statics may go after it at exit.
+    static auto* all = new std::vector<ConcreteTexture*>;
+    return *all;
 }
 
 void Context::loseContext() {

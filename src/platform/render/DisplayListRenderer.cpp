@@ -29,7 +29,7 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 }
 
 void applyColorTransform(display::PixelBuffer& px, const ColorTransform& ct) {
-    auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    auto ch = [](double v) { return !(v > 0) ? 0u : v >= 255 ? 255u : static_cast<std::uint32_t>(v + 0.5); };
     for (int y = 0; y < px.height; ++y)
         for (int x = 0; x < px.width; ++x) {
             std::uint32_t& p = px.at(x, y);

@@ -21,8 +21,10 @@ namespace platform::render {
 // object; a large repaint runs in bands on several threads.
 class FrameRenderer {
 public:
-    // Areas of at least this many pixels are repainted in parallel bands.
-    static constexpr std::int64_t PARALLEL_AREA = 256 * 256;
+    // Areas of at least this many pixels (a fifth of a 2048 x 1536 frame; a third of a smaller
+    // frame) are repainted in parallel bands; smaller ones are quicker on one thread than waking
+    // the others.
+    static constexpr std::int64_t PARALLEL_AREA = 640 * 1024;
 
     // `threads` 0: up to eight, as the machine has cores; 1: everything on the calling thread.
     FrameRenderer(int width, int height, int threads = 0,

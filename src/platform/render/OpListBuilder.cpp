@@ -176,15 +176,67 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     walk.out->push_back(std::move(op));
 }
 
+void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const IntRect& area, int pad,
+                                const std::vector<IntRect>& redo, const ColorTransform* colour,
+                                const DisplayObject* mask, RasterCache::Entry& e) {
+    // Effects reach `pad` pixels: redoing them over a rectangle needs the drawing that far around it.
+    std::vector<IntRect> input;
+    for (const IntRect& r : redo) input.push_back(IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area));
+    Raster& drawn = e.content ? *e.content : *e.raster;
+    std::vector<CompositeOp> inner;
+    Walk sub{input, &inner, area};
+    plain(o, m, area, sub);
+    cairo_t* cr = cairo_create(drawn.surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const IntRect& r : input) cairo_rectangle(cr, r.x - area.x, r.y - area.y, r.w, r.h);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    Compositor::composite(drawn.surface(), area.x, area.y, inner, input, 0);
+    if (e.content) {
+        for (std::size_t i = 0; i < redo.size(); ++i) {
+            const IntRect& in = input[i];
+            cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.w, in.h);
+            cr = cairo_create(part);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, drawn.surface(), area.x - in.x, area.y - in.y);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            DisplayListRenderer::applyEffects(part, o, colour ? *colour : ColorTransform{}, colour);
+            cr = cairo_create(e.raster->surface());
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, part, in.x - area.x, in.y - area.y);
+            cairo_rectangle(cr, redo[i].x - area.x, redo[i].y - area.y, redo[i].w, redo[i].h);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            cairo_surface_destroy(part);
+        }
+    }
+    if (mask) {
+        cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, area.h);
+        // The mask sets its own matrices: the surface's device offset moves it into place.
+        cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
+        cr = cairo_create(maskPixels);
+        DisplayListRenderer::drawPlain(cr, *mask, mask->concatenatedMatrix().concat(globalToDevice_), false);
+        cairo_destroy(cr);
+        cairo_surface_set_device_offset(maskPixels, 0, 0);
+        cr = cairo_create(e.raster->surface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(cr, maskPixels, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(maskPixels);
+    }
+    cairo_surface_flush(e.raster->surface());
+}
+
 void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
                           const ColorTransform* colour, const DisplayObject* mask, Walk& walk) {
     int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
     int pad = filterReach(o);
-    IntRect relative =
-        IntRect::covering(o.boundsUnder(fractional(m)).inflated(pad, pad)).intersect(clip.moved(-ix, -iy));
-    if (relative.empty()) return;
-    IntRect area = relative.moved(ix, iy);
-    if (!meets(area, walk)) return;
+    // The group covers what the object may paint (its filters' reach included), within the clip.
+    IntRect area = IntRect::covering(o.paintBounds(m)).intersect(clip);
+    IntRect relative = area.moved(-ix, -iy);
+    if (area.empty() || !meets(area, walk)) return;
     // A mask lies where it lies, not relative to the group: its place is part of the stamp.
     std::uint64_t maskStamp = 0;
     if (mask) {
@@ -193,38 +245,36 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         maskStamp = mask->treeVersion() ^ (std::hash<double>()(rel.tx) * 31 + std::hash<double>()(rel.ty)) ^
                     (std::hash<double>()(rel.a) * 7 + std::hash<double>()(rel.d));
     }
-    auto* e = cache_.find(o.serial(), RasterCache::Kind::Group, o.treeVersion(), maskStamp, m, frame_);
-    if (!e || e->relative != relative) {
+    bool effects = colour || !o.filters().empty();
+    auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
+    bool same = e && e->maskVersion == maskStamp && e->relative == relative && e->a == m.a && e->b == m.b &&
+                e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
+                (e->content != nullptr) == effects;
+    std::vector<IntRect> redo;
+    if (!same) {
         RasterCache::Entry entry;
         entry.raster = std::make_shared<Raster>(relative.w, relative.h);
-        std::vector<CompositeOp> inner;
-        Walk sub{{area}, &inner, area};
-        plain(o, m, area, sub);
-        Compositor::composite(entry.raster->surface(), area.x, area.y, inner, {area}, 0);
-        if (colour || !o.filters().empty())
-            DisplayListRenderer::applyEffects(entry.raster->surface(), o, colour ? *colour : ColorTransform{}, colour);
-        if (mask) {
-            cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, relative.w, relative.h);
-            // The mask sets its own matrices: the surface's device offset moves it into place.
-            cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
-            cairo_t* cr = cairo_create(maskPixels);
-            DisplayListRenderer::drawPlain(cr, *mask, mask->concatenatedMatrix().concat(globalToDevice_), false);
-            cairo_destroy(cr);
-            cr = cairo_create(entry.raster->surface());
-            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-            cairo_surface_set_device_offset(maskPixels, 0, 0);
-            cairo_set_source_surface(cr, maskPixels, 0, 0);
-            cairo_paint(cr);
-            cairo_destroy(cr);
-            cairo_surface_destroy(maskPixels);
-        }
-        cairo_surface_flush(entry.raster->surface());
-        entry.version = o.treeVersion();
+        if (effects) entry.content = std::make_shared<Raster>(relative.w, relative.h);
         entry.maskVersion = maskStamp;
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
         entry.fx = m.tx - ix, entry.fy = m.ty - iy;
         entry.relative = relative;
         e = &cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
+        redo.push_back(area);
+    } else if (e->version != o.treeVersion()) {
+        // What changed inside lies within the areas being repainted: only they are drawn again. A
+        // mask is drawn whole.
+        if (mask) {
+            redo.push_back(area);
+        } else {
+            for (const IntRect& a : walk.areas)
+                if (IntRect r = a.intersect(area); !r.empty()) redo.push_back(r);
+        }
+    }
+    e->version = o.treeVersion();
+    if (!redo.empty()) {
+        if (getenv("DBG_GROUP")) for (auto& r : redo) fprintf(stderr, "redo %llu same=%d %d %d %d %d\n", (unsigned long long)o.serial(), same, r.x, r.y, r.w, r.h);
+        redrawGroup(o, m, area, pad, redo, colour, mask, *e);
         ++rastersDrawn_;
     }
     CompositeOp op;

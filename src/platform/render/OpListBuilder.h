@@ -42,6 +42,10 @@ private:
                  Walk& walk);
     void group(const display::DisplayObject& o, const display::Matrix& m, std::uint8_t alpha, const IntRect& clip,
                const display::ColorTransform* colour, const display::DisplayObject* mask, Walk& walk);
+    // Draws the group again over the rectangles `redo` (all of it when that is its whole area).
+    void redrawGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& area, int pad,
+                     const std::vector<IntRect>& redo, const display::ColorTransform* colour,
+                     const display::DisplayObject* mask, RasterCache::Entry& e);
     static bool meets(const IntRect& r, const Walk& walk);
 
     RasterCache& cache_;

@@ -18,26 +18,34 @@ RasterCache::Entry* RasterCache::find(std::uint64_t id, Kind kind, std::uint64_t
     return &e;
 }
 
+RasterCache::Entry* RasterCache::peek(std::uint64_t id, Kind kind, std::uint64_t frame) {
+    auto it = entries_.find({id, static_cast<int>(kind)});
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame;
+    return &it->second;
+}
+
 RasterCache::Entry& RasterCache::store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame) {
     entry.lastUsed = frame;
     auto [it, fresh] = entries_.try_emplace({id, static_cast<int>(kind)});
-    if (!fresh && it->second.raster) bytes_ -= it->second.raster->bytes();
+    if (!fresh) bytes_ -= bytesOf(it->second);
     it->second = std::move(entry);
-    if (it->second.raster) bytes_ += it->second.raster->bytes();
+    bytes_ += bytesOf(it->second);
     return it->second;
 }
 
 void RasterCache::trim(std::uint64_t frame) {
     auto drop = [this](auto it) {
-        if (it->second.raster) bytes_ -= it->second.raster->bytes();
+        bytes_ -= bytesOf(it->second);
         return entries_.erase(it);
     };
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = frame - it->second.lastUsed > MAX_IDLE_FRAMES ? drop(it) : std::next(it);
+    if (frame % 64 == 0)
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = frame - it->second.lastUsed > MAX_IDLE_FRAMES ? drop(it) : std::next(it);
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, int>>> byAge;
-    for (const auto& [key, e] : entries_)
-        if (e.lastUsed != frame) byAge.push_back({e.lastUsed, key});
+    // The frame has been composited: what it used may go too when the bound needs it.
+    for (const auto& [key, e] : entries_) byAge.push_back({e.lastUsed, key});
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [used, key] : byAge) {
         if (bytes_ <= budget_) break;

@@ -20,6 +20,7 @@ public:
     enum class Kind { Content, Group, Texture };
     struct Entry {
         RasterPtr raster;
+        RasterPtr content;  // a group's pixels before its effects, kept to redo them in part
         std::uint64_t version = 0, maskVersion = 0;
         double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
         IntRect relative;  // the raster's pixels, relative to the whole-pixel part of the offset
@@ -34,8 +35,10 @@ public:
     // The entry when its stamps and matrix match (null otherwise); marks it used.
     Entry* find(std::uint64_t id, Kind kind, std::uint64_t version, std::uint64_t maskVersion,
                 const display::Matrix& m, std::uint64_t frame);
+    // The entry whatever its stamps (null when there is none); marks it used.
+    Entry* peek(std::uint64_t id, Kind kind, std::uint64_t frame);
     Entry& store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame);
-    // Frees what was idle too long, then the oldest while over budget (never what this frame used).
+    // After a frame: frees what was idle too long, then the least recently used while over budget.
     void trim(std::uint64_t frame);
     void clear();
     std::size_t bytes() const { return bytes_; }
@@ -46,6 +49,9 @@ public:
     static int whole(double v) { return static_cast<int>(std::floor(v)); }
 
 private:
+    static std::size_t bytesOf(const Entry& e) {
+        return (e.raster ? e.raster->bytes() : 0) + (e.content ? e.content->bytes() : 0);
+    }
     struct KeyHash {
         std::size_t operator()(const std::pair<std::uint64_t, int>& k) const {
             return std::hash<std::uint64_t>()(k.first * 4 + static_cast<std::uint64_t>(k.second));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
+#include "platform/render/IntRect.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,7 +31,13 @@ public:
     // Handles every pending window event; `timeMs` stamps the GPU touches. False once the
     // window has been asked to close.
     bool pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double timeMs);
+    // Uploads the whole frame, or only the rectangles that changed since the last present.
     void present(const display::BitmapData& frame);
+    void present(const display::BitmapData& frame, const std::vector<render::IntRect>& changed);
+    // What the window shows now, read back from its renderer (null when that fails).
+    display::BitmapDataPtr snapshot();
+    // Pixels uploaded to the texture by the last present.
+    std::int64_t lastUploadPixels() const { return lastUpload_; }
     bool closeRequested() const { return closeRequested_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,6 +55,7 @@ private:
     bool handShown_ = false;
     bool buttonDown_ = false;
     bool closeRequested_ = false;
+    std::int64_t lastUpload_ = 0;
 };
 
 }  // namespace platform::window
