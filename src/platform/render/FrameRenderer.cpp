@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <thread>
-#include <chrono>
-#include <cstdio>
 
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
@@ -51,7 +49,6 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     cairo_surface_t* surface = frame_->surface();
     if (!surface) return false;
     ++frameNumber_;
-    auto TJ = std::chrono::steady_clock::now();
     IntRect whole{0, 0, width(), height()};
     DirtyRegion dirty(whole);
     if (force || drawn_ == 0 || &stage != lastStage_ || stage.color() != lastColor_) dirty.addAll();
@@ -99,19 +96,14 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
         return false;
     }
 
-    auto T0 = std::chrono::steady_clock::now();
     OpListBuilder builder(cache_, frameNumber_);
     builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
-    auto T1 = std::chrono::steady_clock::now();
     if (pool_ && dirty.area() >= std::min(PARALLEL_AREA, whole.area() / 3) && ops.size() > 2)
         Compositor::compositeInBands(surface, ops, dirty.rects(), *pool_);
     else
         Compositor::composite(surface, 0, 0, ops, dirty.rects(), 0);
     cairo_surface_mark_dirty(surface);
-    auto T2 = std::chrono::steady_clock::now();
-    if (getenv("DBG_TIME")) fprintf(stderr, "journal %.3f build %.3f composite %.3f ops %zu area %lld\n", std::chrono::duration<double, std::milli>(T0-TJ).count(), std::chrono::duration<double, std::milli>(T1-T0).count(), std::chrono::duration<double, std::milli>(T2-T1).count(), ops.size(), (long long)dirty.area());
     cache_.trim(frameNumber_);
-    if (getenv("DBG_TIME")) fprintf(stderr, "trim %.3f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()-T2).count());
     repainted_ = dirty.rects();
     rastersDrawn_ = builder.rastersDrawn();
     ++drawn_;

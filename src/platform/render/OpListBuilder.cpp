@@ -273,7 +273,6 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     }
     e->version = o.treeVersion();
     if (!redo.empty()) {
-        if (getenv("DBG_GROUP")) for (auto& r : redo) fprintf(stderr, "redo %llu same=%d %d %d %d %d\n", (unsigned long long)o.serial(), same, r.x, r.y, r.w, r.h);
         redrawGroup(o, m, area, pad, redo, colour, mask, *e);
         ++rastersDrawn_;
     }
