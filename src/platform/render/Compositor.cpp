@@ -51,9 +51,13 @@ void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<Comp
     unsigned char* data = cairo_image_surface_get_data(frame);
     int width = cairo_image_surface_get_width(frame), height = cairo_image_surface_get_height(frame);
     int stride = cairo_image_surface_get_stride(frame);
-    int bands = pool.size() * 2;
+    // A helper for every quarter million pixels to repaint, and two bands for each thread.
+    std::int64_t area = 0;
+    for (const IntRect& c : clips) area += c.area();
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), area / (256 * 1024)));
+    int bands = (helpers + 1) * 2;
     int bandHeight = (height + bands - 1) / bands;
-    pool.run(bands, [&](int index, int slot) {
+    pool.run(bands, helpers, [&](int index, int slot) {
         IntRect band{0, index * bandHeight, width, std::min(bandHeight, height - index * bandHeight)};
         if (band.empty()) return;
         std::vector<IntRect> local;

@@ -43,6 +43,7 @@ FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::dropCaches() {
     cache_.clear();
+    settled_.clear();
 }
 
 bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* gpuStage, bool force) {
@@ -96,7 +97,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
         return false;
     }
 
-    OpListBuilder builder(cache_, frameNumber_);
+    OpListBuilder builder(cache_, &settled_, frameNumber_);
     builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
     if (pool_ && dirty.area() >= std::min(PARALLEL_AREA, whole.area() / 3) && ops.size() > 2)
         Compositor::compositeInBands(surface, ops, dirty.rects(), *pool_);
@@ -104,6 +105,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
         Compositor::composite(surface, 0, 0, ops, dirty.rects(), 0);
     cairo_surface_mark_dirty(surface);
     cache_.trim(frameNumber_);
+    settled_.trim(frameNumber_);
     repainted_ = dirty.rects();
     rastersDrawn_ = builder.rastersDrawn();
     ++drawn_;

@@ -11,6 +11,7 @@
 #include "platform/render/GpuRenderer.h"
 #include "platform/render/IntRect.h"
 #include "platform/render/RasterCache.h"
+#include "platform/render/SettledContainers.h"
 #include "platform/render/WorkerPool.h"
 
 namespace platform::render {
@@ -21,10 +22,10 @@ namespace platform::render {
 // object; a large repaint runs in bands on several threads.
 class FrameRenderer {
 public:
-    // Areas of at least this many pixels (a fifth of a 2048 x 1536 frame; a third of a smaller
-    // frame) are repainted in parallel bands; smaller ones are quicker on one thread than waking
-    // the others.
-    static constexpr std::int64_t PARALLEL_AREA = 640 * 1024;
+    // Areas of at least this many pixels (a third of a smaller frame) are repainted in parallel
+    // bands, with a helper thread for each quarter million; smaller ones are quicker on one
+    // thread than waking others.
+    static constexpr std::int64_t PARALLEL_AREA = 256 * 1024;
 
     // `threads` 0: up to eight, as the machine has cores; 1: everything on the calling thread.
     FrameRenderer(int width, int height, int threads = 0,
@@ -47,12 +48,13 @@ public:
     int rastersDrawn() const { return rastersDrawn_; }
     std::size_t cacheBytes() const { return cache_.bytes(); }
     std::size_t cacheBudget() const { return cache_.budget(); }
-    // Drops every kept raster, so the next frames draw cold.
+    // Drops every kept raster, so the next frames draw cold (and containers settle anew).
     void dropCaches();
 
 private:
     display::BitmapDataPtr frame_;
     RasterCache cache_;
+    SettledContainers settled_;
     std::unique_ptr<WorkerPool> pool_;
     const display::Stage* lastStage_ = nullptr;
     std::uint32_t lastColor_ = 0;

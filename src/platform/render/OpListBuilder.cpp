@@ -54,7 +54,7 @@ bool OpListBuilder::meets(const IntRect& r, const Walk& walk) {
 void OpListBuilder::build(const DisplayObject& root, const Matrix& toDevice, const IntRect& limit,
                           const std::vector<IntRect>& areas, std::vector<CompositeOp>& out) {
     globalToDevice_ = root.concatenatedMatrix().inverted().concat(toDevice);
-    Walk walk{areas, &out, limit};
+    Walk walk{areas, &out, limit, false};
     visit(root, toDevice, 1.0, {}, limit, walk, true);
 }
 
@@ -90,9 +90,16 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
             group(o, m, a8, c, colour ? &ct : nullptr, mask, walk);
         return;
     }
-    if (o.cacheAsBitmap() && !o.renderChildren().empty()) {
-        group(o, m, 255, c, nullptr, nullptr, walk);
-        return;
+    if (!o.renderChildren().empty() && !isRoot) {
+        // Containers settled for a while become one raster, at the outermost level only.
+        bool unsettled = false;
+        bool settled = settled_ && !walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN &&
+                       settled_->settled(o, m, frame_, unsettled);
+        if (unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
+        if (o.cacheAsBitmap() || settled) {
+            group(o, m, 255, c, nullptr, nullptr, walk);
+            return;
+        }
     }
     plain(o, m, c, walk);
 }
@@ -184,7 +191,7 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     for (const IntRect& r : redo) input.push_back(IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area));
     Raster& drawn = e.content ? *e.content : *e.raster;
     std::vector<CompositeOp> inner;
-    Walk sub{input, &inner, area};
+    Walk sub{input, &inner, area, true};
     plain(o, m, area, sub);
     cairo_t* cr = cairo_create(drawn.surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);

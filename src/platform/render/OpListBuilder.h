@@ -8,17 +8,21 @@
 #include "platform/display/Matrix.h"
 #include "platform/render/CompositeOp.h"
 #include "platform/render/RasterCache.h"
+#include "platform/render/SettledContainers.h"
 
 namespace platform::render {
 
 // Walks a display tree into composite steps, skipping what lies outside the areas to repaint.
 // Each object's drawing comes from its cached raster, drawn again only when it changed; groups
-// (filters, colour transforms, masks, alpha over children, cacheAsBitmap) are drawn whole into a
-// raster of their own, so that they come out the same whatever part of the frame is repainted.
+// (filters, colour transforms, masks, alpha over children, cacheAsBitmap, containers settled for a
+// while) are drawn whole into a raster of their own, so that they come out the same whatever part
+// of the frame is repainted.
 // Runs on the host thread: it is the only place where Cairo paths, Pango and filters run.
 class OpListBuilder {
 public:
-    OpListBuilder(RasterCache& cache, std::uint64_t frame) : cache_(cache), frame_(frame) {}
+    // `settled` (may be null) picks the containers kept whole.
+    OpListBuilder(RasterCache& cache, SettledContainers* settled, std::uint64_t frame)
+        : cache_(cache), settled_(settled), frame_(frame) {}
 
     // The steps that draw `root` (its own transform, alpha and visibility left out) with
     // `toDevice`, where it meets one of `areas`, all within `limit`.
@@ -33,6 +37,7 @@ private:
         std::vector<IntRect> areas;
         std::vector<CompositeOp>* out;
         IntRect limit;  // what a raster may cover: the frame, or the group being drawn
+        bool inGroup;
     };
 
     void visit(const display::DisplayObject& o, const display::Matrix& m, double alpha,
@@ -49,6 +54,7 @@ private:
     static bool meets(const IntRect& r, const Walk& walk);
 
     RasterCache& cache_;
+    SettledContainers* settled_;
     std::uint64_t frame_;
     display::Matrix globalToDevice_;
     int rastersDrawn_ = 0;

@@ -34,6 +34,13 @@ RasterCache::Entry& RasterCache::store(std::uint64_t id, Kind kind, Entry entry,
     return it->second;
 }
 
+void RasterCache::drop(std::uint64_t id, Kind kind) {
+    auto it = entries_.find({id, static_cast<int>(kind)});
+    if (it == entries_.end()) return;
+    bytes_ -= bytesOf(it->second);
+    entries_.erase(it);
+}
+
 void RasterCache::trim(std::uint64_t frame) {
     auto drop = [this](auto it) {
         bytes_ -= bytesOf(it->second);

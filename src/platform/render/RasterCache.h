@@ -38,6 +38,7 @@ public:
     // The entry whatever its stamps (null when there is none); marks it used.
     Entry* peek(std::uint64_t id, Kind kind, std::uint64_t frame);
     Entry& store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame);
+    void drop(std::uint64_t id, Kind kind);
     // After a frame: frees what was idle too long, then the least recently used while over budget.
     void trim(std::uint64_t frame);
     void clear();

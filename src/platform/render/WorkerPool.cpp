@@ -1,5 +1,7 @@
 #include "platform/render/WorkerPool.h"
 
+#include <algorithm>
+
 namespace platform::render {
 
 WorkerPool::WorkerPool(int threads) {
@@ -15,15 +17,25 @@ WorkerPool::~WorkerPool() {
     for (auto& t : threads_) t.join();
 }
 
-void WorkerPool::run(int count, const std::function<void(int, int)>& task) {
+void WorkerPool::work(std::unique_lock<std::mutex>& lock, int slot) {
+    while (next_ < count_) {
+        int index = next_++;
+        lock.unlock();
+        (*task_)(index, slot);
+        lock.lock();
+    }
+}
+
+void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>& task) {
     if (count <= 0) return;
     std::unique_lock lock(mutex_);
     task_ = &task;
     count_ = count;
-    next_ = 0;
-    busy_ = size();
+    next_ = joined_ = 0;
+    allowed_ = busy_ = std::clamp(helpers, 0, size());
     ++generation_;
-    wake_.notify_all();
+    for (int i = 0; i < allowed_; ++i) wake_.notify_one();
+    work(lock, 0);
     done_.wait(lock, [this] { return busy_ == 0; });
     task_ = nullptr;
 }
@@ -35,12 +47,9 @@ void WorkerPool::loop(int slot) {
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         if (stopping_) return;
         seen = generation_;
-        while (next_ < count_) {
-            int index = next_++;
-            lock.unlock();
-            (*task_)(index, slot);
-            lock.lock();
-        }
+        if (joined_ >= allowed_) continue;
+        ++joined_;
+        work(lock, slot);
         if (--busy_ == 0) done_.notify_all();
     }
 }

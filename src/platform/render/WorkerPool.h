@@ -8,7 +8,8 @@
 
 namespace platform::render {
 
-// A few threads that run numbered tasks for the host and return once all are done.
+// A few threads that run numbered tasks together with the calling thread and return once all
+// are done.
 class WorkerPool {
 public:
     explicit WorkerPool(int threads);
@@ -17,17 +18,19 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     int size() const { return static_cast<int>(threads_.size()); }
-    // Runs task(index, slot) for every index below `count`; `slot` (1..size) names the worker.
-    void run(int count, const std::function<void(int index, int slot)>& task);
+    // Runs task(index, slot) for every index below `count` on the calling thread (slot 0) and at
+    // most `helpers` workers (slots 1..size).
+    void run(int count, int helpers, const std::function<void(int index, int slot)>& task);
 
 private:
     void loop(int slot);
+    void work(std::unique_lock<std::mutex>& lock, int slot);
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(int, int)>* task_ = nullptr;
-    int count_ = 0, next_ = 0, busy_ = 0;
+    int count_ = 0, next_ = 0, joined_ = 0, allowed_ = 0, busy_ = 0;
     unsigned long generation_ = 0;
     bool stopping_ = false;
 };

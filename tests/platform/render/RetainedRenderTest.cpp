@@ -417,3 +417,32 @@ TEST(RetainedRender, CachesStayWithinTheirBoundAndDropOnChange) {
         EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0) << "frame " << frame;
     }
 }
+
+// A container drawn unchanged for a while is kept as one raster: the picture stays the same but
+// for rounding where its translucent parts overlap (a level for every two layers or so), and once
+// it changes it is drawn part by part again, exactly.
+TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
+    auto stage = std::make_shared<Stage>(W, H);
+    stage->setColor(0x808080);
+    auto panel = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Shape>> parts;
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(0x3060C0 + i * 0x202000, 0.6);
+        s->graphics().drawCircle(40 + i * 20, 60, 35);
+        panel->addChild(s);
+        parts.push_back(s);
+    }
+    stage->addChild(panel);
+    FrameRenderer renderer(W, H, 1);
+    int drawnAfterSettling = 0;
+    for (std::uint64_t frame = 0; frame <= platform::render::SettledContainers::SETTLE_FRAMES + 5; ++frame) {
+        renderer.renderFrame(*stage, nullptr, true);
+        if (frame > platform::render::SettledContainers::SETTLE_FRAMES) drawnAfterSettling += renderer.rastersDrawn();
+        EXPECT_LE(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 2) << "frame " << frame;
+    }
+    EXPECT_EQ(drawnAfterSettling, 0) << "the settled panel's raster is kept";
+    parts[2]->setY(10);
+    renderer.renderFrame(*stage, nullptr, true);
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+}
