@@ -244,17 +244,13 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     IntRect area = IntRect::covering(o.paintBounds(m)).intersect(clip);
     IntRect relative = area.moved(-ix, -iy);
     if (area.empty() || !meets(area, walk)) return;
-    // A mask lies where it lies, not relative to the group: its place is part of the stamp.
-    std::uint64_t maskStamp = 0;
-    if (mask) {
-        Matrix mm = mask->concatenatedMatrix().concat(globalToDevice_);
-        Matrix rel = mm.translated(-ix, -iy);
-        maskStamp = mask->treeVersion() ^ (std::hash<double>()(rel.tx) * 31 + std::hash<double>()(rel.ty)) ^
-                    (std::hash<double>()(rel.a) * 7 + std::hash<double>()(rel.d));
-    }
+    // A mask lies where it lies, not relative to the group: its place relative to the group is
+    // kept with the raster.
+    std::uint64_t maskVersion = mask ? mask->treeVersion() : 0;
+    Matrix maskPlace = mask ? mask->concatenatedMatrix().concat(globalToDevice_).translated(-ix, -iy) : Matrix{};
     bool effects = colour || !o.filters().empty();
     auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
-    bool same = e && e->maskVersion == maskStamp && e->relative == relative && e->a == m.a && e->b == m.b &&
+    bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a && e->b == m.b &&
                 e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
                 (e->content != nullptr) == effects;
     std::vector<IntRect> redo;
@@ -262,7 +258,8 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         RasterCache::Entry entry;
         entry.raster = std::make_shared<Raster>(relative.w, relative.h);
         if (effects) entry.content = std::make_shared<Raster>(relative.w, relative.h);
-        entry.maskVersion = maskStamp;
+        entry.maskVersion = maskVersion;
+        entry.mask = maskPlace;
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
         entry.fx = m.tx - ix, entry.fy = m.ty - iy;
         entry.relative = relative;

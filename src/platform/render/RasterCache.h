@@ -22,6 +22,7 @@ public:
         RasterPtr raster;
         RasterPtr content;  // a group's pixels before its effects, kept to redo them in part
         std::uint64_t version = 0, maskVersion = 0;
+        display::Matrix mask;  // a group's mask, relative to the whole-pixel offset
         double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
         IntRect relative;  // the raster's pixels, relative to the whole-pixel part of the offset
         std::uint64_t lastUsed = 0;
