@@ -1,6 +1,7 @@
 // Times the retained frame renderer at 2048 x 1536: a busy full frame (hundreds of shapes, text
-// fields and bitmaps) with its rasters kept and drawn cold, against a plain fill of the same
-// surface, and a typical round frame of a game screen (four cards; one ball called, three cells
+// fields and bitmaps) with its rasters kept (its unchanged layer settled into one raster, and
+// also composited object by object) and drawn cold, against a plain fill of the same surface,
+// and a typical round frame of a game screen (four cards; one ball called, three cells
 // daubed, one counter tweening and one chat line arriving). Each figure is the median of several
 // runs, with their spread.
 #include <algorithm>
@@ -240,6 +241,18 @@ int main() {
     FrameRenderer renderer(W, H);
     auto busy = busyStage();
     renderer.renderFrame(*busy, nullptr, true);
+    // One shape moving keeps the layer from settling into one raster: every object is composited
+    // from its own.
+    auto& layer = static_cast<DisplayObjectContainer&>(*busy->getChildAt(0));
+    int nudge = 0;
+    Spread perObject = measure([&] {
+        return millisPer(20, [&] {
+            layer.getChildAt(0)->setX(nudge++ % 2);
+            renderer.renderFrame(*busy, nullptr, true);
+        });
+    });
+    for (std::uint64_t i = 0; i <= platform::render::SettledContainers::SETTLE_FRAMES; ++i)
+        renderer.renderFrame(*busy, nullptr, true);
     Spread warm = measure([&] { return millisPer(20, [&] { renderer.renderFrame(*busy, nullptr, true); }); });
     Spread cold = measure([&] {
         return millisPer(5, [&] {
@@ -273,6 +286,7 @@ int main() {
 
     std::printf("busy frame: 580 objects, full repaint, %u threads at most\n", 8u);
     print("busy full frame, caches warm", warm);
+    print("  the same, composited object by object", perObject);
     print("busy full frame, cold", cold);
     print("plain fill", fill);
     std::printf("%-40s: %8.1f\n", "ratio busy (warm) / plain fill", fill.median > 0 ? warm.median / fill.median : 0.0);

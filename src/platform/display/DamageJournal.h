@@ -20,7 +20,6 @@ public:
     std::uint64_t stamp() const { return stamp_; }
     void addRect(const Rectangle& r);
     void addObject(std::weak_ptr<const DisplayObject> object);
-    bool empty() const { return rects_.empty() && objects_.empty(); }
     // Hands over everything recorded and starts a new journal.
     void take(std::vector<Rectangle>& rects, std::vector<std::weak_ptr<const DisplayObject>>& objects);
 

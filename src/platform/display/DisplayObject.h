@@ -118,8 +118,6 @@ public:
     // filter reach included; empty when it is hidden or a mask. Kept until something in the
     // subtree changes or the matrix differs.
     Rectangle paintBounds(const Matrix& toDevice) const;
-    // The last rectangle paintBounds() gave.
-    const Rectangle& lastPaintBounds() const { return paintBounds_; }
 
 protected:
     // The object's own drawing changed.

@@ -37,6 +37,14 @@ void SimpleButton::own(const DisplayObjectPtr& state) {
     if (state) state->renderOwner_ = this;
 }
 
+void SimpleButton::replace(DisplayObjectPtr& slot, DisplayObjectPtr state) {
+    DisplayObjectPtr old = std::move(slot);
+    slot = std::move(state);
+    own(slot);
+    // A state no longer shown by this button must not point back at it.
+    if (old && old->renderOwner_ == this && old != up_ && old != over_ && old != down_) old->renderOwner_ = nullptr;
+}
+
 void SimpleButton::show(Phase phase) {
     phase_ = phase;
     const DisplayObjectPtr& s = phase == Phase::Down ? down_ : phase == Phase::Over ? over_ : up_;
@@ -47,20 +55,17 @@ void SimpleButton::show(Phase phase) {
 }
 
 void SimpleButton::setUpState(DisplayObjectPtr s) {
-    up_ = std::move(s);
-    own(up_);
+    replace(up_, std::move(s));
     show(phase_);
 }
 
 void SimpleButton::setOverState(DisplayObjectPtr s) {
-    over_ = std::move(s);
-    own(over_);
+    replace(over_, std::move(s));
     show(phase_);
 }
 
 void SimpleButton::setDownState(DisplayObjectPtr s) {
-    down_ = std::move(s);
-    own(down_);
+    replace(down_, std::move(s));
     show(phase_);
 }
 

@@ -37,6 +37,7 @@ private:
     void show(Phase phase);
     // Changes inside the shown states reach the renderer through the button.
     void own(const DisplayObjectPtr& state);
+    void replace(DisplayObjectPtr& slot, DisplayObjectPtr state);
 
     DisplayObjectPtr up_, over_, down_, hit_;
     std::vector<DisplayObjectPtr> shown_{nullptr};

@@ -45,7 +45,6 @@ public:
     void clear();
     std::size_t bytes() const { return bytes_; }
     std::size_t budget() const { return budget_; }
-    std::size_t size() const { return entries_.size(); }
 
     // The whole-pixel part of the device offset, and the sub-pixel rest.
     static int whole(double v) { return static_cast<int>(std::floor(v)); }
