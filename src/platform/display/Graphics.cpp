@@ -236,10 +236,10 @@ bool Graphics::hitTest(double x, double y) const {
     return false;
 }
 
-std::optional<Rectangle> Graphics::asOpaqueRectangle() const {
+std::optional<Graphics::SolidRectangle> Graphics::asSolidRectangle() const {
     if (groups_.size() != 1 || !groups_[0].strokes.empty() || !groups_[0].fill) return std::nullopt;
     const auto* solid = std::get_if<Solid>(&*groups_[0].fill);
-    if (!solid || solid->alpha < 1) return std::nullopt;
+    if (!solid) return std::nullopt;
     const auto& path = groups_[0].path;
     // A leading pen move, then the five corners of drawRect.
     size_t start = path.size() >= 6 && path[0].op == Op::Move && path[1].op == Op::Move ? 1 : 0;
@@ -253,7 +253,14 @@ std::optional<Rectangle> Graphics::asOpaqueRectangle() const {
     if (x[4] != x[0] || y[4] != y[0] || y[1] != y[0] || x[2] != x[1] || y[3] != y[2] || x[3] != x[0])
         return std::nullopt;
     double l = std::min(x[0], x[1]), t = std::min(y[0], y[2]);
-    return Rectangle(l, t, std::abs(x[1] - x[0]), std::abs(y[2] - y[0]));
+    return SolidRectangle{Rectangle(l, t, std::abs(x[1] - x[0]), std::abs(y[2] - y[0])), solid->color,
+                          std::clamp(solid->alpha, 0.0, 1.0)};
+}
+
+std::optional<Rectangle> Graphics::asOpaqueRectangle() const {
+    auto solid = asSolidRectangle();
+    if (!solid || solid->alpha < 1) return std::nullopt;
+    return solid->rect;
 }
 
 void Graphics::setFillSource(cairo_t* cr, const Fill& fill) {

@@ -56,6 +56,13 @@ public:
     bool hitTest(double x, double y) const;
     // The rectangle, when the drawing is exactly one opaque solid rectangle without lines.
     std::optional<Rectangle> asOpaqueRectangle() const;
+    // The same for a solid rectangle of any alpha, with its colour.
+    struct SolidRectangle {
+        Rectangle rect;
+        std::uint32_t color;
+        double alpha;
+    };
+    std::optional<SolidRectangle> asSolidRectangle() const;
     void render(cairo_t* cr) const;
 
 private:

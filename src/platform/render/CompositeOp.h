@@ -13,7 +13,7 @@ struct CompositeOp {
     RasterPtr source;           // null: fill with `color`
     int sourceX = 0, sourceY = 0;  // device position of the raster's top-left pixel
     IntRect area;
-    std::uint8_t alpha = 255;
+    std::uint8_t alpha = 255;  // of the raster, or of the fill
     bool copy = false;
     std::uint32_t color = 0;  // unpremultiplied 0xRRGGBB of a fill
     // Pixels the step leaves fully opaque, hiding everything drawn before it.

@@ -16,13 +16,15 @@ void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, 
         IntRect r = op.area.intersect(clip);
         if (r.empty()) continue;
         cairo_set_operator(cr, op.copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         if (!op.source) {
             std::uint32_t c = op.color;
-            cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
-        } else {
-            cairo_set_source_surface(cr, op.source->surfaceFor(slot), op.sourceX, op.sourceY);
+            cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                                  op.alpha / 255.0);
+            cairo_fill(cr);
+            continue;
         }
-        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_set_source_surface(cr, op.source->surfaceFor(slot), op.sourceX, op.sourceY);
         if (op.alpha == 255) {
             cairo_fill(cr);
             continue;

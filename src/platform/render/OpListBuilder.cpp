@@ -147,6 +147,25 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
         return;
     }
 
+    // A solid rectangle on whole pixels is a fill: nothing to rasterize, and opaque it hides what
+    // lies beneath.
+    if (m.b == 0 && m.c == 0)
+        if (const auto* g = graphicsOf(o))
+            if (auto solid = g->asSolidRectangle()) {
+                Rectangle dr = m.transformRect(solid->rect);
+                IntRect whole = IntRect::covering(dr);
+                if (whole.toRectangle() == dr) {
+                    op.area = whole.intersect(clip);
+                    if (op.area.empty()) return;
+                    op.color = solid->color;
+                    op.alpha = alphaByte(solid->alpha * alpha / 255.0);
+                    op.copy = op.alpha == 255;
+                    if (op.copy) op.opaque = op.area;
+                    if (op.alpha > 0) walk.out->push_back(std::move(op));
+                    return;
+                }
+            }
+
     int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
     Matrix m0 = fractional(m);
     IntRect relative = IntRect::covering(m0.transformRect(own));
@@ -173,13 +192,6 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     op.sourceX = ix + e->relative.x;
     op.sourceY = iy + e->relative.y;
     op.area = need.intersect(e->relative.moved(ix, iy));
-    // A solid rectangle on whole pixels hides what lies beneath it.
-    if (alpha == 255 && m.b == 0 && m.c == 0)
-        if (const auto* g = graphicsOf(o))
-            if (auto rect = g->asOpaqueRectangle()) {
-                Rectangle dr = m.transformRect(*rect);
-                if (IntRect::covering(dr).toRectangle() == dr) op.opaque = IntRect::covering(dr).intersect(op.area);
-            }
     walk.out->push_back(std::move(op));
 }
 
