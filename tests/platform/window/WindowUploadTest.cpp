@@ -92,9 +92,10 @@ int uploadLife() {
         for (int x = 0; x < W; ++x)
             if (shown->getPixel(x, y) != fresh.frame()->getPixel(x, y)) return 5;
 
-    // The audio device shuts SDL down at exit, possibly before the window goes: the window's
-    // teardown must not free what SDL already freed.
-    SDL_Quit();
+    // SDL's video may be shut down before the window goes (the audio device quits SDL at exit):
+    // the window's teardown must not free what SDL already freed. Only video is quit here: SDL_Quit
+    // would wait for threads that the test program's parent started and this child lacks.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     window.reset();
     return 0;
 }
