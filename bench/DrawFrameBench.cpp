@@ -253,7 +253,20 @@ int main() {
     });
     for (std::uint64_t i = 0; i <= platform::render::SettledContainers::SETTLE_FRAMES; ++i)
         renderer.renderFrame(*busy, nullptr, true);
-    Spread warm = measure([&] { return millisPer(20, [&] { renderer.renderFrame(*busy, nullptr, true); }); });
+
+    FrameRenderer plainRenderer(W, H);
+    auto plain = std::make_shared<Stage>(W, H);
+    plainRenderer.renderFrame(*plain, nullptr, true);
+    // The busy frame and the fill are timed in turn, so that each ratio compares the two under
+    // the same load of a shared machine.
+    std::vector<double> ratios;
+    Spread warm = measure([&] {
+        double busyMs = millisPer(20, [&] { renderer.renderFrame(*busy, nullptr, true); });
+        double fillMs = millisPer(50, [&] { plainRenderer.renderFrame(*plain, nullptr, true); });
+        ratios.push_back(fillMs > 0 ? busyMs / fillMs : 0);
+        return busyMs;
+    });
+    std::sort(ratios.begin(), ratios.end());
     Spread cold = measure([&] {
         return millisPer(5, [&] {
             renderer.dropCaches();
@@ -261,9 +274,6 @@ int main() {
         });
     });
 
-    FrameRenderer plainRenderer(W, H);
-    auto plain = std::make_shared<Stage>(W, H);
-    plainRenderer.renderFrame(*plain, nullptr, true);
     Spread fill = measure([&] { return millisPer(50, [&] { plainRenderer.renderFrame(*plain, nullptr, true); }); });
 
     FrameRenderer roundRenderer(W, H);
@@ -289,7 +299,8 @@ int main() {
     print("  the same, composited object by object", perObject);
     print("busy full frame, cold", cold);
     print("plain fill", fill);
-    std::printf("%-40s: %8.1f\n", "ratio busy (warm) / plain fill", fill.median > 0 ? warm.median / fill.median : 0.0);
+    std::printf("%-40s: %8.1f  (runs %.1f .. %.1f)\n", "ratio busy (warm) / plain fill", ratios[ratios.size() / 2],
+                ratios.front(), ratios.back());
     print("typical round frame", typical);
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

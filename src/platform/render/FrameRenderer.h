@@ -25,7 +25,7 @@ public:
     // Areas of at least this many pixels (a third of a smaller frame) are repainted in parallel
     // bands, with a helper thread for each quarter million; smaller ones are quicker on one
     // thread than waking others.
-    static constexpr std::int64_t PARALLEL_AREA = 256 * 1024;
+    static constexpr std::int64_t PARALLEL_AREA = 512 * 1024;
 
     // `threads` 0: up to eight, as the machine has cores; 1: everything on the calling thread.
     FrameRenderer(int width, int height, int threads = 0,
