@@ -71,6 +71,8 @@ function(bingo_fuzzers prefix dep)
   foreach(src ${sources})
     get_filename_component(stem ${src} NAME_WE)
     add_executable(${prefix}_${stem} ${src})
+    # The header-only test hosts and documents stand in for the app around the code under test.
+    target_include_directories(${prefix}_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     bingo_link_dep(link ${dep})
     target_link_libraries(${prefix}_${stem} PRIVATE ${link})
     target_link_options(${prefix}_${stem} PRIVATE -fsanitize=fuzzer)

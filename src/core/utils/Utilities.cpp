@@ -291,19 +291,38 @@ Value Utilities::jsonDeepConvert(const Value& map) {
     return map;
 }
 
-std::string Utilities::stringify(const Value& value, unsigned indent, int depthBudget) {
-    if (value.isString()) return value.stringValue();
-    std::string out;
+namespace {
+
+// Appends the dump of value to out; false once out has passed the limit. A value that holds
+// itself, or the same branch many times, would otherwise grow the text without bound.
+bool stringifyInto(std::string& out, const Value& value, unsigned indent, int depthBudget) {
     for (const auto& key : value.keys()) {
+        if (out.size() > Utilities::STRINGIFY_LIMIT) return false;
         Value member = value.get(key);
-        out += std::string(indent, '\t') + key + "[" + getClassName(member) + "]: ";
+        out += std::string(indent, '\t') + key + "[" + Utilities::getClassName(member) + "]: ";
         if (member.isBool() || member.isNumber() || member.isString()) {
             out += member.toString() + "\n";
         } else if (depthBudget > 0 && member.isContainer()) {
-            out += "\n" + stringify(member, indent + 1, depthBudget - 1);
+            out += "\n";
+            if (!stringifyInto(out, member, indent + 1, depthBudget - 1)) return false;
         } else {
             out += textOf(member);
         }
+    }
+    return out.size() <= Utilities::STRINGIFY_LIMIT;
+}
+
+}  // namespace
+
+std::string Utilities::stringify(const Value& value, unsigned indent, int depthBudget) {
+    if (value.isString()) return value.stringValue();
+    std::string out;
+    try {
+        if (!stringifyInto(out, value, indent, depthBudget))
+            logError("Utilities.stringify",
+                     Value("Utilities.stringify: the text passed " + std::to_string(STRINGIFY_LIMIT) + " characters"));
+    } catch (const std::exception& error) {
+        logError("Utilities.stringify", error);
     }
     return out;
 }

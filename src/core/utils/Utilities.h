@@ -41,6 +41,8 @@ public:
     static constexpr unsigned ERROR_SEVERE_FATAL = 1;
     // The log keeps at most this many characters; the oldest lines go first.
     static constexpr std::size_t LOG_CAPACITY = 4 * 1024 * 1024;
+    // stringify stops, reports and returns what it has once its text is this long.
+    static constexpr std::size_t STRINGIFY_LIMIT = 1024 * 1024;
 
     Utilities() = delete;
 

@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+// Value first, whichever header a file names: the callback templates below need it complete.
+// Value.h includes this header only after Value is defined.
+#include "platform/value/Value.h"
 
-class Value;
+namespace platform {
 
 // A callable that remembers how many parameters it declares (0 to 3) and is called with only
 // that many of the arguments offered, as callbacks of requests expect.
@@ -58,12 +60,6 @@ private:
     Body body_;
     int arity_ = 0;
 };
-
-}  // namespace platform
-
-#include "platform/value/Value.h"
-
-namespace platform {
 
 template <typename F, typename... A>
 Value Callback::wrap(F& fn, A&&... a) {

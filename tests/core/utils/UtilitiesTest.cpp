@@ -306,6 +306,20 @@ TEST(UtilitiesValues, JsonHelpersAndCopies) {
     EXPECT_EQ(Utilities::stringify(tree, 0, 0), "n[int]: 1\nc[Object]: [object Object]");
 }
 
+TEST(UtilitiesStringify, ATreeThatHoldsItselfStopsAtTheLimitAndIsReported) {
+    const auto since = Utilities::logTraces().size();
+    Value loop = Value::object();
+    loop.set("a", loop);
+    loop.set("b", loop);
+    const std::string text = Utilities::stringify(loop, 0, 60);
+    loop.remove("a");
+    loop.remove("b");
+    EXPECT_GT(text.size(), Utilities::STRINGIFY_LIMIT);
+    EXPECT_LT(text.size(), Utilities::STRINGIFY_LIMIT + 1024);
+    EXPECT_EQ(text.rfind("a[Object]: \n\ta[Object]: \n", 0), 0u);
+    EXPECT_NE(Utilities::logTraces().find("Utilities.stringify: the text passed", since), std::string::npos);
+}
+
 TEST(UtilitiesIds, UniqueIdsCountUp) {
     int a = Utilities::getUniqueId();
     EXPECT_EQ(Utilities::getUniqueId(), a + 1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bingo/vo/popups/PopupVOAchievementsItem.h"
+#include "bingo/vo/popups/VOValue.h"
 #include "core/vo/popup/PopupDataVO.h"
 
 namespace bingo {
@@ -21,6 +22,13 @@ public:
 
     const std::vector<std::shared_ptr<PopupVOAchievementsItem>>& list() const { return _list; }
     int completedCount() const { return _completedCount; }
+
+protected:
+    void listFields(Fields& fields) const override {
+        PopupDataVO::listFields(fields);
+        fields.emplace_back("list", voValue(_list));
+        fields.emplace_back("completedCount", _completedCount);
+    }
 
 private:
     std::vector<std::shared_ptr<PopupVOAchievementsItem>> _list;

@@ -20,6 +20,20 @@ public:
     bool claimed = false;
 
     bool completed() const { return count == maxCount; }
+
+protected:
+    void listFields(Fields& fields) const override {
+        BaseVO::listFields(fields);
+        fields.emplace_back("id", id);
+        fields.emplace_back("name", name);
+        fields.emplace_back("desc", desc);
+        fields.emplace_back("minCount", minCount);
+        fields.emplace_back("count", count);
+        fields.emplace_back("maxCount", maxCount);
+        fields.emplace_back("rewardChips", rewardChips);
+        fields.emplace_back("rewardCoins", rewardCoins);
+        fields.emplace_back("claimed", claimed);
+    }
 };
 
 }  // namespace bingo

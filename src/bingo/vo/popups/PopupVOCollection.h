@@ -46,6 +46,16 @@ public:
     // Item number from 1, as text, to how many were just won.
     platform::Value recentlyAddedItems = platform::Value::object();
 
+protected:
+    // The members behind setters are read through their getters and are not data fields.
+    void listFields(Fields& fields) const override {
+        PopupDataVO::listFields(fields);
+        fields.emplace_back("totalColmuns", totalColmuns);
+        fields.emplace_back("loadedClasses", loadedClasses);
+        fields.emplace_back("roomConfig", roomConfig);
+        fields.emplace_back("recentlyAddedItems", recentlyAddedItems);
+    }
+
 private:
     std::optional<std::string> _roomSfsId;
 };

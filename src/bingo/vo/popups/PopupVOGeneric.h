@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "bingo/vo/popups/VOValue.h"
 #include "core/vo/popup/PopupDataVO.h"
+#include "platform/art/DisplayHandle.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/value/Callback.h"
 
@@ -30,6 +32,25 @@ public:
     bool isBodyTextSelectable = false;
     // The consent popup: terms-of-service address, then privacy-policy address.
     std::vector<std::string> param;
+
+protected:
+    void listFields(Fields& fields) const override {
+        PopupDataVO::listFields(fields);
+        fields.emplace_back("title", voValue(title));
+        fields.emplace_back("body", voValue(body));
+        fields.emplace_back("hideClose", hideClose);
+        fields.emplace_back("totalButtons", totalButtons);
+        fields.emplace_back("buttonTexts", voValue(buttonTexts));
+        fields.emplace_back("callback", callback ? platform::Value::function(callback) : platform::Value(nullptr));
+        fields.emplace_back("bgScale", bgScale);
+        fields.emplace_back("textShiftPercent", textShiftPercent);
+        fields.emplace_back("customContainer", customContainer ? platform::art::DisplayHandle::wrap(customContainer)
+                                                               : platform::Value(nullptr));
+        fields.emplace_back("hasNoMediator", hasNoMediator);
+        fields.emplace_back("showOnPreloader", showOnPreloader);
+        fields.emplace_back("isBodyTextSelectable", isBodyTextSelectable);
+        fields.emplace_back("param", voValue(param));
+    }
 };
 
 }  // namespace bingo

@@ -14,6 +14,16 @@ public:
     int bonusCollection = 0;
     int bonusDefault = 0;
     std::string topInfo;
+
+protected:
+    void listFields(Fields& fields) const override {
+        PopupDataVO::listFields(fields);
+        fields.emplace_back("chipsReward", chipsReward);
+        fields.emplace_back("bonusLevel", bonusLevel);
+        fields.emplace_back("bonusCollection", bonusCollection);
+        fields.emplace_back("bonusDefault", bonusDefault);
+        fields.emplace_back("topInfo", topInfo);
+    }
 };
 
 }  // namespace bingo

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "bingo/vo/popups/VOValue.h"
 #include "core/vo/BaseVO.h"
 
 namespace bingo {
@@ -21,6 +22,17 @@ public:
     int patternRowCount = 5;
     // Cell positions of the item's winning pattern; absent for items without one.
     std::optional<std::vector<int>> pattern;
+
+protected:
+    void listFields(Fields& fields) const override {
+        BaseVO::listFields(fields);
+        fields.emplace_back("targetCount", targetCount);
+        fields.emplace_back("displayCount", displayCount);
+        fields.emplace_back("count", count);
+        fields.emplace_back("state", state);
+        fields.emplace_back("patternRowCount", patternRowCount);
+        fields.emplace_back("pattern", voValue(pattern));
+    }
 };
 
 }  // namespace bingo

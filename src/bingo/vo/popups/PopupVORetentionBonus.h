@@ -11,7 +11,7 @@ namespace bingo {
 // The come-back bonus popup: the day to reward, from 1, and one reward set per day.
 class PopupVORetentionBonus : public core::PopupDataVO {
 public:
-    explicit PopupVORetentionBonus(int rewardIndex = 0) : _rewardIndex(rewardIndex) {}
+    explicit PopupVORetentionBonus(int rewardIndex) : _rewardIndex(rewardIndex) {}
 
     int rewardIndex() const { return _rewardIndex; }
     const std::vector<std::shared_ptr<RewardData>>& rewards() const { return _rewards; }

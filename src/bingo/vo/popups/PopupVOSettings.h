@@ -7,7 +7,7 @@ namespace bingo {
 // The settings popup: whether it offers the back-to-lobby button.
 class PopupVOSettings : public core::PopupDataVO {
 public:
-    explicit PopupVOSettings(bool showLobby = false) : _showLobby(showLobby) {}
+    explicit PopupVOSettings(bool showLobby) : _showLobby(showLobby) {}
     bool showLobby() const { return _showLobby; }
 
 private:

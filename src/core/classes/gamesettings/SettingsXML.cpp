@@ -48,6 +48,24 @@ void forEachTarget(const Value& record, const Value& target, Apply apply) {
     }
 }
 
+// Whether target is node itself or lies somewhere inside it. Earlier defaults may have made parts
+// of the tree shared, so each container is walked once.
+bool holds(const Value& node, const Value& target, std::vector<Value>& seen) {
+    if (node.sameReference(target)) return true;
+    if (!node.isContainer()) return false;
+    for (const auto& walked : seen)
+        if (walked.sameReference(node)) return false;
+    seen.push_back(node);
+    for (const auto& key : node.keys())
+        if (holds(node.get(key), target, seen)) return true;
+    return false;
+}
+
+bool holds(const Value& node, const Value& target) {
+    std::vector<Value> seen;
+    return holds(node, target, seen);
+}
+
 }  // namespace
 
 Value SettingsXML::getSettingsAt(const std::vector<std::string>& keys) const {
@@ -79,15 +97,25 @@ Value SettingsXML::walk(const Value& record, const std::string& label) const {
     return node;
 }
 
-// A record whose path is missing is reported and skipped; the records after it still apply.
+// A record whose path is missing is reported and skipped; the records after it still apply. A
+// failure while one record is copied ends that record; any other failure ends the pass.
 void SettingsXML::applyDefaults() {
-    Value defaults = settings_.get(ELEM_DEFAULTS);
-    if (!defaults.isContainer()) return;
-    for (const auto& key : defaults.keys()) {
-        Value record = defaults.get(key);
-        if (!record.isContainer()) continue;
-        Value target = walk(record, "GameSettingsBase.applyDefaults");
-        if (!target.isUndefined()) applyDefault(record, target);
+    try {
+        Value defaults = settings_.get(ELEM_DEFAULTS);
+        if (!defaults.isContainer()) return;
+        for (const auto& key : defaults.keys()) {
+            Value record = defaults.get(key);
+            if (!record.isContainer()) continue;
+            Value target = walk(record, "GameSettingsBase.applyDefaults");
+            if (target.isUndefined()) continue;
+            try {
+                applyDefault(record, target);
+            } catch (const std::exception& error) {
+                Utilities::logError("SettingsXML.applyDefault.copy", error);
+            }
+        }
+    } catch (const std::exception& error) {
+        Utilities::logError("SettingsXML.applyDefaults", error);
     }
 }
 
@@ -97,6 +125,12 @@ void SettingsXML::applyDefault(const Value& record, const Value& target) {
 
 void SettingsXML::copyDefaults(const Value& record, const Value& target) {
     if (!target.isContainer()) return;
+    // Defaults are copied by reference: a record applied to a part of itself would hold itself.
+    if (holds(record, target)) {
+        Utilities::log("SettingsXML.applyDefault.copy, the defaults record for path \"" + field(record, FIELD_PATH) +
+                       "\" points inside itself and is left out");
+        return;
+    }
     bool parent = field(record, FIELD_ELEM_TYPE) == VALUE_ELEM_PARENT;
     for (const auto& name : record.keys()) {
         if (isSkipField(name)) continue;
@@ -111,13 +145,17 @@ void SettingsXML::copyDefaults(const Value& record, const Value& target) {
 }
 
 void SettingsXML::applyJsons() {
-    Value jsons = settings_.get(ELEM_JSON);
-    if (!jsons.isContainer()) return;
-    for (const auto& key : jsons.keys()) {
-        Value record = jsons.get(key);
-        if (!record.isContainer()) continue;
-        Value target = walk(record, "GameSettingsBase.applyJsons");
-        if (!target.isUndefined()) applyJson(record, target);
+    try {
+        Value jsons = settings_.get(ELEM_JSON);
+        if (!jsons.isContainer()) return;
+        for (const auto& key : jsons.keys()) {
+            Value record = jsons.get(key);
+            if (!record.isContainer()) continue;
+            Value target = walk(record, "GameSettingsBase.applyJsons");
+            if (!target.isUndefined()) applyJson(record, target);
+        }
+    } catch (const std::exception& error) {
+        Utilities::logError("SettingsXML.applyJsons", error);
     }
 }
 

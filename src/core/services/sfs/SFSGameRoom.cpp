@@ -1,5 +1,9 @@
 #include "core/services/sfs/SFSGameRoom.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace core {
 
 void SFSGameRoom::setGameDynamicData(const platform::Value& data)
@@ -23,6 +27,14 @@ void SFSGameRoom::cleanCurrentGameData()
     _gameDynamicData.set(KEY_BINGOS_LEFT, platform::Value(0));
     _gameDynamicData.set(KEY_TOTAL_CARDS, platform::Value(0));
     _gameDynamicData.set(KEY_COUNT_DOWN, platform::Value(-1));
+}
+
+// Both counts come from the server as they are: the difference is taken wide and kept in range.
+int SFSGameRoom::requiredCards() const
+{
+    const std::int64_t missing = static_cast<std::int64_t>(minCardsRequired()) - totalCards();
+    return static_cast<int>(std::clamp<std::int64_t>(missing, std::numeric_limits<int>::min(),
+        std::numeric_limits<int>::max()));
 }
 
 int SFSGameRoom::countDownToStartGame() const

@@ -26,7 +26,7 @@ public:
     int bingosLeft() const { return getGameDynamicDataInt(KEY_BINGOS_LEFT); }
     int totalPlayers() const { return getGameDynamicDataInt(KEY_TOTAL_PLAYERS); }
     int countDownToStartGame() const;
-    int requiredCards() const { return minCardsRequired() - totalCards(); }
+    int requiredCards() const;
 
     int getGameDynamicDataInt(const std::string& key) const;
     std::string getGameDynamicDataString(const std::string& key) const;

@@ -31,25 +31,30 @@ bool looksLikeJson(const platform::Value& value)
     return first == '{' || first == '[';
 }
 
+// Each member is visited once: an array's dense part by index, then only its named entries (keys()
+// of an array lists the indices first), so the work grows with the payload's size, not with 2^depth.
 void decodeAt(const platform::Value& container, int depth)
 {
     if (!container.isContainer() || depth > MAX_DECODE_DEPTH)
         return;
-    for (const auto& key : container.keys()) {
+    const std::size_t dense = container.length();
+    for (std::size_t i = 0; i < dense; ++i) {
+        auto value = container.at(i);
+        if (looksLikeJson(value)) {
+            value = Utilities::jsonObject(value.stringValue());
+            container.setAt(i, value);
+        }
+        decodeAt(value, depth + 1);
+    }
+    const auto keys = container.keys();
+    for (std::size_t k = container.isArray() ? dense : 0; k < keys.size(); ++k) {
+        const auto& key = keys[k];
         if (FREE_TEXT_KEYS.count(key))
             continue;
         auto value = container.get(key);
         if (looksLikeJson(value)) {
             value = Utilities::jsonObject(value.stringValue());
             container.set(key, value);
-        }
-        decodeAt(value, depth + 1);
-    }
-    for (std::size_t i = 0; i < container.length(); ++i) {
-        auto value = container.at(i);
-        if (looksLikeJson(value)) {
-            value = Utilities::jsonObject(value.stringValue());
-            container.setAt(i, value);
         }
         decodeAt(value, depth + 1);
     }

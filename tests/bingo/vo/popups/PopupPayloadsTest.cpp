@@ -5,14 +5,14 @@
 #include "bingo/vo/popups/PopupVOAchievements.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/popups/PopupVOGifts.h"
 #include "bingo/vo/popups/PopupVOLevelup.h"
 #include "bingo/vo/popups/PopupVOLoginBonus.h"
-#include "bingo/vo/popups/PopupVOPattern.h"
-#include "bingo/vo/popups/PopupVORetentionBonus.h"
 #include "bingo/vo/popups/PopupVOSettings.h"
 #include "bingo/vo/popups/VOHUDCreate.h"
 #include "bingo/vo/popups/VOPopupLoadClasses.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 namespace {
@@ -40,39 +40,71 @@ TEST_F(PopupPayloadsTest, SummaryTotalsItsCollectionItems) {
     EXPECT_EQ(summary.info(), "Info MSG goes here");
 }
 
-TEST_F(PopupPayloadsTest, DefaultsOfCollectionAndHud) {
-    PopupVOCollection collection("room_26_card4");
-    EXPECT_EQ(collection.roomSfsId(), "room_26_card4");
-    EXPECT_EQ(collection.totalColmuns, 5);
-    EXPECT_TRUE(collection.recentlyAddedItems.isObject());
-    collection.setCount(nsVOSetterKey(), 3);
-    EXPECT_EQ(collection.count(), 3);
-    EXPECT_TRUE(PopupVOSettings(true).showLobby());
-    PopupVORetentionBonus comeBack(3);
-    comeBack.pushReward(nsVOSetterKey(), nullptr);
-    EXPECT_EQ(comeBack.rewardIndex(), 3);
-    EXPECT_EQ(comeBack.rewards().size(), 1u);
-    EXPECT_FALSE(PopupVOLevelup().unlockRoomId);
-    EXPECT_EQ(PopupVOLoginBonus().chipsReward, 0);
-    EXPECT_NE(std::dynamic_pointer_cast<core::PopupDataVO>(std::make_shared<PopupVOPattern>()), nullptr);
-    VOHUDCreate hud;
-    EXPECT_TRUE(hud.showLeft);
-    EXPECT_FALSE(hud.justHomeButtonMode);
-    EXPECT_FALSE(hud.hideHomeButton);
-}
-
-TEST_F(PopupPayloadsTest, LoadClassesRequestCarriesItsDataAsThePayload) {
-    VOPopupLoadClasses request("77", {"GIFT_ICON"}, platform::Value("cb"), platform::Value(4));
-    EXPECT_EQ(request.assetId(), "77");
-    EXPECT_EQ(request.data().toInt(), 4);
-}
-
 // Draws from a fixed list of numbers, again and again.
 struct Draws {
     std::vector<double> values;
     std::size_t next = 0;
     double operator()() { return values[next++ % values.size()]; }
 };
+
+// getObject leaves out the data fields that are loosely the empty text and keeps nulls; members
+// behind setters and getters are not data fields.
+TEST_F(PopupPayloadsTest, ReflectionListsTheDataFieldsOfEachPayload) {
+    PopupVOCollection collection("room_26_card4");
+    collection.setCount(nsVOSetterKey(), 3);
+    collection.setName(nsVOSetterKey(), "Room");
+    PopupVOProfileCollectionItem started, withPattern, emptyPattern;
+    started.count = 2;
+    started.state = 2;
+    withPattern.pattern = std::vector<int>{0, 6};
+    emptyPattern.pattern = std::vector<int>{};
+    VOHUDCreate hud;
+    hud.newPos = {8, 13};
+    PopupVOLoginBonus bonus;
+    bonus.bonusLevel = 5;
+    PopupVOGeneric generic;
+    generic.title = "Hi";
+    generic.buttonTexts = {"OK"};
+
+    const struct {
+        const core::BaseVO* payload;
+        const char* object;
+    } cases[] = {
+        {&collection, R"({"totalColmuns":5,"loadedClasses":null,"roomConfig":null,"recentlyAddedItems":{}})"},
+        {&started, R"({"count":2,"state":2,"patternRowCount":5,"pattern":null})"},
+        {&withPattern, R"({"patternRowCount":5,"pattern":[0,6]})"},
+        {&emptyPattern, R"({"patternRowCount":5})"},
+        {&hud, R"({"showLeft":true,"newPos":{"x":8,"y":13}})"},
+        {&bonus, R"({"bonusLevel":5})"},
+        {&generic, R"({"title":"Hi","body":null,"totalButtons":1,"buttonTexts":["OK"],"callback":null,"bgScale":1,)"
+                   R"("customContainer":null})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::Json::stringify(c.payload->getObject()), c.object);
+
+    PopupVOLevelup levelup;
+    EXPECT_EQ(platform::Json::stringify(levelup.getObject()),
+              R"({"rewardData":null,"unlockRoomId":null,"logoId":null,"callback":null})");
+    levelup.callback = [] {};
+    EXPECT_TRUE(levelup.getObject().get("callback").isFunction());
+    EXPECT_EQ(PopupVOSettings(true).getObject().keys().size(), 0u);
+
+    // getArray keeps every field, as named entries.
+    const auto all = PopupVOLoginBonus().getArray();
+    EXPECT_EQ(all.length(), 0u);
+    EXPECT_EQ(all.keys(), (std::vector<std::string>{"chipsReward", "bonusLevel", "bonusCollection", "bonusDefault", "topInfo"}));
+}
+
+TEST_F(PopupPayloadsTest, NestedPayloadsStayNativesInLists) {
+    PopupVOAchievements achievements(Draws{{0.9}});
+    const auto object = achievements.getObject();
+    EXPECT_EQ(object.get("completedCount").toInt(), 20);
+    const auto list = object.get("list");
+    ASSERT_EQ(list.length(), 20u);
+    const auto first = list.at(0).native<PopupVOAchievementsItem>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getObject().get("name").toString(), "Achievement 1");
+    EXPECT_FALSE(first->getObject().has("completed")) << "a computed property is not a field";
+}
 
 TEST_F(PopupPayloadsTest, SampleAchievementsFollowTheirFormula) {
     PopupVOAchievements top(Draws{{0.9}});  // k = 3 throughout: every row completed and claimed

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/utils/Utilities.h"
 
@@ -124,6 +125,80 @@ TEST(SettingsXML, JsonFieldsAreDecodedAndMalformedOnesBecomeEmptyMaps) {
     EXPECT_TRUE(logged("Utilities.jsonObject, Error in converting jsonString :\"{broken\"", since));
     EXPECT_FALSE(rooms.get("3").has("data")) << "rooms without the field are left alone";
     EXPECT_TRUE(logged("GameSettingsBase.applyJsons, element \"nope\" doesn't exist.", since));
+}
+
+// Keeps the defaults section, which the parse drops once applied, to look at what the pass did.
+class KeepsDefaults : public GameSettingsXMLBase {
+public:
+    Value defaults;
+
+protected:
+    void applyDefaults() override {
+        defaults = settings_.get(ELEM_DEFAULTS);
+        GameSettingsXMLBase::applyDefaults();
+    }
+};
+
+TEST(SettingsXML, ADefaultsRecordAppliedInsideItselfIsRefused) {
+    const struct {
+        const char* path;
+        const char* single;
+    } cases[] = {{"defaults,d,sub", "1"}, {"defaults,d", "1"}, {"defaults", "0"}};
+    for (const auto& c : cases) {
+        auto since = Utilities::logTraces().size();
+        KeepsDefaults s;
+        s.initialize(*doc(std::string("<s><rooms><room id='1'/></rooms><defaults><d path='") + c.path +
+                          "' elem_type='parent' elem_is_single='" + c.single +
+                          "'><sub elem_type='leaf' x='1'/></d>"
+                          "<e path='rooms,room' elem_type='leaf' elem_is_single='0' color='red'/></defaults></s>"),
+                     "");
+        Value sub = s.defaults.get("d").get("sub");
+        EXPECT_FALSE(sub.has("sub")) << c.path;
+        EXPECT_TRUE(logged("SettingsXML.applyDefault.copy, the defaults record for path \"" + std::string(c.path) +
+                               "\" points inside itself",
+                           since))
+            << c.path;
+        EXPECT_EQ(s.getRooms().get("1").get("color").toString(), "red") << "the other records still apply";
+    }
+}
+
+// A step that fails inside a pass (here the log output, made to throw on one line) ends that
+// record or that pass; it is reported and the document stays usable.
+TEST(SettingsXML, AFailureInsideAPassEndsOnlyThatPartAndIsReported) {
+    const struct {
+        const char* failingLine;
+        bool laterDefaultsApply;
+        bool jsonDecoded;
+    } cases[] = {
+        {"element \"nothing\" doesn't exist", false, true},
+        {"Utilities.jsonObject", true, false},
+    };
+    for (const auto& c : cases) {
+        auto since = Utilities::logTraces().size();
+        const std::string failing = c.failingLine;
+        Utilities::setDebugOutput([failing](const std::string& line) {
+            if (line.find(failing) != std::string::npos) throw std::runtime_error("log output failed");
+        });
+        auto s = settings(kRooms);
+        Utilities::setDebugOutput(nullptr);
+        EXPECT_TRUE(logged("std::runtime_error: log output failed", since)) << failing;
+        EXPECT_EQ(s->getMasterInfo("mode").toString() == "classic", c.laterDefaultsApply) << failing;
+        EXPECT_EQ(s->getRooms().get("2").get("data").isObject(), c.jsonDecoded) << failing;
+        EXPECT_TRUE(s->getRooms().get("1").get("data").isObject()) << failing;
+        EXPECT_FALSE(s->getSettingsRoot().has("defaults")) << failing;
+    }
+
+    // A failure while one defaults record is copied ends only that record.
+    Utilities::setDebugOutput([](const std::string& line) {
+        if (line.find("points inside itself") != std::string::npos) throw std::runtime_error("log output failed");
+    });
+    KeepsDefaults s;
+    s.initialize(*doc("<s><rooms><room id='1'/></rooms><defaults><d path='defaults,d' elem_type='leaf' "
+                      "elem_is_single='1' x='1'/><e path='rooms,room' elem_type='leaf' elem_is_single='0' "
+                      "color='red'/></defaults></s>"),
+                 "");
+    Utilities::setDebugOutput(nullptr);
+    EXPECT_EQ(s.getRooms().get("1").get("color").toString(), "red");
 }
 
 TEST(SettingsXML, LookupsBeforeParsingAndAfterCleanUpGiveNull) {

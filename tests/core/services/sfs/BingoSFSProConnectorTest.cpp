@@ -155,4 +155,42 @@ TEST(SFSProConnector, DeepDecodingReadsJsonTextButLeavesPlayersFreeText)
     EXPECT_EQ(payload.get("plain").toString(), "text");
 }
 
+
+// Arrays nested `levels` deep around one JSON text: each level used to be walked through its keys
+// and again through its indices, so 65 levels never finished.
+platform::Value nestedAround(int levels, const char* text)
+{
+    auto inner = platform::Value::array({platform::Value(text)});
+    auto outer = inner;
+    for (int level = 1; level < levels; ++level)
+        outer = platform::Value::array({outer});
+    return outer;
+}
+
+platform::Value innermost(platform::Value value)
+{
+    while (value.isArray() && value.at(0).isArray() && value.length() == 1)
+        value = value.at(0);
+    return value.at(0);
+}
+
+TEST(SFSProConnector, DeepDecodingWalksEachMemberOnceUpToTheDepthLimit)
+{
+    const struct {
+        int levels;
+        bool decoded;
+    } cases[] = {{1, true}, {24, true}, {65, true}, {66, false}, {200, false}};
+    for (const auto& c : cases) {
+        auto payload = nestedAround(c.levels, "{\"k\": 1}");
+        core::SFSProConnector::decodePayload(payload);
+        EXPECT_EQ(innermost(payload).isObject(), c.decoded) << c.levels << " levels";
+    }
+    // Named entries of an array are decoded too.
+    auto mixed = platform::Value::array({platform::Value("[1]")});
+    mixed.set("named", platform::Value("[2, 3]"));
+    core::SFSProConnector::decodePayload(mixed);
+    EXPECT_EQ(mixed.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(mixed.get("named").length(), 2u);
+}
+
 }

@@ -43,6 +43,25 @@ TEST(SFSGameRoom, MasterDataFeedsPricesAndRequiredCardsAndSurvivesRoundCleanUp)
     EXPECT_EQ(room.cost(), 50);
 }
 
+TEST(SFSGameRoom, RequiredCardsStayInRangeWhateverTheCountsAre)
+{
+    const struct {
+        const char* master;
+        const char* dynamic;
+        int required;
+    } cases[] = {
+        {R"({"min_cards": 5})", R"({"tot_cards": 3})", 2},
+        {R"({"min_cards": 0})", R"({"tot_cards": -2147483648})", 2147483647},
+        {R"({"min_cards": -2147483648})", R"({"tot_cards": 1})", -2147483647 - 1},
+    };
+    for (const auto& c : cases) {
+        core::SFSGameRoom room;
+        room.updateRoomData(json(c.master));
+        room.setGameDynamicData(json(c.dynamic));
+        EXPECT_EQ(room.requiredCards(), c.required) << c.master << " " << c.dynamic;
+    }
+}
+
 TEST(SFSProGameRoom, TypeIsTheNameUpToItsLastUnderscore)
 {
     EXPECT_EQ(core::SFSProGameRoom::typeOf("bingo75_1"), "bingo75");

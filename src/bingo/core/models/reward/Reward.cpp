@@ -6,6 +6,7 @@
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/utils/Utilities.h"
 
 namespace bingo {
 
@@ -45,8 +46,14 @@ bool Reward::init(core::nsModelSetter, const std::string& type, const Value& qty
 }
 
 void Reward::add() {
+    // Login bonus, collection bonus and mystery rewards change no counter.
+    if (type_ != TYPE_CHIPS && type_ != TYPE_COINS && type_ != TYPE_BOOSTER && type_ != TYPE_KEYS && type_ != TYPE_XP)
+        return;
     const auto player = getInjectedInstance<BingoPlayer>();
-    if (!player) return;
+    if (!player) {
+        core::Utilities::logError("Reward.add, " + desc_);
+        return;
+    }
     const auto key = nsModelSetterKey();
     if (type_ == TYPE_CHIPS) player->setChips(key, qty_);
     else if (type_ == TYPE_COINS) player->setCoins(key, qty_);

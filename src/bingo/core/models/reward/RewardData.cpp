@@ -23,12 +23,19 @@ void RewardData::init(core::nsModelSetter key, const Value& rewardObject) {
 
 std::shared_ptr<Reward> RewardData::getReward(const std::string& type) const {
     for (const auto& r : rewards_)
-        if (r->type() == type) return r;
+        if (r && r->type() == type) return r;
     return nullptr;
 }
 
 void RewardData::add() {
-    for (const auto& r : rewards_) r->add();
+    for (const auto& r : rewards_) {
+        // Slots are emptied by cleanUp; what was added before stays added.
+        if (!r) {
+            core::Utilities::logError("RewardData.add");
+            return;
+        }
+        r->add();
+    }
 }
 
 std::shared_ptr<RewardData> RewardData::clone() const {
@@ -41,7 +48,8 @@ std::shared_ptr<RewardData> RewardData::clone() const {
 
 std::string RewardData::toString() const {
     std::string out = "Reward :";
-    for (std::size_t i = 0; i < rewards_.size(); ++i) out += "\n" + std::to_string(i + 1) + ". " + rewards_[i]->desc();
+    for (std::size_t i = 0; i < rewards_.size(); ++i)
+        if (rewards_[i]) out += "\n" + std::to_string(i + 1) + ". " + rewards_[i]->desc();
     return out;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "bingo/core/models/BingoModel.h"
+#include "bingo/models/room/card/PowerupCell.h"
 #include "core/ns/nsModelSetter.h"
 
 namespace bingo {
@@ -23,6 +26,8 @@ public:
     int powerupValue() const { return powerupValue_; }
     int extraData1() const { return extraData1_; }
     int extraData2() const { return extraData2_; }
+    // Nothing places one, so it stays null.
+    const std::shared_ptr<PowerupCell>& powerup() const { return powerup_; }
 
 private:
     int id_ = 0;
@@ -31,6 +36,7 @@ private:
     int powerupValue_ = 0;
     int extraData1_ = 0;
     int extraData2_ = 0;
+    std::shared_ptr<PowerupCell> powerup_;
 };
 
 }  // namespace bingo

@@ -81,6 +81,23 @@ TEST_F(RewardDataTest, CloneAndCleanUp) {
     EXPECT_EQ(data->rewards()[0], nullptr);
 }
 
+TEST_F(RewardDataTest, AddFailuresAreReportedAndStopNothingAlreadyAdded) {
+    const auto since = core::Utilities::logTraces().size();
+    const auto noPlayer = rewards(R"({"1": 10, "6": 25})");
+    injector().unmap<BingoPlayer>();
+    noPlayer->add();
+    const std::string log = core::Utilities::logTraces().substr(since);
+    EXPECT_NE(log.find("Reward.add, 10 Chips for you"), std::string::npos);
+    EXPECT_EQ(log.find("Reward.add, 25"), std::string::npos) << "a collection bonus needs no player";
+
+    const auto cleaned = rewards(R"({"4": 2})");
+    cleaned->cleanUp();
+    cleaned->add();
+    EXPECT_NE(core::Utilities::logTraces().find("RewardData.add", since), std::string::npos);
+    EXPECT_EQ(cleaned->getReward("4"), nullptr);
+    EXPECT_EQ(cleaned->toString(), "Reward :");
+}
+
 TEST_F(RewardDataTest, AnalyticsRecordsSumRewardsAndKeepTheCents) {
     LoggerTypePurchaseVO record;
     record.generateFromReward(*rewards(R"({"1": 10, "4": 2, "6": 25})"));

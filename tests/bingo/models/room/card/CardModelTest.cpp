@@ -64,6 +64,8 @@ TEST(CardModel, PositionsRunColumnByColumn) {
     EXPECT_EQ(card->getCellIndex(75), (CardModel::Indices{-1, -1}));
     EXPECT_EQ(card->dimensions(), (std::vector<int>{5, 5, 5, 5, 5}));
     EXPECT_EQ(card->title(), (std::vector<std::string>{"B", "I", "N", "G", "O"}));
+    for (const auto& column : card->cells())
+        for (const auto& cell : column) EXPECT_EQ(cell->powerup(), nullptr) << "nothing places a power-up on a cell";
 }
 
 TEST(CardModel, HiddenValuesFollowTheRunningPositionWhenColumnsDiffer) {
