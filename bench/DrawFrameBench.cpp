@@ -1,10 +1,19 @@
-// Times a busy 2048 x 1536 frame (hundreds of shapes, text fields and bitmaps) against a plain
-// fill of the same surface, and prints both and their ratio.
+// Times the retained frame renderer at 2048 x 1536: a busy full frame (hundreds of shapes, text
+// fields and bitmaps) with its rasters kept (its unchanged layer settled into one raster, and
+// also composited object by object) and drawn cold, against a plain fill of the same surface,
+// and a typical round frame of a game screen (four cards; one ball called, three cells
+// daubed, one counter tweening and one chat line arriving). Each figure is the median of several
+// runs, with their spread.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -12,10 +21,12 @@
 #include "platform/render/FrameRenderer.h"
 
 using namespace platform::display;
+using platform::render::FrameRenderer;
 
 namespace {
 
 constexpr int W = 2048, H = 1536;
+constexpr int RUNS = 7;
 
 std::shared_ptr<Stage> busyStage() {
     auto stage = std::make_shared<Stage>(W, H);
@@ -62,24 +73,238 @@ std::shared_ptr<Stage> busyStage() {
     return stage;
 }
 
-double millisPerFrame(platform::render::FrameRenderer& renderer, const Stage& stage, int frames) {
-    renderer.renderFrame(stage, nullptr, true);
+std::shared_ptr<TextField> label(const std::string& text, double size, std::uint32_t colour, bool bold = true) {
+    auto t = std::make_shared<TextField>();
+    t->setDefaultTextFormat(TextFormat("DejaVu Sans", size, colour, bold));
+    t->setAutoSize(TextFieldAutoSize::Left);
+    t->setText(text);
+    return t;
+}
+
+// A game screen: background, HUD with counters, four cards of 25 numbered cells, the called
+// ball with its history, and a chat panel whose lines scroll under a rectangular mask.
+struct RoundScene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+    std::vector<std::shared_ptr<Sprite>> cells;
+    std::shared_ptr<TextField> ball, counter;
+    std::shared_ptr<Sprite> chatLines;
+    std::vector<std::shared_ptr<Sprite>> history;
+    int calls = 0, daubs = 0, chats = 0;
+    double chips = 12000;
+
+    RoundScene() {
+        auto bgPixels = std::make_shared<BitmapData>(W, H, false, 0xFF1B3A6B);
+        for (int y = 0; y < H; y += 64) bgPixels->fillRect({0, double(y), double(W), 32}, 0xFF20457E);
+        stage->addChild(std::make_shared<Bitmap>(bgPixels));
+
+        auto hud = std::make_shared<Sprite>();
+        hud->graphics().beginGradientFill(GradientType::Linear, {0x2B1055, 0x7597DE}, {1, 1}, {0, 255},
+                                          Matrix::gradientBox(W, 110, 1.5708));
+        hud->graphics().drawRect(0, 0, W, 110);
+        stage->addChild(hud);
+        counter = label("12,000", 40, 0xFFD700);
+        counter->setX(1700);
+        counter->setY(30);
+        hud->addChild(counter);
+        auto level = label("Level 12", 36, 0xFFFFFF);
+        level->setX(60);
+        level->setY(32);
+        hud->addChild(level);
+
+        for (int c = 0; c < 4; ++c) {
+            auto card = std::make_shared<Sprite>();
+            auto frame = std::make_shared<Shape>();
+            frame->graphics().lineStyle(4, 0x8B4513);
+            frame->graphics().beginFill(0xFFF8E7);
+            frame->graphics().drawRoundRect(0, 0, 600, 640, 40);
+            frame->setFilters({std::make_shared<GlowFilter>(0x000000, 0.4, 12, 12, 1, 1)});
+            card->addChild(frame);
+            card->setX(120 + (c % 2) * 700);
+            card->setY(180 + (c / 2) * 680);
+            for (int col = 0; col < 5; ++col) {
+                auto head = label(std::string(1, "BINGO"[col]), 48, 0xC0392B);
+                head->setX(40 + col * 110);
+                head->setY(12);
+                card->addChild(head);
+                for (int row = 0; row < 5; ++row) {
+                    auto cell = std::make_shared<Sprite>();
+                    cell->graphics().beginFill(0xFFFFFF);
+                    cell->graphics().drawRoundRect(0, 0, 100, 100, 16);
+                    cell->setX(30 + col * 110);
+                    cell->setY(80 + row * 108);
+                    auto number = label(std::to_string(col * 15 + row * 3 + c + 1), 40, 0x222222);
+                    number->setX(22);
+                    number->setY(26);
+                    cell->addChild(number);
+                    card->addChild(cell);
+                    cells.push_back(cell);
+                }
+            }
+            stage->addChild(card);
+        }
+
+        auto ballHolder = std::make_shared<Sprite>();
+        ballHolder->setX(1560);
+        ballHolder->setY(200);
+        auto disc = std::make_shared<Shape>();
+        disc->graphics().beginGradientFill(GradientType::Radial, {0xFFFFFF, 0xE74C3C}, {1, 1}, {0, 255},
+                                           Matrix::gradientBox(260, 260));
+        disc->graphics().drawCircle(130, 130, 130);
+        ballHolder->addChild(disc);
+        ball = label("B 7", 80, 0x111111);
+        ball->setX(60);
+        ball->setY(80);
+        ballHolder->addChild(ball);
+        stage->addChild(ballHolder);
+        for (int i = 0; i < 5; ++i) {
+            auto small = std::make_shared<Sprite>();
+            small->graphics().beginFill(0x3498DB);
+            small->graphics().drawCircle(40, 40, 40);
+            small->addChild(label(std::to_string(i + 1), 30, 0xFFFFFF));
+            small->setX(1540 + i * 90);
+            small->setY(500);
+            stage->addChild(small);
+            history.push_back(small);
+        }
+
+        auto chat = std::make_shared<Sprite>();
+        chat->graphics().beginFill(0x000000, 0.5);
+        chat->graphics().drawRect(0, 0, 460, 600);
+        chat->setX(1540);
+        chat->setY(760);
+        chatLines = std::make_shared<Sprite>();
+        chat->addChild(chatLines);
+        auto clip = std::make_shared<Shape>();
+        clip->graphics().beginFill(0);
+        clip->graphics().drawRect(1540, 760, 460, 600);
+        stage->addChild(clip);
+        chatLines->setMask(clip);
+        stage->addChild(chat);
+        for (int i = 0; i < 12; ++i) addChatLine();
+    }
+
+    void addChatLine() {
+        auto line = label("Player" + std::to_string(chats % 9) + ": good luck everyone " + std::to_string(chats), 24,
+                          0xFFFFFF, false);
+        line->setX(12);
+        line->setY(chats * 40);
+        chatLines->addChild(line);
+        ++chats;
+        // The newest line sits at the bottom of the panel.
+        chatLines->setY(std::min(0, 560 - chats * 40));
+    }
+
+    // One frame of a round.
+    void step() {
+        ++calls;
+        ball->setText(std::string(1, "BINGO"[calls % 5]) + " " + std::to_string(calls % 75 + 1));
+        for (int i = 0; i < 3; ++i) {
+            auto& cell = cells[(daubs++ * 37) % cells.size()];
+            auto daub = std::make_shared<Shape>();
+            daub->graphics().beginFill(0xE91E63, 0.8);
+            daub->graphics().drawCircle(50, 50, 42);
+            cell->addChild(daub);
+            if (cell->numChildren() > 3) cell->removeChildAt(1);
+        }
+        chips += 37.5;
+        counter->setText(std::to_string(static_cast<int>(chips)));
+        addChatLine();
+        if (chatLines->numChildren() > 30) chatLines->removeChildAt(0);
+    }
+};
+
+struct Spread {
+    double median, low, high;
+};
+
+Spread measure(const std::function<double()>& once) {
+    std::vector<double> runs;
+    for (int i = 0; i < RUNS; ++i) runs.push_back(once());
+    std::sort(runs.begin(), runs.end());
+    return {runs[runs.size() / 2], runs.front(), runs.back()};
+}
+
+double millisPer(int frames, const std::function<void()>& frame) {
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) renderer.renderFrame(stage, nullptr, true);
+    for (int i = 0; i < frames; ++i) frame();
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / frames;
+}
+
+void print(const char* what, const Spread& s) {
+    std::printf("%-40s: %8.3f ms  (runs %.3f .. %.3f)\n", what, s.median, s.low, s.high);
 }
 
 }  // namespace
 
 int main() {
-    platform::render::FrameRenderer renderer(W, H);
+    FrameRenderer renderer(W, H);
     auto busy = busyStage();
+    renderer.renderFrame(*busy, nullptr, true);
+    // One shape moving keeps the layer from settling into one raster: every object is composited
+    // from its own.
+    auto& layer = static_cast<DisplayObjectContainer&>(*busy->getChildAt(0));
+    int nudge = 0;
+    Spread perObject = measure([&] {
+        return millisPer(20, [&] {
+            layer.getChildAt(0)->setX(nudge++ % 2);
+            renderer.renderFrame(*busy, nullptr, true);
+        });
+    });
+    for (std::uint64_t i = 0; i <= platform::render::SettledContainers::SETTLE_FRAMES; ++i)
+        renderer.renderFrame(*busy, nullptr, true);
+
+    FrameRenderer plainRenderer(W, H);
     auto plain = std::make_shared<Stage>(W, H);
-    double busyMs = millisPerFrame(renderer, *busy, 20);
-    double plainMs = millisPerFrame(renderer, *plain, 50);
-    std::printf("busy frame (580 objects) : %8.3f ms\n", busyMs);
-    std::printf("plain fill               : %8.3f ms\n", plainMs);
-    std::printf("ratio busy / plain       : %8.1f\n", plainMs > 0 ? busyMs / plainMs : 0.0);
+    plainRenderer.renderFrame(*plain, nullptr, true);
+    // The busy frame and the fill are timed in turn, so that each ratio compares the two under
+    // the same load of a shared machine.
+    std::vector<double> ratios;
+    Spread warm = measure([&] {
+        double busyMs = millisPer(20, [&] { renderer.renderFrame(*busy, nullptr, true); });
+        double fillMs = millisPer(50, [&] { plainRenderer.renderFrame(*plain, nullptr, true); });
+        ratios.push_back(fillMs > 0 ? busyMs / fillMs : 0);
+        return busyMs;
+    });
+    std::sort(ratios.begin(), ratios.end());
+    Spread cold = measure([&] {
+        return millisPer(5, [&] {
+            renderer.dropCaches();
+            renderer.renderFrame(*busy, nullptr, true);
+        });
+    });
+
+    Spread fill = measure([&] { return millisPer(50, [&] { plainRenderer.renderFrame(*plain, nullptr, true); }); });
+
+    FrameRenderer roundRenderer(W, H);
+    RoundScene round;
+    roundRenderer.renderFrame(*round.stage, nullptr, true);
+    for (int i = 0; i < 30; ++i) {
+        round.step();
+        roundRenderer.renderFrame(*round.stage, nullptr);
+    }
+    std::int64_t repainted = 0;
+    int rounds = 0;
+    Spread typical = measure([&] {
+        return millisPer(40, [&] {
+            round.step();
+            roundRenderer.renderFrame(*round.stage, nullptr);
+            for (const auto& r : roundRenderer.repainted()) repainted += r.area();
+            ++rounds;
+        });
+    });
+
+    std::printf("busy frame: 580 objects, full repaint, %u threads at most\n", 8u);
+    print("busy full frame, caches warm", warm);
+    print("  the same, composited object by object", perObject);
+    print("busy full frame, cold", cold);
+    print("plain fill", fill);
+    std::printf("%-40s: %8.1f  (runs %.1f .. %.1f)\n", "ratio busy (warm) / plain fill", ratios[ratios.size() / 2],
+                ratios.front(), ratios.back());
+    print("typical round frame", typical);
+    std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
+                100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
+    std::printf("%-40s: %8.1f MiB of %zu MiB\n", "raster cache (busy scene)", renderer.cacheBytes() / 1048576.0,
+                renderer.cacheBudget() >> 20);
     return 0;
 }

@@ -2,12 +2,24 @@
 
 namespace platform::display {
 
+Bitmap::Bitmap(BitmapDataPtr data, bool smoothing) : bitmapData_(std::move(data)), smoothing_(smoothing) {
+    if (bitmapData_) bitmapData_->addUser(*this);
+}
+
+Bitmap::~Bitmap() {
+    if (bitmapData_) bitmapData_->removeUser(*this);
+}
+
 void Bitmap::setBitmapData(BitmapDataPtr data) {
+    if (data == bitmapData_) return;
+    if (bitmapData_) bitmapData_->removeUser(*this);
     bitmapData_ = std::move(data);
+    if (bitmapData_) bitmapData_->addUser(*this);
     invalidate();
 }
 
 void Bitmap::setSmoothing(bool v) {
+    if (v == smoothing_) return;
     smoothing_ = v;
     invalidate();
 }

@@ -8,8 +8,8 @@ namespace platform::display {
 // Shows a bitmap at its pixel size in local space.
 class Bitmap : public DisplayObject {
 public:
-    explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false)
-        : bitmapData_(std::move(data)), smoothing_(smoothing) {}
+    explicit Bitmap(BitmapDataPtr data = nullptr, bool smoothing = false);
+    ~Bitmap() override;
 
     const BitmapDataPtr& bitmapData() const { return bitmapData_; }
     void setBitmapData(BitmapDataPtr data);

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "platform/display/ChangeCounter.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/LiveObjects.h"
 #include "platform/display/Pixels.h"
 #include "platform/render/DisplayListRenderer.h"
 
@@ -125,7 +126,21 @@ void BitmapData::dispose() {
 
 void BitmapData::markChanged() {
     if (surface_) cairo_surface_mark_dirty(surface_);
-    ChangeCounter::bump();
+    const auto& live = LiveObjects::all();
+    std::erase_if(users_, [&](std::uint64_t serial) {
+        auto it = live.find(serial);
+        if (it == live.end()) return true;
+        it->second->invalidate();
+        return false;
+    });
+}
+
+void BitmapData::addUser(const DisplayObject& user) {
+    if (std::find(users_.begin(), users_.end(), user.serial()) == users_.end()) users_.push_back(user.serial());
+}
+
+void BitmapData::removeUser(const DisplayObject& user) {
+    std::erase(users_, user.serial());
 }
 
 void BitmapData::forceOpaque() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
@@ -55,6 +56,10 @@ public:
     cairo_surface_t* surface() const { return surface_; }
     void markChanged();
 
+    // Display objects that show these pixels; they are redrawn when the pixels change.
+    void addUser(const DisplayObject& user);
+    void removeUser(const DisplayObject& user);
+
 private:
     void forceOpaque();
 
@@ -62,6 +67,7 @@ private:
     int height_ = 0;
     bool transparent_ = true;
     cairo_surface_t* surface_ = nullptr;
+    std::vector<std::uint64_t> users_;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

@@ -8,26 +8,53 @@ namespace platform::display {
 
 namespace {
 
-// One running-sum box pass over a line of `n` values spaced `step` apart, per channel.
+// Rounded division by the window through a multiply, exact for the sums a window of bytes can
+// reach while the window is below 4096 (wider ones divide).
+struct Divider {
+    explicit Divider(std::uint32_t d) : d(d), half(d / 2), mul((std::uint64_t(1) << 32) / d + 1) {}
+    std::uint32_t operator()(std::uint32_t sum) const {
+        return d < 4096 ? static_cast<std::uint32_t>(((sum + half) * mul) >> 32) : (sum + half) / d;
+    }
+    std::uint32_t d, half;
+    std::uint64_t mul;
+};
+
+// One running-sum box pass over a line of `n` pixels spaced `step` apart, the four channels at once.
 void boxLine(std::uint32_t* line, int n, int step, int radius, std::vector<std::uint32_t>& tmp) {
     if (radius <= 0 || n <= 1) return;
     tmp.resize(n);
     for (int i = 0; i < n; ++i) tmp[i] = line[i * step];
-    int window = 2 * radius + 1;
-    std::uint32_t sum[4] = {0, 0, 0, 0};
-    auto add = [&](std::uint32_t p, int sign) {
-        for (int c = 0; c < 4; ++c) sum[c] += sign * ((p >> (8 * c)) & 0xFF);
-    };
-    for (int i = -radius; i <= radius; ++i)
-        if (i >= 0 && i < n) add(tmp[i], 1);
+    const Divider div(2 * radius + 1);
+    std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    auto add = [&](std::uint32_t p) { s0 += p & 0xFF, s1 += (p >> 8) & 0xFF, s2 += (p >> 16) & 0xFF, s3 += p >> 24; };
+    auto sub = [&](std::uint32_t p) { s0 -= p & 0xFF, s1 -= (p >> 8) & 0xFF, s2 -= (p >> 16) & 0xFF, s3 -= p >> 24; };
+    for (int i = 0; i <= radius && i < n; ++i) add(tmp[i]);
     for (int i = 0; i < n; ++i) {
-        std::uint32_t out = 0;
-        for (int c = 0; c < 4; ++c) out |= ((sum[c] + window / 2) / window) << (8 * c);
-        line[i * step] = out;
+        line[i * step] = div(s0) | (div(s1) << 8) | (div(s2) << 16) | (div(s3) << 24);
         int leave = i - radius, enter = i + radius + 1;
-        if (leave >= 0) add(tmp[leave], -1);
-        if (enter < n) add(tmp[enter], 1);
+        if (leave >= 0) sub(tmp[leave]);
+        if (enter < n) add(tmp[enter]);
     }
+}
+
+// The same over one byte a pixel.
+void boxLine(std::uint8_t* line, int n, int step, int radius, std::vector<std::uint8_t>& tmp) {
+    if (radius <= 0 || n <= 1) return;
+    tmp.resize(n);
+    for (int i = 0; i < n; ++i) tmp[i] = line[i * step];
+    const Divider div(2 * radius + 1);
+    std::uint32_t sum = 0;
+    for (int i = 0; i <= radius && i < n; ++i) sum += tmp[i];
+    for (int i = 0; i < n; ++i) {
+        line[i * step] = static_cast<std::uint8_t>(div(sum));
+        int leave = i - radius, enter = i + radius + 1;
+        if (leave >= 0) sum -= tmp[leave];
+        if (enter < n) sum += tmp[enter];
+    }
+}
+
+std::uint32_t channel(float v) {
+    return !(v > 0) ? 0u : v >= 255 ? 255u : static_cast<std::uint32_t>(v + 0.5f);
 }
 
 }  // namespace
@@ -51,42 +78,59 @@ void BitmapFilter::shadow(PixelBuffer& px, std::uint32_t color, double alpha, do
                           double strength, int quality, bool inner, bool knockout, bool hideObject, double dx,
                           double dy) {
     int w = px.width, h = px.height;
-    std::vector<std::uint32_t> mask(static_cast<size_t>(w) * h, 0);
-    PixelBuffer m{mask.data(), w, h, w};
+    // The shadow's coverage: the drawing's alpha (its complement inside, for an inner shadow), offset.
+    std::vector<std::uint8_t> mask(static_cast<size_t>(w) * h, 0);
     int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int sx = x - ox, sy = y - oy;
-            std::uint32_t a = (sx >= 0 && sy >= 0 && sx < w && sy < h) ? px.at(sx, sy) >> 24 : (inner ? 0 : 0);
-            if (inner) a = 255 - ((sx >= 0 && sy >= 0 && sx < w && sy < h) ? px.at(sx, sy) >> 24 : 0);
-            m.at(x, y) = a << 24;
+            std::uint32_t a = (sx >= 0 && sy >= 0 && sx < w && sy < h) ? px.at(sx, sy) >> 24 : 0;
+            mask[size_t(y) * w + x] = static_cast<std::uint8_t>(inner ? 255 - a : a);
         }
-    blur(m, blurX, blurY, quality);
-    double r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
-    for (int y = 0; y < h; ++y)
+    int rx = static_cast<int>(std::max(blurX, 0.0) / 2), ry = static_cast<int>(std::max(blurY, 0.0) / 2);
+    std::vector<std::uint8_t> tmp;
+    for (int pass = 0; pass < std::clamp(quality, 1, 15); ++pass) {
+        if (rx > 0)
+            for (int y = 0; y < h; ++y) boxLine(&mask[size_t(y) * w], w, 1, rx, tmp);
+        if (ry > 0)
+            for (int x = 0; x < w; ++x) boxLine(&mask[x], h, w, ry, tmp);
+    }
+    const float r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
+    // The shadow's alpha for each coverage value.
+    float shade[256];
+    for (int i = 0; i < 256; ++i)
+        shade[i] = std::clamp(i / 255.0f * static_cast<float>(strength), 0.0f, 1.0f) *
+                   static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+    const bool plainOuter = !inner && !knockout && !hideObject;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = &px.at(0, y);
+        const std::uint8_t* m = &mask[size_t(y) * w];
         for (int x = 0; x < w; ++x) {
-            std::uint32_t src = px.at(x, y);
-            double srcA = (src >> 24) / 255.0;
-            double sa = std::clamp((m.at(x, y) >> 24) / 255.0 * strength, 0.0, 1.0) * std::clamp(alpha, 0.0, 1.0);
+            std::uint32_t src = row[x];
+            // An outer shadow shows only where the drawing is not opaque.
+            if (plainOuter && (m[x] == 0 || src >> 24 == 255)) continue;
+            float srcA = (src >> 24) * (1.0f / 255);
+            float sa = shade[m[x]];
             if (inner) sa *= srcA;
             // The shadow pixel, premultiplied.
-            double s[4] = {b * sa, g * sa, r * sa, 255.0 * sa};
-            double d[4] = {double(src & 0xFF), double((src >> 8) & 0xFF), double((src >> 16) & 0xFF), double(src >> 24)};
-            double out[4];
-            for (int c = 0; c < 4; ++c) {
-                if (inner)
-                    out[c] = knockout ? s[c] : s[c] + d[c] * (1 - sa);
-                else if (knockout)
-                    out[c] = s[c] * (1 - srcA);
-                else if (hideObject)
-                    out[c] = s[c];
-                else
-                    out[c] = d[c] + s[c] * (1 - srcA);
-            }
+            float s[4] = {b * sa, g * sa, r * sa, 255.0f * sa};
+            float d[4] = {float(src & 0xFF), float((src >> 8) & 0xFF), float((src >> 16) & 0xFF), float(src >> 24)};
             std::uint32_t p = 0;
-            for (int c = 0; c < 4; ++c) p |= static_cast<std::uint32_t>(std::clamp(std::lround(out[c]), 0L, 255L)) << (8 * c);
-            px.at(x, y) = p;
+            for (int c = 0; c < 4; ++c) {
+                float out;
+                if (plainOuter)
+                    out = d[c] + s[c] * (1 - srcA);
+                else if (inner)
+                    out = knockout ? s[c] : s[c] + d[c] * (1 - sa);
+                else if (knockout)
+                    out = s[c] * (1 - srcA);
+                else
+                    out = s[c];
+                p |= channel(out) << (8 * c);
+            }
+            row[x] = p;
         }
+    }
 }
 
 }  // namespace platform::display

@@ -9,7 +9,7 @@ namespace platform::display {
 
 void ColorMatrixFilter::apply(PixelBuffer& px) const {
     const Values& m = matrix;
-    auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    auto ch = [](double v) { return !(v > 0) ? 0u : v >= 255 ? 255u : static_cast<std::uint32_t>(v + 0.5); };
     for (int y = 0; y < px.height; ++y)
         for (int x = 0; x < px.width; ++x) {
             std::uint32_t c = Pixels::unpremultiply(px.at(x, y));

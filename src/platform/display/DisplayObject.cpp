@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/display/ChangeCounter.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/LiveObjects.h"
 #include "platform/display/Stage.h"
@@ -11,18 +10,112 @@
 namespace platform::display {
 
 namespace {
+
 const std::vector<DisplayObjectPtr> noChildren;
+
+std::uint64_t nextVersion() {
+    static std::uint64_t version = 0;
+    return ++version;
 }
 
-DisplayObject::DisplayObject() : serial_(LiveObjects::add(this)) {}
+Rectangle wholePixels(const Rectangle& r) {
+    if (r.isEmpty()) return {};
+    double l = std::floor(r.x), t = std::floor(r.y);
+    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
+int filterReach(const std::vector<BitmapFilterPtr>& filters) {
+    int pad = 0;
+    for (const auto& f : filters) pad += f->padding();
+    return pad;
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject()
+    : serial_(LiveObjects::add(this)), contentVersion_(nextVersion()), treeVersion_(contentVersion_) {}
 
 DisplayObject::~DisplayObject() {
     LiveObjects::remove(serial_);
     if (mask_) mask_->maskedBy_ = nullptr;
 }
 
+DisplayObject* DisplayObject::renderParent() const {
+    if (parent_) return parent_;
+    return renderOwner_;
+}
+
 void DisplayObject::invalidate() {
-    ChangeCounter::bump();
+    noteDamage(true);
+}
+
+void DisplayObject::noteDamage(bool content, bool self) {
+    // A mask that masks one of its own ancestors' masks must not loop.
+    static int depth = 0;
+    if (depth > 8) return;
+    ++depth;
+    std::uint64_t v = nextVersion();
+    if (content) contentVersion_ = v;
+    int reach = 0;
+    const DisplayObject* top = this;
+    for (DisplayObject* o = this; o; o = o->renderParent()) {
+        if (o != this || self) o->treeVersion_ = v;
+        o->boundsDirty_ = true;
+        if (o != this) reach += filterReach(o->filters_);
+        if (o->maskedBy_) o->maskedBy_->noteDamage(false);
+        top = o;
+    }
+    if (const auto* stage = dynamic_cast<const Stage*>(top)) {
+        // The old area stays as it was drawn until the next frame: once per journal is enough.
+        DamageJournal& journal = stage->journal();
+        if (notedStamp_ != journal.stamp()) {
+            notedStamp_ = journal.stamp();
+            if (!paintBounds_.isEmpty()) journal.addRect(paintBounds_.inflated(reach, reach));
+            journal.addObject(weak_from_this());
+        }
+    }
+    --depth;
+}
+
+void DisplayObject::setParent(DisplayObjectContainer* parent) {
+    parent_ = parent;
+    markWorldDirty();
+}
+
+void DisplayObject::transformChanged() {
+    matrixDirty_ = true;
+    markWorldDirty();
+    noteDamage(false, false);
+}
+
+void DisplayObject::markWorldDirty() {
+    // The whole subtree is visited, not only the part not yet marked: a mask in it moves with it,
+    // and what it masks must be redrawn even when that lies elsewhere.
+    worldDirty_ = true;
+    if (maskedBy_) maskedBy_->noteDamage(false);
+    for (const auto& child : renderChildren())
+        if (child && child->parent_ == this) child->markWorldDirty();
+}
+
+Rectangle DisplayObject::paintBounds(const Matrix& toDevice) const {
+    if (!boundsDirty_ && paintMatrix_ == toDevice) return paintBounds_;
+    Rectangle r;
+    if (visible_ && !isMask()) {
+        Rectangle own = contentBounds();
+        if (!own.isEmpty()) r = toDevice.transformRect(own);
+        for (const auto& child : renderChildren())
+            if (child) r = r.unite(child->paintBounds(child->matrix().concat(toDevice)));
+        int pad = filterReach(filters_);
+        // One pixel more for hairlines and antialiased edges that straddle the bounds.
+        if (!r.isEmpty()) r = wholePixels(r).inflated(pad + 1, pad + 1);
+        // Nothing shows outside the mask (its place on the root, where the renderer draws it).
+        if (mask_ && !r.isEmpty())
+            r = r.intersection(wholePixels(mask_->boundsUnder(mask_->concatenatedMatrix())).inflated(1, 1));
+    }
+    paintBounds_ = r;
+    paintMatrix_ = toDevice;
+    boundsDirty_ = false;
+    return r;
 }
 
 Stage* DisplayObject::stage() const {
@@ -39,25 +132,25 @@ const DisplayObject* DisplayObject::root() const {
 void DisplayObject::setX(double v) {
     if (v == x_ || std::isnan(v)) return;
     x_ = v;
-    invalidate();
+    transformChanged();
 }
 
 void DisplayObject::setY(double v) {
     if (v == y_ || std::isnan(v)) return;
     y_ = v;
-    invalidate();
+    transformChanged();
 }
 
 void DisplayObject::setScaleX(double v) {
     if (v == scaleX_ || std::isnan(v)) return;
     scaleX_ = v;
-    invalidate();
+    transformChanged();
 }
 
 void DisplayObject::setScaleY(double v) {
     if (v == scaleY_ || std::isnan(v)) return;
     scaleY_ = v;
-    invalidate();
+    transformChanged();
 }
 
 void DisplayObject::setRotation(double degrees) {
@@ -67,25 +160,29 @@ void DisplayObject::setRotation(double degrees) {
     if (r < -180) r += 360;
     if (r == rotation_) return;
     rotation_ = r;
-    invalidate();
+    transformChanged();
 }
 
 void DisplayObject::setAlpha(double v) {
     if (v == alpha_ || std::isnan(v)) return;
     alpha_ = v;
-    invalidate();
+    noteDamage(false, false);
 }
 
 void DisplayObject::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    invalidate();
+    noteDamage(false, false);
 }
 
 Matrix DisplayObject::matrix() const {
-    double rad = rotation_ * std::numbers::pi / 180.0;
-    double cs = rotation_ == 0 ? 1 : std::cos(rad), sn = rotation_ == 0 ? 0 : std::sin(rad);
-    return {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+    if (matrixDirty_) {
+        double rad = rotation_ * std::numbers::pi / 180.0;
+        double cs = rotation_ == 0 ? 1 : std::cos(rad), sn = rotation_ == 0 ? 0 : std::sin(rad);
+        matrix_ = {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+        matrixDirty_ = false;
+    }
+    return matrix_;
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
@@ -95,13 +192,15 @@ void DisplayObject::setMatrix(const Matrix& m) {
     scaleY_ = std::hypot(m.c, m.d);
     if (m.a * m.d - m.b * m.c < 0) scaleY_ = -scaleY_;
     rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
-    invalidate();
+    transformChanged();
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
-    Matrix m = matrix();
-    for (const DisplayObject* p = parent_; p; p = p->parent_) m = m.concat(p->matrix());
-    return m;
+    if (worldDirty_) {
+        concat_ = parent_ ? matrix().concat(parent_->concatenatedMatrix()) : matrix();
+        worldDirty_ = false;
+    }
+    return concat_;
 }
 
 double DisplayObject::width() const {
@@ -126,21 +225,26 @@ void DisplayObject::setHeight(double h) {
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
     colorTransform_ = ct;
-    invalidate();
+    noteDamage(false);
 }
 
 void DisplayObject::setFilters(std::vector<BitmapFilterPtr> filters) {
     filters_.clear();
     for (auto& f : filters)
         if (f) filters_.push_back(f->clone());
-    invalidate();
+    // The reach may have shrunk: the old area goes into the journal before the new filters apply.
+    noteDamage(false);
 }
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
-    if (mask_) mask_->maskedBy_ = nullptr;
+    if (mask_) {
+        mask_->maskedBy_ = nullptr;
+        mask_->noteDamage(false);
+    }
     mask_ = std::move(mask);
     if (mask_) mask_->maskedBy_ = this;
-    invalidate();
+    if (mask_) mask_->noteDamage(false);
+    noteDamage(false);
 }
 
 const std::vector<DisplayObjectPtr>& DisplayObject::renderChildren() const {

@@ -72,7 +72,8 @@ public:
     void setMask(DisplayObjectPtr mask);
     bool isMask() const { return maskedBy_ != nullptr; }
 
-    // A hint to keep the drawn object as a bitmap between changes; the picture is the same either way.
+    // Keeps the object and its children as one raster between changes; the picture stays the same
+    // but for rounding where translucent parts overlap.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
 
@@ -105,8 +106,22 @@ public:
     // Bounds of the object and its children with `toSpace` applied to its local space.
     Rectangle boundsUnder(const Matrix& toSpace) const;
 
+    // Unique for the object's life (the order of creation).
+    std::uint64_t serial() const { return serial_; }
+    // Change stamps, unique across all objects: the own drawing, and anything drawn in the subtree
+    // (the mask included).
+    std::uint64_t contentVersion() const { return contentVersion_; }
+    std::uint64_t treeVersion() const { return treeVersion_; }
+    // What draws this object: its parent, or the button that shows it as a state.
+    DisplayObject* renderParent() const;
+    // Whole pixels that the object and its visible subtree may touch with `toDevice` applied,
+    // filter reach included; empty when it is hidden or a mask. Kept until something in the
+    // subtree changes or the matrix differs.
+    Rectangle paintBounds(const Matrix& toDevice) const;
+
 protected:
-    static void invalidate();
+    // The object's own drawing changed.
+    void invalidate();
     // A frame of the stage's clock; clips advance their timeline here.
     virtual void advanceFrame() {}
     virtual void runFrameScripts() {}
@@ -114,7 +129,17 @@ protected:
 private:
     friend class DisplayObjectContainer;
     friend class Stage;
-    void setParent(DisplayObjectContainer* parent) { parent_ = parent; }
+    friend class Graphics;
+    friend class BitmapData;
+    friend class SimpleButton;
+    void setParent(DisplayObjectContainer* parent);
+    void transformChanged();
+    void markWorldDirty();
+    // Records the area the object covered (its filtered ancestors' reach included) in its stage's
+    // journal, lists the object for its new area, and stamps it and everything that draws it.
+    // `self` false: only the object's place, alpha or visibility changed, which its own cached
+    // group does not hold.
+    void noteDamage(bool content, bool self = true);
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
@@ -126,7 +151,15 @@ private:
     std::vector<BitmapFilterPtr> filters_;
     DisplayObjectPtr mask_;
     DisplayObject* maskedBy_ = nullptr;
+    DisplayObject* renderOwner_ = nullptr;
     std::uint64_t serial_;
+    std::uint64_t contentVersion_, treeVersion_;
+    std::uint64_t notedStamp_ = 0;
+    mutable Matrix matrix_, concat_;
+    mutable bool matrixDirty_ = true, worldDirty_ = true;
+    mutable Rectangle paintBounds_;
+    mutable Matrix paintMatrix_;
+    mutable bool boundsDirty_ = true;
 };
 
 }  // namespace platform::display

@@ -63,7 +63,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
     index = std::min(index, numChildren());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->setParent(this);
-    invalidate();
+    keep->noteDamage(false, false);
     keep->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ADDED, true));
     if (keep->parent() == this && stage()) announceStage(keep, DisplayEvent::ADDED_TO_STAGE, true);
     return keep;
@@ -85,9 +85,9 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
     if (child->stage()) announceStage(child, DisplayEvent::REMOVED_FROM_STAGE, true);
     // Listeners may already have moved the child elsewhere.
     if (int now = indexOf(child.get()); now >= 0) {
+        child->noteDamage(false, false);
         children_.erase(children_.begin() + now);
         child->setParent(nullptr);
-        invalidate();
     }
     return child;
 }
@@ -115,7 +115,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, std::s
     DisplayObjectPtr keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
-    invalidate();
+    keep->noteDamage(false, false);
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
@@ -126,7 +126,8 @@ void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const Displ
 void DisplayObjectContainer::swapChildrenAt(std::size_t a, std::size_t b) {
     if (a >= numChildren() || b >= numChildren() || a == b) return;
     std::swap(children_[a], children_[b]);
-    invalidate();
+    children_[a]->noteDamage(false, false);
+    children_[b]->noteDamage(false, false);
 }
 
 }  // namespace platform::display

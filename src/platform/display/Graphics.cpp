@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/ChangeCounter.h"
+#include "platform/display/DisplayObject.h"
 
 namespace platform::display {
 
@@ -30,7 +30,12 @@ void Graphics::clear() {
     open_ = false;
     line_.reset();
     penX_ = penY_ = 0;
-    ChangeCounter::bump();
+    changed();
+}
+
+void Graphics::changed() {
+    bounds_.reset();
+    if (owner_) owner_->invalidate();
 }
 
 Graphics::Group& Graphics::current() {
@@ -46,7 +51,7 @@ void Graphics::startFill(Fill fill) {
     open_ = false;
     current().fill = std::move(fill);
     current().path.push_back({Op::Move, {penX_, penY_}});
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -71,12 +76,13 @@ void Graphics::beginBitmapFill(const BitmapDataPtr& bitmap, const Matrix& matrix
         endFill();
         return;
     }
+    if (owner_) bitmap->addUser(*owner_);
     startFill(BitmapFill{bitmap, matrix, repeat, smooth});
 }
 
 void Graphics::endFill() {
     open_ = false;
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
@@ -85,14 +91,14 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
     else
         line_ = Line{std::max(thickness, 0.0), color & 0xFFFFFF, alpha};
     if (open_ && line_) groups_.back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::add(const Segment& s) {
     Group& g = current();
     if (g.fill) g.path.push_back(s);
     if (line_ && !g.strokes.empty()) g.strokes.back().path.push_back(s);
-    ChangeCounter::bump();
+    changed();
 }
 
 void Graphics::moveTo(double x, double y) {
@@ -179,6 +185,7 @@ void Graphics::tracePath(cairo_t* cr, const std::vector<Segment>& path) {
 }
 
 Rectangle Graphics::bounds() const {
+    if (bounds_) return *bounds_;
     Rectangle r;
     bool any = false;
     double l = 0, t = 0, rr = 0, bb = 0;
@@ -205,6 +212,7 @@ Rectangle Graphics::bounds() const {
         for (const Stroke& s : g.strokes) take(s.path, s.line.thickness / 2, true);
     }
     if (any) r = {l, t, rr - l, bb - t};
+    bounds_ = r;
     return r;
 }
 
@@ -228,10 +236,10 @@ bool Graphics::hitTest(double x, double y) const {
     return false;
 }
 
-std::optional<Rectangle> Graphics::asOpaqueRectangle() const {
+std::optional<Graphics::SolidRectangle> Graphics::asSolidRectangle() const {
     if (groups_.size() != 1 || !groups_[0].strokes.empty() || !groups_[0].fill) return std::nullopt;
     const auto* solid = std::get_if<Solid>(&*groups_[0].fill);
-    if (!solid || solid->alpha < 1) return std::nullopt;
+    if (!solid) return std::nullopt;
     const auto& path = groups_[0].path;
     // A leading pen move, then the five corners of drawRect.
     size_t start = path.size() >= 6 && path[0].op == Op::Move && path[1].op == Op::Move ? 1 : 0;
@@ -245,7 +253,14 @@ std::optional<Rectangle> Graphics::asOpaqueRectangle() const {
     if (x[4] != x[0] || y[4] != y[0] || y[1] != y[0] || x[2] != x[1] || y[3] != y[2] || x[3] != x[0])
         return std::nullopt;
     double l = std::min(x[0], x[1]), t = std::min(y[0], y[2]);
-    return Rectangle(l, t, std::abs(x[1] - x[0]), std::abs(y[2] - y[0]));
+    return SolidRectangle{Rectangle(l, t, std::abs(x[1] - x[0]), std::abs(y[2] - y[0])), solid->color,
+                          std::clamp(solid->alpha, 0.0, 1.0)};
+}
+
+std::optional<Rectangle> Graphics::asOpaqueRectangle() const {
+    auto solid = asSolidRectangle();
+    if (!solid || solid->alpha < 1) return std::nullopt;
+    return solid->rect;
 }
 
 void Graphics::setFillSource(cairo_t* cr, const Fill& fill) {

@@ -14,6 +14,8 @@
 
 namespace platform::display {
 
+class DisplayObject;
+
 enum class GradientType { Linear, Radial };
 
 // The vector drawing API of shapes and sprites. Calls are recorded; each fill covers the path
@@ -21,6 +23,9 @@ enum class GradientType { Linear, Radial };
 // the style in force when each segment was drawn.
 class Graphics {
 public:
+    // The owner is redrawn when the drawing changes.
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+
     void clear();
     void beginFill(std::uint32_t color, double alpha = 1.0);
     // Ratios 0..255; the matrix maps the gradient box (see Matrix::gradientBox).
@@ -51,6 +56,13 @@ public:
     bool hitTest(double x, double y) const;
     // The rectangle, when the drawing is exactly one opaque solid rectangle without lines.
     std::optional<Rectangle> asOpaqueRectangle() const;
+    // The same for a solid rectangle of any alpha, with its colour.
+    struct SolidRectangle {
+        Rectangle rect;
+        std::uint32_t color;
+        double alpha;
+    };
+    std::optional<SolidRectangle> asSolidRectangle() const;
     void render(cairo_t* cr) const;
 
 private:
@@ -97,8 +109,11 @@ private:
     void ellipseArc(double cx, double cy, double rx, double ry);
     static void tracePath(cairo_t* cr, const std::vector<Segment>& path);
     static void setFillSource(cairo_t* cr, const Fill& fill);
+    void changed();
 
+    DisplayObject* owner_;
     std::vector<Group> groups_;
+    mutable std::optional<Rectangle> bounds_;
     bool open_ = false;
     std::optional<Line> line_;
     double penX_ = 0, penY_ = 0;

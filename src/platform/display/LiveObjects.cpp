@@ -3,8 +3,9 @@
 namespace platform::display {
 
 std::map<std::uint64_t, DisplayObject*>& LiveObjects::objects() {
-    static std::map<std::uint64_t, DisplayObject*> map;
-    return map;
+    // Never destroyed: objects held by other statics may go after it at exit.
+    static auto* map = new std::map<std::uint64_t, DisplayObject*>;
+    return *map;
 }
 
 std::uint64_t LiveObjects::add(DisplayObject* object) {

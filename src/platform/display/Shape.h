@@ -16,7 +16,7 @@ public:
     bool hitTestContent(double x, double y) const override { return graphics_.hitTest(x, y); }
 
 private:
-    Graphics graphics_;
+    Graphics graphics_{this};
 };
 
 }  // namespace platform::display

@@ -6,6 +6,9 @@ namespace platform::display {
 
 SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hit)
     : up_(std::move(up)), over_(std::move(over)), down_(std::move(down)), hit_(std::move(hit)) {
+    own(up_);
+    own(over_);
+    own(down_);
     show(Phase::Up);
     addEventListener(MouseEvent::ROLL_OVER, [this](events::Event&) {
         inside_ = true;
@@ -25,6 +28,23 @@ SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayOb
     });
 }
 
+SimpleButton::~SimpleButton() {
+    for (const auto* s : {&up_, &over_, &down_})
+        if (*s && (*s)->renderOwner_ == this) (*s)->renderOwner_ = nullptr;
+}
+
+void SimpleButton::own(const DisplayObjectPtr& state) {
+    if (state) state->renderOwner_ = this;
+}
+
+void SimpleButton::replace(DisplayObjectPtr& slot, DisplayObjectPtr state) {
+    DisplayObjectPtr old = std::move(slot);
+    slot = std::move(state);
+    own(slot);
+    // A state no longer shown by this button must not point back at it.
+    if (old && old->renderOwner_ == this && old != up_ && old != over_ && old != down_) old->renderOwner_ = nullptr;
+}
+
 void SimpleButton::show(Phase phase) {
     phase_ = phase;
     const DisplayObjectPtr& s = phase == Phase::Down ? down_ : phase == Phase::Over ? over_ : up_;
@@ -35,17 +55,17 @@ void SimpleButton::show(Phase phase) {
 }
 
 void SimpleButton::setUpState(DisplayObjectPtr s) {
-    up_ = std::move(s);
+    replace(up_, std::move(s));
     show(phase_);
 }
 
 void SimpleButton::setOverState(DisplayObjectPtr s) {
-    over_ = std::move(s);
+    replace(over_, std::move(s));
     show(phase_);
 }
 
 void SimpleButton::setDownState(DisplayObjectPtr s) {
-    down_ = std::move(s);
+    replace(down_, std::move(s));
     show(phase_);
 }
 

@@ -10,6 +10,7 @@ class SimpleButton : public DisplayObject {
 public:
     SimpleButton(DisplayObjectPtr up = nullptr, DisplayObjectPtr over = nullptr, DisplayObjectPtr down = nullptr,
                  DisplayObjectPtr hit = nullptr);
+    ~SimpleButton() override;
 
     const DisplayObjectPtr& upState() const { return up_; }
     const DisplayObjectPtr& overState() const { return over_; }
@@ -34,6 +35,9 @@ public:
 private:
     enum class Phase { Up, Over, Down };
     void show(Phase phase);
+    // Changes inside the shown states reach the renderer through the button.
+    void own(const DisplayObjectPtr& state);
+    void replace(DisplayObjectPtr& slot, DisplayObjectPtr state);
 
     DisplayObjectPtr up_, over_, down_, hit_;
     std::vector<DisplayObjectPtr> shown_{nullptr};

@@ -24,7 +24,7 @@ public:
     bool hitTestContent(double x, double y) const override { return graphics_.hitTest(x, y); }
 
 private:
-    Graphics graphics_;
+    Graphics graphics_{this};
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
     DisplayObjectPtr hitArea_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/DamageJournal.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace platform::display {
@@ -41,6 +42,9 @@ public:
     // True when the pointer is over a button (a sprite in button mode or a simple button).
     bool pointerOverButton() const;
 
+    // What changed on this stage since the renderer last drew it.
+    DamageJournal& journal() const { return journal_; }
+
 private:
     void broadcast(const char* type);
     void dispatchPointer(DisplayObject* target, const std::string& mouseType, const char* touchType);
@@ -54,6 +58,7 @@ private:
     bool buttonDown_ = false;
     std::weak_ptr<DisplayObject> downTarget_;
     std::weak_ptr<DisplayObject> overTarget_;
+    mutable DamageJournal journal_;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -227,11 +227,30 @@ void TextField::setBackgroundColor(std::uint32_t c) {
 
 PangoLayout* TextField::layout() const {
     if (!layout_) layout_ = pango_layout_new(sharedContext());
+    ensureLayout();
     return layout_;
 }
 
 void TextField::relayout() {
-    PangoLayout* l = layout();
+    layoutStale_ = true;
+    invalidate();
+    if (autoSize_ == TextFieldAutoSize::Center || autoSize_ == TextFieldAutoSize::Right) ensureLayout();
+}
+
+void TextField::ensureLayout() const {
+    if (!layoutStale_) return;
+    auto* self = const_cast<TextField*>(this);
+    self->layoutStale_ = false;
+    self->applyLayout();
+}
+
+Rectangle TextField::contentBounds() const {
+    ensureLayout();
+    return {0, 0, boxWidth_, boxHeight_};
+}
+
+void TextField::applyLayout() {
+    PangoLayout* l = layout_ ? layout_ : layout();
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, familyOf(format_.font.value_or("")).c_str());
     pango_font_description_set_absolute_size(desc, std::max(format_.size.value_or(12), 1.0) * PANGO_SCALE);
@@ -274,7 +293,6 @@ void TextField::relayout() {
         }
         boxHeight_ = newHeight;
     }
-    invalidate();
 }
 
 double TextField::textWidth() const {
@@ -294,10 +312,12 @@ int TextField::numLines() const {
 }
 
 double TextField::width() const {
+    ensureLayout();
     return boxWidth_ * std::abs(scaleX());
 }
 
 double TextField::height() const {
+    ensureLayout();
     return boxHeight_ * std::abs(scaleY());
 }
 
@@ -314,6 +334,7 @@ void TextField::setHeight(double h) {
 }
 
 void TextField::drawContent(cairo_t* cr, bool) const {
+    ensureLayout();
     auto rgb = [cr](std::uint32_t c) {
         cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
     };

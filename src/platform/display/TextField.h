@@ -65,12 +65,16 @@ public:
     void setHeight(double h) override;
 
     bool isInteractive() const override { return true; }
-    Rectangle contentBounds() const override { return {0, 0, boxWidth_, boxHeight_}; }
+    Rectangle contentBounds() const override;
     void drawContent(cairo_t* cr, bool) const override;
     bool hitTestContent(double x, double y) const override { return contentBounds().contains(x, y); }
 
 private:
+    // Setters only mark the layout stale; it is redone once, when something reads or draws it.
+    // Centred and right auto-size move the field, so they lay out at once.
     void relayout();
+    void ensureLayout() const;
+    void applyLayout();
     PangoLayout* layout() const;
 
     std::string text_;
@@ -84,6 +88,7 @@ private:
     int maxChars_ = 0;
     double boxWidth_ = 100, boxHeight_ = 100;
     mutable PangoLayout* layout_ = nullptr;
+    bool layoutStale_ = false;
 };
 
 }  // namespace platform::display

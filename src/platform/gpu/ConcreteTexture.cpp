@@ -6,7 +6,14 @@
 
 namespace platform::gpu {
 
-ConcreteTexture::ConcreteTexture(int width, int height) : width_(width), height_(height) {
+namespace {
+std::uint64_t nextVersion() {
+    static std::uint64_t version = 0;
+    return ++version;
+}
+}  // namespace
+
+ConcreteTexture::ConcreteTexture(int width, int height) : width_(width), height_(height), version_(nextVersion()) {
     Context::textures().push_back(this);
 }
 
@@ -19,11 +26,18 @@ void ConcreteTexture::uploadBitmapData(const display::BitmapData& data) {
     if (data.isDisposed()) return;
     pixels_ = std::make_unique<display::BitmapData>(data.width(), data.height(), true, 0);
     pixels_->copyPixels(data, data.rect(), {0, 0});
+    version_ = nextVersion();
+}
+
+void ConcreteTexture::lose() {
+    pixels_.reset();
+    version_ = nextVersion();
 }
 
 void ConcreteTexture::dispose() {
     pixels_.reset();
     onRestore_ = nullptr;
+    version_ = nextVersion();
 }
 
 }  // namespace platform::gpu

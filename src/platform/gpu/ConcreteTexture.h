@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -22,17 +23,20 @@ public:
     void uploadBitmapData(const display::BitmapData& data);
     // Null while nothing is uploaded (before the upload, after a context loss, after dispose).
     const display::BitmapData* pixels() const { return pixels_.get(); }
+    // Changes with every upload, loss and disposal, so a drawn copy knows it is stale.
+    std::uint64_t version() const { return version_; }
     const std::function<void()>& onRestore() const { return onRestore_; }
     void setOnRestore(std::function<void()> hook) { onRestore_ = std::move(hook); }
     void dispose();
 
 private:
     friend class Context;
-    void lose() { pixels_.reset(); }
+    void lose();
 
     int width_, height_;
     std::unique_ptr<display::BitmapData> pixels_;
     std::function<void()> onRestore_;
+    std::uint64_t version_;
 };
 
 }  // namespace platform::gpu

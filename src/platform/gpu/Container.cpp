@@ -17,7 +17,6 @@ NodePtr Container::addChildAt(const NodePtr& child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
     keep->parent_ = this;
-    invalidate();
     return keep;
 }
 
@@ -32,7 +31,6 @@ NodePtr Container::removeChildAt(int index, bool dispose) {
     children_.erase(children_.begin() + index);
     child->parent_ = nullptr;
     if (dispose) child->dispose();
-    invalidate();
     return child;
 }
 

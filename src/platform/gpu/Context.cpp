@@ -2,20 +2,19 @@
 
 #include <functional>
 
-#include "platform/display/ChangeCounter.h"
 #include "platform/gpu/ConcreteTexture.h"
 
 namespace platform::gpu {
 
 std::vector<ConcreteTexture*>& Context::textures() {
-    static std::vector<ConcreteTexture*> all;
-    return all;
+    // Never destroyed: textures held by other statics may go after it at exit.
+    static auto* all = new std::vector<ConcreteTexture*>;
+    return *all;
 }
 
 void Context::loseContext() {
     lost_ = true;
     for (ConcreteTexture* t : textures()) t->lose();
-    display::ChangeCounter::bump();
 }
 
 void Context::restoreContext() {
@@ -24,7 +23,6 @@ void Context::restoreContext() {
     for (ConcreteTexture* t : textures())
         if (t->onRestore()) hooks.push_back(t->onRestore());
     for (auto& hook : hooks) hook();
-    display::ChangeCounter::bump();
 }
 
 }  // namespace platform::gpu

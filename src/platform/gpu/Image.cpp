@@ -4,7 +4,6 @@ namespace platform::gpu {
 
 void Image::setTexture(TexturePtr t) {
     texture_ = std::move(t);
-    invalidate();
 }
 
 display::Rectangle Image::localBounds() const {

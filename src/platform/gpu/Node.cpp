@@ -3,15 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/display/ChangeCounter.h"
 #include "platform/gpu/Container.h"
 #include "platform/gpu/Stage.h"
 
 namespace platform::gpu {
-
-void Node::invalidate() {
-    display::ChangeCounter::bump();
-}
 
 Stage* Node::stage() const {
     const Node* top = this;
@@ -22,25 +17,25 @@ Stage* Node::stage() const {
 void Node::setX(double v) {
     if (v == x_ || std::isnan(v)) return;
     x_ = v;
-    invalidate();
+    matrixDirty_ = true;
 }
 
 void Node::setY(double v) {
     if (v == y_ || std::isnan(v)) return;
     y_ = v;
-    invalidate();
+    matrixDirty_ = true;
 }
 
 void Node::setScaleX(double v) {
     if (v == scaleX_ || std::isnan(v)) return;
     scaleX_ = v;
-    invalidate();
+    matrixDirty_ = true;
 }
 
 void Node::setScaleY(double v) {
     if (v == scaleY_ || std::isnan(v)) return;
     scaleY_ = v;
-    invalidate();
+    matrixDirty_ = true;
 }
 
 void Node::setRotation(double radians) {
@@ -49,24 +44,26 @@ void Node::setRotation(double radians) {
     while (radians < -pi) radians += 2 * pi;
     while (radians > pi) radians -= 2 * pi;
     rotation_ = radians;
-    invalidate();
+    matrixDirty_ = true;
 }
 
 void Node::setAlpha(double v) {
     if (std::isnan(v)) return;
     alpha_ = v < 0 ? 0 : v > 1 ? 1 : v;
-    invalidate();
 }
 
 void Node::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    invalidate();
 }
 
 display::Matrix Node::transformationMatrix() const {
-    double cs = std::cos(rotation_), sn = std::sin(rotation_);
-    return {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+    if (matrixDirty_) {
+        double cs = std::cos(rotation_), sn = std::sin(rotation_);
+        matrix_ = {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+        matrixDirty_ = false;
+    }
+    return matrix_;
 }
 
 display::Matrix Node::concatenatedMatrix() const {

@@ -69,15 +69,14 @@ public:
 
     bool dispatchEvent(const events::EventPtr& event) override;
 
-protected:
-    static void invalidate();
-
 private:
     friend class Container;
     std::string name_;
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, touchable_ = true, useHandCursor_ = false, disposed_ = false;
+    mutable display::Matrix matrix_;
+    mutable bool matrixDirty_ = true;
 };
 
 }  // namespace platform::gpu

@@ -14,12 +14,10 @@ Stage::~Stage() {
 void Stage::setStageSize(int width, int height) {
     stageWidth_ = width;
     stageHeight_ = height;
-    invalidate();
 }
 
 void Stage::setViewPort(const display::Rectangle& r) {
     viewPort_ = r;
-    invalidate();
 }
 
 display::Point Stage::screenToStage(double sx, double sy) const {

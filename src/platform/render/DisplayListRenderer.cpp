@@ -29,7 +29,7 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 }
 
 void applyColorTransform(display::PixelBuffer& px, const ColorTransform& ct) {
-    auto ch = [](double v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    auto ch = [](double v) { return !(v > 0) ? 0u : v >= 255 ? 255u : static_cast<std::uint32_t>(v + 0.5); };
     for (int y = 0; y < px.height; ++y)
         for (int x = 0; x < px.width; ++x) {
             std::uint32_t& p = px.at(x, y);
@@ -71,34 +71,9 @@ Rectangle groupArea(cairo_t* cr, const DisplayObject& o, const Matrix& m) {
     return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
 }
 
-void processGroupPixels(cairo_surface_t* surface, const DisplayObject& o, const ColorTransform& ct, bool colour) {
-    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return;
-    cairo_surface_flush(surface);
-    display::PixelBuffer px{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
-                            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-                            cairo_image_surface_get_stride(surface) / 4};
-    if (!px.data) return;
-    for (const auto& f : o.filters()) f->apply(px);
-    if (colour) applyColorTransform(px, ct);
-    cairo_surface_mark_dirty(surface);
-}
-
-// A mask that is one opaque rectangle, axis-aligned on the target, works as a plain clip.
-std::optional<Rectangle> rectangularMask(const Pass& pass, const DisplayObject& mask) {
-    if (!mask.renderChildren().empty()) return std::nullopt;
-    const display::Graphics* g = nullptr;
-    if (const auto* shape = dynamic_cast<const display::Shape*>(&mask)) g = &shape->graphics();
-    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&mask)) g = &sprite->graphics();
-    if (!g) return std::nullopt;
-    auto rect = g->asOpaqueRectangle();
-    Matrix m = mask.concatenatedMatrix().concat(pass.globalToDevice);
-    if (!rect || m.b != 0 || m.c != 0) return std::nullopt;
-    return m.transformRect(*rect);
-}
-
 void drawObject(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct) {
     if (o.mask()) {
-        if (auto clip = rectangularMask(pass, *o.mask())) {
+        if (auto clip = DisplayListRenderer::rectangularMask(*o.mask(), pass.globalToDevice)) {
             cairo_save(pass.cr);
             cairo_identity_matrix(pass.cr);
             cairo_rectangle(pass.cr, clip->x, clip->y, clip->width, clip->height);
@@ -137,7 +112,7 @@ void drawUnmasked(Pass& pass, const DisplayObject& o, const Matrix& m, double al
     cairo_clip(cr);
     cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
     drawPlain(pass, o, m);
-    if (colour || !o.filters().empty()) processGroupPixels(cairo_get_group_target(cr), o, ct, colour);
+    if (colour || !o.filters().empty()) DisplayListRenderer::applyEffects(cairo_get_group_target(cr), o, ct, colour);
     cairo_pattern_t* content = cairo_pop_group(cr);
     cairo_identity_matrix(cr);
     if (mask) {
@@ -159,6 +134,39 @@ void drawUnmasked(Pass& pass, const DisplayObject& o, const Matrix& m, double al
 }
 
 }  // namespace
+
+void DisplayListRenderer::drawPlain(cairo_t* cr, const DisplayObject& object, const Matrix& matrix, bool smoothing) {
+    Pass pass{cr, object.concatenatedMatrix().inverted().concat(matrix), smoothing};
+    cairo_save(cr);
+    render::drawPlain(pass, object, matrix);
+    cairo_restore(cr);
+}
+
+void DisplayListRenderer::applyEffects(cairo_surface_t* surface, const DisplayObject& o, const ColorTransform& ct,
+                                       bool colour) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return;
+    cairo_surface_flush(surface);
+    display::PixelBuffer px{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                            cairo_image_surface_get_stride(surface) / 4};
+    if (!px.data) return;
+    for (const auto& f : o.filters()) f->apply(px);
+    if (colour) applyColorTransform(px, ct);
+    cairo_surface_mark_dirty(surface);
+}
+
+// A mask that is one opaque rectangle, axis-aligned on the target, works as a plain clip.
+std::optional<Rectangle> DisplayListRenderer::rectangularMask(const DisplayObject& mask, const Matrix& globalToDevice) {
+    if (!mask.renderChildren().empty()) return std::nullopt;
+    const display::Graphics* g = nullptr;
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&mask)) g = &shape->graphics();
+    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&mask)) g = &sprite->graphics();
+    if (!g) return std::nullopt;
+    auto rect = g->asOpaqueRectangle();
+    Matrix m = mask.concatenatedMatrix().concat(globalToDevice);
+    if (!rect || m.b != 0 || m.c != 0) return std::nullopt;
+    return m.transformRect(*rect);
+}
 
 void DisplayListRenderer::drawTree(cairo_t* cr, const DisplayObject& root, const Matrix& matrix,
                                    const ColorTransform& colorTransform, bool smoothing) {

@@ -31,6 +31,9 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& t
 }
 
 Window::~Window() {
+    // Whoever shut SDL down first (the audio device does so at exit) took the window, its renderer
+    // and cursors with it: freeing them again would free freed memory.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -98,13 +101,44 @@ void Window::updateCursor(const display::Stage& stage) {
 }
 
 void Window::present(const display::BitmapData& frame) {
+    present(frame, {{0, 0, width_, height_}});
+}
+
+void Window::present(const display::BitmapData& frame, const std::vector<render::IntRect>& changed) {
     cairo_surface_t* surface = frame.surface();
     if (!surface || frame.width() != width_ || frame.height() != height_) return;
     cairo_surface_flush(surface);
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    lastUpload_ = 0;
+    for (const render::IntRect& c : changed) {
+        render::IntRect r = c.intersect({0, 0, width_, height_});
+        if (r.empty()) continue;
+        SDL_Rect area{r.x, r.y, r.w, r.h};
+        SDL_UpdateTexture(texture_, &area, data + std::size_t(r.y) * stride + std::size_t(r.x) * 4, stride);
+        lastUpload_ += r.area();
+    }
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform::window
+
+namespace platform::window {
+
+display::BitmapDataPtr Window::snapshot() {
+    auto shot = std::make_shared<display::BitmapData>(width_, height_, false, 0xFF000000);
+    cairo_surface_t* surface = shot->surface();
+    if (!surface) return nullptr;
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    cairo_surface_flush(surface);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface),
+                             cairo_image_surface_get_stride(surface)) != 0)
+        return nullptr;
+    shot->markChanged();
+    return shot;
 }
 
 }  // namespace platform::window

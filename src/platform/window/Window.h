@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
-
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
+#include "platform/render/IntRect.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -40,7 +42,13 @@ public:
     // window has been asked to close.
     bool pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double timeMs);
     void setNotices(Notices notices) { notices_ = std::move(notices); }
+    // Uploads the whole frame, or only the rectangles that changed since the last present.
     void present(const display::BitmapData& frame);
+    void present(const display::BitmapData& frame, const std::vector<render::IntRect>& changed);
+    // What the window shows now, read back from its renderer (null when that fails).
+    display::BitmapDataPtr snapshot();
+    // Pixels uploaded to the texture by the last present.
+    std::int64_t lastUploadPixels() const { return lastUpload_; }
     bool closeRequested() const { return closeRequested_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -59,6 +67,7 @@ private:
     bool buttonDown_ = false;
     bool closeRequested_ = false;
     Notices notices_;
+    std::int64_t lastUpload_ = 0;
 };
 
 }  // namespace platform::window

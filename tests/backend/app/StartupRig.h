@@ -48,6 +48,7 @@ public:
         }
         backend::GameServerOptions game;
         game.password = kRigZonePassword;
+        game.signer = http->signer();
         game.ledger = std::make_shared<backend::DatabaseLedger>(http->database());
         std::ifstream settings(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml");
         game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());

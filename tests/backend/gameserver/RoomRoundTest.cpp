@@ -36,12 +36,14 @@ protected:
         environment = coretest::TestEnvironment::install();
         environment->set(core::SFSProConnector::KEY_ZONE_PASSWORD, Value(testsupport::kZonePassword));
         environment->set("base_timerDelay", 40);
+        backend::GameServerOptions options;
+        // The player logs in with the session signature the HTTP login would have given it.
         auto params = Value::object();
         params.set("user_id", "u1");
+        params.set("user_sig", options.signer.sign("u1"));
         environment->set(core::GameEnvironment::KEY_ROOT_PARAMS, params);
         environment->set(core::BingoSFSProConnector::KEY_OFFLINE_MODE, Value(offline()));
 
-        backend::GameServerOptions options;
         options.password = testsupport::kZonePassword;
         options.settingsXml = kRoomSettingsXml;
         options.timings = testsupport::fastTimings();

@@ -10,6 +10,7 @@
 #include "bingo/core/view/BingoView.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/models/player/collection/RoomCollection.h"
+#include "bingo/view/room/ICardView.h"
 #include "bingo/view/room/card/CellView.h"
 #include "bingo/view/room/card/bingowinanims/BingoWinAnimBase.h"
 #include "core/ns/nsViewSetter.h"
@@ -22,7 +23,7 @@ namespace bingo {
 // button. Turns cell taps and the button into card events for its mediator, hosts the win and
 // freeze overlays and the boosters that land on the whole card, and makes the automatic bingo
 // call of rooms whose cards call by themselves.
-class CardView : public BingoView, protected core::nsViewSetter::Open {
+class CardView : public BingoView, public ICardView, protected core::nsViewSetter::Open {
 public:
     static constexpr const char* POST_BINGO_ACTION = "CardView.postBingoAction";
     static inline double CARD_SCALE = 1;
@@ -30,9 +31,9 @@ public:
     CardView();
     ~CardView() override;
 
-    void setRoomCollection(std::shared_ptr<RoomCollection> collection) { _roomCollection = std::move(collection); }
-    virtual void init(const std::shared_ptr<RoomModel>& roomModel, const std::shared_ptr<core::AssetsClassPool>& pool,
-                      const std::shared_ptr<CardModel>& cardModel);
+    void setRoomCollection(const std::shared_ptr<RoomCollection>& collection) override { _roomCollection = collection; }
+    void init(const std::shared_ptr<RoomModel>& roomModel, const std::shared_ptr<core::AssetsClassPool>& pool,
+              const std::shared_ptr<CardModel>& cardModel) override;
     virtual void postAlign() {}
 
     void resetTitle(core::nsViewSetter);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Rectangle.h"
+
+namespace platform::display {
+
+class DisplayObject;
+
+// What changed on one stage since its last frame: the areas objects covered before they changed,
+// and the objects themselves, whose new areas the renderer works out when it draws.
+class DamageJournal {
+public:
+    DamageJournal();
+
+    // Renewed at every take(), so an object can tell whether it is already listed.
+    std::uint64_t stamp() const { return stamp_; }
+    void addRect(const Rectangle& r);
+    void addObject(std::weak_ptr<const DisplayObject> object);
+    // Hands over everything recorded and starts a new journal.
+    void take(std::vector<Rectangle>& rects, std::vector<std::weak_ptr<const DisplayObject>>& objects);
+
+private:
+    std::uint64_t stamp_;
+    std::vector<Rectangle> rects_;
+    std::vector<std::weak_ptr<const DisplayObject>> objects_;
+};
+
+}  // namespace platform::display

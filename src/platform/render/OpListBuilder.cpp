@@ -1,0 +1,304 @@
+#include "platform/render/OpListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/render/Compositor.h"
+#include "platform/render/DisplayListRenderer.h"
+
+namespace platform::render {
+
+using display::ColorTransform;
+using display::DisplayObject;
+using display::Matrix;
+using display::Rectangle;
+
+namespace {
+
+std::uint8_t alphaByte(double a) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+}
+
+// The matrix with only the sub-pixel part of its offset.
+Matrix fractional(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+}
+
+bool isWhole(double v) {
+    return v == std::floor(v);
+}
+
+const display::Graphics* graphicsOf(const DisplayObject& o) {
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
+    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&o)) return &sprite->graphics();
+    return nullptr;
+}
+
+int filterReach(const DisplayObject& o) {
+    int pad = 0;
+    for (const auto& f : o.filters()) pad += f->padding();
+    return pad;
+}
+
+}  // namespace
+
+bool OpListBuilder::meets(const IntRect& r, const Walk& walk) {
+    for (const IntRect& a : walk.areas)
+        if (a.intersects(r)) return true;
+    return false;
+}
+
+void OpListBuilder::build(const DisplayObject& root, const Matrix& toDevice, const IntRect& limit,
+                          const std::vector<IntRect>& areas, std::vector<CompositeOp>& out) {
+    globalToDevice_ = root.concatenatedMatrix().inverted().concat(toDevice);
+    Walk walk{areas, &out, limit, false};
+    visit(root, toDevice, 1.0, {}, limit, walk, true);
+}
+
+void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha, const ColorTransform& ct,
+                          const IntRect& clip, Walk& walk, bool isRoot) {
+    if (!isRoot && !meets(IntRect::covering(o.paintBounds(m)).intersect(clip), walk)) return;
+    double effective = alpha;
+    bool colour = !ct.isIdentity();
+    if (colour && ct.isAlphaOnly()) {
+        effective *= ct.alphaMultiplier;
+        colour = false;
+    }
+    std::uint8_t a8 = alphaByte(effective);
+    if (a8 == 0 && !colour) return;
+    IntRect c = clip;
+    const DisplayObject* mask = o.mask().get();
+    if (mask) {
+        // A rectangle on whole pixels is a plain clip; any other mask masks a group.
+        if (auto r = DisplayListRenderer::rectangularMask(*mask, globalToDevice_)) {
+            IntRect whole = IntRect::covering(*r);
+            if (whole.toRectangle() == *r) {
+                c = c.intersect(whole);
+                mask = nullptr;
+                if (c.empty()) return;
+            }
+        }
+    }
+    bool filtered = !o.filters().empty();
+    if (colour || mask || filtered || effective < 1) {
+        if (!colour && !mask && !filtered && o.renderChildren().empty())
+            content(o, m, a8, c, walk);
+        else
+            group(o, m, a8, c, colour ? &ct : nullptr, mask, walk);
+        return;
+    }
+    if (!o.renderChildren().empty() && !isRoot) {
+        // Containers settled for a while become one raster, at the outermost level only.
+        bool unsettled = false;
+        bool settled = settled_ && !walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN &&
+                       settled_->settled(o, m, frame_, unsettled);
+        if (unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
+        if (o.cacheAsBitmap() || settled) {
+            group(o, m, 255, c, nullptr, nullptr, walk);
+            return;
+        }
+    }
+    plain(o, m, c, walk);
+}
+
+void OpListBuilder::plain(const DisplayObject& o, const Matrix& m, const IntRect& clip, Walk& walk) {
+    content(o, m, 255, clip, walk);
+    for (const auto& child : o.renderChildren()) {
+        if (!child || !child->visible() || child->isMask()) continue;
+        visit(*child, child->matrix().concat(m), child->alpha(), child->colorTransform(), clip, walk, false);
+    }
+}
+
+void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
+                            Walk& walk) {
+    Rectangle own = o.contentBounds();
+    if (own.isEmpty()) return;
+    // One pixel more for antialiased edges and hairlines.
+    IntRect need = IntRect::covering(m.transformRect(own));
+    need = IntRect{need.x - 1, need.y - 1, need.w + 2, need.h + 2}.intersect(clip);
+    if (!meets(need, walk)) return;
+    CompositeOp op;
+    op.alpha = alpha;
+    op.area = need;
+
+    // A bitmap on whole pixels at its own size is shown straight from its pixels.
+    const auto* bitmap = dynamic_cast<const display::Bitmap*>(&o);
+    if (bitmap && bitmap->bitmapData() && bitmap->bitmapData()->surface() && m.a == 1 && m.b == 0 && m.c == 0 &&
+        m.d == 1 && isWhole(m.tx) && isWhole(m.ty)) {
+        const auto& data = bitmap->bitmapData();
+        auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, Matrix{}, frame_);
+        if (!e || e->raster->surface() != data->surface()) {
+            RasterCache::Entry entry;
+            entry.raster = std::make_shared<Raster>(data->surface());
+            entry.version = o.contentVersion();
+            entry.a = entry.d = 1;
+            e = &cache_.store(o.serial(), RasterCache::Kind::Content, std::move(entry), frame_);
+        }
+        cairo_surface_flush(data->surface());
+        op.source = e->raster;
+        op.sourceX = static_cast<int>(m.tx);
+        op.sourceY = static_cast<int>(m.ty);
+        op.copy = !data->transparent() && alpha == 255;
+        if (op.copy) op.opaque = need;
+        walk.out->push_back(std::move(op));
+        return;
+    }
+
+    // A solid rectangle on whole pixels is a fill: nothing to rasterize, and opaque it hides what
+    // lies beneath.
+    if (m.b == 0 && m.c == 0)
+        if (const auto* g = graphicsOf(o))
+            if (auto solid = g->asSolidRectangle()) {
+                Rectangle dr = m.transformRect(solid->rect);
+                IntRect whole = IntRect::covering(dr);
+                if (whole.toRectangle() == dr) {
+                    op.area = whole.intersect(clip);
+                    if (op.area.empty()) return;
+                    op.color = solid->color;
+                    op.alpha = alphaByte(solid->alpha * alpha / 255.0);
+                    op.copy = op.alpha == 255;
+                    if (op.copy) op.opaque = op.area;
+                    if (op.alpha > 0) walk.out->push_back(std::move(op));
+                    return;
+                }
+            }
+
+    int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
+    Matrix m0 = fractional(m);
+    IntRect relative = IntRect::covering(m0.transformRect(own));
+    relative = IntRect{relative.x - 1, relative.y - 1, relative.w + 2, relative.h + 2}.intersect(walk.limit.moved(-ix, -iy));
+    IntRect wanted = need.moved(-ix, -iy);
+    auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, m, frame_);
+    if (!e || !e->relative.contains(wanted)) {
+        if (relative.empty()) return;
+        RasterCache::Entry entry;
+        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
+        cairo_t* cr = cairo_create(entry.raster->surface());
+        cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
+        cairo_set_matrix(cr, &cm);
+        o.drawContent(cr, false);
+        cairo_destroy(cr);
+        cairo_surface_flush(entry.raster->surface());
+        entry.version = o.contentVersion();
+        entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d, entry.fx = m0.tx, entry.fy = m0.ty;
+        entry.relative = relative;
+        e = &cache_.store(o.serial(), RasterCache::Kind::Content, std::move(entry), frame_);
+        ++rastersDrawn_;
+    }
+    op.source = e->raster;
+    op.sourceX = ix + e->relative.x;
+    op.sourceY = iy + e->relative.y;
+    op.area = need.intersect(e->relative.moved(ix, iy));
+    walk.out->push_back(std::move(op));
+}
+
+void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const IntRect& area, int pad,
+                                const std::vector<IntRect>& redo, const ColorTransform* colour,
+                                const DisplayObject* mask, RasterCache::Entry& e) {
+    // Effects reach `pad` pixels: redoing them over a rectangle needs the drawing that far around it.
+    std::vector<IntRect> input;
+    for (const IntRect& r : redo) input.push_back(IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area));
+    Raster& drawn = e.content ? *e.content : *e.raster;
+    std::vector<CompositeOp> inner;
+    Walk sub{input, &inner, area, true};
+    plain(o, m, area, sub);
+    cairo_t* cr = cairo_create(drawn.surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const IntRect& r : input) cairo_rectangle(cr, r.x - area.x, r.y - area.y, r.w, r.h);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    Compositor::composite(drawn.surface(), area.x, area.y, inner, input, 0);
+    if (e.content) {
+        for (std::size_t i = 0; i < redo.size(); ++i) {
+            const IntRect& in = input[i];
+            cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.w, in.h);
+            cr = cairo_create(part);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, drawn.surface(), area.x - in.x, area.y - in.y);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            DisplayListRenderer::applyEffects(part, o, colour ? *colour : ColorTransform{}, colour);
+            cr = cairo_create(e.raster->surface());
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_surface(cr, part, in.x - area.x, in.y - area.y);
+            cairo_rectangle(cr, redo[i].x - area.x, redo[i].y - area.y, redo[i].w, redo[i].h);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            cairo_surface_destroy(part);
+        }
+    }
+    if (mask) {
+        cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, area.h);
+        // The mask sets its own matrices: the surface's device offset moves it into place.
+        cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
+        cr = cairo_create(maskPixels);
+        DisplayListRenderer::drawPlain(cr, *mask, mask->concatenatedMatrix().concat(globalToDevice_), false);
+        cairo_destroy(cr);
+        cairo_surface_set_device_offset(maskPixels, 0, 0);
+        cr = cairo_create(e.raster->surface());
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(cr, maskPixels, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(maskPixels);
+    }
+    cairo_surface_flush(e.raster->surface());
+}
+
+void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
+                          const ColorTransform* colour, const DisplayObject* mask, Walk& walk) {
+    int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
+    int pad = filterReach(o);
+    // The group covers what the object may paint (its filters' reach included), within the clip.
+    IntRect area = IntRect::covering(o.paintBounds(m)).intersect(clip);
+    IntRect relative = area.moved(-ix, -iy);
+    if (area.empty() || !meets(area, walk)) return;
+    // A mask lies where it lies, not relative to the group: its place relative to the group is
+    // kept with the raster.
+    std::uint64_t maskVersion = mask ? mask->treeVersion() : 0;
+    Matrix maskPlace = mask ? mask->concatenatedMatrix().concat(globalToDevice_).translated(-ix, -iy) : Matrix{};
+    bool effects = colour || !o.filters().empty();
+    auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
+    bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a && e->b == m.b &&
+                e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
+                (e->content != nullptr) == effects;
+    std::vector<IntRect> redo;
+    if (!same) {
+        RasterCache::Entry entry;
+        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
+        if (effects) entry.content = std::make_shared<Raster>(relative.w, relative.h);
+        entry.maskVersion = maskVersion;
+        entry.mask = maskPlace;
+        entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
+        entry.fx = m.tx - ix, entry.fy = m.ty - iy;
+        entry.relative = relative;
+        e = &cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
+        redo.push_back(area);
+    } else if (e->version != o.treeVersion()) {
+        // What changed inside lies within the areas being repainted: only they are drawn again. A
+        // mask is drawn whole.
+        if (mask) {
+            redo.push_back(area);
+        } else {
+            for (const IntRect& a : walk.areas)
+                if (IntRect r = a.intersect(area); !r.empty()) redo.push_back(r);
+        }
+    }
+    e->version = o.treeVersion();
+    if (!redo.empty()) {
+        redrawGroup(o, m, area, pad, redo, colour, mask, *e);
+        ++rastersDrawn_;
+    }
+    CompositeOp op;
+    op.source = e->raster;
+    op.sourceX = area.x;
+    op.sourceY = area.y;
+    op.area = area;
+    op.alpha = alpha;
+    walk.out->push_back(std::move(op));
+}
+
+}  // namespace platform::render

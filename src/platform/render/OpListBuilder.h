@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/ColorTransform.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Matrix.h"
+#include "platform/render/CompositeOp.h"
+#include "platform/render/RasterCache.h"
+#include "platform/render/SettledContainers.h"
+
+namespace platform::render {
+
+// Walks a display tree into composite steps, skipping what lies outside the areas to repaint.
+// Each object's drawing comes from its cached raster, drawn again only when it changed; groups
+// (filters, colour transforms, masks, alpha over children, cacheAsBitmap, containers settled for a
+// while) are drawn whole into a raster of their own, so that they come out the same whatever part
+// of the frame is repainted.
+// Runs on the host thread: it is the only place where Cairo paths, Pango and filters run.
+class OpListBuilder {
+public:
+    // `settled` (may be null) picks the containers kept whole.
+    OpListBuilder(RasterCache& cache, SettledContainers* settled, std::uint64_t frame)
+        : cache_(cache), settled_(settled), frame_(frame) {}
+
+    // The steps that draw `root` (its own transform, alpha and visibility left out) with
+    // `toDevice`, where it meets one of `areas`, all within `limit`.
+    void build(const display::DisplayObject& root, const display::Matrix& toDevice, const IntRect& limit,
+               const std::vector<IntRect>& areas, std::vector<CompositeOp>& out);
+
+    // Rasters drawn in this walk (cache misses).
+    int rastersDrawn() const { return rastersDrawn_; }
+
+private:
+    struct Walk {
+        std::vector<IntRect> areas;
+        std::vector<CompositeOp>* out;
+        IntRect limit;  // what a raster may cover: the frame, or the group being drawn
+        bool inGroup;
+    };
+
+    void visit(const display::DisplayObject& o, const display::Matrix& m, double alpha,
+               const display::ColorTransform& ct, const IntRect& clip, Walk& walk, bool isRoot);
+    void plain(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip, Walk& walk);
+    void content(const display::DisplayObject& o, const display::Matrix& m, std::uint8_t alpha, const IntRect& clip,
+                 Walk& walk);
+    void group(const display::DisplayObject& o, const display::Matrix& m, std::uint8_t alpha, const IntRect& clip,
+               const display::ColorTransform* colour, const display::DisplayObject* mask, Walk& walk);
+    // Draws the group again over the rectangles `redo` (all of it when that is its whole area).
+    void redrawGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& area, int pad,
+                     const std::vector<IntRect>& redo, const display::ColorTransform* colour,
+                     const display::DisplayObject* mask, RasterCache::Entry& e);
+    static bool meets(const IntRect& r, const Walk& walk);
+
+    RasterCache& cache_;
+    SettledContainers* settled_;
+    std::uint64_t frame_;
+    display::Matrix globalToDevice_;
+    int rastersDrawn_ = 0;
+};
+
+}  // namespace platform::render

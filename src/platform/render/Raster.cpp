@@ -1,0 +1,32 @@
+#include "platform/render/Raster.h"
+
+namespace platform::render {
+
+Raster::Raster(int width, int height) : owned_(true) {
+    slots_[0] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
+    width_ = cairo_image_surface_get_width(slots_[0]);
+    height_ = cairo_image_surface_get_height(slots_[0]);
+    stride_ = cairo_image_surface_get_stride(slots_[0]);
+}
+
+Raster::Raster(cairo_surface_t* shared) : owned_(false) {
+    slots_[0] = cairo_surface_reference(shared);
+    width_ = cairo_image_surface_get_width(shared);
+    height_ = cairo_image_surface_get_height(shared);
+    stride_ = cairo_image_surface_get_stride(shared);
+}
+
+Raster::~Raster() {
+    for (cairo_surface_t* s : slots_)
+        if (s) cairo_surface_destroy(s);
+}
+
+cairo_surface_t* Raster::surfaceFor(int slot) {
+    if (slot <= 0 || slot >= SLOTS) return slots_[0];
+    if (!slots_[slot])
+        slots_[slot] = cairo_image_surface_create_for_data(cairo_image_surface_get_data(slots_[0]), CAIRO_FORMAT_ARGB32,
+                                                           width_, height_, stride_);
+    return slots_[slot];
+}
+
+}  // namespace platform::render

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "platform/render/IntRect.h"
+
+namespace platform::render {
+
+// Premultiplied ARGB pixels kept between frames: an object's drawing, a group with its effects,
+// or a bitmap's own surface shown as it is. Threads that composite it each get their own
+// surface over the same pixels, so no Cairo or pixman state is shared between them.
+class Raster {
+public:
+    static constexpr int SLOTS = 9;  // the host thread and up to eight workers
+
+    // New transparent pixels of the given size.
+    Raster(int width, int height);
+    // Someone else's surface, kept alive as long as the raster.
+    explicit Raster(cairo_surface_t* shared);
+    ~Raster();
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Bytes this raster owns (0 for a shared surface).
+    std::size_t bytes() const { return owned_ ? std::size_t(height_) * stride_ : 0; }
+    cairo_surface_t* surface() const { return slots_[0]; }
+    // The surface for one thread; slot 0 is the host's. Each slot is only touched by its thread.
+    cairo_surface_t* surfaceFor(int slot);
+
+private:
+    int width_ = 0, height_ = 0, stride_ = 0;
+    bool owned_;
+    std::array<cairo_surface_t*, SLOTS> slots_{};
+};
+
+using RasterPtr = std::shared_ptr<Raster>;
+
+}  // namespace platform::render

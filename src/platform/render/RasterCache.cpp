@@ -1,0 +1,68 @@
+#include "platform/render/RasterCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform::render {
+
+RasterCache::Entry* RasterCache::find(std::uint64_t id, Kind kind, std::uint64_t version, std::uint64_t maskVersion,
+                                      const display::Matrix& m, std::uint64_t frame) {
+    auto it = entries_.find({id, static_cast<int>(kind)});
+    if (it == entries_.end()) return nullptr;
+    Entry& e = it->second;
+    if (e.version != version || e.maskVersion != maskVersion || e.a != m.a || e.b != m.b || e.c != m.c ||
+        e.d != m.d || e.fx != m.tx - std::floor(m.tx) || e.fy != m.ty - std::floor(m.ty))
+        return nullptr;
+    e.lastUsed = frame;
+    return &e;
+}
+
+RasterCache::Entry* RasterCache::peek(std::uint64_t id, Kind kind, std::uint64_t frame) {
+    auto it = entries_.find({id, static_cast<int>(kind)});
+    if (it == entries_.end()) return nullptr;
+    it->second.lastUsed = frame;
+    return &it->second;
+}
+
+RasterCache::Entry& RasterCache::store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame) {
+    entry.lastUsed = frame;
+    auto [it, fresh] = entries_.try_emplace({id, static_cast<int>(kind)});
+    if (!fresh) bytes_ -= bytesOf(it->second);
+    it->second = std::move(entry);
+    bytes_ += bytesOf(it->second);
+    return it->second;
+}
+
+void RasterCache::drop(std::uint64_t id, Kind kind) {
+    auto it = entries_.find({id, static_cast<int>(kind)});
+    if (it == entries_.end()) return;
+    bytes_ -= bytesOf(it->second);
+    entries_.erase(it);
+}
+
+void RasterCache::trim(std::uint64_t frame) {
+    auto drop = [this](auto it) {
+        bytes_ -= bytesOf(it->second);
+        return entries_.erase(it);
+    };
+    if (frame % 64 == 0)
+        for (auto it = entries_.begin(); it != entries_.end();)
+            it = frame - it->second.lastUsed > MAX_IDLE_FRAMES ? drop(it) : std::next(it);
+    if (bytes_ <= budget_) return;
+    std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, int>>> byAge;
+    // The frame has been composited: what it used may go too when the bound needs it.
+    for (const auto& [key, e] : entries_) byAge.push_back({e.lastUsed, key});
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, key] : byAge) {
+        if (bytes_ <= budget_) break;
+        drop(entries_.find(key));
+    }
+}
+
+void RasterCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace platform::render

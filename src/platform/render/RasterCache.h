@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/display/Matrix.h"
+#include "platform/render/Raster.h"
+
+namespace platform::render {
+
+// The rasters kept between frames, by object and kind. An entry holds what it was drawn from:
+// the object's change stamps, the linear part and sub-pixel offset of its device matrix, and
+// where its pixels lie relative to the whole-pixel offset, so that moving by whole pixels keeps it.
+// Entries not used for a while go, and the least recently used go first when the cache is over
+// its memory bound.
+class RasterCache {
+public:
+    enum class Kind { Content, Group, Texture };
+    struct Entry {
+        RasterPtr raster;
+        RasterPtr content;  // a group's pixels before its effects, kept to redo them in part
+        std::uint64_t version = 0, maskVersion = 0;
+        display::Matrix mask;  // a group's mask, relative to the whole-pixel offset
+        double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
+        IntRect relative;  // the raster's pixels, relative to the whole-pixel part of the offset
+        std::uint64_t lastUsed = 0;
+    };
+
+    static constexpr std::size_t DEFAULT_BUDGET = 256u << 20;
+    static constexpr std::uint64_t MAX_IDLE_FRAMES = 600;
+
+    explicit RasterCache(std::size_t budget = DEFAULT_BUDGET) : budget_(budget) {}
+
+    // The entry when its stamps and matrix match (null otherwise); marks it used.
+    Entry* find(std::uint64_t id, Kind kind, std::uint64_t version, std::uint64_t maskVersion,
+                const display::Matrix& m, std::uint64_t frame);
+    // The entry whatever its stamps (null when there is none); marks it used.
+    Entry* peek(std::uint64_t id, Kind kind, std::uint64_t frame);
+    Entry& store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame);
+    void drop(std::uint64_t id, Kind kind);
+    // After a frame: frees what was idle too long, then the least recently used while over budget.
+    void trim(std::uint64_t frame);
+    void clear();
+    std::size_t bytes() const { return bytes_; }
+    std::size_t budget() const { return budget_; }
+
+    // The whole-pixel part of the device offset, and the sub-pixel rest.
+    static int whole(double v) { return static_cast<int>(std::floor(v)); }
+
+private:
+    static std::size_t bytesOf(const Entry& e) {
+        return (e.raster ? e.raster->bytes() : 0) + (e.content ? e.content->bytes() : 0);
+    }
+    struct KeyHash {
+        std::size_t operator()(const std::pair<std::uint64_t, int>& k) const {
+            return std::hash<std::uint64_t>()(k.first * 4 + static_cast<std::uint64_t>(k.second));
+        }
+    };
+    std::unordered_map<std::pair<std::uint64_t, int>, Entry, KeyHash> entries_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace platform::render

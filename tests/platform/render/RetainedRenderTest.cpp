@@ -1,0 +1,448 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Stage.h"
+#include "platform/render/FrameRenderer.h"
+
+using namespace platform::display;
+using platform::render::FrameRenderer;
+using platform::render::IntRect;
+
+namespace {
+
+constexpr int W = 320, H = 240;
+
+// The largest difference of any channel between two frames, and where it is.
+struct Difference {
+    int most = 0, x = -1, y = -1;
+};
+
+Difference compare(const BitmapData& a, const BitmapData& b) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+            for (int s = 0; s < 32; s += 8) {
+                int delta = std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
+                if (delta > d.most) d = {delta, x, y};
+            }
+        }
+    return d;
+}
+
+// The frame a renderer that has never drawn anything makes of the scene.
+BitmapDataPtr fullRepaint(const Stage& stage, const platform::gpu::Stage* gpu) {
+    FrameRenderer fresh(stage.stageWidth(), stage.stageHeight(), 1);
+    fresh.renderFrame(stage, gpu, true);
+    return fresh.frame()->clone();
+}
+
+// A scene with something of every kind the renderer treats apart, changed at random.
+class RandomScene {
+public:
+    explicit RandomScene(unsigned seed) : rng_(seed) {
+        stage->setColor(0xF0F0F0);
+        backdrop_ = std::make_shared<BitmapData>(W, H, false, 0xFF204060);
+        backdrop_->fillRect({0, 120, W, 40}, 0xFF305070);
+        stage->addChild(std::make_shared<Bitmap>(backdrop_));
+        shared_ = std::make_shared<BitmapData>(24, 24, true, 0x80FF8000);
+        shared_->fillRect({6, 6, 12, 12}, 0xFF00FF00);
+
+        // A panel whose lines scroll under a rectangular mask.
+        scroller_ = std::make_shared<Sprite>();
+        for (int i = 0; i < 8; ++i) {
+            auto line = std::make_shared<TextField>();
+            line->setAutoSize(TextFieldAutoSize::Left);
+            line->setText("line " + std::to_string(i));
+            line->setY(i * 18);
+            scroller_->addChild(line);
+        }
+        scroller_->setX(220);
+        scroller_->setY(20);
+        auto window = std::make_shared<Shape>();
+        window->graphics().beginFill(0);
+        window->graphics().drawRect(220, 20, 90, 80);
+        stage->addChild(window);
+        stage->addChild(scroller_);
+        scroller_->setMask(window);
+
+        clip_ = std::make_shared<MovieClip>();
+        clip_->setTotalFrames(3);
+        for (int f = 1; f <= 3; ++f) clip_->setFrameObjects(f, {shape(f % 3, 0x3050A0 * f)});
+        clip_->stop();
+        clip_->setX(40);
+        clip_->setY(170);
+        stage->addChild(clip_);
+
+        auto up = shape(0, 0x22AA22), over = shape(1, 0xAA2222);
+        button_ = std::make_shared<SimpleButton>(up, over, over, up);
+        button_->setX(150);
+        button_->setY(180);
+        stage->addChild(button_);
+
+        for (int i = 0; i < 6; ++i) add();
+    }
+
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+
+    // One random change; returns what it did, for failure messages.
+    std::string change() {
+        auto all = objects();
+        switch (pick(18)) {
+            case 0: return add();
+            case 1: {
+                auto o = any(all);
+                if (!o || !o->parent()) return "none";
+                o->parent()->removeChild(o);
+                return "remove";
+            }
+            case 2: {
+                auto o = any(all);
+                if (!o) return "none";
+                o->setX(o->x() + pick(41) - 20);
+                o->setY(o->y() + pick(31) - 15);
+                return "move";
+            }
+            case 3: {
+                auto o = any(all);
+                if (!o) return "none";
+                o->setX(o->x() + (pick(100) - 50) / 7.0);
+                return "move by a fraction";
+            }
+            case 4: {
+                auto o = any(all);
+                if (!o) return "none";
+                o->setAlpha(pick(5) / 4.0);
+                return "alpha";
+            }
+            case 5: {
+                auto t = any(texts_);
+                if (!t) return "none";
+                t->setText(pick(2) ? "Bingo " + std::to_string(pick(100)) : "B");
+                return "text";
+            }
+            case 6: {
+                auto o = any(containers_);
+                auto m = any(all);
+                if (!o || !m || m == o || !m->parent()) return "none";
+                if (pick(3) == 0) {
+                    o->setMask(nullptr);
+                    return "unmask";
+                }
+                o->setMask(m);
+                return "mask";
+            }
+            case 7: {
+                auto o = any(all);
+                if (!o) return "none";
+                switch (pick(4)) {
+                    case 0: o->setFilters({}); break;
+                    case 1: o->setFilters({std::make_shared<GlowFilter>(0xFF00FF, 1, 8, 8, 2)}); break;
+                    case 2: o->setFilters({std::make_shared<BlurFilter>(6, 6, 2)}); break;
+                    default: o->setFilters({std::make_shared<DropShadowFilter>(5, 45, 0x000000, 0.7, 4, 4)}); break;
+                }
+                return "filters";
+            }
+            case 8: {
+                auto o = any(all);
+                if (!o) return "none";
+                ColorTransform ct;
+                if (pick(2)) ct.setColor(0x40C0FF);
+                else ct.redMultiplier = 0.5;
+                o->setColorTransform(ct);
+                return "colour";
+            }
+            case 9: clip_->gotoAndStop(pick(3) + 1); return "frame";
+            case 10: scroller_->setY(20 - pick(80)); return "scroll";
+            case 11: {
+                auto o = any(all);
+                if (!o) return "none";
+                o->setVisible(!o->visible());
+                return "visibility";
+            }
+            case 12: {
+                auto c = any(containers_);
+                if (!c || c->numChildren() < 2) return "none";
+                c->setChildIndex(c->getChildAt(0), c->numChildren() - 1);
+                return "reorder";
+            }
+            case 13: {
+                auto c = any(containers_);
+                if (!c) return "none";
+                c->setCacheAsBitmap(!c->cacheAsBitmap());
+                return "cacheAsBitmap";
+            }
+            case 14:
+                shared_->fillRect({double(pick(20)), double(pick(20)), 4, 4}, 0xFF000000 | pick(0xFFFFFF));
+                return "bitmap pixels";
+            case 15: {
+                auto o = any(all);
+                if (!o) return "none";
+                o->setRotation(pick(7) * 15.0);
+                o->setScaleX(0.5 + pick(4) * 0.25);
+                return "rotate and scale";
+            }
+            case 16: {
+                auto s = any(sprites_);
+                if (!s) return "none";
+                s->graphics().beginFill(pick(0xFFFFFF), 0.8);
+                s->graphics().drawCircle(pick(30), pick(30), 5 + pick(10));
+                return "graphics";
+            }
+            default:
+                stage->handleMouseMove(button_->x() + 5, button_->y() + 5);
+                stage->handleMouseMove(pick(2) ? 0 : button_->x() + 5, 0);
+                return "button state";
+        }
+    }
+
+private:
+    int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+
+    template <class T>
+    std::shared_ptr<T> any(const std::vector<std::weak_ptr<T>>& list) {
+        std::vector<std::shared_ptr<T>> alive;
+        for (const auto& w : list)
+            if (auto s = w.lock(); s && s->stage()) alive.push_back(s);
+        return alive.empty() ? nullptr : alive[pick(static_cast<int>(alive.size()))];
+    }
+
+    std::vector<std::weak_ptr<DisplayObject>> objects() {
+        std::vector<std::weak_ptr<DisplayObject>> out(all_.begin(), all_.end());
+        return out;
+    }
+
+    std::shared_ptr<Shape> shape(int kind, std::uint32_t colour) {
+        auto s = std::make_shared<Shape>();
+        auto& g = s->graphics();
+        if (kind == 2) {
+            g.beginGradientFill(GradientType::Linear, {colour, 0xFFFFFF}, {1, 0.5}, {0, 255}, Matrix::gradientBox(40, 30));
+        } else {
+            g.lineStyle(kind == 1 ? 0 : 2, 0x000000);
+            g.beginFill(colour, kind == 1 ? 0.7 : 1.0);
+        }
+        if (kind == 1)
+            g.drawCircle(15, 15, 15);
+        else
+            g.drawRoundRect(0, 0, 40, 30, kind * 8);
+        return s;
+    }
+
+    std::string add() {
+        DisplayObjectPtr o;
+        switch (pick(4)) {
+            case 0: o = shape(pick(3), pick(0xFFFFFF)); break;
+            case 1: {
+                auto t = std::make_shared<TextField>();
+                t->setAutoSize(TextFieldAutoSize::Left);
+                t->setDefaultTextFormat(TextFormat("DejaVu Sans", 10.0 + pick(10), pick(0xFFFFFF), pick(2) == 1));
+                t->setText("Ball " + std::to_string(pick(75) + 1));
+                texts_.push_back(t);
+                o = t;
+                break;
+            }
+            case 2: o = std::make_shared<Bitmap>(shared_, pick(2) == 1); break;
+            default: {
+                auto s = std::make_shared<Sprite>();
+                s->graphics().beginFill(pick(0xFFFFFF));
+                s->graphics().drawRect(0, 0, 30 + pick(30), 20 + pick(30));
+                s->addChild(shape(pick(3), pick(0xFFFFFF)));
+                sprites_.push_back(s);
+                containers_.push_back(s);
+                o = s;
+                break;
+            }
+        }
+        o->setX(pick(W - 40));
+        o->setY(pick(H - 40));
+        auto parent = any(containers_);
+        DisplayObjectContainer* into = parent && pick(2) ? parent.get() : stage.get();
+        into->addChild(o);
+        all_.push_back(o);
+        return "add";
+    }
+
+    std::mt19937 rng_;
+    BitmapDataPtr backdrop_, shared_;
+    std::shared_ptr<Sprite> scroller_;
+    std::shared_ptr<MovieClip> clip_;
+    std::shared_ptr<SimpleButton> button_;
+    std::vector<std::weak_ptr<DisplayObject>> all_;
+    std::vector<std::weak_ptr<TextField>> texts_;
+    std::vector<std::weak_ptr<Sprite>> sprites_;
+    std::vector<std::weak_ptr<DisplayObjectContainer>> containers_;
+};
+
+}  // namespace
+
+// Every frame drawn retained, only where something changed and from kept rasters, matches the
+// frame a fresh renderer paints whole; on one thread and in parallel bands.
+TEST(RetainedRender, RandomChangesDrawTheSameAsAFullRepaint) {
+    struct Case {
+        unsigned seed;
+        int threads;
+    };
+    for (Case c : {Case{1, 1}, Case{2, 4}, Case{3, 1}, Case{4, 3}, Case{5, 2}}) {
+        RandomScene scene(c.seed);
+        FrameRenderer retained(W, H, c.threads);
+        std::string history;
+        for (int frame = 0; frame < 40; ++frame) {
+            int changes = 1 + static_cast<int>(c.seed * 7 + frame) % 4;
+            for (int i = 0; i < changes; ++i) history += scene.change() + ", ";
+            history += "| ";
+            retained.renderFrame(*scene.stage, nullptr);
+            Difference d = compare(*retained.frame(), *fullRepaint(*scene.stage, nullptr));
+            ASSERT_EQ(d.most, 0) << "seed " << c.seed << " frame " << frame << " at " << d.x << "," << d.y
+                                 << " after: " << history;
+        }
+    }
+}
+
+TEST(RetainedRender, RepaintsOnlyWhatChangedAndSkipsUnchangedFrames) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto moving = std::make_shared<Shape>();
+    moving->graphics().beginFill(0xFF0000);
+    moving->graphics().drawRect(0, 0, 20, 20);
+    moving->setX(10);
+    moving->setY(10);
+    stage->addChild(moving);
+    auto glowing = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Shape>();
+    inner->graphics().beginFill(0x0000FF);
+    inner->graphics().drawRect(0, 0, 10, 10);
+    inner->setX(40);
+    glowing->addChild(inner);
+    glowing->setFilters({std::make_shared<GlowFilter>(0x00FF00, 1, 8, 8, 2)});
+    glowing->setX(150);
+    glowing->setY(100);
+    stage->addChild(glowing);
+
+    FrameRenderer renderer(W, H, 1);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+    ASSERT_EQ(renderer.repainted().size(), 1u);
+    EXPECT_EQ(renderer.repainted()[0], (IntRect{0, 0, W, H})) << "the first frame is whole";
+    EXPECT_FALSE(renderer.renderFrame(*stage, nullptr)) << "nothing changed";
+
+    moving->setX(100);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+    std::int64_t area = 0;
+    for (const IntRect& r : renderer.repainted()) area += r.area();
+    EXPECT_GE(area, 2 * 20 * 20) << "old and new place";
+    EXPECT_LE(area, 2 * 24 * 24);
+    EXPECT_EQ(renderer.frame()->getPixel(110, 20), 0xFF0000u);
+    EXPECT_EQ(renderer.frame()->getPixel(20, 20), stage->color());
+
+    // A change inside a filtered container repaints it as far as the filter reaches, no further.
+    inner->setY(20);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+    IntRect bounds;
+    for (const IntRect& r : renderer.repainted()) bounds = bounds.unite(r);
+    EXPECT_TRUE(bounds.contains({190, 100, 10, 30})) << bounds.x << "," << bounds.y << " " << bounds.w << "x" << bounds.h;
+    EXPECT_LE(bounds.w, 10 + 2 * 12);
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+    EXPECT_FALSE(renderer.renderFrame(*stage, nullptr));
+}
+
+TEST(RetainedRender, GpuLayerRepaintsWhereItsImagesChanged) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto gpu = std::make_shared<platform::gpu::Stage>(W / 2, H / 2);
+    gpu->setViewPort({0, 0, W, H});
+    BitmapData tile(40, 30, false, 0xFF0000FF);
+    BitmapData other(40, 30, false, 0xFFFFFF00);
+    auto a = std::make_shared<platform::gpu::Image>(platform::gpu::Texture::fromBitmapData(&tile));
+    auto b = std::make_shared<platform::gpu::Image>(platform::gpu::Texture::fromBitmapData(&tile));
+    b->setX(80);
+    gpu->addChild(a);
+    gpu->addChild(b);
+    auto cover = std::make_shared<Shape>();
+    cover->graphics().beginFill(0x00FF00, 0.5);
+    cover->graphics().drawRect(0, 0, 100, 100);
+    stage->addChild(cover);
+
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, gpu.get());
+    EXPECT_FALSE(renderer.renderFrame(*stage, gpu.get()));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    for (const Step& step : std::vector<Step>{
+             {"move", [&] { a->setX(30); }},
+             {"alpha", [&] { b->setAlpha(0.5); }},
+             {"texture", [&] { b->texture()->base()->uploadBitmapData(other); }},
+             {"remove", [&] { gpu->removeChild(a); }},
+             {"viewport", [&] { gpu->setViewPort({10, 0, W - 20, H}); }}}) {
+        step.change();
+        EXPECT_TRUE(renderer.renderFrame(*stage, gpu.get())) << step.what;
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, gpu.get())).most, 0) << step.what;
+    }
+}
+
+TEST(RetainedRender, CachesStayWithinTheirBoundAndDropOnChange) {
+    auto stage = std::make_shared<Stage>(W, H);
+    std::vector<std::shared_ptr<Shape>> shapes;
+    for (int i = 0; i < 40; ++i) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(0x100000 * (i % 15));
+        s->graphics().drawCircle(20, 20, 20);
+        s->setX(i * 7);
+        s->setY(i * 5);
+        stage->addChild(s);
+        shapes.push_back(s);
+    }
+    const std::size_t budget = 64 * 1024;
+    FrameRenderer renderer(W, H, 1, budget);
+    for (int frame = 0; frame < 5; ++frame) {
+        shapes[frame]->graphics().drawCircle(10, 10, 5);
+        renderer.renderFrame(*stage, nullptr, true);
+        EXPECT_LE(renderer.cacheBytes(), budget) << "frame " << frame;
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0) << "frame " << frame;
+    }
+}
+
+// A container drawn unchanged for a while is kept as one raster: the picture stays the same but
+// for rounding where its translucent parts overlap (a level for every two layers or so), and once
+// it changes it is drawn part by part again, exactly.
+TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
+    auto stage = std::make_shared<Stage>(W, H);
+    stage->setColor(0x808080);
+    auto panel = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Shape>> parts;
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(0x3060C0 + i * 0x202000, 0.6);
+        s->graphics().drawCircle(40 + i * 20, 60, 35);
+        panel->addChild(s);
+        parts.push_back(s);
+    }
+    stage->addChild(panel);
+    FrameRenderer renderer(W, H, 1);
+    int drawnAfterSettling = 0;
+    for (std::uint64_t frame = 0; frame <= platform::render::SettledContainers::SETTLE_FRAMES + 5; ++frame) {
+        renderer.renderFrame(*stage, nullptr, true);
+        if (frame > platform::render::SettledContainers::SETTLE_FRAMES) drawnAfterSettling += renderer.rastersDrawn();
+        EXPECT_LE(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 2) << "frame " << frame;
+    }
+    EXPECT_EQ(drawnAfterSettling, 0) << "the settled panel's raster is kept";
+    parts[2]->setY(10);
+    renderer.renderFrame(*stage, nullptr, true);
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+}
