@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/value/Json.h"
+
 namespace backend {
 
 namespace {
@@ -14,6 +16,29 @@ std::int64_t levelStart(std::int64_t level) {
 }
 
 }  // namespace
+
+Value PlayerRecord::levelReward(std::int64_t level) {
+    Value reward = Value::object();
+    // Reaching levels 50 and 100 pays a bit of everything.
+    if (level + 1 == 50 || level + 1 == 100) {
+        reward.set("1", 5000);
+        reward.set("2", 50);
+        reward.set("3", 5);
+        reward.set("4", 5);
+        return reward;
+    }
+    reward.set("1", 100 * level);
+    if (level % 5 == 0) reward.set("2", 5);
+    return reward;
+}
+
+Value PlayerRecord::levelRange(std::int64_t level) {
+    Value range = Value::object();
+    range.set("min_range", levelStart(level));
+    range.set("max_range", levelStart(level + 1));
+    range.set("level_rwd", platform::Json::stringify(levelReward(level)));
+    return range;
+}
 
 Value PlayerRecord::build(const Player& p, std::int64_t serverTimeSeconds) {
     Value info = Value::object();
@@ -42,10 +67,7 @@ Value PlayerRecord::build(const Player& p, std::int64_t serverTimeSeconds) {
     info.set("base_bonus", 100);
     info.set("fday_bonus", 0);
 
-    Value levelRange = Value::object();
-    levelRange.set("min_range", levelStart(p.level));
-    levelRange.set("max_range", levelStart(p.level + 1));
-    levelRange.set("level_rwd", "[]");
+    Value levelRange = PlayerRecord::levelRange(p.level);
 
     Value gifts = Value::object();
     gifts.set("result", Value::array());

@@ -91,4 +91,12 @@ bool PlayerStore::markConsented(std::int64_t id) {
     return stmt.bind(1, id).run();
 }
 
+bool PlayerStore::saveProgress(const Player& p) {
+    auto guard = db_.lock();
+    Database::Statement stmt(db_,
+        "UPDATE players SET xp = ?1, level = ?2, chips = ?3, coins = ?4, boosters = ?5, keys = ?6 WHERE id = ?7");
+    return stmt.bind(1, p.xp).bind(2, p.level).bind(3, p.chips).bind(4, p.coins).bind(5, p.boosters)
+        .bind(6, p.keys).bind(7, p.id).run();
+}
+
 }  // namespace backend

@@ -27,6 +27,8 @@ public:
     std::optional<Player> find(std::int64_t id);
     std::optional<Player> findByLoginKey(const std::string& loginKey);
     bool markConsented(std::int64_t id);
+    // Writes the player's level and counters back.
+    bool saveProgress(const Player& player);
 
 private:
     std::optional<Player> select(const char* sql, const std::string* key, std::int64_t id);

@@ -1,5 +1,7 @@
 #include "backend/RemotingGateway.h"
 
+#include <algorithm>
+
 #include "backend/PlayerRecord.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
@@ -14,6 +16,9 @@ using platform::net::AmfPacket;
 constexpr int kErrorUnsupported = 1;
 constexpr int kErrorNoPlayer = 2;
 constexpr int kErrorMalformed = 3;
+constexpr int kErrorRefused = 4;
+// The most chests one call opens.
+constexpr std::int64_t kMaxChests = 10;
 
 Value failedEntry(int code, const std::string& message) {
     Value entry = Value::object();
@@ -107,7 +112,59 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
         return PlayerRecord::build(*player, serverTime_());
     }
+    if (api == "Level.levelUp") return levelUp(request.at(1), userId);
+    if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
+}
+
+// One level at a time: the stored level rises by one and the reward of the level completed is
+// paid into the stored counters. Asking again for the level already reached answers its record
+// without paying again, so a client that lost an answer can ask again.
+Value RemotingGateway::levelUp(const Value& params, std::int64_t userId) {
+    auto player = players_.find(userId);
+    if (!player) return failedEntry(kErrorNoPlayer, "no such player");
+    const Value wanted = params.get("new_level");
+    if (!wanted.isNumber()) return failedEntry(kErrorMalformed, "new_level is missing");
+    const std::int64_t level = wanted.toInt64();
+    if (level == player->level) return PlayerRecord::levelRange(level);
+    if (level != player->level + 1) return failedEntry(kErrorRefused, "not the next level");
+    const Value reward = PlayerRecord::levelReward(player->level);
+    player->chips += reward.get("1").toInt64();
+    player->coins += reward.get("2").toInt64();
+    player->boosters += reward.get("3").toInt64();
+    player->keys += reward.get("4").toInt64();
+    player->level = level;
+    if (!players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
+    return PlayerRecord::levelRange(level);
+}
+
+// Opens as many chests as asked for and as the player has keys, one key each; every chest holds
+// one reward of the server's choosing, paid into the stored counters.
+Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
+    auto player = players_.find(userId);
+    if (!player) return failedEntry(kErrorNoPlayer, "no such player");
+    const Value qty = params.get("qty");
+    if (!qty.isNumber()) return failedEntry(kErrorMalformed, "qty is missing");
+    const std::int64_t opened =
+        std::clamp<std::int64_t>(qty.toInt64(), 0, std::min<std::int64_t>(player->keys, kMaxChests));
+    static const char* const kTypes[] = {"2", "1", "3", "1"};
+    static const std::int64_t kQuantities[] = {500, 250, 2, 400};
+    Value rewards = Value::array();
+    for (std::int64_t i = 0; i < opened; ++i) {
+        const std::size_t pick = static_cast<std::size_t>((player->level + player->keys + i) % 4);
+        Value reward = Value::object();
+        reward.set(kTypes[pick], std::to_string(kQuantities[pick]));
+        if (pick == 0)
+            player->coins += kQuantities[pick];
+        else if (pick == 2)
+            player->boosters += kQuantities[pick];
+        else
+            player->chips += kQuantities[pick];
+        rewards.push(platform::Json::stringify(reward));
+    }
+    player->keys -= opened;
+    if (opened > 0 && !players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
+    return rewards;
 }
 
 }  // namespace backend

@@ -58,6 +58,8 @@ private:
     };
 
     platform::Value answer(const platform::Value& request, std::int64_t userId);
+    platform::Value levelUp(const platform::Value& params, std::int64_t userId);
+    platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
     std::shared_ptr<PlayerBatches> batchesOf(const std::string& userId);
 
     PlayerStore& players_;

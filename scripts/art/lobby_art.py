@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the lobby's art: the carousel arrow, the tab highlight and the coming-soon overlay into
-the lobby and HUD library (assets/art/lobby_hud.json, settings asset "21"; only the RsPC_Lobby_*
-symbols are touched, the HUD's stay as they are), the tab pictures (assets/art/lobby_tabs.json)
-and one open and one locked picture per room of the settings (assets/art/rooms/*.png, drawn with
-ImageMagick)."""
+the lobby and HUD library (assets/art/hud.json, settings asset "21"; only the RsPC_Lobby_*
+symbols are touched, the HUD's stay as they are, so run it after make_hud_popup_art.py), the tab
+pictures (assets/art/lobby_tabs.json) and one open and one locked picture per room of the settings
+(assets/art/rooms/*.png, drawn with ImageMagick)."""
 import json
 import os
 import re
@@ -98,13 +98,13 @@ def write_json(path, doc):
 
 
 def update_library():
-    path = os.path.join(ART, "lobby_hud.json")
+    path = os.path.join(ART, "hud.json")
     with open(path, encoding="utf-8") as f:
         text = f.read()
     # The document may carry // comments; they are dropped on rewrite except the leading ones.
     body = re.sub(r"^\s*//.*$", "", text, flags=re.M)
     doc = json.loads(body)
-    doc.setdefault("library", "lobby_hud")
+    doc.setdefault("library", "hud")
     symbols = {k: v for k, v in doc.get("symbols", {}).items() if not k.startswith("RsPC_Lobby_")}
     symbols.update(lobby_symbols())
     doc["symbols"] = dict(sorted(symbols.items()))

@@ -7,6 +7,7 @@
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "platform/net/amf/AmfPacket.h"
+#include "platform/value/Json.h"
 
 using backend::Backend;
 using backend::BackendOptions;
@@ -68,7 +69,7 @@ TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     Value params = Value::array();
     params.set("new_level", 2);
     auto reply = call(envelope(
-        signature(), {Value::array({"User.get"}), Value::array({"Level.levelUp", params}), Value("not a request")}));
+        signature(), {Value::array({"User.get"}), Value::array({"Store.unknown", params}), Value("not a request")}));
     EXPECT_EQ(reply.target, "/5/onResult");
     EXPECT_EQ(reply.response, "null");
     Value body = reply.body;
@@ -88,7 +89,7 @@ TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
                             "store_data", "show_ads", "is_payer", "last_played_room", "show_rat_pp_at_lvl"}) {
         EXPECT_TRUE(player.has(key)) << key;
     }
-    EXPECT_NE(responses.at(1).get("error").toInt(), 0) << "operations without callers yet fail";
+    EXPECT_NE(responses.at(1).get("error").toInt(), 0) << "operations the back end does not know fail";
     EXPECT_NE(responses.at(2).get("error").toInt(), 0);
 }
 
@@ -133,12 +134,86 @@ TEST_F(RemotingGatewayTest, ABatchSentAgainGetsTheFirstAnswerUntilTheNextLogin) 
     EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first);
     EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "2")).body), first - 10);
     // The same id with other requests is another batch.
-    Value params = Value::array();
-    params.set("new_level", 2);
-    EXPECT_EQ(call(envelope(signature(), {Value::array({"User.get"}), Value::array({"Level.levelUp", params})}, "1"))
+    EXPECT_EQ(call(envelope(signature(), {Value::array({"User.get"}), Value::array({"Store.unknown"})}, "1"))
                   .body.get("response")
                   .length(),
               2u);
     server->gateway().sessionStarted(userId);
     EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first - 10);
+}
+
+namespace {
+
+Value withParam(const char* api, const char* key, const Value& value) {
+    Value params = Value::array();
+    params.set(key, value);
+    return Value::array({api, params});
+}
+
+}  // namespace
+
+TEST_F(RemotingGatewayTest, LevelsUpOneLevelAtATimeAndPaysFromItsOwnRecords) {
+    struct Step {
+        Value asked;
+        bool refused;
+        std::int64_t level, chips, minRange, maxRange;
+    } steps[] = {
+        {Value(2), false, 2, 2100, 100, 300},  // pays level 1's reward: 100 chips
+        {Value(2), false, 2, 2100, 100, 300},  // asked again: the same record, paid once
+        {Value(4), true, 2, 2100, 0, 0},       // a level skipped
+        {Value("x"), true, 2, 2100, 0, 0},    {Value(3), false, 3, 2300, 300, 600},  // pays level 2's: 200 chips
+    };
+    // Each step its own batch, so the level's own record answers and not the replayed batch.
+    int batch = 10;
+    for (const Step& step : steps) {
+        Value answer =
+            call(envelope(signature(), {withParam("Level.levelUp", "new_level", step.asked)}, std::to_string(++batch)))
+                .body.get("response")
+                .at(0);
+        auto stored = server->players().find(std::stoll(userId));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->level, step.level) << step.asked.toString();
+        EXPECT_EQ(stored->chips, step.chips) << step.asked.toString();
+        if (step.refused) {
+            EXPECT_NE(answer.get("error").toInt(), 0) << step.asked.toString();
+            continue;
+        }
+        EXPECT_EQ(answer.get("min_range").toInt64(), step.minRange);
+        EXPECT_EQ(answer.get("max_range").toInt64(), step.maxRange);
+        EXPECT_TRUE(answer.get("level_rwd").isString()) << "the reward travels as JSON text";
+    }
+}
+
+TEST_F(RemotingGatewayTest, ChestsOpenOnlyForTheKeysThePlayerHolds) {
+    auto player = server->players().find(std::stoll(userId));
+    player->keys = 4;
+    ASSERT_TRUE(server->players().saveProgress(*player));
+    struct Ask {
+        Value qty;
+        std::size_t rewards;
+        std::int64_t keysLeft;
+    } asks[] = {{Value(3), 3, 1}, {Value(5), 1, 0}, {Value(2), 0, 0}, {Value(-1), 0, 0}};
+    int batch = 10;
+    for (const Ask& ask : asks) {
+        const auto before = *server->players().find(std::stoll(userId));
+        Value answer =
+            call(envelope(signature(), {withParam("Chest.unlockBox", "qty", ask.qty)}, std::to_string(++batch)))
+                .body.get("response")
+                .at(0);
+        ASSERT_TRUE(answer.isArray()) << ask.qty.toString();
+        EXPECT_EQ(answer.length(), ask.rewards);
+        const auto after = *server->players().find(std::stoll(userId));
+        EXPECT_EQ(after.keys, ask.keysLeft);
+        std::int64_t paid = 0;
+        for (const auto& element : answer.elements()) {
+            Value reward = *platform::Json::parse(element.toString());
+            ASSERT_EQ(reward.keys().size(), 1u) << "one reward per chest";
+            paid += reward.get(reward.keys().front()).toInt64();
+        }
+        EXPECT_EQ((after.chips - before.chips) + (after.coins - before.coins) + (after.boosters - before.boosters),
+                  paid)
+            << "what the chests hold is credited on the server";
+    }
+    Value malformed = call(envelope(signature(), {Value::array({"Chest.unlockBox"})})).body.get("response").at(0);
+    EXPECT_NE(malformed.get("error").toInt(), 0);
 }

@@ -198,6 +198,7 @@ private:
         } else if (out.shape == ArtNode::ShapeType::Star) {
             double points = 5;
             if (!number(v, "points", points, where, 3, 64) || !number(v, "inner", out.innerRatio, where, 0.05, 1)) return false;
+            if (points != std::floor(points)) return bad(where, "\"points\" of a star is not a whole number");
             out.starPoints = static_cast<int>(points);
         }
         return true;

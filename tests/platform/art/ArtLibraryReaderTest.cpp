@@ -80,12 +80,16 @@ TEST(ArtLibraryReader, RefusesBrokenDocumentsWithAReason) {
         {R"({"symbols": 3})", "\"symbols\""},
         {R"({"symbols": {"A": {"kind": "Script"}}})", "unknown kind"},
         {R"({"symbols": {"A": {"children": [{"shape": "cloud"}]}}})", "unknown shape"},
+        {R"({"symbols": {"A": {"children": [{"shape": "hexagon"}]}}})", "unknown shape"},
         {R"({"symbols": {"A": {"children": [{"shape": "polygon", "points": [0, 0, 4, 4]}]}}})", "three or more"},
+        {R"({"symbols": {"A": {"children": [{"shape": "polygon", "points": [0, 0, 5]}]}}})", "polygon"},
         {R"({"symbols": {"A": {"children": [{"shape": "star", "points": 2}]}}})", "out of range"},
+        {R"({"symbols": {"A": {"children": [{"shape": "star", "points": 4.5}]}}})", "whole number"},
         {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": ["#FF0000"]}}]}}})", "2 to 16"},
         {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"type": "conic", "colors": [1, 2]}}]}}})", "unknown gradient"},
         {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": [1, 2], "alphas": [1]}}]}}})", "differ in length"},
         {R"({"symbols": {"A": {"children": [{"glow": {"blur": -1}}]}}})", "out of range"},
+        {R"({"symbols": {"A": {"children": [{"text": "x", "glow": {"blur": 500}}]}}})", "out of range"},
         {R"({"symbols": {"A": {"kind": "MovieClip", "stops": "glow"}}})", "\"stops\""},
         {R"({"symbols": {"A": {"children": [{"x": "ten"}]}}})", "\"x\" is not a number"},
         {R"({"symbols": {"A": {"children": [{"alpha": 2}]}}})", "out of range"},
@@ -101,6 +105,44 @@ TEST(ArtLibraryReader, RefusesBrokenDocumentsWithAReason) {
         EXPECT_FALSE(ArtLibraryReader::read(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST(ArtLibraryReader, PolygonsStarsGradientsAndFiltersDrawWhereTheyAreDescribed) {
+    const char* text = R"({"symbols": {"A": {"children": [
+        {"name": "tri", "shape": "polygon", "points": [0, 0, 40, 0, 0, 40], "fill": "#FF0000"},
+        {"name": "star", "x": 50, "shape": "star", "width": 40, "points": 5, "inner": 0.4, "fill": "#00FF00"},
+        {"name": "bar", "y": 50, "shape": "rect", "width": 40, "height": 40,
+         "gradient": {"colors": ["#0000FF", "#FFFFFF"]}},
+        {"name": "label", "x": 50, "y": 50, "text": "Hi", "glow": {"color": "#000000", "strength": 8},
+         "shadow": {"alpha": 0.5}}
+    ]}}})";
+    std::string error;
+    auto library = ArtLibraryReader::read(text, &error);
+    ASSERT_TRUE(library) << error;
+    const auto& parts = library->find("A")->children;
+    EXPECT_EQ(parts[0].shape, ArtNode::ShapeType::Polygon);
+    EXPECT_EQ(parts[1].starPoints, 5);
+    EXPECT_DOUBLE_EQ(parts[1].innerRatio, 0.4);
+    ASSERT_TRUE(parts[2].gradient);
+    EXPECT_EQ(parts[2].gradient->colors.size(), 2u);
+    ASSERT_EQ(parts[3].filters.size(), 2u);
+    EXPECT_FALSE(parts[3].filters[0].shadow);
+    EXPECT_TRUE(parts[3].filters[1].shadow);
+
+    ClassSpace space;
+    space.define(library);
+    auto made = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(space.getDefinition("A")->create());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getChildByName("label")->filters().size(), 2u);
+    platform::display::BitmapData picture(100, 100, true, 0);
+    picture.draw(*made);
+    EXPECT_EQ(picture.getPixel(5, 5) & 0xFFFFFF, 0xFF0000u) << "inside the triangle";
+    EXPECT_EQ(picture.getPixel(35, 35) >> 24, 0u) << "beyond its long side";
+    EXPECT_EQ(picture.getPixel(70, 20) & 0xFFFFFF, 0x00FF00u) << "the star's centre";
+    EXPECT_EQ(picture.getPixel(52, 38) >> 24, 0u) << "between two tips";
+    const auto top = picture.getPixel(20, 52), bottom = picture.getPixel(20, 88);
+    EXPECT_GT(top & 0xFF, 0xC0u);
+    EXPECT_LT((top >> 16) & 0xFF, (bottom >> 16) & 0xFF) << "blue at the top, white at the bottom";
 }
 
 TEST(ArtLibraryReader, RefusesNestingBeyondTheLimit) {

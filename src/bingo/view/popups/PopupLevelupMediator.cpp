@@ -1,0 +1,55 @@
+#include "bingo/view/popups/PopupLevelupMediator.h"
+
+#include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/events/AssetsCacheEvent.h"
+#include "bingo/view/popups/PopupLevelup.h"
+#include "core/classes/gamesettings/LocaleXML.h"
+#include "platform/mvc/ClassRegistration.h"
+
+BINGO_REGISTER_CLASS(bingo::PopupLevelupMediator, "com.torvik.bingo.view.popups::PopupLevelupMediator")
+
+namespace bingo {
+
+namespace {
+
+// The picture of a level that unlocks no room.
+constexpr const char* kNoRoomLogo = "27";
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+}  // namespace
+
+void PopupLevelupMediator::onRegister() {
+    BingoPopupMediator::onRegister();
+    auto popup = std::dynamic_pointer_cast<PopupLevelup>(_popup);
+    auto vo = popup ? std::dynamic_pointer_cast<PopupVOLevelup>(popup->vo()) : nullptr;
+    if (!vo) return;
+    auto settings = getInjectedInstance<BingoSettingsXML>();
+    auto locale = getInjectedInstance<core::LocaleXML>();
+    auto msg = [&](const std::string& id) { return locale ? locale->msg(id) : std::string(); };
+    const auto unlocking = settings ? settings->getUnlockingRooms(vo->level) : std::vector<std::string>{};
+    if (!unlocking.empty()) {
+        platform::Value room = settings->getRoomById(unlocking.front());
+        vo->unlockRoomId = unlocking.front();
+        vo->logoId = room.get("pro_icn_id").isNullish() ? std::string() : room.get("pro_icn_id").toString();
+        vo->description = replaced(msg("54"), "%rmname%", msg(room.get("name_id").toString()));
+    } else {
+        const auto next = settings ? settings->getNextUnlockingRooms(vo->level) : std::vector<std::string>{};
+        if (!next.empty()) {
+            platform::Value room = settings->getRoomById(next.front());
+            vo->description = replaced(msg("51"), "%lvlno%", room.get("unk_lvl").toString());
+        } else {
+            vo->description = msg("173");
+        }
+        vo->logoId = std::string(kNoRoomLogo);
+    }
+    std::weak_ptr<PopupLevelup> weak = popup;
+    dispatch(std::make_shared<AssetsCacheEvent>(AssetsCacheEvent::TYPE_LEVELUP, platform::Callback([weak] {
+                                                    if (auto shown = weak.lock()) shown->init();
+                                                })));
+}
+
+}  // namespace bingo

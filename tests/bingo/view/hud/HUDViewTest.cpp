@@ -1,0 +1,280 @@
+#include "bingo/view/hud/HUDView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "bingo/events/HUDEvent.h"
+#include "bingo/events/PlayerEvent.h"
+#include "bingo/view/hud/HUDIconGift.h"
+#include "bingo/view/support/HudTestContext.h"
+#include "bingo/vo/purcahse/VONotEnoughFunds.h"
+#include "core/events/UserLoginEvent.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
+
+namespace bingo {
+namespace {
+
+using bingotest::userData;
+using platform::Value;
+using platform::display::DisplayObjectContainer;
+using platform::display::TextField;
+
+class HUDViewTest : public bingotest::HudTestContext {
+protected:
+    static void click(const platform::display::DisplayObjectPtr& target) {
+        target->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    }
+    static std::string textOf(const platform::display::DisplayObjectPtr& art, const std::string& name) {
+        auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(art);
+        auto field = container ? std::dynamic_pointer_cast<TextField>(container->getChildByName(name)) : nullptr;
+        return field ? field->text() : "<none>";
+    }
+    // The ids of the icons on a column, top to bottom, with their places.
+    struct Placed {
+        int id;
+        double x, y;
+        bool operator==(const Placed& o) const {
+            return id == o.id && std::abs(x - o.x) < 1e-6 && std::abs(y - o.y) < 1e-6;
+        }
+    };
+    static std::vector<Placed> placed(const HUDSideView& column) {
+        std::vector<Placed> out;
+        for (std::size_t i = 0; i < column.numChildren(); ++i) {
+            auto icon = std::dynamic_pointer_cast<HUDIconButton>(column.getChildAt(i));
+            if (icon) out.push_back({icon->id(), icon->x(), icon->y()});
+        }
+        return out;
+    }
+};
+
+struct ModeCase {
+    const char* name;
+    double screenWidth;
+    bool guest;
+    bool homeMode;
+    bool hideHome;
+    bool saleOffers;
+    std::vector<std::pair<int, std::pair<double, double>>> left;
+    std::vector<std::pair<int, double>> right;  // id, y
+    double scale;
+};
+
+class HUDModes : public HUDViewTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(HUDModes, PlaceTheirColumnsForTheScreen) {
+    const ModeCase& c = GetParam();
+    makeScreen(c.screenWidth);
+    Value data = userData(6, 1600);
+    if (c.saleOffers) data.set("popup_data", Value::array({Value::object()}));
+    signIn(data, c.guest);
+    auto vo = std::make_shared<VOHUDCreate>();
+    vo->justHomeButtonMode = c.homeMode;
+    vo->hideHomeButton = c.hideHome;
+    auto view = addHud(vo);
+    ASSERT_TRUE(view->top());
+    ASSERT_TRUE(view->left());
+    ASSERT_TRUE(view->right());
+    EXPECT_EQ(view->top()->parent(), viewport->hudContainer()->top.get());
+    EXPECT_EQ(view->left()->parent(), viewport->hudContainer()->left.get());
+    EXPECT_EQ(view->right()->parent(), viewport->hudContainer()->right.get());
+
+    std::vector<Placed> left;
+    for (const auto& [id, at] : c.left) left.push_back({id, at.first, at.second});
+    EXPECT_EQ(placed(*view->left()), left);
+    std::vector<Placed> right;
+    for (const auto& [id, y] : c.right) right.push_back({id, 0, y});
+    EXPECT_EQ(placed(*view->right()), right);
+
+    EXPECT_DOUBLE_EQ(view->top()->scale(), c.scale);
+    EXPECT_DOUBLE_EQ(view->left()->scale(), c.scale);
+    EXPECT_DOUBLE_EQ(view->right()->scale(), c.scale);
+    const double ox = core::ViewPort::OFFSET_FOR_FULLSCREEN.x;
+    EXPECT_DOUBLE_EQ(view->top()->x(), ox) << "the top bar starts at the screen's left edge";
+    // The stretched right column moves left and down by the same share of its width.
+    const double shift = 1870 - view->right()->x();
+    EXPECT_NEAR(view->right()->y(), 200 + shift, 1e-6);
+    if (c.scale > 1) {
+        EXPECT_GT(shift, 0);
+    } else {
+        EXPECT_DOUBLE_EQ(shift, 0);
+    }
+    // The top bar is the same in every mode: experience bar and four counters at the layout's places.
+    EXPECT_DOUBLE_EQ(view->top()->xpBar()->x(), 318);
+    EXPECT_DOUBLE_EQ(view->top()->chips()->x(), 680);
+    EXPECT_DOUBLE_EQ(view->top()->keys()->x(), 1714);
+    EXPECT_DOUBLE_EQ(view->top()->keys()->y(), 76);
+}
+
+const std::vector<std::pair<int, std::pair<double, double>>> kFullLeft = {
+    {10, {40, 40}}, {11, {40, 240}}, {12, {40, 410}}, {13, {40, 580}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HUDModes,
+    ::testing::Values(
+        ModeCase{"LobbyFourThree", 2048, false, false, false, false, kFullLeft, {{20, 0}}, 1},
+        ModeCase{"LobbyWide", 2732, false, false, false, false, kFullLeft, {{20, 0}}, 1.33},
+        ModeCase{"LobbyGuestWithSales", 2048, true, false, false, true, {{10, {40, 40}}, {11, {40, 240}}},
+                 {{20, 0}, {21, 200}}, 1},
+        ModeCase{"RoomFourThree", 2048, false, true, false, false, {{10, {40, 40}}}, {}, 1},
+        ModeCase{"RoomWide", 2732, true, true, false, false, {{10, {40, 40}}}, {}, 1.33},
+        ModeCase{"RoomFirstRoundNoHome", 2048, false, true, true, false, {}, {}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HUDViewTest, WideScreenFactorIsTheRoundedWidthShare) {
+    makeScreen(2048);
+    for (auto [ox, factor] : std::vector<std::pair<double, double>>{{0, 1}, {-341.3, 1.33}, {-409.6, 1.4}}) {
+        core::ViewPort::OFFSET_FOR_FULLSCREEN = {ox, 0};
+        EXPECT_DOUBLE_EQ(HUDView::fullScreenScale(), factor) << ox;
+    }
+}
+
+TEST_F(HUDViewTest, CountersFollowThePlayerAndCountUpFromTheFigureShown) {
+    makeScreen();
+    signIn(userData(3, 350, 1000, 20, 5, 2));
+    auto view = addHud();
+    auto chips = view->top()->chips();
+    EXPECT_EQ(textOf(chips->display(), "valueTxt"), "1000") << "the first value is written at once";
+    EXPECT_EQ(textOf(view->top()->keys()->display(), "valueTxt"), "2");
+
+    struct Step {
+        int add;
+        double waitMs;
+        std::optional<int> shownBefore;  // just after the change
+        int shownAfter;
+    } steps[] = {
+        {4, 0, 1004, 1004},    // below 5: at once
+        {5, 40, std::nullopt, 1009},  // 0.03 s
+        {170, 1000, 1009, 1179},      // exactly 1 s
+        {1000, 1000, 1179, 2179},     // never longer than 1 s
+    };
+    for (const Step& step : steps) {
+        credit(PlayerStatChangeEvent::TYPE_CHIPS, step.add);
+        if (step.shownBefore) {
+            EXPECT_EQ(chips->shownValue(), *step.shownBefore) << step.add;
+        }
+        host.advance(static_cast<std::int64_t>(step.waitMs));
+        EXPECT_EQ(chips->shownValue(), step.shownAfter) << step.add;
+    }
+    // A new value during a count restarts it from the figure shown.
+    credit(PlayerStatChangeEvent::TYPE_CHIPS, 500);
+    host.advance(200);
+    const int midway = chips->shownValue();
+    EXPECT_GT(midway, 2179);
+    EXPECT_LT(midway, 2679);
+    credit(PlayerStatChangeEvent::TYPE_CHIPS, -679);
+    EXPECT_EQ(chips->shownValue(), midway);
+    host.advance(1000);
+    EXPECT_EQ(chips->shownValue(), 2000);
+}
+
+TEST_F(HUDViewTest, PlusButtonsOpenTheStoreOnTheirTabAndTheRefillTextShowsTheTimeLeft) {
+    makeScreen();
+    signIn(userData(3, 350));
+    auto view = addHud();
+    std::vector<int> tabs;
+    context->eventDispatcher()->addEventListener(PlayerEvent::SHOW_NOT_ENOUGH_FUNDS, [&](platform::events::Event& e) {
+        auto vo = static_cast<PlayerEvent&>(e).eventDataAs<VONotEnoughFunds>();
+        ASSERT_TRUE(vo);
+        EXPECT_FALSE(vo->calledFromStore());
+        EXPECT_FALSE(vo->calledAfterHeRanOut());
+        tabs.push_back(vo->type());
+    });
+    for (auto counter : {view->top()->keys(), view->top()->chips(), view->top()->coins(), view->top()->boosters()}) {
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(counter->display());
+        click(art->getChildByName("plusBtn"));
+    }
+    EXPECT_EQ(tabs, (std::vector<int>{3, 0, 1, 2}));
+
+    for (auto [ms, shown] : std::vector<std::pair<double, std::string>>{{3725000, "01:02:05"}, {0, ""}, {-5, ""}}) {
+        dispatch(std::make_shared<PlayerEvent>(PlayerEvent::LOGIN_BONUS_TIMER_UPDATE, Value(ms)));
+        EXPECT_EQ(view->top()->refillText()->text(), shown) << ms;
+    }
+}
+
+TEST_F(HUDViewTest, ExperienceBarShowsTheProgressWithinTheLevel) {
+    makeScreen();
+    signIn(userData(3, 420));  // level 3: 300 to 600
+    auto view = addHud();
+    host.advance(240);
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(view->top()->xpBar()->display());
+    auto bar = std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("progressBar"));
+    EXPECT_EQ(textOf(bar, "txt"), "120/300");
+    EXPECT_EQ(textOf(art, "levelTxt"), "3");
+    auto msk = bar->getChildByName("msk");
+    EXPECT_NEAR(msk->x(), msk->width() * (120.0 / 300 - 1), 1e-6);
+    EXPECT_TRUE(msk->mask()) << "the fill is clipped to its trough";
+}
+
+TEST_F(HUDViewTest, GiftBadgeCountsWaitingGiftsAndHidesAtZero) {
+    makeScreen();
+    signIn(userData(6, 1600));
+    auto view = addHud();
+    auto gifts = std::dynamic_pointer_cast<HUDIconGift>(view->left()->getIcon(HUDLeftView::ICON_GIFTS));
+    ASSERT_TRUE(gifts && gifts->badge());
+    EXPECT_FALSE(gifts->badge()->visible());
+    gifts->setCounter(3);
+    EXPECT_TRUE(gifts->badge()->visible());
+    EXPECT_EQ(textOf(gifts->badge(), "txt"), "3");
+}
+
+TEST_F(HUDViewTest, HidingAnIconMovesTheOnesBelowUpOnlyInTheLobby) {
+    for (bool homeMode : {false, true}) {
+        makeScreen();
+        signIn(userData(6, 1600));
+        auto vo = std::make_shared<VOHUDCreate>();
+        vo->justHomeButtonMode = homeMode;
+        auto view = addHud(vo);
+        dispatch(std::make_shared<HUDEvent>(HUDEvent::HIDE_ICON, Value(HUDLeftView::ICON_SHOP)));
+        std::vector<Placed> expected = homeMode ? std::vector<Placed>{{10, 40, 40}}
+                                                : std::vector<Placed>{{10, 40, 40}, {12, 40, 240}, {13, 40, 410}};
+        EXPECT_EQ(placed(*view->left()), expected) << homeMode;
+        removeHud();
+    }
+}
+
+TEST_F(HUDViewTest, ConnectToggleAsksFirstAndClosingTheQuestionChangesNothing) {
+    makeScreen();
+    signIn(userData(6, 1600), true);
+    auto view = addHud();
+    std::vector<std::string> logins;
+    for (const char* type : {core::UserLoginEvent::FB_CONNECT_CLICK, core::UserLoginEvent::FB_DIS_CONNECT_CLICK}) {
+        context->eventDispatcher()->addEventListener(type, [&, type](platform::events::Event&) { logins.push_back(type); });
+    }
+    auto toggle = view->right()->getIcon(HUDRightView::ICON_FB_CONNECT);
+    for (const char* pressed : {"closeBtn", "btn1"}) {
+        click(toggle->display());
+        ASSERT_EQ(controller->activePopups().size(), 1u) << "the question opens at once";
+        auto question = controller->activePopups().front();
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(question->getChildAt(question->numChildren() - 1));
+        ASSERT_TRUE(art);
+        EXPECT_EQ(textOf(art, "titleTxt"), "Exit  Game");
+        auto contents = std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("contents"));
+        EXPECT_EQ(textOf(contents, "bodyTxt"), "Are you sure you want to exit the game and connect with Facebook.");
+        click(std::string(pressed) == "btn1" ? contents->getChildByName("btn1") : art->getChildByName("closeBtn"));
+        host.advance(400);
+    }
+    EXPECT_EQ(logins, std::vector<std::string>{core::UserLoginEvent::FB_CONNECT_CLICK});
+    EXPECT_FALSE(toggle->display()->mouseEnabled()) << "greyed out once the switch is under way";
+}
+
+TEST_F(HUDViewTest, ARebuiltHudStartsOverAndCleaningTwiceIsHarmless) {
+    makeScreen();
+    signIn(userData(6, 1600));
+    auto first = addHud();
+    first->left()->hideIcon(HUDLeftView::ICON_GIFTS);
+    first->cleanUp();
+    first->cleanUp();
+    EXPECT_EQ(viewport->hudContainer()->top->numChildren(), 0u);
+    EXPECT_EQ(viewport->hudContainer()->left->numChildren(), 0u);
+    hud = nullptr;
+    auto second = addHud();
+    EXPECT_EQ(second->left()->hiddenIds(), (std::vector<int>{HUDLeftView::ICON_TUTORIAL}));
+}
+
+}  // namespace
+}  // namespace bingo

@@ -1,0 +1,233 @@
+#include "bingo/view/popups/PopupGameSummary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bingo/events/BingoViralEvent.h"
+#include "bingo/events/LoggerEvent.h"
+#include "bingo/view/popups/PopupGameSummaryMediator.h"
+#include "bingo/view/support/HudTestContext.h"
+#include "bingo/vo/logger/LoggerTypeChestUnlockVO.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
+
+namespace bingo {
+namespace {
+
+using bingotest::userData;
+using platform::Value;
+using platform::display::DisplayObjectContainer;
+using platform::display::TextField;
+
+class PopupGameSummaryTest : public bingotest::HudTestContext, protected core::nsVOSetter::Open {
+protected:
+    void SetUp() override {
+        HudTestContext::SetUp();
+        makeScreen();
+        context->eventDispatcher()->addEventListener(PlayerStatChangeEvent::SET_VALUES, [this](platform::events::Event& e) {
+            auto& change = static_cast<PlayerStatChangeEvent&>(e);
+            changes.push_back({change.statType(), change.qty()});
+        });
+        context->eventDispatcher()->addEventListener(PopupGameSummary::GAME_SUMMARY_CLOSE,
+                                                     [this](platform::events::Event&) { ++closes; });
+        context->eventDispatcher()->addEventListener(BingoViralEvent::POST, [this](platform::events::Event& e) {
+            auto post = static_cast<BingoViralEvent&>(e).post();
+            shares.push_back(post->id() + " " + post->key().value_or("") + " " + std::to_string(post->maxCount()));
+        });
+        context->eventDispatcher()->addEventListener(LoggerEvent::LOG_EVENT, [this](platform::events::Event& e) {
+            auto& logged = static_cast<LoggerEvent&>(e);
+            if (logged.eventName() == LoggerEvent::TYPE_CHEST_UNLOCK)
+                unlockLog = std::dynamic_pointer_cast<LoggerTypeChestUnlockVO>(logged.loggerData());
+        });
+    }
+
+    // The summary command's request: queued, with the round's payout.
+    std::shared_ptr<PopupGameSummary> open(int chips, int xp, int coins, int chests, int keys) {
+        signIn(userData(6, 1600, 1000, 10, 5, keys));
+        auto vo = std::make_shared<PopupVOGameSummary>();
+        vo->setChips(nsVOSetterKey(), chips);
+        vo->setXp(nsVOSetterKey(), xp);
+        vo->setCoins(nsVOSetterKey(), coins);
+        vo->setChest(nsVOSetterKey(), chests);
+        vo->setInfo(nsVOSetterKey(), "Tip: buy more cards to win more often.");
+        vo->pushCollection(nsVOSetterKey(), "itm_1", 2);
+        vo->pushCollection(nsVOSetterKey(), "itm_3", 1);
+        vo->setCloseCallback(nsVOSetterKey(), [this] { ++continued; });
+        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
+            core::PopupCreateEventVO::classOf<PopupGameSummary>(), vo)));
+        host.advance(300);
+        auto popup = controller->activePopups().empty()
+                         ? nullptr
+                         : std::dynamic_pointer_cast<PopupGameSummary>(controller->activePopups().front());
+        EXPECT_TRUE(popup);
+        return popup;
+    }
+    static std::shared_ptr<DisplayObjectContainer> art(const core::Popup& popup) {
+        for (std::size_t i = popup.numChildren(); i-- > 0;) {
+            auto child = std::dynamic_pointer_cast<DisplayObjectContainer>(popup.getChildAt(i));
+            if (child && child->getChildByName("continueBtn")) return child;
+        }
+        return nullptr;
+    }
+    static std::string textOf(const core::Popup& popup, const std::string& name) {
+        auto field = std::dynamic_pointer_cast<TextField>(art(popup)->getChildByName(name));
+        return field ? field->text() : "<none>";
+    }
+    void pressContinue(const core::Popup& popup) {
+        art(popup)->getChildByName("continueBtn")->dispatchEvent(
+            std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    }
+    // Answers the chest call with one reward text per element given.
+    void answerChests(const Value& reply) {
+        auto asked = paramsOf(PopupGameSummaryMediator::API);
+        ASSERT_EQ(asked.size(), 1u);
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i]->api() == PopupGameSummaryMediator::API) calls[i]->successCallback().call({reply});
+        }
+    }
+    int keysSpent() const {
+        int spent = 0;
+        for (auto [type, qty] : changes) {
+            if (type == PlayerStatChangeEvent::TYPE_KEYS) spent -= qty;
+        }
+        return spent;
+    }
+
+    std::vector<std::pair<int, int>> changes;
+    std::vector<std::string> shares;
+    std::shared_ptr<LoggerTypeChestUnlockVO> unlockLog;
+    int closes = 0;
+    int continued = 0;
+};
+
+TEST_F(PopupGameSummaryTest, CountsUpAndCreditsChipsXpAndCoinsThenOpensFiveChestsInTwoBatches) {
+    auto popup = open(120, 30, 45, 5, 5);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(textOf(*popup, "chipsTxt"), "0");
+    EXPECT_EQ(textOf(*popup, "infoTxt"), "") << "chests take the tip's place";
+    EXPECT_FALSE(popup->continueEnabled());
+    auto asked = paramsOf(PopupGameSummaryMediator::API);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].get("qty").toInt(), 5);
+    // The first batch is laid out at once, the last three of the list, unopened.
+    ASSERT_EQ(popup->chestsOnShow().size(), 3u);
+    const double x0 = 1038, y0 = 496, dx = 400, dy = 338;
+    const double places[3][2] = {{x0 - 0.35 * dx, y0 + 0.1 * dy}, {x0 + dx + 0.1 * dx, y0 + 0.1 * dy},
+                                 {x0 + 0.5 * dx, y0 + dy}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(popup->chestsOnShow()[i]->x(), places[i][0]) << i;
+        EXPECT_DOUBLE_EQ(popup->chestsOnShow()[i]->y(), places[i][1]) << i;
+        EXPECT_DOUBLE_EQ(popup->chestsOnShow()[i]->scale(), 1.5);
+    }
+    Value reply = Value::array();
+    for (const char* reward : {R"({"1":"100"})", R"({"2":"50"})", R"({"3":"2"})", R"({"4":"1"})", R"({"2":"500"})"})
+        reply.push(reward);
+    answerChests(reply);
+    EXPECT_TRUE(popup->chestsOnShow().front()->opened() == false) << "chests wait for the counting";
+
+    host.advance(1000 + 4 * 600 + 100);
+    EXPECT_EQ(textOf(*popup, "chipsTxt"), "120");
+    EXPECT_EQ(textOf(*popup, "xpTxt"), "30");
+    EXPECT_EQ(textOf(*popup, "coinsTxt"), "45");
+    EXPECT_EQ(textOf(*popup, "collectionsTxt"), "3");
+    ASSERT_GE(changes.size(), 4u);
+    EXPECT_EQ((std::vector<std::pair<int, int>>(changes.begin(), changes.begin() + 4)),
+              (std::vector<std::pair<int, int>>{{0, 120}, {3, 30}, {1, 45}, {4, -3}}))
+        << "credits in counting order, then one key per chest of the first batch";
+    for (const auto& chest : popup->chestsOnShow()) EXPECT_TRUE(chest->opened());
+    EXPECT_FALSE(popup->continueEnabled());
+    auto firstChest = popup->chestsOnShow().front();
+    EXPECT_EQ(firstChest->rewardClip()->currentFrame(), 2) << "the first chest gets the last element: coins";
+
+    host.advance(3000);
+    EXPECT_EQ(keysSpent(), 5);
+    ASSERT_EQ(popup->chestsOnShow().size(), 2u) << "the second batch";
+    EXPECT_DOUBLE_EQ(popup->chestsOnShow()[0]->x(), x0 - 0.1 * dx);
+    EXPECT_DOUBLE_EQ(popup->chestsOnShow()[1]->y(), y0 + 0.5 * dy);
+    EXPECT_TRUE(popup->continueEnabled()) << "given back at the start of the last batch";
+    // The rewards of all chests reach the player: chips 100, coins 50 + 500, boosters 2, keys 1.
+    EXPECT_EQ(player->chips(), 1000 + 120 + 100);
+    EXPECT_EQ(player->coins(), 10 + 45 + 550);
+    EXPECT_EQ(player->boosters(), 5 + 2);
+    EXPECT_EQ(player->keys(), 5 - 5 + 1);
+    EXPECT_EQ(player->xp(), 1600 + 30);
+    EXPECT_EQ(shares, (std::vector<std::string>{"11 chestUnlock_1 1", "11 chestUnlock_2 1", "11 chestUnlock_3 1",
+                                                "11 chestUnlock_4 1"}))
+        << "the first reward of each kind is shared once";
+    ASSERT_TRUE(unlockLog);
+    EXPECT_EQ(unlockLog->coinsGained, 550);
+    EXPECT_EQ(unlockLog->totalCollItem, 5);
+    EXPECT_EQ(unlockLog->collItemWon.value_or(""), "itm_1,itm_3");
+
+    pressContinue(*popup);
+    EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(continued, 1);
+}
+
+struct ReplyCase {
+    const char* name;
+    int chests;
+    std::optional<std::string> reply;  // JSON; none: never answered
+    int opened;
+    double waitMs;
+};
+
+class ChestReplies : public PopupGameSummaryTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(ChestReplies, AlwaysGiveTheWayOnBackAndSpendKeysOnlyForChestsOpened) {
+    const ReplyCase& c = GetParam();
+    auto popup = open(10, 5, 0, c.chests, 3);
+    ASSERT_TRUE(popup);
+    if (c.chests == 0) {
+        EXPECT_TRUE(paramsOf(PopupGameSummaryMediator::API).empty()) << "nothing to unlock";
+        EXPECT_EQ(textOf(*popup, "infoTxt"), "Tip: buy more cards to win more often.");
+        EXPECT_TRUE(popup->continueEnabled()) << "usable from the start";
+    } else if (c.reply) {
+        answerChests(*platform::Json::parse(*c.reply));
+    }
+    host.advance(static_cast<std::int64_t>(c.waitMs));
+    EXPECT_TRUE(popup->continueEnabled());
+    EXPECT_EQ(keysSpent(), c.opened);
+    int opened = 0;
+    for (const auto& chest : popup->chestsOnShow()) opened += chest->opened() ? 1 : 0;
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(textOf(*popup, "chipsTxt"), "10") << "the counters count whatever the chests do";
+    pressContinue(*popup);
+    EXPECT_EQ(continued, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChestReplies,
+    ::testing::Values(ReplyCase{"NoChest", 0, std::nullopt, 0, 4000},
+                      ReplyCase{"NotAList", 3, R"({"error":1})", 0, 4000},
+                      ReplyCase{"TooShort", 3, R"(["{\"1\":\"100\"}"])", 1, 4000},
+                      ReplyCase{"NeverComes", 2, std::nullopt, 0,
+                                PopupGameSummaryMediator::REPLY_TIMEOUT_SECONDS * 1000 + 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopupGameSummaryTest, ClosingBeforeTheCountersEndStillCreditsTheRound) {
+    auto popup = open(200, 40, 7, 0, 0);
+    ASSERT_TRUE(popup);
+    host.advance(1100);
+    pressContinue(*popup);
+    EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
+    host.advance(3000);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 200}, {3, 40}, {1, 7}}));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(PopupGameSummaryTest, ADisabledContinueButtonDoesNotClose) {
+    auto popup = open(10, 5, 0, 2, 2);
+    ASSERT_TRUE(popup);
+    pressContinue(*popup);
+    EXPECT_EQ(popup->status(), core::Popup::STATUS_ON_STAGE);
+    EXPECT_EQ(closes, 0);
+    popup->close();
+}
+
+}  // namespace
+}  // namespace bingo
