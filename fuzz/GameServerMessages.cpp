@@ -36,10 +36,13 @@ backend::GameZone& zone()
         o.timings = backend::RoundTimings{1, 1, 0, 0, 0};
         return o;
     }();
-    static backend::GameZone zone(io(), options, [](int, const std::string&) {});
+    static backend::GameZone zone(io(), options, [](int, const std::string&) {}, [](int, const std::string&) {});
     static bool loggedIn = [] {
-        for (int session = 1; session <= 3; ++session)
-            zone.login(session, "bingo", "u" + std::to_string(session), "");
+        // Signed in as the HTTP login would have them, so the inputs reach the room extension.
+        for (int session = 1; session <= 3; ++session) {
+            const std::string name = "u" + std::to_string(session);
+            zone.login(session, "bingo", name, options.signer.sign(name));
+        }
         return true;
     }();
     (void)loggedIn;
