@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "backend/BackendOptions.h"
+#include "backend/BillingKey.h"
+#include "backend/BillingStandIn.h"
 #include "backend/Database.h"
 #include "backend/HttpFrontDoor.h"
 #include "backend/LogStore.h"
@@ -15,6 +17,8 @@
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/StoreCatalog.h"
+#include "backend/StoreService.h"
 
 namespace httplib {
 class Server;
@@ -30,6 +34,7 @@ namespace backend {
 //   POST /gateway             AMF remoting
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
+//   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -53,6 +58,7 @@ public:
     LogStore& logs() { return logs_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
+    BillingStandIn& billing() { return billing_; }
 
     static std::int64_t systemClock();
 
@@ -71,6 +77,10 @@ private:
     SessionSigner signer_;
     LoginService login_;
     RemotingGateway gateway_;
+    StoreCatalog catalog_;
+    BillingKey billingKey_;
+    BillingStandIn billing_;
+    StoreService store_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
     std::thread thread_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/PlayerRecord.h"
+#include "backend/StoreService.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
 
@@ -110,8 +111,15 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (api == "User.get") {
         auto player = players_.find(userId);
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
-        return PlayerRecord::build(*player, serverTime_());
+        Value record = PlayerRecord::build(*player, serverTime_());
+        if (store_) {
+            record.set("store_data", store_->catalog().storeData());
+            record.set("popup_data", store_->catalog().salesData());
+        }
+        return record;
     }
+    if (store_ && api == "StoreData.buy") return store_->buy(request.at(1), userId);
+    if (store_ && api == "Gstore.get") return store_->verifyPurchase(request.at(1), userId);
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
