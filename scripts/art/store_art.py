@@ -21,9 +21,10 @@ from make_hud_popup_art import (  # noqa: E402
     CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, PLUM, SHADOW, WHITE, booster_icon, chip_icon, circle, coin_icon, group,
     key_icon, lin, poly, rad, rect, star, text, write)
 
-TILE_W, TILE_H = 500, 570
+TILE_W, TILE_H = 500, 540
 BTN_W, BTN_H = 412, 104
 TAB_LABELS = ["Chips", "Coins", "Boosters", "Keys"]
+TAB_X, TAB_STEP = 170, 330
 
 
 def close_button():
@@ -58,8 +59,9 @@ def buy_button(currency):
     top, bottom = ("#46C04A", "#2E9234") if currency == 1 else ("#3FA9F5", "#1F78C8")
 
     def state(dy, shine):
-        price = group([text(0, dy + 18, 300, 70, 54, "0", outline="#123A12", align="left")]
-                      + currency_icon(currency, 340, dy + BTN_H / 2, 34))
+        left = 80 if currency != 1 else 0
+        price = group([text(left, dy + 18, 300, 70, 54, "0", outline="#123A12", align="left")]
+                      + currency_icon(currency, 36, dy + BTN_H / 2, 34))
         return [rect(0, dy + 8, BTN_W, BTN_H, "#000000", corner=BTN_H * 0.66, fill_alpha=0.25),
                 rect(0, dy, BTN_W, BTN_H, grad=lin(top, bottom), corner=BTN_H * 0.66, line=WHITE, lw=5),
                 price,
@@ -79,25 +81,23 @@ def ribbon_clip():
             continue
         label, a, b = look
         children.append(group([
-            poly([0, 0, 330, 0, 360, 36, 330, 72, 0, 72], grad=lin(a, b), line=WHITE, lw=4),
+            poly([0, 0, 380, 0, 410, 36, 380, 72, 0, 72], grad=lin(a, b), line=WHITE, lw=4),
             poly([0, 72, 24, 72, 24, 96], "#5A0A24", alpha=0.8),
         ], x=-24, y=24, frames=[frame, frame]))
-        children.append(text(-10, 36, 320, 50, 36, label, outline="#3A0A1A", name="txt", frames=[frame, frame]))
+        children.append(text(-10, 36, 380, 50, 34, label, outline="#3A0A1A", name="txt", frames=[frame, frame]))
     return {"kind": "MovieClip", "frames": 6, "children": children}
 
 
 def count_plate():
-    """The count of units a pack gives: frames by currency, the figure in txt."""
-    children = []
-    for frame in (1, 2, 3):
-        children.append(rect(-20, -4, 300, 84, "#3A2A4D", corner=60, fill_alpha=0.85, frames=[frame, frame]))
-    children.append(text(0, 0, 260, 76, 62, "0", color=GOLD_LIGHT, outline="#5A3A00", align="left", name="txt"))
-    return {"kind": "MovieClip", "frames": 3, "children": children}
+    """The count of units a pack gives: frames by currency, the figure alone in txt (the plate is
+    the tile's, so that centring the clip centres the figure)."""
+    return {"kind": "MovieClip", "frames": 3,
+            "children": [text(0, 0, 260, 76, 62, "0", color=GOLD_LIGHT, outline="#5A3A00", align="left", name="txt")]}
 
 
 def old_count():
     return {"kind": "MovieClip", "frames": 3,
-            "children": [text(0, 0, 200, 50, 40, "0", color="#8A7A9A", align="left", name="txt")]}
+            "children": [text(0, 0, 200, 50, 40, "0", color=WHITE, outline="#2B1055", align="left", name="txt")]}
 
 
 def tile():
@@ -105,16 +105,17 @@ def tile():
     def body(frame, top, glow):
         parts = [rect(0, 8, TILE_W, TILE_H, "#000000", corner=60, fill_alpha=0.22, frames=[frame, frame]),
                  rect(0, 0, TILE_W, TILE_H, CREAM, corner=60, line=GOLD, lw=10, frames=[frame, frame]),
-                 rect(24, 24, TILE_W - 48, 300, grad=rad(glow, top), corner=44, frames=[frame, frame])]
+                 rect(24, 24, TILE_W - 48, 276, grad=rad(glow, top), corner=44, frames=[frame, frame]),
+                 rect(100, 314, 300, 80, "#3A2A4D", corner=60, fill_alpha=0.85, frames=[frame, frame])]
         for i in range(8):
             parts.append(group([poly([0, 0, -26, -150, 26, -150], WHITE, alpha=0.12)], x=TILE_W / 2, y=180,
                                rotation=i * 45, frames=[frame, frame]))
         return parts
     children = body(1, "#4A6FD1", "#9FD3FF") + body(2, "#1E7A2A", "#9BEA8A") + body(3, "#A8124F", "#FF9AC0")
     children += [
-        {"name": "saleCountMc", "symbol": "RsPC_StoreOldCount_2x", "x": 160, "y": 300, "frames": [2, 3]},
-        {"name": "rewardMc", "symbol": "RsPC_StoreCountPlate_2x", "x": 130, "y": 346},
-        {"name": "btn", "symbol": "RsPC_StoreBuyBtn_2x", "x": (TILE_W - BTN_W) / 2, "y": 446},
+        {"name": "saleCountMc", "symbol": "RsPC_StoreOldCount_2x", "x": 160, "y": 244, "frames": [2, 3]},
+        {"name": "rewardMc", "symbol": "RsPC_StoreCountPlate_2x", "x": 130, "y": 316},
+        {"name": "btn", "symbol": "RsPC_StoreBuyBtn_2x", "x": (TILE_W - BTN_W) / 2, "y": 414},
         {"name": "ribbonMc", "symbol": "RsPC_StoreRibbon_2x", "x": 0, "y": 0},
     ]
     return {"kind": "MovieClip", "frames": 3, "children": children}
@@ -174,13 +175,13 @@ def awning(w):
 
 def tab_button(index, label):
     icon = [chip_icon, coin_icon, booster_icon, lambda cx, cy, r: key_icon(cx, cy, r, -30)][index]
-    w, h = 300, 120
+    w, h = 310, 120
 
     def state(dy, top, bottom):
         return ([rect(0, dy + 8, w, h, "#000000", corner=60, fill_alpha=0.25),
                  rect(0, dy, w, h, grad=lin(top, bottom), corner=60, line=WHITE, lw=5)]
                 + icon(62, dy + h / 2, 40)
-                + [text(104, dy + 30, 190, 60, 44, label, outline="#2B1055", align="left")])
+                + [text(100, dy + 32, 204, 56, 40, label, outline="#2B1055", align="left")])
     return {"kind": "SimpleButton", "states": {"up": state(0, "#7B3FA0", "#4B1F70"),
                                                "over": state(0, "#9556BC", "#5B2A88"),
                                                "down": state(4, "#6A3290", "#3E1760")}}
@@ -195,12 +196,12 @@ def store_popup():
                      grad=lin("#D6246E", "#A8124F"), line="#7A0C38", lw=6),
                 text(1024 - 300, 42, 600, 80, 64, "SHOP", outline="#5A0A24"),
                 {"kind": "MovieClip", "name": "tabselectionMc", "symbol": "RsPC_StoreTabSelection_2x"},
-                text(150, 1430, 1300, 48, 34, "", color=PLUM, bold=False, align="left", name="promotionTopTxt")]
+                text(160, 1438, 1728, 48, 34, "", color=PLUM, bold=True, name="promotionTopTxt")]
     for i, label in enumerate(TAB_LABELS):
-        children.append({"name": "tab%dBtn" % i, "symbol": "RsPC_StoreTab%d_2x" % i, "x": 200 + i * 330, "y": 160})
+        children.append({"name": "tab%dBtn" % i, "symbol": "RsPC_StoreTab%d_2x" % i, "x": TAB_X + i * TAB_STEP, "y": 160})
     children += [
-        {"name": "infoBtn", "symbol": "RsPC_StoreInfoBtn_2x", "x": 1500, "y": 176},
-        {"name": "chipsToCoinsBtn", "symbol": "RsPC_StoreSwapBtn_2x", "x": 1500, "y": 176},
+        {"name": "infoBtn", "symbol": "RsPC_StoreInfoBtn_2x", "x": 1496, "y": 170},
+        {"name": "chipsToCoinsBtn", "symbol": "RsPC_StoreSwapBtn_2x", "x": 1400, "y": 176},
         {"name": "closeBtn", "symbol": "RsPC_StoreCloseBtn_2x", "x": x0 + w - 80, "y": y0 - 20},
     ]
     return {"children": children}
@@ -209,9 +210,9 @@ def store_popup():
 def tab_selection():
     children = []
     for i in range(4):
-        children.append(group([rect(-14, -14, 328, 148, GOLD_LIGHT, corner=74, fill_alpha=0.95),
-                               rect(-6, -6, 312, 132, WHITE, corner=66, fill_alpha=0.6)],
-                              x=200 + i * 330, y=160, frames=[i + 1, i + 1]))
+        children.append(group([rect(-14, -14, 338, 148, GOLD_LIGHT, corner=74, fill_alpha=0.95),
+                               rect(-6, -6, 322, 132, WHITE, corner=66, fill_alpha=0.6)],
+                              x=TAB_X + i * TAB_STEP, y=160, frames=[i + 1, i + 1]))
     return {"kind": "MovieClip", "frames": 4, "children": children}
 
 
@@ -267,7 +268,7 @@ def boosters_info():
         children += [rect(x, y, 470, 330, WHITE, corner=50, line="#E6D6F2", lw=4),
                      group(booster_icon(x + 80, y + 80, 56)),
                      circle(x + 80, y + 80, 24, BOOSTER_COLOURS[i], fill_alpha=0.0),
-                     text(x + 150, y + 40, 300, 80, 40, "", color=PLUM, align="left", name="titleTxt%d" % (i + 1)),
+                     text(x + 146, y + 50, 316, 60, 34, "", color=PLUM, align="left", name="titleTxt%d" % (i + 1)),
                      text(x + 30, y + 160, 410, 150, 30, "", color=PLUM, bold=False, align="left",
                           name="descTxt%d" % (i + 1))]
     children.append({"name": "closeBtn", "symbol": "RsPC_BoostersInfoCloseBtn_2x", "x": x0 + w - 80, "y": y0 - 20})
@@ -311,7 +312,7 @@ def direct_buy_offer():
     children += [
         group([star(0, 0, 120, grad=lin("#FFE066", GOLD_DARK), inner=0.72, points=16, line="#B87800", lw=4)],
               x=x0 + w - 130, y=y0 + 200),
-        text(x0 + w - 250, y0 + 150, 240, 100, 40, "", color=PLUM, name="txt4"),
+        text(x0 + w - 240, y0 + 176, 220, 50, 30, "", color=PLUM, name="txt4"),
         text(x0 + 100, y0 + 700, w - 200, 80, 56, "", color=WHITE, outline="#2B1055", name="txt5"),
         {"name": "buyBtn", "symbol": "RsPC_SaleBuyBtn_2x", "x": x0 + w / 2 - 260, "y": y0 + 860},
         {"name": "closeBtn", "symbol": "RsPC_SaleCloseBtn_2x", "x": x0 + w - 80, "y": y0 - 20},

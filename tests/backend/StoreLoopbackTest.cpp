@@ -35,34 +35,23 @@ using Purchase = platform::device::BillingExtension::Purchase;
 
 // The stand-in's client with a hook that may change what the inventory lists, as a tampered
 // device would.
-class TamperedBilling : public platform::device::BillingExtension {
+class TamperedBilling : public platform::device::DesktopBillingExtension {
 public:
-    explicit TamperedBilling(std::shared_ptr<platform::device::DesktopBillingExtension> inner) : inner_(std::move(inner)) {}
-    bool isSupported() const override { return inner_->isSupported(); }
+    using DesktopBillingExtension::DesktopBillingExtension;
     void setHandlers(Handlers handlers) override {
         auto loaded = handlers.inventoryLoaded;
         handlers.inventoryLoaded = [this, loaded](const std::vector<Purchase>& owned) {
             if (loaded) loaded(tamper ? tamper(owned) : owned);
         };
-        inner_->setHandlers(std::move(handlers));
+        DesktopBillingExtension::setHandlers(std::move(handlers));
     }
-    void clearHandlers() override { inner_->clearHandlers(); }
-    bool isServiceRunning() const override { return inner_->isServiceRunning(); }
-    void startBillingService(const std::string& key) override { inner_->startBillingService(key); }
-    void stopBillingService() override { inner_->stopBillingService(); }
-    void loadInventory() override { inner_->loadInventory(); }
-    void purchase(const std::string& sku) override { inner_->purchase(sku); }
     void consume(const std::string& sku) override {
-        if (!dropConsume) inner_->consume(sku);
+        if (!dropConsume) DesktopBillingExtension::consume(sku);
     }
-    void getItemDetails(const std::vector<std::string>& skus) override { inner_->getItemDetails(skus); }
 
     std::function<std::vector<Purchase>(const std::vector<Purchase>&)> tamper;
     // The game stops before it consumes.
     bool dropConsume = false;
-
-private:
-    std::shared_ptr<platform::device::DesktopBillingExtension> inner_;
 };
 
 class StoreLoopbackTest : public storetest::StoreTestContext, protected core::nsVOSetter::Open {
@@ -134,11 +123,10 @@ protected:
         Value envelope = Value::object();
         envelope.set("meta", meta);
         envelope.set("requests", requests);
+        server->gateway().sessionStarted(std::to_string(id));
         signIn(server->gateway().process(envelope).get("response").at(0));
-        auto desktop = std::make_shared<platform::device::DesktopBillingExtension>(core::Utilities::httpClient(),
-                                                                                  server->url("/billing"));
         auto keep = tampered ? tampered->tamper : nullptr;
-        tampered = std::make_shared<TamperedBilling>(desktop);
+        tampered = std::make_shared<TamperedBilling>(core::Utilities::httpClient(), server->url("/billing"));
         tampered->tamper = keep;
         bingo::BillingServiceAndroid::extension = tampered;
         injector().unmap<bingo::BillingServiceAndroid>();

@@ -32,7 +32,8 @@ void DesktopBillingExtension::post(const std::string& path, net::HttpFields fiel
                    const std::string body = response.text();
                    const Value parsed = Json::parseOr(body, Value::object());
                    const bool ok = response.ok() && parsed.get("ok").toInt() == 1;
-                   reply(ok, body, ok ? std::string() : reasonOf(parsed, response.ok() ? "refused" : response.error));
+                   const std::string fallback = response.error.empty() ? "refused" : response.error;
+                   reply(ok, body, ok ? std::string() : reasonOf(parsed, fallback));
                });
 }
 
@@ -55,7 +56,8 @@ void DesktopBillingExtension::loadInventory() {
             return;
         }
         std::vector<Purchase> owned;
-        for (const Value& entry : Json::parseOr(body, Value::object()).get("purchases").elements()) {
+        const Value list = Json::parseOr(body, Value::object()).get("purchases");
+        for (const Value& entry : list.elements()) {
             owned.push_back({entry.get("sku").toString(), entry.get("orderId").toString(),
                              entry.get("receipt").toString(), entry.get("signature").toString()});
         }
@@ -103,7 +105,8 @@ void DesktopBillingExtension::getItemDetails(const std::vector<std::string>& sku
             return;
         }
         std::vector<ItemDetails> items;
-        for (const Value& entry : Json::parseOr(body, Value::object()).get("items").elements()) {
+        const Value list = Json::parseOr(body, Value::object()).get("items");
+        for (const Value& entry : list.elements()) {
             items.push_back({entry.get("sku").toString(), entry.get("title").toString(),
                              entry.get("description").toString(), entry.get("price").toString()});
         }

@@ -20,7 +20,12 @@ void PopupBoostersInfo::init(const platform::display::DisplayObjectPtr& display)
     setText(part<TextField>(_display, "titleTxt"), msg("12"));
     for (std::size_t i = 1; i <= 9; ++i) {
         setText(part<TextField>(_display, "titleTxt" + std::to_string(i)), msg(PowerupTypes::NAMES[i]));
-        setText(part<TextField>(_display, "descTxt" + std::to_string(i)), msg(PowerupTypes::DESC[i]));
+        auto desc = part<TextField>(_display, "descTxt" + std::to_string(i));
+        if (desc) {
+            desc->setMultiline(true);
+            desc->setWordWrap(true);
+        }
+        setText(desc, msg(PowerupTypes::DESC[i]));
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(PopupStoreTest, TilesShowTheirPictureFrameCountAndShortestPrice) {
         EXPECT_EQ(priceOn(*tile(*store, 0, 0, 0), state), "1.99");
         EXPECT_EQ(priceOn(*last, state), "5");
     }
-    EXPECT_EQ(textOf(tile(*store, 0, 0, 1), "txt"), "10000");
+    EXPECT_EQ(textOf(find(tile(*store, 0, 0, 1), "rewardMc"), "txt"), "10000");
 }
 
 TEST_F(PopupStoreTest, ChipsPurchaseVeilsTheStoreUntilTheServerAnswers) {
@@ -137,13 +137,14 @@ TEST_F(PopupStoreTest, ChipsPurchaseVeilsTheStoreUntilTheServerAnswers) {
     EXPECT_TRUE(store->veiled());
     EXPECT_EQ(player->chips(), 1975) << "the balance drops before the answer";
     click(pack->buyBtn());
-    EXPECT_EQ(calls.size(), 1u) << "a veiled store takes no second tap";
-    host.advance(300);
-    EXPECT_EQ(store->tab(3)->balance()->value(), 1975);
+    EXPECT_EQ(paramsOf(CmdStoreMakePurchase::API_BUY).size(), 1u) << "a veiled store takes no second tap";
     successOf(0).call({Value::object()});
     EXPECT_FALSE(store->veiled());
     host.advance(400);
     screen("store_purchase_done");
+    genericShown()->callback.call({Value(1)});
+    host.advance(1500);
+    EXPECT_EQ(store->tab(3)->balance()->value(), 7) << "the keys counter follows the grant";
 }
 
 TEST_F(PopupStoreTest, CashPurchaseNeitherVeilsNorCallsBack) {
@@ -206,8 +207,9 @@ Value directBuyRecord(int rewards) {
 
 TEST_F(PopupStoreTest, DirectBuyOfferCentresItsRowAndBuysOnItsButton) {
     for (int rewards : {4, 2}) {
-        dispatch(std::make_shared<SalesEvent>(SalesEvent::OPEN_SALES_POPUP,
-                                              std::make_shared<core::EventDataVO>(directBuyRecord(rewards))));
+        Value record = directBuyRecord(rewards);
+        if (rewards == 2) record.set("title", "WEEKEND BONANZA");
+        dispatch(std::make_shared<SalesEvent>(SalesEvent::OPEN_SALES_POPUP, std::make_shared<core::EventDataVO>(record)));
         host.advance(600);
         auto offer = shown<PopupSalesDirectBuy>();
         ASSERT_TRUE(offer);
@@ -217,9 +219,11 @@ TEST_F(PopupStoreTest, DirectBuyOfferCentresItsRowAndBuysOnItsButton) {
         for (int i = 0; i < 4; ++i) {
             auto slot = art->getChildByName("pack" + std::to_string(i));
             EXPECT_EQ(slot->visible(), i < rewards) << i;
-            if (i < rewards) EXPECT_DOUBLE_EQ(slot->x(), first + i * pitch + (4 - rewards) * pitch / 2) << i;
+            if (i < rewards) {
+                EXPECT_DOUBLE_EQ(slot->x(), first + i * pitch + (4 - rewards) * pitch / 2) << i;
+            }
         }
-        EXPECT_EQ(textOf(offer, "txt1"), "") << "a record without a title shows no key name";
+        EXPECT_EQ(textOf(offer, "txt1"), rewards == 2 ? "WEEKEND BONANZA" : "") << "a record without a title shows no key name";
         EXPECT_EQ(textOf(offer, "txt4"), "WAS $9.99");
         EXPECT_EQ(textOf(offer, "txt5"), "ONLY $4.99");
         if (rewards == 2) screen("sale_direct_buy");
