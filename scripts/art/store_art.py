@@ -112,6 +112,8 @@ def tile():
                                rotation=i * 45, frames=[frame, frame]))
         return parts
     children = body(1, "#4A6FD1", "#9FD3FF") + body(2, "#1E7A2A", "#9BEA8A") + body(3, "#A8124F", "#FF9AC0")
+    # The plate under the struck-through figure the sale compares with.
+    children.append(rect(150, 238, 200, 58, "#2B1055", corner=58, fill_alpha=0.7, frames=[2, 3]))
     children += [
         {"name": "saleCountMc", "symbol": "RsPC_StoreOldCount_2x", "x": 160, "y": 244, "frames": [2, 3]},
         {"name": "rewardMc", "symbol": "RsPC_StoreCountPlate_2x", "x": 130, "y": 316},
