@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/CollectionService.h"
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
 #include "platform/value/Value.h"
@@ -49,6 +50,9 @@ public:
     // The store's calls and the store data of "User.get"; without it they are not available.
     void setStore(StoreService* store) { store_ = store; }
 
+    // The room collections the player data and the collection calls use; none answers an empty list.
+    void setCollections(CollectionService* collections) { collections_ = collections; }
+
 private:
     struct Answered {
         std::string commSig;
@@ -64,12 +68,14 @@ private:
     platform::Value answer(const platform::Value& request, std::int64_t userId);
     platform::Value levelUp(const platform::Value& params, std::int64_t userId);
     platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
+    platform::Value collectionCall(const std::string& api, const platform::Value& params, std::int64_t userId);
     std::shared_ptr<PlayerBatches> batchesOf(const std::string& userId);
 
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
     StoreService* store_ = nullptr;
+    CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
 };
