@@ -49,7 +49,7 @@ void CmdPlayerShowNotEnoughFunds::execute() {
     if (request) {
         const Value storeData = player ? player->getData("store_data") : Value(nullptr);
         if (request->calledFromStore()) {
-            showCannotPay(request->type());
+            showCannotPay(request->type(), request->callback());
         } else if (request->calledAfterHeRanOut() && isTab(request->type())) {
             askForAnOffer(request, storeData);
         } else {
@@ -61,7 +61,8 @@ void CmdPlayerShowNotEnoughFunds::execute() {
     BingoCommand::execute();
 }
 
-void CmdPlayerShowNotEnoughFunds::showCannotPay(int tab) {
+// A caller that gave a callback hears when the notice is gone, as it would of the store.
+void CmdPlayerShowNotEnoughFunds::showCannotPay(int tab, const Value& callback) {
     const std::string goods = tab == PopupVOStore::TAB_COINS ? "Coins" : "Chips";
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = upper(replacedOnce("NO %rwd_nm%!", "%rwd_nm%", goods));
@@ -71,13 +72,19 @@ void CmdPlayerShowNotEnoughFunds::showCannotPay(int tab) {
     vo->buttonTexts = {locale ? locale->msg(TEXT_OK) : std::string()};
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
+    if (callback.callback()) {
+        vo->callback = platform::Callback([callback] {
+            if (auto call = callback.callback()) call->call();
+        });
+    }
     dispatch(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 
-// The advert rules answer false when they offer nothing, and the store opens then. Rules that
-// are not part of the game at all cannot answer, so the store opens at once; a second answer
-// opens nothing more.
+// The advert rules answer false when they offer nothing, and the store opens then; when they
+// make an offer instead, the request's callback runs at once, since no store will close. Rules
+// that are not part of the game at all cannot answer, so the store opens at once; a second
+// answer does nothing more.
 void CmdPlayerShowNotEnoughFunds::askForAnOffer(const std::shared_ptr<VONotEnoughFunds>& request,
                                                 const Value& storeData) {
     auto bus = eventDispatcher();
@@ -90,7 +97,11 @@ void CmdPlayerShowNotEnoughFunds::askForAnOffer(const std::shared_ptr<VONotEnoug
     const Value callback = Value::function(platform::Callback([self, request, storeData, answered](const Value& offered) {
         if (*answered) return;
         *answered = true;
-        if (!offered.toBool()) self->openStore(request, storeData);
+        if (!offered.toBool()) {
+            self->openStore(request, storeData);
+        } else if (auto call = request->callback().callback()) {
+            call->call();
+        }
         self->release();
     }));
     setDetainCounter(detainCounter() + 1);

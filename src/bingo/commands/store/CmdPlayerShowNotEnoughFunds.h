@@ -20,7 +20,7 @@ public:
     void execute() override;
 
 private:
-    void showCannotPay(int tab);
+    void showCannotPay(int tab, const platform::Value& callback);
     void askForAnOffer(const std::shared_ptr<VONotEnoughFunds>& request, const platform::Value& storeData);
     void openStore(const std::shared_ptr<VONotEnoughFunds>& request, const platform::Value& storeData);
 };

@@ -231,8 +231,10 @@ TEST_P(NotEnoughFunds, EndsInTheNoticeTheStoreOrAnOffer) {
     if (store) {
         click(find(store, "closeBtn"));
         host.advance(400);
-        EXPECT_EQ(closed, 1) << "closing the store runs the opener's callback once";
+    } else if (notice) {
+        notice->callback.call({Value(1)});
     }
+    EXPECT_EQ(closed, 1) << "every path ends in the opener's callback, once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
