@@ -3,6 +3,7 @@
 // refusals, forgeries and replays credit nothing, and a purchase cut off before its consume is
 // delivered exactly once on the next start.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <functional>
@@ -63,7 +64,6 @@ protected:
         backend::BackendOptions options;
         options.db = ":memory:";
         options.dataDir = storage.path().string();
-        options.billingKey = (storage.path() / "key" / "billing.pem").string();
         options.secret = "store-loopback";
         server = std::make_unique<backend::Backend>(options);
         std::string error;
@@ -224,6 +224,19 @@ TEST_F(StoreLoopbackTest, PacksForChipsCoinsAndCashLeaveServerAndHudAgreeing) {
     EXPECT_EQ(player->chips(), 5000);
     EXPECT_EQ(owned(), 0u) << "consumed at the store";
     EXPECT_EQ(billing->localizedPrice("2").value_or(""), "$4.99");
+}
+
+TEST_F(StoreLoopbackTest, BillingKeyStaysInTheDataFolderAndIsNeverServed) {
+    EXPECT_TRUE(std::filesystem::exists(storage.path() / ".billing" / "billing_key.pem"));
+    httplib::Client client("127.0.0.1", server->httpPort());
+    auto res = client.Get("/files/.billing/billing_key.pem");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+    auto boot = client.Get("/bootup");
+    ASSERT_TRUE(boot);
+    const Value params = platform::Json::parseOr(boot->body, Value::object());
+    EXPECT_EQ(params.get("billing_url").toString(), server->url("/billing"));
+    EXPECT_EQ(params.get("billing_public_key").toString().size(), 392u) << "a 2048-bit key in its X.509 form";
 }
 
 TEST_F(StoreLoopbackTest, ChipsPackTheServerRefusesGivesBackWhatWasTaken) {
