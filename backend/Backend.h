@@ -15,6 +15,8 @@
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/social/GiftRequests.h"
+#include "backend/social/SocialNetwork.h"
 
 namespace httplib {
 class Server;
@@ -30,6 +32,7 @@ namespace backend {
 //   POST /gateway             AMF remoting
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
+//   /social/...               the social network stand-in (SocialNetwork.h)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -53,6 +56,8 @@ public:
     LogStore& logs() { return logs_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
+    SocialNetwork& social() { return social_; }
+    GiftRequests& gifts() { return gifts_; }
 
     static std::int64_t systemClock();
 
@@ -69,6 +74,8 @@ private:
     PlayerStore players_;
     LogStore logs_;
     SessionSigner signer_;
+    SocialNetwork social_;
+    GiftRequests gifts_;
     LoginService login_;
     RemotingGateway gateway_;
     std::unique_ptr<httplib::Server> server_;

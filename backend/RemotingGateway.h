@@ -13,6 +13,7 @@
 
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
+#include "backend/social/GiftRequests.h"
 #include "platform/value/Value.h"
 
 namespace backend {
@@ -44,6 +45,8 @@ public:
 
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
+    // The social gifts: "gifts_info" of "User.get" and "Request.acceptReq".
+    void setGifts(GiftRequests* gifts) { gifts_ = gifts; }
 
 private:
     struct Answered {
@@ -65,6 +68,7 @@ private:
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
+    GiftRequests* gifts_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
 };
