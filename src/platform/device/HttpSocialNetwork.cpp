@@ -90,10 +90,7 @@ void HttpSocialNetwork::call(net::HttpRequest request, Done done) {
             done(false, reply, why);
             return;
         }
-        if (reply.isNull()) {
-            done(false, reply, "the network's answer is not JSON");
-            return;
-        }
+        // Pages for people (the sign-in's approval) answer in text: the callers read what they need.
         done(true, reply, {});
     });
     running_.insert(*id);

@@ -1,7 +1,7 @@
 // Two players of the loopback back end's social network, each in a headless run of the whole
 // app on the virtual clock: one sends the other a gift through the gifts popup, the other sees it,
 // accepts it, and the server's balance grows by exactly the gift. A sign-in that fails ends in a
-// guest session without the social icons.
+// guest session.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,7 @@
 #include "StartupRig.h"
 #include "bingo/device/services/ane/FacebookService.h"
 #include "bingo/models/player/BingoPlayer.h"
-#include "bingo/view/hud/HUDLeftView.h"
+#include "bingo/view/BingoScrollbar.h"
 #include "bingo/view/popups/PopupByName.h"
 #include "bingo/view/popups/gifts/PopupGiftTabAccepting.h"
 #include "bingo/view/popups/gifts/PopupGiftTabSending.h"
@@ -154,7 +154,7 @@ TEST_F(SocialGiftsTest, TheFriendsSelectorListsInvitableFriendsAndLeavesOutThose
     EXPECT_TRUE(carol->runUntil([&] { return popup->status() == core::Popup::STATUS_CLOSED; }));
 }
 
-TEST_F(SocialGiftsTest, AFailedSignInFallsBackToAGuestWithoutTheSocialIcons) {
+TEST_F(SocialGiftsTest, AFailedSignInFallsBackToAGuestSession) {
     // A name the network refuses: the sign-in fails.
     auto run = signIn("", aliceData, true);
     auto me = player(*run);
@@ -163,10 +163,6 @@ TEST_F(SocialGiftsTest, AFailedSignInFallsBackToAGuestWithoutTheSocialIcons) {
     auto store = run->injector()->getInstance<core::LocalSavedData>();
     EXPECT_EQ(store->data().get(core::LocalSavedData::KEY_PAST_SESSION_LOGIN_TYPE).toString(), "fb")
         << "the next start tries the network again";
-    auto left = testsupport::AppRun::findOf<bingo::HUDLeftView>(run->shell.stage());
-    ASSERT_TRUE(left);
-    EXPECT_TRUE(left->isHidden(bingo::HUDLeftView::ICON_GIFTS));
-    EXPECT_TRUE(left->isHidden(bingo::HUDLeftView::ICON_INVITE));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "bingo/view/support/HudTestContext.h"
 #include "core/events/UserLoginEvent.h"
 #include "core/events/ViralPostEvent.h"
-#include "support/FakeSocialNetwork.h"
+#include "bingo/device/support/FakeSocialNetwork.h"
 
 namespace bingo {
 namespace {
@@ -159,14 +159,14 @@ TEST_F(SocialPostsTest, ThePostCommandFillsTheVictoryTextStepByStep) {
         Value post = Value::object();
         post.set("victory", c.victory);
         post.set("name", "Hello there friend of mine");
-        const Value filled = CmdViralPost::modifierFunction(post, c.data, context->getInjector());
+        const Value filled = CmdViralPost::modifierFunction(post, c.data, context->injector());
         EXPECT_EQ(filled.get("victory").toString(), c.expected);
         EXPECT_EQ(filled.get("name").toString(), "Hello there friend of mine") << "no room: no change";
     }
     player->userInfo().set("fname", "Ann  Marie\tLou");
     Value post = Value::object();
     post.set("victory", "%fname% won");
-    EXPECT_EQ(CmdViralPost::modifierFunction(post, Value(), context->getInjector()).get("victory").toString(),
+    EXPECT_EQ(CmdViralPost::modifierFunction(post, Value(), context->injector()).get("victory").toString(),
               "AnnMarieLou won");
 }
 

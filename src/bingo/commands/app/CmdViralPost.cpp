@@ -84,6 +84,7 @@ Value CmdViralPost::modifierFunction(Value postData, const Value& requestData,
             postData.set("victory", victory);
             if (victory.find("%bstid%") != std::string::npos) {
                 replaceFirst(victory, "%bstid%", dataText);
+                postData.set("victory", victory);
                 const int booster = requestData.toInt();
                 if (booster < 0 || static_cast<std::size_t>(booster) >= PowerupTypes::NAMES.size())
                     throw std::out_of_range("no booster " + dataText);

@@ -9,7 +9,6 @@
 #include "core/events/UserLoginEvent.h"
 #include "core/events/ViralPostEvent.h"
 #include "core/models/AppParams.h"
-#include "core/models/GamePlayer.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/value/Json.h"
@@ -109,7 +108,7 @@ void FBConnectorAir::buildAndSend(const std::string& viralId, const Value& callb
 
     auto locale = getInjectedInstance<core::LocaleXML>();
     auto params = getInjectedInstance<core::AppParams>();
-    auto player = getInjectedInstance<core::GamePlayer>();
+    auto player = getInjectedInstance<BingoPlayerCore>();
     if (!player) throw std::runtime_error("no player");
     auto msg = [&](const Value& id) { return locale ? locale->msg(text(id)) : std::string(); };
     auto param = [&](const char* key) { return params ? text(params->getParam(key)) : std::string(); };

@@ -11,7 +11,7 @@
 #include "bingo/view/support/HudTestContext.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
-#include "support/FakeSocialNetwork.h"
+#include "bingo/device/support/FakeSocialNetwork.h"
 
 namespace bingo {
 namespace {

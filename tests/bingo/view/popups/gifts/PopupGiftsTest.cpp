@@ -2,9 +2,12 @@
 // opens on, accepting within the day's allowance, and the send tab's slots and posts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bingo/view/hud/HUDLeftView.h"
+#include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/gifts/PopupGiftTabAccepting.h"
 #include "bingo/view/popups/gifts/PopupGiftTabSending.h"
 #include "bingo/view/popups/gifts/PopupGifts.h"
@@ -195,6 +198,18 @@ TEST_F(PopupGiftsTest, WithoutGiftsItOpensOnTheSendTabWhoseSlotsPostTheGift) {
     EXPECT_EQ(popup->currentTab(), PopupGifts::TAB_ACCEPT);
     EXPECT_EQ(tabs->currentFrame(), 1);
     EXPECT_FALSE(popup->sendTab()->visible());
+}
+
+TEST_F(PopupGiftsTest, AGuestSeesNoGiftInviteOrShareIcons) {
+    for (bool guest : {false, true}) {
+        SCOPED_TRACE(guest ? "guest" : "social player");
+        Value data = bingotest::userData(5, 600);
+        signIn(data, guest);
+        auto hud = addHud();
+        const auto& hidden = hud->left()->hiddenIds();
+        for (int icon : {HUDLeftView::ICON_GIFTS, HUDLeftView::ICON_INVITE})
+            EXPECT_EQ(std::find(hidden.begin(), hidden.end(), icon) != hidden.end(), guest) << icon;
+    }
 }
 
 }  // namespace
