@@ -9,7 +9,7 @@ Libraries written under assets/art/ (settings asset id in brackets):
                              the send button and the scroll bar
 
 Drawn for the 2048 x 1536 stage: the popup classes carry the "_2x" suffix; the friends selector
-file is loaded whole by its class name. Shapes and icons come from make_hud_popup_art.py.
+file is loaded by its class name, which the library holds with and without the suffix. Shapes and icons come from make_hud_popup_art.py.
 """
 
 import os
@@ -25,7 +25,7 @@ SKY = ("#3FA9F5", "#1F78C8")
 MAGENTA = ("#D6246E", "#A8124F")
 
 # The popup's frame in stage coordinates (it is scaled to 0.9 about the stage's centre).
-FRAME_X, FRAME_Y, FRAME_W, FRAME_H = 104, 150, 1840, 1250
+FRAME_X, FRAME_Y, FRAME_W, FRAME_H = 50, 150, 1948, 1250
 
 
 def close_button():
@@ -133,7 +133,7 @@ def tab_title_symbol():
 
 
 def accept_slot():
-    w, h = 1560, 250
+    w, h = 1750, 250
     return {"children": [
         rect(0, 0, w, h, WHITE, corner=60, line="#E8B949", lw=6, shadow={"color": "#000000", "alpha": 0.18,
                                                                          "distance": 6, "angle": 90, "blur": 8}),
@@ -250,7 +250,7 @@ def friends_library():
         rect(w / 2 - 390, -6, 780, 28, WHITE, corner=28, fill_alpha=0.18),
         text(w / 2 - 400, 20, 800, 90, 60, "Invite Friends", outline="#5A0A2E"),
     ]
-    mc = {"name": "mc", "children": [
+    mc = {"children": [
         group(panel, x=x, y=y),
         invite,
         {"name": "closeBtn", "symbol": "RsPC_FriendsSelector_CloseBtn_2x", "x": x + w - 80, "y": y - 34},
@@ -262,7 +262,11 @@ def friends_library():
         "RsPC_FriendsSelector_SendBtn_2x": button(340, 100, "INVITE", GREEN, size=42),
         "RsPC_FriendsSelector_Up_2x": bar["arrows"][0],
         "RsPC_FriendsSelector_Down_2x": bar["arrows"][1],
-        "FriendsSelectorFile": {"children": [mc]},
+        "RsPC_FriendsSelector_Mc_2x": mc,
+        # The file's class, under its plain name and with the resolution suffix the class
+        # loader adds.
+        "FriendsSelectorFile": {"children": [{"name": "mc", "symbol": "RsPC_FriendsSelector_Mc_2x"}]},
+        "FriendsSelectorFile_2x": {"children": [{"name": "mc", "symbol": "RsPC_FriendsSelector_Mc_2x"}]},
     }}
 
 

@@ -8,6 +8,7 @@
 
 #include "StartupRig.h"
 #include "bingo/device/services/ane/FacebookService.h"
+#include "bingo/events/BingoEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/BingoScrollbar.h"
 #include "bingo/view/popups/PopupByName.h"
@@ -58,6 +59,12 @@ protected:
         target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::CLICK));
     }
     static void shoot(testsupport::AppRun& run, const std::string& file) {
+        // The lobby's loading screen stays up while its package is not in the build: take it
+        // down for the picture.
+        for (int i = 0; i < 8; ++i)
+            run.shell.root()->context()->eventDispatcher()->dispatchEvent(
+                std::make_shared<bingo::BingoEvent>(bingo::BingoEvent::LOADING_ANIMATION_REMOVE));
+        run.run(500);
         auto picture = std::make_shared<platform::display::BitmapData>(1024, 768, false, 0xFF000000);
         picture->draw(*run.shell.stage());
         platform::render::PngEncoder::save(*picture, std::string(BINGO_BINARY_DIR) + "/" + file);
@@ -104,7 +111,7 @@ TEST_F(SocialGiftsTest, AGiftSentByOnePlayerIsAcceptedOnceByTheOther) {
     }));
     EXPECT_EQ(popup->currentTab(), bingo::PopupGifts::TAB_ACCEPT);
     ASSERT_EQ(popup->acceptTab()->slots().size(), 1u);
-    const auto& slot = popup->acceptTab()->slots()[0];
+    const auto slot = popup->acceptTab()->slots()[0];
     EXPECT_EQ(slot->data()->rewardId(), "1");
     EXPECT_EQ(slot->data()->senderNames(), std::vector<std::string>{"Alice"});
     EXPECT_EQ(slot->pictureCount(), 1u);
