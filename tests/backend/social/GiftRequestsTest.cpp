@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "backend/Database.h"
+#include "backend/LoginService.h"
 #include "backend/PlayerStore.h"
+#include "backend/SessionSigner.h"
 #include "backend/social/GiftRequests.h"
 #include "backend/social/SocialNetwork.h"
 
@@ -156,6 +158,54 @@ TEST_F(GiftRequestsTest, GameRequestsGoOnlyToFriendsTheFilterAllows) {
     form.set("filters", "app_users");
     form.set("to", invited.front() + "," + bob.id + ",abc");
     EXPECT_EQ(network.sendRequest(alice, form), std::vector<std::string>{bob.id});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SocialLoginTest, ASocialLoginNeedsATokenTheNetworkGaveToThatAccount) {
+    std::int64_t now = 1'800'000'000;
+    backend::Database db{":memory:"};
+    backend::PlayerStore players{db};
+    ASSERT_TRUE(players.createTables());
+    backend::SocialNetwork network{db, [&now] { return now; }, [] { return std::string("http://127.0.0.1:1"); }};
+    ASSERT_TRUE(network.createTables());
+    backend::SessionSigner signer("secret");
+    backend::LoginService login(players, signer, [] { return std::string("2026-12-29 10:00:00"); });
+    login.setSocialCheck([&network](const std::string& account, const std::string& token) {
+        return network.tokenBelongsTo(token, account);
+    });
+
+    const auto started = network.startAuthorisation();
+    ASSERT_TRUE(network.approve(started.code, "Dana", false));
+    const auto granted = network.token(started.code);
+    const std::string token = granted.get("access_token").toString();
+    const std::string account = granted.get("user_id").toString();
+    ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(network.token(started.code).has("error")) << "a code gives one token";
+
+    const auto other = *network.accountNamed("Eve");
+    struct Case {
+        const char* name;
+        std::string user, token;
+        int status;
+    };
+    for (const auto& c : std::vector<Case>{{"the account's own token", account, token, 200},
+                                           {"another account's id", other.id, token, 400},
+                                           {"no token", account, "", 400},
+                                           {"a made-up token", account, "feedc0de", 400}}) {
+        SCOPED_TRACE(c.name);
+        backend::FormFields form{{"type", "fb"}, {"net_usr_id", c.user}, {"fbook_access_token", c.token},
+                                 {"device_id", "android-x"}};
+        EXPECT_EQ(login.login(form).status, c.status);
+    }
+
+    const auto late = network.startAuthorisation();
+    now += backend::SocialNetwork::CODE_LIFETIME_S + 1;
+    EXPECT_FALSE(network.approve(late.code, "Dana", false)) << "an authorisation not finished in time is dropped";
+    EXPECT_FALSE(network.approve("unknown", "Dana", false));
+    EXPECT_FALSE(network.approve(network.startAuthorisation().code, "<script>", false)) << "names are checked";
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     std::vector<Share> shares;
     std::vector<Request> requests;
     std::vector<std::string> graphPaths;
+    // The recipients a finished request names; the preset ones when empty.
+    std::optional<std::vector<std::string>> answerTo;
 
     bool isSupported() const override { return true; }
     bool isAuthenticated() const override { return signedIn_; }
@@ -62,7 +64,17 @@ public:
                            RecipientFilter filter, const std::optional<std::string>& to, DialogAnswer answer) override {
         requests.push_back({title, message, data, filter, to});
         DialogResult result{DialogResult::Outcome::Finished, "", "{}", {}};
-        if (to) result.to = {*to};
+        if (answerTo) {
+            result.to = *answerTo;
+        } else if (to) {
+            std::size_t start = 0;
+            while (start <= to->size()) {
+                const auto comma = to->find(',', start);
+                result.to.push_back(to->substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        }
         answer(result);
     }
     bool appInviteAvailable() const override { return false; }

@@ -54,7 +54,7 @@ protected:
         art = std::dynamic_pointer_cast<DisplayObjectContainer>(mc->getChildByName("inviteMc"));
         closed = 0;
         selector = std::make_shared<FriendsSelectorBase>(art, player, Value(), [this] { ++closed; },
-                                                         injector().getInstance<FacebookService>());
+                                                         injector().getInstance<FacebookService>(), locale);
     }
     std::vector<std::shared_ptr<FriendDisplaySlot>> filled() const {
         std::vector<std::shared_ptr<FriendDisplaySlot>> out;
@@ -129,12 +129,20 @@ TEST_F(FriendsSelectorTest, SendingAsksTheTickedFriendsAndLeavesThemOutNextTime)
     ASSERT_EQ(network->requests.size(), 1u);
     EXPECT_EQ(network->requests[0].to.value_or(""), "1001,1002,1004");
     EXPECT_EQ(network->requests[0].title, "Invite Friends");
+    EXPECT_EQ(network->requests[0].message, "Come and play bingo with me!");
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(player->excludeIds(), (std::vector<std::string>{"1001", "1002", "1004"}));
     make();
     EXPECT_EQ(filled().size(), 2u);
     EXPECT_EQ(filled()[0]->id(), "1000");
     EXPECT_EQ(filled()[1]->id(), "1003");
+
+    // The answer names fewer friends than were ticked: only those are left out.
+    network->answerTo = std::vector<std::string>{"1000"};
+    click(named("sendBtn"));
+    make();
+    EXPECT_EQ(filled().size(), 1u);
+    EXPECT_EQ(filled()[0]->id(), "1003");
 }
 
 TEST_F(FriendsSelectorTest, TheBarMovesItsContentFromTheTopToTheEnd) {

@@ -33,8 +33,13 @@ std::shared_ptr<T> part(const std::shared_ptr<DisplayObjectContainer>& in, const
 
 FriendsSelectorBase::FriendsSelectorBase(std::shared_ptr<DisplayObjectContainer> art, std::shared_ptr<BingoPlayer> player,
                                          const Value&, std::function<void()> callback,
-                                         std::shared_ptr<FacebookService> network)
-    : _art(std::move(art)), _player(std::move(player)), _callback(std::move(callback)), _network(std::move(network)) {
+                                         std::shared_ptr<FacebookService> network,
+                                         std::shared_ptr<core::LocaleXML> locale)
+    : _art(std::move(art)),
+      _player(std::move(player)),
+      _callback(std::move(callback)),
+      _network(std::move(network)),
+      _locale(std::move(locale)) {
     _scale = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
     if (_scale <= 0) _scale = 1;
     if (!SLOTS_POS) SLOTS_POS = platform::display::Point{185 * _scale, 84 * _scale};
@@ -44,7 +49,7 @@ FriendsSelectorBase::FriendsSelectorBase(std::shared_ptr<DisplayObjectContainer>
     _art->setX(0);
     _art->setY(0);
     addChild(_art);
-    if (auto desc = part<platform::display::TextField>(_art, "desc_txt")) desc->setText("Testing");
+    if (auto desc = part<platform::display::TextField>(_art, "desc_txt")) desc->setText(_locale ? _locale->msg(TEXT_DESCRIPTION) : std::string());
     _selectAll = part<platform::display::MovieClip>(_art, "selectAllCheckBox");
     _sendBtn = _art->getChildByName("sendBtn");
     if (_selectAll) {
@@ -162,20 +167,19 @@ std::string FriendsSelectorBase::tickedIds() const {
 }
 
 void FriendsSelectorBase::sendClick() {
-    std::vector<std::string> asked;
-    for (const auto& cell : _cells)
-        if (cell && !cell->empty() && cell->isSelected()) asked.push_back(cell->id());
     const std::string recipients = tickedIds();
+    const std::string title = _locale ? _locale->msg(TEXT_TITLE) : std::string();
+    const std::string message = _locale ? _locale->msg(TEXT_MESSAGE) : std::string();
     Value request = Value::object();
-    request.set("title", "Invite Friends");
-    request.set("message", "Come Lets play Bingo Game");
+    request.set("title", title);
+    request.set("message", message);
     request.set("to", recipients);
     log("Sending Invites :" + platform::Json::stringify(request));
     // The answer may come after the popup closed: it still updates the exclude list.
     std::weak_ptr<int> alive = _alive;
     auto player = _player;
     auto callback = _callback;
-    auto answer = [alive, player, asked, callback](const DialogResult& result) {
+    auto answer = [alive, player, callback](const DialogResult& result) {
         switch (result.outcome) {
             case DialogResult::Outcome::Cancelled:
                 core::Utilities::log("[FriendsSelectorBase] - The Request Dialog was canceled.");
@@ -185,7 +189,8 @@ void FriendsSelectorBase::sendClick() {
                 break;
             case DialogResult::Outcome::Finished: {
                 core::Utilities::log("[FriendsSelectorBase] - Successfully requested friends dialog:" + result.json);
-                if (!asked.empty() && player) player->setExcludeIds(asked);
+                // Only the friends the network says it asked are left out next time.
+                if (!result.to.empty() && player) player->setExcludeIds(result.to);
                 if (!result.to.empty()) {
                     std::string to;
                     for (const auto& id : result.to) to += (to.empty() ? "" : ",") + id;
@@ -197,7 +202,7 @@ void FriendsSelectorBase::sendClick() {
         if (alive.lock() && callback) callback();
     };
     if (_network) {
-        _network->inviteDialog("Invite Friends", "Come Lets play Bingo Game", recipients, answer);
+        _network->inviteDialog(title, message, recipients, answer);
     } else {
         DialogResult failed;
         failed.outcome = DialogResult::Outcome::Failed;

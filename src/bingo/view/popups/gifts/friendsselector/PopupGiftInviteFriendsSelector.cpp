@@ -30,7 +30,7 @@ void PopupGiftInviteFriendsSelector::setAsset(core::nsViewSetter key, platform::
         [weak] {
             if (auto self = std::dynamic_pointer_cast<PopupGiftInviteFriendsSelector>(weak.lock())) self->close();
         },
-        getInjectedInstance<FacebookService>());
+        getInjectedInstance<FacebookService>(), _localeXML);
     setMode(MODE_INVITE);
 }
 
