@@ -115,7 +115,7 @@ TEST_F(SocialGiftsTest, AGiftSentByOnePlayerIsAcceptedOnceByTheOther) {
     EXPECT_EQ(slot->data()->rewardId(), "1");
     EXPECT_EQ(slot->data()->senderNames(), std::vector<std::string>{"Alice"});
     EXPECT_EQ(slot->pictureCount(), 1u);
-    bob->run(1000);  // the sender's picture arrives
+    bob->run(4000);  // the sender's picture arrives
     shoot(*bob, "gifts_popup.png");
 
     const auto before = serverChips(bobId);
@@ -153,7 +153,7 @@ TEST_F(SocialGiftsTest, TheFriendsSelectorListsInvitableFriendsAndLeavesOutThose
     auto selector = popup->selector(bingo::PopupGiftInviteFriendsSelector::MODE_INVITE);
     EXPECT_EQ(selector->friends().size(), invitable);
     EXPECT_TRUE(selector->scrollbar()->visible());
-    carol->run(1500);  // the pictures arrive
+    carol->run(8000);  // the pictures arrive
     shoot(*carol, "friends_selector.png");
 
     selector->sendClick();
