@@ -20,6 +20,8 @@
 #include "backend/SessionSigner.h"
 #include "backend/StoreCatalog.h"
 #include "backend/StoreService.h"
+#include "backend/social/GiftRequests.h"
+#include "backend/social/SocialNetwork.h"
 
 namespace httplib {
 class Server;
@@ -36,6 +38,7 @@ namespace backend {
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
 //   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
+//   /social/...               the social network stand-in (SocialNetwork.h)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -61,6 +64,8 @@ public:
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
     BillingStandIn& billing() { return billing_; }
+    SocialNetwork& social() { return social_; }
+    GiftRequests& gifts() { return gifts_; }
 
     static std::int64_t systemClock();
 
@@ -78,6 +83,8 @@ private:
     LogStore logs_;
     CollectionService collections_;
     SessionSigner signer_;
+    SocialNetwork social_;
+    GiftRequests gifts_;
     LoginService login_;
     RemotingGateway gateway_;
     StoreCatalog catalog_;

@@ -117,10 +117,12 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
             record.set("popup_data", store_->catalog().salesData());
         }
         if (collections_) record.set("collections", collections_->records(userId));
+        if (gifts_) record.set("gifts_info", gifts_->giftsInfo(*player));
         return record;
     }
     if (store_ && api == "StoreData.buy") return store_->buy(request.at(1), userId);
     if (store_ && api == "Gstore.get") return store_->verifyPurchase(request.at(1), userId);
+    if (api == "Request.acceptReq" && gifts_) return gifts_->accept(request.at(1), userId);
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     if (api == "Collections.comColl" || api == "Collections.rstColl") return collectionCall(api, request.at(1), userId);

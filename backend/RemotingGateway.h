@@ -14,6 +14,7 @@
 #include "backend/CollectionService.h"
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
+#include "backend/social/GiftRequests.h"
 #include "platform/value/Value.h"
 
 namespace backend {
@@ -49,6 +50,8 @@ public:
     void sessionStarted(const std::string& userId);
     // The store's calls and the store data of "User.get"; without it they are not available.
     void setStore(StoreService* store) { store_ = store; }
+    // The social gifts: "gifts_info" of "User.get" and "Request.acceptReq".
+    void setGifts(GiftRequests* gifts) { gifts_ = gifts; }
 
     // The room collections the player data and the collection calls use; none answers an empty list.
     void setCollections(CollectionService* collections) { collections_ = collections; }
@@ -75,6 +78,7 @@ private:
     const SessionSigner& signer_;
     Clock serverTime_;
     StoreService* store_ = nullptr;
+    GiftRequests* gifts_ = nullptr;
     CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
