@@ -61,6 +61,13 @@ std::string contentType(const fs::path& file) {
     return it == types.end() ? "application/octet-stream" : it->second;
 }
 
+platform::Value loadAdsConfig(const std::string& path) {
+    if (path.empty()) return platform::Value(nullptr);
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::Json::parseOr(text, platform::Value(nullptr));
+}
+
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -83,9 +90,16 @@ Backend::Backend(BackendOptions options, Clock clock)
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
           [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
+      adsConfig_(loadAdsConfig(options_.adsConfig)),
+      adRewards_(players_, [this] { return adsConfig_; }),
+      adNetwork_([this](const std::string& customId,
+                        const std::string& location) { return adRewards_.viewCompleted(customId, location); },
+                 [this] { return adNetworkClock_(); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
       server_(std::make_unique<httplib::Server>()),
-      gamePort_(options_.gamePort) {}
+      gamePort_(options_.gamePort) {
+    gateway_.setAdRewards(&adRewards_);
+}
 
 Backend::~Backend() {
     stop();
@@ -149,6 +163,7 @@ std::string Backend::bootup() const {
         for (const auto& key : extra.keys())
             params.set(key, extra.get(key));
     }
+    if (adsConfig_.isObject()) params.set("ads_chartBoost", adsConfig_);
     return platform::Json::stringify(params);
 }
 
@@ -214,6 +229,7 @@ void Backend::routes() {
         }
         res.set_content(std::string(reply->begin(), reply->end()), "application/x-amf");
     });
+    adNetwork_.addRoutes(s);
     s.Get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(clientConfig(), "application/xml");
     });

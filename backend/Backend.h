@@ -15,6 +15,8 @@
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/adnetwork/AdNetwork.h"
+#include "backend/ads/AdRewards.h"
 
 namespace httplib {
 class Server;
@@ -53,6 +55,10 @@ public:
     LogStore& logs() { return logs_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
+    AdRewards& adRewards() { return adRewards_; }
+    AdNetwork& adNetwork() { return adNetwork_; }
+    // The ad network's clock (ms), for tests that run on a virtual one.
+    void setAdNetworkClock(AdNetwork::Clock clock) { adNetworkClock_ = std::move(clock); }
 
     static std::int64_t systemClock();
 
@@ -70,6 +76,10 @@ private:
     LogStore logs_;
     SessionSigner signer_;
     LoginService login_;
+    platform::Value adsConfig_;
+    AdRewards adRewards_;
+    AdNetwork::Clock adNetworkClock_ = AdNetwork::steadyMs;
+    AdNetwork adNetwork_;
     RemotingGateway gateway_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;

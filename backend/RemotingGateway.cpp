@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/PlayerRecord.h"
+#include "backend/ads/AdRewards.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
 
@@ -110,8 +111,11 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (api == "User.get") {
         auto player = players_.find(userId);
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
-        return PlayerRecord::build(*player, serverTime_());
+        Value record = PlayerRecord::build(*player, serverTime_());
+        if (ads_ && ads_->enabled()) record.set("show_ads", 1);
+        return record;
     }
+    if (ads_ && ads_->handles(api)) return ads_->answer(api, request.at(1), userId);
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);

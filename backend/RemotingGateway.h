@@ -17,6 +17,8 @@
 
 namespace backend {
 
+class AdRewards;
+
 // The AMF remoting gateway. "Process.action" takes one envelope {meta, requests}; a batch whose
 // "user_sig" does not belong to its "user_id", or that holds more than MAX_CALLS_PER_BATCH calls,
 // is refused whole. Otherwise the reply carries the batch's "comm_sig" back and one response per
@@ -42,6 +44,9 @@ public:
     // The reply object for one envelope.
     platform::Value process(const platform::Value& envelope);
 
+    // Advert payments and the advert flag of the player data; none by default.
+    void setAdRewards(AdRewards* ads) { ads_ = ads; }
+
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
 
@@ -65,6 +70,7 @@ private:
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
+    AdRewards* ads_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
 };
