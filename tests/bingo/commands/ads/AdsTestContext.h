@@ -50,7 +50,7 @@ protected:
         if (withAds) params.set("ads_chartBoost", *platform::Json::parse(adsJson));
         injector().getInstance<core::AppParams>()->setParams(bingo::testing::ModelKeys::model(), params, true);
     }
-    void player(const Value& showAds, int level) {
+    void signInWithAds(const Value& showAds, int level) {
         Value data = userData(level, 500);
         data.set("show_ads", showAds);
         signIn(data);

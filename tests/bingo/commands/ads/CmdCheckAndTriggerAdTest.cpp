@@ -66,7 +66,7 @@ TEST_F(CmdCheckAndTriggerAdTest, EveryTriggerPointUnderEachSwitch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         configure(kConfig);
-        player(c.showAds, c.level);
+        signInWithAds(c.showAds, c.level);
         bingo::CmdCheckAndTriggerAd::forgetRun();
         for (const auto& point : kPoints) {
             const std::string flag = std::string("chartboostVideoNA_") + point;
@@ -79,7 +79,7 @@ TEST_F(CmdCheckAndTriggerAdTest, EveryTriggerPointUnderEachSwitch) {
 
 TEST_F(CmdCheckAndTriggerAdTest, NoAdvertConfigurationGivesFalseEverywhere) {
     configure("", false);
-    player(1, 10);
+    signInWithAds(1, 10);
     for (const auto& point : kPoints) EXPECT_EQ(trigger(point), "false") << point;
     EXPECT_FALSE(bingo::CmdCheckAndTriggerAd::cardBuyAllowance());
 }
@@ -97,7 +97,7 @@ TEST_F(CmdCheckAndTriggerAdTest, TheCardBuyAllowanceIsReadOnceAndUsedUp) {
     for (const auto& c : cases) {
         bingo::CmdCheckAndTriggerAd::forgetRun();
         configure(c.config);
-        player(1, 5);
+        signInWithAds(1, 5);
         for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(trigger("static_card_buy"), c.expected[i]);
     }
     // Read at the first trigger point of any name and never again in the run.
@@ -111,7 +111,7 @@ TEST_F(CmdCheckAndTriggerAdTest, TheCardBuyAllowanceIsReadOnceAndUsedUp) {
 
 TEST_F(CmdCheckAndTriggerAdTest, OffersCarryTheirTriggerPointAndTheReward) {
     configure(kConfig);
-    player(1, 10);
+    signInWithAds(1, 10);
     ASSERT_EQ(trigger("login"), "popup1");
     const Value data = shownData.at(0);
     EXPECT_EQ(data.get("triggerPoint").toString(), "login");
@@ -130,7 +130,7 @@ TEST_F(CmdCheckAndTriggerAdTest, OffersCarryTheirTriggerPointAndTheReward) {
 
 TEST_F(CmdCheckAndTriggerAdTest, ACallbackWithoutAParameterIsNeverCalled) {
     configure("", false);
-    player(0, 10);
+    signInWithAds(0, 10);
     int called = 0;
     dispatch(std::make_shared<bingo::AdsEvent>(
         bingo::AdsEvent::TRIGGER_AD,
