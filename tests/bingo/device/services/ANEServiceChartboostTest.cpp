@@ -108,10 +108,11 @@ protected:
         dispatch(std::make_shared<bingo::AdsEvent>(bingo::AdsEvent::CHARTBOOST_REWARDED_VIDEO,
                                                    std::make_shared<core::EventDataVO>(data)));
     }
-    // The back end's answer to the latest custom-id call.
+    // The back end's answer to the oldest custom-id call not yet answered.
     void issue(const std::string& customId) {
-        for (std::size_t i = calls.size(); i-- > 0;) {
-            if (calls[i]->api() != bingo::ANEServiceChartboost::API_CUSTOM_ID) continue;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i]->api() != bingo::ANEServiceChartboost::API_CUSTOM_ID || answered.count(i)) continue;
+            answered.insert(i);
             Value reply = Value::object();
             reply.set("custom_id", customId);
             calls[i]->successCallback().call({reply});
@@ -129,6 +130,7 @@ protected:
     std::shared_ptr<bingo::ANEServiceChartboost> service;
     std::vector<std::string> answers;
     std::vector<std::string> notices;
+    std::set<std::size_t> answered;
 };
 
 using Calls = std::vector<std::string>;
@@ -201,19 +203,19 @@ TEST_F(ANEServiceChartboostTest, ACachedVideoShowsWithTheIssuedIdAndIsCachedAgai
 
 TEST_F(ANEServiceChartboostTest, ViewsThatDoNotCompleteAreNotAnswered) {
     startAndCacheDefault();
-    for (const char* location : {"a", "b"}) fake->cached.insert(location);
-    request("a");
-    issue("1|1|20|a");
-    fake->fire(Ext::Notice::RewardedVideoCompleted, "a", 0);
-    request("b");
-    issue("1|1|20|b");
-    fake->fire(Ext::Notice::RewardedVideoClosed, "b");
+    // Each show is followed by caching the next video of its location.
+    auto watch = [this](const std::string& location, bool complete, int amount) {
+        fake->cached.insert(location);
+        request(location);
+        issue("1|1|20|" + location);
+        fake->fire(Ext::Notice::RewardedVideoCached, location);
+        fake->fire(complete ? Ext::Notice::RewardedVideoCompleted : Ext::Notice::RewardedVideoClosed, location, amount);
+    };
+    watch("a", true, 0);
+    watch("b", false, 0);
     EXPECT_TRUE(answers.empty());
     // The location is free again after a close.
-    fake->cached.insert("b");
-    request("b");
-    issue("1|1|20|b");
-    fake->fire(Ext::Notice::RewardedVideoCompleted, "b", 20);
+    watch("b", true, 20);
     EXPECT_EQ(answers, Calls{"b true"});
 }
 
@@ -222,8 +224,12 @@ TEST_F(ANEServiceChartboostTest, EachCompletionAnswersItsOwnLocationOnce) {
     for (const char* location : {"credits", "coins"}) fake->cached.insert(location);
     request("credits");
     issue("7|1|20|credits");
+    fake->fire(Ext::Notice::RewardedVideoCached, "credits");
     request("coins");
     issue("7|2|500|coins");
+    fake->fire(Ext::Notice::RewardedVideoCached, "coins");
+    EXPECT_EQ(fake->take(), (Calls{"show credits as 7|1|20|credits", "cache credits", "show coins as 7|2|500|coins",
+                                   "cache coins"}));
     // A second request for a location that is still waiting shows nothing.
     request("coins");
     EXPECT_EQ(answers, Calls{"coins false"});
