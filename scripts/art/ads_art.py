@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the advert art: the ad network stand-in's creatives (assets/art/ad_network.json: two
 rewarded videos and two interstitials, full-screen 2048 x 1536 animated panels with a
-"countdownTxt" and a "closeBtn") and the two advert offer popups (assets/art/popup_ads.json:
-"popup_ad_type1" with "rewardXTxt", "btnWatch" and "closeBtn"; "popup_ad_type2" with three packs
-"pack_0" to "pack_2", each with "icons_1" to "icons_4", "qtyTxt" and "btn")."""
+"countdownTxt" and a "closeBtn") and the two advert offer popups, one file each as an offer's "url" names them
+(assets/art/popup_ad_type1.json with "rewardXTxt", "btnWatch" and "closeBtn";
+assets/art/popup_ad_type2.json with three packs "pack_0" to "pack_2", each with "icons_1" to
+"icons_4", "qtyTxt" and "btn"). Run: python3 scripts/art/ads_art.py"""
 import json
 import os
 
@@ -179,6 +180,11 @@ def icon_symbol(index, size=180):
         ribbon]}
 
 
+def placed(children, dx, dy):
+    """The parts moved by (dx, dy), kept direct children so that code finds them by name."""
+    return [dict(c, x=c.get("x", 0) + dx, y=c.get("y", 0) + dy) for c in children]
+
+
 def type1():
     w, h = 1300, 900
     children = panel(w, h, "DOUBLE IT!") + [
@@ -187,13 +193,13 @@ def type1():
         {"x": w / 2 - 160, "y": 300, "children": [
             {"shape": "circle", "x": 0, "y": 0, "width": 320, "height": 320, "fill": "#FFC933", "fillAlpha": 0.3},
             chip(50, 50, 220)]},
-        {"name": "rewardXTxt", "text": "x0", "x": w / 2 + 150, "y": 400, "width": 400, "height": 130, "size": 110,
+        {"name": "rewardXTxt", "text": "", "x": w / 2 + 150, "y": 400, "width": 400, "height": 130, "size": 110,
          "bold": True, "color": "#D6246E", "align": "left", "font": "Changa One",
          "glow": {"color": "#FFFFFF", "alpha": 1, "blur": 6, "strength": 8}},
         {"name": "btnWatch", "symbol": "PopupAds_WatchBtn_2x", "x": w / 2 - 330, "y": 680},
         {"name": "closeBtn", "symbol": "AdNet_CloseBtn_2x", "x": w - 80, "y": -40},
     ]
-    return {"children": [{"x": (W - w) / 2, "y": (H - h) / 2, "children": children}]}
+    return {"children": placed(children, (W - w) / 2, (H - h) / 2)}
 
 
 def pack_piece(i, x, title, color):
@@ -218,21 +224,21 @@ def type2():
         pack_piece(2, 1090, "BEST DEAL", "#D6246E"),
         {"name": "closeBtn", "symbol": "AdNet_CloseBtn_2x", "x": w - 80, "y": -40},
     ]
-    return {"children": [{"x": (W - w) / 2, "y": (H - h) / 2, "children": children}]}
+    return {"children": placed(children, (W - w) / 2, (H - h) / 2)}
 
 
-def popups_library():
-    return {"library": "popup_ads", "symbols": {
-        "AdNet_CloseBtn_2x": close_button(),
-        "PopupAds_WatchBtn_2x": button(660, 150, "#46C04A", "#2E9234", "WATCH VIDEO"),
-        "PopupAds_PackBtn_2x": button(350, 100, "#3FA9F5", "#1F78C8", "GET IT", 44),
-        "popup_ad_type1": type1(),
-        "popup_ad_type2": type2(),
-        **{"PopupAds_Icon%d_2x" % n: icon_symbol(n) for n in range(1, 5)},
-    }}
+def popup_library(name, main):
+    """One file per popup, as the offer's "url" names it; its main symbol bears the library's name."""
+    symbols = {name: main, "AdNet_CloseBtn_2x": close_button(),
+               "PopupAds_WatchBtn_2x": button(660, 150, "#46C04A", "#2E9234", "WATCH VIDEO"),
+               "PopupAds_PackBtn_2x": button(350, 100, "#3FA9F5", "#1F78C8", "GET IT", 44)}
+    symbols.update({"PopupAds_Icon%d_2x" % n: icon_symbol(n) for n in range(1, 5)})
+    return {"library": name, "symbols": symbols}
 
 
-for name, library in (("ad_network.json", network_library()), ("popup_ads.json", popups_library())):
+for name, library in (("ad_network.json", network_library()),
+                      ("popup_ad_type1.json", popup_library("popup_ad_type1", type1())),
+                      ("popup_ad_type2.json", popup_library("popup_ad_type2", type2()))):
     with open(os.path.join(ART, name), "w") as out:
         json.dump(library, out, indent=1)
         out.write("\n")

@@ -14,10 +14,10 @@ constexpr const char* kConfig = R"({
   "buy_card_min_sec": 20,
   "events": {
     "login": {"type": "popup", "data": {"type": 1, "ad_type": "rewarded_video", "reward": "{\"1\": 25}",
-              "location": "login", "url": "art/popup_ads.json"}},
+              "location": "login", "url": "art/popup_ad_type1.json"}},
     "hud_icon_credits": {"type": "direct", "data": {"ad_type": "rewarded_video", "reward": "{\"1\": 20}",
                          "location": "hud_icon_credits", "level": 30}},
-    "hud_icon_coins": {"type": "popup", "data": {"type": "2", "url": "art/popup_ads.json", "packs": []}},
+    "hud_icon_coins": {"type": "popup", "data": {"type": "2", "url": "art/popup_ad_type1.json", "packs": []}},
     "on_zero_credits": {"type": "direct", "data": {"ad_type": "rewarded_video", "reward": "{\"1\": 100}",
                         "location": "on_zero_credits"}},
     "on_zero_coins": {"type": "popup", "data": {"type": 1, "ad_type": "rewarded_video", "reward": "{\"2\": 9}"}},
