@@ -60,10 +60,18 @@ def close_button():
 
 
 def chip(x, y, size):
+    """A red and white poker chip: white notches round the rim, a white ring and a red centre."""
+    import math
+    notches = []
+    for i in range(6):
+        a = i * math.pi / 3
+        cx, cy = size / 2 + math.cos(a) * size * 0.4, size / 2 + math.sin(a) * size * 0.4
+        notches.append({"shape": "circle", "x": cx - size * 0.08, "y": cy - size * 0.08, "width": size * 0.16,
+                        "height": size * 0.16, "fill": "#FFFFFF"})
     return {"x": x, "y": y, "children": [
-        {"shape": "circle", "x": 0, "y": 0, "width": size, "height": size, "fill": "#E5302A", "line": "#FFFFFF",
-         "lineWidth": size * 0.06},
-        {"shape": "circle", "x": size * 0.2, "y": size * 0.2, "width": size * 0.6, "height": size * 0.6,
+        {"shape": "circle", "x": 0, "y": 0, "width": size, "height": size, "fill": "#E5302A", "line": "#A01830",
+         "lineWidth": size * 0.04}] + notches + [
+        {"shape": "circle", "x": size * 0.22, "y": size * 0.22, "width": size * 0.56, "height": size * 0.56,
          "fill": "#FFFFFF"},
         {"shape": "circle", "x": size * 0.3, "y": size * 0.3, "width": size * 0.4, "height": size * 0.4,
          "fill": "#E5302A"}]}
@@ -135,11 +143,10 @@ def creative(title, tagline, top, bottom, accent, rewarded, seed):
             rrect(0, 0, 330, 90, 45, "#000000", fillAlpha=0.45),
             label("REWARDED VIDEO" if rewarded else "ADVERTISEMENT", 0, 22, 330, 50, 34, "#FFFFFF", None)]},
         # The countdown ring at the top right, beside the close button.
-        {"x": 1700, "y": 30, "children": [
-            {"shape": "circle", "x": 0, "y": 0, "width": 130, "height": 130, "fill": "#000000", "fillAlpha": 0.45,
-             "line": "#FFC933", "lineWidth": 8},
-            {"name": "countdownTxt", "text": "15", "x": 0, "y": 30, "width": 130, "height": 70, "size": 60,
-             "bold": True, "color": "#FFFFFF", "align": "center", "font": "Changa One"}]},
+        {"shape": "circle", "x": 1700, "y": 30, "width": 130, "height": 130, "fill": "#000000", "fillAlpha": 0.45,
+         "line": "#FFC933", "lineWidth": 8},
+        {"name": "countdownTxt", "text": "", "x": 1700, "y": 60, "width": 130, "height": 70, "size": 60,
+         "bold": True, "color": "#FFFFFF", "align": "center", "font": "Changa One"},
         {"name": "closeBtn", "symbol": "AdNet_CloseBtn_2x", "x": 1880, "y": 40},
     ]
     return {"kind": "MovieClip", "frames": frames, "children": children}
@@ -188,8 +195,8 @@ def placed(children, dx, dy):
 def type1():
     w, h = 1300, 900
     children = panel(w, h, "DOUBLE IT!") + [
-        label("Watch a short video and get the whole reward,", 60, 130, w - 120, 70, 48, "#3A2A4D", None),
-        label("or close and take half of it now.", 60, 200, w - 120, 70, 48, "#3A2A4D", None),
+        label("Watch a short video for the whole reward,", 60, 130, w - 120, 70, 44, "#3A2A4D", None),
+        label("or close and take half of it now.", 60, 200, w - 120, 70, 44, "#3A2A4D", None),
         {"x": w / 2 - 160, "y": 300, "children": [
             {"shape": "circle", "x": 0, "y": 0, "width": 320, "height": 320, "fill": "#FFC933", "fillAlpha": 0.3},
             chip(50, 50, 220)]},

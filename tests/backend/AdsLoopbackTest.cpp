@@ -14,6 +14,7 @@
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/services/popup/PopupController.h"
 #include "platform/device/LoopbackAdNetwork.h"
+#include "platform/render/FrameRenderer.h"
 #include "platform/value/Json.h"
 #include "support/TempFolder.h"
 
@@ -27,7 +28,8 @@ constexpr const char* kAdsConfig = R"({
     "hud_icon_coins": {"type": "direct", "data": {"ad_type": "rewarded_video", "location": "hud_icon_coins",
                        "reward": "{\"2\": 500}"}},
     "hud_icon_credits": {"type": "direct", "data": {"ad_type": "rewarded_video", "location": "hud_icon_credits",
-                         "reward": "{\"1\": 20}"}}
+                         "reward": "{\"1\": 20}"}},
+    "static_back_to_lobby": {"data": {}}
   }
 })";
 
@@ -141,6 +143,28 @@ TEST_F(AdsLoopbackTest, VideosAtTwoLocationsEachPayTheirOwnReward) {
     EXPECT_EQ(after.chips, before.chips + 20);
     EXPECT_EQ(after.coins, before.coins + 500);
     EXPECT_EQ(stack->http->adNetwork().reportedViews(), 2);
+}
+
+TEST_F(AdsLoopbackTest, AnInterstitialShowsFullScreenOverTheLobbyAndCloses) {
+    const auto before = stored();
+    ASSERT_TRUE(until([&] { return network()->hasInterstitial(platform::device::AdNetworkExtension::DEFAULT_LOCATION); }))
+        << "the network caches an interstitial on its own";
+    run->shell.root()->context()->eventDispatcher()->dispatchEvent(std::make_shared<bingo::AdsEvent>(
+        bingo::AdsEvent::TRIGGER_AD, std::make_shared<bingo::AdsEventVO>(bingo::AdsEventVO::TRIGGER_ENTER_LOBBY)));
+    ASSERT_TRUE(until([&] { return network()->showing() != nullptr; }));
+    wait(1500);
+    const auto panel = network()->showing();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parent(), run->shell.stage().get()) << "over everything";
+    platform::render::FrameRenderer renderer(1024, 768);
+    renderer.renderFrame(*run->shell.stage(), run->shell.gpuStage(), true);
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/interstitial.png"));
+    ASSERT_TRUE(run->click("closeBtn", panel));
+    wait(500);
+    EXPECT_FALSE(network()->showing());
+    EXPECT_FALSE(rewardPopup());
+    EXPECT_EQ(stored().coins, before.coins);
+    EXPECT_EQ(stack->http->adNetwork().reportedViews(), 0);
 }
 
 }  // namespace

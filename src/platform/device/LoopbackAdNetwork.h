@@ -40,6 +40,7 @@ public:
     void addHandler(Notice kind, Handler handler) override { handlers_[kind] = std::move(handler); }
     void removeHandler(Notice kind) override { handlers_.erase(kind); }
 
+    bool hasInterstitial(const std::string& location) const { return interstitials_.count(location) > 0; }
     // The advert on screen, if any.
     std::shared_ptr<display::Sprite> showing() const { return panel_; }
 
