@@ -113,11 +113,13 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
         Value record = PlayerRecord::build(*player, serverTime_());
         if (ads_ && ads_->enabled()) record.set("show_ads", 1);
+        if (collections_) record.set("collections", collections_->records(userId));
         return record;
     }
     if (ads_ && ads_->handles(api)) return ads_->answer(api, request.at(1), userId);
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
+    if (api == "Collections.comColl" || api == "Collections.rstColl") return collectionCall(api, request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
 }
 
@@ -169,6 +171,24 @@ Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
     player->keys -= opened;
     if (opened > 0 && !players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
     return rewards;
+}
+
+// The claim and the reset are judged on the stored collection; the client's word only names the
+// room and the level.
+Value RemotingGateway::collectionCall(const std::string& api, const Value& params, std::int64_t userId) {
+    if (!collections_) return failedEntry(kErrorUnsupported, "no collections on this back end");
+    const Value room = params.get("room_id");
+    if (room.isNullish() || room.toString().empty()) return failedEntry(kErrorMalformed, "room_id is missing");
+    std::string reason;
+    std::optional<Value> answer;
+    if (api == "Collections.comColl") {
+        const Value level = params.get("level");
+        if (!level.isNumber() && !level.isString()) return failedEntry(kErrorMalformed, "level is missing");
+        answer = collections_->claim(userId, room.toString(), level.toInt(), &reason);
+    } else {
+        answer = collections_->reset(userId, room.toString(), &reason);
+    }
+    return answer ? *answer : failedEntry(kErrorRefused, reason);
 }
 
 }  // namespace backend
