@@ -226,8 +226,8 @@ def type2():
     w, h = 1600, 900
     children = panel(w, h, "OUT OF CHIPS?") + [
         label("Pick an offer to keep playing", 60, 110, w - 120, 70, 48, "#3A2A4D", None),
-        pack_piece(0, 70, "WATCH", "#46C04A"),
-        pack_piece(1, 580, "FREE", "#3FA9F5"),
+        pack_piece(0, 70, "WATCH & WIN", "#46C04A"),
+        pack_piece(1, 580, "NO THANKS", "#3FA9F5"),
         pack_piece(2, 1090, "BEST DEAL", "#D6246E"),
         {"name": "closeBtn", "symbol": "AdNet_CloseBtn_2x", "x": w - 80, "y": -40},
     ]

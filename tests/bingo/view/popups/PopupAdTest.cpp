@@ -183,6 +183,15 @@ TEST_F(PopupAdTest, ThePackRowOffersAnAdvertADismissAndAStorePack) {
     }
 }
 
+TEST_F(PopupAdTest, AStorePackMissingFromTheStoreDataIsLeftOut) {
+    auto popup = open<bingo::PopupAdType2>(R"({"type": 2, "url": "art/popup_ad_type2.json", "reward_type": "Chips",
+        "packs": [{"pack_type": "ask", "reward": "{\"2\": 2}"}, {"pack_type": "store", "pack_id": "gone"}]})");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->packCount(), 1u);
+    EXPECT_TRUE(find(popup, "pack_0")->visible());
+    for (const char* hidden : {"pack_1", "pack_2"}) EXPECT_FALSE(find(popup, hidden)->visible()) << hidden;
+}
+
 TEST_F(PopupAdTest, ArtThatDoesNotLoadDropsThePopup) {
     TestLoadByUrlCommand::failures = 0;
     open<bingo::PopupAdType1>(R"({"type": 1, "url": "art/missing.json", "reward": "{\"1\": 10}"})");

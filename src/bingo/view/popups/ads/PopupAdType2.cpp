@@ -17,11 +17,18 @@ using platform::display::MovieClip;
 void PopupAdType2::setAdDisplay(const platform::display::DisplayObjectPtr& display) {
     PopupAd::setAdDisplay(display);
     _packs.reserve(requestData().get("packs").length());
+    // Pieces without a pack stay out of sight.
+    for (std::size_t i = 0;; ++i) {
+        auto piece = part<DisplayObjectContainer>(art(), "pack_" + std::to_string(i));
+        if (!piece) break;
+        piece->setVisible(false);
+    }
 }
 
 void PopupAdType2::pushPack(std::size_t index, const Value& pack) {
     auto piece = part<DisplayObjectContainer>(art(), "pack_" + std::to_string(index));
     if (!piece) return;
+    piece->setVisible(true);
     auto reward = pack.get("pack_reward").native<RewardData>();
     const std::string type = reward && !reward->rewards().empty() ? reward->rewards().front()->type() : "";
     const bool store = pack.get("pack_type").toString() == "store";
