@@ -102,6 +102,10 @@ TEST_F(AdsLoopbackTest, AVideoWatchedToTheEndPaysOnceOnTheServer) {
     const int clientCoins = player()->coins();
     watch("hud_icon_coins");
     ASSERT_TRUE(until([&] { return network()->showing() != nullptr; })) << "the video comes on screen";
+    wait(6000);
+    platform::render::FrameRenderer renderer(1024, 768);
+    renderer.renderFrame(*run->shell.stage(), run->shell.gpuStage(), true);
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/rewarded_video.png"));
     ASSERT_TRUE(until([&] { return rewardPopup() != nullptr; })) << "the reward popup follows the end of the video";
     EXPECT_FALSE(network()->showing());
     EXPECT_EQ(stored().coins, before.coins + 500);
