@@ -6,6 +6,7 @@
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/device/commands/CmdAssetLoadAir.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
+#include "core/events/assets/LoadAssetEvent.h"
 #include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -16,8 +17,9 @@ namespace bingo {
 namespace fs = std::filesystem;
 
 void CmdAssetCleanAir::execute() {
-    auto event = eventAs<core::GameEvent>();
-    auto record = event ? event->eventData()->data().get("assetVO").native<core::AssetClassesLoaderVO>() : nullptr;
+    auto event = eventAs<core::LoadAssetEvent>();
+    auto request = event ? event->request() : nullptr;
+    auto record = request ? request->data.get("assetVO").native<core::AssetClassesLoaderVO>() : nullptr;
     if (record) {
         std::string url = record->file;
         if (record->loadByAssetId) {

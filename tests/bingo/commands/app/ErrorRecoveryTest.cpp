@@ -163,7 +163,9 @@ TEST_F(ErrorRecoveryTest, EachFailureEndsInItsPopupAndItsButtonsWayOn) {
         }
         ASSERT_EQ(popups.size(), 1u);
         EXPECT_EQ(popup(0)->title, c.title);
-        if (!c.body.empty()) EXPECT_EQ(popup(0)->body, c.body);
+        if (!c.body.empty()) {
+            EXPECT_EQ(popup(0)->body, c.body);
+        }
         EXPECT_EQ(popups[0]->showImmediate, c.immediate);
         EXPECT_TRUE(popup(0)->hideClose);
         EXPECT_EQ(overlay(), 0) << "every open overlay request is released, not just ten";
