@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "backend/BackendOptions.h"
+#include "backend/BillingKey.h"
+#include "backend/BillingStandIn.h"
 #include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/HttpFrontDoor.h"
@@ -16,6 +18,8 @@
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/StoreCatalog.h"
+#include "backend/StoreService.h"
 
 namespace httplib {
 class Server;
@@ -31,6 +35,7 @@ namespace backend {
 //   POST /gateway             AMF remoting
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
+//   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -55,6 +60,7 @@ public:
     CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
+    BillingStandIn& billing() { return billing_; }
 
     static std::int64_t systemClock();
 
@@ -74,6 +80,10 @@ private:
     SessionSigner signer_;
     LoginService login_;
     RemotingGateway gateway_;
+    StoreCatalog catalog_;
+    BillingKey billingKey_;
+    BillingStandIn billing_;
+    StoreService store_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
     std::thread thread_;
