@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "backend/BackendOptions.h"
+#include "backend/BillingKey.h"
+#include "backend/BillingStandIn.h"
 #include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/HttpFrontDoor.h"
@@ -16,6 +18,10 @@
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/StoreCatalog.h"
+#include "backend/StoreService.h"
+#include "backend/social/GiftRequests.h"
+#include "backend/social/SocialNetwork.h"
 
 namespace httplib {
 class Server;
@@ -31,6 +37,8 @@ namespace backend {
 //   POST /gateway             AMF remoting
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
+//   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
+//   /social/...               the social network stand-in (SocialNetwork.h)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -55,6 +63,9 @@ public:
     CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
+    BillingStandIn& billing() { return billing_; }
+    SocialNetwork& social() { return social_; }
+    GiftRequests& gifts() { return gifts_; }
 
     static std::int64_t systemClock();
 
@@ -72,8 +83,14 @@ private:
     LogStore logs_;
     CollectionService collections_;
     SessionSigner signer_;
+    SocialNetwork social_;
+    GiftRequests gifts_;
     LoginService login_;
     RemotingGateway gateway_;
+    StoreCatalog catalog_;
+    BillingKey billingKey_;
+    BillingStandIn billing_;
+    StoreService store_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
     std::thread thread_;
