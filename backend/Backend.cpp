@@ -61,6 +61,13 @@ std::string contentType(const fs::path& file) {
     return it == types.end() ? "application/octet-stream" : it->second;
 }
 
+platform::Value loadAdsConfig(const std::string& path) {
+    if (path.empty()) return platform::Value(nullptr);
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::Json::parseOr(text, platform::Value(nullptr));
+}
+
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -86,6 +93,11 @@ Backend::Backend(BackendOptions options, Clock clock)
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
           [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
+      adsConfig_(loadAdsConfig(options_.adsConfig)),
+      adRewards_(players_, [this] { return adsConfig_; }),
+      adNetwork_([this](const std::string& customId,
+                        const std::string& location) { return adRewards_.viewCompleted(customId, location); },
+                 [this] { return adNetworkClock_(); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
       catalog_(db_),
       billing_(db_, catalog_, signer_, billingKey_, [this] { return clock_(); }),
@@ -96,6 +108,7 @@ Backend::Backend(BackendOptions options, Clock clock)
         return social_.tokenBelongsTo(token, account);
     });
     gateway_.setGifts(&gifts_);
+    gateway_.setAdRewards(&adRewards_);
 }
 
 Backend::~Backend() {
@@ -185,6 +198,7 @@ std::string Backend::bootup() const {
         for (const auto& key : extra.keys())
             params.set(key, extra.get(key));
     }
+    if (adsConfig_.isObject()) params.set("ads_chartBoost", adsConfig_);
     return platform::Json::stringify(params);
 }
 
@@ -257,6 +271,7 @@ void Backend::routes() {
                res.status = reply.status;
                res.set_content(reply.body, "application/json");
            });
+    adNetwork_.addRoutes(s);
     s.Get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(clientConfig(), "application/xml");
     });

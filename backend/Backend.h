@@ -22,6 +22,8 @@
 #include "backend/StoreService.h"
 #include "backend/social/GiftRequests.h"
 #include "backend/social/SocialNetwork.h"
+#include "backend/adnetwork/AdNetwork.h"
+#include "backend/ads/AdRewards.h"
 
 namespace httplib {
 class Server;
@@ -66,6 +68,10 @@ public:
     BillingStandIn& billing() { return billing_; }
     SocialNetwork& social() { return social_; }
     GiftRequests& gifts() { return gifts_; }
+    AdRewards& adRewards() { return adRewards_; }
+    AdNetwork& adNetwork() { return adNetwork_; }
+    // The ad network's clock (ms), for tests that run on a virtual one.
+    void setAdNetworkClock(AdNetwork::Clock clock) { adNetworkClock_ = std::move(clock); }
 
     static std::int64_t systemClock();
 
@@ -86,6 +92,10 @@ private:
     SocialNetwork social_;
     GiftRequests gifts_;
     LoginService login_;
+    platform::Value adsConfig_;
+    AdRewards adRewards_;
+    AdNetwork::Clock adNetworkClock_ = AdNetwork::steadyMs;
+    AdNetwork adNetwork_;
     RemotingGateway gateway_;
     StoreCatalog catalog_;
     BillingKey billingKey_;

@@ -20,6 +20,7 @@
 namespace backend {
 
 class StoreService;
+class AdRewards;
 
 // The AMF remoting gateway. "Process.action" takes one envelope {meta, requests}; a batch whose
 // "user_sig" does not belong to its "user_id", or that holds more than MAX_CALLS_PER_BATCH calls,
@@ -45,6 +46,9 @@ public:
 
     // The reply object for one envelope.
     platform::Value process(const platform::Value& envelope);
+
+    // Advert payments and the advert flag of the player data; none by default.
+    void setAdRewards(AdRewards* ads) { ads_ = ads; }
 
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
@@ -79,6 +83,7 @@ private:
     Clock serverTime_;
     StoreService* store_ = nullptr;
     GiftRequests* gifts_ = nullptr;
+    AdRewards* ads_ = nullptr;
     CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;

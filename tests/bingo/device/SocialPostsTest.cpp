@@ -151,7 +151,7 @@ TEST_F(SocialPostsTest, ThePostCommandFillsTheVictoryTextStepByStep) {
         {"Level %lvlno% reached!", Value(9), "Level 9 reached!"},
         {"%count% %nm% from a chest!", chest, "300 Chips from a chest!"},
         {"%nm% stays without a count", chest, "%nm% stays without a count"},
-        {"Booster %bstid%: %bstname%", Value(2), "Booster 2: "},
+        {"Booster %bstid%: %bstname%", Value(2), "Booster 2: DaubAnywhere"},  // the locale name, blanks taken out
         {"Booster %bstid%: %bstname%", Value(77), "Booster 77: %bstname%"},
     };
     for (const auto& c : cases) {
