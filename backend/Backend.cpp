@@ -84,6 +84,8 @@ Backend::Backend(BackendOptions options, Clock clock)
           players_, signer_, [this] { return dateText(clock_()); },
           [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
+      collector_(db_),
+      deviceRewards_(db_, players_),
       server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {}
 
@@ -102,6 +104,10 @@ bool Backend::start(std::string* error) {
     };
     if (!db_.ok()) return fail("database: " + db_.error());
     if (!players_.createTables() || !logs_.createTables()) return fail("database: " + db_.error());
+    if (!collector_.createTables() || !deviceRewards_.createTables()) return fail("database: " + db_.error());
+    gateway_.addCall("Feeds.collect", [this](const Value& p, std::int64_t user) { return deviceRewards_.collectLink(user, p); });
+    gateway_.addCall("Feeds.collDeviceNotiRwd",
+                     [this](const Value& p, std::int64_t user) { return deviceRewards_.collectPush(user, p); });
     routes();
     // The workers listen on an inner loopback port; the front door takes the public one and hands
     // them only requests it has read whole.
@@ -140,6 +146,7 @@ std::string Backend::bootup() const {
     params.set("register_log", base + "/log/register");
     params.set("flash_full_log", base + "/log/full");
     params.set("base_res_url", base + "/files/");
+    params.set("analytics_url", base + "/collect");
     // The data folder may add or replace parameters; "{base}" stands for this server's address.
     std::ifstream in(fs::path(options_.dataDir) / "bootup.json", std::ios::binary);
     if (in) {
@@ -213,6 +220,15 @@ void Backend::routes() {
             return;
         }
         res.set_content(std::string(reply->begin(), reply->end()), "application/x-amf");
+    });
+    s.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string error;
+        if (collector_.store(req.body, &error) < 0) {
+            res.status = 400;
+            res.set_content("bad hits: " + error, "text/plain");
+            return;
+        }
+        res.set_content("ok", "text/plain");
     });
     s.Get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(clientConfig(), "application/xml");

@@ -7,8 +7,10 @@
 #include <string>
 #include <thread>
 
+#include "backend/AnalyticsCollector.h"
 #include "backend/BackendOptions.h"
 #include "backend/Database.h"
+#include "backend/DeviceRewards.h"
 #include "backend/HttpFrontDoor.h"
 #include "backend/LogStore.h"
 #include "backend/LoginService.h"
@@ -28,6 +30,7 @@ namespace backend {
 //   POST /login, /login/consent
 //   POST /log/register, /log/full
 //   POST /gateway             AMF remoting
+//   POST /collect             analytics hits (JSON)
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
 class Backend {
@@ -52,6 +55,8 @@ public:
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
     RemotingGateway& gateway() { return gateway_; }
+    AnalyticsCollector& collector() { return collector_; }
+    DeviceRewards& deviceRewards() { return deviceRewards_; }
     const SessionSigner& signer() const { return signer_; }
 
     static std::int64_t systemClock();
@@ -71,6 +76,8 @@ private:
     SessionSigner signer_;
     LoginService login_;
     RemotingGateway gateway_;
+    AnalyticsCollector collector_;
+    DeviceRewards deviceRewards_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
     std::thread thread_;

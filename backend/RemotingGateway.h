@@ -45,6 +45,11 @@ public:
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
 
+    // A call served by another part of the back end, given the call's parameters and the player
+    // the batch was signed for. Set up before the server starts.
+    using CallHandler = std::function<platform::Value(const platform::Value& params, std::int64_t userId)>;
+    void addCall(const std::string& api, CallHandler handler) { calls_[api] = std::move(handler); }
+
 private:
     struct Answered {
         std::string commSig;
@@ -67,6 +72,7 @@ private:
     Clock serverTime_;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
+    std::map<std::string, CallHandler> calls_;
 };
 
 }  // namespace backend

@@ -11,6 +11,7 @@
 #include "platform/display/TextField.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 
@@ -138,7 +139,9 @@ std::shared_ptr<display::DisplayObjectContainer> BingoUtils::cacheSprites(
 }
 
 void BingoUtils::logAnalytics(const Value& record) {
-    core::Utilities::log("[ANALYTICS] " + core::Utilities::jsonString(record));
+    // The record carries the player's id and gender: the log names it only.
+    const Value data = platform::Json::parseOr(record.get("data").toString(), Value::object());
+    core::Utilities::log("[ANALYTICS] " + record.get("type").toString() + " " + data.get("name").toString());
     auto env = core::GameEnvironment::current();
     if (env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD)) {
         const Value url = env->getObject(core::GameEnvironment::KEY_ROOT_PARAMS).get("register_log");
