@@ -139,9 +139,12 @@ std::shared_ptr<display::DisplayObjectContainer> BingoUtils::cacheSprites(
 }
 
 void BingoUtils::logAnalytics(const Value& record) {
-    // The record carries the player's id and gender: the log names it only.
-    const Value data = platform::Json::parseOr(record.get("data").toString(), Value::object());
-    core::Utilities::log("[ANALYTICS] " + record.get("type").toString() + " " + data.get("name").toString());
+    // The player's id (and, in the properties of a named record, the gender) stay out of the log:
+    // it shows the type and the record's name, or the text of an unnamed one.
+    const std::string text = record.get("data").toString();
+    const Value data = platform::Json::parseOr(text, Value(nullptr));
+    core::Utilities::log("[ANALYTICS] " + record.get("type").toString() + " " +
+                         (data.isObject() ? data.get("name").toString() : text));
     auto env = core::GameEnvironment::current();
     if (env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD)) {
         const Value url = env->getObject(core::GameEnvironment::KEY_ROOT_PARAMS).get("register_log");

@@ -143,13 +143,15 @@ void MobileDeviceService::preloaderCompleteListener() {
     }
 }
 
-double MobileDeviceService::now() const { return _gameTimer ? _gameTimer->clientTime() : 0; }
+// -1 before the timer's first tick: the first tick then stands for the moment.
+double MobileDeviceService::now() const { return _gameTimer ? _gameTimer->clientTime() : -1; }
 
 void MobileDeviceService::onMinimized() {
     log("App minimized...");
     dispatch(std::make_shared<core::GameEvent>(core::SoundManager::MUTE));
     // The app may be ended in the background: what the player did must reach the server first.
     if (auto caller = getInjectedInstance<core::AMFBatchCaller>()) caller->flush();
+    _minimized = true;
     _appMinimizedTime = now();
     registerToTimer();
 }
@@ -157,6 +159,7 @@ void MobileDeviceService::onMinimized() {
 void MobileDeviceService::onMaximized() {
     log("App maximized.");
     dispatch(std::make_shared<core::GameEvent>(core::SoundManager::UN_MUTE));
+    _minimized = false;
     _appMinimizedTime = -1;
     deregisterFromTimer();
 }
@@ -171,8 +174,9 @@ void MobileDeviceService::flowEnded(const std::string& flow) {
 
 void MobileDeviceService::timerListener(core::GameEvent& event) {
     auto* tick = dynamic_cast<core::GameTimerEvent*>(&event);
-    if (!tick || !tick->vo() || _appMinimizedTime < 0) return;
+    if (!tick || !tick->vo() || !_minimized) return;
     const double time = tick->vo()->clientTime();
+    if (_appMinimizedTime < 0) _appMinimizedTime = time;
     if (time - _lastTimerCheckTime < CHECK_EVERY_MS) return;
     _lastTimerCheckTime = time;
     if (!_flows.empty()) return;

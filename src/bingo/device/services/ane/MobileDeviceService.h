@@ -40,7 +40,7 @@ public:
     platform::Value getDeviceDetailsForLogin(platform::Value fields) const;
     void cleanUp() override;
 
-    bool inBackground() const { return _appMinimizedTime >= 0; }
+    bool inBackground() const { return _minimized; }
     const std::set<std::string>& externalFlows() const { return _flows; }
 
 protected:
@@ -56,6 +56,8 @@ private:
 
     std::shared_ptr<core::GameTimer> _gameTimer;
     std::shared_ptr<platform::device::DeviceExtension> _extension;
+    bool _minimized = false;
+    // -1 while in the foreground, and while the minimise waits for the timer's first tick.
     double _appMinimizedTime = -1;
     double _lastTimerCheckTime = -1;
     std::set<std::string> _flows;
