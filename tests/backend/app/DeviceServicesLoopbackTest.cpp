@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "StartupRig.h"
-#include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
+#include "core/events/popup/PopupCreateEvent.h"
 #include "bingo/device/services/ane/GoogleAnalyticsService.h"
 #include "bingo/device/services/ane/MobileDeviceService.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "core/events/GameEvent.h"
-#include "platform/display/TextField.h"
 #include "platform/mvc/Injector.h"
 #include "platform/value/Json.h"
 #include "support/LoopbackHttpServer.h"
@@ -46,17 +46,6 @@ std::vector<long> positions(const std::vector<std::string>& lines, const std::ve
     return at;
 }
 
-bool showsText(const platform::display::DisplayObjectPtr& from, const std::string& text) {
-    if (auto field = std::dynamic_pointer_cast<platform::display::TextField>(from); field && field->text() == text)
-        return true;
-    auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from);
-    if (!container) return false;
-    for (std::size_t i = 0; i < container->numChildren(); ++i) {
-        if (showsText(container->getChildAt(i), text)) return true;
-    }
-    return false;
-}
-
 class DeviceServicesLoopbackTest : public ::testing::Test {
 protected:
     void startToLobby(testsupport::AppRun& run) {
@@ -74,10 +63,18 @@ protected:
         auto player = stack.http->players().find(std::stoll(id));
         return player ? player->chips : -1;
     }
-    bool popupShows(testsupport::AppRun& run, const std::string& title) {
-        auto popup = testsupport::AppRun::findOf<bingo::PopupGeneric>(run.shell.stage());
-        return popup && showsText(popup, title);
+    // Records the titles of the generic popups the run asks for.
+    void watchPopups(testsupport::AppRun& run) {
+        run.shell.watch({core::PopupCreateEvent::CREATE}, [this](platform::events::Event& e) {
+            auto* create = dynamic_cast<core::PopupCreateEvent*>(&e);
+            auto vo = create && create->vo() ? std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo) : nullptr;
+            if (vo && vo->title) titles.push_back(*vo->title);
+        });
     }
+    bool popupShows(const std::string& title) const {
+        return std::count(titles.begin(), titles.end(), title) > 0;
+    }
+    std::vector<std::string> titles;
 
     testsupport::LoopbackStack stack;
     testsupport::TempFolder data;
@@ -186,27 +183,32 @@ TEST_F(DeviceServicesLoopbackTest, LaunchLinkPaysOnceAlsoWhenItArrivesTwiceOrAga
     }
     {
         testsupport::AppRun run(stack.bootupUrl(), data.path());
+        watchPopups(run);
         run.start();
         // Handed over during start-up, twice.
         run.shell.openUrl(link);
         run.run(200);
         run.shell.openUrl(link);
         ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
-        ASSERT_TRUE(run.runUntil([&] { return popupShows(run, "Welcome back"); }, 20000));
+        ASSERT_TRUE(run.runUntil([&] { return popupShows("Welcome back"); }, 20000));
         EXPECT_EQ(storedChips(id), before + 500);
     }
     testsupport::AppRun again(stack.bootupUrl(), data.path());
+    titles.clear();
+    watchPopups(again);
     again.start();
     again.shell.openUrl(link);
     ASSERT_TRUE(again.runUntil([&] { return again.shell.firstScreenShown(); }));
     again.run(6000);
-    EXPECT_FALSE(popupShows(again, "Welcome back")) << "a link already collected shows nothing";
+    EXPECT_FALSE(popupShows("Welcome back")) << "a link already collected shows nothing";
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Welcome back"), 0);
     EXPECT_EQ(storedChips(id), before + 500);
 }
 
 TEST_F(DeviceServicesLoopbackTest, PushRewardPaysOnceAlsoWhenTheNotificationComesTwice) {
     ASSERT_TRUE(stack.started);
     testsupport::AppRun run(stack.bootupUrl(), data.path());
+    watchPopups(run);
     startToLobby(run);
     const std::string id = playerId(run);
     const std::int64_t before = storedChips(id);
@@ -221,9 +223,10 @@ TEST_F(DeviceServicesLoopbackTest, PushRewardPaysOnceAlsoWhenTheNotificationCome
     notification.set("custom", custom);
     EXPECT_EQ(stack.server->push(id, notification), 1);
     EXPECT_EQ(stack.server->push(id, notification), 1);
-    ASSERT_TRUE(run.runUntil([&] { return popupShows(run, "Daily chips"); }, 20000));
+    ASSERT_TRUE(run.runUntil([&] { return popupShows("Daily chips"); }, 20000));
     run.run(5000);
     EXPECT_EQ(storedChips(id), before + 250);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Daily chips"), 1) << "one popup for the two notifications";
 }
 
 TEST_F(DeviceServicesLoopbackTest, MinimisedPastTheLimitExitsUnlessAPaymentIsUnderWay) {
