@@ -9,6 +9,7 @@
 
 #include "backend/AnalyticsCollector.h"
 #include "backend/BackendOptions.h"
+#include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/DeviceRewards.h"
 #include "backend/HttpFrontDoor.h"
@@ -54,6 +55,7 @@ public:
     Database& database() { return db_; }
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
+    CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
     AnalyticsCollector& collector() { return collector_; }
     DeviceRewards& deviceRewards() { return deviceRewards_; }
@@ -73,6 +75,7 @@ private:
     Database db_;
     PlayerStore players_;
     LogStore logs_;
+    CollectionService collections_;
     SessionSigner signer_;
     LoginService login_;
     RemotingGateway gateway_;

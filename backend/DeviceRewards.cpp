@@ -127,14 +127,14 @@ Value DeviceRewards::collectPush(std::int64_t userId, const Value& params) {
 }
 
 bool DeviceRewards::pay(std::int64_t userId, const Value& rewards) {
-    auto player = players_.find(userId);
-    if (!player) return false;
-    player->chips += rewards.get("1").toInt64();
-    player->coins += rewards.get("2").toInt64();
-    player->boosters += rewards.get("3").toInt64();
-    player->keys += rewards.get("4").toInt64();
-    player->xp += rewards.get("5").toInt64();
-    return players_.saveProgress(*player);
+    // Added in one statement, so what the game server books meanwhile is not written over.
+    PlayerStore::Delta delta;
+    delta.chips = rewards.get("1").toInt64();
+    delta.coins = rewards.get("2").toInt64();
+    delta.boosters = rewards.get("3").toInt64();
+    delta.keys = rewards.get("4").toInt64();
+    delta.xp = rewards.get("5").toInt64();
+    return players_.addProgress(userId, delta);
 }
 
 }  // namespace backend
