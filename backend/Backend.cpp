@@ -87,6 +87,9 @@ Backend::Backend(BackendOptions options, Clock clock)
       gateway_(players_, signer_, [this] { return clock_(); }),
       collector_(db_),
       deviceRewards_(db_, players_),
+      catalog_(db_),
+      billing_(db_, catalog_, signer_, billingKey_, [this] { return clock_(); }),
+      store_(db_, players_, catalog_, billing_),
       server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {}
 
@@ -116,6 +119,12 @@ bool Backend::start(std::string* error) {
     gateway_.addCall("Feeds.collect", [this](const Value& p, std::int64_t user) { return deviceRewards_.collectLink(user, p); });
     gateway_.addCall("Feeds.collDeviceNotiRwd",
                      [this](const Value& p, std::int64_t user) { return deviceRewards_.collectPush(user, p); });
+    if (!catalog_.createTables() || !billing_.createTables()) return fail("database: " + db_.error());
+    std::string keyError;
+    const fs::path keyFile = options_.billingKey.empty() ? fs::path(options_.dataDir) / ".billing" / "billing_key.pem"
+                                                         : fs::path(options_.billingKey);
+    if (!billingKey_.open(keyFile, &keyError)) return fail(keyError);
+    gateway_.setStore(&store_);
     routes();
     // The workers listen on an inner loopback port; the front door takes the public one and hands
     // them only requests it has read whole.
@@ -155,6 +164,8 @@ std::string Backend::bootup() const {
     params.set("flash_full_log", base + "/log/full");
     params.set("base_res_url", base + "/files/");
     params.set("analytics_url", base + "/collect");
+    params.set("billing_url", base + "/billing");
+    params.set("billing_public_key", billingKey_.publicKeyBase64());
     // The data folder may add or replace parameters; "{base}" stands for this server's address.
     std::ifstream in(fs::path(options_.dataDir) / "bootup.json", std::ios::binary);
     if (in) {
@@ -179,8 +190,9 @@ fs::path Backend::servedFile(const std::string& relative) const {
         return {};
     fs::path rel(relative);
     if (rel.is_absolute()) return {};
+    // Hidden entries (the billing key's folder among them) are never served.
     for (const auto& part : rel) {
-        if (part == "..") return {};
+        if (part == ".." || part.string().starts_with(".")) return {};
     }
     std::error_code ec;
     fs::path root = fs::canonical(options_.dataDir, ec);
@@ -238,6 +250,12 @@ void Backend::routes() {
         }
         res.set_content("ok", "text/plain");
     });
+    s.Post("/billing/(status|inventory|purchase|consume|details)",
+           [this](const httplib::Request& req, httplib::Response& res) {
+               const auto reply = billing_.handle(req.matches[1].str(), platform::net::UrlForm::parse(req.body));
+               res.status = reply.status;
+               res.set_content(reply.body, "application/json");
+           });
     s.Get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(clientConfig(), "application/xml");
     });

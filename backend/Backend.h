@@ -9,6 +9,8 @@
 
 #include "backend/AnalyticsCollector.h"
 #include "backend/BackendOptions.h"
+#include "backend/BillingKey.h"
+#include "backend/BillingStandIn.h"
 #include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/DeviceRewards.h"
@@ -18,6 +20,8 @@
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/StoreCatalog.h"
+#include "backend/StoreService.h"
 
 namespace httplib {
 class Server;
@@ -34,6 +38,7 @@ namespace backend {
 //   POST /collect             analytics hits (JSON)
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
+//   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -60,6 +65,7 @@ public:
     AnalyticsCollector& collector() { return collector_; }
     DeviceRewards& deviceRewards() { return deviceRewards_; }
     const SessionSigner& signer() const { return signer_; }
+    BillingStandIn& billing() { return billing_; }
 
     static std::int64_t systemClock();
 
@@ -81,6 +87,10 @@ private:
     RemotingGateway gateway_;
     AnalyticsCollector collector_;
     DeviceRewards deviceRewards_;
+    StoreCatalog catalog_;
+    BillingKey billingKey_;
+    BillingStandIn billing_;
+    StoreService store_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
     std::thread thread_;

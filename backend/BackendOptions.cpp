@@ -35,6 +35,8 @@ std::string BackendOptions::usage() {
            "  --db FILE          SQLite database of the players (default bingo-backend.sqlite)\n"
            "  --data DIR         folder of the served files (default assets)\n"
            "  --secret TEXT      session signing secret (default: $BINGO_BACKEND_SECRET, else random)\n"
+           "  --billing-key FILE the billing stand-in's private key, made on first start\n"
+           "                     (default DATA/.billing/billing_key.pem)\n"
            "  --zone-password T  game-server zone password (default: $BINGO_ZONE_PASSWORD, else empty)\n"
            "  --start-countdown N  seconds of a round's start count-down (default 30)\n"
            "  --end-countdown N    seconds of a round's end count-down (default 10)\n"
@@ -51,7 +53,9 @@ std::string BackendOptions::usage() {
            "  POST /gateway            AMF remoting, \"Process.action\" batches\n"
            "  POST /collect            analytics hits, JSON {\"hits\": [...]}\n"
            "  GET  /files/PATH         files of the data folder\n"
-           "  GET  /sfs/config.xml     the game-server client configuration\n";
+           "  GET  /sfs/config.xml     the game-server client configuration\n"
+           "  POST /billing/ACTION     the store billing stand-in: status, inventory, purchase, consume,\n"
+           "                           details (form: user_id, user_sig, sku or skus)\n";
 }
 
 std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const* argv, std::string* error) {
@@ -82,6 +86,8 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             options.dataDir = value;
         } else if (flag == "--secret") {
             options.secret = value;
+        } else if (flag == "--billing-key") {
+            options.billingKey = value;
         } else if (flag == "--zone-password") {
             options.zonePassword = value;
         } else if (flag == "--start-countdown") {

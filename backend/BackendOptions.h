@@ -20,6 +20,9 @@ struct BackendOptions {
     int gamePort = 0;
     std::string db = "bingo-backend.sqlite";
     std::string dataDir = "assets";
+    // The billing stand-in's private key; empty keeps it in ".billing/" of the data folder,
+    // which the file route never serves.
+    std::string billingKey;
     std::string secret;
     std::string zonePassword;
     RoundTimings timings;

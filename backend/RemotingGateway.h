@@ -18,6 +18,8 @@
 
 namespace backend {
 
+class StoreService;
+
 // The AMF remoting gateway. "Process.action" takes one envelope {meta, requests}; a batch whose
 // "user_sig" does not belong to its "user_id", or that holds more than MAX_CALLS_PER_BATCH calls,
 // is refused whole. Otherwise the reply carries the batch's "comm_sig" back and one response per
@@ -45,6 +47,8 @@ public:
 
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
+    // The store's calls and the store data of "User.get"; without it they are not available.
+    void setStore(StoreService* store) { store_ = store; }
 
     // The room collections the player data and the collection calls use; none answers an empty list.
     void setCollections(CollectionService* collections) { collections_ = collections; }
@@ -75,6 +79,7 @@ private:
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
+    StoreService* store_ = nullptr;
     CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bingo/device/services/BingoANEServices.h"
+#include "core/events/InAppPurchaseEvent.h"
 
 namespace core {
 class GameTimer;
@@ -31,7 +32,7 @@ public:
     static constexpr const char* FLOW_PAYMENT = "payment";
     static constexpr const char* FLOW_SIGN_IN = "signIn";
     // Store billing's purchase request.
-    static constexpr const char* IN_APP_PURCHASE = "InAppPurchaseEvent.purchase";
+    static constexpr const char* IN_APP_PURCHASE = core::InAppPurchaseEvent::PURCHASE;
 
     void initService(const platform::Value& params = platform::Value(nullptr)) override;
     bool isSupported() const override;
