@@ -22,6 +22,10 @@
 #include "backend/SessionSigner.h"
 #include "backend/StoreCatalog.h"
 #include "backend/StoreService.h"
+#include "backend/social/GiftRequests.h"
+#include "backend/social/SocialNetwork.h"
+#include "backend/adnetwork/AdNetwork.h"
+#include "backend/ads/AdRewards.h"
 
 namespace httplib {
 class Server;
@@ -39,6 +43,7 @@ namespace backend {
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
 //   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
+//   /social/...               the social network stand-in (SocialNetwork.h)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -66,6 +71,12 @@ public:
     DeviceRewards& deviceRewards() { return deviceRewards_; }
     const SessionSigner& signer() const { return signer_; }
     BillingStandIn& billing() { return billing_; }
+    SocialNetwork& social() { return social_; }
+    GiftRequests& gifts() { return gifts_; }
+    AdRewards& adRewards() { return adRewards_; }
+    AdNetwork& adNetwork() { return adNetwork_; }
+    // The ad network's clock (ms), for tests that run on a virtual one.
+    void setAdNetworkClock(AdNetwork::Clock clock) { adNetworkClock_ = std::move(clock); }
 
     static std::int64_t systemClock();
 
@@ -83,7 +94,13 @@ private:
     LogStore logs_;
     CollectionService collections_;
     SessionSigner signer_;
+    SocialNetwork social_;
+    GiftRequests gifts_;
     LoginService login_;
+    platform::Value adsConfig_;
+    AdRewards adRewards_;
+    AdNetwork::Clock adNetworkClock_ = AdNetwork::steadyMs;
+    AdNetwork adNetwork_;
     RemotingGateway gateway_;
     AnalyticsCollector collector_;
     DeviceRewards deviceRewards_;

@@ -43,6 +43,7 @@ std::string BackendOptions::usage() {
            "  --countdown-step-ms N  length of one count-down second in ms (default 1000)\n"
            "  --call-interval-ms N   ms between two called numbers (default 4500)\n"
            "  --round-pause-ms N     ms between two rounds (default 5000)\n"
+           "  --ads FILE         advert configuration (\"ads_chartBoost\" JSON); turns adverts on\n"
            "  --help             this text\n"
            "HTTP paths:\n"
            "  GET  /bootup             application parameters (JSON), every endpoint pointing here\n"
@@ -84,6 +85,8 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             options.db = value;
         } else if (flag == "--data") {
             options.dataDir = value;
+        } else if (flag == "--ads") {
+            options.adsConfig = value;
         } else if (flag == "--secret") {
             options.secret = value;
         } else if (flag == "--billing-key") {

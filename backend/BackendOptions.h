@@ -25,6 +25,8 @@ struct BackendOptions {
     std::string billingKey;
     std::string secret;
     std::string zonePassword;
+    // The advert configuration file; without one no player sees adverts.
+    std::string adsConfig;
     RoundTimings timings;
     // How long and how many connections the HTTP side waits on.
     HttpFrontDoor::Limits httpLimits;
