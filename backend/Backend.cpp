@@ -99,6 +99,8 @@ Backend::Backend(BackendOptions options, Clock clock)
                         const std::string& location) { return adRewards_.viewCompleted(customId, location); },
                  [this] { return adNetworkClock_(); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
+      collector_(db_),
+      deviceRewards_(db_, players_),
       catalog_(db_),
       billing_(db_, catalog_, signer_, billingKey_, [this] { return clock_(); }),
       store_(db_, players_, catalog_, billing_),
@@ -134,6 +136,10 @@ bool Backend::start(std::string* error) {
         if (!xml.empty() && !collections_.loadSettings(xml)) return fail("settings: the game settings do not parse");
     }
     gateway_.setCollections(&collections_);
+    if (!collector_.createTables() || !deviceRewards_.createTables()) return fail("database: " + db_.error());
+    gateway_.addCall("Feeds.collect", [this](const Value& p, std::int64_t user) { return deviceRewards_.collectLink(user, p); });
+    gateway_.addCall("Feeds.collDeviceNotiRwd",
+                     [this](const Value& p, std::int64_t user) { return deviceRewards_.collectPush(user, p); });
     if (!catalog_.createTables() || !billing_.createTables()) return fail("database: " + db_.error());
     std::string keyError;
     const fs::path keyFile = options_.billingKey.empty() ? fs::path(options_.dataDir) / ".billing" / "billing_key.pem"
@@ -178,6 +184,7 @@ std::string Backend::bootup() const {
     params.set("register_log", base + "/log/register");
     params.set("flash_full_log", base + "/log/full");
     params.set("base_res_url", base + "/files/");
+    params.set("analytics_url", base + "/collect");
     params.set("billing_url", base + "/billing");
     params.set("billing_public_key", billingKey_.publicKeyBase64());
     params.set("social_url", base + "/social");
@@ -264,6 +271,15 @@ void Backend::routes() {
             return;
         }
         res.set_content(std::string(reply->begin(), reply->end()), "application/x-amf");
+    });
+    s.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+        std::string error;
+        if (collector_.store(req.body, &error) < 0) {
+            res.status = 400;
+            res.set_content("bad hits: " + error, "text/plain");
+            return;
+        }
+        res.set_content("ok", "text/plain");
     });
     s.Post("/billing/(status|inventory|purchase|consume|details)",
            [this](const httplib::Request& req, httplib::Response& res) {

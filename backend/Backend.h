@@ -7,11 +7,13 @@
 #include <string>
 #include <thread>
 
+#include "backend/AnalyticsCollector.h"
 #include "backend/BackendOptions.h"
 #include "backend/BillingKey.h"
 #include "backend/BillingStandIn.h"
 #include "backend/CollectionService.h"
 #include "backend/Database.h"
+#include "backend/DeviceRewards.h"
 #include "backend/HttpFrontDoor.h"
 #include "backend/LogStore.h"
 #include "backend/LoginService.h"
@@ -37,6 +39,7 @@ namespace backend {
 //   POST /login, /login/consent
 //   POST /log/register, /log/full
 //   POST /gateway             AMF remoting
+//   POST /collect             analytics hits (JSON)
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
 //   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
@@ -64,6 +67,8 @@ public:
     LogStore& logs() { return logs_; }
     CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
+    AnalyticsCollector& collector() { return collector_; }
+    DeviceRewards& deviceRewards() { return deviceRewards_; }
     const SessionSigner& signer() const { return signer_; }
     BillingStandIn& billing() { return billing_; }
     SocialNetwork& social() { return social_; }
@@ -97,6 +102,8 @@ private:
     AdNetwork::Clock adNetworkClock_ = AdNetwork::steadyMs;
     AdNetwork adNetwork_;
     RemotingGateway gateway_;
+    AnalyticsCollector collector_;
+    DeviceRewards deviceRewards_;
     StoreCatalog catalog_;
     BillingKey billingKey_;
     BillingStandIn billing_;

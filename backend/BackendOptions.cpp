@@ -52,6 +52,7 @@ std::string BackendOptions::usage() {
            "  POST /log/register       short log lines\n"
            "  POST /log/full           the full log\n"
            "  POST /gateway            AMF remoting, \"Process.action\" batches\n"
+           "  POST /collect            analytics hits, JSON {\"hits\": [...]}\n"
            "  GET  /files/PATH         files of the data folder\n"
            "  GET  /sfs/config.xml     the game-server client configuration\n"
            "  POST /billing/ACTION     the store billing stand-in: status, inventory, purchase, consume,\n"

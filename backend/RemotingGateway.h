@@ -60,6 +60,11 @@ public:
     // The room collections the player data and the collection calls use; none answers an empty list.
     void setCollections(CollectionService* collections) { collections_ = collections; }
 
+    // A call served by another part of the back end, given the call's parameters and the player
+    // the batch was signed for. Set up before the server starts.
+    using CallHandler = std::function<platform::Value(const platform::Value& params, std::int64_t userId)>;
+    void addCall(const std::string& api, CallHandler handler) { calls_[api] = std::move(handler); }
+
 private:
     struct Answered {
         std::string commSig;
@@ -87,6 +92,7 @@ private:
     CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
+    std::map<std::string, CallHandler> calls_;
 };
 
 }  // namespace backend

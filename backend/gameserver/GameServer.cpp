@@ -1,5 +1,7 @@
 #include "backend/gameserver/GameServer.h"
 
+#include <future>
+
 #include "backend/gameserver/GameServerSession.h"
 #include "backend/gameserver/GameZone.h"
 #include "platform/net/gameserver/FramedConnection.h"
@@ -65,6 +67,16 @@ void GameServer::stop() {
     });
     thread_.join();
     io_.restart();
+}
+
+int GameServer::push(const std::string& userName, const platform::Value& notification) {
+    if (!thread_.joinable()) return 0;
+    std::promise<int> reached;
+    auto answer = reached.get_future();
+    asio::post(io_, [this, &reached, userName, notification] {
+        reached.set_value(zone_ ? zone_->push(userName, notification) : 0);
+    });
+    return answer.get();
 }
 
 void GameServer::accept() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/gameserver/GameServerOptions.h"
+#include "platform/value/Value.h"
 
 #include <asio.hpp>
 
@@ -28,6 +29,10 @@ public:
     bool start(std::string* error = nullptr);
     void stop();
     std::uint16_t port() const { return port_; }
+    // Sends a push notification {title, message, custom} to the player's sessions on the server's
+    // thread; answers how many it reached (0 when the player is not connected or the server is
+    // not running).
+    int push(const std::string& userName, const platform::Value& notification);
 
 private:
     void accept();

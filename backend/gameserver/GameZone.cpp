@@ -199,6 +199,19 @@ void GameZone::sessionClosed(int sessionId) {
     users_.erase(user);
 }
 
+int GameZone::push(const std::string& name, const platform::Value& notification) {
+    platform::Value data = platform::Value::object();
+    data.set("aevt", PUSH_CODE);
+    for (const char* key : {"title", "message", "custom"}) data.set(key, notification.get(key));
+    int reached = 0;
+    for (const auto& [sessionId, user] : users_) {
+        if (user.name != name) continue;
+        sendExtension(sessionId, data, user.roomId);
+        ++reached;
+    }
+    return reached;
+}
+
 void GameZone::sendExtension(int sessionId, const platform::Value& data, int roomId) {
     send_(sessionId, ExtensionMessage::response(data, roomId));
 }

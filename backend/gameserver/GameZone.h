@@ -42,6 +42,10 @@ public:
     void joinLobby(int sessionId, int roomId);
     void onExtension(int sessionId, const platform::net::gameserver::ExtensionMessage& message);
     void sessionClosed(int sessionId);
+    // A push notification to every session of the player with that user name, as the extension
+    // response PUSH_CODE {title, message, custom}; answers how many sessions it reached.
+    static inline const std::string PUSH_CODE = "devicePush";
+    int push(const std::string& name, const platform::Value& notification);
 
 private:
     struct ZoneRoom {

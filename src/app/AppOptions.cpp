@@ -19,6 +19,7 @@ std::string AppOptions::usage() {
     return "usage: bingo [flags]\n"
            "  --bootup-url URL     the boot-up address (the other endpoints come from its answer)\n"
            "  --data-dir DIR       the folder of the local store (default: the user's data folder)\n"
+           "  --open-url URL       open the game through a link (handed to the game already running)\n"
            "  --social-account NAME  sign in to the social network as NAME (otherwise the sign-in\n"
            "                       page opens in the browser; headless runs without it cannot sign in)\n"
            "  --headless           no window\n"
@@ -65,6 +66,9 @@ std::optional<AppOptions> AppOptions::parse(int argc, const char* const* argv, s
         } else if (flag == "--data-dir") {
             if (!value(v)) return fail("--data-dir needs a folder");
             options.dataDir = std::string(v);
+        } else if (flag == "--open-url") {
+            if (!value(v) || v.empty()) return fail("--open-url needs a link");
+            options.openUrl = std::string(v);
         } else if (flag == "--size") {
             long w = 0, h = 0;
             if (!value(v)) return fail("--size needs WxH");

@@ -11,6 +11,8 @@ struct AppOptions {
     long afterMs = 0;
     std::string bootupUrl;
     std::string dataDir;
+    // The link the app is opened through.
+    std::string openUrl;
     int width = 1024;
     int height = 768;
     bool sizeGiven = false;

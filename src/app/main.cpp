@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "AppOptions.h"
+#include "LaunchLinkChannel.h"
 #include "bingo/device/services/ane/FacebookService.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::usage();
         return 0;
     }
+
+    const std::string linkSocket = LaunchLinkChannel::socketPath(options->dataDir);
+    if (!options->openUrl.empty() && LaunchLinkChannel::handOver(linkSocket, options->openUrl)) return 0;
+    LaunchLinkChannel links(linkSocket);
 
     std::unique_ptr<platform::host::Clock> clock;
     if (options->virtualClock)
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
     }
     platform::render::FrameRenderer renderer(options->width, options->height);
     shell.start();
+    if (!options->openUrl.empty()) shell.openUrl(options->openUrl);
+    host.addPoller([&links, &shell] { links.poll([&shell](const std::string& url) { shell.openUrl(url); }); });
     auto root = shell.root();
     auto& stage = *shell.stage();
 
@@ -89,7 +96,10 @@ int main(int argc, char** argv) {
             if (target) target->dispatchEvent(std::make_shared<core::MouseWheelEvent>(delta));
         };
         notices.focus = [&host](bool focused) { focused ? host.activate() : host.deactivate(); };
-        notices.minimised = [&host](bool minimised) { minimised ? host.deactivate() : host.activate(); };
+        notices.minimised = [&host, &shell](bool minimised) {
+            shell.minimised(minimised);
+            minimised ? host.deactivate() : host.activate();
+        };
         window->setNotices(std::move(notices));
     }
 

@@ -6,6 +6,7 @@
 #include "bingo/root/BingoMirlo.h"
 #include "bingo/root/BingoMirloAIR.h"
 #include "bingo/root/BingoMirlo_Android.h"
+#include "bingo/root/DesktopDeviceServices.h"
 #include "core/utils/Utilities.h"
 #include "platform/device/LoopbackAdNetwork.h"
 #include "platform/display/Stage.h"
@@ -32,9 +33,11 @@ DesktopShell::DesktopShell(platform::host::Host& host, Options options) : _host(
     _httpPoller = _host.addPoller([] { core::Utilities::httpClient().poll(); });
     _contextPoller = _host.addPoller([this] { followContext(); });
     _frameListener = _host.addFrameListener([this] { _stage->tickFrame(); });
+    _deviceServices = std::make_unique<DesktopDeviceServices>(*this);
 }
 
 DesktopShell::~DesktopShell() {
+    _deviceServices.reset();
     _host.removePoller(_httpPoller);
     _host.removePoller(_contextPoller);
     _host.removeFrameListener(_frameListener);
@@ -44,6 +47,12 @@ DesktopShell::~DesktopShell() {
 void DesktopShell::start() {
     _root = std::make_shared<BingoMirlo_Android>();
     _stage->addChild(_root);
+}
+
+void DesktopShell::minimised(bool minimised) { _deviceServices->minimised(minimised); }
+
+void DesktopShell::openUrl(const std::string& url) {
+    if (_root) _root->onAppInvoke("invoke", {url});
 }
 
 void DesktopShell::watch(std::vector<std::string> types, Watcher seen) {

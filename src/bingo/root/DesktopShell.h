@@ -24,6 +24,7 @@ class Context;
 namespace bingo {
 
 class BingoMirlo_Android;
+class DesktopDeviceServices;
 
 // The desktop's side of the app: the stage of the screen's size with the document class on it,
 // the HTTP client polled from the host loop, the stage's frames at its rate, and a look at the
@@ -54,6 +55,11 @@ public:
     bool firstScreenShown() const { return _firstScreen; }
     int contextsMade() const { return _contexts; }
 
+    // The window was minimised or restored.
+    void minimised(bool minimised);
+    // The app was opened through a link (or a running game is handed one).
+    void openUrl(const std::string& url);
+
     const std::shared_ptr<platform::display::Stage>& stage() const { return _stage; }
     const std::shared_ptr<BingoMirlo_Android>& root() const { return _root; }
     platform::gpu::Stage* gpuStage() const;
@@ -70,6 +76,7 @@ private:
     int _contexts = 0;
     bool _firstScreen = false;
     std::vector<std::pair<std::vector<std::string>, Watcher>> _watchers;
+    std::unique_ptr<DesktopDeviceServices> _deviceServices;
 };
 
 }  // namespace bingo

@@ -11,6 +11,7 @@
 #include "platform/display/TextField.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 
@@ -138,7 +139,12 @@ std::shared_ptr<display::DisplayObjectContainer> BingoUtils::cacheSprites(
 }
 
 void BingoUtils::logAnalytics(const Value& record) {
-    core::Utilities::log("[ANALYTICS] " + core::Utilities::jsonString(record));
+    // The player's id (and, in the properties of a named record, the gender) stay out of the log:
+    // it shows the type and the record's name, or the text of an unnamed one.
+    const std::string text = record.get("data").toString();
+    const Value data = platform::Json::parseOr(text, Value(nullptr));
+    core::Utilities::log("[ANALYTICS] " + record.get("type").toString() + " " +
+                         (data.isObject() ? data.get("name").toString() : text));
     auto env = core::GameEnvironment::current();
     if (env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD)) {
         const Value url = env->getObject(core::GameEnvironment::KEY_ROOT_PARAMS).get("register_log");

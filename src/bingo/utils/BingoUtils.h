@@ -59,7 +59,8 @@ public:
     static std::shared_ptr<platform::display::DisplayObjectContainer> cacheSprites(
         std::shared_ptr<platform::display::DisplayObjectContainer> sprite);
 
-    // Logs the record and sends it to the register-log endpoint (device build) or to the page.
+    // Logs the record's type and name (or its text) and sends it whole to the register-log
+    // endpoint (device build) or to the page.
     static void logAnalytics(const platform::Value& record);
 };
 

@@ -270,10 +270,10 @@ TEST_F(BingoUtilsNetTest, FailedProfilePictureLeavesTheFrameAlone) {
     EXPECT_EQ(cleaned->numChildren(), 0u) << "a holder cleaned up before the picture came stays empty";
 }
 
-TEST_F(BingoUtilsNetTest, AnalyticsRecordsAreLoggedAndPostedOnDevices) {
+TEST_F(BingoUtilsNetTest, AnalyticsRecordsAreNamedInTheLogAndPostedWholeOnDevices) {
     Value record = Value::object();
     record.set("type", "ANALYTICS");
-    record.set("user_id", "42");
+    record.set("user_id", "player-7731");
     record.set("data", "{\"name\":\"lobby\"}");
 
     env->set("isAIRBuild", false);
@@ -281,7 +281,8 @@ TEST_F(BingoUtilsNetTest, AnalyticsRecordsAreLoggedAndPostedOnDevices) {
     drain();
     EXPECT_TRUE(server.requests().empty()) << "the web build hands the record to the page";
     const std::string& log = core::Utilities::logTraces();
-    EXPECT_NE(log.find("[ANALYTICS] " + core::Utilities::jsonString(record)), std::string::npos);
+    EXPECT_NE(log.find("[ANALYTICS] ANALYTICS lobby"), std::string::npos);
+    EXPECT_EQ(log.find("player-7731"), std::string::npos) << "the player's id stays out of the log";
 
     Value params = Value::object();
     params.set("register_log", server.url("/register_log"));
@@ -294,5 +295,5 @@ TEST_F(BingoUtilsNetTest, AnalyticsRecordsAreLoggedAndPostedOnDevices) {
     EXPECT_EQ(sent[0].method, "POST");
     std::map<std::string, std::string> fields(sent[0].params.begin(), sent[0].params.end());
     EXPECT_EQ(fields, (std::map<std::string, std::string>{
-                          {"type", "ANALYTICS"}, {"user_id", "42"}, {"data", "{\"name\":\"lobby\"}"}}));
+                          {"type", "ANALYTICS"}, {"user_id", "player-7731"}, {"data", "{\"name\":\"lobby\"}"}}));
 }

@@ -1,9 +1,12 @@
 #include "bingo/platform/services/BillingServiceAndroid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bingo/bootstrap/StartupClassNames.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/device/services/ane/ANEServiceAdjust.h"
+#include "bingo/device/services/ane/GoogleAnalyticsService.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
@@ -193,6 +196,15 @@ void BillingServiceAndroid::amfPurchaseListener(const std::string& orderId, cons
     const std::string rwd = textOf(reply.get("rwd"));
     const Purchase purchase = *_currentPurchaseData;
     if (success.looseEquals(Value(1))) {
+        // The trackers report the store's price as the revenue.
+        const auto price = _prices.find(purchase.sku);
+        const std::string text = price == _prices.end() ? std::string() : price->second;
+        const double amount = Value::stringToNumber(text.substr(std::min(text.find_first_of("0123456789"), text.size())));
+        if (std::isfinite(amount) && amount > 0) {
+            if (auto analytics = getInjectedInstance<GoogleAnalyticsService>())
+                analytics->trackPurchaseEvent(purchase.orderId, purchase.sku, purchase.sku, "Google Play", amount, 1, "USD");
+            if (auto adjust = getInjectedInstance<ANEServiceAdjust>()) adjust->trackPurchase(purchase.orderId, amount);
+        }
         dispatchPurchaseCallback(true, rwd, packOf(purchase.sku), purchase.orderId);
     } else if (status == STATUS_RETRY) {
         verificationPending(orderId, textOf(reply.get("message")));

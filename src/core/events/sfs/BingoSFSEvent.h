@@ -18,6 +18,7 @@ public:
     static constexpr const char* ACK_DAUB = "BingoSFSEvent.ackDaub";
     static constexpr const char* ACK_BOOSTER_USE = "BingoSFSEvent.ackBoosterUse";
     static constexpr const char* PUBLIC_MSG = "BingoSFSEvent.publicMsg";
+    static constexpr const char* DEVICE_PUSH = "BingoSFSEvent.devicePush";
 
     using SFSConnectorBaseEvent::SFSConnectorBaseEvent;
 };

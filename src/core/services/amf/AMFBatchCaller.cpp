@@ -74,6 +74,19 @@ void AMFBatchCaller::stop() {
     deregisterFromTimer();
 }
 
+void AMFBatchCaller::flush() {
+    if (_status == STATUS_NOT_INITIALIZED || _status >= STATUS_STOPPED) return;
+    const double now = clientTime();
+    while (!queue.empty()) {
+        while (callsBuffer.size() < MAX_CALLS_PER_BATCH && !queue.empty()) {
+            callsBuffer.push_back(std::move(queue.front()));
+            queue.pop_front();
+        }
+        sendBatch(now);
+    }
+    sendBatchASAP = false;
+}
+
 void AMFBatchCaller::cleanUp() {
     if (_connection) {
         _connection->cleanUp();

@@ -38,6 +38,9 @@ public:
     void initialize(const std::string& gatewayUrl);
     void add(nsTorvikAmf, AMFServerCall call);
     void stop();
+    // Sends every queued call now, in batches of at most MAX_CALLS_PER_BATCH, without the wait
+    // between batches: the app is going where it may be ended.
+    void flush();
     unsigned status() const { return _status; }
     void cleanUp() override;
 

@@ -113,6 +113,7 @@ void BingoSFSProConnector::addRemoveSFSListeners(bool add)
         }
     }, add);
     setHandler(C::AENT_MESG_PUBL, [this](const platform::Value& p) { raise(BingoSFSEvent::PUBLIC_MSG, p); }, add);
+    setHandler(C::AEVT_DEVICE_PUSH, [this](const platform::Value& p) { raise(BingoSFSEvent::DEVICE_PUSH, p); }, add);
 
     if (add && !_offlineListener) {
         _offlineListener = addEventListener(SFSOfflineEvent::RESPONSE, [this](platform::events::Event& e) {

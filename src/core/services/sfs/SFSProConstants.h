@@ -17,6 +17,8 @@ struct SFSProConstants {
     static constexpr const char* AEVT_GM_CREWRD = "rae08";
     static constexpr const char* AEVT_GM_GENDUP = "rae09";
     static constexpr const char* AEVT_BUY_CARDS = "rae10";
+    // A push notification the server sends to the player's device over the link.
+    static constexpr const char* AEVT_DEVICE_PUSH = "devicePush";
     static constexpr const char* AEVT_DAUB_CELL = "rae11";
     static constexpr const char* AEVT_CHCk_BNGO = "rae12";
     static constexpr const char* AEVT_CHCk_IBNGO = "rae13";

@@ -61,6 +61,12 @@ void SoundObject::ended() {
     if (auto handler = _onEnd) handler(*this);
 }
 
+SoundObject::~SoundObject() {
+    if (!_channel) return;
+    _channel->onEnd(nullptr);
+    _channel->stop();
+}
+
 void SoundObject::cleanUp() {
     _cleaned = true;
     if (_channel) {

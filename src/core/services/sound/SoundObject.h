@@ -39,6 +39,8 @@ public:
     void play();
     void applyVolume();
     void cleanUp() override;
+    // A channel may outlive its sound: it must not tell a sound that is gone.
+    ~SoundObject();
 
 private:
     void channelEnded();

@@ -1,0 +1,48 @@
+#include "bingo/root/DesktopDeviceServices.h"
+
+#include "bingo/root/DesktopShell.h"
+#include "core/events/GameEvent.h"
+#include "core/events/sfs/BingoSFSEvent.h"
+#include "core/utils/Utilities.h"
+#include "platform/device/CollectorClient.h"
+#include "platform/device/DesktopNotifier.h"
+#include "platform/device/DeviceExtension.h"
+#include "platform/device/PushExtension.h"
+
+namespace bingo {
+
+using namespace platform::device;
+
+DesktopDeviceServices::DesktopDeviceServices(DesktopShell& shell) {
+    CollectorClient::installed() = std::make_shared<CollectorClient>(core::Utilities::httpClient());
+    DeviceExtension::Details details;
+    details.manufacturer = "Desktop";
+    details.model = "PC";
+    details.osVersion = "Linux";
+    details.deviceName = "desktop";
+    details.diagonalInches = 15.6;
+    DeviceExtension::shared() = std::make_shared<DeviceExtension>(
+        details, DesktopNotifier::make([](const std::string& line) { core::Utilities::log("[DesktopNotifier] " + line); }));
+    PushExtension::shared() = std::make_shared<PushExtension>();
+    shell.watch({core::BingoSFSEvent::DEVICE_PUSH}, [this](platform::events::Event& e) { pushArrived(e); });
+}
+
+DesktopDeviceServices::~DesktopDeviceServices() {
+    CollectorClient::installed().reset();
+    DeviceExtension::shared().reset();
+    PushExtension::shared().reset();
+}
+
+void DesktopDeviceServices::minimised(bool minimised) {
+    if (auto device = DeviceExtension::shared()) device->setMinimised(minimised);
+}
+
+void DesktopDeviceServices::pushArrived(platform::events::Event& e) {
+    auto* event = dynamic_cast<core::GameEvent*>(&e);
+    auto push = PushExtension::shared();
+    if (!event || !event->eventData() || !push) return;
+    auto device = DeviceExtension::shared();
+    push->deliver(event->eventData()->data(), !(device && device->minimised()));
+}
+
+}  // namespace bingo
