@@ -79,13 +79,16 @@ Backend::Backend(BackendOptions options, Clock clock)
       db_(options_.db),
       players_(db_),
       logs_(db_),
+      bonuses_(db_, players_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
           [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
       server_(std::make_unique<httplib::Server>()),
-      gamePort_(options_.gamePort) {}
+      gamePort_(options_.gamePort) {
+    gateway_.attachBonuses(&bonuses_);
+}
 
 Backend::~Backend() {
     stop();
@@ -101,7 +104,8 @@ bool Backend::start(std::string* error) {
         return false;
     };
     if (!db_.ok()) return fail("database: " + db_.error());
-    if (!players_.createTables() || !logs_.createTables()) return fail("database: " + db_.error());
+    if (!players_.createTables() || !logs_.createTables() || !bonuses_.createTables())
+        return fail("database: " + db_.error());
     routes();
     // The workers listen on an inner loopback port; the front door takes the public one and hands
     // them only requests it has read whole.

@@ -10,6 +10,7 @@
 #include "backend/BackendOptions.h"
 #include "backend/Database.h"
 #include "backend/HttpFrontDoor.h"
+#include "backend/BonusService.h"
 #include "backend/LogStore.h"
 #include "backend/LoginService.h"
 #include "backend/PlayerStore.h"
@@ -51,6 +52,7 @@ public:
     Database& database() { return db_; }
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
+    BonusService& bonuses() { return bonuses_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
 
@@ -68,6 +70,7 @@ private:
     Database db_;
     PlayerStore players_;
     LogStore logs_;
+    BonusService bonuses_;
     SessionSigner signer_;
     LoginService login_;
     RemotingGateway gateway_;

@@ -110,8 +110,11 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (api == "User.get") {
         auto player = players_.find(userId);
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
-        return PlayerRecord::build(*player, serverTime_());
+        Value data = PlayerRecord::build(*player, serverTime_());
+        if (bonuses_) bonuses_->decorate(data, userId, serverTime_());
+        return data;
     }
+    if (bonuses_ && BonusService::answers(api)) return bonuses_->answer(api, request.at(1), userId, serverTime_());
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/BonusService.h"
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
 #include "platform/value/Value.h"
@@ -44,6 +45,8 @@ public:
 
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
+    // The bonus calls go to this service, and "User.get" carries its figures.
+    void attachBonuses(BonusService* bonuses) { bonuses_ = bonuses; }
 
 private:
     struct Answered {
@@ -67,6 +70,7 @@ private:
     Clock serverTime_;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
+    BonusService* bonuses_ = nullptr;
 };
 
 }  // namespace backend

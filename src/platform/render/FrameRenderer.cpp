@@ -53,6 +53,12 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     IntRect whole{0, 0, width(), height()};
     DirtyRegion dirty(whole);
     if (force || drawn_ == 0 || &stage != lastStage_ || stage.color() != lastColor_) dirty.addAll();
+    // Another quality draws every raster again.
+    if (stage.quality() != lastQuality_) {
+        lastQuality_ = stage.quality();
+        dropCaches();
+        dirty.addAll();
+    }
 
     std::vector<display::Rectangle> rects;
     std::vector<std::weak_ptr<const display::DisplayObject>> objects;
@@ -98,6 +104,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     }
 
     OpListBuilder builder(cache_, &settled_, frameNumber_);
+    builder.setAntialias(stage.quality() >= display::StageQuality::High);
     builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
     if (pool_ && dirty.area() >= std::min(PARALLEL_AREA, whole.area() / 3) && ops.size() > 2)
         Compositor::compositeInBands(surface, ops, dirty.rects(), *pool_);

@@ -29,6 +29,9 @@ public:
     void build(const display::DisplayObject& root, const display::Matrix& toDevice, const IntRect& limit,
                const std::vector<IntRect>& areas, std::vector<CompositeOp>& out);
 
+    // Off: rasters are drawn without antialiasing (the stage's lower qualities).
+    void setAntialias(bool on) { antialias_ = on; }
+
     // Rasters drawn in this walk (cache misses).
     int rastersDrawn() const { return rastersDrawn_; }
 
@@ -58,6 +61,7 @@ private:
     std::uint64_t frame_;
     display::Matrix globalToDevice_;
     int rastersDrawn_ = 0;
+    bool antialias_ = true;
 };
 
 }  // namespace platform::render
