@@ -77,12 +77,10 @@ def microphone(cx, cy, s):
             rect(cx - 4 * s, cy + 28 * s, 8 * s, 24 * s, WHITE), rect(cx - 24 * s, cy + 48 * s, 48 * s, 8 * s, WHITE, corner=8 * s)]
 
 
-def lifebuoy(cx, cy, s):
-    return [circle(cx, cy, 54 * s, line=WHITE, lw=22 * s),
-            group([rect(-8 * s, -58 * s, 16 * s, 30 * s, "#E5493E")], x=cx, y=cy, rotation=45),
-            group([rect(-8 * s, -58 * s, 16 * s, 30 * s, "#E5493E")], x=cx, y=cy, rotation=135),
-            group([rect(-8 * s, -58 * s, 16 * s, 30 * s, "#E5493E")], x=cx, y=cy, rotation=225),
-            group([rect(-8 * s, -58 * s, 16 * s, 30 * s, "#E5493E")], x=cx, y=cy, rotation=315)]
+def help_bubble(cx, cy, s):
+    return [rect(cx - 56 * s, cy - 50 * s, 112 * s, 86 * s, WHITE, corner=40 * s),
+            poly([cx - 30 * s, cy + 30 * s, cx - 4 * s, cy + 30 * s, cx - 36 * s, cy + 58 * s], WHITE),
+            text(cx - 56 * s, cy - 50 * s, 112 * s, 86 * s, 64 * s, "?", color="#2E9234")]
 
 
 def sparkle(cx, cy, s):
@@ -94,7 +92,7 @@ SETTING_ICONS = [
     ("Sound FX", ("#3FA9F5", "#1F5FA8"), lambda c, s: speaker(c, c, s)),
     ("Music", ("#E0409A", "#A8124F"), lambda c, s: speaker(c, c, s, note=True)),
     ("Voice", ("#7B3FA0", "#4A2070"), lambda c, s: microphone(c, c, s)),
-    ("Support", ("#46C04A", "#2E9234"), lambda c, s: lifebuoy(c, c, s)),
+    ("Support", ("#46C04A", "#2E9234"), lambda c, s: help_bubble(c, c, s)),
     ("HD Graphics", ("#FFA31A", "#E07800"), lambda c, s: sparkle(c, c, s)),
 ]
 
@@ -144,8 +142,8 @@ def pattern_popup():
     x, y, w, h = 324, 248, 1400, 1040
     return {"children": [
         text(x + w / 2 - 460, y + 14, 920, 100, 64, "", name="titleTxt", outline="#5A0A2E"),
-        text(x + 80, y + 140, w - 160, 56, 38, "", name="infoTxt", color=PLUM),
-        text(x + 80, y + 960, w - 160, 56, 32, "", name="descTxt", color="#6A5A7D", bold=False),
+        text(x + 80, y + 860, w - 160, 56, 38, "", name="infoTxt", color=PLUM),
+        text(x + 80, y + 930, w - 160, 56, 32, "", name="descTxt", color="#6A5A7D", bold=False),
     ]}
 
 
@@ -217,25 +215,29 @@ def retention_slot():
         children += [rect(0, 0, w, h, CREAM, corner=60, line=GOLD, lw=8, frames=frame),
                      rect(0, 0, w, 120, grad=lin(top, bottom), corner=60, frames=frame),
                      rect(0, 60, w, 60, grad=lin(bottom, bottom), frames=frame)]
-        icon = [chip_icon, coin_icon, booster_icon, lambda cx, cy, r: [circle(cx, cy, r, grad=lin("#7B3FA0", "#4A2070"))]
-                + key_icon(cx, cy, r * 0.86), chip_icon][day - 1]
+        icon = [coin_icon, chip_icon, coin_icon, lambda cx, cy, r: [circle(cx, cy, r, grad=lin("#7B3FA0", "#4A2070"))]
+                + key_icon(cx, cy, r * 0.86), booster_icon][day - 1]
         children.append(group(icon(w / 2, 220, 70), frames=frame))
-    status = {"name": "statusMc", "kind": "MovieClip", "frames": 4, "children": [
-        rect(0, 0, w, h, WHITE, corner=60, fill_alpha=0.45, frames=[1, 1]),
-        group(tick(w - 60, 60, 1.0), frames=[1, 1]),
-        rect(-8, -8, w + 16, h + 16, corner=68, line=GOLD_LIGHT, lw=14, frames=[3, 3]),
-        text(0, h - 70, w, 56, 34, "TODAY", color="#A8124F", frames=[3, 3]),
-        rect(0, 0, w, h, WHITE, corner=60, fill_alpha=0.3, frames=[4, 4]),
-        {"name": "tickAni", "symbol": "RsPC_GP_TickAni_2x", "x": w / 2, "y": 220, "frames": [4, 4]},
-    ]}
     children += [
         text(0, 28, w, 70, 48, "Day 1", name="dayTxt", outline="#2B1055"),
         text(10, 320, w - 20, 50, 32, "", name="rwrd0Txt", color=PLUM),
         text(10, 370, w - 20, 50, 32, "", name="rwrd1Txt", color=PLUM),
         text(10, 420, w - 20, 50, 32, "", name="rwrd2Txt", color=PLUM),
-        status,
+        at("RsPC_GP_SlotStatus_2x", "statusMc", 0, 0),
     ]
     return {"kind": "MovieClip", "frames": 5, "children": children}
+
+
+def slot_status():
+    w, h = 330, 520
+    return {"kind": "MovieClip", "frames": 4, "children": [
+        rect(0, 0, w, h, WHITE, corner=60, fill_alpha=0.45, frames=[1, 1]),
+        group(tick(w - 60, h - 60, 1.0), frames=[1, 1]),
+        rect(-8, -8, w + 16, h + 16, corner=68, line=GOLD_LIGHT, lw=14, frames=[3, 3]),
+        text(0, h - 70, w, 56, 34, "TODAY", color="#A8124F", frames=[3, 3]),
+        rect(0, 0, w, h, WHITE, corner=60, fill_alpha=0.3, frames=[4, 4]),
+        {"name": "tickAni", "symbol": "RsPC_GP_TickAni_2x", "x": w / 2, "y": 220, "frames": [4, 4]},
+    ]}
 
 
 def tick_animation():
@@ -248,10 +250,10 @@ def tick_animation():
 
 
 def retention_popup():
-    x, y, w, h = 64, 200, 1920, 1140
+    x, y, w, h = 80, 220, 1800, 1040
     return {"children": framed_panel(x, y, w, h) + [
         text(x + 100, y + 150, w - 200, 70, 44, "Come back every day for a bigger reward!", color=PLUM),
-        at("RsPC_GP_ClaimBtn_2x", "claimBtn", 774, y + h - 200),
+        at("RsPC_GP_ClaimBtn_2x", "claimBtn", x + w / 2 - 250, y + h - 230),
         at(CLOSE, "closeBtn", x + w - 70, y - 30),
     ]}
 
@@ -261,6 +263,7 @@ def retention_library():
     symbols.update({
         "RsPC_GP_ClaimBtn_2x": pill_button(500, 130, "CLAIM", *GREEN, size=52),
         "RsPC_GP_TickAni_2x": tick_animation(),
+        "RsPC_GP_SlotStatus_2x": slot_status(),
         "RsPC_PopupRetentionBonus_2x": retention_popup(),
         "RsPC_PopupRetentionBonus_Slot_2x": retention_slot(),
     })

@@ -11,6 +11,7 @@
 #include "bingo/view/popups/PopupReportIssue.h"
 #include "bingo/view/support/GeneralPopupsContext.h"
 #include "core/utils/Utilities.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 

@@ -60,8 +60,8 @@ void PopupSettings::init(const std::string& userId, bool isPlayingGame) {
     setText(part<TextField>(_display, "userIdTxt"), msg("331") + " " + userId);
     setText(part<TextField>(_display, "titleTxt"), msg("328"));
     auto env = core::GameEnvironment::current();
-    setText(part<TextField>(_display, "versionTxt"),
-            "v" + (env ? env->getString(core::GameEnvironment::KEY_VERSION).toString() : std::string()));
+    const platform::Value version = env ? env->getString(core::GameEnvironment::KEY_VERSION) : platform::Value();
+    setText(part<TextField>(_display, "versionTxt"), "v" + (version.isNullish() ? std::string() : version.toString()));
     setText(part<TextField>(_display, "descTxt"), std::string(BingoAirSettings::STORE_BUILD ? "" : "DEV"));
     for (int i = 0; i < 4; ++i) {
         const std::string name = "linkBtn" + std::to_string(i);

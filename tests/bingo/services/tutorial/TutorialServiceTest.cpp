@@ -49,7 +49,8 @@ protected:
                 auto& event = static_cast<core::GameEvent&>(e);
                 if (auto* logged = dynamic_cast<LoggerEvent*>(&e)) heard.push_back("log " + logged->eventName());
                 else if (e.type() == TutorialEvent::USER_ACTION) heard.push_back(event.eventData()->data().toString());
-                else heard.push_back("error");
+                else if (event.eventData()->data().get("data").toString().find(TutorialService::STALL_MESSAGE) != std::string::npos)
+                    heard.push_back("error");
             });
         }
     }
@@ -70,11 +71,14 @@ protected:
         room->init("room_1_card4", settings->getRoomBySFSId("room_1_card4"), Value::object());
         injector().mapValue(room);
         Value card = platform::Json::parseOr(
-            R"({"card_nums": [[1,2,3,4,5],[16,17,18,19,20],[31,32,0,34,35],[46,47,48,49,50],[61,62,63,64,65]]})",
+            R"({"card_nums": [[1,2,3,4,5],[16,17,18,19,20],[31,32,0,34,35],[46,47,48,49,50],[61,62,63,64,65]],
+                "bhid_set1": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],
+                "bhid_set2": [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})",
             Value::object());
-        room->addCard(nsModelSetterKey(), 0, card);
+        ASSERT_TRUE(room->addCard(nsModelSetterKey(), 0, card)) << room->cards().size();
     }
     void bingoOnFirstCard() {
+        ASSERT_FALSE(room->cards().empty());
         auto card = room->cards().front();
         for (int pos : {0, 1, 2, 3, 4}) card->addMarkedNum(nsModelSetterKey(), pos, pos + 1);
     }
@@ -177,8 +181,9 @@ TEST_F(TutorialServiceTest, BingoStepWaitsForTheClaimAndStallsAreReportedThreeTi
     enterRoom();
     toTheRound();
     for (int n : {1, 2, 3, 4}) number(n);
+    host.advance(200);
     bingoOnFirstCard();
-    host.advance(3200);
+    host.advance(3000);
     EXPECT_EQ(current(), TutorialStep::STEP_5_BINGO) << "the bingo test after the 4th number's daub step";
     dispatch(std::make_shared<core::SFSSendCommandEvent>("rae11", Value::object()));
     EXPECT_EQ(current(), TutorialStep::STEP_5_BINGO) << "other commands are ignored";
@@ -203,8 +208,9 @@ TEST_F(TutorialServiceTest, StallReportsStopOnceTheSummaryIsSeen) {
     enterRoom();
     toTheRound();
     for (int n : {1, 2, 3, 4}) number(n);
+    host.advance(200);
     bingoOnFirstCard();
-    host.advance(3200);
+    host.advance(3000);
     ASSERT_EQ(current(), TutorialStep::STEP_5_BINGO);
     dispatch(std::make_shared<core::SFSSendCommandEvent>("rae12", Value::object()));
     heard.clear();

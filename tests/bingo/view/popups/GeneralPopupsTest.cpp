@@ -51,10 +51,11 @@ protected:
                 heard.push_back(line);
             });
         }
+        env->set(core::GameEnvironment::KEY_VERSION, "17.0");
         platform::host::Browser::setHandler([this](const std::string& url) { opened.push_back(url); });
         platform::host::Clipboard::setHandler([this](const std::string& text) { clipboard = text; });
+        injector().mapSingleton<core::SoundManager>();
         sound = injector().getInstance<core::SoundManager>();
-        injector().mapValue(sound);
     }
     void TearDown() override {
         platform::host::Browser::setHandler(nullptr);
@@ -93,7 +94,7 @@ TEST_F(GeneralPopupsTest, SettingsTogglesActAtOnceAndAreKept) {
     const auto& icons = popup->icons();
     for (const auto& icon : icons) ASSERT_TRUE(icon);
     EXPECT_EQ(textOf(popup, "userIdTxt").find("4242") != std::string::npos, true);
-    EXPECT_EQ(textOf(popup, "versionTxt").rfind("v", 0), 0u);
+    EXPECT_EQ(textOf(popup, "versionTxt"), "v17.0");
     EXPECT_FALSE(find(popup, "lobbyBtn")->visible()) << "opened from the lobby";
     for (int i = 0; i < PopupSettings::ICON_COUNT; ++i) EXPECT_EQ(icons[static_cast<std::size_t>(i)]->currentFrame(), i + 1);
 
@@ -132,9 +133,10 @@ TEST_F(GeneralPopupsTest, SettingsTogglesActAtOnceAndAreKept) {
 TEST_F(GeneralPopupsTest, SettingsPagesOpenOnlyWebAddressesAndTheKeyCodeStaysOutOfThem) {
     auto params = injector().getInstance<core::AppParams>();
     params->setParams(nsModelSetterKey(), platform::Json::parseOr(
-                          R"({"page_fan": "https://fans.example/bingo", "page_privacy": "javascript:alert(1)",
-                              "page_tos": "file:///etc/passwd", "page_faq": "https://help.example/faq"})",
-                          Value::object()));
+                          R"J({"page_fan": "https://fans.example/bingo", "page_privacy": "javascript:alert(1)",
+                              "page_tos": "file:///etc/passwd", "page_faq": "https://help.example/faq"})J",
+                          Value::object()),
+                      true);
     auto popup = openSettings(false, R"({"is_eu": 1, "user_hash": "HASH-SECRET-77"})");
     ASSERT_TRUE(popup);
     for (int i = 0; i < 4; ++i) click(find(popup, "linkBtn" + std::to_string(i)));
@@ -370,6 +372,30 @@ TEST_F(GeneralPopupsTest, PatternAnimationSkipsSingleCellsAndCyclesUntilCleanedU
     widget->cleanUp();
     host.advance(1500);
     EXPECT_EQ(widget->shownIndex(), 0);
+}
+
+}  // namespace
+}  // namespace bingo
+
+namespace bingo {
+namespace {
+
+TEST(GeneralPopupsArt, LibrariesLoadWithTheClassesThePopupsAskFor) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> libraries{
+        {"art/popups_general.json", {"RsPC_PopupSettings_1_2x", "RsPC_PopupPattern_2x", "RsPC_PopupPattern_Slot_2x",
+                                     "RsPC_PopupDailyBonus_2x"}},
+        {"art/popup_retention.json", {"RsPC_PopupRetentionBonus_2x", "RsPC_PopupRetentionBonus_Slot_2x"}},
+        {"art/popup_intros.json", {"HowToPlayTutorial_2x", "WelcomePopup_2x", "TournIntroPopup_2x"}},
+        {"art/popup_rating.json", {"AskToRatePopup_2x"}},
+    };
+    for (const auto& [file, names] : libraries) {
+        SCOPED_TRACE(file);
+        const std::string bytes = bingotest::readAsset(file);
+        std::string error;
+        platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "", &error);
+        EXPECT_EQ(error, "");
+        for (const auto& name : names) EXPECT_TRUE(platform::art::ClassSpace::application().getDefinition(name)) << name;
+    }
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "bingo/core/assets/EmbeddedArtClasses.h"
 #include "bingo/core/view/BingoViewPort.h"
 #include "bingo/view/support/HudTestContext.h"
 #include "core/data/LocalSavedData.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/services/sound/SoundManager.h"
 #include "platform/art/ClassSpace.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/storage/SharedObject.h"
 #include "support/TempFolder.h"
 
@@ -111,6 +113,9 @@ class GeneralPopupsContext : public HudTestContext {
 protected:
     void SetUp() override {
         HudTestContext::SetUp();
+        bingo::EmbeddedArtClasses::registerAll();
+        bingo::UILayoutDevices::initAssets();
+        LayoutAssets::installGeneric();
         savedFolder = platform::storage::SharedObject::storageFolder();
         platform::storage::SharedObject::setStorageFolder(storage.path());
         TestPopupCacheCommand::cacheRequests().clear();
@@ -123,6 +128,9 @@ protected:
         commands.mapEvent(core::LoadAssetEvent::LOAD_CLASSES, platform::mvc::ClassRef::of<TestLoadClassesCommand>());
         store = std::make_shared<core::LocalSavedData>();
         store->initialize("radudarove");
+        // As start-up leaves it.
+        store->data().set(core::LocalSavedData::KEY_HD_STAGE_QUALITY, "1");
+        store->flush();
         injector().mapValue(store);
         injector().mapValue(stage);
         gameViewport = bingo::BingoViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 2048, 1536),
@@ -130,7 +138,7 @@ protected:
         viewport = gameViewport;
         injector().mapValue(gameViewport);
         injector().mapValue<core::ViewPort>(gameViewport);
-        env->setNative(core::GameEnvironment::KEY_VIEWPORT, gameViewport);
+        env->setNative(core::GameEnvironment::KEY_VIEWPORT, std::static_pointer_cast<core::ViewPort>(gameViewport));
         timer->startTimer();
         controller->initService();
     }
