@@ -80,6 +80,7 @@ Backend::Backend(BackendOptions options, Clock clock)
       players_(db_),
       logs_(db_),
       bonuses_(db_, players_),
+      collections_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
@@ -104,8 +105,15 @@ bool Backend::start(std::string* error) {
         return false;
     };
     if (!db_.ok()) return fail("database: " + db_.error());
-    if (!players_.createTables() || !logs_.createTables() || !bonuses_.createTables())
+    if (!players_.createTables() || !logs_.createTables() || !collections_.createTables() ||
+        !bonuses_.createTables())
         return fail("database: " + db_.error());
+    {
+        std::ifstream settings(std::filesystem::path(options_.dataDir) / "settings" / "game_setup.xml", std::ios::binary);
+        const std::string xml((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+        if (!xml.empty() && !collections_.loadSettings(xml)) return fail("settings: the game settings do not parse");
+    }
+    gateway_.setCollections(&collections_);
     routes();
     // The workers listen on an inner loopback port; the front door takes the public one and hands
     // them only requests it has read whole.

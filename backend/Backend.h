@@ -8,9 +8,10 @@
 #include <thread>
 
 #include "backend/BackendOptions.h"
+#include "backend/BonusService.h"
+#include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/HttpFrontDoor.h"
-#include "backend/BonusService.h"
 #include "backend/LogStore.h"
 #include "backend/LoginService.h"
 #include "backend/PlayerStore.h"
@@ -53,6 +54,7 @@ public:
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
     BonusService& bonuses() { return bonuses_; }
+    CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
 
@@ -71,6 +73,7 @@ private:
     PlayerStore players_;
     LogStore logs_;
     BonusService bonuses_;
+    CollectionService collections_;
     SessionSigner signer_;
     LoginService login_;
     RemotingGateway gateway_;

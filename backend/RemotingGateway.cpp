@@ -110,13 +110,15 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (api == "User.get") {
         auto player = players_.find(userId);
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
-        Value data = PlayerRecord::build(*player, serverTime_());
-        if (bonuses_) bonuses_->decorate(data, userId, serverTime_());
-        return data;
+        Value record = PlayerRecord::build(*player, serverTime_());
+        if (collections_) record.set("collections", collections_->records(userId));
+        if (bonuses_) bonuses_->decorate(record, userId, serverTime_());
+        return record;
     }
     if (bonuses_ && BonusService::answers(api)) return bonuses_->answer(api, request.at(1), userId, serverTime_());
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
+    if (api == "Collections.comColl" || api == "Collections.rstColl") return collectionCall(api, request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
 }
 
@@ -132,12 +134,14 @@ Value RemotingGateway::levelUp(const Value& params, std::int64_t userId) {
     if (level == player->level) return PlayerRecord::levelRange(level);
     if (level != player->level + 1) return failedEntry(kErrorRefused, "not the next level");
     const Value reward = PlayerRecord::levelReward(player->level);
-    player->chips += reward.get("1").toInt64();
-    player->coins += reward.get("2").toInt64();
-    player->boosters += reward.get("3").toInt64();
-    player->keys += reward.get("4").toInt64();
-    player->level = level;
-    if (!players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
+    PlayerStore::Delta paid;
+    paid.level = 1;
+    paid.chips = reward.get("1").toInt64();
+    paid.coins = reward.get("2").toInt64();
+    paid.boosters = reward.get("3").toInt64();
+    paid.keys = reward.get("4").toInt64();
+    // Only from the level read above: a second call racing this one pays nothing.
+    if (!players_.addProgress(userId, paid, player->level)) return failedEntry(kErrorRefused, "not saved");
     return PlayerRecord::levelRange(level);
 }
 
@@ -153,21 +157,41 @@ Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
     static const char* const kTypes[] = {"2", "1", "3", "1"};
     static const std::int64_t kQuantities[] = {500, 250, 2, 400};
     Value rewards = Value::array();
+    PlayerStore::Delta paid;
     for (std::int64_t i = 0; i < opened; ++i) {
         const std::size_t pick = static_cast<std::size_t>((player->level + player->keys + i) % 4);
         Value reward = Value::object();
         reward.set(kTypes[pick], std::to_string(kQuantities[pick]));
         if (pick == 0)
-            player->coins += kQuantities[pick];
+            paid.coins += kQuantities[pick];
         else if (pick == 2)
-            player->boosters += kQuantities[pick];
+            paid.boosters += kQuantities[pick];
         else
-            player->chips += kQuantities[pick];
+            paid.chips += kQuantities[pick];
         rewards.push(platform::Json::stringify(reward));
     }
-    player->keys -= opened;
-    if (opened > 0 && !players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
+    paid.keys = -opened;
+    // The keys are checked again where they are spent, so two calls at once never open more.
+    if (opened > 0 && !players_.addProgress(userId, paid)) return failedEntry(kErrorRefused, "not saved");
     return rewards;
+}
+
+// The claim and the reset are judged on the stored collection; the client's word only names the
+// room and the level.
+Value RemotingGateway::collectionCall(const std::string& api, const Value& params, std::int64_t userId) {
+    if (!collections_) return failedEntry(kErrorUnsupported, "no collections on this back end");
+    const Value room = params.get("room_id");
+    if (room.isNullish() || room.toString().empty()) return failedEntry(kErrorMalformed, "room_id is missing");
+    std::string reason;
+    std::optional<Value> answer;
+    if (api == "Collections.comColl") {
+        const Value level = params.get("level");
+        if (!level.isNumber() && !level.isString()) return failedEntry(kErrorMalformed, "level is missing");
+        answer = collections_->claim(userId, room.toString(), level.toInt(), &reason);
+    } else {
+        answer = collections_->reset(userId, room.toString(), &reason);
+    }
+    return answer ? *answer : failedEntry(kErrorRefused, reason);
 }
 
 }  // namespace backend

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend/BonusService.h"
+#include "backend/CollectionService.h"
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
 #include "platform/value/Value.h"
@@ -48,6 +49,9 @@ public:
     // The bonus calls go to this service, and "User.get" carries its figures.
     void attachBonuses(BonusService* bonuses) { bonuses_ = bonuses; }
 
+    // The room collections the player data and the collection calls use; none answers an empty list.
+    void setCollections(CollectionService* collections) { collections_ = collections; }
+
 private:
     struct Answered {
         std::string commSig;
@@ -63,11 +67,13 @@ private:
     platform::Value answer(const platform::Value& request, std::int64_t userId);
     platform::Value levelUp(const platform::Value& params, std::int64_t userId);
     platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
+    platform::Value collectionCall(const std::string& api, const platform::Value& params, std::int64_t userId);
     std::shared_ptr<PlayerBatches> batchesOf(const std::string& userId);
 
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
+    CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
     BonusService* bonuses_ = nullptr;
