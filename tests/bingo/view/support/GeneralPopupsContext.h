@@ -109,6 +109,24 @@ public:
     }
 };
 
+// The tutorial's embedded message box and arrow under the layout's keys, whatever other tests
+// registered under their names.
+class EmbeddedTutMsgBox : public platform::art::DisplayHandle {
+public:
+    EmbeddedTutMsgBox() : DisplayHandle(bingo::EmbeddedAssets_Core::getClass("TUT_2x_MSG_BOX")->create()) {}
+};
+class EmbeddedTutArrow : public platform::art::DisplayHandle {
+public:
+    EmbeddedTutArrow() : DisplayHandle(bingo::EmbeddedAssets_Core::getClass("TUT_2x_ARROW")->create()) {}
+};
+class TutorialLayoutAssets : public bingo::UILayout {
+public:
+    static void install() {
+        assets[bingo::UILayoutKeys::ASSET_KEYS_TUT_MSG_BOX] = platform::mvc::ClassRef::of<EmbeddedTutMsgBox>();
+        assets[bingo::UILayoutKeys::ASSET_KEYS_TUT_ARROW] = platform::mvc::ClassRef::of<EmbeddedTutArrow>();
+    }
+};
+
 class GeneralPopupsContext : public HudTestContext {
 protected:
     void SetUp() override {
@@ -116,6 +134,7 @@ protected:
         bingo::EmbeddedArtClasses::registerAll();
         bingo::UILayoutDevices::initAssets();
         LayoutAssets::installGeneric();
+        TutorialLayoutAssets::install();
         savedFolder = platform::storage::SharedObject::storageFolder();
         platform::storage::SharedObject::setStorageFolder(storage.path());
         TestPopupCacheCommand::cacheRequests().clear();
