@@ -46,18 +46,17 @@ bool BonusService::createTables() {
     return db_.execute("CREATE TABLE IF NOT EXISTS bonuses ("
                        " player_id INTEGER PRIMARY KEY, last_login_bonus INTEGER NOT NULL,"
                        " come_back_day INTEGER NOT NULL, come_back_date INTEGER NOT NULL,"
-                       " last_ad_offer INTEGER NOT NULL, rating_shown INTEGER NOT NULL)");
+                       " rating_shown INTEGER NOT NULL)");
 }
 
 bool BonusService::answers(const std::string& api) {
-    return api == "Progress.rwdBonus" || api == "Progress.fDayRwdBonus" || api == "Progress.fDayRwdBonusNP" ||
-           api == "User.updUsrRatPopShown";
+    return api == "Progress.rwdBonus" || api == "Progress.fDayRwdBonus" || api == "User.updUsrRatPopShown";
 }
 
 BonusService::Record BonusService::load(std::int64_t userId) {
     auto guard = db_.lock();
     Database::Statement stmt(db_,
-                             "SELECT last_login_bonus, come_back_day, come_back_date, last_ad_offer, rating_shown"
+                             "SELECT last_login_bonus, come_back_day, come_back_date, rating_shown"
                              " FROM bonuses WHERE player_id = ?1");
     stmt.bind(1, userId);
     Record record;
@@ -65,8 +64,7 @@ BonusService::Record BonusService::load(std::int64_t userId) {
         record.lastLoginBonus = stmt.integer(0);
         record.comeBackDay = stmt.integer(1);
         record.comeBackDate = stmt.integer(2);
-        record.lastAdOffer = stmt.integer(3);
-        record.ratingShown = stmt.integer(4);
+        record.ratingShown = stmt.integer(3);
     }
     return record;
 }
@@ -75,13 +73,12 @@ bool BonusService::save(std::int64_t userId, const Record& r) {
     auto guard = db_.writing();
     Database::Statement stmt(db_,
                              "INSERT OR REPLACE INTO bonuses (player_id, last_login_bonus, come_back_day,"
-                             " come_back_date, last_ad_offer, rating_shown) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                             " come_back_date, rating_shown) VALUES (?1, ?2, ?3, ?4, ?5)");
     return stmt.bind(1, userId)
         .bind(2, r.lastLoginBonus)
         .bind(3, r.comeBackDay)
         .bind(4, r.comeBackDate)
-        .bind(5, r.lastAdOffer)
-        .bind(6, r.ratingShown)
+        .bind(5, r.ratingShown)
         .run();
 }
 
@@ -116,10 +113,9 @@ void BonusService::decorate(Value& userData, std::int64_t userId, std::int64_t n
     userData.set("nonPayersChipLimit", NON_PAYER_CHIP_LIMIT);
 }
 
-Value BonusService::answer(const std::string& api, const Value& params, std::int64_t userId, std::int64_t now) {
+Value BonusService::answer(const std::string& api, const Value&, std::int64_t userId, std::int64_t now) {
     if (api == "Progress.rwdBonus") return loginBonus(userId, now);
     if (api == "Progress.fDayRwdBonus") return comeBackBonus(userId, now);
-    if (api == "Progress.fDayRwdBonusNP") return adOffer(params, userId, now);
     if (api == "User.updUsrRatPopShown") return ratingShown(userId);
     return failed(kErrorRefused, "not a bonus call: " + api);
 }
@@ -160,28 +156,6 @@ Value BonusService::comeBackBonus(std::int64_t userId, std::int64_t now) {
     Value reply = Value::object();
     reply.set("day", day);
     reply.set("reward", rewardObject(reward));
-    return reply;
-}
-
-// {reward: 1} takes half the offer at once; {reward: 0} chooses the advert, which pays through
-// the advert flow, so nothing is paid here. One offer an hour.
-Value BonusService::adOffer(const Value& params, std::int64_t userId, std::int64_t now) {
-    auto player = players_.find(userId);
-    if (!player) return failed(kErrorNoPlayer, "no such player");
-    Record r = load(userId);
-    if (r.lastAdOffer != 0 && r.lastAdOffer + AD_OFFER_SECONDS > now)
-        return failed(kErrorRefused, "the offer was already taken");
-    const bool half = params.get("reward").toInt() == 1;
-    Value paid = Value::object();
-    if (half) {
-        paid.set("1", AD_OFFER_CHIPS / 2);
-        player->chips += AD_OFFER_CHIPS / 2;
-        if (!players_.saveProgress(*player)) return failed(kErrorRefused, "not saved");
-    }
-    r.lastAdOffer = now;
-    if (!save(userId, r)) return failed(kErrorRefused, "not saved");
-    Value reply = Value::object();
-    reply.set("reward", paid);
     return reply;
 }
 

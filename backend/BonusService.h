@@ -11,7 +11,7 @@
 namespace backend {
 
 // The server side of the player's bonuses: the periodic login bonus, the five-day come-back
-// series, the half reward of the advert offer and the mark that the rating popup was shown. Its
+// series and the mark that the rating popup was shown. Its
 // own table holds when each was last paid; every amount is decided and paid here, and a client
 // learns what it got from the answer.
 class BonusService {
@@ -22,9 +22,6 @@ public:
     static constexpr std::int64_t LEVEL_BONUS_PER_LEVEL = 10;
     // A player who never paid and holds this many chips gets no login bonus.
     static constexpr std::int64_t NON_PAYER_CHIP_LIMIT = 5000;
-    // The advert offer's full reward in chips; taking it without the advert pays half.
-    static constexpr std::int64_t AD_OFFER_CHIPS = 200;
-    static constexpr std::int64_t AD_OFFER_SECONDS = 3600;
     static constexpr std::int64_t DAY_SECONDS = 86400;
 
     BonusService(Database& db, PlayerStore& players) : db_(db), players_(players) {}
@@ -48,7 +45,6 @@ private:
         std::int64_t lastLoginBonus = 0;
         std::int64_t comeBackDay = 0;
         std::int64_t comeBackDate = -1;
-        std::int64_t lastAdOffer = 0;
         std::int64_t ratingShown = 0;
     };
     Record load(std::int64_t userId);
@@ -57,7 +53,6 @@ private:
 
     platform::Value loginBonus(std::int64_t userId, std::int64_t now);
     platform::Value comeBackBonus(std::int64_t userId, std::int64_t now);
-    platform::Value adOffer(const platform::Value& params, std::int64_t userId, std::int64_t now);
     platform::Value ratingShown(std::int64_t userId);
 
     Database& db_;

@@ -6,7 +6,7 @@
 It draws with the helpers of make_hud_popup_art.py, so the popups share the HUD popups' look.
 Libraries written under assets/art/ (settings asset id in brackets):
   popups_general.json   [2101]  settings, patterns (popup and slot card), login bonus contents
-  popup_retention.json  [77]    the come-back bonus popup and its day slot
+  popup_retention.json  [2102]  the come-back bonus popup and its day slot
   popup_intros.json     [129, 130, 150]  how-to-play (general tutorial), welcome, tournament intro
   popup_rating.json     [197]   the ask-to-rate popup
 

@@ -37,11 +37,6 @@ protected:
         return bonuses.answer(api, params, id, now);
     }
     static bool failed(const Value& answer) { return answer.has("error"); }
-    static Value reward(int which) {
-        Value params = Value::object();
-        params.set("reward", which);
-        return params;
-    }
 
     backend::Database db{":memory:"};
     backend::PlayerStore players{db};
@@ -100,19 +95,6 @@ TEST_F(BonusServiceTest, ComeBackSeriesCountsConsecutiveDays) {
             EXPECT_EQ(reward.get("2").toInt64(), 1500);
         }
     }
-}
-
-TEST_F(BonusServiceTest, AdOfferHalfRewardIsPaidHereTheAdvertPaysNothingHere) {
-    Value watch = call("Progress.fDayRwdBonusNP", 1000 * kDay, reward(0));
-    ASSERT_FALSE(failed(watch));
-    EXPECT_TRUE(watch.get("reward").keys().empty());
-    EXPECT_EQ(chips(), 1000);
-    EXPECT_TRUE(failed(call("Progress.fDayRwdBonusNP", 1000 * kDay + 10, reward(1))))
-        << "one offer an hour";
-    Value half = call("Progress.fDayRwdBonusNP", 1001 * kDay, reward(1));
-    ASSERT_FALSE(failed(half));
-    EXPECT_EQ(half.get("reward").get("1").toInt64(), BonusService::AD_OFFER_CHIPS / 2);
-    EXPECT_EQ(chips(), 1000 + BonusService::AD_OFFER_CHIPS / 2);
 }
 
 TEST_F(BonusServiceTest, UserDataCarriesTheStoredFigures) {

@@ -15,7 +15,7 @@ namespace bingo {
 // server answers it paid for today; the popup closes 2 s after the tick.
 class PopupRetentionBonus : public BingoPopup, private core::nsModelSetter::Open {
 public:
-    static constexpr const char* ASSET_ID = "77";
+    static constexpr const char* ASSET_ID = "2102";
 
     void init();
     void cleanUp() override;
