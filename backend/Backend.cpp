@@ -86,6 +86,7 @@ Backend::Backend(BackendOptions options, Clock clock)
       db_(options_.db),
       players_(db_),
       logs_(db_),
+      bonuses_(db_, players_),
       collections_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
       social_(db_, [this] { return clock_(); }, [this] { return url(""); }),
@@ -106,6 +107,7 @@ Backend::Backend(BackendOptions options, Clock clock)
       store_(db_, players_, catalog_, billing_),
       server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {
+    gateway_.attachBonuses(&bonuses_);
     login_.setSocialCheck([this](const std::string& account, const std::string& token) {
         return social_.tokenBelongsTo(token, account);
     });
@@ -128,7 +130,7 @@ bool Backend::start(std::string* error) {
     };
     if (!db_.ok()) return fail("database: " + db_.error());
     if (!players_.createTables() || !logs_.createTables() || !collections_.createTables() ||
-        !social_.createTables())
+        !bonuses_.createTables() || !social_.createTables())
         return fail("database: " + db_.error());
     {
         std::ifstream settings(std::filesystem::path(options_.dataDir) / "settings" / "game_setup.xml", std::ios::binary);

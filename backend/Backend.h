@@ -9,6 +9,7 @@
 
 #include "backend/AnalyticsCollector.h"
 #include "backend/BackendOptions.h"
+#include "backend/BonusService.h"
 #include "backend/BillingKey.h"
 #include "backend/BillingStandIn.h"
 #include "backend/CollectionService.h"
@@ -65,6 +66,7 @@ public:
     Database& database() { return db_; }
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
+    BonusService& bonuses() { return bonuses_; }
     CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
     AnalyticsCollector& collector() { return collector_; }
@@ -92,6 +94,7 @@ private:
     Database db_;
     PlayerStore players_;
     LogStore logs_;
+    BonusService bonuses_;
     CollectionService collections_;
     SessionSigner signer_;
     SocialNetwork social_;

@@ -14,6 +14,8 @@ namespace backend {
 class PlayerStore {
 public:
     // Start values of a new player.
+    // Experience 1 marks a brand-new player, whom the client leads through the first game.
+    static constexpr std::int64_t kStartXp = 1;
     static constexpr std::int64_t kStartChips = 2000;
     static constexpr std::int64_t kStartCoins = 20;
     static constexpr std::int64_t kStartBoosters = 5;

@@ -120,8 +120,10 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
         if (ads_ && ads_->enabled()) record.set("show_ads", 1);
         if (collections_) record.set("collections", collections_->records(userId));
         if (gifts_) record.set("gifts_info", gifts_->giftsInfo(*player));
+        if (bonuses_) bonuses_->decorate(record, userId, serverTime_());
         return record;
     }
+    if (bonuses_ && BonusService::answers(api)) return bonuses_->answer(api, request.at(1), userId, serverTime_());
     if (store_ && api == "StoreData.buy") return store_->buy(request.at(1), userId);
     if (store_ && api == "Gstore.get") return store_->verifyPurchase(request.at(1), userId);
     if (api == "Request.acceptReq" && gifts_) return gifts_->accept(request.at(1), userId);

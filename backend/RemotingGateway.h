@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/BonusService.h"
 #include "backend/CollectionService.h"
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
@@ -52,6 +53,8 @@ public:
 
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
+    // The bonus calls go to this service, and "User.get" carries its figures.
+    void attachBonuses(BonusService* bonuses) { bonuses_ = bonuses; }
     // The store's calls and the store data of "User.get"; without it they are not available.
     void setStore(StoreService* store) { store_ = store; }
     // The social gifts: "gifts_info" of "User.get" and "Request.acceptReq".
@@ -93,6 +96,7 @@ private:
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
     std::map<std::string, CallHandler> calls_;
+    BonusService* bonuses_ = nullptr;
 };
 
 }  // namespace backend

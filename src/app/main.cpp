@@ -17,9 +17,12 @@
 #include "bingo/root/DesktopShell.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/host/Browser.h"
+#include "platform/host/Clipboard.h"
 #include "platform/host/Host.h"
 #include "platform/host/RealClock.h"
 #include "platform/host/VirtualClock.h"
+#include "platform/host/XdgOpen.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/window/Window.h"
 
@@ -73,6 +76,12 @@ int main(int argc, char** argv) {
             std::cerr << "bingo: no window could be opened; try --headless\n";
             return 1;
         }
+        platform::host::Clipboard::setHandler([](const std::string& text) {
+            platform::window::Window::setClipboardText(text);
+        });
+        platform::host::Browser::setHandler([](const std::string& url) {
+            if (!platform::host::XdgOpen::open(url)) std::cerr << "bingo: no browser opened " << url << "\n";
+        });
     }
     platform::render::FrameRenderer renderer(options->width, options->height);
     shell.start();

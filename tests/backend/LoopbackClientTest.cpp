@@ -110,7 +110,8 @@ TEST_F(LoopbackClientTest, BatchesOfFourThenOneAnsweredCallByCall) {
         });
     };
     ask("User.get", Value(), record("ok1"), record("fail1"));
-    ask("Progress.rwdBonus", Value::object(), record("ok2"), record("fail2"));
+    // A call the back end does not offer.
+    ask("Progress.noSuchCall", Value::object(), record("ok2"), record("fail2"));
     ask("User.get", Value(), record("ok3"), record("fail3"));
     ask("User.get", Value(), record("ok4"), record("fail4"));
     ask("User.get", Value(), record("ok5"), record("fail5"));
@@ -119,12 +120,12 @@ TEST_F(LoopbackClientTest, BatchesOfFourThenOneAnsweredCallByCall) {
     EXPECT_EQ(outcomes, (std::vector<std::string>{"ok1:player", "fail2:entry", "ok3:player", "ok4:player"}));
     EXPECT_EQ(errors.size(), 1u) << "the failed entry raises the error event";
 
-    // On the wire: ["User.get"] and ["Progress.rwdBonus", <empty associative array>].
+    // On the wire: ["User.get"] and ["Progress.noSuchCall", <empty associative array>].
     Bytes userGet{0x09, 0x03, 0x01};
     auto name = amf3String("User.get");
     userGet.insert(userGet.end(), name.begin(), name.end());
     Bytes rwdBonus{0x09, 0x05, 0x01};
-    name = amf3String("Progress.rwdBonus");
+    name = amf3String("Progress.noSuchCall");
     rwdBonus.insert(rwdBonus.end(), name.begin(), name.end());
     rwdBonus.insert(rwdBonus.end(), {0x09, 0x01, 0x01});
     EXPECT_TRUE(contains(recorder->sent[0], userGet));

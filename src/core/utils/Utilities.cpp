@@ -193,10 +193,19 @@ void Utilities::logDataToPhp(const Value& data, const std::string& url) {
 }
 
 std::string Utilities::flushLogTraces(const std::string& screenshotBase64, const Value& mailData) {
+    flushLogTraces(screenshotBase64, mailData, nullptr);
+    return buffer();
+}
+
+void Utilities::flushLogTraces(const std::string& screenshotBase64, const Value& mailData,
+                               std::function<void(bool uploaded)> done) {
     const std::string& log = buffer();
     auto env = GameEnvironment::current();
     std::string url = env ? rootParam(*env, "flash_full_log") : std::string();
-    if (log.empty() || url.empty()) return log;
+    if (log.empty() || url.empty()) {
+        if (done) done(false);
+        return;
+    }
 
     // The upload wraps a copy: the log itself stays plain lines, however often it is sent. The
     // copy is escaped, so logged text (a player name, a server reply) cannot add markup to the
@@ -212,9 +221,13 @@ std::string Utilities::flushLogTraces(const std::string& screenshotBase64, const
         }
         page += "<hr /> <img src=\"data:image/jpeg;base64," + screenshotBase64 + "\" />";
     }
-    httpClient().send(
-        HttpRequest::postForm(url, {{"data", page}, {"user_id", rootParam(*env, "user_id")}}), {});
-    return log;
+    platform::net::HttpClient::Handler answered;
+    if (done)
+        answered = [done](const platform::net::HttpResponse& response) {
+            done(response.ok() && response.status >= 200 && response.status < 300);
+        };
+    httpClient().send(HttpRequest::postForm(url, {{"data", page}, {"user_id", rootParam(*env, "user_id")}}),
+                      std::move(answered));
 }
 
 void Utilities::callJS(const std::string&, const Value&, const Value&, const std::string&) {}
@@ -238,7 +251,7 @@ bool isSecretName(std::string word) {
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
     // The remote calls' "comm_sig" is a batch number, not a secret.
     const bool endsWithSig = word.size() >= 3 && word.compare(word.size() - 3, 3, "sig") == 0 && word != "comm_sig";
-    return endsWithSig || word.find("signature") != std::string::npos || word.find("password") != std::string::npos ||
+    return endsWithSig || word == "device_id" || word.find("signature") != std::string::npos || word.find("password") != std::string::npos ||
            word.find("passwd") != std::string::npos || word.find("secret") != std::string::npos ||
            word.find("token") != std::string::npos || word.find("hash") != std::string::npos;
 }
@@ -289,6 +302,31 @@ std::string maskNamedValues(const std::string& text) {
     return out;
 }
 
+bool isEmailChar(char c) { return isWordChar(c) || c == '.' || c == '-' || c == '+' || c == '%'; }
+
+// Every "name@domain.tld" becomes "***@***".
+std::string maskEmails(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t copied = 0;
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+        if (at < copied) continue;
+        std::size_t start = at;
+        while (start > copied && isEmailChar(text[start - 1])) --start;
+        std::size_t end = at + 1;
+        while (end < text.size() && isEmailChar(text[end])) ++end;
+        while (end > at + 1 && text[end - 1] == '.') --end;
+        const std::string domain = text.substr(at + 1, end - at - 1);
+        const std::size_t dot = domain.find('.');
+        if (start == at || dot == std::string::npos || dot == 0 || dot + 1 == domain.size()) continue;
+        out.append(text, copied, start - copied);
+        out += "***@***";
+        copied = end;
+    }
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 std::string Utilities::redactSecrets(const std::string& text) {
@@ -303,7 +341,7 @@ std::string Utilities::redactSecrets(const std::string& text) {
                 out.replace(at, secret.size(), masked);
         }
     }
-    return maskNamedValues(out);
+    return maskEmails(maskNamedValues(out));
 }
 
 std::string Utilities::escapeHtml(const std::string& text) {

@@ -70,6 +70,10 @@ public:
     // address; returns the log, which the upload leaves as it was.
     static std::string flushLogTraces(const std::string& screenshotBase64 = {},
                                       const platform::Value& mailData = {});
+    // The same upload, telling `done` whether it reached the endpoint (an HTTP 2xx answer); an
+    // empty log or no full-log address is a failure at once.
+    static void flushLogTraces(const std::string& screenshotBase64, const platform::Value& mailData,
+                               std::function<void(bool uploaded)> done);
     // The device build has no hosting web page: page calls do nothing.
     static void callJS(const std::string& functionName, const platform::Value& argument = {},
                        const platform::Value& callback = {}, const std::string& callbackName = {});
@@ -82,7 +86,8 @@ public:
     static std::string escapeHtml(const std::string& text);
     // The text as it may leave the device: the root parameters' secrets masked wherever they
     // appear, and so is every value written after a secret-looking name ("user_sig=...",
-    // "\"password\":\"...\"", "bingoMirloDeviceHash[String]: ...").
+    // "\"password\":\"...\"", "bingoMirloDeviceHash[String]: ...", "device_id=..."), and
+    // e-mail addresses.
     static std::string redactSecrets(const std::string& text);
 
     static int getUniqueId();

@@ -6,6 +6,8 @@
 namespace platform::display {
 
 enum class StageDisplayState { Normal, FullScreen, FullScreenInteractive };
+// How finely the stage is drawn: below High the renderer drops antialiasing.
+enum class StageQuality { Low, Medium, High, Best };
 
 // The root of the display list. The host calls tickFrame() at the frame rate and feeds pointer
 // input through the handle* calls (stage coordinates); the stage turns them into mouse and touch
@@ -25,6 +27,8 @@ public:
     StageDisplayState displayState() const { return displayState_; }
     // Dispatches FULLSCREEN when the state changes.
     void setDisplayState(StageDisplayState state);
+    StageQuality quality() const { return quality_; }
+    void setQuality(StageQuality quality) { quality_ = quality; }
 
     // One frame: timelines advance, ENTER_FRAME goes to every display object listening for it
     // (on or off the list), then the scripts of the frames just entered run.
@@ -54,6 +58,7 @@ private:
     double frameRate_ = 30;
     std::uint32_t color_ = 0xFFFFFF;
     StageDisplayState displayState_ = StageDisplayState::Normal;
+    StageQuality quality_ = StageQuality::High;
     double mouseX_ = 0, mouseY_ = 0;
     bool buttonDown_ = false;
     std::weak_ptr<DisplayObject> downTarget_;

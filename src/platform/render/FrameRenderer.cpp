@@ -56,6 +56,12 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     IntRect whole{0, 0, width(), height()};
     DirtyRegion dirty(whole);
     if (force || drawn_ == 0 || &stage != lastStage_ || stage.color() != lastColor_) dirty.addAll();
+    // Another quality draws every raster again.
+    if (stage.quality() != lastQuality_) {
+        lastQuality_ = stage.quality();
+        dropCaches();
+        dirty.addAll();
+    }
 
     std::vector<display::Rectangle> rects;
     std::vector<std::uint64_t> owners;
@@ -136,6 +142,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
 
     const std::size_t underlay = ops.size();
     OpListBuilder builder(cache_, &settled_, frameNumber_);
+    builder.setAntialias(stage.quality() >= display::StageQuality::High);
     // Kept groups are only ever redrawn over what is composited: elsewhere the frame would keep
     // their old look. The clip is walked besides, so that all that lies there is seen.
     builder.build(stage, stage.matrix(), whole, dirty.rects(), ops,

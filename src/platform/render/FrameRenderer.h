@@ -92,6 +92,7 @@ private:
     std::unique_ptr<WorkerPool> pool_;
     const display::Stage* lastStage_ = nullptr;
     std::uint32_t lastColor_ = 0;
+    display::StageQuality lastQuality_ = display::StageQuality::High;
     std::vector<GpuRenderer::Drawn> lastGpu_;
     std::vector<IntRect> repainted_;
     std::uint64_t frameNumber_ = 0;

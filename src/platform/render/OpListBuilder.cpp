@@ -189,6 +189,7 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
         RasterCache::Entry entry;
         entry.raster = std::make_shared<Raster>(relative.w, relative.h);
         cairo_t* cr = cairo_create(entry.raster->surface());
+        if (!antialias_) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
         cairo_set_matrix(cr, &cm);
         o.drawContent(cr, false);

@@ -32,6 +32,9 @@ public:
                const std::vector<IntRect>& areas, std::vector<CompositeOp>& out,
                const std::vector<IntRect>& seen = {});
 
+    // Off: rasters are drawn without antialiasing (the stage's lower qualities).
+    void setAntialias(bool on) { antialias_ = on; }
+
     // Rasters drawn in this walk (cache misses).
     int rastersDrawn() const { return rastersDrawn_; }
 
@@ -76,6 +79,7 @@ private:
     display::Matrix globalToDevice_;
     int rastersDrawn_ = 0;
     std::vector<Clipped> clipped_;
+    bool antialias_ = true;
 };
 
 }  // namespace platform::render

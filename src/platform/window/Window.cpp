@@ -147,4 +147,6 @@ display::BitmapDataPtr Window::snapshot() {
     return shot;
 }
 
+bool Window::setClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
 }  // namespace platform::window

@@ -34,6 +34,8 @@ public:
 
     // Null, with a logged reason, when no display can be had.
     static std::unique_ptr<Window> open(int width, int height, const std::string& title);
+    // The system clipboard, reachable while a window is open.
+    static bool setClipboardText(const std::string& text);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -220,6 +220,10 @@ TEST(UtilitiesSecrets, RedactionMasksTheValuesOfSecretNames) {
         {"no key: here, design: kept", "no key: here, design: kept"},
         {"comm_sig[String]: 3", "comm_sig[String]: 3"},
         {"signed in as 42", "signed in as 42"},
+        {"device_id=0123456789abcdef&lang=EN", "device_id=01**************&lang=EN"},
+        {"mail rosa.p+bingo@mail.example.org now", "mail ***@*** now"},
+        {"reply to a@b.c, or x@y.", "reply to ***@***, or x@y."},
+        {"at @home and 2@3", "at @home and 2@3"},
         {"user_sig", "user_sig"},
         {"", ""},
     };

@@ -566,4 +566,31 @@ TEST(RetainedRender, BandsShareTheRepaintedPixelsEvenly) {
             }
         }
     }
+TEST(RetainedRender, StageQualityBelowHighDrawsEveryEdgeHard) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFF0000);
+    disc->graphics().drawCircle(50, 50, 30.5);
+    stage->addChild(disc);
+    FrameRenderer renderer(W, H, 1);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+    auto soft = [&] {
+        int blended = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const std::uint32_t p = renderer.frame()->getPixel32(x, y);
+                const std::uint32_t g = (p >> 8) & 0xFF;
+                if (g != 0 && g != 0xFF) ++blended;
+            }
+        return blended;
+    };
+    EXPECT_GT(soft(), 0) << "high quality blends the edge";
+    EXPECT_FALSE(renderer.renderFrame(*stage, nullptr));
+    stage->setQuality(platform::display::StageQuality::Medium);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr)) << "another quality draws the frame again";
+    EXPECT_EQ(renderer.repainted()[0], (IntRect{0, 0, W, H}));
+    EXPECT_EQ(soft(), 0) << "medium quality draws no blended edge pixels";
+    stage->setQuality(platform::display::StageQuality::High);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+    EXPECT_GT(soft(), 0);
 }

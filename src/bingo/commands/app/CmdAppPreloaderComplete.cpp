@@ -1,6 +1,7 @@
 #include "bingo/commands/app/CmdAppPreloaderComplete.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
+#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/root/BingoMirlo.h"
 #include "bingo/vo/logger/LoggerEventVO.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
@@ -131,8 +133,12 @@ void CmdAppPreloaderComplete::lobbyBgArrived(const Value& asset) {
     const std::string autoEntry = autoText.isNullish() || autoText.toString().empty() ? "{}" : autoText.toString();
     if (player && player->xp() == 1 && params) {
         Value tutorialRoom = params->getString("tutorial_room");
-        if (!tutorialRoom.isNullish() && !tutorialRoom.toString().empty())
-            log("tutorial room", tutorialRoom, "special-room mode", tutorialRoom.toString() != "pop");
+        if (!tutorialRoom.isNullish() && !tutorialRoom.toString().empty()) {
+            std::string mode = tutorialRoom.toString();
+            std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::tolower(c); });
+            TutorialService::IS_SPL_ROOM_MODE = mode != "pop";
+            log("tutorial room", tutorialRoom, "special-room mode", TutorialService::IS_SPL_ROOM_MODE);
+        }
     }
     Value lastPlayed = player ? Utilities::jsonObject(player->getData("last_played_room").toString()) : Value::object();
     auto settings = getInjectedInstance<BingoSettingsXML>();
@@ -154,8 +160,11 @@ void CmdAppPreloaderComplete::lobbyBgArrived(const Value& asset) {
     if (auto env = core::GameEnvironment::current())
         env->setValue(nsGameEnvSetterKey(), core::BingoSFSProConnector::KEY_OFFLINE_MODE,
                       Value(player && player->level() <= BingoMirlo::OFFLINE_MODE_LEVEL));
-    if (player && player->xp() == 1 && injector)
-        StartupServices::start(*injector, StartupClassNames::TutorialServiceValentine);
+    if (player && player->xp() == 1 && injector) {
+        auto tutorial = std::dynamic_pointer_cast<TutorialService>(
+            StartupServices::start(*injector, StartupClassNames::TutorialServiceValentine));
+        if (tutorial && !injector->hasMapping<TutorialService>()) injector->mapValue<TutorialService>(tutorial);
+    }
     dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_LOBBY_LOADED, std::make_shared<LoggerEventVO>()));
     if (injector) StartupServices::start(*injector, StartupClassNames::SFSConnectionMonitor);
     dispatch(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_LOBBY_LOAD));

@@ -36,6 +36,7 @@
 #include "core/services/sound/SoundManager.h"
 #include "core/utils/Utilities.h"
 #include "core/view/FlashSprite.h"
+#include "platform/display/Stage.h"
 #include "platform/mvc/Injector.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -71,6 +72,10 @@ void CmdPostStartup::openLocalStore() {
     if (!store->flush()) Utilities::logError("Failed to write the local store " + std::string(BingoEnvironment::KEY));
     const bool high = data.get(core::LocalSavedData::KEY_HD_STAGE_QUALITY).looseEquals(Value("1"));
     log("stage quality", high ? "high" : "medium");
+    auto injector = this->injector();
+    if (injector && injector->hasMapping<platform::display::Stage>())
+        if (auto stage = getInjectedInstance<platform::display::Stage>())
+            stage->setQuality(high ? platform::display::StageQuality::High : platform::display::StageQuality::Medium);
 }
 
 void CmdPostStartup::loadAppParams() {

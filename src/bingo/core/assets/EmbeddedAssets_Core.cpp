@@ -30,11 +30,15 @@ const char* kCoreArt = R"({
       {"name": "linkBtn_2", "x": 340, "y": 280, "children": [{"name": "linkTxt", "text": "", "width": 200, "height": 30, "size": 18, "color": "#9FD3FF"}]},
       {"name": "btn", "symbol": "CORE_BUTTON_{S}x", "x": 220, "y": 330}]},
     "POPUP_REPORT_ISSUE_POPUP_{S}x": {"children": [
-      {"shape": "roundRect", "width": 560, "height": 360, "corner": 30, "fill": "#3A3A3A"},
-      {"name": "userIdTxt", "text": "", "x": 30, "y": 20, "width": 500, "height": 30, "size": 16, "color": "#FFFFFF"},
-      {"name": "bodyTxt", "text": "", "x": 30, "y": 60, "width": 500, "height": 200, "size": 18, "color": "#000000"},
-      {"name": "btn", "symbol": "CORE_BUTTON_{S}x", "x": 200, "y": 290},
-      {"name": "closeBtn", "symbol": "CORE_CLOSE_BUTTON_{S}x", "x": 520, "y": -10}]},
+      {"shape": "roundRect", "y": 4, "width": 560, "height": 380, "corner": 44, "fill": "#000000", "fillAlpha": 0.3},
+      {"shape": "roundRect", "width": 560, "height": 380, "corner": 44, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 6},
+      {"shape": "roundRect", "x": 110, "y": -22, "width": 340, "height": 54, "corner": 27, "gradient": {"type": "linear", "colors": ["#D6246E", "#A8124F"]}, "line": "#7A0C38", "lineWidth": 3},
+      {"text": "Report a problem", "x": 110, "y": -16, "width": 340, "height": 40, "size": 24, "color": "#FFFFFF", "align": "center", "bold": true, "glow": {"color": "#5A0A2E", "alpha": 0.9, "blur": 2, "strength": 8}},
+      {"name": "userIdTxt", "text": "", "x": 30, "y": 44, "width": 500, "height": 26, "size": 15, "color": "#6A5A7D"},
+      {"shape": "roundRect", "x": 26, "y": 76, "width": 508, "height": 196, "corner": 20, "fill": "#FFFFFF", "line": "#B59BE0", "lineWidth": 2},
+      {"name": "bodyTxt", "text": "", "x": 38, "y": 86, "width": 484, "height": 176, "size": 18, "color": "#3A2A4D"},
+      {"name": "btn", "symbol": "CORE_BUTTON_{S}x", "x": 200, "y": 296},
+      {"name": "closeBtn", "symbol": "CORE_CLOSE_BUTTON_{S}x", "x": 530, "y": -14}]},
     "POPUP_REPORT_ISSUE_BTN_{S}x": {"kind": "SimpleButton", "states": {"up": [{"shape": "circle", "width": 40, "fill": "#D04040"}, {"text": "!", "width": 40, "height": 40, "size": 24, "color": "#FFFFFF", "align": "center"}, {"shape": "rect", "width": 0, "height": 0}]}},
     "LOGIN_POPUP_{S}x": {"children": [
       {"shape": "rect", "width": 1024, "height": 768, "fill": "#1A0A38", "fillAlpha": 0.55},
@@ -74,12 +78,26 @@ const char* kCoreArt = R"({
     "ANIM_BINGO_{S}x_BAD": {"kind":"MovieClip","frames":12,"children":[{"shape":"roundRect","width":272,"height":313,"corner":20,"gradient":{"type":"linear","colors":["#DDF6FF","#7FC8F0"],"alphas":[0.75,0.85]},"line":"#FFFFFF","lineWidth":3,"frames":[1,0]},{"shape":"star","x":97,"y":73,"width":30,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[1,0]},{"shape":"star","x":186,"y":52,"width":20,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[2,0]},{"shape":"star","x":230,"y":177,"width":20,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[3,0]},{"shape":"star","x":114,"y":190,"width":18,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[4,0]},{"shape":"star","x":150,"y":95,"width":18,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[5,0]},{"shape":"star","x":37,"y":146,"width":30,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[6,0]},{"shape":"star","x":37,"y":101,"width":20,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[1,0]},{"shape":"star","x":162,"y":149,"width":18,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[2,0]},{"shape":"star","x":162,"y":69,"width":24,"points":6,"inner":0.25,"fill":"#FFFFFF","glow":{"color":"#BDEBFF","blur":4,"strength":2},"alpha":0.85,"frames":[3,0]},{"x":136,"y":123,"frames":[4,0],"children":[{"shape":"roundRect","x":-95,"y":-24,"width":190,"height":48,"corner":16,"gradient":{"type":"linear","colors":["#3FA9F5","#1F78C8"],"angle":90},"line":"#FFFFFF","lineWidth":2.5,"shadow":{"distance":2,"alpha":0.35,"blur":3}},{"text":"FROZEN!","x":-95,"y":-22,"width":190,"height":42.0,"size":28,"color":"#FFFFFF","bold":true,"align":"center","font":"DejaVu Sans","glow":{"color":"#0B3E73","blur":2,"strength":6}}]},{"name":"timerMc","symbol":"BINGO_TIMER_{S}x","x":136,"y":203,"frames":[1,0]}]},
     "BINGO_TIMER_{S}x": {"kind":"MovieClip","frames":2,"children":[{"shape":"roundRect","x":-62,"y":-26,"width":124,"height":52,"corner":26,"fill":"#1B2A4D","fillAlpha":0.85,"line":"#BDEBFF","lineWidth":2,"frames":[1,1]},{"name":"txt","text":"00:03","x":-62,"y":-22,"width":124,"height":44,"size":28,"color":"#FFFFFF","bold":true,"align":"center","font":"DejaVu Sans","frames":[1,1]},{"frames":[2,2],"children":[{"shape":"circle","x":-22,"y":-22,"width":44,"fill":"#1F78C8","line":"#FFFFFF","lineWidth":2},{"text":"!","x":-22,"y":-18,"width":44,"height":36.0,"size":24,"color":"#FFFFFF","bold":true,"align":"center","font":"DejaVu Sans"}]}]},
     "TUT_{S}x_MSG_BOX": {"children": [
-      {"name": "bg", "children": [
-        {"name": "middleMc", "shape": "rect", "width": 300, "height": 100, "fill": "#FFFFFF"},
-        {"name": "rightMc", "shape": "rect", "x": 300, "width": 20, "height": 100, "fill": "#E0E0E0"}]},
-      {"name": "txt", "text": "", "x": 20, "y": 10, "width": 280, "height": 80, "size": 18},
-      {"name": "badgeMc", "shape": "circle", "x": -20, "y": -20, "width": 40, "fill": "#F0B020"}]},
-    "TUT_{S}x_ARROW": {"kind": "MovieClip", "frames": 12, "children": [{"shape": "rect", "x": -10, "width": 20, "height": 50, "fill": "#F0B020"}]},
+      {"name": "bg", "shadow": {"distance": 4, "alpha": 0.35, "blur": 6}, "children": [
+        {"shape": "roundRect", "width": 60, "height": 96, "corner": 48, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 3},
+        {"name": "rightMc", "children": [{"shape": "roundRect", "x": -60, "width": 60, "height": 96, "corner": 48, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 3}]},
+        {"name": "middleMc", "children": [
+          {"shape": "rect", "x": -50, "width": 100, "height": 96, "fill": "#FFF6E0"},
+          {"shape": "rect", "x": -50, "y": -1.5, "width": 100, "height": 3, "fill": "#E8B949"},
+          {"shape": "rect", "x": -50, "y": 94.5, "width": 100, "height": 3, "fill": "#E8B949"}]}]},
+      {"name": "txt", "text": "", "y": 28, "width": 300, "height": 44, "size": 24, "color": "#3A2A4D", "align": "center", "bold": true},
+      {"name": "badgeMc", "y": 78, "children": [
+        {"shape": "circle", "width": 40, "gradient": {"type": "linear", "colors": ["#FFE680", "#E09A00"]}, "line": "#FFFFFF", "lineWidth": 2},
+        {"shape": "star", "x": 8, "y": 8, "width": 24, "points": 5, "inner": 0.5, "fill": "#FFFFFF"}]}]},
+    "TUT_{S}x_ARROW": {"kind": "MovieClip", "frames": 12, "children": [
+      {"frames": [1, 2], "y": 0, "children": [{"symbol": "TUT_{S}x_ARROW_SHAPE"}]},
+      {"frames": [3, 4], "y": 4, "children": [{"symbol": "TUT_{S}x_ARROW_SHAPE"}]},
+      {"frames": [5, 6], "y": 8, "children": [{"symbol": "TUT_{S}x_ARROW_SHAPE"}]},
+      {"frames": [7, 8], "y": 10, "children": [{"symbol": "TUT_{S}x_ARROW_SHAPE"}]},
+      {"frames": [9, 10], "y": 8, "children": [{"symbol": "TUT_{S}x_ARROW_SHAPE"}]},
+      {"frames": [11, 12], "y": 4, "children": [{"symbol": "TUT_{S}x_ARROW_SHAPE"}]}]},
+    "TUT_{S}x_ARROW_SHAPE": {"children": [
+      {"shape": "polygon", "points": [0, 0, 34, 40, 14, 40, 14, 84, -14, 84, -14, 40, -34, 40], "gradient": {"type": "linear", "colors": ["#FFE680", "#E09A00"]}, "line": "#FFFFFF", "lineWidth": 4, "shadow": {"distance": 3, "alpha": 0.4, "blur": 4}}]},
     "TUT_{S}x_FOCUS": {"width": 100, "height": 100},
     "LOADING_ANIMATION_{S}x": {"children": [
       {"shape": "circle", "width": 40, "fill": "#FFFFFF"}, {"shape": "circle", "width": 40, "fill": "#FFFFFF"},

@@ -1,0 +1,172 @@
+#include "backend/BonusService.h"
+
+#include <array>
+
+namespace backend {
+
+using platform::Value;
+
+namespace {
+
+constexpr int kErrorNoPlayer = 2;
+constexpr int kErrorRefused = 4;
+
+Value failed(int code, const std::string& message) {
+    Value entry = Value::object();
+    entry.set("error", code);
+    entry.set("message", message);
+    return entry;
+}
+
+struct DayReward {
+    std::int64_t chips, coins, boosters, keys;
+};
+// The five days of the come-back series, the same table the client shows.
+constexpr std::array<DayReward, 5> kComeBackDays{{
+    {0, 1000, 5, 0},
+    {10, 0, 0, 0},
+    {10, 1500, 0, 0},
+    {15, 0, 0, 10},
+    {20, 0, 10, 0},
+}};
+
+Value rewardObject(const DayReward& r) {
+    Value paid = Value::object();
+    if (r.chips) paid.set("1", r.chips);
+    if (r.coins) paid.set("2", r.coins);
+    if (r.boosters) paid.set("3", r.boosters);
+    if (r.keys) paid.set("4", r.keys);
+    return paid;
+}
+
+}  // namespace
+
+bool BonusService::createTables() {
+    auto guard = db_.writing();
+    return db_.execute("CREATE TABLE IF NOT EXISTS bonuses ("
+                       " player_id INTEGER PRIMARY KEY, last_login_bonus INTEGER NOT NULL,"
+                       " come_back_day INTEGER NOT NULL, come_back_date INTEGER NOT NULL,"
+                       " rating_shown INTEGER NOT NULL)");
+}
+
+bool BonusService::answers(const std::string& api) {
+    return api == "Progress.rwdBonus" || api == "Progress.fDayRwdBonus" || api == "User.updUsrRatPopShown";
+}
+
+BonusService::Record BonusService::load(std::int64_t userId) {
+    auto guard = db_.lock();
+    Database::Statement stmt(db_,
+                             "SELECT last_login_bonus, come_back_day, come_back_date, rating_shown"
+                             " FROM bonuses WHERE player_id = ?1");
+    stmt.bind(1, userId);
+    Record record;
+    if (stmt.step()) {
+        record.lastLoginBonus = stmt.integer(0);
+        record.comeBackDay = stmt.integer(1);
+        record.comeBackDate = stmt.integer(2);
+        record.ratingShown = stmt.integer(3);
+    }
+    return record;
+}
+
+bool BonusService::save(std::int64_t userId, const Record& r) {
+    auto guard = db_.writing();
+    Database::Statement stmt(db_,
+                             "INSERT OR REPLACE INTO bonuses (player_id, last_login_bonus, come_back_day,"
+                             " come_back_date, rating_shown) VALUES (?1, ?2, ?3, ?4, ?5)");
+    return stmt.bind(1, userId)
+        .bind(2, r.lastLoginBonus)
+        .bind(3, r.comeBackDay)
+        .bind(4, r.comeBackDate)
+        .bind(5, r.ratingShown)
+        .run();
+}
+
+std::int64_t BonusService::loginBonusTimeLeft(std::int64_t userId, std::int64_t now) {
+    const Record r = load(userId);
+    const std::int64_t due = r.lastLoginBonus + LOGIN_BONUS_SECONDS;
+    return r.lastLoginBonus == 0 || due <= now ? 0 : due - now;
+}
+
+// The series goes on when yesterday was claimed, starts again after a gap or past day 5, and
+// pays nothing more on a day already claimed.
+std::int64_t BonusService::comeBackDay(std::int64_t userId, std::int64_t now) {
+    const Record r = load(userId);
+    const std::int64_t today = now / DAY_SECONDS;
+    if (r.comeBackDate == today) return 0;
+    if (r.comeBackDate == today - 1) return r.comeBackDay % static_cast<std::int64_t>(kComeBackDays.size()) + 1;
+    return 1;
+}
+
+bool BonusService::ratingPopupShown(std::int64_t userId) { return load(userId).ratingShown != 0; }
+
+void BonusService::decorate(Value& userData, std::int64_t userId, std::int64_t now) {
+    auto player = players_.find(userId);
+    if (!player || !userData.isObject()) return;
+    Value info = userData.get("user_info");
+    if (!info.isObject()) return;
+    info.set("bonus_time_left", loginBonusTimeLeft(userId, now));
+    info.set("base_bonus", BASE_BONUS);
+    info.set("lgn_bonus", levelBonus(player->level));
+    info.set("cll_bonus", 0);
+    info.set("fday_bonus", comeBackDay(userId, now));
+    userData.set("nonPayersChipLimit", NON_PAYER_CHIP_LIMIT);
+}
+
+Value BonusService::answer(const std::string& api, const Value&, std::int64_t userId, std::int64_t now) {
+    if (api == "Progress.rwdBonus") return loginBonus(userId, now);
+    if (api == "Progress.fDayRwdBonus") return comeBackBonus(userId, now);
+    if (api == "User.updUsrRatPopShown") return ratingShown(userId);
+    return failed(kErrorRefused, "not a bonus call: " + api);
+}
+
+Value BonusService::loginBonus(std::int64_t userId, std::int64_t now) {
+    auto player = players_.find(userId);
+    if (!player) return failed(kErrorNoPlayer, "no such player");
+    if (loginBonusTimeLeft(userId, now) > 0) return failed(kErrorRefused, "the login bonus is not due yet");
+    if (player->chips >= NON_PAYER_CHIP_LIMIT) return failed(kErrorRefused, "the chip limit is reached");
+    const std::int64_t paid = BASE_BONUS + levelBonus(player->level);
+    player->chips += paid;
+    if (!players_.saveProgress(*player)) return failed(kErrorRefused, "not saved");
+    Record r = load(userId);
+    r.lastLoginBonus = now;
+    if (!save(userId, r)) return failed(kErrorRefused, "not saved");
+    Value reply = Value::object();
+    reply.set("bonus_time_left", LOGIN_BONUS_SECONDS);
+    reply.set("chips_paid", paid);
+    reply.set("chips", player->chips);
+    return reply;
+}
+
+Value BonusService::comeBackBonus(std::int64_t userId, std::int64_t now) {
+    auto player = players_.find(userId);
+    if (!player) return failed(kErrorNoPlayer, "no such player");
+    const std::int64_t day = comeBackDay(userId, now);
+    if (day < 1) return failed(kErrorRefused, "today's come-back bonus is already paid");
+    const DayReward& reward = kComeBackDays[static_cast<std::size_t>(day - 1)];
+    player->chips += reward.chips;
+    player->coins += reward.coins;
+    player->boosters += reward.boosters;
+    player->keys += reward.keys;
+    if (!players_.saveProgress(*player)) return failed(kErrorRefused, "not saved");
+    Record r = load(userId);
+    r.comeBackDay = day;
+    r.comeBackDate = now / DAY_SECONDS;
+    if (!save(userId, r)) return failed(kErrorRefused, "not saved");
+    Value reply = Value::object();
+    reply.set("day", day);
+    reply.set("reward", rewardObject(reward));
+    return reply;
+}
+
+Value BonusService::ratingShown(std::int64_t userId) {
+    if (!players_.find(userId)) return failed(kErrorNoPlayer, "no such player");
+    Record r = load(userId);
+    r.ratingShown = 1;
+    if (!save(userId, r)) return failed(kErrorRefused, "not saved");
+    Value reply = Value::object();
+    reply.set("rat_pp_shown", 1);
+    return reply;
+}
+
+}  // namespace backend

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/view/FlashSprite.h"
+#include "platform/display/Point.h"
+#include "platform/display/TextField.h"
+
+namespace bingo {
+
+// Darkens the screen (and half a screen beyond each edge, for wide devices) except a framed hole
+// around the control the player is to use. The dark parts take taps; taps in the hole reach the
+// control beneath.
+class FocusLayer : public core::FlashSprite {
+public:
+    // The hole in base units.
+    FocusLayer(double x, double y, double width, double height);
+
+    // A line in the embedded display font centred on the point (in layer units).
+    void addText(const platform::display::Point& point, const std::string& text = "Tap anywhere to continue");
+    const std::shared_ptr<platform::display::TextField>& text() const { return _text; }
+    // The hole in layer units.
+    double holeX() const { return _x; }
+    double holeY() const { return _y; }
+    double holeWidth() const { return _w; }
+    double holeHeight() const { return _h; }
+
+private:
+    double _x, _y, _w, _h;
+    std::shared_ptr<platform::display::TextField> _text;
+};
+
+}  // namespace bingo

@@ -1,0 +1,72 @@
+// A brand-new player's start, headless on the virtual clock against the loopback back end: the
+// tutorial service runs and lays its lobby hint over the live lobby.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "StartupRig.h"
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/player/BingoPlayer.h"
+#include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/view/tutorial/TutorialStep.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
+#include "platform/mvc/Injector.h"
+#include "platform/render/FrameRenderer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using bingo::TutorialStep;
+
+class TutorialStartTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(stack.started); }
+
+    static std::shared_ptr<bingo::TutorialService> service(testsupport::AppRun& run) {
+        auto injector = run.injector();
+        return injector && injector->hasMapping<bingo::TutorialService>() ? injector->getInstance<bingo::TutorialService>()
+                                                                         : nullptr;
+    }
+    static int current(testsupport::AppRun& run) {
+        auto tutorial = service(run);
+        return tutorial && tutorial->currentStep() ? tutorial->currentStep()->type() : 0;
+    }
+    static void send(testsupport::AppRun& run, const std::shared_ptr<platform::events::Event>& event) {
+        run.shell.root()->context()->dispatchEvent(event);
+    }
+    static void shoot(testsupport::AppRun& run, const std::string& file) {
+        platform::render::FrameRenderer renderer(1024, 768);
+        renderer.renderFrame(*run.shell.stage(), run.shell.gpuStage(), true);
+        renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file);
+        if (std::getenv("BINGO_SCREENS")) renderer.savePng(std::string(BINGO_SOURCE_DIR) + "/docs/screens/" + file);
+    }
+
+    testsupport::LoopbackStack stack;
+    testsupport::TempFolder data;
+};
+
+TEST_F(TutorialStartTest, NewPlayerGetsTheLobbyHintOverTheLiveLobby) {
+    testsupport::AppRun run(stack.bootupUrl(), data.path());
+    run.autoGuest = true;
+    run.start();
+    ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
+    auto player = run.injector()->getInstance<bingo::BingoPlayer>();
+    ASSERT_EQ(player->xp(), 1) << "a new player";
+    ASSERT_TRUE(run.runUntil([&] { return current(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000))
+        << "the lobby hint, once the lobby is ready";
+    auto hint = service(run)->currentStep();
+    ASSERT_TRUE(hint->focusLayer());
+    EXPECT_TRUE(hint->contextDispatcher()) << "the step's mediator gave it the bus";
+    EXPECT_FALSE(hint->arrow()) << "the arrow comes 2 s later";
+    run.run(2200);
+    ASSERT_TRUE(hint->arrow());
+    shoot(run, "tutorial_lobby_hint.png");
+    send(run, std::make_shared<bingo::BingoUIEvent>(bingo::BingoUIEvent::ENTER_ROOM,
+                                                    std::make_shared<bingo::EnterRoomEventVO>("room_1_card4")));
+    EXPECT_TRUE(hint->cleaned()) << "entering a room ends the hint";
+    EXPECT_EQ(current(run), 0);
+}
+
+}  // namespace
