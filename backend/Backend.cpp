@@ -79,6 +79,7 @@ Backend::Backend(BackendOptions options, Clock clock)
       db_(options_.db),
       players_(db_),
       logs_(db_),
+      collections_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
@@ -101,7 +102,14 @@ bool Backend::start(std::string* error) {
         return false;
     };
     if (!db_.ok()) return fail("database: " + db_.error());
-    if (!players_.createTables() || !logs_.createTables()) return fail("database: " + db_.error());
+    if (!players_.createTables() || !logs_.createTables() || !collections_.createTables())
+        return fail("database: " + db_.error());
+    {
+        std::ifstream settings(std::filesystem::path(options_.dataDir) / "settings" / "game_setup.xml", std::ios::binary);
+        const std::string xml((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+        if (!xml.empty() && !collections_.loadSettings(xml)) return fail("settings: the game settings do not parse");
+    }
+    gateway_.setCollections(&collections_);
     routes();
     // The workers listen on an inner loopback port; the front door takes the public one and hands
     // them only requests it has read whole.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "backend/BackendOptions.h"
+#include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/HttpFrontDoor.h"
 #include "backend/LogStore.h"
@@ -51,6 +52,7 @@ public:
     Database& database() { return db_; }
     PlayerStore& players() { return players_; }
     LogStore& logs() { return logs_; }
+    CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
 
@@ -68,6 +70,7 @@ private:
     Database db_;
     PlayerStore players_;
     LogStore logs_;
+    CollectionService collections_;
     SessionSigner signer_;
     LoginService login_;
     RemotingGateway gateway_;

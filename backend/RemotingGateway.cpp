@@ -110,10 +110,13 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (api == "User.get") {
         auto player = players_.find(userId);
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
-        return PlayerRecord::build(*player, serverTime_());
+        Value record = PlayerRecord::build(*player, serverTime_());
+        if (collections_) record.set("collections", collections_->records(userId));
+        return record;
     }
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
+    if (api == "Collections.comColl" || api == "Collections.rstColl") return collectionCall(api, request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
 }
 
@@ -165,6 +168,24 @@ Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
     player->keys -= opened;
     if (opened > 0 && !players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
     return rewards;
+}
+
+// The claim and the reset are judged on the stored collection; the client's word only names the
+// room and the level.
+Value RemotingGateway::collectionCall(const std::string& api, const Value& params, std::int64_t userId) {
+    if (!collections_) return failedEntry(kErrorUnsupported, "no collections on this back end");
+    const Value room = params.get("room_id");
+    if (room.isNullish() || room.toString().empty()) return failedEntry(kErrorMalformed, "room_id is missing");
+    std::string reason;
+    std::optional<Value> answer;
+    if (api == "Collections.comColl") {
+        const Value level = params.get("level");
+        if (!level.isNumber() && !level.isString()) return failedEntry(kErrorMalformed, "level is missing");
+        answer = collections_->claim(userId, room.toString(), level.toInt(), &reason);
+    } else {
+        answer = collections_->reset(userId, room.toString(), &reason);
+    }
+    return answer ? *answer : failedEntry(kErrorRefused, reason);
 }
 
 }  // namespace backend

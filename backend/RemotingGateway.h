@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/CollectionService.h"
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
 #include "platform/value/Value.h"
@@ -45,6 +46,9 @@ public:
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
 
+    // The room collections the player data and the collection calls use; none answers an empty list.
+    void setCollections(CollectionService* collections) { collections_ = collections; }
+
 private:
     struct Answered {
         std::string commSig;
@@ -60,11 +64,13 @@ private:
     platform::Value answer(const platform::Value& request, std::int64_t userId);
     platform::Value levelUp(const platform::Value& params, std::int64_t userId);
     platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
+    platform::Value collectionCall(const std::string& api, const platform::Value& params, std::int64_t userId);
     std::shared_ptr<PlayerBatches> batchesOf(const std::string& userId);
 
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
+    CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
 };

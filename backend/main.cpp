@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     game.signer = http.signer();
     game.timings = options->timings;
     game.seed = std::random_device{}();
-    auto ledger = std::make_shared<backend::DatabaseLedger>(http.database());
+    auto ledger = std::make_shared<backend::DatabaseLedger>(http.database(), &http.collections());
     if (!ledger->createTables()) {
         std::cerr << "bingo-backend: database: " << http.database().error() << "\n";
         return 1;

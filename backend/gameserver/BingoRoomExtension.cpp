@@ -15,6 +15,8 @@ constexpr std::size_t MAX_CHAT_LENGTH = 500;
 constexpr int NUMBERS_PER_COLUMN = 15;
 constexpr int BOOSTER_WILD = 1;
 constexpr int BOOSTER_INSTANT_BINGO = 2;
+// The collection item an instant bingo wins, as on the local game server.
+constexpr const char* INSTANT_BINGO_ITEM = "14";
 constexpr int BOOSTER_FREE_CELL = 3;
 constexpr int BOOSTER_DOUBLE_FREE_CELL = 8;
 constexpr int DAUBS_PER_BOOSTER = 3;
@@ -237,15 +239,24 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
     reply.set("cid", platform::Value(card->id()));
     const bool roundOpen = phase_ == Phase::InProgress || phase_ == Phase::EndCountDown;
     bool valid = false;
+    std::string item;
     if (roundOpen && card->active()) {
         int pos = -1;
-        valid = instant ? intParam(params, "pos", pos) && card->validPos(pos) &&
-                              card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos)
-                        : rules_->isBingo(settings_, card->marks());
+        if (instant) {
+            valid = intParam(params, "pos", pos) && card->validPos(pos) &&
+                    card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos);
+            item = INSTANT_BINGO_ITEM;
+        } else {
+            const auto bingo = rules_->findBingo(settings_, card->marks());
+            valid = bingo.valid;
+            if (bingo.pattern >= 0 && static_cast<std::size_t>(bingo.pattern) < settings_.patternItems.size())
+                item = settings_.patternItems[static_cast<std::size_t>(bingo.pattern)];
+        }
         if (!valid) refuse(instant ? "rae13" : "rae12", sessionId, "the card has no bingo");
         if (valid) {
             card->winBingo(nextRank_++);
             roundPlayer(sessionId)->ranks.push_back(card->rank());
+            if (!item.empty()) addItem(*roundPlayer(sessionId), item);
             bingosLeft_ = std::max(0, bingosLeft_ - 1);
         } else {
             card->loseBingo();
@@ -468,6 +479,15 @@ void BingoRoomExtension::countDownToEnd(int secondsLeft) {
     schedule(timings_.pauseBetweenRoundsMs, [this] { nextRound(); });
 }
 
+void BingoRoomExtension::addItem(Player& player, const std::string& item) {
+    for (auto& [id, count] : player.items)
+        if (id == item) {
+            ++count;
+            return;
+        }
+    player.items.emplace_back(item, 1);
+}
+
 void BingoRoomExtension::payRewards() {
     for (const auto& [userId, player] : round_) {
         if (player.dealt.empty()) continue;
@@ -485,11 +505,14 @@ void BingoRoomExtension::payRewards() {
         rewards.set("coins", platform::Value(bingos));
         rewards.set("chest", platform::Value(0));
         rewards.set("ranks", platform::Value(ranks));
-        rewards.set("coll_itms", platform::Value::object());
+        auto items = platform::Value::object();
+        for (const auto& [id, count] : player.items) items.set(id, platform::Value(count));
+        rewards.set("coll_itms", items);
         rewards.set("ur_game_id", platform::Value(gameId_));
         rewards.set("st_game_id", platform::Value(gameId_));
         if (ledger_)
-            ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, rewards.get("xp").toInt(), chips, bingos);
+            ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, rewards.get("xp").toInt(), chips, bingos,
+                                  player.items);
         sendTo(userId, rewards);
     }
 }

@@ -51,9 +51,12 @@ private:
         int booster = 0;
         int boostersUsed = 0;
         std::vector<int> ranks;
+        // Collection items won this round: item id and count, in the order first won.
+        std::vector<std::pair<std::string, int>> items;
     };
 
     void onBuyCards(int sessionId, const platform::Value& params);
+    static void addItem(Player& player, const std::string& item);
     // The purchase once booked: the player joins the round it paid for, or is refused.
     void completePurchase(int sessionId, const std::string& userId, int cards, int roundId, bool paid);
     void onDaub(int sessionId, const platform::Value& params);

@@ -94,7 +94,8 @@ void DatabaseLedger::roundRewards(const std::string& userId, const std::string& 
         .bind(4, *id);
     Database::Statement settle(db_, "DELETE FROM open_rounds WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3");
     settle.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
-    if (!credit.run() || !settle.run()) unit.rollback();
+    const bool items = !collections_ || collections_->addItems(*id, settingsRoomId, rewards.get("coll_itms"));
+    if (!credit.run() || !settle.run() || !items) unit.rollback();
 }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/gameserver/PlayerLedger.h"
 
@@ -12,7 +13,9 @@ namespace backend {
 // that never finished, and is refunded.
 class DatabaseLedger : public PlayerLedger {
 public:
-    explicit DatabaseLedger(Database& db) : db_(db) {}
+    // collections, when given, keeps the items the rounds win ("coll_itms").
+    explicit DatabaseLedger(Database& db, CollectionService* collections = nullptr)
+        : db_(db), collections_(collections) {}
 
     bool createTables();
     // Gives back the charges of rounds that never finished; the number of purchases refunded.
@@ -28,6 +31,7 @@ public:
 
 private:
     Database& db_;
+    CollectionService* collections_;
 };
 
 }  // namespace backend

@@ -29,13 +29,12 @@ std::vector<std::vector<int>> GameBingoRules::dealCards(const GameRoomSettings& 
     return cards;
 }
 
-bool GameBingoRules::isBingo(const GameRoomSettings& room, const std::vector<bool>& marked) {
+bingo::BingoRoundRules::Bingo GameBingoRules::findBingo(const GameRoomSettings& room, const std::vector<bool>& marked) {
     return bingo::BingoRoundRules::findBingo(room.settingsRoomId, room.patterns,
                                              [&](int pos) {
                                                  return pos >= 0 && pos < static_cast<int>(marked.size()) &&
                                                         marked[static_cast<std::size_t>(pos)];
-                                             })
-        .valid;
+                                             });
 }
 
 }  // namespace backend

@@ -14,7 +14,7 @@ public:
     explicit GameBingoRules(std::uint64_t seed);
 
     std::vector<std::vector<int>> dealCards(const GameRoomSettings& room, int count) override;
-    bool isBingo(const GameRoomSettings& room, const std::vector<bool>& marked) override;
+    bingo::BingoRoundRules::Bingo findBingo(const GameRoomSettings& room, const std::vector<bool>& marked) override;
 
 private:
     bingo::OfflineSFSRandom random_;

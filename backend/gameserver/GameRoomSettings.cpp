@@ -20,15 +20,15 @@ std::string field(const pugi::xml_node& node, const char* name) {
 }
 
 // The room's pattern entries, each resolved through the settings' patterns section.
-std::vector<std::vector<int>> roomPatterns(const pugi::xml_node& root, const pugi::xml_node& room) {
-    std::vector<std::vector<int>> patterns;
+// Each entry's "col_id" is the collection item its bingo wins.
+void readPatterns(const pugi::xml_node& root, const pugi::xml_node& room, GameRoomSettings& settings) {
     for (const auto& entry : room.child("patterns").children("pattern")) {
         const std::string patternId = field(entry, "pat_id");
         const auto definition = root.child("patterns").find_child_by_attribute("pattern", "id", patternId.c_str());
         if (!definition) continue;
-        patterns.push_back(bingo::Pattern::cellsOf(field(definition, "patterns")));
+        settings.patterns.push_back(bingo::Pattern::cellsOf(field(definition, "patterns")));
+        settings.patternItems.push_back(field(entry, "col_id"));
     }
-    return patterns;
 }
 
 int intField(const pugi::xml_node& node, const char* name, int fallback) {
@@ -67,7 +67,7 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
             const auto extra = platform::Json::parseOr(field(info, "extra"), platform::Value::object());
             if (extra.get("blastCells").isNumber())
                 settings.blastCells = std::clamp(extra.get("blastCells").toInt(), 0, settings.cols * settings.rows);
-            settings.patterns = roomPatterns(root, room);
+            readPatterns(root, room, settings);
             if (settings.patterns.empty())
                 std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " has no winning patterns\n";
             rooms.push_back(settings);

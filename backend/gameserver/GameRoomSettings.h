@@ -24,6 +24,8 @@ struct GameRoomSettings {
     int blastCells = 0;
     // The cell positions of each of the room's winning patterns.
     std::vector<std::vector<int>> patterns;
+    // The collection item each pattern's bingo wins (empty: none), one per pattern.
+    std::vector<std::string> patternItems;
 
     // Every room type of the settings document, in document order; sfs_ids met twice count once.
     static std::vector<GameRoomSettings> fromSettingsXml(std::string_view xml, std::string* error = nullptr);

@@ -34,13 +34,16 @@ void LedgerQueue::cancelPurchase(const std::string& userId, const std::string& s
 }
 
 void LedgerQueue::roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId, int xp,
-                               int chips, int coins) {
-    push([this, userId, settingsRoomId, roundId, xp, chips, coins]() -> Reply {
+                               int chips, int coins, std::vector<std::pair<std::string, int>> items) {
+    push([this, userId, settingsRoomId, roundId, xp, chips, coins, items = std::move(items)]() -> Reply {
         // Built here, so no value is shared with the game server's thread.
         auto rewards = platform::Value::object();
         rewards.set("xp", platform::Value(xp));
         rewards.set("chips", platform::Value(chips));
         rewards.set("coins", platform::Value(coins));
+        auto won = platform::Value::object();
+        for (const auto& [id, count] : items) won.set(id, platform::Value(count));
+        rewards.set("coll_itms", won);
         ledger_->roundRewards(userId, settingsRoomId, roundId, rewards);
         return nullptr;
     });

@@ -31,7 +31,7 @@ public:
                      Paid done);
     void cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId);
     void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId, int xp, int chips,
-                      int coins);
+                      int coins, std::vector<std::pair<std::string, int>> items = {});
 
 private:
     // A booking gives the answer that goes back to the game server's thread, if any.

@@ -7,7 +7,7 @@ Libraries written under assets/art/ (settings asset id in brackets):
   hud.json            [21]  the HUD: counters, experience bar, side-column icons, gift badge
                             (the lobby's symbols in it come from lobby_art.py: run that one after this)
   popup_summary.json  [24]  the round's summary and its opening chest
-  popups_common.json  [26]  popup backgrounds of kinds 1 and 2
+  popups_common.json  [26]  popup backgrounds of kinds 1 and 2, the collection popup (collection_art.py)
   popup_levelup.json  [75]  popup background of kind 3, the level-up popups
   levelup_art.json    [27]  the level-up picture of levels that unlock no room
   room_promos.json    [ast_pro_*]  each room's logo and promoted-room icon, from ROOMS below
@@ -334,10 +334,15 @@ def popup_bg(w, h, x=0, y=0, ribbon=True):
 
 
 def common_library():
+    import collection_art
+    bg1 = popup_bg(1600, 1200, 224, 168)
+    bg1["children"].append(text(274, 300, 1500, 56, 36, "", name="descTxt", color=PLUM))
     return {"library": "popups_common", "symbols": {
         "RsPC_PopupCloseBtn_2x": close_button(),
-        "RsPC_PopupBgType1_1024_2x": popup_bg(1600, 1200, 224, 168),
+        "RsPC_PopupBgType1_1024_2x": bg1,
         "RsPC_PopupBgType2_1024_2x": popup_bg(1400, 1040, 324, 248),
+        "RsPC_ShareCheck_2x": share_check_symbol(),
+        **collection_art.symbols(),
     }}
 
 

@@ -49,7 +49,7 @@ public:
         backend::GameServerOptions game;
         game.password = kRigZonePassword;
         game.signer = http->signer();
-        game.ledger = std::make_shared<backend::DatabaseLedger>(http->database());
+        game.ledger = std::make_shared<backend::DatabaseLedger>(http->database(), &http->collections());
         std::ifstream settings(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml");
         game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
         server = std::make_unique<backend::GameServer>(game);

@@ -241,6 +241,8 @@ TEST_F(GameServerAttack, AFairBingoPaysTheCardCostByPlace) {
     EXPECT_EQ(player->last("rae25").get("ranks").toString(), "0");
     // The room's card costs 10 chips; the first place pays five times that.
     EXPECT_EQ(player->last("rae25").get("chips").toInt(), 50);
+    // The pattern's collection item is won with it.
+    EXPECT_EQ(player->last("rae25").get("coll_itms").get("10").toInt(), 1);
 }
 
 }  // namespace

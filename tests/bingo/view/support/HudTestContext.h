@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -67,6 +68,7 @@ inline void loadLibrary(const bingo::BingoSettingsXML& settings, const std::stri
     const std::string bytes = readAsset(url);
     std::string error;
     platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "", &error);
+    if (!error.empty()) std::cerr << "art library " << url << ": " << error << "\n";
     loaded[url] = error.empty();
 }
 
@@ -89,7 +91,9 @@ public:
             };
             static const std::map<int, Library> kLibraries = {
                 {0, {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"}}}},
-                {2, {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"}}}},
+                {2, {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"},
+                            {"RsPC_PopupCollections_1_1024", "popupCollection"},
+                            {"RsPC_PopupCollectionPatternSlot_1024", "popupCollectionSlot"}}}},
                 {3, {"75", {{"RsPC_PopupBgType3_1024", "popupBgType3"}, {"RsPC_PopupLevelup", "popupLevelup"},
                             {"RspC_PopupSpecialLevelup", "popupSpecialLevelup"}}}},
                 {5, {"24", {{"RsPC_Popup_GameSummary", "popupGameSummary"},

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/Database.h"
+#include "platform/value/Value.h"
+
+namespace bingo {
+class BingoSettingsXML;
+}
+
+namespace backend {
+
+// The players' room collections, kept by the server: the items the rounds won, the levels
+// claimed and the extra data of special rooms. A claim is checked against the stored items and
+// the settings' ladder before the level's reward is paid; a reset only follows the last level's
+// claim in a collection that can be reset.
+class CollectionService {
+public:
+    explicit CollectionService(Database& db);
+    ~CollectionService();
+
+    bool createTables();
+    // The settings document the ladders are read from; false when it does not parse.
+    bool loadSettings(std::string_view xml);
+
+    // The player data's "collections" list: one record per room with the claimed level count
+    // ("mst_count"), one count per item under its record key and the extra data.
+    platform::Value records(std::int64_t playerId);
+    // Adds won items ({item id: count}) to the player's collection of a settings room. Runs in the
+    // caller's unit of work; false on a database error.
+    bool addItems(std::int64_t playerId, const std::string& roomId, const platform::Value& items);
+
+    // Claims the current level of the room's collection and pays its reward into the stored
+    // counters. The answer holds the room, the level and the reward paid; nullopt with the reason
+    // when the level is not the current one, is already claimed or its goal is not met.
+    std::optional<platform::Value> claim(std::int64_t playerId, const std::string& roomId, int level,
+                                         std::string* reason);
+    // Resets a fully claimed resettable collection to its reset level; nullopt with the reason
+    // otherwise.
+    std::optional<platform::Value> reset(std::int64_t playerId, const std::string& roomId, std::string* reason);
+
+private:
+    struct Stored {
+        int claimed = 0;
+        platform::Value items = platform::Value::object();
+        std::optional<std::string> extra;
+    };
+    Stored load(std::int64_t playerId, const std::string& roomId);
+    bool store(std::int64_t playerId, const std::string& roomId, const Stored& stored);
+    // {item id: record key} of the room's collection; empty for a room without one.
+    platform::Value itemsMapOf(const std::string& roomId) const;
+    platform::Value recordOf(const std::string& roomId, const Stored& stored) const;
+
+    Database& db_;
+    std::unique_ptr<bingo::BingoSettingsXML> settings_;
+};
+
+}  // namespace backend

@@ -1,0 +1,128 @@
+#include "bingo/view/anim/AnimCollectionCompleteMediator.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "bingo/core/models/reward/RewardData.h"
+#include "bingo/events/LoggerEvent.h"
+#include "bingo/models/player/BingoPlayer.h"
+#include "bingo/models/player/collection/CollectionModel.h"
+#include "bingo/models/room/RoomModel.h"
+#include "bingo/view/anim/AnimCollectionComplete.h"
+#include "bingo/vo/logger/LoggerTypeCollectionCompleteVO.h"
+#include "core/events/amf/AMFServerCallEvent.h"
+#include "core/utils/Utilities.h"
+#include "platform/mvc/ClassRegistration.h"
+
+BINGO_REGISTER_CLASS(bingo::AnimCollectionCompleteMediator,
+                     "com.torvik.bingo.view.anim::AnimCollectionCompleteMediator")
+
+namespace bingo {
+
+using platform::Value;
+
+namespace {
+
+// The room whose collection pays the chips kept in its extra data.
+constexpr const char* kExtraChipsRoom = "26";
+
+}  // namespace
+
+void AnimCollectionCompleteMediator::onRegister() {
+    AnimBaseMediator::onRegister();
+    _anim = std::dynamic_pointer_cast<AnimCollectionComplete>(_view);
+    if (!_anim) return;
+    _claimListener = _anim->addEventListener(AnimCollectionComplete::CLAIM_CLICK,
+                                             [this](platform::events::Event&) { claim(); });
+    _continueListener = _anim->addEventListener(AnimCollectionComplete::CONTINUE_CLICK,
+                                                [this](platform::events::Event&) { continueClicked(); });
+}
+
+void AnimCollectionCompleteMediator::claim() {
+    if (!_anim) return;
+    // One claim for each animation.
+    _anim->removeEventListener(_claimListener);
+    _claimListener = 0;
+    const std::string roomId = _anim->roomId();
+    const int levelNumber = _anim->level();
+    auto player = getInjectedInstance<BingoPlayer>();
+    if (!player) return;
+    player->collCallSent = true;
+    player->currentRoomToReset = roomId;
+
+    Value params = Value::object();
+    params.set("room_id", roomId);
+    params.set("level", levelNumber);
+    std::weak_ptr<BingoPlayer> weakPlayer = player;
+    std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
+    auto answered = [weakPlayer, bus](const Value&) {
+        auto p = weakPlayer.lock();
+        if (!p) return;
+        p->collCallSent = false;
+        if (!p->resetBtnClicked) return;
+        Value reset = Value::object();
+        reset.set("room_id", p->currentRoomToReset);
+        if (auto context = bus.lock())
+            context->dispatchEvent(std::make_shared<core::AMFServerCallEvent>("Collections.rstColl", reset));
+        p->resetBtnClicked = false;
+        core::Utilities::log("Collection Resetted From CollCompletion CallBack - Room ID is " + p->currentRoomToReset);
+    };
+    dispatch(std::make_shared<core::AMFServerCallEvent>("Collections.comColl", params, platform::Callback(answered),
+                                                        platform::Callback(answered)));
+
+    auto collection = player->collections() ? player->collections()->getRoomCollection(roomId) : nullptr;
+    if (!collection) return;
+    const auto claimed = collection->getLevel(levelNumber);
+    collection->moveToNextLevel(nsModelSetterKey());
+
+    Value rewardObject = Value::object();
+    if (roomId == kExtraChipsRoom) {
+        const auto extra = collection->extraUserData();
+        const double chips = extra ? std::strtod(extra->c_str(), nullptr) : 0.0;
+        rewardObject.set("1", static_cast<int>(std::ceil(std::isfinite(chips) && chips > 0 ? chips : 0.0)));
+        collection->setsoloBingoReward(nsModelSetterKey(), "0", true);
+    } else if (claimed && claimed->rewards().isObject()) {
+        rewardObject = claimed->rewards();
+    }
+    auto rewards = getInjectedInstance<RewardData>();
+    if (!rewards) rewards = std::make_shared<RewardData>();
+    rewards->init(nsModelSetterKey(), rewardObject);
+
+    auto record = std::make_shared<LoggerTypeCollectionCompleteVO>();
+    record->roomId = roomId;
+    if (auto room = getInjectedInstance<RoomModel>()) record->roomId = room->id();
+    record->level = claimed ? claimed->level() : levelNumber;
+    rewards->add();
+    for (const auto& reward : rewards->rewards()) {
+        if (!reward) continue;
+        if (reward->type() == Reward::TYPE_CHIPS) record->chipsGained = reward->qty();
+        else if (reward->type() == Reward::TYPE_COINS) record->coinsGained = reward->qty();
+        else if (reward->type() == Reward::TYPE_COLLECTION_BONUS) record->collectionBonusGained = reward->qty();
+    }
+    if (claimed) {
+        record->totalCollItem = static_cast<int>(claimed->items().size());
+        record->uniqCollCount = claimed->uniqItemsCollected();
+    }
+    dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_COLLECTION_COMPLETE, record));
+}
+
+void AnimCollectionCompleteMediator::continueClicked() {
+    if (!_anim) return;
+    _anim->removeEventListener(_continueListener);
+    _continueListener = 0;
+    auto anim = std::move(_anim);
+    _anim = nullptr;
+    anim->cleanUp();
+}
+
+void AnimCollectionCompleteMediator::cleanUp() {
+    if (_anim) {
+        if (_claimListener) _anim->removeEventListener(_claimListener);
+        if (_continueListener) _anim->removeEventListener(_continueListener);
+    }
+    _claimListener = _continueListener = 0;
+    _anim = nullptr;
+    AnimBaseMediator::cleanUp();
+}
+
+}  // namespace bingo

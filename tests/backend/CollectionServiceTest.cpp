@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "backend/Backend.h"
+#include "backend/gameserver/DatabaseLedger.h"
+#include "platform/value/Json.h"
+
+using backend::Backend;
+using backend::BackendOptions;
+using platform::Value;
+
+namespace {
+
+// Room "1" of the shipped settings: items 1 to 3; level 1 pays 500 chips for one of each, level 2
+// 1,000 chips and 2 boosters for two of each, level 3 5 coins for three of each; a full claim
+// resets to level 1.
+class CollectionServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BackendOptions o;
+        o.db = ":memory:";
+        o.secret = "collections-secret";
+        o.dataDir = std::string(BINGO_SOURCE_DIR) + "/assets";
+        server = std::make_unique<Backend>(o, [] { return std::int64_t{1700000000}; });
+        ASSERT_TRUE(server->start());
+        auto player = server->players().login("guest:coll", "coll", "2026-12-26 10:00:00");
+        ASSERT_TRUE(player);
+        id = player->id;
+        ledger = std::make_unique<backend::DatabaseLedger>(server->database(), &server->collections());
+        ASSERT_TRUE(ledger->createTables());
+    }
+    void TearDown() override { server->stop(); }
+
+    // A round of room "1" that won these items, booked as the game server books it.
+    void roundWon(const char* items) {
+        Value rewards = Value::object();
+        rewards.set("coll_itms", platform::Json::parseOr(items, Value::object()));
+        ledger->roundRewards(std::to_string(id), "1", ++round, rewards);
+    }
+    Value call(const char* api, const Value& params) {
+        Value meta = Value::object();
+        meta.set("comm_sig", std::to_string(++batch));
+        meta.set("user_id", std::to_string(id));
+        meta.set("user_sig", server->signer().sign(std::to_string(id)));
+        Value env = Value::object();
+        env.set("meta", meta);
+        env.set("requests", Value::array({Value::array({api, params})}));
+        return server->gateway().process(env).get("response").at(0);
+    }
+    Value claim(int level) {
+        Value params = Value::object();
+        params.set("room_id", "1");
+        params.set("level", level);
+        return call("Collections.comColl", params);
+    }
+    Value reset() {
+        Value params = Value::object();
+        params.set("room_id", "1");
+        return call("Collections.rstColl", params);
+    }
+    Value record() {
+        const Value list = call("User.get", Value::array()).get("collections");
+        return list.length() == 1 ? list.at(0) : Value(nullptr);
+    }
+    backend::Player stored() { return *server->players().find(id); }
+
+    std::unique_ptr<Backend> server;
+    std::unique_ptr<backend::DatabaseLedger> ledger;
+    std::int64_t id = 0;
+    int round = 0;
+    int batch = 0;
+};
+
+TEST_F(CollectionServiceTest, ClaimsAreJudgedOnTheStoredItemsAndPaidOnce) {
+    const auto start = stored();
+    struct Step {
+        const char* won;   // items a round wins before the call, or null
+        int claimLevel;    // 0: a reset
+        bool paid;
+        std::int64_t chips, coins, boosters;  // totals gained since the start
+        int mstCount;
+    } steps[] = {
+        {nullptr, 1, false, 0, 0, 0, 0},                // nothing collected
+        {R"({"1": 1, "2": 1})", 1, false, 0, 0, 0, 0},  // two of three
+        {R"({"3": 1, "9": 4})", 2, false, 0, 0, 0, 0},  // not the current level; item 9 is not the room's
+        {nullptr, 1, true, 500, 0, 0, 1},
+        {nullptr, 1, false, 500, 0, 0, 1},              // claimed already
+        {nullptr, 0, false, 500, 0, 0, 1},              // a reset before the last level
+        {R"({"1": 2, "2": 2, "3": 1})", 2, false, 500, 0, 0, 1},  // counts went back to 0 on level up
+        {R"({"3": 1})", 2, true, 1500, 0, 2, 2},
+        {R"({"1": 3, "2": 3, "3": 3})", 3, true, 1500, 5, 2, 3},
+        {nullptr, 3, false, 1500, 5, 2, 3},
+        {nullptr, 0, true, 1500, 5, 2, 1},
+        {nullptr, 0, false, 1500, 5, 2, 1},             // nothing left to reset
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(n++);
+        if (step.won) roundWon(step.won);
+        const Value answer = step.claimLevel > 0 ? claim(step.claimLevel) : reset();
+        EXPECT_EQ(!answer.has("error"), step.paid) << platform::Json::stringify(answer);
+        const auto now = stored();
+        EXPECT_EQ(now.chips - start.chips, step.chips);
+        EXPECT_EQ(now.coins - start.coins, step.coins);
+        EXPECT_EQ(now.boosters - start.boosters, step.boosters);
+        EXPECT_EQ(record().get("mst_count").toInt(), step.mstCount);
+    }
+    // After the reset the player starts level 2 again with nothing collected.
+    const Value last = record();
+    EXPECT_EQ(last.get("itm_1").toInt(), 0);
+    EXPECT_FALSE(last.has("itm_9"));
+}
+
+TEST_F(CollectionServiceTest, BadCallsAreRefusedWithAReason) {
+    Value noRoom = Value::object();
+    noRoom.set("level", 1);
+    EXPECT_EQ(call("Collections.comColl", noRoom).get("message").toString(), "room_id is missing");
+    Value noCollection = Value::object();
+    noCollection.set("room_id", "11");
+    noCollection.set("level", 1);
+    EXPECT_EQ(call("Collections.comColl", noCollection).get("message").toString(), "the room has no collection");
+    Value unknown = Value::object();
+    unknown.set("room_id", "no such room");
+    EXPECT_TRUE(call("Collections.rstColl", unknown).has("error"));
+}
+
+}  // namespace
