@@ -92,16 +92,17 @@ def chip(x, y, d=22):
 
 def info_clip():
     """Frame 1: a figure and its text; frame 2: the count-down."""
+    def on(frame, node):
+        node["frames"] = [frame, frame]
+        return node
     return {"kind": "MovieClip", "frames": 2, "children": [
         {"shape": "roundRect", "width": 556, "height": 110, "corner": 30, "gradient": grad("#3B2370", "#241450"),
          "line": GOLD, "lineWidth": 3},
-        {"frames": [1, 1], "children": [text("", 40, "#FFC933", 16, 24, 150, name="info1Txt", outline="#7A3A00",
-                                             font=TITLE)]},
-        {"frames": [1, 1], "children": [text("", 20, "#FFFFFF", 170, 40, 370, name="info2Txt", align="left")]},
-        {"frames": [2, 2], "children": [
-            text("NEXT ROUND IN", 16, "#FFFFFF", 0, 14, 556),
-            text("", 40, "#FFC933", 0, 40, 556, name="info2Txt", outline="#7A3A00", font=TITLE),
-            text("", 12, "#FFFFFF", 0, 0, 10, name="info1Txt")]}]}
+        on(1, text("", 40, "#FFC933", 16, 24, 150, name="info1Txt", outline="#7A3A00", font=TITLE)),
+        on(1, text("", 20, "#FFFFFF", 170, 40, 370, name="info2Txt", align="left")),
+        on(2, text("NEXT ROUND IN", 16, "#FFFFFF", 0, 12, 556)),
+        on(2, text("", 40, "#FFC933", 0, 38, 556, name="info2Txt", outline="#7A3A00", font=TITLE)),
+        on(2, text("", 12, "#FFFFFF", 0, 0, 10, name="info1Txt"))]}
 
 
 def buy_card_screen():

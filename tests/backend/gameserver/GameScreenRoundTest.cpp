@@ -9,6 +9,8 @@
 #include "backend/Database.h"
 #include "backend/PlayerStore.h"
 #include "backend/gameserver/DatabaseLedger.h"
+#include "bingo/commands/store/CmdPlayerChangeStat.h"
+#include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
 #include "bingo/root/UILayoutPC.h"
@@ -66,11 +68,8 @@ protected:
         player->initData(key, parse(R"({"user_info": {"name": "Player", "fname": "Pia", "xp": 420, "level": 3,
             "chips": )" + std::to_string(backend::PlayerStore::kStartChips) + R"(, "boosters": 4, "keys": 1},
             "soloBingo": {}})"));
-        // The player's counters change as the stat command changes them.
-        context->eventDispatcher()->addEventListener(PlayerStatChangeEvent::SET_VALUES, [this](platform::events::Event& e) {
-            auto& change = static_cast<PlayerStatChangeEvent&>(e);
-            if (change.statType() == PlayerStatChangeEvent::TYPE_CHIPS) player->setChips(key, change.qty());
-        });
+        context->commandMap()->mapEvent(PlayerStatChangeEvent::SET_VALUES, platform::mvc::ClassRef::of<CmdPlayerChangeStat>(),
+                                        platform::mvc::ClassRef::of<PlayerStatChangeEvent>());
 
         backend::GameServerOptions options;
         options.password = testsupport::kZonePassword;

@@ -13,9 +13,14 @@ using platform::display::DisplayObjectContainer;
 using platform::display::MovieClip;
 using platform::display::TextField;
 
-// The buy-card screen on its own, as its mediator drives it.
+// The buy-card screen on its own, driven as its mediator drives it; what it sends for the
+// context is put on the bus as the mediator would.
 class BuyCardViewTest : public GameScreenFixture {
 protected:
+    void SetUp() override {
+        GameScreenFixture::SetUp();
+        context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<BuyCardView>());
+    }
     std::shared_ptr<BuyCardView> makeView(int cost, int level) {
         env->set("isAIRBuild", true);
         player->initData(ModelKeys::model(), *platform::Json::parse(R"({"user_info": {"xp": 50, "level": )" +
@@ -24,6 +29,10 @@ protected:
         view->init(pool, locale, 4, cost, room);
         view->bingoPlayer(player);
         view->disableCardsForLevel(level);
+        view->addEventListener(core::BaseView::DISPATCH_CONTEXT_EVENT, [this](platform::events::Event& e) {
+            auto wrapped = static_cast<core::GameEvent&>(e).eventData()->data().native<core::GameEvent>();
+            if (wrapped) dispatch(wrapped);
+        });
         root->addChild(view);
         return view;
     }

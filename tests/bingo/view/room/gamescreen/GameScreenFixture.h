@@ -37,11 +37,19 @@ protected:
         }
         for (const auto* table : {&roomLibrary(), &buyCardLibrary()})
             for (const auto& [linkage, key] : *table) pool->setAsset(key, space.getDefinition(linkage + suffix));
-        pool->setAsset("hudHome", space.getDefinition("RsPC_HUD_Home" + suffix));
+        // The HUD library is drawn for the device only.
+        pool->setAsset("hudHome", space.getDefinition("RsPC_HUD_Home_2x"));
         for (const auto& [view, mediator] : MediatorsListRoomView().getList()) {
             if (view == platform::mvc::ClassRef::of<CardView>() || view == platform::mvc::ClassRef::of<CellView>()) continue;
             context->mediatorMap()->mapView(view, mediator);
         }
+        // The game's own texts, as the screens show them.
+        std::ifstream texts(std::string(BINGO_SOURCE_DIR) + "/assets/locale/en.xml");
+        locale = std::make_shared<core::LocaleXML>();
+        locale->initialize(*platform::xml::XmlDocument::parse(
+            std::string{std::istreambuf_iterator<char>(texts), std::istreambuf_iterator<char>()}));
+        injector().unmap<core::LocaleXML>();
+        injector().mapValue(locale);
         auto bus = context->eventDispatcher();
         for (const char* type : kRecorded) {
             bus->addEventListener(type, [this](platform::events::Event& e) {
@@ -72,10 +80,10 @@ protected:
     void addCards(int count) {
         auto message = recordedJoin();
         // The recorded round has two cards; more are copies under the next ids.
-        const auto recorded = message.get("cards");
+        const auto recorded = CardRecord::joinedCards(message.get("cards"), 5, 5);
         auto list = platform::Value::array();
         for (int id = 0; id < count; ++id) {
-            auto copy = core::Utilities::cloneObj(recorded.at(static_cast<std::size_t>(id % 2)));
+            auto copy = recorded[static_cast<std::size_t>(id % 2)].deepCopy();
             copy.set("id", id);
             list.push(copy);
         }

@@ -107,7 +107,7 @@ TEST_F(GameScreenView, TheBallCallerShowsTheNewestBigAndSlidesTheOthersAlongItsR
     ASSERT_TRUE(caller);
     screen->newNumberCall(callOf(7));
     ASSERT_EQ(caller->balls().size(), 1u) << "the first ball is shown at once";
-    EXPECT_EQ(gameSounds(), (std::vector<std::string>{"B7"}));
+    EXPECT_EQ(gameSounds(), (std::vector<std::string>{"b7"}));
     EXPECT_DOUBLE_EQ(caller->balls()[0].display->x(), 58);
     EXPECT_DOUBLE_EQ(caller->balls()[0].display->scale(), 1);
     EXPECT_TRUE(screen->numberChart());
@@ -121,7 +121,7 @@ TEST_F(GameScreenView, TheBallCallerShowsTheNewestBigAndSlidesTheOthersAlongItsR
     EXPECT_EQ(caller->balls()[0].number, 20);
     EXPECT_DOUBLE_EQ(caller->balls()[1].display->x(), 233);
     EXPECT_NEAR(caller->balls()[1].display->scale(), 0.675, 1e-9);
-    EXPECT_EQ(gameSounds().back(), "I20");
+    EXPECT_EQ(gameSounds().back(), "i20");
 
     for (int n : {31, 46, 61, 8, 22, 35, 50}) {
         screen->newNumberCall(callOf(n));
