@@ -66,8 +66,9 @@ def cards_clip():
     frames = []
     for n in range(1, 5):
         w = 64 if n < 3 else 52
-        gap = w + 6
-        left = cx - (n * gap - 6) / 2
+        # Side by side where they fit in the slot, fanned over each other where they do not.
+        gap = w + 6 if n < 3 else (164 - w) / (n - 1)
+        left = cx - (gap * (n - 1) + w) / 2
         parts = []
         for i in range(n):
             parts += mini_card(left + i * gap, y + (4 if i % 2 else 0), w)

@@ -196,14 +196,15 @@ void BuyCardView::addRoomLogo(const DisplayObjectPtr& logo) {
     auto v = [](std::size_t i, double fallback) { return layoutAt(UILayoutKeys::ROOM_BUY_CARD, i, fallback); };
     _roomLogo = logo;
     addChild(logo);
-    logo->setX(v(0, 65) + v(6, 39) + core::UIUtils::halvedAsInteger(v(8, 230)));
-    logo->setY(v(1, 105) + v(7, 80) + core::UIUtils::halvedAsInteger(v(9, 123)));
-    const double w = logo->width(), h = logo->height();
-    if (w > 0 && h > 0) {
-        const double scale = std::min(v(8, 230) / w, v(9, 123) / h);
-        logo->setScaleX(logo->scaleX() * scale);
-        logo->setScaleY(logo->scaleY() * scale);
-    }
+    const double cx = v(0, 65) + v(6, 39) + core::UIUtils::halvedAsInteger(v(8, 230));
+    const double cy = v(1, 105) + v(7, 80) + core::UIUtils::halvedAsInteger(v(9, 123));
+    // Fitted to the box and centred on it; a logo drawn about its origin has its origin there.
+    const Rectangle box = logo->getBounds(logo.get());
+    const double scale = box.width > 0 && box.height > 0 ? std::min(v(8, 230) / box.width, v(9, 123) / box.height) : 1;
+    logo->setScaleX(scale);
+    logo->setScaleY(scale);
+    logo->setX(cx - (box.x + box.width / 2) * scale);
+    logo->setY(cy - (box.y + box.height / 2) * scale);
 }
 
 void BuyCardView::buyCardSuccess(int cards) {

@@ -22,6 +22,8 @@ void BuyCardViewCardSlot::init(const std::shared_ptr<core::AssetsClassPool>& poo
     if (!_display) return;
     addChild(_display);
     if (auto cards = std::dynamic_pointer_cast<MovieClip>(part("cardMc"))) cards->gotoAndStop(_cardCount);
+    // The arrow waits on its first frame until the tutorial asks for it.
+    if (auto arrow = std::dynamic_pointer_cast<MovieClip>(part("arrowBtn"))) arrow->gotoAndStop(1);
     if (auto field = std::dynamic_pointer_cast<TextField>(part("txt"))) field->setText(std::to_string(price));
     if (auto badge = std::dynamic_pointer_cast<DisplayObjectContainer>(part("discountMc"))) {
         badge->setVisible(discount > 0);

@@ -78,10 +78,16 @@ void ChatView::addMsg(core::nsViewSetter, const std::string& name, const std::st
         field->setText(text);
         return field;
     };
-    // Two blanks per character of the name, a multi-byte character counting once.
+    // Two blanks per character of the name, a multi-byte character counting once, and more
+    // where the font's blanks are narrower than the name and its colon: the message's first
+    // line starts after the name.
     std::string blanks;
     for (const char c : name)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) blanks += "  ";
+    auto nameWidth = makeField(name + ": ", NAME_COLOR)->textWidth();
+    for (auto probe = makeField(blanks, MESSAGE_COLOR); probe->textWidth() < nameWidth && blanks.size() < 400;
+         probe->setText(blanks))
+        blanks += " ";
     Entry entry;
     entry.display = std::make_shared<core::FlashSprite>();
     entry.name = makeField(name + ":", NAME_COLOR);

@@ -54,6 +54,9 @@ void GameScreenView::init(const std::shared_ptr<core::AssetsClassPool>& classPoo
         const auto at = UILayout::getPos(UILayoutKeys::HUD_ICON_TOP_LEFT).value_or(Point{20, 20});
         _homeButton->setX(0.3 * at.x);
         _homeButton->setY(0.3 * at.y);
+        // The HUD's icon is drawn for the HUD's row; here it sits in the ball caller's corner.
+        _homeButton->setScaleX(HOME_BUTTON_SCALE);
+        _homeButton->setScaleY(HOME_BUTTON_SCALE);
         _homeListener = _homeButton->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) {
             if (auto request = PopupByName::request("com.torvik.bingo.view.popups::PopupSettings",
                                                     std::make_shared<PopupVOSettings>(true))) {

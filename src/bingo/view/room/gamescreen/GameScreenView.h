@@ -29,6 +29,7 @@ public:
     static constexpr int COMP_COLL_PATTERN_ICONS = 5;
     static constexpr int COMP_NUMBER_CHART = 6;
     static constexpr int SLOT_COUNT = 7;
+    static constexpr double HOME_BUTTON_SCALE = 0.6;
     static constexpr const char* UNKNOWN_COMPONENT = "Unknown type of compoments in gameScreen ";
 
     // The viewport's full-screen offset x at the last set-up: zero or negative.

@@ -55,14 +55,15 @@ void RoomInfoView::addRoomLogo(const DisplayObjectPtr& logo) {
     if (_logo && _logo->parent()) _logo->parent()->removeChild(_logo);
     _logo = logo;
     const double px = _display ? _display->x() : 0, py = _display ? _display->y() : 0;
-    logo->setX(px + _boxX + core::UIUtils::halvedAsInteger(_boxW));
-    logo->setY(py + _boxY + core::UIUtils::halvedAsInteger(_boxH));
-    const double w = logo->width(), h = logo->height();
-    if (w > 0 && h > 0) {
-        const double scale = std::min(_boxW / w, _boxH / h);
-        logo->setScaleX(logo->scaleX() * scale);
-        logo->setScaleY(logo->scaleY() * scale);
-    }
+    const double cx = px + _boxX + core::UIUtils::halvedAsInteger(_boxW);
+    const double cy = py + _boxY + core::UIUtils::halvedAsInteger(_boxH);
+    // Fitted to the box and centred on it; a logo drawn about its origin has its origin there.
+    const Rectangle box = logo->getBounds(logo.get());
+    const double scale = box.width > 0 && box.height > 0 ? std::min(_boxW / box.width, _boxH / box.height) : 1;
+    logo->setScaleX(scale);
+    logo->setScaleY(scale);
+    logo->setX(cx - (box.x + box.width / 2) * scale);
+    logo->setY(cy - (box.y + box.height / 2) * scale);
     addChild(logo);
 }
 

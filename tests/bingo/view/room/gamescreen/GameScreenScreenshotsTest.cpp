@@ -81,26 +81,7 @@ protected:
         host.advance(800);
         auto info = std::dynamic_pointer_cast<RoomInfoView>(gameScreen->components()[1]);
         info->updateInfo(38, 6, locale);
-        auto logo = std::make_shared<Shape>();
-        logo->graphics().beginGradientFill(GradientType::Linear, {0xFF7AC6, 0xD6246E}, {1, 1}, {0, 255},
-                                           Matrix::gradientBox(240, 110, 3.14159265 / 2));
-        logo->graphics().drawRoundRect(0, 0, 240, 110, 40);
-        logo->graphics().endFill();
-        auto logoText = std::make_shared<TextField>();
-        TextFormat format("Changa One", 38, 0xFFFFFF, true);
-        format.align = TextFormatAlign::Center;
-        logoText->setDefaultTextFormat(format);
-        logoText->setWidth(240);
-        logoText->setY(24);
-        logoText->setText("GARDEN");
-        auto logoArt = std::make_shared<Sprite>();
-        logoArt->addChild(logo);
-        logoArt->addChild(logoText);
-        logo->setX(-120);
-        logo->setY(-55);
-        logoText->setX(-120);
-        logoText->setY(-31);
-        info->addRoomLogo(logoArt);
+        info->addRoomLogo(roomLogo());
         for (auto [name, text] : std::vector<std::pair<std::string, std::string>>{
                  {"Ann", "hi everyone!"}, {"Marco", "good luck :)"}, {"Ines", "need 33!!"}, {"Ann", "so close"},
                  {"Tom", "yay first bingo"}}) {
@@ -114,12 +95,26 @@ protected:
         host.advance(1500);
     }
 
+    // The logo of the room's promotion art, as the room's logo asset brings it.
+    DisplayObjectPtr roomLogo() {
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/art/room_promos.json");
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        auto library = platform::art::ArtLibraryReader::read(text, &error);
+        EXPECT_TRUE(library) << error;
+        space.define(library);
+        auto promo = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition("RoomPromo_1")->create());
+        return promo ? promo->getChildByName("logo") : nullptr;
+    }
+
     int windowW = 2048, windowH = 1536;
     double offset = 0;
 };
 
 TEST_F(GameScreenShots, BuyCardScreen) {
     window(2048, 1536);
+    // Set up here as its mediator would, at a card cost of 50.
+    context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<BuyCardView>());
     env->set("isAIRBuild", true);
     player->initData(ModelKeys::model(), *platform::Json::parse(R"({"user_info": {"xp": 80, "level": 2}})"));
     auto view = std::make_shared<BuyCardView>();
@@ -128,6 +123,7 @@ TEST_F(GameScreenShots, BuyCardScreen) {
     view->disableCardsForLevel(2);
     view->setMsgTimer(25, false);
     root->addChild(view);
+    view->addRoomLogo(roomLogo());
     host.advance(1000);
     shoot("buycard_screen.png");
     view->cleanUp();

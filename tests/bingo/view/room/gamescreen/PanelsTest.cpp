@@ -65,8 +65,8 @@ TEST_F(GameScreenPanels, RoomInfoCountsAndPulsesOnlyWhenFewBingosAreLeft) {
     logo->graphics().endFill();
     info->addRoomLogo(logo);
     EXPECT_DOUBLE_EQ(logo->scaleX(), 0.5);
-    EXPECT_DOUBLE_EQ(logo->x(), 0 + 42 + 61);
-    EXPECT_DOUBLE_EQ(logo->y(), 8 - 3 + 30);
+    EXPECT_DOUBLE_EQ(logo->x(), 0 + 42 + 61 - 61) << "centred in the box";
+    EXPECT_DOUBLE_EQ(logo->y(), 8 - 3 + 30 - 15);
 }
 
 TEST_F(GameScreenPanels, ChatShowsPlainTextNewestAtTheBottomAndKeepsABoundedList) {
@@ -83,15 +83,21 @@ TEST_F(GameScreenPanels, ChatShowsPlainTextNewestAtTheBottomAndKeepsABoundedList
     auto& entries = panel->chat()->entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name->text(), "Ann:");
-    EXPECT_EQ(entries[0].message->text(), "      hi");
-    EXPECT_EQ(entries[1].message->text(), "    <b>win</b> &amp;") << "other players' text is never markup";
+    const std::string& first = entries[0].message->text();
+    EXPECT_GE(first.size(), 8u);
+    EXPECT_EQ(first.substr(0, 6), "      ") << "two blanks per character of the name at least";
+    EXPECT_EQ(first.substr(first.find_first_not_of(' ')), "hi");
+    EXPECT_GE(entries[0].message->textWidth(), entries[0].name->textWidth()) << "the message starts after the name";
+    const std::string& second = entries[1].message->text();
+    EXPECT_EQ(second.substr(second.find_first_not_of(' ')), "<b>win</b> &amp;") << "other players' text is never markup";
     EXPECT_GT(entries[1].display->y(), entries[0].display->y());
 
     for (int i = 0; i < 100; ++i)
         server(core::BingoSFSEvent::PUBLIC_MSG, R"({"sndr_info": {"fname": "Cy"}, "message": "line )" + std::to_string(i) + R"("})");
     ASSERT_EQ(entries.size(), ChatView::MAX_MESSAGES);
-    EXPECT_EQ(entries.back().message->text(), "    line 99");
-    EXPECT_EQ(entries.front().message->text(), "    line " + std::to_string(100 - ChatView::MAX_MESSAGES));
+    auto words = [](const std::string& text) { return text.substr(text.find_first_not_of(' ')); };
+    EXPECT_EQ(words(entries.back().message->text()), "line 99");
+    EXPECT_EQ(words(entries.front().message->text()), "line " + std::to_string(100 - ChatView::MAX_MESSAGES));
     auto body = panel->chat()->body();
     const auto& newest = entries.back();
     EXPECT_NEAR(body->y() + newest.display->y() + newest.display->height(), panel->chat()->windowHeight(), 20)

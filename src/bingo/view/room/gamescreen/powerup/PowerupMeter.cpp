@@ -68,6 +68,8 @@ void PowerupMeter::init(core::nsViewSetter key, const std::shared_ptr<core::Asse
     }
     _localeXML = extra.locale;
     setLabel(LABEL_IDLE);
+    // The art stays on its first frame, so the animators put into it stay there.
+    if (auto clip = std::dynamic_pointer_cast<MovieClip>(_display)) clip->gotoAndStop(1);
 
     auto wrap = [&](const char* name, const char* script, int frames) -> std::shared_ptr<core::ScriptAnimator> {
         auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(part(name));
