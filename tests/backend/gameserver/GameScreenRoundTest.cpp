@@ -77,7 +77,8 @@ protected:
         options.settingsXml = kRoomSettingsXml;
         options.timings = testsupport::fastTimings();
         options.timings.startCountDownSeconds = 4;
-        options.timings.callIntervalMs = 15;
+        // Calls far enough apart in real time for the screens' animations to run between them.
+        options.timings.callIntervalMs = 30;
         options.seed = 11;
         options.ledger = ledger;
         server = std::make_unique<backend::GameServer>(options);
@@ -128,7 +129,7 @@ protected:
     bool offline() const { return GetParam(); }
     bool pump(const std::function<bool()>& done, int steps = 60000) {
         for (int i = 0; i < steps && !done(); ++i) {
-            host.advance(offline() ? 40 : 10);
+            host.advance(40);
             http.poll();
             core::Utilities::httpClient().poll();
             if (other) other->client.poll();

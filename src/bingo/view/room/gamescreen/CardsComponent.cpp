@@ -91,6 +91,8 @@ void CardsComponent::applyPowerup(const std::shared_ptr<VOPlacePowerupOnCards>& 
     if (!anim) return;
     setEnabled(false);
     _powerups.push_back(anim);
+    // The animation lies over the cards; it never takes their taps itself.
+    anim->setEnabled(false);
     anim->setX(layoutAt(UILayoutKeys::POW_APPLY, 0, 301));
     anim->setY(layoutAt(UILayoutKeys::POW_APPLY, 1, 390));
     addChild(anim);
