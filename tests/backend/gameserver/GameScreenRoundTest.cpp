@@ -11,10 +11,12 @@
 #include "backend/gameserver/DatabaseLedger.h"
 #include "bingo/commands/store/CmdPlayerChangeStat.h"
 #include "bingo/events/BingoGameEvent.h"
+#include "bingo/events/PlayerEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/support/RoomFixture.h"
+#include "bingo/view/room/buycard/BuyCardMediator.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/card/CardView.h"
 #include "bingo/view/room/gamescreen/CardsComponent.h"
@@ -258,6 +260,43 @@ TEST_P(GameScreenRound, ARefusedPurchaseGivesTheChipsBack) {
     EXPECT_EQ(player->chips(), before - 20);
     ASSERT_TRUE(pump([&] { return player->chips() == before; })) << "given back on the refusal";
     EXPECT_EQ(buyCardView()->currentState(), 0) << "the slots are back";
+}
+
+TEST_P(GameScreenRound, ShortChipsAskForChipsAndBuyNothing) {
+    std::vector<Value> requests;
+    int purchases = 0;
+    context->eventDispatcher()->addEventListener(PlayerEvent::SHOW_NOT_ENOUGH_FUNDS, [&](platform::events::Event& e) {
+        requests.push_back(static_cast<core::GameEvent&>(e).eventData()->data());
+    });
+    context->eventDispatcher()->addEventListener(core::SmartFoxConnectorEvent::BUY_CARD,
+                                                 [&](platform::events::Event&) { ++purchases; });
+    enter("room_5_card4");
+    ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; }));
+    player->setChips(key, 30 - player->chips());
+    tap(*buyCardView()->cardBuyState()->slots()[3]);
+    ASSERT_EQ(requests.size(), 1u) << "40 chips are more than the 30 the player has";
+    EXPECT_EQ(requests[0].get("type").toInt(), 0) << "the store's chips tab";
+    EXPECT_FALSE(requests[0].get("calledAfterHeRanOut").toBool());
+    EXPECT_EQ(player->chips(), 30);
+    EXPECT_EQ(buyCardView()->currentState(), 0);
+    EXPECT_EQ(purchases, 0);
+    tap(*buyCardView()->cardBuyState()->slots()[2]);
+    EXPECT_EQ(player->chips(), 0) << "chips equal to the price buy";
+    EXPECT_EQ(purchases, 1);
+}
+
+TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
+    if (offline()) GTEST_SKIP() << "the offline game server always answers";
+    enter("room_5_card4");
+    ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; }));
+    server->stop();
+    const int before = player->chips();
+    tap(*buyCardView()->cardBuyState()->slots()[0]);
+    EXPECT_EQ(player->chips(), before - 10);
+    host.advance(BuyCardMediator::PURCHASE_REPLY_TIMEOUT_MS - 100);
+    EXPECT_EQ(player->chips(), before - 10) << "held back while an answer may still come";
+    ASSERT_TRUE(pump([&] { return player->chips() == before; }, 100)) << "given back once none came in time";
+    EXPECT_EQ(buyCardView()->currentState(), 0);
 }
 
 TEST_P(GameScreenRound, ASecondClientSeesTheChatLineAndTheBingo) {
