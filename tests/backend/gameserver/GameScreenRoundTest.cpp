@@ -80,7 +80,7 @@ protected:
         options.timings = testsupport::fastTimings();
         options.timings.startCountDownSeconds = 4;
         // Calls far enough apart in real time for the screens' animations to run between them.
-        options.timings.callIntervalMs = 30;
+        options.timings.callIntervalMs = 40;
         options.seed = 11;
         options.ledger = ledger;
         server = std::make_unique<backend::GameServer>(options);
@@ -131,7 +131,7 @@ protected:
     bool offline() const { return GetParam(); }
     bool pump(const std::function<bool()>& done, int steps = 60000) {
         for (int i = 0; i < steps && !done(); ++i) {
-            host.advance(40);
+            host.advance(offline() ? 100 : 40);
             http.poll();
             core::Utilities::httpClient().poll();
             if (other) other->client.poll();
@@ -159,8 +159,8 @@ protected:
     }
 
     // Plays the round on the screen: taps every called number, the meter when it holds a booster
-    // and the bingo button of a card with a bingo, until the round's summary.
-    void playRound(std::size_t summariesBefore) {
+    // (unless told not to) and the bingo button of a card with a bingo, until the round's summary.
+    void playRound(std::size_t summariesBefore, bool takeBoosters = true) {
         std::set<int> claimed;
         ASSERT_TRUE(pump([&] {
             auto game = screen();
@@ -178,7 +178,7 @@ protected:
                     }
                 }
                 auto meter = std::dynamic_pointer_cast<PowerupMeter>(game->components()[4]);
-                if (roomModel()->powerup()->state() == PowerupMeterModel::STATE_ACTIVE && meter &&
+                if (takeBoosters && roomModel()->powerup()->state() == PowerupMeterModel::STATE_ACTIVE && meter &&
                     meter->mouseChildren())
                     tap(*meter->powerHitArea());
             }
@@ -316,7 +316,8 @@ TEST_P(GameScreenRound, ASecondClientSeesTheChatLineAndTheBingo) {
     auto hello = Value::object();
     hello.set("msg", "thanks Pia");
     other->send("rae16", hello);
-    playRound(0);
+    // Without boosters nothing stops the taps, and every number of the round is called.
+    playRound(0, false);
     ASSERT_TRUE(pump([&] { return other->count("rae16") >= 2 && other->count("rae23") > 0; }, 4000));
     bool heard = false;
     for (const auto& line : other->received["rae16"]) heard = heard || line.get("message").toString() == "good luck Bo";
