@@ -30,6 +30,15 @@ public:
     // Writes the player's level and counters back.
     bool saveProgress(const Player& player);
 
+    // Signed changes to a player's level and counters.
+    struct Delta {
+        std::int64_t xp = 0, level = 0, chips = 0, coins = 0, boosters = 0, keys = 0;
+    };
+    // Adds the changes in one statement, so that what others book meanwhile (the game server's
+    // purchases and rewards) is never written over. Refused (false) when a counter would go below
+    // 0, or when expectedLevel is given and the stored level is another.
+    bool addProgress(std::int64_t id, const Delta& delta, std::optional<std::int64_t> expectedLevel = std::nullopt);
+
 private:
     std::optional<Player> select(const char* sql, const std::string* key, std::int64_t id);
 

@@ -132,12 +132,14 @@ Value RemotingGateway::levelUp(const Value& params, std::int64_t userId) {
     if (level == player->level) return PlayerRecord::levelRange(level);
     if (level != player->level + 1) return failedEntry(kErrorRefused, "not the next level");
     const Value reward = PlayerRecord::levelReward(player->level);
-    player->chips += reward.get("1").toInt64();
-    player->coins += reward.get("2").toInt64();
-    player->boosters += reward.get("3").toInt64();
-    player->keys += reward.get("4").toInt64();
-    player->level = level;
-    if (!players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
+    PlayerStore::Delta paid;
+    paid.level = 1;
+    paid.chips = reward.get("1").toInt64();
+    paid.coins = reward.get("2").toInt64();
+    paid.boosters = reward.get("3").toInt64();
+    paid.keys = reward.get("4").toInt64();
+    // Only from the level read above: a second call racing this one pays nothing.
+    if (!players_.addProgress(userId, paid, player->level)) return failedEntry(kErrorRefused, "not saved");
     return PlayerRecord::levelRange(level);
 }
 
@@ -153,20 +155,22 @@ Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
     static const char* const kTypes[] = {"2", "1", "3", "1"};
     static const std::int64_t kQuantities[] = {500, 250, 2, 400};
     Value rewards = Value::array();
+    PlayerStore::Delta paid;
     for (std::int64_t i = 0; i < opened; ++i) {
         const std::size_t pick = static_cast<std::size_t>((player->level + player->keys + i) % 4);
         Value reward = Value::object();
         reward.set(kTypes[pick], std::to_string(kQuantities[pick]));
         if (pick == 0)
-            player->coins += kQuantities[pick];
+            paid.coins += kQuantities[pick];
         else if (pick == 2)
-            player->boosters += kQuantities[pick];
+            paid.boosters += kQuantities[pick];
         else
-            player->chips += kQuantities[pick];
+            paid.chips += kQuantities[pick];
         rewards.push(platform::Json::stringify(reward));
     }
-    player->keys -= opened;
-    if (opened > 0 && !players_.saveProgress(*player)) return failedEntry(kErrorRefused, "not saved");
+    paid.keys = -opened;
+    // The keys are checked again where they are spent, so two calls at once never open more.
+    if (opened > 0 && !players_.addProgress(userId, paid)) return failedEntry(kErrorRefused, "not saved");
     return rewards;
 }
 

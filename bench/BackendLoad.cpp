@@ -26,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -94,6 +95,9 @@ private:
 
     void onText(const std::string& text) {
         if (text.front() != '<') {
+            // Most of the traffic is other players' news; only what a player acts on is parsed, so
+            // that the farm measures the server rather than itself.
+            if (!wanted(codeOf(text))) return;
             if (auto data = ExtensionMessage::parseResponse(text)) onMessage(*data);
             return;
         }
@@ -115,6 +119,20 @@ private:
             params.set("3", Value(-1));
             send("qdz30", params);
         }
+    }
+
+    static std::string_view codeOf(const std::string& text) {
+        static constexpr std::string_view kKey = "\"aevt\":\"";
+        const auto at = text.find(kKey);
+        if (at == std::string::npos) return {};
+        const auto start = at + kKey.size();
+        const auto end = text.find('"', start);
+        return end == std::string::npos ? std::string_view() : std::string_view(text).substr(start, end - start);
+    }
+    static bool wanted(std::string_view code) {
+        for (std::string_view handled : {"qdz30", "rae24", "rae19", "rae05", "rae11", "rae25", "rae10", "rae08"})
+            if (code == handled) return true;
+        return false;
     }
 
     void buy() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The collection popup's art: the popup and its item cell (part of library 26, merged in by
-make_hud_popup_art.py) and the collection-complete animation (asset 76).
+"""The collection popup's art: the popup and its item cell, the achievements popup and its row
+(part of library 26, merged in by make_hud_popup_art.py) and the collection-complete animation
+(asset 76).
 
     python3 scripts/art/collection_art.py      # writes collection_complete.json [76]
 
@@ -131,6 +132,32 @@ def popup():
     ]}
 
 
+def achievement_row():
+    """Drawn at a third of the stage scale: the popup scales its rows up. Three looks, one a frame."""
+    medals = [("#E3A76F", "#A8642E"), ("#E6E9EF", "#9AA3B2"), ("#FFE27A", GOLD_DARK)]
+    parts = [rect(70, 46, 550, 66, "#000000", corner=24, fill_alpha=0.18),
+             rect(70, 40, 550, 66, "#FFFDF5", corner=24, line=GOLD, lw=2)]
+    for frame, (top, bottom) in enumerate(medals, start=1):
+        parts += [circle(108, 73, 24, grad=lin(top, bottom), line=WHITE, lw=2, frames=[frame, frame]),
+                  star(108, 73, 14, WHITE, inner=0.5, frames=[frame, frame])]
+    parts += [
+        text(144, 44, 300, 26, 17, "", name="nameTxt", color="#A8124F", align="left"),
+        text(144, 72, 320, 30, 11, "", name="descTxt", color=PLUM, align="left"),
+        group(chip_icon(486, 58, 10)),
+        text(500, 48, 110, 22, 14, "", name="chipsTxt", color=PLUM, align="left"),
+        circle(486, 88, 10, grad=lin(GOLD_LIGHT, GOLD_DARK), line=WHITE, lw=1),
+        text(500, 78, 110, 22, 14, "", name="coinsTxt", color=PLUM, align="left"),
+    ]
+    return {"kind": "MovieClip", "frames": 3, "children": parts}
+
+
+def achievements_popup():
+    return {"children": [
+        text(486, 168, 940, 100, 60, "Achievements", outline="#5A0A2E"),
+        text(224, 270, 1500, 46, 30, "", name="footerTxt", color=PLUM),
+    ]}
+
+
 def symbols():
     """The collection popup's symbols of library 26."""
     return {
@@ -141,6 +168,8 @@ def symbols():
         "RsPC_CollectionArrow_2x": arrow_clip(),
         "RsPC_PopupCollections_1_1024_2x": popup(),
         "RsPC_PopupCollectionPatternSlot_1024_2x": item_cell(),
+        "RsPC_PopupAchievement_1_1024_2x": achievements_popup(),
+        "RsPC_PopupAchievement_Slot_1024_2x": achievement_row(),
     }
 
 

@@ -7,12 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/PlayerRecord.h"
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/gameserver/DatabaseLedger.h"
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/player/collection/CollectionModel.h"
+#include "bingo/models/room/RoomModel.h"
 #include "bingo/services/LevelUpService.h"
+#include "bingo/view/anim/AnimCollectionComplete.h"
+#include "bingo/view/anim/MediatorsListAnims.h"
+#include "bingo/view/popups/profile/PopupCollection.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/popups/PopupGameSummaryMediator.h"
 #include "bingo/view/popups/PopupLevelup.h"
@@ -42,6 +50,9 @@ protected:
         savedFolder = platform::storage::SharedObject::storageFolder();
         platform::storage::SharedObject::setStorageFolder(storage.path());
         ASSERT_TRUE(players.createTables());
+        ASSERT_TRUE(collections.createTables());
+        ASSERT_TRUE(collections.loadSettings(bingotest::readAsset("settings/game_setup.xml")));
+        gateway.setCollections(&collections);
         platform::net::NetConnection::setDefaultTransport(transport);
         for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
                  {"base_version", "17.0"}, {"device", "android"}, {"device_version", "13"}, {"lang", "EN"},
@@ -81,7 +92,9 @@ protected:
         boot.set("user_id", std::to_string(id));
         boot.set("user_sig", signer.sign(std::to_string(id)));
         injector().getInstance<core::AppParams>()->init(nsModelSetterKey(), boot);
-        signIn(backend::PlayerRecord::build(*stored, 1800000000));
+        Value record = backend::PlayerRecord::build(*stored, 1800000000);
+        record.set("collections", collections.records(id));
+        signIn(record);
     }
 
     std::shared_ptr<bingo::PopupGameSummary> summary(int xp, int chests) {
@@ -134,6 +147,7 @@ protected:
     backend::PlayerStore players{db};
     backend::SessionSigner signer{"loopback-secret"};
     backend::RemotingGateway gateway{players, signer, [] { return std::int64_t{1800000000}; }};
+    backend::CollectionService collections{db};
     std::shared_ptr<bingotest::GatewayTransport> transport = std::make_shared<bingotest::GatewayTransport>(gateway, host);
     std::shared_ptr<core::AMFBatchCaller> caller;
     std::vector<int> levelPopups;
@@ -230,6 +244,122 @@ TEST_F(HudLoopbackTest, SummaryOpensTheRoundsChestsThroughTheGatewayAndContinues
     click(continueOf(*popup));
     EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
     EXPECT_TRUE(hud);
+}
+
+// Room "1": one of each of its three items completes level 1 (500 chips), three of each level 3
+// (5 coins); a fully claimed collection resets to level 1.
+class CollectionLoopbackTest : public HudLoopbackTest {
+protected:
+    void SetUp() override {
+        HudLoopbackTest::SetUp();
+        for (const auto& pair : bingo::MediatorsListAnims().getList())
+            context->mediatorMap()->mapView(pair.viewClass, pair.mediatorClass);
+        injector().mapSingleton<bingo::RoomModel>();
+        injector().mapSingleton<backend::DatabaseLedger>();
+        context->eventDispatcher()->addEventListener(bingo::BingoUIEvent::SHOW_POPUP_COLLECTION, [this](platform::events::Event& e) {
+            auto vo = std::dynamic_pointer_cast<bingo::PopupVOCollection>(static_cast<core::GameEvent&>(e).eventData());
+            dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
+                core::PopupCreateEventVO::classOf<bingo::PopupCollection>(), vo)));
+        });
+    }
+    // Rounds of room "1" won these items on the server; then the client signs in.
+    void wonOnServer(const std::vector<const char*>& rounds) {
+        storedPlayer(6, 1600, 0);
+        backend::DatabaseLedger ledger(db, &collections);
+        ASSERT_TRUE(ledger.createTables());
+        int round = 0;
+        for (const char* items : rounds) {
+            Value rewards = Value::object();
+            rewards.set("coll_itms", platform::Json::parseOr(items, Value::object()));
+            ledger.roundRewards(std::to_string(id), "1", ++round, rewards);
+        }
+        Value record = backend::PlayerRecord::build(*players.find(id), 1800000000);
+        record.set("collections", collections.records(id));
+        signIn(record);
+        player->collections()->initFrom(nsModelSetterKey(), {"1"});
+    }
+    std::shared_ptr<bingo::PopupCollection> open() {
+        dispatch(std::make_shared<bingo::BingoUIEvent>(bingo::BingoUIEvent::SHOW_POPUP_COLLECTION,
+                                                       std::make_shared<bingo::PopupVOCollection>(std::string("room_1_card4"))));
+        host.advance(600);
+        for (const auto& popup : controller->activePopups())
+            if (auto found = std::dynamic_pointer_cast<bingo::PopupCollection>(popup)) return found;
+        return nullptr;
+    }
+    static platform::display::DisplayObjectPtr rewardButton(const bingo::PopupCollection& popup) {
+        for (std::size_t i = 0; i < popup.numChildren(); ++i) {
+            auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(popup.getChildAt(i));
+            auto footer = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("footerMc")) : nullptr;
+            if (footer) return footer->getChildByName("rewardBtn");
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(CollectionLoopbackTest, AClaimIsPaidOnceByTheServerAndTheClientShowsTheSame) {
+    wonOnServer({R"({"1": 1})", R"({"2": 1, "3": 1})"});
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->items().size(), 3u);
+    for (const auto& item : popup->items()) EXPECT_EQ(item->display()->currentFrame(), 1) << "each item found";
+    const auto before = *players.find(id);
+    const int clientChips = player->chips();
+    click(rewardButton(*popup));
+    host.advance(3000);
+    EXPECT_EQ(players.find(id)->chips, before.chips + 500) << "the server paid the level";
+    EXPECT_EQ(player->chips(), clientChips + 500);
+    EXPECT_FALSE(player->collCallSent) << "the server answered";
+    EXPECT_EQ(collections.records(id).at(0).get("mst_count").toInt(), 1);
+
+    // The same claim again, as a client that lost its state would send it.
+    Value params = Value::object();
+    params.set("room_id", "1");
+    params.set("level", 1);
+    dispatch(std::make_shared<core::AMFServerCallEvent>("Collections.comColl", params));
+    host.advance(3000);
+    EXPECT_EQ(players.find(id)->chips, before.chips + 500) << "a second claim pays nothing";
+}
+
+TEST_F(CollectionLoopbackTest, AResetPressedDuringTheLastClaimReachesTheServerAfterIt) {
+    wonOnServer({R"({"1": 1, "2": 1, "3": 1})"});
+    // Levels 1 and 2 claimed on the server, and three of each item for level 3.
+    std::string reason;
+    ASSERT_TRUE(collections.claim(id, "1", 1, &reason)) << reason;
+    backend::DatabaseLedger ledger(db, &collections);
+    Value rewards = Value::object();
+    rewards.set("coll_itms", platform::Json::parseOr(R"({"1": 2, "2": 2, "3": 2})", Value::object()));
+    ledger.roundRewards(std::to_string(id), "1", 9, rewards);
+    ASSERT_TRUE(collections.claim(id, "1", 2, &reason)) << reason;
+    rewards.set("coll_itms", platform::Json::parseOr(R"({"1": 3, "2": 3, "3": 3})", Value::object()));
+    ledger.roundRewards(std::to_string(id), "1", 10, rewards);
+    Value record = backend::PlayerRecord::build(*players.find(id), 1800000000);
+    record.set("collections", collections.records(id));
+    signIn(record);
+    player->collections()->initFrom(nsModelSetterKey(), {"1"});
+
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    const auto coins = players.find(id)->coins;
+    // A call just made holds the next batch back for up to two seconds: the claim waits.
+    dispatch(std::make_shared<core::AMFServerCallEvent>("User.get"));
+    host.advance(100);
+    click(rewardButton(*popup));
+    host.advance(100);
+    // The animation's button closes it; the reopened popup offers the reset at once.
+    bingo::AnimCollectionComplete* anim = nullptr;
+    for (std::size_t i = 0; i < popup->numChildren(); ++i)
+        if (auto* found = dynamic_cast<bingo::AnimCollectionComplete*>(popup->getChildAt(i).get())) anim = found;
+    ASSERT_TRUE(anim);
+    click(std::dynamic_pointer_cast<DisplayObjectContainer>(anim->getChildAt(0))->getChildByName("claimBtn"));
+    host.advance(700);
+    auto again = open();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(player->collCallSent) << "the claim is still on its way";
+    click(rewardButton(*again));
+    host.advance(5000);
+    EXPECT_EQ(players.find(id)->coins, coins + 5) << "the last level paid";
+    EXPECT_EQ(collections.records(id).at(0).get("mst_count").toInt(), 1) << "then reset, for room 1";
+    EXPECT_FALSE(player->resetBtnClicked);
 }
 
 }  // namespace

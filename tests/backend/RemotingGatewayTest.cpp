@@ -217,3 +217,36 @@ TEST_F(RemotingGatewayTest, ChestsOpenOnlyForTheKeysThePlayerHolds) {
     Value malformed = call(envelope(signature(), {Value::array({"Chest.unlockBox"})})).body.get("response").at(0);
     EXPECT_NE(malformed.get("error").toInt(), 0);
 }
+
+TEST_F(RemotingGatewayTest, ProgressIsAddedToWhatIsStoredNotWrittenOverIt) {
+    auto& store = server->players();
+    const auto start = *store.find(std::stoll(userId));
+    backend::DatabaseLedger ledger(server->database());
+    ASSERT_TRUE(ledger.createTables());
+    // A chest paid from a record read before a round's reward was booked keeps both.
+    Value round = Value::object();
+    round.set("chips", 7);
+    ledger.roundRewards(userId, "1", 1, round);
+    backend::PlayerStore::Delta chest;
+    chest.chips = 250;
+    EXPECT_TRUE(store.addProgress(start.id, chest));
+    EXPECT_EQ(store.find(start.id)->chips, start.chips + 7 + 250);
+
+    struct Case {
+        backend::PlayerStore::Delta delta;
+        std::optional<std::int64_t> level;
+        bool applied;
+    } cases[] = {
+        {{0, 0, 0, 0, 0, -1}, std::nullopt, false},           // a key the player does not hold
+        {{0, 0, -(start.chips + 258), 0, 0, 0}, std::nullopt, false},  // more chips than held
+        {{0, 1, 0, 0, 0, 0}, start.level + 1, false},          // not from the stored level
+        {{0, 1, 100, 0, 0, 0}, start.level, true},
+    };
+    for (const auto& c : cases) {
+        const auto before = *store.find(start.id);
+        EXPECT_EQ(store.addProgress(start.id, c.delta, c.level), c.applied);
+        const auto after = *store.find(start.id);
+        EXPECT_EQ(after.chips - before.chips, c.applied ? c.delta.chips : 0);
+        EXPECT_EQ(after.level - before.level, c.applied ? c.delta.level : 0);
+    }
+}
