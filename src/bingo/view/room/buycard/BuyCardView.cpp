@@ -309,6 +309,7 @@ void BuyCardView::animateTimeEndNum(int value) {
             chain->push(0.06, step(0.25, 0));
         }
         chain->start();
+        _countdownAnims.push_back(chain);
     } catch (const std::exception& error) {
         logError(error);
     }
@@ -316,6 +317,8 @@ void BuyCardView::animateTimeEndNum(int value) {
 
 void BuyCardView::cleanUp() {
     *_alive = false;
+    for (auto& chain : _countdownAnims) chain->cleanUp();
+    _countdownAnims.clear();
     for (auto& [button, id] : _clicks) button->removeEventListener(id);
     _clicks.clear();
     if (_patterns) _patterns->cleanUp();

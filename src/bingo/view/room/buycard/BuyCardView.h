@@ -12,6 +12,7 @@
 namespace core {
 class AssetsClassPool;
 class LocaleXML;
+class Tweener;
 }  // namespace core
 
 namespace bingo {
@@ -81,6 +82,7 @@ protected:
 private:
     std::vector<std::pair<platform::display::DisplayObjectPtr, platform::events::ListenerId>> _clicks;
     platform::events::ListenerId _selectListener = 0;
+    std::vector<std::shared_ptr<core::Tweener>> _countdownAnims;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

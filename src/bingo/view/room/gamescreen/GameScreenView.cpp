@@ -221,10 +221,14 @@ void GameScreenView::showGameOver(const std::string& text, std::function<void()>
     chain->push(1, step(1, std::nullopt));
     chain->push(0.2, step(0.5, 0.3));
     chain->start();
+    if (_banner) _banner->cleanUp();
+    _banner = chain;
 }
 
 void GameScreenView::cleanUp() {
     *_alive = false;
+    if (_banner) _banner->cleanUp();
+    _banner.reset();
     if (_homeButton && _homeListener) _homeButton->removeEventListener(_homeListener);
     _homeListener = 0;
     for (auto& component : _components)

@@ -7,6 +7,7 @@
 
 #include "bingo/view/room/IGameScreen.h"
 #include "bingo/view/room/gamescreen/GameScreenComponent.h"
+#include "core/utils/Tweener.h"
 #include "core/view/FlashSprite.h"
 #include "platform/mvc/ClassRef.h"
 
@@ -69,6 +70,7 @@ protected:
 
 private:
     platform::events::ListenerId _homeListener = 0;
+    std::shared_ptr<core::Tweener> _banner;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

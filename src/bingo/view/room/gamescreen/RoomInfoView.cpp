@@ -67,6 +67,12 @@ void RoomInfoView::addRoomLogo(const DisplayObjectPtr& logo) {
     addChild(logo);
 }
 
+void RoomInfoView::cleanUp() {
+    if (_pulse) _pulse->cleanUp();
+    _pulse.reset();
+    GameScreenComponent::cleanUp();
+}
+
 void RoomInfoView::updateInfo(int players, int bingosLeft, const std::shared_ptr<core::LocaleXML>& locale) {
     _locale = locale;
     updatePlayers(players);
@@ -90,7 +96,9 @@ void RoomInfoView::updateBingosLeft(int bingosLeft) {
     if (bingosLeft >= PULSE_BELOW) return;
     dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("1"));
     if (!bingoMc) return;
-    auto pulse = std::make_shared<core::Tweener>(bingoMc);
+    // One pulse at a time: a new change restarts it from where the last one left the counter.
+    if (_pulse) _pulse->cleanUp();
+    auto pulse = _pulse = std::make_shared<core::Tweener>(bingoMc);
     auto scaled = [](double scale) {
         Value vars = Value::object();
         vars.set("scaleX", scale);

@@ -6,7 +6,8 @@
 
 namespace core {
 class LocaleXML;
-}
+class Tweener;
+}  // namespace core
 
 namespace bingo {
 
@@ -21,6 +22,7 @@ public:
     void updateInfo(int players, int bingosLeft, const std::shared_ptr<core::LocaleXML>& locale);
     const platform::display::DisplayObjectPtr& panel() const { return _display; }
     const platform::display::DisplayObjectPtr& logo() const { return _logo; }
+    void cleanUp() override;
 
 protected:
     void updatePlayers(int players);
@@ -32,6 +34,7 @@ protected:
     int _players = -1;
     int _bingosLeft = -1;
     std::shared_ptr<core::LocaleXML> _locale;
+    std::shared_ptr<core::Tweener> _pulse;
 };
 
 }  // namespace bingo
