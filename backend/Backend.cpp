@@ -61,6 +61,13 @@ std::string contentType(const fs::path& file) {
     return it == types.end() ? "application/octet-stream" : it->second;
 }
 
+platform::Value loadAdsConfig(const std::string& path) {
+    if (path.empty()) return platform::Value(nullptr);
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::Json::parseOr(text, platform::Value(nullptr));
+}
+
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -81,12 +88,28 @@ Backend::Backend(BackendOptions options, Clock clock)
       logs_(db_),
       collections_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
+      social_(db_, [this] { return clock_(); }, [this] { return url(""); }),
+      gifts_(db_, [this] { return clock_(); }),
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
           [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
+      adsConfig_(loadAdsConfig(options_.adsConfig)),
+      adRewards_(players_, [this] { return adsConfig_; }),
+      adNetwork_([this](const std::string& customId,
+                        const std::string& location) { return adRewards_.viewCompleted(customId, location); },
+                 [this] { return adNetworkClock_(); }),
       gateway_(players_, signer_, [this] { return clock_(); }),
+      catalog_(db_),
+      billing_(db_, catalog_, signer_, billingKey_, [this] { return clock_(); }),
+      store_(db_, players_, catalog_, billing_),
       server_(std::make_unique<httplib::Server>()),
-      gamePort_(options_.gamePort) {}
+      gamePort_(options_.gamePort) {
+    login_.setSocialCheck([this](const std::string& account, const std::string& token) {
+        return social_.tokenBelongsTo(token, account);
+    });
+    gateway_.setGifts(&gifts_);
+    gateway_.setAdRewards(&adRewards_);
+}
 
 Backend::~Backend() {
     stop();
@@ -102,7 +125,8 @@ bool Backend::start(std::string* error) {
         return false;
     };
     if (!db_.ok()) return fail("database: " + db_.error());
-    if (!players_.createTables() || !logs_.createTables() || !collections_.createTables())
+    if (!players_.createTables() || !logs_.createTables() || !collections_.createTables() ||
+        !social_.createTables())
         return fail("database: " + db_.error());
     {
         std::ifstream settings(std::filesystem::path(options_.dataDir) / "settings" / "game_setup.xml", std::ios::binary);
@@ -110,6 +134,12 @@ bool Backend::start(std::string* error) {
         if (!xml.empty() && !collections_.loadSettings(xml)) return fail("settings: the game settings do not parse");
     }
     gateway_.setCollections(&collections_);
+    if (!catalog_.createTables() || !billing_.createTables()) return fail("database: " + db_.error());
+    std::string keyError;
+    const fs::path keyFile = options_.billingKey.empty() ? fs::path(options_.dataDir) / ".billing" / "billing_key.pem"
+                                                         : fs::path(options_.billingKey);
+    if (!billingKey_.open(keyFile, &keyError)) return fail(keyError);
+    gateway_.setStore(&store_);
     routes();
     // The workers listen on an inner loopback port; the front door takes the public one and hands
     // them only requests it has read whole.
@@ -148,6 +178,17 @@ std::string Backend::bootup() const {
     params.set("register_log", base + "/log/register");
     params.set("flash_full_log", base + "/log/full");
     params.set("base_res_url", base + "/files/");
+    params.set("billing_url", base + "/billing");
+    params.set("billing_public_key", billingKey_.publicKeyBase64());
+    params.set("social_url", base + "/social");
+    params.set("social_graph_url", base + "/social/graph/");
+    params.set("fbook_appId", "loopback-bingo");
+    params.set("fbook_perms", "email,public_profile,user_friends,publish_actions");
+    params.set("fbook_appUrl", base + "/social/app");
+    params.set("base_callback_url", base + "/social/callback");
+    params.set("chips_pday", gifts_.allowances().chips);
+    params.set("boost_pday", gifts_.allowances().boosters);
+    params.set("keys_pday", gifts_.allowances().keys);
     // The data folder may add or replace parameters; "{base}" stands for this server's address.
     std::ifstream in(fs::path(options_.dataDir) / "bootup.json", std::ios::binary);
     if (in) {
@@ -157,6 +198,7 @@ std::string Backend::bootup() const {
         for (const auto& key : extra.keys())
             params.set(key, extra.get(key));
     }
+    if (adsConfig_.isObject()) params.set("ads_chartBoost", adsConfig_);
     return platform::Json::stringify(params);
 }
 
@@ -172,8 +214,9 @@ fs::path Backend::servedFile(const std::string& relative) const {
         return {};
     fs::path rel(relative);
     if (rel.is_absolute()) return {};
+    // Hidden entries (the billing key's folder among them) are never served.
     for (const auto& part : rel) {
-        if (part == "..") return {};
+        if (part == ".." || part.string().starts_with(".")) return {};
     }
     std::error_code ec;
     fs::path root = fs::canonical(options_.dataDir, ec);
@@ -222,9 +265,17 @@ void Backend::routes() {
         }
         res.set_content(std::string(reply->begin(), reply->end()), "application/x-amf");
     });
+    s.Post("/billing/(status|inventory|purchase|consume|details)",
+           [this](const httplib::Request& req, httplib::Response& res) {
+               const auto reply = billing_.handle(req.matches[1].str(), platform::net::UrlForm::parse(req.body));
+               res.status = reply.status;
+               res.set_content(reply.body, "application/json");
+           });
+    adNetwork_.addRoutes(s);
     s.Get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& res) {
         res.set_content(clientConfig(), "application/xml");
     });
+    social_.routes(s);
     s.Get("/files/(.+)", [this](const httplib::Request& req, httplib::Response& res) {
         fs::path file = servedFile(req.matches[1].str());
         std::ifstream in(file, std::ios::binary);

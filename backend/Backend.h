@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "backend/BackendOptions.h"
+#include "backend/BillingKey.h"
+#include "backend/BillingStandIn.h"
 #include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/HttpFrontDoor.h"
@@ -16,6 +18,12 @@
 #include "backend/PlayerStore.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
+#include "backend/StoreCatalog.h"
+#include "backend/StoreService.h"
+#include "backend/social/GiftRequests.h"
+#include "backend/social/SocialNetwork.h"
+#include "backend/adnetwork/AdNetwork.h"
+#include "backend/ads/AdRewards.h"
 
 namespace httplib {
 class Server;
@@ -31,6 +39,8 @@ namespace backend {
 //   POST /gateway             AMF remoting
 //   GET  /files/PATH          files of the data folder
 //   GET  /sfs/config.xml      the game-server client configuration
+//   POST /billing/ACTION      the store billing stand-in (see BillingStandIn)
+//   /social/...               the social network stand-in (SocialNetwork.h)
 class Backend {
 public:
     using Clock = std::function<std::int64_t()>;  // seconds since 1970
@@ -55,6 +65,13 @@ public:
     CollectionService& collections() { return collections_; }
     RemotingGateway& gateway() { return gateway_; }
     const SessionSigner& signer() const { return signer_; }
+    BillingStandIn& billing() { return billing_; }
+    SocialNetwork& social() { return social_; }
+    GiftRequests& gifts() { return gifts_; }
+    AdRewards& adRewards() { return adRewards_; }
+    AdNetwork& adNetwork() { return adNetwork_; }
+    // The ad network's clock (ms), for tests that run on a virtual one.
+    void setAdNetworkClock(AdNetwork::Clock clock) { adNetworkClock_ = std::move(clock); }
 
     static std::int64_t systemClock();
 
@@ -72,8 +89,18 @@ private:
     LogStore logs_;
     CollectionService collections_;
     SessionSigner signer_;
+    SocialNetwork social_;
+    GiftRequests gifts_;
     LoginService login_;
+    platform::Value adsConfig_;
+    AdRewards adRewards_;
+    AdNetwork::Clock adNetworkClock_ = AdNetwork::steadyMs;
+    AdNetwork adNetwork_;
     RemotingGateway gateway_;
+    StoreCatalog catalog_;
+    BillingKey billingKey_;
+    BillingStandIn billing_;
+    StoreService store_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
     std::thread thread_;

@@ -35,12 +35,15 @@ std::string BackendOptions::usage() {
            "  --db FILE          SQLite database of the players (default bingo-backend.sqlite)\n"
            "  --data DIR         folder of the served files (default assets)\n"
            "  --secret TEXT      session signing secret (default: $BINGO_BACKEND_SECRET, else random)\n"
+           "  --billing-key FILE the billing stand-in's private key, made on first start\n"
+           "                     (default DATA/.billing/billing_key.pem)\n"
            "  --zone-password T  game-server zone password (default: $BINGO_ZONE_PASSWORD, else empty)\n"
            "  --start-countdown N  seconds of a round's start count-down (default 30)\n"
            "  --end-countdown N    seconds of a round's end count-down (default 10)\n"
            "  --countdown-step-ms N  length of one count-down second in ms (default 1000)\n"
            "  --call-interval-ms N   ms between two called numbers (default 4500)\n"
            "  --round-pause-ms N     ms between two rounds (default 5000)\n"
+           "  --ads FILE         advert configuration (\"ads_chartBoost\" JSON); turns adverts on\n"
            "  --help             this text\n"
            "HTTP paths:\n"
            "  GET  /bootup             application parameters (JSON), every endpoint pointing here\n"
@@ -50,7 +53,9 @@ std::string BackendOptions::usage() {
            "  POST /log/full           the full log\n"
            "  POST /gateway            AMF remoting, \"Process.action\" batches\n"
            "  GET  /files/PATH         files of the data folder\n"
-           "  GET  /sfs/config.xml     the game-server client configuration\n";
+           "  GET  /sfs/config.xml     the game-server client configuration\n"
+           "  POST /billing/ACTION     the store billing stand-in: status, inventory, purchase, consume,\n"
+           "                           details (form: user_id, user_sig, sku or skus)\n";
 }
 
 std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const* argv, std::string* error) {
@@ -79,8 +84,12 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             options.db = value;
         } else if (flag == "--data") {
             options.dataDir = value;
+        } else if (flag == "--ads") {
+            options.adsConfig = value;
         } else if (flag == "--secret") {
             options.secret = value;
+        } else if (flag == "--billing-key") {
+            options.billingKey = value;
         } else if (flag == "--zone-password") {
             options.zonePassword = value;
         } else if (flag == "--start-countdown") {

@@ -20,8 +20,13 @@ struct BackendOptions {
     int gamePort = 0;
     std::string db = "bingo-backend.sqlite";
     std::string dataDir = "assets";
+    // The billing stand-in's private key; empty keeps it in ".billing/" of the data folder,
+    // which the file route never serves.
+    std::string billingKey;
     std::string secret;
     std::string zonePassword;
+    // The advert configuration file; without one no player sees adverts.
+    std::string adsConfig;
     RoundTimings timings;
     // How long and how many connections the HTTP side waits on.
     HttpFrontDoor::Limits httpLimits;

@@ -37,6 +37,9 @@ std::string LoginService::completed(std::int64_t userId) const {
 LoginService::Reply LoginService::login(const FormFields& form) {
     std::string key = loginKey(form);
     if (key.empty()) return failure("missing login type or device");
+    if (formField(form, "type") == "fb" &&
+        !(socialCheck_ && socialCheck_(formField(form, "net_usr_id"), formField(form, "fbook_access_token"))))
+        return failure("the social network session is not valid");
     auto player = players_.login(key, formField(form, "net_usr_id"), now_());
     if (!player) return failure("login failed");
     if (player->consented) return {200, completed(player->id)};
@@ -50,6 +53,9 @@ LoginService::Reply LoginService::afterConsent(const FormFields& form) {
     std::string key = loginKey(form);
     auto player = key.empty() ? std::nullopt : players_.findByLoginKey(key);
     if (!player) return failure("unknown player");
+    if (formField(form, "type") == "fb" &&
+        !(socialCheck_ && socialCheck_(formField(form, "net_usr_id"), formField(form, "fbook_access_token"))))
+        return failure("the social network session is not valid");
     // The consent must come back for the player the first reply named.
     if (formField(form, "user_id") != std::to_string(player->id)) return failure("consent for another player");
     if (formField(form, "show_consent") != "1") return failure("consent not given");

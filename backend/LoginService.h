@@ -31,6 +31,10 @@ public:
         std::string body;
     };
     Reply login(const FormFields& form);
+    // A "fb" login is let in only when its "fbook_access_token" belongs to its "net_usr_id";
+    // without a check no such login is let in.
+    using SocialCheck = std::function<bool(const std::string& account, const std::string& token)>;
+    void setSocialCheck(SocialCheck check) { socialCheck_ = std::move(check); }
     Reply afterConsent(const FormFields& form);
 
 private:
@@ -41,6 +45,7 @@ private:
     const SessionSigner& signer_;
     Now now_;
     SignedIn signedIn_;
+    SocialCheck socialCheck_;
 };
 
 }  // namespace backend

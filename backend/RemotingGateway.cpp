@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "backend/PlayerRecord.h"
+#include "backend/StoreService.h"
+#include "backend/ads/AdRewards.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
 
@@ -111,9 +113,19 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
         auto player = players_.find(userId);
         if (!player) return failedEntry(kErrorNoPlayer, "no such player");
         Value record = PlayerRecord::build(*player, serverTime_());
+        if (store_) {
+            record.set("store_data", store_->catalog().storeData());
+            record.set("popup_data", store_->catalog().salesData());
+        }
+        if (ads_ && ads_->enabled()) record.set("show_ads", 1);
         if (collections_) record.set("collections", collections_->records(userId));
+        if (gifts_) record.set("gifts_info", gifts_->giftsInfo(*player));
         return record;
     }
+    if (store_ && api == "StoreData.buy") return store_->buy(request.at(1), userId);
+    if (store_ && api == "Gstore.get") return store_->verifyPurchase(request.at(1), userId);
+    if (api == "Request.acceptReq" && gifts_) return gifts_->accept(request.at(1), userId);
+    if (ads_ && ads_->handles(api)) return ads_->answer(api, request.at(1), userId);
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     if (api == "Collections.comColl" || api == "Collections.rstColl") return collectionCall(api, request.at(1), userId);

@@ -14,9 +14,13 @@
 #include "backend/CollectionService.h"
 #include "backend/PlayerStore.h"
 #include "backend/SessionSigner.h"
+#include "backend/social/GiftRequests.h"
 #include "platform/value/Value.h"
 
 namespace backend {
+
+class StoreService;
+class AdRewards;
 
 // The AMF remoting gateway. "Process.action" takes one envelope {meta, requests}; a batch whose
 // "user_sig" does not belong to its "user_id", or that holds more than MAX_CALLS_PER_BATCH calls,
@@ -43,8 +47,15 @@ public:
     // The reply object for one envelope.
     platform::Value process(const platform::Value& envelope);
 
+    // Advert payments and the advert flag of the player data; none by default.
+    void setAdRewards(AdRewards* ads) { ads_ = ads; }
+
     // A new login of the player: its batch ids start again, so earlier answers are forgotten.
     void sessionStarted(const std::string& userId);
+    // The store's calls and the store data of "User.get"; without it they are not available.
+    void setStore(StoreService* store) { store_ = store; }
+    // The social gifts: "gifts_info" of "User.get" and "Request.acceptReq".
+    void setGifts(GiftRequests* gifts) { gifts_ = gifts; }
 
     // The room collections the player data and the collection calls use; none answers an empty list.
     void setCollections(CollectionService* collections) { collections_ = collections; }
@@ -70,6 +81,9 @@ private:
     PlayerStore& players_;
     const SessionSigner& signer_;
     Clock serverTime_;
+    StoreService* store_ = nullptr;
+    GiftRequests* gifts_ = nullptr;
+    AdRewards* ads_ = nullptr;
     CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;

@@ -19,6 +19,8 @@ std::string AppOptions::usage() {
     return "usage: bingo [flags]\n"
            "  --bootup-url URL     the boot-up address (the other endpoints come from its answer)\n"
            "  --data-dir DIR       the folder of the local store (default: the user's data folder)\n"
+           "  --social-account NAME  sign in to the social network as NAME (otherwise the sign-in\n"
+           "                       page opens in the browser; headless runs without it cannot sign in)\n"
            "  --headless           no window\n"
            "  --virtual-clock      headless on the virtual clock (time runs as fast as the work allows)\n"
            "  --screenshot FILE    write the frame as PNG after --after MS and exit\n"
@@ -57,6 +59,9 @@ std::optional<AppOptions> AppOptions::parse(int argc, const char* const* argv, s
         } else if (flag == "--bootup-url") {
             if (!value(v)) return fail("--bootup-url needs an address");
             options.bootupUrl = std::string(v);
+        } else if (flag == "--social-account") {
+            if (!value(v)) return fail("--social-account needs a name");
+            options.socialAccount = std::string(v);
         } else if (flag == "--data-dir") {
             if (!value(v)) return fail("--data-dir needs a folder");
             options.dataDir = std::string(v);

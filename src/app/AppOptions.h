@@ -14,6 +14,8 @@ struct AppOptions {
     int width = 1024;
     int height = 768;
     bool sizeGiven = false;
+    // Signs in to the social network as this account without asking.
+    std::optional<std::string> socialAccount;
     bool help = false;
 
     static std::string usage();

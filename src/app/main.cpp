@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "AppOptions.h"
+#include "bingo/device/services/ane/FacebookService.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     else
         clock = std::make_unique<platform::host::RealClock>();
     platform::host::Host host(std::move(clock));
+    bingo::FacebookService::networkOptions.account = options->socialAccount;
+    bingo::FacebookService::networkOptions.openBrowser = !options->headless;
 
     if (!options->headless && !options->sizeGiven && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         // The default window fits the screen, keeping the 4:3 of the game.

@@ -2,6 +2,7 @@
 
 #include "bingo/bootstrap/RegisteredClass.h"
 #include "bingo/bootstrap/StartupClassNames.h"
+#include "bingo/device/classes/FBConnectorAir.h"
 #include "bingo/device/services/PreloaderHandler.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "core/services/GameTimer.h"
@@ -30,7 +31,9 @@ void ServicesMapPreStartup::mapDevice(platform::mvc::Injector& target) {
 }
 
 void ServicesMapPreStartup::mapPlatform(platform::mvc::Injector& target) {
-    RegisteredClass::mapSingleton(target, StartupClassNames::FbConnectorAndroid);
+    // The connector is fetched as FBConnectorAir and made as the platform's variant.
+    if (auto connector = RegisteredClass::find(StartupClassNames::FbConnectorAndroid))
+        target.mapSingletonOf(platform::mvc::ClassRef::of<FBConnectorAir>(), connector);
 }
 
 void ServicesMapPreStartup::mapGame(platform::mvc::Injector& target) {

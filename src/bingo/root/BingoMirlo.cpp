@@ -145,7 +145,8 @@ void BingoMirlo::initContext() {
     _viewport = BingoViewPort::create(gameContainer, gameGpuContainer, stage, gameRect, screenRect, false);
     _bingoContext->setViewport(_viewport, stage);
     if (auto env = GameEnvironment::current()) {
-        env->setObject(nsGameEnvSetterKey(), GameEnvironment::KEY_VIEWPORT, _viewport);
+        // Kept as the framework's viewport: that is the type its readers ask for.
+        env->setObject<core::ViewPort>(nsGameEnvSetterKey(), GameEnvironment::KEY_VIEWPORT, _viewport);
         env->setObject(nsGameEnvSetterKey(), GameEnvironment::KEY_STAGE, stage);
     }
     _bingoContext->injectRootParams(_rootParams);

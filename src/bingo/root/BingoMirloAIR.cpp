@@ -205,7 +205,9 @@ void BingoMirloAIR::showGDPRPopup(const Value& request) {
 void BingoMirloAIR::purchaseCallback(const Value& data) {
     dispatchContextEvent(std::make_shared<BingoGameEvent>(
         BingoGameEvent::PURCHASE_CALLBACK,
-        std::make_shared<PurchaseCallbackEventVO>(data.get("status").toInt(), data.get("rwd").toString())));
+        std::make_shared<PurchaseCallbackEventVO>(
+            data.get("status").toInt(), data.get("rwd").toString(), data.get("pack").native<PopupVOStorePack>(),
+            data.get("orderId").isNullish() ? std::string() : data.get("orderId").toString())));
 }
 
 void BingoMirloAIR::onAppActivate() {

@@ -1,11 +1,13 @@
 #include "bingo/root/DesktopShell.h"
 
+#include "bingo/device/services/ane/chartboost/ANEServiceChartboost.h"
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/root/BingoContext.h"
 #include "bingo/root/BingoMirlo.h"
 #include "bingo/root/BingoMirloAIR.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "core/utils/Utilities.h"
+#include "platform/device/LoopbackAdNetwork.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
 #include "platform/host/Host.h"
@@ -19,6 +21,12 @@ DesktopShell::DesktopShell(platform::host::Host& host, Options options) : _host(
     BingoMirlo_Android::screenSize = {static_cast<double>(_options.width), static_cast<double>(_options.height)};
     BingoMirloAIR::endpoints.bootupUrl = _options.bootupUrl;
     BingoMirlo::zonePassword = _options.zonePassword;
+    // The back end that serves the boot-up also runs the ad network stand-in.
+    if (const auto scheme = _options.bootupUrl.find("://"); scheme != std::string::npos) {
+        const std::string origin = _options.bootupUrl.substr(0, _options.bootupUrl.find('/', scheme + 3));
+        ANEServiceChartboost::extension =
+            std::make_shared<platform::device::LoopbackAdNetwork>(core::Utilities::httpClient(), origin + "/adnetwork");
+    }
     _stage = std::make_shared<platform::display::Stage>(_options.width, _options.height);
     _stage->setColor(0x2B1055);
     _httpPoller = _host.addPoller([] { core::Utilities::httpClient().poll(); });

@@ -34,10 +34,12 @@ inline const std::string kRigZonePassword = "rig-zone-password";
 // The loopback back end: its HTTP side on the given data folder, and its game server.
 class LoopbackStack {
 public:
-    explicit LoopbackStack(std::string dataDir = std::string(BINGO_SOURCE_DIR) + "/assets", bool withGameServer = true) {
+    explicit LoopbackStack(std::string dataDir = std::string(BINGO_SOURCE_DIR) + "/assets", bool withGameServer = true,
+                           std::string adsConfig = "") {
         backend::BackendOptions options;
         options.db = ":memory:";
         options.dataDir = dataDir;
+        options.adsConfig = adsConfig;
         options.zonePassword = kRigZonePassword;
         http = std::make_unique<backend::Backend>(options);
         started = http->start();

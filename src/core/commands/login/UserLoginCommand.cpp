@@ -85,6 +85,9 @@ std::string UserLoginCommand::loggable(const HttpFields& form) {
 void UserLoginCommand::callLogin() {
     HttpFields form;
     getUrlParams(form);
+    for (const auto& [name, value] : form) {
+        if (name == "type") _loginType = value;
+    }
     log("Login Call Params:\n" + loggable(form));
     post("login_url", form);
 }
@@ -146,9 +149,9 @@ void UserLoginCommand::storeLogin(const std::string& userId, const std::string& 
     if (auto player = getInjectedInstance<GamePlayer>()) {
         player->setId(nsModelSetterKey(), userId);
         player->setUserSignature(nsModelSetterKey(), signature);
-        auto store = getInjectedInstance<LocalSavedData>();
-        Value pastType = store ? store->data().get(LocalSavedData::KEY_PAST_SESSION_LOGIN_TYPE) : Value();
-        player->setGuestMode(nsModelSetterKey(), !pastType.looseEquals(Value(LocalSavedData::VAL_LOGIN_TYPE_FB)));
+        // The login actually made decides: a failed social sign-in that fell back to the guest
+        // login leaves the stored type "fb" for the next start, but this session is a guest's.
+        player->setGuestMode(nsModelSetterKey(), _loginType != LocalSavedData::VAL_LOGIN_TYPE_FB);
     }
 }
 

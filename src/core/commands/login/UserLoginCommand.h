@@ -47,6 +47,8 @@ private:
     static std::string timeZoneOffset();
 
     platform::net::HttpClient::RequestId _loader = 0;
+    // The form's "type" of the login sent.
+    std::string _loginType;
 };
 
 }  // namespace core

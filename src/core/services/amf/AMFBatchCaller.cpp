@@ -37,6 +37,13 @@ std::string AMFBatchCaller::readable(const Value& value) {
     std::string deviceId = meta.get("device_id").isString() ? meta.get("device_id").stringValue() : "";
     if (auto dash = deviceId.find('-'); dash != std::string::npos)
         meta.set("device_id", deviceId.substr(0, dash + 1) + Utilities::maskSecret(deviceId.substr(dash + 1)));
+    // A guest's network id in the player data is the device hash too.
+    const Value responses = copy.get("response");
+    for (std::size_t i = 0; i < responses.length(); ++i) {
+        const Value info = responses.at(i).get("user_info");
+        if (info.get("net_usr_id").isString())
+            info.set("net_usr_id", Utilities::maskSecret(info.get("net_usr_id").stringValue()));
+    }
     return Utilities::stringify(copy);
 }
 

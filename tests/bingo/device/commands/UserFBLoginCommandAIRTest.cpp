@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "bingo/platform/commands/PlatformUserFBLoginCommand.h"
+#include "bingo/platform/commands/PlatformUserGuestLoginCommand.h"
+#include "core/data/LocalSavedData.h"
 #include "core/events/UserLoginEvent.h"
 #include "core/mvc/ContextFixture.h"
+#include "platform/crypto/Md5.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/SharedObject.h"
+#include "support/TempFolder.h"
 
 namespace core::testing {
 namespace {
@@ -20,3 +29,83 @@ TEST_F(ContextFixture, AFacebookLoginWithoutFacebookFallsBackToTheGuestLogin) {
 
 }  // namespace
 }  // namespace core::testing
+
+namespace bingo {
+namespace {
+
+using platform::Value;
+
+// The device-hash step of the Facebook login, without the login request that follows it.
+class HashProbe : public PlatformUserFBLoginCommand {
+public:
+    std::string settle() {
+        makeLoginCall();
+        const std::string hash = _deviceUniqID;
+        release();
+        return hash;
+    }
+};
+
+class DeviceHashTest : public core::testing::ContextFixture {
+protected:
+    void SetUp() override {
+        ContextFixture::SetUp();
+        saved = platform::storage::SharedObject::storageFolder();
+        platform::storage::SharedObject::setStorageFolder(folder.path());
+        store = std::make_shared<core::LocalSavedData>();
+        store->initialize("radudarove");
+        injector().mapValue(store);
+        PlatformUserGuestLoginCommand::deviceHashPrefix = "bingoMirlo-";
+        PlatformUserFBLoginCommand::hashFileOverride = folder.path() / "documents" / "bingoMirloDeviceHash.txt";
+    }
+    void TearDown() override {
+        PlatformUserFBLoginCommand::hashFileOverride.clear();
+        platform::storage::SharedObject::setStorageFolder(saved);
+        ContextFixture::TearDown();
+    }
+    std::string settle() {
+        auto probe = std::dynamic_pointer_cast<HashProbe>(injector().instantiate(platform::mvc::ClassRef::of<HashProbe>()));
+        return probe->settle();
+    }
+    std::string fileText() const {
+        return platform::storage::FileIO::read(PlatformUserFBLoginCommand::hashFileOverride).value_or("<none>");
+    }
+
+    testsupport::TempFolder folder;
+    std::filesystem::path saved;
+    std::shared_ptr<core::LocalSavedData> store;
+};
+
+TEST_F(DeviceHashTest, TheHashIsKeptInTheStoreAndTheFileAndMadeAgainWhenTheyDisagree) {
+    const std::string expected = platform::crypto::Md5::hex("bingoMirlo-olvekSimulator");
+    EXPECT_EQ(settle(), expected) << "first start: made from the simulator's identity";
+    EXPECT_EQ(store->data().get(core::UserLoginCommand::KEY_DEVICE_HASH).toString(), expected);
+    EXPECT_EQ(fileText(), expected);
+
+    store->data().set(core::UserLoginCommand::KEY_DEVICE_HASH, "feedc0de");
+    platform::storage::FileIO::writeAtomic(PlatformUserFBLoginCommand::hashFileOverride, "feedc0de");
+    EXPECT_EQ(settle(), "feedc0de") << "file and store agree: their value stands";
+
+    platform::storage::FileIO::writeAtomic(PlatformUserFBLoginCommand::hashFileOverride, "other");
+    EXPECT_EQ(settle(), expected) << "they disagree: made again";
+    EXPECT_EQ(fileText(), expected);
+}
+
+TEST_F(DeviceHashTest, AHashFileThatCannotBeReadOrWrittenLeavesTheStoredValueInCharge) {
+    store->data().set(core::UserLoginCommand::KEY_DEVICE_HASH, "feedc0de");
+    // A folder where the file should be: it is there but cannot be read as a file.
+    std::filesystem::create_directories(PlatformUserFBLoginCommand::hashFileOverride);
+    EXPECT_EQ(settle(), "feedc0de");
+
+    std::filesystem::remove_all(PlatformUserFBLoginCommand::hashFileOverride);
+    store->data().remove(core::UserLoginCommand::KEY_DEVICE_HASH);
+    // The documents folder is a file: nothing can be written under it.
+    std::filesystem::remove_all(folder.path() / "documents");
+    platform::storage::FileIO::writeAtomic(folder.path() / "documents", "x");
+    const std::string made = settle();
+    EXPECT_EQ(made, platform::crypto::Md5::hex("bingoMirlo-olvekSimulator"));
+    EXPECT_EQ(store->data().get(core::UserLoginCommand::KEY_DEVICE_HASH).toString(), made);
+}
+
+}  // namespace
+}  // namespace bingo

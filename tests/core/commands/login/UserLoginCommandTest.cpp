@@ -116,7 +116,8 @@ TEST_F(UserLoginCommandTest, RepliesThatCannotOpenASessionFail) {
     EXPECT_NE(Utilities::logTraces().find("Failed to do login - "), std::string::npos);
 }
 
-TEST_F(UserLoginCommandTest, AFacebookFallbackIsNotAGuestAndAMissingCountryIsNULL) {
+TEST_F(UserLoginCommandTest, AGuestLoginAfterAFailedSocialSignInIsAGuestAndAMissingCountryIsNULL) {
+    // The stored type stays "fb" for the next start; the login made is the guest's.
     store->data().set("pastloginSessionType", "fb");
     Value boot = Value::object();
     boot.set("deviceCountry", Value(nullptr));
@@ -124,7 +125,7 @@ TEST_F(UserLoginCommandTest, AFacebookFallbackIsNotAGuestAndAMissingCountryIsNUL
     firstReply = R"({"user_id": "8", "user_sig": "s8"})";
     login();
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(injector().getInstance<GamePlayer>()->isGuest());
+    EXPECT_TRUE(injector().getInstance<GamePlayer>()->isGuest());
     EXPECT_EQ(field(0, "device_country"), "NULL");
 }
 

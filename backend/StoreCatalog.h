@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/Database.h"
+#include "platform/value/Value.h"
+
+namespace backend {
+
+// The store's pack table: what each pack costs, in which currency, and what it gives. The
+// server sells and credits only from this table; the store data the game shows is made from it.
+class StoreCatalog {
+public:
+    static constexpr int CURRENCY_CASH = 1;
+    static constexpr int CURRENCY_CHIPS = 2;
+    static constexpr int CURRENCY_COINS = 3;
+
+    struct Pack {
+        std::string id;
+        std::string tab;  // "Chips", "Coins", "Boosters", "Keys"; empty for a pack only a sale offers
+        int position = 0;
+        int currency = 0;
+        int saleType = 1;
+        int bannerType = 1;
+        std::int64_t count = 0;
+        std::int64_t priceCents = 0;
+        double saleRelated = 0;
+        std::string bannerText;
+        std::string rewards;  // JSON text {reward type: quantity}
+        std::string comboData;
+
+        // The pack record the game reads.
+        platform::Value record() const;
+    };
+
+    explicit StoreCatalog(Database& db) : db_(db) {}
+
+    // Makes the table and fills it with the standard packs when it is empty.
+    bool createTables();
+    std::optional<Pack> find(const std::string& id);
+    // "store_data": the four lists of the store's tabs.
+    platform::Value storeData();
+    // "popup_data": the sale offers.
+    platform::Value salesData();
+
+private:
+    std::vector<Pack> select(const char* sql, const std::string* key);
+
+    Database& db_;
+};
+
+}  // namespace backend

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bingo/view/popups/gifts/PopupGiftTab.h"
+#include "bingo/view/popups/gifts/SendGiftSlot.h"
+#include "core/classes/gamesettings/LocaleXML.h"
+
+namespace bingo {
+
+// The send tab: one slot per kind, laid out centred as if there were four. A send press posts
+// the social gift request "13" for that kind; the network's dialog picks the friends.
+class PopupGiftTabSending : public PopupGiftTab {
+public:
+    static constexpr const char* VIRAL_GIFT = "13";
+    static constexpr int GIFT_MAX_COUNT = 100;
+    static constexpr int LAID_OUT_FOR = 4;
+
+    PopupGiftTabSending() = default;
+    PopupGiftTabSending(platform::art::ArtClassPtr slotClass, std::vector<std::string> rewardIds,
+                        std::vector<std::string> rewardNames, std::shared_ptr<core::LocaleXML> localeXML);
+
+    const std::vector<std::shared_ptr<SendGiftSlot>>& slots() const { return _slots; }
+    void cleanUp() override;
+
+private:
+    void send(std::size_t index);
+
+    std::vector<std::shared_ptr<SendGiftSlot>> _slots;
+    std::vector<std::string> _rewardIds, _rewardNames;
+    std::shared_ptr<core::LocaleXML> _localeXML;
+    std::vector<std::pair<platform::events::ListenerId, platform::events::ListenerId>> _slotListeners;
+};
+
+}  // namespace bingo

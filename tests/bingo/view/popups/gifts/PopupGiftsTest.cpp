@@ -1,0 +1,216 @@
+// The gifts popup on the 2048 x 1536 stage: the player's gift groups as accept slots, the tab it
+// opens on, accepting within the day's allowance, and the send tab's slots and posts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bingo/view/hud/HUDLeftView.h"
+#include "bingo/view/hud/HUDView.h"
+#include "bingo/view/popups/gifts/PopupGiftTabAccepting.h"
+#include "bingo/view/popups/gifts/PopupGiftTabSending.h"
+#include "bingo/view/popups/gifts/PopupGifts.h"
+#include "bingo/view/support/HudTestContext.h"
+#include "bingo/vo/popups/PopupVOGifts.h"
+#include "core/events/ViralPostEvent.h"
+#include "core/events/assets/AssetClassesLoaderVO.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+
+namespace bingo {
+namespace {
+
+using platform::Value;
+
+// The class loader, for the popup's three classes: from the library of the asked asset.
+class TestLoadClassesCommand : public core::BaseCommand {
+public:
+    void execute() override {
+        auto event = eventAs<core::LoadAssetEvent>();
+        auto request = event ? event->request() : nullptr;
+        auto classes = request ? std::dynamic_pointer_cast<core::AssetClassesLoaderVO>(request->subVO) : nullptr;
+        auto settings = getInjectedInstance<BingoSettingsXML>();
+        if (classes && settings) {
+            bingotest::loadLibrary(*settings, classes->file);
+            Value names = Value::array(), found = Value::array();
+            for (const auto& name : classes->linkageNames) {
+                names.push(name);
+                found.push(Value::native(bingotest::artClass(name)));
+            }
+            request->loadCallback.call({names, found, request->data});
+        }
+        BaseCommand::execute();
+    }
+};
+
+class PopupGiftsTest : public bingotest::HudTestContext {
+protected:
+    void SetUp() override {
+        HudTestContext::SetUp();
+        makeScreen();
+        context->commandMap()->mapEvent(core::LoadAssetEvent::LOAD_CLASSES,
+                                        platform::mvc::ClassRef::of<TestLoadClassesCommand>());
+        context->eventDispatcher()->addEventListener(core::ViralPostEvent::POST, [this](platform::events::Event& e) {
+            posts.push_back(static_cast<core::ViralPostEvent&>(e).post());
+        });
+        context->eventDispatcher()->addEventListener(PlayerStatChangeEvent::SET_VALUES, [this](platform::events::Event& e) {
+            const Value d = static_cast<core::GameEvent&>(e).eventData()->data();
+            grants.push_back({d.get("type").toInt(), d.get("qty").toInt()});
+        });
+    }
+
+    // Player data with gifts: for each kind, the quantities of its requests.
+    void signInWith(const std::vector<std::pair<std::string, std::vector<int>>>& gifts, int chipsPerDay,
+                    int boostersPerDay = 5, int keysPerDay = 5) {
+        Value params = Value::object();
+        params.set("chips_pday", chipsPerDay);
+        params.set("boost_pday", boostersPerDay);
+        params.set("keys_pday", keysPerDay);
+        params.set("social_graph_url", "http://127.0.0.1:9/");
+        injector().getInstance<core::AppParams>()->setParams(bingo::testing::ModelKeys::model(), params, true);
+        Value data = bingotest::userData(5, 600);
+        Value result = Value::array();
+        int id = 100;
+        for (const auto& [kind, quantities] : gifts) {
+            for (int qty : quantities) {
+                Value gift = Value::object();
+                gift.set("rwd_id", kind);
+                gift.set("qty", qty);
+                gift.set("sender", "7");
+                Value json = Value::object();
+                json.set("data", gift);
+                Value from = Value::object();
+                from.set("id", "9000" + std::to_string(id));
+                from.set("name", "Friend " + std::to_string(id));
+                Value request = Value::object();
+                request.set("id", std::to_string(++id));
+                request.set("json", json);
+                request.set("from", from);
+                request.set("message", "You got %nm% x%n% from a friend!");
+                request.set("created_time", "0");
+                result.push(request);
+            }
+        }
+        Value info = Value::object();
+        info.set("result", result);
+        data.set("gifts_info", info);
+        signIn(data);
+    }
+    std::shared_ptr<PopupGifts> open() {
+        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
+            core::PopupCreateEventVO::classOf<PopupGifts>(), std::make_shared<PopupVOGifts>())));
+        host.advance(1200);
+        return controller->activePopups().empty() ? nullptr
+                                                  : std::dynamic_pointer_cast<PopupGifts>(controller->activePopups().front());
+    }
+    static void click(const platform::display::DisplayObjectPtr& target) {
+        ASSERT_TRUE(target);
+        target->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    }
+
+    std::vector<std::shared_ptr<core::EventVOViralPost>> posts;
+    std::vector<std::pair<int, int>> grants;
+};
+
+TEST_F(PopupGiftsTest, AcceptingTakesTheAllowanceOfRequestsAndGrantsTheirQuantities) {
+    struct Case {
+        const char* name;
+        std::vector<int> quantities;
+        int allowance;
+        std::string accepted;
+        int granted;
+    };
+    const std::vector<Case> cases = {
+        {"fewer requests than the allowance", {1, 1}, 10, "101,102", 2},
+        {"as many as the allowance", {1, 1, 1}, 3, "101,102,103", 3},
+        {"more than the allowance", {1, 1, 1, 1, 1}, 3, "101,102,103", 3},
+        {"quantities above 1", {4, 2, 5}, 2, "101,102", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        callParams.clear();
+        grants.clear();
+        signInWith({{"1", c.quantities}}, c.allowance);
+        auto popup = open();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->currentTab(), PopupGifts::TAB_ACCEPT);
+        ASSERT_EQ(popup->acceptTab()->slots().size(), 1u);
+        click(popup->acceptTab()->slots()[0]->acceptBtn());
+        const auto sent = paramsOf("Request.acceptReq");
+        ASSERT_EQ(sent.size(), 1u) << "the others stay pending: no ignore call";
+        EXPECT_EQ(sent[0].get("req_id").toString(), c.accepted);
+        EXPECT_EQ(sent[0].get("action").toString(), "accept");
+        EXPECT_EQ(grants, (std::vector<std::pair<int, int>>{{PlayerStatChangeEvent::TYPE_CHIPS, c.granted}}));
+        EXPECT_TRUE(popup->acceptTab()->slots().empty());
+        EXPECT_EQ(player->getGiftsCount(), 0);
+        popup->close();
+        host.advance(1000);
+    }
+}
+
+TEST_F(PopupGiftsTest, SlotsFollowTheKindOrderAndAZeroAllowanceDisablesAccepting) {
+    signInWith({{"4", {1}}, {"1", std::vector<int>(13, 1)}}, 0);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    const auto& slots = popup->acceptTab()->slots();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0]->data()->rewardId(), "1");
+    EXPECT_EQ(slots[1]->data()->rewardId(), "4");
+    EXPECT_EQ(slots[0]->pictureCount(), 12u) << "at most six senders show, twelve in the 2x table";
+    EXPECT_EQ(slots[0]->y(), 496);
+    EXPECT_EQ(slots[1]->y(), 496 + 280);
+    auto icon = std::dynamic_pointer_cast<platform::display::MovieClip>(
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(slots[1]->getChildAt(0))->getChildByName("iconMc"));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->currentFrame(), 3) << "keys keep their frame though boosters have no slot";
+    EXPECT_FALSE(slots[0]->acceptBtn()->mouseEnabled());
+    click(slots[0]->acceptBtn());
+    EXPECT_TRUE(paramsOf("Request.acceptReq").empty());
+    shoot("gifts_popup_unit.png");
+}
+
+TEST_F(PopupGiftsTest, WithoutGiftsItOpensOnTheSendTabWhoseSlotsPostTheGift) {
+    signInWith({}, 5);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->currentTab(), PopupGifts::TAB_SEND);
+    EXPECT_TRUE(popup->acceptTab()->slots().empty());
+    const auto& slots = popup->sendTab()->slots();
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[0]->x(), 196 + 206) << "centred as if there were four";
+    EXPECT_EQ(slots[2]->x(), 196 + 2 * 412 + 206);
+    click(slots[1]->sendBtn());
+    click(slots[1]->sendBtn());
+    ASSERT_EQ(posts.size(), 2u) << "no key: every press posts";
+    EXPECT_EQ(posts[0]->id(), "13");
+    EXPECT_EQ(posts[0]->data().get("rewardId").toString(), "3");
+    Value post = Value::object();
+    post.set("message", "You got %nm% x%n% and %n%");
+    EXPECT_EQ(posts[0]->modifier().call({post}).get("message").toString(), "You got Boosters x1 and %n%");
+
+    auto tabs = std::dynamic_pointer_cast<platform::display::MovieClip>(
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildAt(1))->getChildByName("tabTitleMc"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->currentFrame(), 2);
+    click(tabs->getChildByName("titleMc0"));
+    EXPECT_EQ(popup->currentTab(), PopupGifts::TAB_ACCEPT);
+    EXPECT_EQ(tabs->currentFrame(), 1);
+    EXPECT_FALSE(popup->sendTab()->visible());
+}
+
+TEST_F(PopupGiftsTest, AGuestSeesNoGiftInviteOrShareIcons) {
+    for (bool guest : {false, true}) {
+        SCOPED_TRACE(guest ? "guest" : "social player");
+        Value data = bingotest::userData(5, 600);
+        signIn(data, guest);
+        auto hud = addHud();
+        const auto& hidden = hud->left()->hiddenIds();
+        for (int icon : {HUDLeftView::ICON_GIFTS, HUDLeftView::ICON_INVITE})
+            EXPECT_EQ(std::find(hidden.begin(), hidden.end(), icon) != hidden.end(), guest) << icon;
+    }
+}
+
+}  // namespace
+}  // namespace bingo
