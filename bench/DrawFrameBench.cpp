@@ -82,7 +82,8 @@ std::shared_ptr<TextField> label(const std::string& text, double size, std::uint
 }
 
 // A game screen: background, HUD with counters, four cards of 25 numbered cells, the called
-// ball with its history, and a chat panel whose lines scroll under a rectangular mask.
+// ball with its history, and a chat panel whose lines scroll over its white body under a
+// rectangular mask.
 struct RoundScene {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
     std::vector<std::shared_ptr<Sprite>> cells;
@@ -167,16 +168,19 @@ struct RoundScene {
             history.push_back(small);
         }
 
+        // As the game's chat: a cream panel with a white body the lines scroll over.
         auto chat = std::make_shared<Sprite>();
-        chat->graphics().beginFill(0x000000, 0.5);
-        chat->graphics().drawRect(0, 0, 460, 600);
+        chat->graphics().beginFill(0xFFF6E0);
+        chat->graphics().drawRoundRect(-12, -56, 484, 680, 36);
+        chat->graphics().beginFill(0xFFFFFF);
+        chat->graphics().drawRoundRect(0, 0, 460, 600, 24);
         chat->setX(1540);
         chat->setY(760);
         chatLines = std::make_shared<Sprite>();
         chat->addChild(chatLines);
         auto clip = std::make_shared<Shape>();
         clip->graphics().beginFill(0);
-        clip->graphics().drawRect(1540, 760, 460, 600);
+        clip->graphics().drawRect(1552, 772, 436, 576);
         stage->addChild(clip);
         chatLines->setMask(clip);
         stage->addChild(chat);
@@ -185,7 +189,7 @@ struct RoundScene {
 
     void addChatLine() {
         auto line = label("Player" + std::to_string(chats % 9) + ": good luck everyone " + std::to_string(chats), 24,
-                          0xFFFFFF, false);
+                          0x3A2A4D, false);
         line->setX(12);
         line->setY(chats * 40);
         chatLines->addChild(line);
@@ -304,6 +308,8 @@ int main() {
     print("typical round frame", typical);
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
+    std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",
+                static_cast<unsigned long long>(roundRenderer.framesScrolled()), 30 + rounds);
     std::printf("%-40s: %8.1f MiB of %zu MiB\n", "raster cache (busy scene)", renderer.cacheBytes() / 1048576.0,
                 renderer.cacheBudget() >> 20);
     return 0;

@@ -43,10 +43,9 @@ def lobby_symbols():
         {"shape": "circle", "x": -70, "y": -72, "width": 140, "height": 140, "fill": "#1F78C8", "line": "#FFFFFF",
          "lineWidth": 6},
         {"shape": "circle", "x": -56, "y": -66, "width": 112, "height": 70, "fill": "#3FA9F5"},
-        {"shape": "rect", "x": -12, "y": -24, "width": 48, "height": 40, "fill": "#FFFFFF"},
-        {"shape": "rect", "x": -30, "y": -14, "width": 22, "height": 20, "fill": "#FFFFFF"},
-        {"shape": "roundRect", "x": -34, "y": -40, "width": 34, "height": 34, "corner": 8, "fill": "#FFFFFF",
-         "rotation": 45},
+        # A plain arrow pointing left; the right-hand button is this one mirrored.
+        {"shape": "polygon", "x": 0, "y": 0, "points": [-40, -2, -2, -40, -2, -18, 36, -18, 36, 14, -2, 14, -2, 36],
+         "fill": "#FFFFFF", "line": "#0E4F8F", "lineWidth": 3},
     ]
     arrow = {"kind": "SimpleButton", "states": {
         "up": arrow_up,
@@ -65,7 +64,7 @@ def lobby_symbols():
         rounded(0, 0, 262, 262, 30, "#1A0A33", 0.55),
         {"shape": "roundRect", "x": -8, "y": 96, "width": 278, "height": 70, "corner": 20, "fill": "#D6246E",
          "line": "#A8124F", "lineWidth": 4, "rotation": -8},
-        {"text": "COMING SOON", "x": 0, "y": 106, "width": 262, "height": 50, "size": 34, "bold": True,
+        {"text": "COMING SOON", "x": 8, "y": 112, "width": 246, "height": 44, "size": 28, "bold": True,
          "color": "#FFFFFF", "align": "center", "rotation": -8},
     ]}
     return {"RsPC_Lobby_Arrow_2x": arrow, "RsPC_Lobby_RoomTypesArrow_2x": highlight,

@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
         if (window) {
             // Closing the window is the host's exit; a listener may still keep the loop going.
             if (!window->pollEvents(stage, shell.gpuStage(), static_cast<double>(host.now()))) host.requestExit(0);
-            if (renderer.renderFrame(stage, shell.gpuStage())) window->present(*renderer.frame());
+            // Only what the frame repainted goes up to the window; the rest of its picture stays.
+            if (renderer.renderFrame(stage, shell.gpuStage())) window->present(*renderer.frame(), renderer.repainted());
         }
         if (!options->screenshot.empty() && host.now() - started >= options->afterMs) {
             renderer.renderFrame(stage, shell.gpuStage(), true);

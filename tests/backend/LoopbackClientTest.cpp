@@ -170,8 +170,10 @@ TEST_F(LoopbackClientTest, GuestLoginWithConsentCompletesAndItsSessionWorks) {
     EXPECT_EQ(consents, 1);
     ASSERT_EQ(completions, 1);
 
-    std::string hash =
-        platform::crypto::Md5::hex(bingo::PlatformUserGuestLoginCommand::deviceHashPrefix + "olvekSimulator");
+    const std::string installId = store->data().get(bingo::PlatformUserGuestLoginCommand::KEY_INSTALL_ID).toString();
+    EXPECT_EQ(installId.size(), 32u) << "off a device the install has its own id";
+    std::string hash = platform::crypto::Md5::hex(bingo::PlatformUserGuestLoginCommand::deviceHashPrefix +
+                                                  "olvekSimulator" + installId);
     EXPECT_EQ(store->data().get("bingoMirloDeviceHash").toString(), hash);
     EXPECT_EQ(platform::storage::FileIO::read(bingo::PlatformUserGuestLoginCommand::deviceHashFile()).value_or(""),
               hash);

@@ -18,14 +18,19 @@ public:
 
     // Renewed at every take(), so an object can tell whether it is already listed.
     std::uint64_t stamp() const { return stamp_; }
-    void addRect(const Rectangle& r);
+    // `owner`: the serial of the object whose old area it is (0: none).
+    void addRect(const Rectangle& r, std::uint64_t owner = 0);
     void addObject(std::weak_ptr<const DisplayObject> object);
     // Hands over everything recorded and starts a new journal.
     void take(std::vector<Rectangle>& rects, std::vector<std::weak_ptr<const DisplayObject>>& objects);
+    // The same with the owner of each rectangle.
+    void take(std::vector<Rectangle>& rects, std::vector<std::uint64_t>& owners,
+              std::vector<std::weak_ptr<const DisplayObject>>& objects);
 
 private:
     std::uint64_t stamp_;
     std::vector<Rectangle> rects_;
+    std::vector<std::uint64_t> owners_;
     std::vector<std::weak_ptr<const DisplayObject>> objects_;
 };
 

@@ -70,7 +70,7 @@ void DisplayObject::noteDamage(bool content, bool self) {
         DamageJournal& journal = stage->journal();
         if (notedStamp_ != journal.stamp()) {
             notedStamp_ = journal.stamp();
-            if (!paintBounds_.isEmpty()) journal.addRect(paintBounds_.inflated(reach, reach));
+            if (!paintBounds_.isEmpty()) journal.addRect(paintBounds_.inflated(reach, reach), serial_);
             journal.addObject(weak_from_this());
         }
     }

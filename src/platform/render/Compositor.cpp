@@ -1,5 +1,9 @@
 #include "platform/render/Compositor.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 namespace platform::render {
 
 namespace {
@@ -47,21 +51,57 @@ void Compositor::composite(cairo_surface_t* target, int originX, int originY, co
     cairo_surface_flush(target);
 }
 
+std::vector<std::pair<int, int>> Compositor::bands(const std::vector<IntRect>& clips, int count) {
+    // The rows the clips cover, as runs of rows of one repainted width each.
+    std::vector<int> edges;
+    for (const IntRect& c : clips)
+        if (!c.empty()) edges.push_back(c.y), edges.push_back(c.bottom());
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> out;
+    if (edges.size() < 2 || count < 1) return out;
+    std::vector<std::int64_t> widths(edges.size() - 1, 0);
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        for (const IntRect& c : clips)
+            if (!c.empty() && c.y <= edges[i] && c.bottom() >= edges[i + 1]) widths[i] += c.w;
+        total += widths[i] * (edges[i + 1] - edges[i]);
+    }
+    // A cut wherever the pixels above it reach the next share.
+    int start = edges.front(), cuts = 1;
+    std::int64_t above = 0;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const std::int64_t w = widths[i];
+        int y = edges[i];
+        while (w > 0 && cuts < count) {
+            const std::int64_t need = total * cuts / count - above;
+            const std::int64_t rows = std::max<std::int64_t>((need + w - 1) / w, 0);
+            if (y + rows > edges[i + 1]) break;
+            y += static_cast<int>(rows);
+            above += rows * w;
+            if (y > start) out.push_back({start, y}), start = y;
+            ++cuts;
+        }
+        above += w * (edges[i + 1] - y);
+    }
+    if (edges.back() > start) out.push_back({start, edges.back()});
+    return out;
+}
+
 void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
                                   const std::vector<IntRect>& clips, WorkerPool& pool) {
     cairo_surface_flush(frame);
     unsigned char* data = cairo_image_surface_get_data(frame);
-    int width = cairo_image_surface_get_width(frame), height = cairo_image_surface_get_height(frame);
+    int width = cairo_image_surface_get_width(frame);
     int stride = cairo_image_surface_get_stride(frame);
-    // A helper for every quarter million pixels to repaint, and two bands for each thread.
+    // A helper for every BAND_AREA pixels to repaint, and two bands for each thread, cut so that
+    // each band holds an even share of what is repainted.
     std::int64_t area = 0;
     for (const IntRect& c : clips) area += c.area();
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), area / (256 * 1024)));
-    int bands = (helpers + 1) * 2;
-    int bandHeight = (height + bands - 1) / bands;
-    pool.run(bands, helpers, [&](int index, int slot) {
-        IntRect band{0, index * bandHeight, width, std::min(bandHeight, height - index * bandHeight)};
-        if (band.empty()) return;
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), area / BAND_AREA));
+    const auto rows = bands(clips, (helpers + 1) * 2);
+    pool.run(static_cast<int>(rows.size()), helpers, [&](int index, int slot) {
+        IntRect band{0, rows[index].first, width, rows[index].second - rows[index].first};
         std::vector<IntRect> local;
         for (const IntRect& c : clips)
             if (IntRect r = c.intersect(band); !r.empty()) local.push_back(r);

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/CompositeOp.h"
@@ -20,6 +22,11 @@ public:
     // The same over a whole frame surface, in horizontal bands on the pool's threads.
     static void compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
                                  const std::vector<IntRect>& clips, WorkerPool& pool);
+    // Up to `count` runs of rows [first, second) that share the clips' pixels evenly.
+    static std::vector<std::pair<int, int>> bands(const std::vector<IntRect>& clips, int count);
+
+    // Pixels a helper thread is woken for.
+    static constexpr std::int64_t BAND_AREA = 256 * 1024;
 };
 
 }  // namespace platform::render

@@ -1,10 +1,13 @@
 #include "platform/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
+#include "platform/render/DisplayListRenderer.h"
 #include "platform/render/OpListBuilder.h"
 #include "platform/render/PngEncoder.h"
 
@@ -55,10 +58,19 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     if (force || drawn_ == 0 || &stage != lastStage_ || stage.color() != lastColor_) dirty.addAll();
 
     std::vector<display::Rectangle> rects;
+    std::vector<std::uint64_t> owners;
     std::vector<std::weak_ptr<const display::DisplayObject>> objects;
-    stage.journal().take(rects, objects);
+    stage.journal().take(rects, owners, objects);
+    std::optional<Scroll> scroll;
+    if (!dirty.full()) scroll = findScroll(stage, objects);
     if (!dirty.full()) {
-        for (const auto& r : rects) dirty.add(IntRect::covering(r));
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            IntRect r = IntRect::covering(rects[i]);
+            if (scroll && owners[i] == scroll->serial)
+                scroll->own.push_back(r);
+            else
+                dirty.add(r);
+        }
         for (const auto& weak : objects) {
             auto o = weak.lock();
             if (!o) continue;
@@ -66,7 +78,11 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
             display::Matrix m = renderMatrix(*o, top);
             if (top != &stage) continue;
             int reach = ancestorsReach(*o);
-            dirty.add(IntRect::covering(o->paintBounds(m).inflated(reach, reach)));
+            IntRect r = IntRect::covering(o->paintBounds(m).inflated(reach, reach));
+            if (scroll && o->serial() == scroll->serial)
+                scroll->own.push_back(r);
+            else
+                dirty.add(r);
         }
     }
 
@@ -92,13 +108,56 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     lastGpu_ = std::move(gpuDrawn);
     lastStage_ = &stage;
     lastColor_ = stage.color();
-    if (dirty.empty()) {
+
+    // What moves with the pixels must be repainted where it lands as well as where it was, and
+    // what comes into view at the trailing edge is new.
+    const IntRect target = scroll ? scroll->clip.intersect(scroll->clip.moved(scroll->dx, scroll->dy)) : IntRect{};
+    // What is repainted instead when the container cannot scroll: it where it was and where it is.
+    DirtyRegion unscrolled = dirty;
+    if (scroll)
+        for (const IntRect& r : scroll->own) unscrolled.add(r);
+    if (scroll) {
+        std::vector<IntRect> inside;
+        for (const IntRect& r : dirty.rects())
+            if (IntRect in = r.intersect(scroll->clip); !in.empty())
+                inside.push_back(in.moved(scroll->dx, scroll->dy).intersect(scroll->clip));
+        for (const IntRect& r : inside) dirty.add(r);
+        const IntRect& c = scroll->clip;
+        if (scroll->dy > 0) dirty.add({c.x, c.y, c.w, scroll->dy});
+        if (scroll->dy < 0) dirty.add({c.x, c.bottom() + scroll->dy, c.w, -scroll->dy});
+        if (scroll->dx > 0) dirty.add({c.x, c.y, scroll->dx, c.h});
+        if (scroll->dx < 0) dirty.add({c.right() + scroll->dx, c.y, -scroll->dx, c.h});
+        if (dirty.full()) scroll.reset();
+    }
+    if (dirty.empty() && !scroll) {
         ++skipped_;
         return false;
     }
 
+    const std::size_t underlay = ops.size();
     OpListBuilder builder(cache_, &settled_, frameNumber_);
-    builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
+    // Kept groups are only ever redrawn over what is composited: elsewhere the frame would keep
+    // their old look. The clip is walked besides, so that all that lies there is seen.
+    builder.build(stage, stage.matrix(), whole, dirty.rects(), ops,
+                  scroll ? std::vector<IntRect>{scroll->clip} : std::vector<IntRect>{});
+    if (scroll) {
+        std::size_t begin = 0, end = 0;
+        for (const auto& met : builder.clipped())
+            if (met.serial == scroll->serial && met.plain) begin = met.begin, end = met.end;
+        if (flatOver(ops, begin, end, scroll->clip)) {
+            moveArea(target, scroll->dx, scroll->dy);
+            ++scrolled_;
+        } else {
+            // Not over a flat colour: the container is repainted where it was and where it is,
+            // and all the first walk brought up to date is shown.
+            clipped_[scroll->serial].retryAt = frameNumber_ + RETRY_FRAMES;
+            for (const IntRect& r : dirty.rects()) unscrolled.add(r);
+            dirty = unscrolled;
+            scroll.reset();
+            ops.resize(underlay);
+            builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
+        }
+    }
     if (pool_ && dirty.area() >= std::min(PARALLEL_AREA, whole.area() / 3) && ops.size() > 2)
         Compositor::compositeInBands(surface, ops, dirty.rects(), *pool_);
     else
@@ -106,10 +165,167 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     cairo_surface_mark_dirty(surface);
     cache_.trim(frameNumber_);
     settled_.trim(frameNumber_);
+    std::vector<std::uint64_t> seen = remember(stage, builder.clipped());
+    for (const auto& weak : objects) {
+        auto o = weak.lock();
+        if (!o || std::find(seen.begin(), seen.end(), o->serial()) != seen.end()) continue;
+        auto it = clipped_.find(o->serial());
+        if (it == clipped_.end()) continue;
+        if (scroll && o->serial() == scroll->serial) {
+            // Moved without being drawn: it now stands where the pixels went.
+            const display::DisplayObject* top = nullptr;
+            it->second.device = renderMatrix(*o, top);
+            it->second.local = o->matrix();
+        } else {
+            // Changed, and not met by this frame's walk: what is known of it is out of date.
+            clipped_.erase(it);
+        }
+    }
     repainted_ = dirty.rects();
+    if (scroll) {
+        // The window needs the moved pixels as well.
+        DirtyRegion shown(whole);
+        for (const IntRect& r : repainted_) shown.add(r);
+        shown.add(target);
+        repainted_ = shown.rects();
+    }
     rastersDrawn_ = builder.rastersDrawn();
     ++drawn_;
     return true;
+}
+
+std::optional<FrameRenderer::Scroll> FrameRenderer::findScroll(
+    const display::Stage& stage, const std::vector<std::weak_ptr<const display::DisplayObject>>& objects) {
+    const display::Matrix globalToDevice = stage.concatenatedMatrix().inverted().concat(stage.matrix());
+    const IntRect whole{0, 0, width(), height()};
+    for (const auto& weak : objects) {
+        auto o = weak.lock();
+        if (!o) continue;
+        auto it = clipped_.find(o->serial());
+        if (it == clipped_.end() || it->second.object.lock() != o || frameNumber_ < it->second.retryAt) continue;
+        const Clipped& known = it->second;
+        // Only a move: drawn the same way as before, with nothing of its own changed.
+        if (!o->visible() || o->isMask() || o->alpha() != 1 || !o->colorTransform().isIdentity() ||
+            !o->filters().empty() || o->cacheAsBitmap() || !o->mask() || o->contentVersion() != known.contentVersion)
+            continue;
+        const display::DisplayObject* parent = o->renderParent();
+        if (!parent) continue;
+        const display::DisplayObject* top = nullptr;
+        if (renderMatrix(*parent, top) != known.parentDevice || top != &stage) continue;
+        display::Matrix local = o->matrix();
+        if (local.a != known.local.a || local.b != known.local.b || local.c != known.local.c || local.d != known.local.d)
+            continue;
+        display::Matrix m = renderMatrix(*o, top);
+        const double dx = m.tx - known.device.tx, dy = m.ty - known.device.ty;
+        if (dx != std::floor(dx) || dy != std::floor(dy) || (dx == 0 && dy == 0)) continue;
+        if (m.a != known.device.a || m.b != known.device.b || m.c != known.device.c || m.d != known.device.d) continue;
+        auto rect = DisplayListRenderer::rectangularMask(*o->mask(), globalToDevice);
+        if (!rect || IntRect::covering(*rect).toRectangle() != *rect) continue;
+        if (IntRect::covering(*rect).intersect(whole) != known.clip) continue;
+        const IntRect& c = known.clip;
+        if (std::abs(dx) >= c.w || std::abs(dy) >= c.h) continue;
+        return Scroll{o->serial(), c, static_cast<int>(dx), static_cast<int>(dy), {}};
+    }
+    return std::nullopt;
+}
+
+bool FrameRenderer::flatOver(const std::vector<CompositeOp>& ops, std::size_t begin, std::size_t end,
+                             const IntRect& clip) {
+    // From the top down: every step over the clip is one colour across all of it (a solid fill or
+    // a raster whose pixels there are all alike) or leaves it untouched, down to one that hides
+    // the rest.
+    for (std::size_t i = ops.size(); i-- > 0;) {
+        if (i >= begin && i < end) continue;
+        const CompositeOp& op = ops[i];
+        IntRect r = op.area.intersect(clip);
+        if (r.empty()) continue;
+        std::uint32_t value = 0;
+        if (!op.source) {
+            value = op.alpha == 0 ? 0 : 0xFF000000u;
+        } else {
+            const IntRect inRaster = r.moved(-op.sourceX, -op.sourceY);
+            const Flatness* known = nullptr;
+            for (const Flatness& f : flatness_)
+                if (f.raster == op.source && f.generation == op.source->generation() && f.area == inRaster) known = &f;
+            if (!known) {
+                Flatness f{op.source, op.source->generation(), inRaster, true, 0};
+                cairo_surface_t* pixels = op.source->surface();
+                cairo_surface_flush(pixels);
+                const unsigned char* data = cairo_image_surface_get_data(pixels);
+                const int stride = cairo_image_surface_get_stride(pixels);
+                const bool alphaOnly = cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32;
+                if (!data || inRaster.x < 0 || inRaster.y < 0 || inRaster.right() > op.source->width() ||
+                    inRaster.bottom() > op.source->height()) {
+                    f.uniform = false;
+                } else {
+                    const auto at = [&](int x, int y) {
+                        std::uint32_t p;
+                        std::memcpy(&p, data + std::size_t(y) * stride + std::size_t(x) * 4, 4);
+                        return alphaOnly ? (p | 0xFF000000u) : p;
+                    };
+                    f.value = at(inRaster.x, inRaster.y);
+                    for (int y = inRaster.y; y < inRaster.bottom() && f.uniform; ++y)
+                        for (int x = inRaster.x; x < inRaster.right(); ++x)
+                            if (at(x, y) != f.value) {
+                                f.uniform = false;
+                                break;
+                            }
+                }
+                if (flatness_.size() >= FLATNESS_KEPT) flatness_.erase(flatness_.begin());
+                flatness_.push_back(f);
+                known = &flatness_.back();
+            }
+            if (!known->uniform) return false;
+            value = op.alpha == 0 ? 0 : known->value;
+        }
+        if (value >> 24 == 0 && !op.copy) continue;
+        if (!op.area.contains(clip)) return false;
+        if (value >> 24 == 0xFF && op.alpha == 255) return true;
+    }
+    return true;
+}
+
+void FrameRenderer::moveArea(const IntRect& to, int dx, int dy) {
+    cairo_surface_t* surface = frame_->surface();
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::size_t bytes = std::size_t(to.w) * 4;
+    // Rows are taken in the order that reads each before it is written over.
+    for (int k = 0; k < to.h; ++k) {
+        const int y = dy > 0 ? to.bottom() - 1 - k : to.y + k;
+        std::memmove(data + std::size_t(y) * stride + std::size_t(to.x) * 4,
+                     data + std::size_t(y - dy) * stride + std::size_t(to.x - dx) * 4, bytes);
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+std::vector<std::uint64_t> FrameRenderer::remember(const display::Stage& stage,
+                                                   const std::vector<OpListBuilder::Clipped>& met) {
+    std::vector<std::uint64_t> seen;
+    for (const auto& c : met) {
+        seen.push_back(c.serial);
+        const display::DisplayObject* parent = c.object->renderParent();
+        if (!c.plain || !parent) {
+            clipped_.erase(c.serial);
+            continue;
+        }
+        Clipped& known = clipped_[c.serial];
+        const display::DisplayObject* top = nullptr;
+        known.parentDevice = renderMatrix(*parent, top);
+        if (top != &stage) {
+            clipped_.erase(c.serial);
+            continue;
+        }
+        known.object = c.object->weak_from_this();
+        known.local = c.object->matrix();
+        known.device = c.device;
+        known.clip = c.clip;
+        known.contentVersion = c.object->contentVersion();
+    }
+    // Forget what has gone.
+    if (frameNumber_ % 64 == 0) std::erase_if(clipped_, [](const auto& kv) { return kv.second.object.expired(); });
+    return seen;
 }
 
 bool FrameRenderer::savePng(const std::string& path) const {

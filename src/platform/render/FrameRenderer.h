@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/gpu/Stage.h"
 #include "platform/render/GpuRenderer.h"
 #include "platform/render/IntRect.h"
+#include "platform/render/OpListBuilder.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/SettledContainers.h"
 #include "platform/render/WorkerPool.h"
@@ -19,7 +22,9 @@ namespace platform::render {
 // Draws a frame of both trees into one ARGB surface of the screen's size: the stage colour,
 // the GPU scene graph, then the display list. It is retained: a frame repaints only the
 // rectangles that changed since the last one (none: the frame is skipped), from rasters kept per
-// object; a large repaint runs in bands on several threads.
+// object; a large repaint runs in bands on several threads. A container clipped by a rectangle
+// that moves by whole pixels over a flat colour (a list scrolling in its window) has the pixels it
+// clips moved, and only what comes into view and what else changed there is repainted.
 class FrameRenderer {
 public:
     // Areas of at least this many pixels (a third of a smaller frame) are repainted in parallel
@@ -50,8 +55,37 @@ public:
     std::size_t cacheBudget() const { return cache_.budget(); }
     // Drops every kept raster, so the next frames draw cold (and containers settle anew).
     void dropCaches();
+    // Frames in which a clipped container's move was shown by moving the frame's pixels.
+    std::uint64_t framesScrolled() const { return scrolled_; }
 
 private:
+    // A container clipped by a rectangular mask, as last drawn straight into the frame.
+    struct Clipped {
+        std::weak_ptr<const display::DisplayObject> object;
+        display::Matrix parentDevice, local, device;
+        IntRect clip;
+        std::uint64_t contentVersion = 0;
+        // No scroll is tried before this frame: its surroundings were not flat the last time.
+        std::uint64_t retryAt = 0;
+    };
+    // A move of such a container by whole pixels, shown by moving the pixels it clips.
+    struct Scroll {
+        std::uint64_t serial;
+        IntRect clip;
+        int dx, dy;
+        std::vector<IntRect> own;  // the container's own damage, repainted when it cannot scroll
+    };
+    std::optional<Scroll> findScroll(const display::Stage& stage,
+                                     const std::vector<std::weak_ptr<const display::DisplayObject>>& objects);
+    // Whether everything but the steps [begin, end) paints one flat colour over `clip`.
+    bool flatOver(const std::vector<CompositeOp>& ops, std::size_t begin, std::size_t end, const IntRect& clip);
+    void moveArea(const IntRect& clip, int dx, int dy);
+    // Keeps what this frame's walk met; the serials met.
+    std::vector<std::uint64_t> remember(const display::Stage& stage, const std::vector<OpListBuilder::Clipped>& met);
+
+    static constexpr std::uint64_t RETRY_FRAMES = 32;
+    static constexpr std::size_t FLATNESS_KEPT = 32;
+
     display::BitmapDataPtr frame_;
     RasterCache cache_;
     SettledContainers settled_;
@@ -61,7 +95,17 @@ private:
     std::vector<GpuRenderer::Drawn> lastGpu_;
     std::vector<IntRect> repainted_;
     std::uint64_t frameNumber_ = 0;
-    std::uint64_t drawn_ = 0, skipped_ = 0;
+    std::uint64_t drawn_ = 0, skipped_ = 0, scrolled_ = 0;
+    std::unordered_map<std::uint64_t, Clipped> clipped_;
+    // Rasters found flat (or not) over an area of theirs, with the generation they had then.
+    struct Flatness {
+        RasterPtr raster;
+        std::uint64_t generation;
+        IntRect area;
+        bool uniform;
+        std::uint32_t value;
+    };
+    std::vector<Flatness> flatness_;
     int rastersDrawn_ = 0;
 };
 

@@ -52,9 +52,12 @@ bool OpListBuilder::meets(const IntRect& r, const Walk& walk) {
 }
 
 void OpListBuilder::build(const DisplayObject& root, const Matrix& toDevice, const IntRect& limit,
-                          const std::vector<IntRect>& areas, std::vector<CompositeOp>& out) {
+                          const std::vector<IntRect>& areas, std::vector<CompositeOp>& out,
+                          const std::vector<IntRect>& seen) {
     globalToDevice_ = root.concatenatedMatrix().inverted().concat(toDevice);
-    Walk walk{areas, &out, limit, false};
+    std::vector<IntRect> all = areas;
+    all.insert(all.end(), seen.begin(), seen.end());
+    Walk walk{all, areas, &out, limit, false};
     visit(root, toDevice, 1.0, {}, limit, walk, true);
 }
 
@@ -71,6 +74,7 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
     if (a8 == 0 && !colour) return;
     IntRect c = clip;
     const DisplayObject* mask = o.mask().get();
+    bool clipped = false;
     if (mask) {
         // A rectangle on whole pixels is a plain clip; any other mask masks a group.
         if (auto r = DisplayListRenderer::rectangularMask(*mask, globalToDevice_)) {
@@ -78,16 +82,21 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
             if (whole.toRectangle() == *r) {
                 c = c.intersect(whole);
                 mask = nullptr;
+                clipped = !isRoot;
                 if (c.empty()) return;
             }
         }
     }
+    auto note = [&](std::size_t begin, bool plainly) {
+        if (clipped) clipped_.push_back({&o, o.serial(), m, c, begin, walk.out->size(), plainly && !walk.inGroup});
+    };
     bool filtered = !o.filters().empty();
     if (colour || mask || filtered || effective < 1) {
         if (!colour && !mask && !filtered && o.renderChildren().empty())
             content(o, m, a8, c, walk);
         else
             group(o, m, a8, c, colour ? &ct : nullptr, mask, walk);
+        note(0, false);
         return;
     }
     if (!o.renderChildren().empty() && !isRoot) {
@@ -98,10 +107,13 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         if (unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
         if (o.cacheAsBitmap() || settled) {
             group(o, m, 255, c, nullptr, nullptr, walk);
+            note(0, false);
             return;
         }
     }
+    const std::size_t begin = walk.out->size();
     plain(o, m, c, walk);
+    note(begin, true);
 }
 
 void OpListBuilder::plain(const DisplayObject& o, const Matrix& m, const IntRect& clip, Walk& walk) {
@@ -202,8 +214,9 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     std::vector<IntRect> input;
     for (const IntRect& r : redo) input.push_back(IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area));
     Raster& drawn = e.content ? *e.content : *e.raster;
+    e.raster->redrawn();
     std::vector<CompositeOp> inner;
-    Walk sub{input, &inner, area, true};
+    Walk sub{input, input, &inner, area, true};
     plain(o, m, area, sub);
     cairo_t* cr = cairo_create(drawn.surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -283,7 +296,7 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         if (mask) {
             redo.push_back(area);
         } else {
-            for (const IntRect& a : walk.areas)
+            for (const IntRect& a : walk.repaint)
                 if (IntRect r = a.intersect(area); !r.empty()) redo.push_back(r);
         }
     }

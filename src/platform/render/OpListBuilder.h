@@ -26,15 +26,32 @@ public:
 
     // The steps that draw `root` (its own transform, alpha and visibility left out) with
     // `toDevice`, where it meets one of `areas`, all within `limit`.
+    // `seen` are further areas whose objects get their steps too, without drawing anything there
+    // again that is kept: groups are brought up to date over `areas` only.
     void build(const display::DisplayObject& root, const display::Matrix& toDevice, const IntRect& limit,
-               const std::vector<IntRect>& areas, std::vector<CompositeOp>& out);
+               const std::vector<IntRect>& areas, std::vector<CompositeOp>& out,
+               const std::vector<IntRect>& seen = {});
 
     // Rasters drawn in this walk (cache misses).
     int rastersDrawn() const { return rastersDrawn_; }
 
+    // A container clipped by a rectangular mask on whole pixels, as this walk met it: its device
+    // matrix, the clip, and, when it was drawn object by object straight into the frame's steps,
+    // the range of steps it made.
+    struct Clipped {
+        const display::DisplayObject* object;
+        std::uint64_t serial;
+        display::Matrix device;
+        IntRect clip;
+        std::size_t begin, end;
+        bool plain;
+    };
+    const std::vector<Clipped>& clipped() const { return clipped_; }
+
 private:
     struct Walk {
         std::vector<IntRect> areas;
+        std::vector<IntRect> repaint;  // the part of the areas kept groups are redrawn over
         std::vector<CompositeOp>* out;
         IntRect limit;  // what a raster may cover: the frame, or the group being drawn
         bool inGroup;
@@ -58,6 +75,7 @@ private:
     std::uint64_t frame_;
     display::Matrix globalToDevice_;
     int rastersDrawn_ = 0;
+    std::vector<Clipped> clipped_;
 };
 
 }  // namespace platform::render

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/IntRect.h"
@@ -32,10 +33,14 @@ public:
     cairo_surface_t* surface() const { return slots_[0]; }
     // The surface for one thread; slot 0 is the host's. Each slot is only touched by its thread.
     cairo_surface_t* surfaceFor(int slot);
+    // Bumped whenever its pixels are drawn over in place.
+    std::uint64_t generation() const { return generation_; }
+    void redrawn() { ++generation_; }
 
 private:
     int width_ = 0, height_ = 0, stride_ = 0;
     bool owned_;
+    std::uint64_t generation_ = 0;
     std::array<cairo_surface_t*, SLOTS> slots_{};
 };
 

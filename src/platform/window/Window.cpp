@@ -59,6 +59,8 @@ bool Window::pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double time
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && notices_.minimised) notices_.minimised(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED && notices_.minimised) notices_.minimised(false);
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+                // The texture still holds the whole picture: show it again without uploading.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) show();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -118,6 +120,10 @@ void Window::present(const display::BitmapData& frame, const std::vector<render:
         SDL_UpdateTexture(texture_, &area, data + std::size_t(r.y) * stride + std::size_t(r.x) * 4, stride);
         lastUpload_ += r.area();
     }
+    show();
+}
+
+void Window::show() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);

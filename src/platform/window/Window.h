@@ -56,6 +56,7 @@ public:
 private:
     Window(int width, int height) : width_(width), height_(height) {}
     void updateCursor(const display::Stage& stage);
+    void show();
 
     int width_, height_;
     SDL_Window* window_ = nullptr;

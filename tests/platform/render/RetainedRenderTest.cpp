@@ -20,6 +20,7 @@
 #include "platform/display/TextField.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Stage.h"
+#include "platform/render/Compositor.h"
 #include "platform/render/FrameRenderer.h"
 
 using namespace platform::display;
@@ -445,4 +446,124 @@ TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
     parts[2]->setY(10);
     renderer.renderFrame(*stage, nullptr, true);
     EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+}
+
+// A list scrolling in a rectangular window over a flat panel has its pixels moved; whatever else
+// happens in the window, and any surroundings that are not flat, are still drawn as a full
+// repaint would.
+TEST(RetainedRender, AListScrollingOverAFlatPanelMovesItsPixels) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto backdrop = std::make_shared<BitmapData>(W, H, false, 0xFF204060);
+    for (int y = 0; y < H; y += 16) backdrop->fillRect({0, double(y), double(W), 8}, 0xFF305070);
+    stage->addChild(std::make_shared<Bitmap>(backdrop));
+    auto panel = std::make_shared<Shape>();
+    panel->graphics().beginFill(0xFFF6E0);
+    panel->graphics().drawRoundRect(30, 20, 200, 180, 24);
+    stage->addChild(panel);
+    auto list = std::make_shared<Sprite>();
+    for (int i = 0; i < 12; ++i) {
+        auto line = std::make_shared<TextField>();
+        line->setAutoSize(TextFieldAutoSize::Left);
+        line->setText("line " + std::to_string(i));
+        line->setY(i * 18);
+        list->addChild(line);
+    }
+    list->setX(50);
+    list->setY(40);
+    auto window = std::make_shared<Shape>();
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(45, 35, 170, 150);
+    stage->addChild(window);
+    stage->addChild(list);
+    list->setMask(window);
+    auto over = std::make_shared<Shape>();  // comes and goes over the window's corner
+    over->graphics().beginFill(0xAA2222, 0.7);
+    over->graphics().drawCircle(12, 12, 12);
+    over->setX(190);
+    over->setY(160);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool scrolls;
+    };
+    std::shared_ptr<TextField> added;
+    const std::vector<Step> steps = {
+        {"up by whole pixels", [&] { list->setY(list->y() - 18); }, true},
+        {"down", [&] { list->setY(list->y() + 7); }, true},
+        {"sideways", [&] { list->setX(list->x() - 5); }, true},
+        {"a line added while scrolling",
+         [&] {
+             added = std::make_shared<TextField>();
+             added->setAutoSize(TextFieldAutoSize::Left);
+             added->setText("new line");
+             added->setY(12 * 18);
+             list->addChild(added);
+             list->setY(list->y() - 18);
+         },
+         true},
+        {"a line edited and one removed", [&] { added->setText("edited"); list->removeChildAt(0); list->setY(list->y() - 10); }, true},
+        {"by a fraction of a pixel", [&] { list->setY(list->y() - 0.5); }, false},
+        {"back on whole pixels", [&] { list->setY(list->y() + 0.5); }, false},
+        {"whole pixels again", [&] { list->setY(list->y() - 3); }, true},
+        {"something comes over the window", [&] { stage->addChild(over); list->setY(list->y() - 6); }, false},
+        {"and goes", [&] { stage->removeChild(over); }, false},
+        {"the panel under it changes", [&] { panel->graphics().beginFill(0x3366FF); panel->graphics().drawRect(60, 60, 20, 20); list->setY(list->y() + 4); }, false},
+        {"further than the window", [&] { list->setY(list->y() - 400); }, false},
+    };
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, nullptr);
+    std::uint64_t scrolled = 0;
+    for (const Step& s : steps) {
+        s.change();
+        renderer.renderFrame(*stage, nullptr);
+        Difference d = compare(*renderer.frame(), *fullRepaint(*stage, nullptr));
+        EXPECT_EQ(d.most, 0) << s.what << " at " << d.x << "," << d.y;
+        if (s.scrolls) ++scrolled;
+        EXPECT_EQ(renderer.framesScrolled(), scrolled) << s.what;
+        // The window is told of the moved pixels too.
+        if (s.scrolls) {
+            IntRect shown;
+            for (const IntRect& r : renderer.repainted()) shown = shown.unite(r);
+            EXPECT_TRUE(shown.contains({65, 55, 130, 110})) << s.what;
+        }
+    }
+}
+
+TEST(RetainedRender, BandsShareTheRepaintedPixelsEvenly) {
+    using platform::render::Compositor;
+    struct Case {
+        std::vector<IntRect> clips;
+        int count;
+    };
+    const Case cases[] = {
+        {{{0, 0, 100, 400}}, 4},
+        {{{0, 10, 400, 30}, {0, 300, 50, 600}}, 6},          // a wide strip and a narrow tall one
+        {{{0, 0, 10, 10}, {20, 5, 10, 10}, {0, 500, 200, 3}}, 3},
+        {{{5, 5, 3, 2}}, 8},                                  // fewer rows than bands
+    };
+    for (const Case& c : cases) {
+        auto bands = Compositor::bands(c.clips, c.count);
+        ASSERT_FALSE(bands.empty());
+        EXPECT_LE(static_cast<int>(bands.size()), c.count);
+        std::int64_t total = 0;
+        int top = 1 << 30, bottom = 0;
+        for (const IntRect& r : c.clips) total += r.area(), top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
+        EXPECT_EQ(bands.front().first, top);
+        EXPECT_EQ(bands.back().second, bottom);
+        std::int64_t widest = 0;
+        for (const IntRect& r : c.clips) widest = std::max<std::int64_t>(widest, r.w);
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (i > 0) {
+                EXPECT_EQ(bands[i].first, bands[i - 1].second);
+            }
+            EXPECT_LT(bands[i].first, bands[i].second);
+            std::int64_t in = 0;
+            for (const IntRect& r : c.clips) in += r.intersect({-1000, bands[i].first, 100000, bands[i].second - bands[i].first}).area();
+            // Each band within one row of the widest clip of its share.
+            if (static_cast<int>(bands.size()) == c.count) {
+                EXPECT_LE(std::abs(in - total / c.count), widest * 2);
+            }
+        }
+    }
 }

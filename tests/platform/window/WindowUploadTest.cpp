@@ -54,6 +54,28 @@ int uploadLife() {
     label->setY(200);
     stage->addChild(label);
 
+    // A list that scrolls in its window over a flat panel: the frame moves its pixels.
+    auto panel = std::make_shared<Shape>();
+    panel->graphics().beginFill(0xFFFFFF);
+    panel->graphics().drawRect(100, 10, 120, 80);
+    stage->addChild(panel);
+    auto list = std::make_shared<Sprite>();
+    for (int i = 0; i < 6; ++i) {
+        auto line = std::make_shared<TextField>();
+        line->setAutoSize(TextFieldAutoSize::Left);
+        line->setText("line " + std::to_string(i));
+        line->setY(i * 16);
+        list->addChild(line);
+    }
+    list->setX(110);
+    list->setY(15);
+    auto listWindow = std::make_shared<Shape>();
+    listWindow->graphics().beginFill(0);
+    listWindow->graphics().drawRect(105, 15, 110, 70);
+    stage->addChild(listWindow);
+    stage->addChild(list);
+    list->setMask(listWindow);
+
     platform::render::FrameRenderer renderer(W, H, 2);
     auto show = [&] {
         if (renderer.renderFrame(*stage, nullptr)) window->present(*renderer.frame(), renderer.repainted());
@@ -75,6 +97,8 @@ int uploadLife() {
         {[&] { card->removeChildAt(0); }, W * H / 4},
         {[&] { backdrop->fillRect({100, 20, 30, 30}, 0xFFFFFF00); }, W * H},
         {[&] { box->setAlpha(0.5); }, W * H / 8},
+        {[&] { list->setY(list->y() - 9); }, W * H / 4},
+        {[&] { list->setY(list->y() - 9); }, W * H / 4},
     };
     int step = 10;
     for (const auto& [change, most] : changes) {
@@ -83,6 +107,7 @@ int uploadLife() {
         if (window->lastUploadPixels() <= 0 || window->lastUploadPixels() > most) return step;
         ++step;
     }
+    if (renderer.framesScrolled() != 2) return 6;
     window->pollEvents(*stage, nullptr, 0);
     auto shown = window->snapshot();
     if (!shown) return 4;

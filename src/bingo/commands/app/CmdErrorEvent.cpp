@@ -1,5 +1,6 @@
 #include "bingo/commands/app/CmdErrorEvent.h"
 
+#include "bingo/commands/app/CmdCoreLoadingScreenAddRemove.h"
 #include "bingo/core/view/BingoViewPort.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoEvent.h"
@@ -146,7 +147,11 @@ void CmdErrorEvent::execute() {
     });
     dispatch(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, out.immediate)));
-    for (int i = 0; i < 10; ++i) dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
+    // Every open overlay request is released, however many there are; a later request shows it
+    // again.
+    auto counter = getInjectedInstance<int>(CmdCoreLoadingScreenAddRemove::COUNTER_NAME);
+    for (int open = counter ? *counter : 0; open > 0; --open)
+        dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
 }
 
 }  // namespace bingo

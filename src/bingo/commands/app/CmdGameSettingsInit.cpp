@@ -1,6 +1,7 @@
 #include "bingo/commands/app/CmdGameSettingsInit.h"
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/device/assets/BingoAirDynamicAssetsPack.h"
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/platform/BingoPlatform.h"
 #include "core/classes/gamesettings/LocaleXML.h"
@@ -91,7 +92,7 @@ void CmdGameSettingsInit::loadBundle() {
         if (root.isNullish())
             bundleFailed("the pack has no " + std::string(PACK_CLASS));
         else
-            bundleArrived(root);
+            bundleArrived();
     });
     dispatch(std::make_shared<LoadAssetEvent>(
         LoadAssetEvent::LOAD_CLASSES,
@@ -101,10 +102,12 @@ void CmdGameSettingsInit::loadBundle() {
         })));
 }
 
-void CmdGameSettingsInit::bundleArrived(const Value& root) {
+void CmdGameSettingsInit::bundleArrived() {
+    // The library's root class is a marker; its object is the pack, which answers for the files.
     if (auto injector = this->injector()) {
         injector->unmap<Value>(ASSETS_PACK_NAME);
-        injector->mapValue<Value>(std::make_shared<Value>(root), ASSETS_PACK_NAME);
+        injector->mapValue<Value>(std::make_shared<Value>(Value::native(std::make_shared<BingoAirDynamicAssetsPack>())),
+                                  ASSETS_PACK_NAME);
     }
     --_loaderCount;
     tryFinish();

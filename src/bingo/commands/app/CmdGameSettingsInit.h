@@ -27,7 +27,7 @@ private:
     void settingsArrived(const platform::Value& document);
     void localeArrived(const platform::Value& document);
     void loadBundle();
-    void bundleArrived(const platform::Value& root);
+    void bundleArrived();
     void bundleFailed(const std::string& reason);
     void tryFinish();
 

@@ -1,5 +1,8 @@
 #include "bingo/platform/commands/PlatformUserGuestLoginCommand.h"
 
+#include <chrono>
+#include <random>
+
 #include "core/data/LocalSavedData.h"
 #include "platform/crypto/Md5.h"
 #include "platform/storage/FileIO.h"
@@ -46,9 +49,41 @@ void PlatformUserGuestLoginCommand::settleDeviceHash() {
     _deviceUniqID = data.get(KEY_DEVICE_HASH).toString();
 }
 
+std::filesystem::path PlatformUserGuestLoginCommand::installIdFile() {
+    return platform::storage::SharedObject::storageFolder() / (std::string(KEY_INSTALL_ID) + ".txt");
+}
+
+std::string PlatformUserGuestLoginCommand::installId() {
+    auto store = getInjectedInstance<core::LocalSavedData>();
+    Value data = store ? store->data() : Value::object();
+    const Value stored = data.get(KEY_INSTALL_ID);
+    std::string id = stored.isString() ? stored.stringValue() : std::string();
+    auto fileText = platform::storage::FileIO::read(installIdFile());
+    // Either copy keeps the install's player; a new one is made only when both are gone.
+    if (id.empty() && fileText) id = *fileText;
+    if (id.empty()) {
+        std::random_device source;
+        std::string seed;
+        for (int i = 0; i < 4; ++i) seed += std::to_string(source()) + ":";
+        id = platform::crypto::Md5::hex(seed + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    }
+    if (!stored.isString() || stored.stringValue() != id) {
+        data.set(KEY_INSTALL_ID, id);
+        if (store) store->flush();
+    }
+    if (!fileText || *fileText != id) {
+        std::error_code ec;
+        std::filesystem::create_directories(installIdFile().parent_path(), ec);
+        std::string error;
+        if (!platform::storage::FileIO::writeAtomic(installIdFile(), id, &error)) log("install id file not written: " + error);
+    }
+    return id;
+}
+
 std::string PlatformUserGuestLoginCommand::getInfoToGenerateUniqId() {
     Value uid = deviceUID();
-    return uid.isNull() ? SIMULATOR_IDENTITY : uid.get("udid").toString();
+    // Off a device each install is its own player: the identity carries the install's own id.
+    return uid.isNull() ? SIMULATOR_IDENTITY + installId() : uid.get("udid").toString();
 }
 
 void PlatformUserGuestLoginCommand::getUrlParams(platform::net::HttpFields& vars) {

@@ -1,6 +1,7 @@
 #include "bingo/view/lobby/LobbySubMenuGpuView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/core/layout/UILayout.h"
@@ -12,11 +13,23 @@
 #include "bingo/view/lobby/RoomIcon.h"
 #include "bingo/view/lobby/RoomIconData.h"
 #include "core/view/gpu/GpuMouseEvent.h"
+#include "core/view/scrollbar/MouseWheelEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/gpu/GestureEvent.h"
+#include "platform/host/Host.h"
 
 namespace bingo {
 
 using platform::Value;
+
+namespace {
+
+std::int64_t hostNow() {
+    auto* host = platform::host::Host::current();
+    return host ? host->now() : 0;
+}
+
+}  // namespace
 
 std::size_t LobbySubMenuGpuView::startEntry(const std::vector<EntryInfo>& entries,
                                             const std::optional<std::string>& remembered,
@@ -91,15 +104,32 @@ void LobbySubMenuGpuView::init(const LobbyBuildArgs& args) {
     for (int i = 0; i < TOT_ROOMS; ++i) {
         auto slot = std::make_shared<RoomIcon>(args.contextDispatcher);
         slot->setEnabled(true);
+        // A drag that ends on the centre room is not a tap on it.
+        slot->setCheckForMinDistanceForTrigger(true);
         RoomIcon* raw = slot.get();
         slot->addNativeEventListener(core::GpuMouseEvent::CLICK, [this, raw](platform::events::Event&) { slotTapped(raw); });
         _ringContainer->addChild(slot);
         _slots.push_back(slot);
     }
+
+    _pan = std::make_unique<core::GpuPanGesture>(_ringContainer);
+    _pan->direction = platform::gpu::PanGestureDirection::Horizontal;
+    // The gesture reports stage units; the ring turns in its own.
+    auto local = [this](double stageDx) {
+        return _ringContainer->globalToLocal({stageDx, 0}).x - _ringContainer->globalToLocal({0, 0}).x;
+    };
+    for (const char* type : {platform::gpu::GestureEvent::GESTURE_BEGAN, platform::gpu::GestureEvent::GESTURE_CHANGED}) {
+        _panListeners.push_back(
+            _pan->addEventListener(type, [this, local](platform::events::Event&) { dragBy(local(_pan->offsetX())); }));
+    }
+    _panListeners.push_back(_pan->addEventListener(platform::gpu::GestureEvent::GESTURE_ENDED, [this, local](platform::events::Event&) {
+        const bool recent = hostNow() - _lastDragMs <= SWIPE_WINDOW_MS;
+        dragEnd(recent ? local(_pan->getAveVelocity().x) : 0);
+    }));
 }
 
 void LobbySubMenuGpuView::slotTapped(const RoomIcon* slot) {
-    if (_slots.empty() || slot != _slots[CENTRE].get()) return;
+    if (_dragging || _slots.empty() || slot != _slots[CENTRE].get()) return;
     const auto& entry = slot->data();
     if (!entry || !entry->unlocked()) return;
     currentRoomIndex[_id] = entry->roomId();
@@ -125,6 +155,8 @@ void LobbySubMenuGpuView::layout(int index) {
 void LobbySubMenuGpuView::setRoom(int target) {
     const int n = static_cast<int>(_entries.size());
     if (n == 0) return;
+    _dragging = false;
+    _dragOffset = 0;
     const int step = _currentIndex - target;
     target = wrap(target, n);
     layout(_currentIndex);
@@ -134,18 +166,95 @@ void LobbySubMenuGpuView::setRoom(int target) {
         layout(_currentIndex);
         return;
     }
+    turn(step);
+}
+
+void LobbySubMenuGpuView::turn(int step) {
     setFrameRate(TURN_FPS);
     for (int i = 0; i < TOT_ROOMS; ++i) {
-        auto& slot = _slots[i];
+        const double to = i - CENTRE + step;
         if (i == CENTRE) {
-            slot->move(step, [this] {
+            _slots[i]->move(to, [this] {
                 setFrameRate(IDLE_FPS);
                 layout(_currentIndex);
             });
         } else {
-            slot->move(slot->menuPosition() + step);
+            _slots[i]->move(to);
         }
     }
+}
+
+double LobbySubMenuGpuView::roomSpacing() const {
+    const int scale = _slots.empty() ? 1 : _slots.front()->artScale();
+    return 1 / RoomIcon::place(1, scale).x;
+}
+
+void LobbySubMenuGpuView::dragBy(double dx) {
+    const int n = static_cast<int>(_entries.size());
+    if (n == 0 || _slots.empty()) return;
+    if (!_dragging) {
+        // A turn still running ends where it was going.
+        _dragging = true;
+        _dragOffset = 0;
+        layout(_currentIndex);
+        setFrameRate(TURN_FPS);
+    }
+    _lastDragMs = hostNow();
+    _dragOffset += dx * roomSpacing();
+    // A pull of a whole room hands the centre to the next room and goes on from there.
+    while (_dragOffset >= 1) {
+        _dragOffset -= 1;
+        _currentIndex = wrap(_currentIndex - 1, n);
+        layout(_currentIndex);
+    }
+    while (_dragOffset <= -1) {
+        _dragOffset += 1;
+        _currentIndex = wrap(_currentIndex + 1, n);
+        layout(_currentIndex);
+    }
+    for (int i = 0; i < TOT_ROOMS; ++i) _slots[i]->setMenuPosition(i - CENTRE + _dragOffset);
+}
+
+void LobbySubMenuGpuView::dragEnd(double speed) {
+    if (!_dragging) return;
+    _dragging = false;
+    int step = 0;
+    if (std::abs(speed) >= SWIPE_SPEED)
+        step = speed > 0 ? 1 : -1;
+    else if (std::abs(_dragOffset) >= 0.5)
+        step = _dragOffset > 0 ? 1 : -1;
+    _dragOffset = 0;
+    _currentIndex = wrap(_currentIndex - step, static_cast<int>(_entries.size()));
+    turn(step);
+}
+
+void LobbySubMenuGpuView::wheelTurned(int delta) {
+    if (delta == 0 || !visible()) return;
+    moveRoom(delta > 0);
+}
+
+void LobbySubMenuGpuView::listenToPointer() {
+    if (_wheelListener) return;
+    auto* s = stage();
+    if (!s) return;
+    // The wheel reaches the display list only: over the ring nothing of it is under the
+    // pointer, so the stage itself is the target; a turn over the carousel's arrows counts too,
+    // one over a popup or the HUD does not.
+    _wheelListener = s->addEventListener(core::MouseWheelEvent::MOUSE_WHEEL, [this, s](platform::events::Event& e) {
+        auto* wheel = dynamic_cast<core::MouseWheelEvent*>(&e);
+        if (!wheel) return;
+        bool over = e.target() == s;
+        for (auto* at = dynamic_cast<platform::display::DisplayObject*>(e.target()); at && !over; at = at->parent())
+            over = at == this;
+        if (over) wheelTurned(wheel->delta);
+    });
+    _wheelSource = s->shared_from_this();
+}
+
+void LobbySubMenuGpuView::dropPointerListeners() {
+    if (auto source = _wheelSource.lock(); source && _wheelListener) source->removeEventListener(_wheelListener);
+    _wheelListener = 0;
+    _wheelSource.reset();
 }
 
 void LobbySubMenuGpuView::setFrameRate(double fps) {
@@ -155,11 +264,13 @@ void LobbySubMenuGpuView::setFrameRate(double fps) {
 void LobbySubMenuGpuView::hide() {
     LobbySubMenuView::hide();
     if (_ringContainer) _ringContainer->setVisible(false);
+    dropPointerListeners();
 }
 
 void LobbySubMenuGpuView::show() {
     LobbySubMenuView::show();
     if (_ringContainer) _ringContainer->setVisible(true);
+    listenToPointer();
     if (!_laidOut) {
         _laidOut = true;
         setRoom(0);
@@ -167,6 +278,12 @@ void LobbySubMenuGpuView::show() {
 }
 
 void LobbySubMenuGpuView::cleanUp() {
+    dropPointerListeners();
+    if (_pan) {
+        for (auto id : _panListeners) _pan->removeEventListener(id);
+    }
+    _panListeners.clear();
+    _pan.reset();
     for (auto& slot : _slots) slot->cleanUp();
     for (auto& entry : _entries) entry->cleanUp();
     _slots.clear();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bingo/view/lobby/LobbySubMenuView.h"
+#include "core/view/gpu/GpuPanGesture.h"
 #include "core/view/gpu/GpuSprite.h"
 
 namespace bingo {
@@ -14,13 +16,19 @@ class RoomIcon;
 class RoomIconData;
 
 // A tab's room carousel on the GPU layer: a ring of seven slots along which the tab's rooms turn
-// one step at a time; a tap on the unlocked centre room chooses it.
+// one step at a time; a tap on the unlocked centre room chooses it. Besides the arrows, a
+// sideways drag on the rooms pulls the ring along (a swipe carries it one room further) and the
+// mouse wheel over the ring turns it.
 class LobbySubMenuGpuView : public LobbySubMenuView {
 public:
     static constexpr int TOT_ROOMS = 7;
     static constexpr int CENTRE = TOT_ROOMS / 2;
     static constexpr double TURN_FPS = 50;
     static constexpr double IDLE_FPS = 24;
+    // Ring-local units per millisecond at the release that make a drag a swipe, and how recent
+    // the last movement must be for that speed to count.
+    static constexpr double SWIPE_SPEED = 0.5;
+    static constexpr double SWIPE_WINDOW_MS = 100;
 
     struct EntryInfo {
         std::string sfsId;
@@ -36,6 +44,7 @@ public:
     static int wrap(int index, int n);
 
     using LobbySubMenuView::LobbySubMenuView;
+    ~LobbySubMenuGpuView() override { dropPointerListeners(); }
 
     void init(const LobbyBuildArgs& args) override;
     void moveRoom(bool left) override;
@@ -50,11 +59,29 @@ public:
     const std::shared_ptr<core::GpuSprite>& ringContainer() const { return _ringContainer; }
     // What a tap on a slot does.
     void slotTapped(const RoomIcon* slot);
+    // A drag's sideways step in ring-local units: one room per neighbour spacing, to the right
+    // bringing the room on the left towards the centre.
+    void dragBy(double dx);
+    // The release: a swipe (speed in ring-local units per ms, 0 when the pointer had stopped)
+    // turns one room its way, else the ring settles on the room nearest the centre.
+    void dragEnd(double speed);
+    bool dragging() const { return _dragging; }
+    // The drag's pull in positions (-1 .. 1) beyond the current index.
+    double dragOffset() const { return _dragOffset; }
+    // Above 0 (away from the player) the room on the left comes, below 0 the one on the right.
+    void wheelTurned(int delta);
+    // Room positions per ring-local unit.
+    double roomSpacing() const;
 
 private:
     void setRoom(int target);
     void layout(int index);
+    // Moves every slot from where it stands to its place `step` positions on, in one turn, then
+    // lays the ring out at the current index.
+    void turn(int step);
     void setFrameRate(double fps);
+    void listenToPointer();
+    void dropPointerListeners();
 
     std::vector<std::shared_ptr<RoomIconData>> _entries;
     std::vector<std::shared_ptr<RoomIcon>> _slots;
@@ -62,6 +89,13 @@ private:
     std::shared_ptr<core::GpuSprite> _gpuContainer;
     std::shared_ptr<core::GpuSprite> _ringContainer;
     bool _laidOut = false;
+    std::unique_ptr<core::GpuPanGesture> _pan;
+    bool _dragging = false;
+    double _dragOffset = 0;
+    std::int64_t _lastDragMs = 0;
+    std::weak_ptr<platform::events::EventDispatcher> _wheelSource;
+    platform::events::ListenerId _wheelListener = 0;
+    std::vector<platform::events::ListenerId> _panListeners;
 };
 
 }  // namespace bingo

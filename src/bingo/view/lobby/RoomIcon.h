@@ -38,6 +38,7 @@ public:
     const std::shared_ptr<RoomIconData>& data() const { return _data; }
     void setData(const std::shared_ptr<RoomIconData>& entry);
     bool tweening() const { return _tween && _tween->active(); }
+    int artScale() const { return _scale; }
 
     void cleanUp() override;
 

@@ -59,12 +59,13 @@ void AssetClassesLoaderCommand::fileArrived(const Value& content, const Value& o
         if (content.isObject() && content.has("symbols")) {
             std::string error;
             auto library = platform::art::ArtLibraryReader::readDocument(content, &error);
-            if (library) {
-                library->setBaseLocation(platform::art::ArtLoader::folderOf(record_->file));
-                platform::art::ClassSpace::application().define(library);
-            } else {
-                log("Unreadable art library " + record_->file + ": " + error);
+            if (!library) {
+                // Cleaned from the cache and fetched again, a bounded number of times.
+                reload("Unreadable art library: " + error);
+                return;
             }
+            library->setBaseLocation(platform::art::ArtLoader::folderOf(record_->file));
+            platform::art::ClassSpace::application().define(library);
         }
         auto param = option.native<AssetLoaderParamVO>();
         Value linkages = param && param->data.isContainer() ? param->data.get("linkages") : Value();

@@ -25,6 +25,8 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/mvc/ContextFixture.h"
+#include "core/view/scrollbar/MouseWheelEvent.h"
+#include "platform/gpu/Stage.h"
 #include "platform/value/Json.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/xml/XmlDocument.h"
@@ -257,6 +259,107 @@ TEST_F(LobbyCarouselTest, OnlyTheUnlockedCentreRoomIsChosen) {
     view->slotTapped(view->slots()[3].get());  // r2, locked
     EXPECT_EQ(chosen, std::vector<std::string>{"r1"});
     EXPECT_EQ(LobbySubMenuView::currentRoomIndex["7"], "r1");
+    view->cleanUp();
+}
+
+// Drags in ring-local units (341 a room at art scale 1), then the release speed (units per ms).
+TEST_F(LobbyCarouselTest, DragsPullTheRingAndSettleOnTheNearestRoom) {
+    setLevel(12);
+    struct Case { std::vector<double> drags; double speed; int index; const char* centre; };
+    // Entries from r2: r2 r3 r1 r2 r3 r1.
+    const Case cases[] = {
+        {{60, 40}, 0, 0, "r2"},       // under half a room: back where it was
+        {{100, 100}, 0, 5, "r1"},     // past half: the room on the left, as the left arrow
+        {{-100, -100}, 0, 1, "r3"},   // and the one on the right
+        {{50}, 1.0, 5, "r1"},         // a swipe carries it a room
+        {{-50}, -1.0, 1, "r3"},
+        {{-100}, 1.0, 5, "r1"},       // a swipe against the pull goes the swipe's way
+        {{200, 200}, 0, 5, "r1"},     // a whole room handed over, the rest too little
+        {{300, 300}, 0, 4, "r3"},     // a room and more than a half
+        {{-400, -400, -400}, 0, 4, "r3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.drags) + " at " + std::to_string(c.speed));
+        LobbySubMenuView::currentRoomIndex.clear();
+        auto view = carousel(R"(["r1","r2","r3"])");
+        view->show();
+        double pulled = 0;
+        for (double d : c.drags) view->dragBy(d), pulled += d * view->roomSpacing();
+        EXPECT_TRUE(view->dragging());
+        pulled -= std::trunc(pulled);
+        EXPECT_NEAR(view->dragOffset(), pulled, 1e-9);
+        EXPECT_NEAR(view->slots()[3]->menuPosition(), std::round(pulled * 100) / 100, 1e-9);
+        view->dragEnd(c.speed);
+        EXPECT_FALSE(view->dragging());
+        host.advance(400);
+        EXPECT_EQ(view->currentIndex(), c.index);
+        EXPECT_EQ(view->slots()[3]->data()->roomId(), c.centre);
+        EXPECT_DOUBLE_EQ(view->slots()[3]->menuPosition(), 0);
+        view->cleanUp();
+    }
+}
+
+// The pointer as the window hands it on: touches on the GPU stage, the wheel on the display list.
+TEST_F(LobbyCarouselTest, PointerDragsSwipesAndWheelTurnsInTheWindow) {
+    setLevel(12);
+    auto view = carousel(R"(["r1","r2","r3"])");
+    root->addChild(view);
+    view->show();
+    platform::gpu::Stage gpuStage(1024, 768);
+    auto gpuHolder = view->ringContainer()->parent()->shared_from_this();
+    gpuStage.addChild(gpuHolder);
+    std::vector<std::string> chosen;
+    view->addEventListener(LobbySubMenuView::ROOM_SELECT, [&](platform::events::Event& e) {
+        chosen.push_back(static_cast<core::GameEvent&>(e).eventData()->data().toString());
+    });
+    using platform::gpu::TouchPhase;
+    double t = 0;
+    // From the centre room (the ring stands at 512, 365), sideways in steps of `dx` each 10 ms.
+    auto drag = [&](std::vector<double> steps, bool pause) {
+        double x = 512;
+        gpuStage.processTouch(0, TouchPhase::Began, x, 330, t);
+        for (double dx : steps) {
+            host.advance(10);
+            t += 10;
+            x += dx;
+            gpuStage.processTouch(0, TouchPhase::Moved, x, 330, t);
+        }
+        if (pause) host.advance(300), t += 300;
+        gpuStage.processTouch(0, TouchPhase::Ended, x, 330, t);
+        host.advance(400);
+        t += 400;
+    };
+
+    drag({20, 20, 20, 20, 20, 20, 20, 20, 20, 20}, true);  // 200 units, held still: past half a room
+    EXPECT_EQ(view->slots()[3]->data()->roomId(), "r1");
+    drag({-20, -20, -20}, false);  // a short quick flick to the left
+    EXPECT_EQ(view->slots()[3]->data()->roomId(), "r2");
+    drag({-20, -20, -20}, true);  // the same, held before the release: it settles back
+    EXPECT_EQ(view->slots()[3]->data()->roomId(), "r2");
+    EXPECT_TRUE(chosen.empty());  // none of the drags was a tap
+    gpuStage.processTouch(0, TouchPhase::Began, 512, 330, t);
+    gpuStage.processTouch(0, TouchPhase::Ended, 514, 331, t + 80);
+    EXPECT_EQ(chosen, std::vector<std::string>{"r2"});
+
+    // The wheel over the ring (nothing of the display list under the pointer) turns it; over
+    // something else on the display list it does not.
+    stage->dispatchEvent(std::make_shared<core::MouseWheelEvent>(-1));
+    host.advance(400);
+    EXPECT_EQ(view->slots()[3]->data()->roomId(), "r3");
+    stage->dispatchEvent(std::make_shared<core::MouseWheelEvent>(1));
+    stage->dispatchEvent(std::make_shared<core::MouseWheelEvent>(1));
+    host.advance(400);
+    EXPECT_EQ(view->slots()[3]->data()->roomId(), "r1");
+    auto popup = std::make_shared<platform::display::Sprite>();
+    root->addChild(popup);
+    popup->dispatchEvent(std::make_shared<core::MouseWheelEvent>(1));
+    view->leftArrow()->dispatchEvent(std::make_shared<core::MouseWheelEvent>(-1));
+    host.advance(400);
+    EXPECT_EQ(view->slots()[3]->data()->roomId(), "r2");
+    view->hide();
+    stage->dispatchEvent(std::make_shared<core::MouseWheelEvent>(1));
+    host.advance(400);
+    EXPECT_EQ(view->slots()[3]->data()->roomId(), "r2");
     view->cleanUp();
 }
 

@@ -116,6 +116,26 @@ TEST_F(AssetClassesLoaderCommandTest, ARequesterWithAFailureCallbackLearnsOfTheL
     EXPECT_NE(reason.toString().find("gone.swf"), std::string::npos);
 }
 
+TEST_F(AssetClassesLoaderCommandTest, AnUnreadableLibraryIsCleanedAndFetchedABoundedNumberOfTimes) {
+    const std::string file = (dir.path() / "broken.json").string();
+    std::ofstream(file) << R"({"symbols": {"X_2x": {"kind": "MovieClip", "frames": 0}}})";
+    int cleans = 0;
+    context->eventDispatcher()->addEventListener(LoadAssetEvent::CLEAN_ASSET_FROM_CACHE,
+                                                 [&](platform::events::Event&) { ++cleans; });
+    int answers = 0;
+    Value reason;
+    request(file, {"X"}, Callback([&](const Value&, const Value&) { ++answers; }), Value(nullptr),
+            Callback([&](const Value& why) { reason = why; }));
+    for (int i = 0; i < 20 && reason.isUndefined(); ++i) {
+        turns(2);
+        host.advance(2000);
+    }
+    EXPECT_EQ(cleans, AssetClassesLoaderCommand::MAX_RELOAD_ROUNDS);
+    EXPECT_EQ(answers, 0);
+    ASSERT_TRUE(reason.isString()) << "the requester hears of it in the end";
+    EXPECT_NE(reason.toString().find("Unreadable art library"), std::string::npos);
+}
+
 TEST_F(AssetClassesLoaderCommandTest, TheClassPoolAnswersByKey) {
     AssetsClassPool pool;
     platform::art::ClassSpace space;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "bingo/core/commands/BingoCommand.h"
+
+namespace bingo {
+
+// The back key: in the lobby or a room asks whether to leave the game (warning that the cards are
+// lost while the player is in a round); EXIT ends the app on the device build and reloads it
+// elsewhere. One exit popup at a time; nothing happens before the first screen.
+class CmdBackKeyHandler : public BingoCommand {
+public:
+    void execute() override;
+
+private:
+    void showRegularWarning();
+    void showActiveGameWarning();
+    void show(const std::string& body);
+    void callback(int button);
+};
+
+}  // namespace bingo
