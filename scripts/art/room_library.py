@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the shared room art library (assets/art/room.json) from the tables below.
+"""Writes the shared room art library (assets/art/room.json, asset 22) from the tables below.
 
 The class-pool keys of the room's art cache and the linkages behind them: "card" RsPC_Card_1,
-"numberCell" RsPC_NumberCell_1, "dauber" RsPC_Dauber_1, "gamePowerupMeter" RsPC_PowerupMeter_1,
-"scrollbar1" RsPC_Scrollbar_1, "numberCallingBallText" RsPC_NumberCallingBallText_1, the balls
-"numberCallingBallPink" (Blue, Green, Yellow, Red) RsPC_NumberCallingBallPink_1 (and so on),
-"gameRoomInfo" RsPC_RoomInfo_1, "gameChatAndWinners" RsPC_ChatAndWinners_1, "gameWinnersSlot"
-RsPC_WinnersSlot_1, "gameNumberChart" RsPC_NumberChart_1, "gameCollectionPatternButtons"
-RsPC_CollectionPatternButtons_1 and the flying experience text RsPC_FlyingXPText_1.
+"numberCell" RsPC_NumberCell_1, "dauber" RsPC_Dauber_1, "scrollbar1" RsPC_Scrollbar_1_1024,
+"numberCallingBallGlow" RsPC_NumberCallingBalGlowBg, "numberCallingBallText"
+RsPC_NumberCallingBallText, the balls "numberCallingBallPink" (B), "...Blue" (I), "...Green" (N),
+"...Yellow" (G) and "...Red" (O) RsPC_NumberCallingBall_pink (blue, green, yellow, red), drawn in
+their columns' colours, "gameRoomInfo" RsPC_GameRoomInfoLeft, "gameChatAndWinners"
+RsPC_GameWinnersChat, "gameWinnersSlot" RsPC_GameWinnersChat_Winner, "gameCollectionPatternButtons"
+RsPC_GameRightButtons, "gameNumberChart" RsPC_GameNumberChart, "gamePowerupMeter"
+RsPC_PowerupMeter_1 and "gameCellXpFly" RsPC_NumberDaub_XPAnim_1.
 
 Every symbol is drawn at art scale 1 and written twice: under its linkage name for the
 1024 x 768 game and under the name with "_2x" for the 2048 x 1536 one, every length doubled.
@@ -130,100 +132,107 @@ def dauber():
          "fillAlpha": 0.45, "rotation": -20}]}
 
 
+def panel_bg(w, h, corner=22):
+    """The components' dark violet panel with its gold rim."""
+    return {"shape": "roundRect", "width": w, "height": h, "corner": corner, "gradient": grad("#3B2370", "#241450"),
+            "line": "#E8B949", "lineWidth": 3, "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}}
+
+
 def powerup_meter():
+    # Centred on its origin; the label sits on a ribbon under the dial.
     r = 46
     wedge = lambda rot: {"shape": "polygon", "points": [0, 0, 0, -r - 4, r + 4, -r - 4, r + 4, 0], "fill": "#000000",
                          "rotation": rot}
     return {"kind": "MovieClip", "frames": 2, "stops": ["arrowBtn"], "children": [
-        {"name": "bg", "children": [{"shape": "circle", "x": -r - 6, "y": -r - 6, "width": 2 * r + 12,
-                                      "gradient": grad("#3B2370", "#1C0F3D"), "line": "#E8B949", "lineWidth": 4,
-                                      "shadow": {"distance": 4, "alpha": 0.35, "blur": 6}},
-                                     text("", 14, "#FFFFFF", -70, -r - 34, 140, name="txt", outline=PLUM)]},
+        {"name": "bg", "children": [
+            {"shape": "circle", "x": -r - 7, "y": -r - 7, "width": 2 * r + 14, "gradient": grad("#3B2370", "#1C0F3D"),
+             "line": "#E8B949", "lineWidth": 4, "shadow": {"distance": 4, "alpha": 0.35, "blur": 6}},
+            {"shape": "roundRect", "x": -84, "y": r + 2, "width": 168, "height": 28, "corner": 28,
+             "gradient": grad("#E8337F", "#A8124F"), "line": "#FFFFFF", "lineWidth": 2},
+            text("", 15, "#FFFFFF", -84, r + 6, 168, name="txt", outline=PLUM)]},
         {"name": "colorMc", "symbol": "RsPC_MeterColor_1"},
         {"name": "maskMc", "children": [wedge(0), wedge(90), wedge(180), wedge(270), wedge(270)]},
-        {"name": "rast0", "children": [{"shape": "circle", "x": -r + 8, "y": -r + 8, "width": 2 * r - 16,
-                                         "fill": "#FFFFFF", "fillAlpha": 0.12}]},
+        {"name": "rast0", "children": [
+            {"shape": "circle", "x": -r + 10, "y": -r + 10, "width": 2 * r - 20, "fill": "#1C0F3D", "fillAlpha": 0.55},
+            {"shape": "star", "x": -22, "y": -24, "width": 44, "points": 5, "inner": 0.45, "fill": "#FFFFFF",
+             "fillAlpha": 0.25}]},
         {"name": "icon", "children": [{"name": "mc"}] + [
             {"shape": "star", "x": -7, "y": -7, "width": 14, "points": 4, "inner": 0.3, "fill": "#FFF6C8",
              "glow": {"color": "#66FFFF", "blur": 4, "strength": 1.2}} for _ in range(5)]},
-        {"name": "noteMc", "y": r + 10, "children": [
-            {"shape": "roundRect", "x": -44, "y": 0, "width": 88, "height": 26, "corner": 26, "fill": "#D6246E",
-             "line": "#FFFFFF", "lineWidth": 2},
-            text("TAP!", 15, "#FFFFFF", -44, 1.5, 88)]},
-        {"name": "arrowBtn", "symbol": "RsPC_MeterArrow_1", "x": r + 14, "y": 0}]}
+        {"name": "arrowBtn", "symbol": "RsPC_MeterArrow_1", "x": r + 16, "y": 0}]}
 
 
 def meter_color():
     # Frame 1 fills in violet; playing on turns it to the charged gold of the last frame.
     r = 46
-    steps = [("#B86BFF", "#6A1FC2"), ("#C97FE0", "#8A3FB0"), ("#DB96B8", "#A8607E"), ("#EDB07A", "#C8803C"),
-             ("#FFD23F", "#E09A00")]
+    steps = [("#C58BFF", "#7A2FD2"), ("#D08FE6", "#9344B8"), ("#E0A0C0", "#B0688A"), ("#F0B882", "#D08A44"),
+             ("#FFD94F", "#E09A00")]
     return {"kind": "MovieClip", "frames": len(steps), "children": [
         {"frames": [i + 1, i + 1], "shape": "circle", "x": -r, "y": -r, "width": 2 * r,
          "gradient": grad(top, bottom, radial=True)} for i, (top, bottom) in enumerate(steps)]}
 
 
 def room_info():
+    # The slot is 203 x 128; the panel stands at (0, 8), the logo box at (42, -3) 122 x 60.
     return {"children": [
-        {"shape": "roundRect", "x": 0, "y": 0, "width": 206, "height": 120, "corner": 24,
-         "gradient": grad("#3B2370", "#241450"), "line": "#E8B949", "lineWidth": 3,
-         "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}},
-        {"shape": "roundRect", "x": 42, "y": -3, "width": 122, "height": 60, "corner": 16, "fill": "#FFFFFF",
-         "fillAlpha": 0.08},
-        text("", 13, "#FFFFFF", 8, 64, 190, name="playersTxt"),
-        {"name": "bingoMc", "x": 103, "y": 98, "children": [
-            {"shape": "roundRect", "x": -90, "y": -13, "width": 180, "height": 26, "corner": 26,
-             "gradient": grad("#E8337F", "#A8124F")},
-            text("", 14, "#FFFFFF", -88, -11, 40, name="bingoTxt", align="right"),
-            text("", 13, "#FFFFFF", -44, -10, 130, name="nameTxt", align="left")]}]}
+        panel_bg(203, 118),
+        {"shape": "roundRect", "x": 40, "y": -5, "width": 126, "height": 64, "corner": 18, "fill": "#FFFFFF",
+         "fillAlpha": 0.1},
+        {"shape": "circle", "x": 12, "y": 64, "width": 20, "gradient": grad("#FFE680", "#E09A00")},
+        text("", 14, "#FFFFFF", 36, 62, 160, name="playersTxt", align="left"),
+        {"name": "bingoMc", "x": 101, "y": 101, "children": [
+            {"shape": "roundRect", "x": -92, "y": -14, "width": 184, "height": 28, "corner": 28,
+             "gradient": grad("#E8337F", "#A8124F"), "line": "#FFFFFF", "lineWidth": 1.5},
+            text("", 16, "#FFC933", -90, -12, 44, name="bingoTxt", align="right", outline="#5A0A2A"),
+            text("", 14, "#FFFFFF", -40, -10.5, 130, name="nameTxt", align="left")]}]}
 
 
 def chat_and_winners():
-    panel = lambda name, inner, children: {"name": name, "visible": name == "chatContainer", "children": [
-        {"name": inner, "children": children}]}
-    return {"children": [
-        {"shape": "roundRect", "width": 230, "height": 330, "corner": 24, "gradient": grad("#3B2370", "#241450"),
-         "line": "#E8B949", "lineWidth": 3, "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}},
-        {"name": "btn", "symbol": "RsPC_ChatToggle_1", "x": 15, "y": 8},
-        panel("chatContainer", "chatMc", [
-            text("", 14, "#FFC933", 10, 48, 210, name="roomTxt"),
-            {"name": "bodyMc", "x": 10, "y": 72, "children": [
-                {"shape": "roundRect", "width": 210, "height": 200, "corner": 14, "fill": "#000000", "fillAlpha": 0.25}]},
-            {"shape": "roundRect", "x": 10, "y": 282, "width": 150, "height": 34, "corner": 17, "fill": "#FFFFFF"},
-            text("", 13, PLUM, 18, 287, 136, name="inputTxt", align="left"),
-            {"name": "smileyBtn", "x": 132, "y": 286, "children": [
-                {"shape": "circle", "width": 26, "fill": "#FFC933"}]},
-            {"name": "sendBtn", "symbol": "RsPC_SendButton_1", "x": 166, "y": 282}]),
-        panel("winnersListContainer", "winnersMc", [
-            {"shape": "roundRect", "x": 10, "y": 48, "width": 210, "height": 268, "corner": 14, "fill": "#000000",
-             "fillAlpha": 0.25}])]}
+    # Component coordinates: the panel stands at (7.5, 13). The chat list opens at y 77, the
+    # winners list at y 15; both are clipped to their windows, and this frame lies over them.
+    chat = {"name": "chatContainer", "visible": False, "children": [{"name": "chatMc", "children": [
+        {"shape": "roundRect", "width": 180, "height": 398, "corner": 18, "fill": "#FFF6E0"},
+        text("", 14, "#A8124F", 6, 3, 168, name="roomTxt"),
+        {"name": "bodyMc", "x": 6, "y": 28, "children": [
+            {"shape": "roundRect", "width": 168, "height": 330, "corner": 12, "fill": "#FFFFFF"}]},
+        {"shape": "roundRect", "x": 6, "y": 364, "width": 116, "height": 28, "corner": 14, "fill": "#FFFFFF",
+         "line": "#C8B6E2", "lineWidth": 1.5},
+        text("", 13, "#8A7A9E", 12, 368, 106, name="inputTxt", align="left"),
+        {"name": "smileyBtn", "x": 98, "y": 366, "children": [
+            {"shape": "circle", "width": 24, "fill": "#FFC933"}]},
+        {"name": "sendBtn", "symbol": "RsPC_SendButton_1", "x": 126, "y": 364}]}]}
+    winners = {"name": "winnersListContainer", "visible": False, "children": [{"name": "winnersMc", "children": [
+        {"shape": "roundRect", "width": 181, "height": 414, "corner": 18, "fill": "#FFF6E0"},
+        {"shape": "roundRect", "x": 3, "y": 42, "width": 175, "height": 366, "corner": 12, "fill": "#FFFFFF"}]}]}
+    frame = {"shape": "roundRect", "x": -4, "y": -4, "width": 189, "height": 482, "corner": 22, "line": "#E8B949",
+             "lineWidth": 3}
+    return {"children": [chat, winners, frame, {"name": "btn", "symbol": "RsPC_ChatToggle_1", "x": 10, "y": 4}]}
 
 
 def chat_toggle():
-    def tab(left, right):
-        return [{"shape": "roundRect", "width": 200, "height": 32, "corner": 32, "fill": "#1C0F3D"},
-                {"shape": "roundRect", "x": 0 if left else 100, "width": 100, "height": 32, "corner": 32,
+    def tab(left):
+        return [{"shape": "roundRect", "width": 160, "height": 34, "corner": 34, "fill": "#1C0F3D",
+                 "line": "#E8B949", "lineWidth": 2},
+                {"shape": "roundRect", "x": 2 if left else 80, "y": 2, "width": 78, "height": 30, "corner": 30,
                  "gradient": grad("#46C04A", "#2E9234")},
-                text("CHAT", 13, "#FFFFFF", 0, 6, 100), text("WINNERS", 13, "#FFFFFF", 100, 6, 100)]
+                text("CHAT", 13, "#FFFFFF", 0, 8, 80), text("WINNERS", 13, "#FFFFFF", 80, 8, 80)]
     return {"kind": "MovieClip", "frames": 2, "children": [
-        {"frames": [1, 1], "children": tab(True, False)}, {"frames": [2, 2], "children": tab(False, True)}]}
+        {"frames": [1, 1], "children": tab(True)}, {"frames": [2, 2], "children": tab(False)}]}
 
 
 def send_button():
     return {"kind": "SimpleButton", "states": {"up": [
-        {"shape": "roundRect", "width": 54, "height": 34, "corner": 17, "gradient": grad("#46C04A", "#2E9234")},
-        text("SEND", 13, "#FFFFFF", 0, 7, 54)]}}
+        {"shape": "roundRect", "width": 48, "height": 28, "corner": 14, "gradient": grad("#46C04A", "#2E9234")},
+        text("SEND", 13, "#FFFFFF", 0, 5, 48)]}}
 
 
 def winners_slot():
-    medals = [("#FFE066", "#E09A00"), ("#E8EDF2", "#9AA3AE"), ("#F0B27A", "#A8612B"), ("#8FA8FF", "#4A6FD1")]
     return {"children": [
-        {"shape": "roundRect", "width": 206, "height": 52, "corner": 16, "fill": "#FFFFFF", "fillAlpha": 0.12},
-        {"name": "badgeMc", "symbol": "RsPC_WinnerBadge_1", "x": 6, "y": 10},
-        {"name": "picMc", "x": 42, "y": 6, "children": [
-            {"shape": "roundRect", "width": 40, "height": 40, "corner": 12, "fill": "#FFFFFF", "line": "#9B9B9B",
-             "lineWidth": 1.5}]},
-        text("", 14, "#FFFFFF", 90, 14, 112, name="nameTxt", align="left")]}
+        {"shape": "roundRect", "x": 2, "y": 3, "width": 171, "height": 55, "corner": 16,
+         "gradient": grad("#F4EEFF", "#E3D8F7"), "line": "#C8B6E2", "lineWidth": 1.5},
+        {"name": "badgeMc", "symbol": "RsPC_WinnerBadge_1", "x": 6, "y": 14},
+        {"name": "picMc", "x": 42, "y": 6},
+        text("", 14, PLUM, 96, 20, 76, name="nameTxt", align="left")]}
 
 
 def winner_badge():
@@ -231,33 +240,41 @@ def winner_badge():
     return {"kind": "MovieClip", "frames": len(medals), "children": [
         {"frames": [i + 1, i + 1], "children": [
             {"shape": "circle", "width": 32, "gradient": grad(top, bottom), "line": "#FFFFFF", "lineWidth": 1.5},
-            text(str(i + 1), 14, PLUM, 0, 5, 32)]} for i, (top, bottom) in enumerate(medals)]}
+            text(str(i + 1) if i < 3 else "#", 14, PLUM, 0, 6, 32)]} for i, (top, bottom) in enumerate(medals)]}
 
 
 def number_chart():
-    rows = []
+    # Five columns of fifteen: B I N G O side by side, the numbers faint until called.
+    x0, y0, w, h = 7, 28, 33.7, 29.7
+    parts = [{"shape": "roundRect", "width": 183, "height": 480, "corner": 20, "gradient": grad("#FFF6E0", "#F4E3B8"),
+              "line": "#E8B949", "lineWidth": 3, "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}}]
     for c in range(5):
-        rows.append({"shape": "roundRect", "x": 4, "y": 6 + c * 29.7, "width": 24, "height": 26, "corner": 10,
-                     "gradient": grad(COLUMNS[c], COLUMNS_DARK[c])})
-        rows.append(text(LETTERS[c], 14, "#FFFFFF", 4, 10 + c * 29.7, 24, outline=PLUM))
-    return {"children": [
-        {"shape": "roundRect", "width": 540, "height": 160, "corner": 20, "gradient": grad("#FFF6E0", "#F4E3B8"),
-         "line": "#E8B949", "lineWidth": 3, "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}}] + rows}
+        x = x0 + c * w
+        parts.append({"shape": "roundRect", "x": x + 1, "y": 4, "width": w - 2, "height": 22, "corner": 10,
+                      "gradient": grad(COLUMNS[c], COLUMNS_DARK[c])})
+        parts.append(text(LETTERS[c], 15, "#FFFFFF", x, 5, w, outline=PLUM))
+        parts.append({"shape": "roundRect", "x": x + 1, "y": y0, "width": w - 2, "height": 15 * h, "corner": 10,
+                      "fill": COLUMNS[c], "fillAlpha": 0.16})
+        for r in range(15):
+            parts.append(text(str(c * 15 + r + 1), 13, "#9A8CAE", x, y0 + r * h + 6, w))
+    return {"children": parts}
 
 
 def collection_pattern_buttons():
-    def button(name, x, label, top, bottom):
+    # The slot is 203 x 95; the art stands at (14, 14). The pattern and how-to-play buttons share
+    # the first place: a room shows one of them.
+    def button(name, x, width, top, bottom, extra):
         return {"name": name, "x": x, "children": [
-            {"shape": "roundRect", "width": 96, "height": 96, "corner": 24, "gradient": grad(top, bottom),
-             "line": "#FFFFFF", "lineWidth": 2.5, "shadow": {"distance": 3, "alpha": 0.3, "blur": 4}},
-            text(label, 13, "#FFFFFF", 0, 72, 96, outline=PLUM)]}
-    pattern = button("patternMc", 0, "PATTERN", "#3B2370", "#241450")
-    collection = button("collectionMc", 106, "COLLECTION", "#3FA9F5", "#1F78C8")
-    collection["children"].append({"shape": "star", "x": 28, "y": 14, "width": 40, "points": 5, "inner": 0.45,
-                                   "gradient": grad("#FFE680", "#E09A00")})
-    how = button("howToPlayMc", 212, "HOW TO", "#46C04A", "#2E9234")
-    how["children"].append(text("?", 36, "#FFFFFF", 0, 10, 96, outline=PLUM))
-    return {"children": [pattern, collection, how]}
+            {"shape": "roundRect", "width": width, "height": 66, "corner": 22, "gradient": grad(top, bottom),
+             "line": "#FFFFFF", "lineWidth": 2.5, "shadow": {"distance": 3, "alpha": 0.3, "blur": 4}}] + extra}
+    pattern = button("patternMc", 0, 58, "#FFF6E0", "#F1E2C0", [])
+    pattern["children"][0]["line"] = "#E8B949"
+    how = button("howToPlayMc", 0, 58, "#46C04A", "#2E9234", [text("?", 34, "#FFFFFF", 0, 8, 58, outline=PLUM)])
+    collection = button("collectionMc", 68, 108, "#3FA9F5", "#1F78C8", [
+        {"shape": "star", "x": 36, "y": 6, "width": 36, "points": 5, "inner": 0.45,
+         "gradient": grad("#FFE680", "#E09A00"), "line": "#FFFFFF", "lineWidth": 1.5},
+        text("COLLECTION", 13, "#FFFFFF", 0, 44, 108, outline=PLUM)])
+    return {"children": [pattern, how, collection]}
 
 
 def meter_arrow():
@@ -265,23 +282,29 @@ def meter_arrow():
     for f in range(1, 11):
         dx = [0, 2, 4, 6, 8, 8, 6, 4, 2, 0][f - 1]
         parts.append({"frames": [f, f], "x": dx, "children": [
-            {"shape": "polygon", "points": [0, -12, 16, 0, 0, 12, 4, 0], "fill": "#FFC933", "line": "#E09A00",
+            {"shape": "polygon", "points": [16, -12, 0, 0, 16, 12, 12, 0], "fill": "#FFC933", "line": "#E09A00",
              "lineWidth": 1.5}]})
     return {"kind": "MovieClip", "frames": 10, "children": parts}
 
 
 def ball(color, dark):
     return {"children": [
-        {"shape": "circle", "width": 60, "gradient": grad(color, dark, radial=True), "line": "#FFFFFF",
-         "lineWidth": 2, "shadow": {"distance": 3, "alpha": 0.35, "blur": 4}},
-        {"shape": "circle", "x": 11, "y": 11, "width": 38, "fill": "#FFFFFF"},
-        {"shape": "ellipse", "x": 10, "y": 5, "width": 18, "height": 9, "fill": "#FFFFFF", "fillAlpha": 0.5,
+        {"shape": "circle", "width": 60, "gradient": {"type": "radial", "colors": ["#FFFFFF", color, dark],
+                                                      "ratios": [0, 90, 255]},
+         "line": "#FFFFFF", "lineWidth": 2, "shadow": {"distance": 3, "alpha": 0.35, "blur": 4}},
+        {"shape": "circle", "x": 11, "y": 11, "width": 38, "fill": "#FFFFFF", "line": dark, "lineWidth": 1.5},
+        {"shape": "ellipse", "x": 10, "y": 5, "width": 18, "height": 9, "fill": "#FFFFFF", "fillAlpha": 0.55,
          "rotation": -25}]}
 
 
+def ball_glow():
+    return {"children": [{"shape": "circle", "x": -8, "y": -8, "width": 76,
+                          "gradient": {"type": "radial", "colors": ["#FFF6C8", "#FFC933"], "alphas": [0.8, 0]}}]}
+
+
 def ball_text():
-    return {"children": [text("B", 13, PLUM, 0, 9, 60, name="letterTxt"),
-                         text("", 20, PLUM, 0, 22, 60, name="numberTxt")]}
+    return {"children": [text("B", 13, PLUM, 0, 12, 60, name="letterTxt"),
+                         text("", 20, PLUM, 0, 23, 60, name="numberTxt")]}
 
 
 def flying_xp():
@@ -313,23 +336,25 @@ SYMBOLS = {
     "RsPC_PowerupMeter_1": powerup_meter(),
     "RsPC_MeterArrow_1": meter_arrow(),
     "RsPC_MeterColor_1": meter_color(),
-    "RsPC_RoomInfo_1": room_info(),
-    "RsPC_ChatAndWinners_1": chat_and_winners(),
+    "RsPC_GameRoomInfoLeft": room_info(),
+    "RsPC_GameWinnersChat": chat_and_winners(),
     "RsPC_ChatToggle_1": chat_toggle(),
     "RsPC_SendButton_1": send_button(),
-    "RsPC_WinnersSlot_1": winners_slot(),
+    "RsPC_GameWinnersChat_Winner": winners_slot(),
     "RsPC_WinnerBadge_1": winner_badge(),
-    "RsPC_NumberChart_1": number_chart(),
-    "RsPC_CollectionPatternButtons_1": collection_pattern_buttons(),
-    "RsPC_NumberCallingBallText_1": ball_text(),
-    "RsPC_NumberCallingBallPink_1": ball("#FF7AC6", "#C2187A"),
-    "RsPC_NumberCallingBallBlue_1": ball(COLUMNS[0], COLUMNS_DARK[0]),
-    "RsPC_NumberCallingBallGreen_1": ball(COLUMNS[3], COLUMNS_DARK[3]),
-    "RsPC_NumberCallingBallYellow_1": ball("#FFC233", "#E08A00"),
-    "RsPC_NumberCallingBallRed_1": ball(COLUMNS[1], COLUMNS_DARK[1]),
-    "RsPC_Scrollbar_1": scrollbar(),
+    "RsPC_GameNumberChart": number_chart(),
+    "RsPC_GameRightButtons": collection_pattern_buttons(),
+    "RsPC_NumberCallingBalGlowBg": ball_glow(),
+    "RsPC_NumberCallingBallText": ball_text(),
+    # The colour keys stand for the columns B, I, N, G and O, in the columns' colours.
+    "RsPC_NumberCallingBall_pink": ball(COLUMNS[0], COLUMNS_DARK[0]),
+    "RsPC_NumberCallingBall_blue": ball(COLUMNS[1], COLUMNS_DARK[1]),
+    "RsPC_NumberCallingBall_green": ball(COLUMNS[2], COLUMNS_DARK[2]),
+    "RsPC_NumberCallingBall_yellow": ball(COLUMNS[3], COLUMNS_DARK[3]),
+    "RsPC_NumberCallingBall_red": ball(COLUMNS[4], COLUMNS_DARK[4]),
+    "RsPC_Scrollbar_1_1024": scrollbar(),
     "RsPC_ScrollArrow_1": scroll_arrow(),
-    "RsPC_FlyingXPText_1": flying_xp(),
+    "RsPC_NumberDaub_XPAnim_1": flying_xp(),
 }
 
 

@@ -17,6 +17,7 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/support/PlayerFixture.h"
+#include "bingo/support/RoomLibraries.h"
 #include "bingo/support/RoomStandIns.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/commands/assets/AssetClassesLoaderCommand.h"
@@ -72,7 +73,7 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <pattern id="3" patterns="0,6,12,18,24"/><pattern id="4" patterns="4,8,12,16,20"/>
   </patterns>
   <assets>
-    <asset id="22" res_url="{src}/assets/art/room_shared.json" type="art"/>
+    <asset id="22" res_url="{src}/assets/art/room.json" type="art"/>
     <asset id="23" res_url="{src}/assets/art/room_buycard.json" type="art"/>
     <asset id="200" res_url="{src}/assets/offline/offlineModes.json" type="json"/>
     <asset id="cfg_classic" res_url="{src}/tests/bingo/commands/room/rooms/classic.json" type="json"/>
@@ -189,14 +190,11 @@ protected:
         if (!answerLibraries) return;
         const auto callback = request.callback();
         const std::string id = type == AssetsCacheEvent::TYPE_ROOM ? "22" : "23";
-        const std::vector<std::string> names = type == AssetsCacheEvent::TYPE_ROOM
-                                                   ? std::vector<std::string>{"RsPC_NumberCallingBallPink",
-                                                                              "RsPC_NumberCallingBallText"}
-                                                   : std::vector<std::string>{"RsPC_BuyCardSlot1"};
-        const std::vector<std::string> keys = type == AssetsCacheEvent::TYPE_ROOM
-                                                  ? std::vector<std::string>{"numberCallingBallPink",
-                                                                             "numberCallingBallText"}
-                                                  : std::vector<std::string>{"roomBuyCardSlot"};
+        std::vector<std::string> names, keys;
+        for (const auto& [linkage, key] : type == AssetsCacheEvent::TYPE_ROOM ? roomLibrary() : buyCardLibrary()) {
+            names.push_back(linkage);
+            keys.push_back(key);
+        }
         if (pool->getAsset(keys.front())) {
             if (callback) callback->call({});
             return;

@@ -66,7 +66,7 @@ TEST_F(RoomConfigurationTest, ConfigurationsAreAppliedAsTheirFormSays) {
              EXPECT_EQ(roomModel()->classMap(), defaults);
              EXPECT_TRUE(roomModel()->config().keys().empty());
          }},
-        {"assets as an object", "room_6_card4", R"({"assets": {"id": "22", "linkages": ["RsPC_NumberCallingBallPink"]}})",
+        {"assets as an object", "room_6_card4", R"({"assets": {"id": "22", "linkages": ["RsPC_NumberCallingBall_pink"]}})",
          nullptr,
          [&] {
              EXPECT_EQ(roomArtRequests(), 0u) << "nothing is loaded";
@@ -94,8 +94,8 @@ TEST_F(RoomConfigurationTest, ConfigurationsAreAppliedAsTheirFormSays) {
              EXPECT_EQ(errorPopups(), 0u);
          }},
         {"a linkage the library lacks", "room_6_card4",
-         R"({"assets": [{"id": "22", "linkages": ["RsPC_NumberCallingBallPink", "RsPC_NotInTheLibrary"]}],
-             "newAssets": {"ball": "RsPC_NumberCallingBallPink"}})",
+         R"({"assets": [{"id": "22", "linkages": ["RsPC_NumberCallingBall_pink", "RsPC_NotInTheLibrary"]}],
+             "newAssets": {"ball": "RsPC_NumberCallingBall_pink"}})",
          nullptr,
          [this] {
              const auto& loaded = roomModel()->loadedClasses();

@@ -25,7 +25,7 @@ std::string readFile(const std::string& relative) {
 // them: each symbol in both art sets, with the parts the room's views look up.
 TEST(RoomArtLibrariesTest, EverySymbolReadsInBothArtSetsWithItsNamedParts) {
     platform::art::ClassSpace space;
-    for (const char* file : {"assets/art/room_shared.json", "assets/art/room_buycard.json"}) {
+    for (const char* file : {"assets/art/room.json", "assets/art/room_buycard.json"}) {
         std::string error;
         auto library = platform::art::ArtLibraryReader::read(readFile(file), &error);
         ASSERT_TRUE(library) << file << ": " << error;
@@ -36,10 +36,16 @@ TEST(RoomArtLibrariesTest, EverySymbolReadsInBothArtSetsWithItsNamedParts) {
         std::vector<std::string> parts;
     };
     const std::vector<Case> cases = {
-        {"RsPC_NumberCallingBallPink", {"disc"}},  {"RsPC_NumberCallingBallBlue", {"disc"}},
-        {"RsPC_NumberCallingBallGreen", {"disc"}}, {"RsPC_NumberCallingBallYellow", {"disc"}},
-        {"RsPC_NumberCallingBallRed", {"disc"}},   {"RsPC_NumberCallingBallText", {"letter", "number"}},
-        {"RsPC_BuyCardSlot1", {"txt", "buyBtn"}},
+        {"RsPC_NumberCallingBall_pink", {}},
+        {"RsPC_NumberCallingBall_blue", {}},
+        {"RsPC_NumberCallingBall_green", {}},
+        {"RsPC_NumberCallingBall_yellow", {}},
+        {"RsPC_NumberCallingBall_red", {}},
+        {"RsPC_BuyCardSlot1", {"cardMc", "txt", "discountMc", "arrowBtn"}},
+        {"RsPC_BuyCardSlot1_LockRibbon", {"levelTxt"}},
+        {"RsPC_BuyCard_1", {"titleTxt", "infoMc", "infoBtn", "timerEndAnimNumMc", "timerEndAnimNumGoMc", "buttons"}},
+        {"RsPC_BuyCardMC1", {"infoTxt"}},
+        {"RsPC_BuyCardMC2", {"tipsTxt", "cardMc", "patternTutorial", "patternTutorialTxt"}},
     };
     auto sheet = std::make_shared<platform::display::Sprite>();
     auto bg = std::make_shared<platform::display::Shape>();
@@ -56,14 +62,17 @@ TEST(RoomArtLibrariesTest, EverySymbolReadsInBothArtSetsWithItsNamedParts) {
             for (const auto& part : c.parts) EXPECT_TRUE(made->getChildByName(part)) << c.linkage << suffix << " " << part;
             if (suffix.empty()) {
                 made->setX(x);
-                made->setY(c.linkage == "RsPC_BuyCardSlot1" ? 40 : 60);
-                x += c.linkage == "RsPC_BuyCardSlot1" ? 170 : 70;
-                sheet->addChild(made);
+                if (c.linkage.rfind("RsPC_NumberCallingBall_", 0) == 0 || c.linkage == "RsPC_BuyCardSlot1") {
+                    made->setX(x);
+                    made->setY(c.linkage == "RsPC_BuyCardSlot1" ? 40 : 60);
+                    x += c.linkage == "RsPC_BuyCardSlot1" ? 210 : 70;
+                    sheet->addChild(made);
+                }
             }
         }
     }
     // A ball as the ball caller shows it: the ball with its text on top.
-    auto ball = space.getDefinition("RsPC_NumberCallingBallRed")->create();
+    auto ball = space.getDefinition("RsPC_NumberCallingBall_red")->create();
     auto text = space.getDefinition("RsPC_NumberCallingBallText")->create();
     ball->setX(20);
     ball->setY(160);

@@ -96,7 +96,7 @@ public:
                             {"RsPC_PopupCollectionPatternSlot_1024", "popupCollectionSlot"},
                             {"RsPC_PopupAchievement_1_1024", "popupAchievement"},
                             {"RsPC_PopupAchievement_Slot_1024", "popupAchievementSlot"}}}},
-                {6, {"22", {{"RsPC_Scrollbar_1", "scrollbar1"}}}},
+                {6, {"22", {{"RsPC_Scrollbar_1_1024", "scrollbar1"}}}},
                 {3, {"75", {{"RsPC_PopupBgType3_1024", "popupBgType3"}, {"RsPC_PopupLevelup", "popupLevelup"},
                             {"RspC_PopupSpecialLevelup", "popupSpecialLevelup"}}}},
                 {5, {"24", {{"RsPC_Popup_GameSummary", "popupGameSummary"},

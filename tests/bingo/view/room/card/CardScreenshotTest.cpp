@@ -46,14 +46,14 @@ protected:
 
     // The last numbers called, in a row of balls above the cards.
     void addCalledBalls(const std::vector<int>& numbers) {
-        const char* colours[] = {"RsPC_NumberCallingBallBlue_1_2x", "RsPC_NumberCallingBallRed_1_2x",
-                                 "RsPC_NumberCallingBallPink_1_2x", "RsPC_NumberCallingBallGreen_1_2x",
-                                 "RsPC_NumberCallingBallYellow_1_2x"};
+        const char* colours[] = {"RsPC_NumberCallingBall_pink_2x", "RsPC_NumberCallingBall_blue_2x",
+                                 "RsPC_NumberCallingBall_green_2x", "RsPC_NumberCallingBall_yellow_2x",
+                                 "RsPC_NumberCallingBall_red_2x"};
         double x = 1024 - numbers.size() * 150 / 2.0;
         for (int n : numbers) {
             int column = (n - 1) / 15;
             auto ball = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition(colours[column])->create());
-            auto label = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition("RsPC_NumberCallingBallText_1_2x")->create());
+            auto label = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition("RsPC_NumberCallingBallText_2x")->create());
             std::dynamic_pointer_cast<TextField>(label->getChildByName("letterTxt"))->setText(std::string(1, "BINGO"[column]));
             std::dynamic_pointer_cast<TextField>(label->getChildByName("numberTxt"))->setText(std::to_string(n));
             ball->addChild(label);

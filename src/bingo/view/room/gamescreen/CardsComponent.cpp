@@ -1,0 +1,123 @@
+#include "bingo/view/room/gamescreen/CardsComponent.h"
+
+#include <cmath>
+
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/events/BingoViralEvent.h"
+#include "bingo/view/room/card/CardView.h"
+#include "bingo/view/room/gamescreen/GameScreenView.h"
+#include "bingo/view/room/powerup/PowerupAwardAnim.h"
+#include "core/GameEnvironment.h"
+#include "core/utils/Utilities.h"
+#include "platform/mvc/ClassRegistration.h"
+
+BINGO_REGISTER_CLASS(bingo::CardsComponent, "com.torvik.bingo.view.room.gamescreen::CardsComponent")
+
+namespace bingo {
+
+namespace {
+
+double layoutAt(unsigned key, std::size_t index, double fallback) {
+    auto row = UILayout::getValues(key);
+    return row && index < row->size() ? (*row)[index] : fallback;
+}
+
+}  // namespace
+
+void CardsComponent::init(core::nsViewSetter key, const std::shared_ptr<core::AssetsClassPool>& pool,
+                          const InitData& extra) {
+    GameScreenComponent::init(key, pool, extra);
+    _cards.assign(static_cast<std::size_t>(std::max(0, extra.cardCount)), nullptr);
+    _cardListeners.assign(_cards.size(), 0);
+    _cardsContainer = std::make_shared<core::FlashSprite>();
+    addChild(_cardsContainer);
+    _powerups.clear();
+}
+
+void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& card) {
+    if (!card || !_cardsContainer) return;
+    if (cardId == _cards.size()) {
+        _cards.push_back(nullptr);
+        _cardListeners.push_back(0);
+    }
+    if (cardId >= _cards.size()) return;
+    _cards[cardId] = card;
+    _cardsContainer->addChild(card);
+    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
+    const auto count = _cards.size();
+    if (count == 1) {
+        card->setScale(1.59);
+        card->setX(layoutAt(UILayoutKeys::GAME_CARD_POSITION_SINGLE, 0, 84 * s));
+        card->setY(layoutAt(UILayoutKeys::GAME_CARD_POSITION_SINGLE, 1, 140 * s) + 50 * s);
+    } else {
+        const double x0 = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 0, 22 * s);
+        const double y0 = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 1, 74 * s);
+        const double dx = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 2, 290 * s);
+        const double dy = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 3, 349 * s);
+        card->setX(x0 - 10 + (cardId % 2) * dx);
+        card->setY(y0 + std::floor(cardId / 2) * dy);
+        const int f = GameScreenView::FULLSCREEEN_OFFSET;
+        auto env = core::GameEnvironment::current();
+        if (env && env->getBool("isAIRBuild") && count == 2 && f != 0) {
+            const double width = layoutAt(UILayoutKeys::RESOLUTION, 0, 1024 * s);
+            const double r = std::round(static_cast<double>(2 * std::abs(f)) / width * 100) / 100;
+            const double scale = 1 + 2 * r;
+            card->setScale(scale);
+            if (cardId == 0) card->setX(card->x() - 2 * std::round(273 * s * r));
+            card->setY((445 - 172.5 * scale) * s);
+        }
+    }
+    CardView::CARD_SCALE = card->scale();
+    card->postAlign();
+    if (_cardListeners[cardId]) _cards[cardId]->removeEventListener(_cardListeners[cardId]);
+    _cardListeners[cardId] = card->addEventListener(CardView::POST_BINGO_ACTION, [this](platform::events::Event& e) {
+        auto* event = dynamic_cast<core::GameEvent*>(&e);
+        bingoActionPostListener(event ? event->eventData()->data().toInt() : 0);
+    });
+}
+
+void CardsComponent::bingoActionPostListener(int place) {
+    dispatchContextEvent(std::make_shared<BingoViralEvent>("7", platform::Value(core::Utilities::getRankSuffix(place))));
+}
+
+std::shared_ptr<CardView> CardsComponent::getCard(int cardId) const {
+    return cardId >= 0 && static_cast<std::size_t>(cardId) < _cards.size() ? _cards[static_cast<std::size_t>(cardId)]
+                                                                           : nullptr;
+}
+
+void CardsComponent::applyPowerup(const std::shared_ptr<VOPlacePowerupOnCards>& placement) {
+    auto anim = PowerupAwardAnim::create(placement);
+    if (!anim) return;
+    setEnabled(false);
+    _powerups.push_back(anim);
+    // The animation lies over the cards; it never takes their taps itself.
+    anim->setEnabled(false);
+    anim->setX(layoutAt(UILayoutKeys::POW_APPLY, 0, 301));
+    anim->setY(layoutAt(UILayoutKeys::POW_APPLY, 1, 390));
+    addChild(anim);
+    std::weak_ptr<bool> alive = _alive;
+    std::vector<std::shared_ptr<CardView>> cards;
+    for (const auto& card : _cards)
+        if (card) cards.push_back(card);
+    anim->apply(cards, [this, alive] {
+        auto flag = alive.lock();
+        if (flag && *flag) powerupAnimEndCallback();
+    });
+}
+
+void CardsComponent::cleanUp() {
+    *_alive = false;
+    for (std::size_t i = 0; i < _cards.size(); ++i) {
+        if (!_cards[i]) continue;
+        if (_cardListeners[i]) _cards[i]->removeEventListener(_cardListeners[i]);
+        _cards[i]->cleanUp();
+    }
+    _cards.clear();
+    _cardListeners.clear();
+    for (auto& anim : _powerups) anim->cleanUp();
+    _powerups.clear();
+    GameScreenComponent::cleanUp();
+}
+
+}  // namespace bingo

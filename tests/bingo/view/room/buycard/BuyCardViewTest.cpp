@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "bingo/view/room/buycard/BuyCardView.h"
+#include "bingo/view/room/gamescreen/GameScreenFixture.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+
+namespace bingo::testing {
+namespace {
+
+using platform::display::DisplayObjectContainer;
+using platform::display::MovieClip;
+using platform::display::TextField;
+
+// The buy-card screen on its own, driven as its mediator drives it; what it sends for the
+// context is put on the bus as the mediator would.
+class BuyCardViewTest : public GameScreenFixture {
+protected:
+    void SetUp() override {
+        GameScreenFixture::SetUp();
+        context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<BuyCardView>());
+    }
+    std::shared_ptr<BuyCardView> makeView(int cost, int level) {
+        env->set("isAIRBuild", true);
+        player->initData(ModelKeys::model(), *platform::Json::parse(R"({"user_info": {"xp": 50, "level": )" +
+                                                                    std::to_string(level) + "}}"));
+        view = std::make_shared<BuyCardView>();
+        view->init(pool, locale, 4, cost, room);
+        view->bingoPlayer(player);
+        view->disableCardsForLevel(level);
+        view->addEventListener(core::BaseView::DISPATCH_CONTEXT_EVENT, [this](platform::events::Event& e) {
+            auto wrapped = static_cast<core::GameEvent&>(e).eventData()->data().native<core::GameEvent>();
+            if (wrapped) dispatch(wrapped);
+        });
+        root->addChild(view);
+        return view;
+    }
+    std::string info(const char* field) {
+        auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(view->part("infoMc"));
+        auto text = clip ? std::dynamic_pointer_cast<TextField>(clip->getChildByName(field)) : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    void TearDown() override {
+        if (view) view->cleanUp();
+        GameScreenFixture::TearDown();
+    }
+    std::shared_ptr<BuyCardView> view;
+};
+
+TEST_F(BuyCardViewTest, SlotsArePricedByTheirCountAndTheTopTwoWaitForLevelThree) {
+    struct Case {
+        int cost, level;
+        std::vector<std::string> prices;
+        bool locked;
+    } cases[] = {{50, 2, {"50", "100", "150", "200"}, true}, {20, 3, {"20", "40", "60", "80"}, false},
+                 {0, 1, {"0", "0", "0", "0"}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cost);
+        makeView(c.cost, c.level);
+        auto slots = view->cardBuyState()->slots();
+        ASSERT_EQ(slots.size(), 4u);
+        std::vector<std::string> prices;
+        for (auto& slot : slots) prices.push_back(std::dynamic_pointer_cast<TextField>(slot->part("txt"))->text());
+        EXPECT_EQ(prices, c.prices);
+        EXPECT_FALSE(slots[0]->locked());
+        EXPECT_FALSE(slots[1]->locked());
+        EXPECT_EQ(slots[2]->locked(), c.locked);
+        EXPECT_EQ(slots[3]->locked(), c.locked);
+        if (c.locked) {
+            auto ribbon = std::dynamic_pointer_cast<DisplayObjectContainer>(slots[3]->ribbon());
+            EXPECT_EQ(std::dynamic_pointer_cast<TextField>(ribbon->getChildByName("levelTxt"))->text(), "3");
+            EXPECT_FALSE(slots[3]->mouseEnabled()) << "a locked slot ignores taps";
+            view->disableCardsForLevel(3);
+            EXPECT_FALSE(slots[3]->locked()) << "reaching level 3 unlocks it on the screen";
+        }
+        int chosen = 0;
+        view->addEventListener("SmartFoxConnectorEvent.buyCard", [&](platform::events::Event& e) {
+            chosen = static_cast<core::GameEvent&>(e).eventData()->data().get("cards").toInt();
+        });
+        slots[1]->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+        EXPECT_EQ(chosen, 2) << "the count goes to the view's own listener";
+        EXPECT_EQ(count("SmartFoxConnectorEvent.buyCard"), 0u) << "never straight to the context";
+        view->cleanUp();
+        root->removeChild(view);
+    }
+}
+
+TEST_F(BuyCardViewTest, TheInfoLineAndTheLastSecondsOfTheCountDown) {
+    makeView(50, 5);
+    struct Case {
+        int seconds;
+        bool animate;
+        const char* shown;
+        std::vector<std::string> sounds;
+    } cases[] = {{3, false, "00:03", {}},           {4, true, "00:04", {}},         {3, true, "00:03", {"3"}},
+                 {2, true, "00:02", {"3", "2"}}, {1, true, "00:01", {"3", "2", "ready"}},
+                 {0, true, "00:00", {"3", "2", "ready", "go"}}, {75, false, "01:15", {"3", "2", "ready", "go"}},
+                 {-1, false, "01:15", {"3", "2", "ready", "go"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        view->setMsgTimer(c.seconds, c.animate);
+        EXPECT_EQ(info("info2Txt"), c.shown);
+        EXPECT_EQ(gameSounds(), c.sounds);
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(view->part("infoMc"))->currentFrame(), 2);
+    view->setMsgBingosLeft(12);
+    EXPECT_EQ(info("info1Txt"), "12");
+    view->setMsgRequiredCardsBuy(0);
+    EXPECT_EQ(info("info1Txt"), "12") << "a count of 0 leaves the line";
+    host.advance(1000);
+}
+
+TEST_F(BuyCardViewTest, TheScreenMovesForwardToWaitingAndBackOnlyWhenAPurchaseFails) {
+    makeView(50, 5);
+    EXPECT_EQ(view->currentState(), 0);
+    view->setState(0);
+    EXPECT_EQ(view->currentState(), 0);
+    view->buyCardSuccess(3);
+    EXPECT_EQ(view->currentState(), 1);
+    EXPECT_EQ(view->waitState()->cardCount(), 3);
+    EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(view->waitState()->part("cardMc"))->currentFrame(), 3);
+    view->setState(0);
+    EXPECT_EQ(view->currentState(), 1) << "never back by a room update";
+    view->buyCardRefused();
+    host.advance(300);
+    EXPECT_EQ(view->currentState(), 0);
+    EXPECT_TRUE(view->cardBuyState()->parent());
+    EXPECT_FALSE(view->waitState()->parent());
+}
+
+}  // namespace
+}  // namespace bingo::testing

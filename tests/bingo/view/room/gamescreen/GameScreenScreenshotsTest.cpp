@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "bingo/events/PowerupEvent.h"
+#include "bingo/models/room/powerup/PowerupMeterModel.h"
+#include "bingo/view/room/buycard/BuyCardView.h"
+#include "bingo/view/room/gamescreen/ChatAndWinnersView.h"
+#include "bingo/view/room/gamescreen/GameScreenFixture.h"
+#include "bingo/view/room/gamescreen/RoomInfoView.h"
+#include "bingo/view/room/gamescreen/powerup/PowerupMeter.h"
+#include "bingo/vo/room/VONumberCalling.h"
+#include "core/ns/nsVOSetter.h"
+#include "platform/display/Shape.h"
+#include "platform/render/FrameRenderer.h"
+
+namespace bingo::testing {
+namespace {
+
+using namespace platform::display;
+
+struct CallKeys : core::nsVOSetter::Open {
+    static std::shared_ptr<VONumberCalling> of(int number) {
+        auto call = std::make_shared<VONumberCalling>();
+        call->setValue(nsVOSetterKey(), number);
+        return call;
+    }
+};
+
+// Draws the buy-card screen and the game screen on the device stage (2048 x 1536, or a wider
+// window with the game area centred) and writes PNGs into the build folder; docs/screens/ holds
+// copies.
+class GameScreenShots : public GameScreenFixture {
+protected:
+    void SetUp() override { setUpAt(2); }
+
+    // The room's sky over the whole window; the game area scaled to the window's height.
+    void window(int width, int height) {
+        windowW = width;
+        windowH = height;
+        const double scale = height / 1536.0;
+        const double extra = (width - 2048 * scale) / 2;
+        root->setScaleX(scale);
+        root->setScaleY(scale);
+        root->setX(extra);
+        auto sky = std::make_shared<Shape>();
+        Graphics& g = sky->graphics();
+        g.beginGradientFill(GradientType::Linear, {0x2B1055, 0x4A6FD1}, {1, 1}, {0, 255},
+                            Matrix::gradientBox(width, height, 3.14159265 / 2));
+        g.drawRect(0, 0, width, height);
+        g.endFill();
+        for (auto [x, y, r] : std::vector<std::array<double, 3>>{{0.1, 0.85, 0.11}, {0.88, 0.2, 0.14}, {0.5, 0.97, 0.08},
+                                                                 {0.75, 0.8, 0.06}, {0.22, 0.12, 0.05}}) {
+            g.beginFill(0xFFFFFF, 0.06);
+            g.drawCircle(x * width, y * height, r * height);
+            g.endFill();
+        }
+        stage->addChildAt(sky, 0);
+        offset = -extra / scale;
+    }
+
+    void shoot(const std::string& file) {
+        platform::render::FrameRenderer renderer(windowW, windowH);
+        renderer.renderFrame(*stage, nullptr, true);
+        EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file));
+        auto frame = renderer.frame();
+        EXPECT_NE(frame->getPixel(windowW / 2, windowH / 2), frame->getPixel(10, windowH - 10)) << "drawn";
+    }
+
+    // A round some way in: called numbers on the caller and the chart, daubs by taps, the room's
+    // figures, chat lines and winners, the meter part filled.
+    void midRound(int cardCount) {
+        makeScreen(cardCount, offset);
+        addCards(cardCount);
+        for (int n : {7, 19, 33, 50, 66, 12, 71, 27, 41, 58, 3, 64}) {
+            call(n);
+            gameScreen->newNumberCall(CallKeys::of(n));
+            host.advance(400);
+        }
+        for (auto& card : cards)
+            for (int n : room->calledNumbers())
+                if (card->getCellByValue(n)) tap(card, n);
+        host.advance(800);
+        auto info = std::dynamic_pointer_cast<RoomInfoView>(gameScreen->components()[1]);
+        info->updateInfo(38, 6, locale);
+        info->addRoomLogo(roomLogo());
+        for (auto [name, text] : std::vector<std::pair<std::string, std::string>>{
+                 {"Ann", "hi everyone!"}, {"Marco", "good luck :)"}, {"Ines", "need 33!!"}, {"Ann", "so close"},
+                 {"Tom", "yay first bingo"}}) {
+            dispatch(std::make_shared<core::BingoSFSEvent>(
+                core::BingoSFSEvent::PUBLIC_MSG,
+                std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"sndr_info": {"fname": ")" + name +
+                                                                           R"("}, "message": ")" + text + R"("})"))));
+        }
+        auto meter = std::dynamic_pointer_cast<PowerupMeter>(gameScreen->components()[4]);
+        meter->setState(ViewKeys::view(), PowerupMeterModel::STATE_PROGRESS, 2.0 / 3);
+        host.advance(1500);
+    }
+
+    // The logo of the room's promotion art, as the room's logo asset brings it.
+    DisplayObjectPtr roomLogo() {
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/art/room_promos.json");
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        auto library = platform::art::ArtLibraryReader::read(text, &error);
+        EXPECT_TRUE(library) << error;
+        space.define(library);
+        auto promo = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition("RoomPromo_1")->create());
+        return promo ? promo->getChildByName("logo") : nullptr;
+    }
+
+    int windowW = 2048, windowH = 1536;
+    double offset = 0;
+};
+
+TEST_F(GameScreenShots, BuyCardScreen) {
+    window(2048, 1536);
+    // Set up here as its mediator would, at a card cost of 50.
+    context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<BuyCardView>());
+    env->set("isAIRBuild", true);
+    player->initData(ModelKeys::model(), *platform::Json::parse(R"({"user_info": {"xp": 80, "level": 2}})"));
+    auto view = std::make_shared<BuyCardView>();
+    view->init(pool, locale, 4, 50, room);
+    view->bingoPlayer(player);
+    view->disableCardsForLevel(2);
+    view->setMsgTimer(25, false);
+    root->addChild(view);
+    view->addRoomLogo(roomLogo());
+    host.advance(1000);
+    shoot("buycard_screen.png");
+    view->cleanUp();
+}
+
+TEST_F(GameScreenShots, FourCardsMidRound) {
+    window(2048, 1536);
+    midRound(4);
+    shoot("gamescreen_4cards_4x3.png");
+}
+
+TEST_F(GameScreenShots, TwoCardsOnAWideScreen) {
+    window(2560, 1440);
+    env->set("isAIRBuild", true);
+    midRound(2);
+    shoot("gamescreen_2cards_wide.png");
+}
+
+TEST_F(GameScreenShots, TheMeterReadyToGiveABooster) {
+    window(2048, 1536);
+    midRound(2);
+    auto meter = std::dynamic_pointer_cast<PowerupMeter>(gameScreen->components()[4]);
+    meter->setState(ViewKeys::view(), PowerupMeterModel::STATE_ACTIVE, 1);
+    host.advance(2500);
+    shoot("meter_ready.png");
+}
+
+}  // namespace
+}  // namespace bingo::testing
