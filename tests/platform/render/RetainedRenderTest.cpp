@@ -566,6 +566,8 @@ TEST(RetainedRender, BandsShareTheRepaintedPixelsEvenly) {
             }
         }
     }
+}
+
 TEST(RetainedRender, StageQualityBelowHighDrawsEveryEdgeHard) {
     auto stage = std::make_shared<Stage>(W, H);
     auto disc = std::make_shared<Shape>();
