@@ -38,7 +38,9 @@ void Tweener::tween() {
         ++_currentIndex;
         auto index = static_cast<std::size_t>(_currentIndex);
         if (index < _vars.size()) {
-            Value vars = _vars[index];
+            // A copy: the runner set below lives only in the engine's tween, so a tween killed
+            // from outside releases this chain.
+            Value vars = _vars[index].deepCopy();
             if (vars.has("onComplete")) _tempOnComplete = vars.get("onComplete");
             vars.set("onComplete", Value::function(platform::Callback([keep] { keep->tween(); })));
             _tween = platform::tween::TweenEngine::shared().to(_target, _delays[index], vars);
@@ -57,8 +59,6 @@ void Tweener::cleanUp() {
     _cleaned = true;
     if (_tween) _tween->kill();
     _tween.reset();
-    // The steps' vars hold the runner, which holds this chain: dropping them ends the cycle.
-    for (Value& vars : _vars) vars.remove("onComplete");
     _vars.clear();
     _delays.clear();
     _tempOnComplete = Value();
