@@ -57,7 +57,7 @@ void Tweener::tween() {
 
 void Tweener::cleanUp() {
     _cleaned = true;
-    if (_tween) _tween->kill();
+    if (auto running = _tween.lock()) running->kill();
     _tween.reset();
     _vars.clear();
     _delays.clear();

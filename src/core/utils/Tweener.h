@@ -34,7 +34,8 @@ private:
     std::vector<double> _delays;
     std::vector<platform::Value> _vars;
     int _currentIndex = -1;
-    platform::tween::TweenPtr _tween;
+    // Weak: the engine owns the running tween, whose runner holds this chain.
+    std::weak_ptr<platform::tween::Tween> _tween;
     bool _cleaned = false;
     platform::Value _tempOnComplete;
 };
