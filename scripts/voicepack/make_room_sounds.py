@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Generates the background music the settings document names under sounds/ (sox, then lame):
 
-    make_room_sounds.py OUT_DIR      writes OUT_DIR/bg_lobby.mp3 and OUT_DIR/bg_garden.mp3
+    make_room_sounds.py OUT_DIR      writes OUT_DIR/bg_lobby.mp3, bg_garden.mp3, bg_beach.mp3 and
+                                     bg_special.mp3
 
 Each tune is a short loop (the settings play it with loop -1): a melody over a bass line and soft
 chords, in an even tempo so that the end meets the start. The back end serves the folder under
@@ -36,6 +37,22 @@ TUNES = {
                    ("C3", 4), ("A2", 4), ("D3", 4), ("G2", 4)] * 2,
                   [(("G3", "B3", "D4"), 8), (("C4", "E4", "G4"), 8), (("E3", "G3", "B3"), 8),
                    (("D4", "F#4", "A4"), 8), (("C4", "E4", "G4"), 8), (("G3", "B3", "D4"), 8)] * 2),
+    # Classic Beach: a laid-back island shuffle, F major.
+    "bg_beach": (0.28,
+                 [("C5", 1), ("F5", 1), ("A5", 2), ("G5", 1), ("F5", 1), ("D5", 2), ("C5", 1), ("D5", 1),
+                  ("F5", 2), ("G5", 2), ("A5", 2), ("A#5", 1), ("A5", 1), ("G5", 2), ("E5", 2), ("F5", 2),
+                  (None, 2), ("C6", 1), ("A5", 1), ("G5", 2), ("F5", 2)] * 2,
+                 [("F2", 4), ("D3", 4), ("A#2", 4), ("C3", 4), ("F2", 4), ("A#2", 4), ("C3", 4), ("F2", 4)] * 2,
+                 [(("F3", "A3", "C4"), 8), (("A#3", "D4", "F4"), 8), (("F3", "A3", "C4"), 4),
+                  (("A#3", "D4", "F4"), 4), (("C4", "E4", "G4"), 4), (("F3", "A3", "C4"), 4)] * 2),
+    # Treasure Walk: an adventurous march, A minor.
+    "bg_special": (0.26,
+                   [("A4", 1), ("C5", 1), ("E5", 2), ("D5", 1), ("C5", 1), ("B4", 2), ("A4", 1), ("B4", 1),
+                    ("C5", 1), ("E5", 1), ("A5", 4), ("G5", 1), ("F5", 1), ("E5", 2), ("D5", 1), ("E5", 1),
+                    ("C5", 2), ("B4", 1), ("G#4", 1), ("A4", 2), ("E4", 2), ("A4", 2)] * 2,
+                   [("A2", 4), ("F2", 4), ("C3", 4), ("E2", 4), ("A2", 4), ("D3", 4), ("E2", 4), ("A2", 4)] * 2,
+                   [(("A3", "C4", "E4"), 8), (("C4", "E4", "G4"), 8), (("D4", "F4", "A4"), 8),
+                    (("E3", "G#3", "B3"), 4), (("A3", "C4", "E4"), 4)] * 2),
 }
 
 
