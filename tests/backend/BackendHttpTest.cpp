@@ -159,9 +159,9 @@ TEST_F(BackendHttpTest, GeneratedMusicIsServedUnderSoundsAndNothingOutsideItsFol
         EXPECT_EQ(res->status, 200) << path;
         EXPECT_EQ(res->body, body) << path;
     }
-    for (const char* path : {"/files/sounds/../outside.txt", "/files/sounds/%2e%2e/outside.txt",
-                             "/files/sounds/%2e%2e/%2e%2e/outside.txt", "/files/sounds/", "/files/sounds",
-                             "/files/bg_room.mp3", "/files/sounds/missing.mp3"}) {
+    for (const char* path :
+         {"/files/sounds/../outside.txt", "/files/sounds/%2e%2e/outside.txt", "/files/sounds/%2e%2e/%2e%2e/outside.txt",
+          "/files/sounds/", "/files/sounds", "/files/bg_room.mp3", "/files/sounds/missing.mp3"}) {
         auto res = client->Get(path);
         ASSERT_TRUE(res) << path;
         EXPECT_NE(res->status, 200) << path;
