@@ -37,7 +37,11 @@ DisplayObject::DisplayObject()
 
 DisplayObject::~DisplayObject() {
     LiveObjects::remove(serial_);
-    if (mask_) mask_->maskedBy_ = nullptr;
+    if (mask_) {
+        // Masking nothing any more, the mask shows where it stands.
+        mask_->maskedBy_ = nullptr;
+        mask_->noteDamage(false);
+    }
 }
 
 DisplayObject* DisplayObject::renderParent() const {
@@ -225,6 +229,13 @@ void DisplayObject::setHeight(double h) {
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
     colorTransform_ = ct;
+    noteDamage(false);
+}
+
+void DisplayObject::setCacheAsBitmap(bool v) {
+    if (v == cacheAsBitmap_) return;
+    cacheAsBitmap_ = v;
+    // Drawn as one raster its translucent parts round differently where they overlap.
     noteDamage(false);
 }
 
