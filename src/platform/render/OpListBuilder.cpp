@@ -180,14 +180,13 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
 
     int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
     Matrix m0 = fractional(m);
-    IntRect extent = IntRect::covering(m0.transformRect(own));
-    extent = IntRect{extent.x - 1, extent.y - 1, extent.w + 2, extent.h + 2};
-    IntRect relative = extent.intersect(walk.limit.moved(-ix, -iy));
+    IntRect relative = IntRect::covering(m0.transformRect(own));
+    relative = IntRect{relative.x - 1, relative.y - 1, relative.w + 2, relative.h + 2}.intersect(walk.limit.moved(-ix, -iy));
     IntRect wanted = need.moved(-ix, -iy);
     auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, m, frame_);
-    // A raster cut off at an edge is rasterized a shade differently from one cut elsewhere: it is
-    // kept only while it is cut in the same place.
-    if (!e || !e->relative.contains(wanted) || (e->relative != extent && e->relative != relative)) {
+    // A raster cut off at an edge is rasterized a shade differently from one cut elsewhere or not
+    // at all: it is kept only while it is cut in the same place.
+    if (!e || !e->relative.contains(wanted) || e->relative != relative) {
         if (relative.empty()) return;
         RasterCache::Entry entry;
         entry.raster = std::make_shared<Raster>(relative.w, relative.h);
