@@ -248,6 +248,13 @@ void DisplayObject::setFilters(std::vector<BitmapFilterPtr> filters) {
 }
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
+    // An object masks one other at most: the one it masked before goes unmasked.
+    if (mask && mask->maskedBy_ && mask->maskedBy_ != this) {
+        DisplayObject* before = mask->maskedBy_;
+        before->noteDamage(false);
+        mask->maskedBy_ = nullptr;
+        before->mask_.reset();
+    }
     if (mask_) {
         mask_->maskedBy_ = nullptr;
         mask_->noteDamage(false);

@@ -7,6 +7,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/Compositor.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/DisplayListRenderer.h"
 
 namespace platform::render {
@@ -214,8 +215,11 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
                                 const std::vector<IntRect>& redo, const ColorTransform* colour,
                                 const DisplayObject* mask, RasterCache::Entry& e) {
     // Effects reach `pad` pixels: redoing them over a rectangle needs the drawing that far around it.
-    std::vector<IntRect> input;
-    for (const IntRect& r : redo) input.push_back(IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area));
+    const auto around = [&](const IntRect& r) { return IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area); };
+    // Where those overlap they are drawn once: translucent steps composited twice would darken.
+    DirtyRegion merged(area);
+    for (const IntRect& r : redo) merged.add(around(r));
+    const std::vector<IntRect>& input = merged.rects();
     Raster& drawn = e.content ? *e.content : *e.raster;
     e.raster->redrawn();
     std::vector<CompositeOp> inner;
@@ -228,8 +232,8 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     cairo_destroy(cr);
     Compositor::composite(drawn.surface(), area.x, area.y, inner, input, 0);
     if (e.content) {
-        for (std::size_t i = 0; i < redo.size(); ++i) {
-            const IntRect& in = input[i];
+        for (const IntRect& out : redo) {
+            const IntRect in = around(out);
             cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.w, in.h);
             cr = cairo_create(part);
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -240,7 +244,7 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             cr = cairo_create(e.raster->surface());
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             cairo_set_source_surface(cr, part, in.x - area.x, in.y - area.y);
-            cairo_rectangle(cr, redo[i].x - area.x, redo[i].y - area.y, redo[i].w, redo[i].h);
+            cairo_rectangle(cr, out.x - area.x, out.y - area.y, out.w, out.h);
             cairo_fill(cr);
             cairo_destroy(cr);
             cairo_surface_destroy(part);
