@@ -190,19 +190,26 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     if (!e || !e->relative.contains(wanted) || e->relative != relative) {
         if (relative.empty()) return;
         RasterCache::Entry entry;
-        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
-        cairo_t* cr = cairo_create(entry.raster->surface());
-        if (!antialias_) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
-        cairo_set_matrix(cr, &cm);
-        o.drawContent(cr, false);
-        cairo_destroy(cr);
-        cairo_surface_flush(entry.raster->surface());
+        // Objects drawn alike (a cell's daubs, a card's cells) share one raster.
+        const display::Graphics* look = graphicsOf(o);
+        if (look && !look->shareable()) look = nullptr;
+        if (look) entry.raster = cache_.findLook(*look, m, relative, antialias_);
+        if (!entry.raster) {
+            entry.raster = std::make_shared<Raster>(relative.w, relative.h);
+            cairo_t* cr = cairo_create(entry.raster->surface());
+            if (!antialias_) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
+            cairo_set_matrix(cr, &cm);
+            o.drawContent(cr, false);
+            cairo_destroy(cr);
+            cairo_surface_flush(entry.raster->surface());
+            if (look) cache_.addLook(*look, m, relative, antialias_, entry.raster);
+            ++rastersDrawn_;
+        }
         entry.version = o.contentVersion();
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d, entry.fx = m0.tx, entry.fy = m0.ty;
         entry.relative = relative;
         e = &cache_.store(o.serial(), RasterCache::Kind::Content, std::move(entry), frame_);
-        ++rastersDrawn_;
     }
     op.source = e->raster;
     op.sourceX = ix + e->relative.x;
