@@ -215,6 +215,8 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     op.sourceX = ix + e->relative.x;
     op.sourceY = iy + e->relative.y;
     op.area = need.intersect(e->relative.moved(ix, iy));
+    // Its opaque middle hides what lies beneath (a cell under its number, a ball under its label).
+    if (alpha == 255) op.opaque = e->raster->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
     walk.out->push_back(std::move(op));
 }
 
