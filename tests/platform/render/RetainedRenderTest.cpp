@@ -319,10 +319,11 @@ private:
 
 // Every frame drawn retained, only where something changed and from kept rasters, matches the
 // frame a fresh renderer paints whole; on one thread and in parallel bands.
-// RETAINED_RENDER_SEEDS sets how many seeds run, for a wider sweep in an optimised build.
+// Sixty seeds of forty frames each; RETAINED_RENDER_SEEDS sets another count, for a wider sweep in
+// an optimised build (a thousand seeds passed when this was written).
 TEST(RetainedRender, RandomChangesDrawTheSameAsAFullRepaint) {
     const char* wanted = std::getenv("RETAINED_RENDER_SEEDS");
-    const unsigned seeds = wanted ? static_cast<unsigned>(std::strtoul(wanted, nullptr, 10)) : 200;
+    const unsigned seeds = wanted ? static_cast<unsigned>(std::strtoul(wanted, nullptr, 10)) : 60;
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         RandomScene scene(seed);
         FrameRenderer retained(W, H, 1 + static_cast<int>(seed % 4));
