@@ -52,6 +52,12 @@ bool OpListBuilder::meets(const IntRect& r, const Walk& walk) {
     return false;
 }
 
+bool OpListBuilder::covers(const IntRect& r, const Walk& walk) {
+    for (const IntRect& a : walk.areas)
+        if (r.contains(a)) return true;
+    return false;
+}
+
 void OpListBuilder::build(const DisplayObject& root, const Matrix& toDevice, const IntRect& limit,
                           const std::vector<IntRect>& areas, std::vector<CompositeOp>& out,
                           const std::vector<IntRect>& seen) {
@@ -216,7 +222,9 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     op.sourceY = iy + e->relative.y;
     op.area = need.intersect(e->relative.moved(ix, iy));
     // Its opaque middle hides what lies beneath (a cell under its number, a ball under its label).
-    if (alpha == 255) op.opaque = e->raster->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
+    // Worth finding only where it may cover a whole area being repainted.
+    if (alpha == 255 && covers(op.area, walk))
+        op.opaque = e->raster->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
     walk.out->push_back(std::move(op));
 }
 
