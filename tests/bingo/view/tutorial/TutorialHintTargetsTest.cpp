@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "bingo/core/assets/EmbeddedArtClasses.h"
+#include "bingo/root/UILayoutDevices.h"
+#include "bingo/root/UILayoutPC.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/gamescreen/GameScreenFixture.h"
 #include "bingo/view/tutorial/Arrow.h"
@@ -32,6 +35,10 @@ class TutorialHintTargetsTest : public GameScreenFixture, public ::testing::With
 protected:
     void SetUp() override {
         setUpAt(GetParam().scale);
+        // The tutorial's embedded art, as start-up registers it.
+        EmbeddedArtClasses::registerAll();
+        if (GetParam().scale == 2) UILayoutDevices::initAssets();
+        else UILayoutPC::initAssets();
         context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<BuyCardView>());
         const int s = GetParam().scale;
         stage->setSize(GetParam().screenWidth, 768 * s);
