@@ -6,16 +6,12 @@
 
 namespace backend {
 
-namespace {
-
 using platform::Value;
 
 // Experience needed for each level: a simple growing curve for the loopback back end.
-std::int64_t levelStart(std::int64_t level) {
+std::int64_t PlayerRecord::levelStart(std::int64_t level) {
     return level <= 1 ? 0 : 100 * (level - 1) * level / 2;
 }
-
-}  // namespace
 
 Value PlayerRecord::levelReward(std::int64_t level) {
     Value reward = Value::object();

@@ -110,16 +110,30 @@ TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
     EXPECT_EQ(buyCardView()->currentState(), 0);
 }
 
-TEST_P(GameScreenRound, ASecondClientSeesTheChatLineAndTheBingo) {
+TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     if (offline()) GTEST_SKIP() << "an offline round has no other players";
-    other = std::make_unique<testsupport::LoopbackPlayer>(server->port(), "bo", false);
+    std::vector<int> called;
+    std::vector<std::string> winners;
+    auto bus = context->eventDispatcher();
+    bus->addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [&](platform::events::Event& e) {
+        called.push_back(static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt());
+    });
+    bus->addEventListener(core::BingoSFSEvent::GAME_WINNER, [&](platform::events::Event& e) {
+        winners.push_back(static_cast<core::GameEvent&>(e).eventData()->data().get("usr_name").toString());
+    });
+    // The second client, a player of the back end too, plays its own cards and claims its own bingos.
+    const std::string otherId = std::to_string(players->login("device-2", "", "2026-12-26 10:00:00")->id);
+    other = std::make_unique<testsupport::LoopbackPlayer>(server->port(), otherId, true);
     other->start();
     ASSERT_TRUE(pump([&] { return !other->rooms.empty(); }));
     other->join("room_5_card4");
     enter("room_5_card4");
     ASSERT_TRUE(pump([&] { return buyCardView() != nullptr && other->count("rae24") > 0; }));
+    other->buy(2);
     tap(*buyCardView()->cardBuyState()->slots()[1]);
     ASSERT_TRUE(pump([&] { return screen() != nullptr; }));
+    ASSERT_TRUE(pump([&] { return other->count("rae19") > 0; })) << "the second client's cards are dealt";
+    EXPECT_EQ(other->last("rae19").get("st_game_id").toInt(), other->last("rae10").get("st_game_id").toInt());
     auto panel = std::dynamic_pointer_cast<ChatAndWinnersView>(screen()->components()[2]);
     auto chat = panel->chat();
     chat->input()->setText("good luck Bo");
@@ -129,15 +143,30 @@ TEST_P(GameScreenRound, ASecondClientSeesTheChatLineAndTheBingo) {
     other->send("rae16", hello);
     // Without boosters nothing stops the taps, and every number of the round is called.
     playRound(0, false);
-    ASSERT_TRUE(pump([&] { return other->count("rae16") >= 2 && other->count("rae23") > 0; }, 4000));
+    ASSERT_TRUE(pump([&] { return other->count("rae16") >= 2 && other->count("rae25") > 0; }, 4000));
+
+    ASSERT_FALSE(called.empty());
+    EXPECT_EQ(other->called, called) << "both clients saw the same numbers in the same order";
+    std::vector<std::string> theirs;
+    for (const auto& winner : other->received["rae23"]) theirs.push_back(winner.get("usr_name").toString());
+    ASSERT_FALSE(winners.empty());
+    EXPECT_EQ(theirs, winners) << "and the same winners";
+    EXPECT_NE(std::find(winners.begin(), winners.end(), otherId), winners.end()) << "the second client won a bingo too";
+    EXPECT_NE(std::find(winners.begin(), winners.end(), std::to_string(playerId)), winners.end()) << "and so did we";
+    std::vector<std::string> shownWinners;
+    for (const auto& row : panel->winners()->rows()) {
+        auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(row->display());
+        auto name = art ? std::dynamic_pointer_cast<platform::display::TextField>(art->getChildByName("nameTxt")) : nullptr;
+        if (name) shownWinners.push_back(name->text());
+    }
+    EXPECT_EQ(shownWinners.size(), winners.size()) << "our winners list shows every bingo";
+
     bool heard = false;
     for (const auto& line : other->received["rae16"]) heard = heard || line.get("message").toString() == "good luck Bo";
     EXPECT_TRUE(heard) << "the second client sees the chat line";
-    EXPECT_FALSE(other->last("rae23").get("usr_name").toString().empty()) << "and the bingo";
     bool shown = false;
     for (const auto& entry : chat->entries()) shown = shown || entry.message->text().find("thanks Pia") != std::string::npos;
     EXPECT_TRUE(shown) << "and ours shows its line";
-    EXPECT_FALSE(panel->winners()->rows().empty()) << "our winners list shows the bingo";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, GameScreenRound, ::testing::Values(false, true),
