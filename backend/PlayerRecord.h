@@ -16,6 +16,8 @@ public:
     static platform::Value levelRange(std::int64_t level);
     // The experience a player needs to reach the level.
     static std::int64_t levelStart(std::int64_t level);
+    // The experience of the first level step, for the whole back end (100 unless set at start-up).
+    static void setLevelStep(std::int64_t step);
     // The reward for completing a level, {type: quantity}.
     static platform::Value levelReward(std::int64_t level);
 };

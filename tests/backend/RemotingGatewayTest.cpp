@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/Backend.h"
+#include "backend/PlayerRecord.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
@@ -190,6 +191,30 @@ TEST_F(RemotingGatewayTest, LevelsUpOneLevelAtATimeAndPaysFromItsOwnRecords) {
         EXPECT_EQ(answer.get("max_range").toInt64(), step.maxRange);
         EXPECT_TRUE(answer.get("level_rwd").isString()) << "the reward travels as JSON text";
     }
+}
+
+// The loopback back end's --level-step: a short ladder for runs that must reach level 5 quickly.
+TEST_F(RemotingGatewayTest, TheLevelStepSetsTheLadderTheLevelsAreGrantedOn) {
+    backend::PlayerRecord::setLevelStep(1);
+    auto stored = server->players().find(std::stoll(userId));
+    ASSERT_TRUE(stored);
+    stored->xp = 12;  // levels start at 0, 1, 3, 6, 10, 15
+    ASSERT_TRUE(server->players().saveProgress(*stored));
+    int batch = 10;
+    for (int level = 2; level <= 6; ++level) {
+        Value answer =
+            call(envelope(signature(), {withParam("Level.levelUp", "new_level", Value(level))}, std::to_string(++batch)))
+                .body.get("response")
+                .at(0);
+        if (level == 6) {
+            EXPECT_NE(answer.get("error").toInt(), 0) << "level 6 starts at 15";
+            continue;
+        }
+        EXPECT_EQ(answer.get("min_range").toInt64(), (level - 1) * level / 2) << level;
+        EXPECT_EQ(answer.get("max_range").toInt64(), level * (level + 1) / 2) << level;
+    }
+    EXPECT_EQ(server->players().find(std::stoll(userId))->level, 5);
+    backend::PlayerRecord::setLevelStep(100);
 }
 
 TEST_F(RemotingGatewayTest, ChestsOpenOnlyForTheKeysThePlayerHolds) {
