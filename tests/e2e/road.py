@@ -28,8 +28,19 @@ WIDTH, HEIGHT = 1024, 768
 # when its normalised RMSE against the picture is below TOLERANCE, so the text rendering and the
 # particles behind may differ a little.
 LOGIN_GUEST = ("login_guest.png", 271, 469)
-TERMS_OK = ("terms_ok.png", 369, 488)
+TERMS_OK = ("terms_ok.png", 393, 521)
 LOBBY_ROOM = ("lobby_room.png", 310, 445)
+SALE_POPUP = ("sale_popup.png", 300, 70)
+BUY_CARDS = ("buy_cards.png", 230, 88)
+GAME_SCREEN = ("game_screen.png", 833, 282)
+LEVEL_UP = ("level_up.png", 362, 70)
+# The one card of a round: the centres of its cells, and the bingo button.
+CELL_XS = (344, 428, 511, 594, 677)
+CELL_YS = (287, 370, 453, 536, 619)
+BINGO_BUTTON = (510, 703)
+# The back end's level ladder for the run: level L starts at 2 x L(L-1)/2 experience, so the
+# tutorial's round reaches level 5 (20) without reaching level 6 (30).
+LEVEL_STEP = "2"
 TOLERANCE = 0.08
 # The back end's starting purse for a new player.
 START_CHIPS = 2000
@@ -70,8 +81,8 @@ class Road:
         self.display = ":" + number.decode().strip()
         self.env["DISPLAY"] = self.display
 
-    def start_backend(self):
-        out = subprocess.run([os.path.join(SOURCE, "scripts", "start-backend"), self.build, self.data],
+    def start_backend(self, flags=()):
+        out = subprocess.run([os.path.join(SOURCE, "scripts", "start-backend"), self.build, self.data, *flags],
                              cwd=SOURCE, env=self.env, capture_output=True, text=True, timeout=60)
         if out.returncode != 0:
             raise RoadError("the back end did not start: " + out.stderr)
@@ -138,21 +149,43 @@ class Road:
             raise RoadError("compare failed: " + out.stderr)
 
     def wait_for(self, crop, what, seconds=90):
+        return self.wait_for_any([(crop, what)], seconds)[1]
+
+    def wait_for_any(self, crops, seconds=90):
+        """Waits until one of [(crop, what)] shows; answers its index and the screen."""
         deadline = time.time() + seconds
-        best = 1.0
+        best = [1.0] * len(crops)
         while time.time() < deadline:
             if self.game.poll() is not None:
-                raise RoadError(f"the game ended (status {self.game.returncode}) waiting for {what}")
+                raise RoadError(f"the game ended (status {self.game.returncode}) waiting for {crops[0][1]}")
             screen = self.screenshot()
-            best = min(best, self.difference(crop, screen))
-            if best < TOLERANCE:
-                print(f"ok: {what} (difference {best:.3f})")
-                return screen
+            for index, (crop, what) in enumerate(crops):
+                best[index] = min(best[index], self.difference(crop, screen))
+                if best[index] < TOLERANCE:
+                    print(f"ok: {what} (difference {best[index]:.3f})")
+                    return index, screen
             time.sleep(1)
-        raise RoadError(f"{what} never showed (closest difference {best:.3f}, screens in {self.work})")
+        closest = ", ".join(f"{what} {b:.3f}" for (_, what), b in zip(crops, best))
+        raise RoadError(f"none showed (closest differences: {closest}; screens in {self.work})")
 
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
+
+    def play_until(self, crop, what, seconds=300):
+        """Taps every cell of the card and the bingo button, round after round, until the crop shows."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.game.poll() is not None:
+                raise RoadError(f"the game ended (status {self.game.returncode}) while playing")
+            for y in CELL_YS:
+                for x in CELL_XS:
+                    self.click(x, y)
+            self.click(*BINGO_BUTTON)
+            screen = self.screenshot()
+            if self.difference(crop, screen) < TOLERANCE:
+                print(f"ok: {what}")
+                return screen
+        raise RoadError(f"{what} never showed while playing (screens in {self.work})")
 
     def close_window(self):
         """Asks the window to close as a window manager would: WM_DELETE_WINDOW."""
@@ -205,14 +238,18 @@ def check(condition, message):
 
 def walk(road):
     road.start_display()
-    road.start_backend()
+    road.start_backend(["--level-step", LEVEL_STEP])
     road.start_game()
 
     road.wait_for(LOGIN_GUEST, "the login choice after the splash")
     road.click(381, 501)
     road.wait_for(TERMS_OK, "the terms popup")
-    road.click(449, 512)
-    lobby = road.wait_for(LOBBY_ROOM, "the lobby with the first room")
+    road.click(512, 552)
+    # The lobby may open with an offer in front of it.
+    shown, lobby = road.wait_for_any([(LOBBY_ROOM, "the lobby with the first room"), (SALE_POPUP, "a sale offer")])
+    if shown == 1:
+        road.click(869, 98)
+        lobby = road.wait_for(LOBBY_ROOM, "the lobby with the first room, the offer closed")
     shutil.copy(lobby, os.path.join(road.work, "road_lobby.png"))
 
     players = road.players()
@@ -222,6 +259,21 @@ def walk(road):
     check(guest["level"] == 1 and guest["xp"] == 1, "a new guest starts at level 1 with the tutorial's experience")
     check(guest["chips"] == START_CHIPS, f"with the starting {START_CHIPS} chips")
     check(guest["consented"] == 1, "and the accepted terms")
+
+    road.click(512, 477)
+    road.wait_for(BUY_CARDS, "the buy-card screen of Classic Garden")
+    road.click(192, 440)
+    round_screen = road.wait_for(GAME_SCREEN, "the first round's game screen")
+    shutil.copy(round_screen, os.path.join(road.work, "road_round.png"))
+    road.play_until(LEVEL_UP, "the level-up popup after the first round")
+    deadline = time.time() + 60
+    while road.players()[0]["level"] < 5 and time.time() < deadline:
+        time.sleep(1)
+    guest = road.players()[0]
+    check(guest["level"] == 5, f"the back end levelled the guest up to 5 from its own record ({guest['xp']} experience)")
+    check(20 <= guest["xp"] < 30, "with the experience the offline round reported")
+    # The levels' rewards: 100 x the level completed, for levels 1 to 4.
+    check(guest["chips"] > START_CHIPS + 1000 - 100, f"and the rounds' and levels' chips ({guest['chips']})")
 
     road.close_window()
     try:
