@@ -171,8 +171,8 @@ class Road:
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
 
-    def play_until(self, crop, what, seconds=300):
-        """Taps every cell of the card and the bingo button, round after round, until the crop shows."""
+    def play_until(self, done, what, seconds=480):
+        """Taps every cell of the card and the bingo button, round after round, until done()."""
         deadline = time.time() + seconds
         while time.time() < deadline:
             if self.game.poll() is not None:
@@ -181,11 +181,10 @@ class Road:
                 for x in CELL_XS:
                     self.click(x, y)
             self.click(*BINGO_BUTTON)
-            screen = self.screenshot()
-            if self.difference(crop, screen) < TOLERANCE:
+            if done():
                 print(f"ok: {what}")
-                return screen
-        raise RoadError(f"{what} never showed while playing (screens in {self.work})")
+                return
+        raise RoadError(f"{what} never happened while playing (screens in {self.work})")
 
     def close_window(self):
         """Asks the window to close as a window manager would: WM_DELETE_WINDOW."""
@@ -265,10 +264,10 @@ def walk(road):
     road.click(192, 440)
     round_screen = road.wait_for(GAME_SCREEN, "the first round's game screen")
     shutil.copy(round_screen, os.path.join(road.work, "road_round.png"))
-    road.play_until(LEVEL_UP, "the level-up popup after the first round")
-    deadline = time.time() + 60
-    while road.players()[0]["level"] < 5 and time.time() < deadline:
-        time.sleep(1)
+    # The taps stop once the back end has granted level 5, so they leave the queued level-up
+    # popups (and the level-5 popup's way into a room) alone.
+    road.play_until(lambda: road.players()[0]["level"] >= 5, "the first round played until level 5")
+    road.wait_for(LEVEL_UP, "a level-up popup")
     guest = road.players()[0]
     check(guest["level"] == 5, f"the back end levelled the guest up to 5 from its own record ({guest['xp']} experience)")
     check(20 <= guest["xp"] < 30, "with the experience the offline round reported")

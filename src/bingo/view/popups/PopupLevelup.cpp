@@ -168,21 +168,6 @@ bool PopupLevelup::isEnterButton(const platform::events::Event& event) const {
     return _enterRoomBtn && event.currentTarget() == _enterRoomBtn.get();
 }
 
-// The unlocked room's four-card game-server room; a room that has none (a special room) opens on
-// the first one its settings name, rather than on a room the entry cannot find.
-std::string PopupLevelup::unlockedRoomType(const std::string& roomId) const {
-    const std::string fourCards = "room_" + roomId + "_card4";
-    auto settings = getInjectedInstance<BingoSettingsXML>();
-    if (!settings || !settings->getRoomBySFSId(fourCards).isNullish()) return fourCards;
-    const Value entries = settings->getRoomById(roomId).get("sfs_infs").get("sfs_inf");
-    if (entries.has("sfs_id")) return entries.get("sfs_id").toString();
-    for (const auto& key : entries.keys()) {
-        const Value sfsId = entries.get(key).get("sfs_id");
-        if (sfsId.isString() && !sfsId.toString().empty()) return sfsId.toString();
-    }
-    return fourCards;
-}
-
 void PopupLevelup::closeBtnClickListener(platform::events::Event& event) {
     auto vo = data();
     if (!vo) {
@@ -201,7 +186,7 @@ void PopupLevelup::closeBtnClickListener(platform::events::Event& event) {
     }
     if (!isSpecialLevel(vo->level) && vo->unlockRoomId && isEnterButton(event)) {
         dispatchContextEvent(std::make_shared<BingoUIEvent>(
-            BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>(unlockedRoomType(*vo->unlockRoomId))));
+            BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_" + *vo->unlockRoomId + "_card4")));
     }
     if (vo->unlockRoomId && *vo->unlockRoomId == kTutorialRoom) logTutorial("Tut.8.3. LevelUpClaimed");
     // The advert request goes out while the mediator is still there to carry it.

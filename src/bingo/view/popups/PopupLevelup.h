@@ -33,7 +33,6 @@ private:
     void loadPicture(const std::string& assetId, bool roomUnlocked);
     void logTutorial(const std::string& step);
     bool isEnterButton(const platform::events::Event& event) const;
-    std::string unlockedRoomType(const std::string& roomId) const;
 
     std::shared_ptr<platform::display::DisplayObject> _picture;
     std::shared_ptr<platform::display::DisplayObject> _enterRoomBtn;

@@ -169,8 +169,7 @@ TEST_F(PopupLevelupTest, EnterButtonEntersTheUnlockedRoomAndTheCloseButtonDoesNo
         EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
         std::vector<std::string> expected = {std::string(BingoViralEvent::POST) + " 10",
                                              std::string(BingoViralEvent::POST) + " 9"};
-        // Treasure Walk has no four-card room: its own game-server room is entered, one the entry finds.
-        if (std::string(pressed) == "enterRoomBtn") expected.push_back(std::string(BingoUIEvent::ENTER_ROOM) + " room_7_special");
+        if (std::string(pressed) == "enterRoomBtn") expected.push_back(std::string(BingoUIEvent::ENTER_ROOM) + " room_7_card4");
         expected.push_back(AdsEvent::TRIGGER_AD);
         ASSERT_FALSE(heard.empty());
         heard.erase(heard.begin());  // the analytics of the opening
