@@ -45,6 +45,12 @@ class StartupFailureTest : public ::testing::Test {
 protected:
     std::unique_ptr<testsupport::LoopbackStack> stack;
     std::unique_ptr<testsupport::LoopbackHttpServer> refusing;
+
+    int bootupTries() const {
+        int tries = 0;
+        for (const auto& r : refusing->requests()) tries += r.path == "/bootup";
+        return tries;
+    }
 };
 
 TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
@@ -102,6 +108,8 @@ TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
             const bool ended = run.runUntil(
                 [&] { return !seen.popups.empty() || run.shell.contextsMade() > 1; }, 200000);
             EXPECT_TRUE(ended) << "start-up ended neither in a popup nor in a reload";
+            // The reloaded app's first try is still on its way when its context is made.
+            if (refusing) run.runUntil([&] { return bootupTries() >= 4; }, 20000);
             seen.contexts = run.shell.contextsMade();
             EXPECT_FALSE(run.shell.firstScreenShown());
         }
@@ -115,9 +123,7 @@ TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
             EXPECT_EQ(seen.contexts, 2) << "the app reloaded";
         }
         if (refusing) {
-            int tries = 0;
-            for (const auto& r : refusing->requests()) tries += r.path == "/bootup";
-            EXPECT_EQ(tries, 4) << "three tries, then the reloaded app's first";
+            EXPECT_EQ(bootupTries(), 4) << "three tries, then the reloaded app's first";
         }
         stack.reset();
         refusing.reset();
