@@ -1,5 +1,7 @@
 #include "backend/Backend.h"
 
+#include "backend/PlayerRecord.h"
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -107,6 +109,7 @@ Backend::Backend(BackendOptions options, Clock clock)
       store_(db_, players_, catalog_, billing_),
       server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {
+    PlayerRecord::setLevelStep(options_.levelStep);
     gateway_.attachBonuses(&bonuses_);
     login_.setSocialCheck([this](const std::string& account, const std::string& token) {
         return social_.tokenBelongsTo(token, account);

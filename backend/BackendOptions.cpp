@@ -48,6 +48,7 @@ std::string BackendOptions::usage() {
            "  --countdown-step-ms N  length of one count-down second in ms (default 1000)\n"
            "  --call-interval-ms N   ms between two called numbers (default 4500)\n"
            "  --round-pause-ms N     ms between two rounds (default 5000)\n"
+           "  --level-step N         experience of the first level; level L starts at N x L(L-1)/2 (default 100)\n"
            "  --ads FILE         advert configuration (\"ads_chartBoost\" JSON); turns adverts on\n"
            "  --help             this text\n"
            "HTTP paths:\n"
@@ -111,6 +112,8 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             if (!parseCount(value, options.timings.callIntervalMs)) return fail("bad --call-interval-ms");
         } else if (flag == "--round-pause-ms") {
             if (!parseCount(value, options.timings.pauseBetweenRoundsMs)) return fail("bad --round-pause-ms");
+        } else if (flag == "--level-step") {
+            if (!parseCount(value, options.levelStep) || options.levelStep < 1) return fail("bad --level-step");
         } else {
             return fail("unknown flag " + std::string(flag));
         }

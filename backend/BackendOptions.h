@@ -30,6 +30,8 @@ struct BackendOptions {
     // The advert configuration file; without one no player sees adverts.
     std::string adsConfig;
     RoundTimings timings;
+    // The experience of the first level step: level L starts at step x L(L-1)/2.
+    int levelStep = 100;
     // How long and how many connections the HTTP side waits on.
     HttpFrontDoor::Limits httpLimits;
     bool help = false;

@@ -1,21 +1,26 @@
 #include "backend/PlayerRecord.h"
 
+#include <atomic>
 #include <string>
 
 #include "platform/value/Json.h"
 
 namespace backend {
 
-namespace {
-
 using platform::Value;
 
+namespace {
+std::atomic<std::int64_t> levelStep{100};
+}  // namespace
+
 // Experience needed for each level: a simple growing curve for the loopback back end.
-std::int64_t levelStart(std::int64_t level) {
-    return level <= 1 ? 0 : 100 * (level - 1) * level / 2;
+std::int64_t PlayerRecord::levelStart(std::int64_t level) {
+    return level <= 1 ? 0 : levelStep.load() * (level - 1) * level / 2;
 }
 
-}  // namespace
+void PlayerRecord::setLevelStep(std::int64_t step) {
+    levelStep = step;
+}
 
 Value PlayerRecord::levelReward(std::int64_t level) {
     Value reward = Value::object();

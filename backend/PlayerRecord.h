@@ -14,6 +14,10 @@ public:
     static platform::Value build(const Player& player, std::int64_t serverTimeSeconds);
     // The "level_range" record of a level: its experience range and the reward for completing it.
     static platform::Value levelRange(std::int64_t level);
+    // The experience a player needs to reach the level.
+    static std::int64_t levelStart(std::int64_t level);
+    // The experience of the first level step, for the whole back end (100 unless set at start-up).
+    static void setLevelStep(std::int64_t step);
     // The reward for completing a level, {type: quantity}.
     static platform::Value levelReward(std::int64_t level);
 };

@@ -135,8 +135,9 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
 }
 
-// One level at a time: the stored level rises by one and the reward of the level completed is
-// paid into the stored counters. Asking again for the level already reached answers its record
+// One level at a time, and only with the experience the back end has recorded for the player (the
+// game server books every round's): the stored level rises by one and the reward of the level
+// completed is paid into the stored counters. Asking again for the level already reached answers its record
 // without paying again, so a client that lost an answer can ask again.
 Value RemotingGateway::levelUp(const Value& params, std::int64_t userId) {
     auto player = players_.find(userId);
@@ -146,6 +147,7 @@ Value RemotingGateway::levelUp(const Value& params, std::int64_t userId) {
     const std::int64_t level = wanted.toInt64();
     if (level == player->level) return PlayerRecord::levelRange(level);
     if (level != player->level + 1) return failedEntry(kErrorRefused, "not the next level");
+    if (player->xp < PlayerRecord::levelStart(level)) return failedEntry(kErrorRefused, "not enough experience");
     const Value reward = PlayerRecord::levelReward(player->level);
     PlayerStore::Delta paid;
     paid.level = 1;

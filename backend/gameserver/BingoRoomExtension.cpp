@@ -21,6 +21,8 @@ constexpr int BOOSTER_FREE_CELL = 3;
 constexpr int BOOSTER_DOUBLE_FREE_CELL = 8;
 constexpr int DAUBS_PER_BOOSTER = 3;
 constexpr int PLACED_IN_ROUND = 1;
+// The round id of the purchases of rounds played on the device; the game server's own start at 1.
+constexpr int LOCAL_ROUND = 0;
 
 // Whole-number parameters must arrive as numbers; anything else makes the request invalid.
 bool intParam(const platform::Value& params, const char* key, int& out) {
@@ -113,7 +115,40 @@ void BingoRoomExtension::handle(int sessionId, const std::string& code, const pl
         onFreeCell(sessionId, params);
     else if (code == "rae28")
         onSpecialDaub(sessionId, params);
-    // "rae15", "rae29", "rae30", "rae31", "rae32" and "rae10000" are reports: accepted, not answered.
+    else if (code == "rae29")
+        onLocalPurchase(sessionId, params);
+    else if (code == "rae30")
+        onLocalRewards(sessionId, params);
+    // "rae15", "rae31", "rae32" and "rae10000" are reports: accepted, not answered.
+}
+
+// A round played on the device reports its cards at the buy: they are charged as a purchase of the
+// room, in a round of its own that only the device's rewards report settles.
+void BingoRoomExtension::onLocalPurchase(int sessionId, const platform::Value& params) {
+    int cards = 0, room = 0;
+    if (!intParam(params, "cards", cards) || cards < 1 || cards > settings_.maxCardsPerPlayer) return;
+    if (!intParam(params, "room_id", room) || std::to_string(room) != settings_.settingsRoomId) return;
+    const std::string userId = sessions_[sessionId];
+    if (!ledger_ || localRounds_.count(userId) || paying_.count(userId)) return;
+    paying_.insert(userId);
+    std::weak_ptr<bool> alive = alive_;
+    ledger_->cardsBought(userId, settings_.settingsRoomId, LOCAL_ROUND, cards, cards * settings_.chips,
+                         [this, alive, userId](bool paid) {
+                             if (alive.expired()) return;
+                             paying_.erase(userId);
+                             if (paid) localRounds_.insert(userId);
+                         });
+}
+
+// The rewards of a local round are credited once per paid local purchase; the amounts are the
+// device's own count, of which only a negative one is refused.
+void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& params) {
+    const std::string userId = sessions_[sessionId];
+    int xp = 0, chips = 0, coins = 0;
+    if (!intParam(params, "rwd_xp", xp) || !intParam(params, "rwd_chips", chips) || !intParam(params, "rwd_coins", coins))
+        return;
+    if (xp < 0 || chips < 0 || coins < 0 || !localRounds_.erase(userId)) return;
+    ledger_->roundRewards(userId, settings_.settingsRoomId, LOCAL_ROUND, xp, chips, coins);
 }
 
 bool BingoRoomExtension::buysForNextRound() const {

@@ -65,6 +65,8 @@ private:
     void onFreeCell(int sessionId, const platform::Value& params);
     void onSpecialDaub(int sessionId, const platform::Value& params);
     void onChat(int sessionId, const platform::Value& params);
+    void onLocalPurchase(int sessionId, const platform::Value& params);
+    void onLocalRewards(int sessionId, const platform::Value& params);
     // A request that breaks the round's rules changes nothing; the log says why.
     void refuse(const char* code, int sessionId, const std::string& reason) const;
     std::string describe(int sessionId) const;
@@ -107,6 +109,8 @@ private:
     std::map<int, std::string> sessions_;  // session id -> user id, users in the room
     std::map<std::string, Player> round_;  // user id -> player of the round being run
     std::map<std::string, Player> next_;   // user id -> player of the round after it
+    // Players whose local round (played on their device) is paid for and not yet rewarded.
+    std::set<std::string> localRounds_;
     Phase phase_ = Phase::Idle;
     int gameId_ = 1;
     int bingosLeft_ = 0;

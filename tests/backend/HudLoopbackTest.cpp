@@ -97,7 +97,11 @@ protected:
         signIn(record);
     }
 
+    // The round's summary; the game server has booked its experience by the time it is sent.
     std::shared_ptr<bingo::PopupGameSummary> summary(int xp, int chests) {
+        backend::PlayerStore::Delta booked;
+        booked.xp = xp;
+        EXPECT_TRUE(players.addProgress(id, booked));
         auto vo = std::make_shared<bingo::PopupVOGameSummary>();
         vo->setChips(nsVOSetterKey(), 150);
         vo->setXp(nsVOSetterKey(), xp);

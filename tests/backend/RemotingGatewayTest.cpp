@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/Backend.h"
+#include "backend/PlayerRecord.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
@@ -155,33 +156,65 @@ Value withParam(const char* api, const char* key, const Value& value) {
 TEST_F(RemotingGatewayTest, LevelsUpOneLevelAtATimeAndPaysFromItsOwnRecords) {
     struct Step {
         Value asked;
+        std::int64_t xp;  // the experience the back end has recorded before the call
         bool refused;
         std::int64_t level, chips, minRange, maxRange;
     } steps[] = {
-        {Value(2), false, 2, 2100, 100, 300},  // pays level 1's reward: 100 chips
-        {Value(2), false, 2, 2100, 100, 300},  // asked again: the same record, paid once
-        {Value(4), true, 2, 2100, 0, 0},       // a level skipped
-        {Value("x"), true, 2, 2100, 0, 0},    {Value(3), false, 3, 2300, 300, 600},  // pays level 2's: 200 chips
+        {Value(2), 1, true, 1, 2000, 0, 0},          // level 2 starts at 100 experience
+        {Value(2), 350, false, 2, 2100, 100, 300},   // pays level 1's reward: 100 chips
+        {Value(2), 350, false, 2, 2100, 100, 300},   // asked again: the same record, paid once
+        {Value(4), 350, true, 2, 2100, 0, 0},        // a level skipped
+        {Value("x"), 350, true, 2, 2100, 0, 0},
+        {Value(3), 350, false, 3, 2300, 300, 600},   // pays level 2's: 200 chips
+        {Value(4), 350, true, 3, 2300, 0, 0},        // level 4 starts at 600
     };
     // Each step its own batch, so the level's own record answers and not the replayed batch.
     int batch = 10;
     for (const Step& step : steps) {
+        auto before = server->players().find(std::stoll(userId));
+        ASSERT_TRUE(before);
+        before->xp = step.xp;
+        ASSERT_TRUE(server->players().saveProgress(*before));
         Value answer =
             call(envelope(signature(), {withParam("Level.levelUp", "new_level", step.asked)}, std::to_string(++batch)))
                 .body.get("response")
                 .at(0);
         auto stored = server->players().find(std::stoll(userId));
         ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->level, step.level) << step.asked.toString();
-        EXPECT_EQ(stored->chips, step.chips) << step.asked.toString();
+        EXPECT_EQ(stored->level, step.level) << step.asked.toString() << " at " << step.xp;
+        EXPECT_EQ(stored->chips, step.chips) << step.asked.toString() << " at " << step.xp;
         if (step.refused) {
-            EXPECT_NE(answer.get("error").toInt(), 0) << step.asked.toString();
+            EXPECT_NE(answer.get("error").toInt(), 0) << step.asked.toString() << " at " << step.xp;
             continue;
         }
         EXPECT_EQ(answer.get("min_range").toInt64(), step.minRange);
         EXPECT_EQ(answer.get("max_range").toInt64(), step.maxRange);
         EXPECT_TRUE(answer.get("level_rwd").isString()) << "the reward travels as JSON text";
     }
+}
+
+// The loopback back end's --level-step: a short ladder for runs that must reach level 5 quickly.
+TEST_F(RemotingGatewayTest, TheLevelStepSetsTheLadderTheLevelsAreGrantedOn) {
+    backend::PlayerRecord::setLevelStep(1);
+    auto stored = server->players().find(std::stoll(userId));
+    ASSERT_TRUE(stored);
+    stored->xp = 12;  // levels start at 0, 1, 3, 6, 10, 15
+    ASSERT_TRUE(server->players().saveProgress(*stored));
+    int batch = 10;
+    for (int level = 2; level <= 6; ++level) {
+        Value answer =
+            call(envelope(signature(), {withParam("Level.levelUp", "new_level", Value(level))}, std::to_string(++batch)))
+                .body.get("response")
+                .at(0);
+        if (level == 6) {
+            EXPECT_NE(answer.get("error").toInt(), 0) << "level 6 starts at 15";
+            continue;
+        }
+        EXPECT_EQ(answer.get("min_range").toInt64(), (level - 1) * level / 2) << level;
+        EXPECT_EQ(answer.get("max_range").toInt64(), level * (level + 1) / 2) << level;
+    }
+    EXPECT_EQ(server->players().find(std::stoll(userId))->level, 5);
+    backend::PlayerRecord::setLevelStep(100);
 }
 
 TEST_F(RemotingGatewayTest, ChestsOpenOnlyForTheKeysThePlayerHolds) {

@@ -1,5 +1,7 @@
 #include "platform/display/DamageJournal.h"
 
+#include <algorithm>
+
 namespace platform::display {
 
 namespace {
@@ -13,11 +15,24 @@ DamageJournal::DamageJournal() : stamp_(nextStamp()) {}
 
 void DamageJournal::addRect(const Rectangle& r, std::uint64_t owner) {
     if (r.isEmpty()) return;
+    if (rects_.size() >= kMaxRects) {
+        // One area covering them all repaints at least what each one would.
+        Rectangle all = r;
+        for (const Rectangle& each : rects_) all = all.unite(each);
+        rects_.assign(1, all);
+        owners_.assign(1, 0);
+        return;
+    }
     rects_.push_back(r);
     owners_.push_back(owner);
 }
 
 void DamageJournal::addObject(std::weak_ptr<const DisplayObject> object) {
+    if (objects_.size() >= pruneAt_) {
+        // An object that is gone has nothing left to draw, and its entry holds its memory.
+        std::erase_if(objects_, [](const std::weak_ptr<const DisplayObject>& o) { return o.expired(); });
+        pruneAt_ = std::max(kFirstPrune, objects_.size() * 2);
+    }
     objects_.push_back(std::move(object));
 }
 
@@ -34,6 +49,7 @@ void DamageJournal::take(std::vector<Rectangle>& rects, std::vector<std::uint64_
     rects_.clear();
     owners_.clear();
     objects_.clear();
+    pruneAt_ = kFirstPrune;
     stamp_ = nextStamp();
 }
 

@@ -28,7 +28,13 @@ public:
               std::vector<std::weak_ptr<const DisplayObject>>& objects);
 
 private:
+    // A stage that is never drawn (headless) never takes its journal: past these sizes the objects
+    // that are gone are dropped and the areas merge into one, so the journal stays small.
+    static constexpr std::size_t kFirstPrune = 1024;
+    static constexpr std::size_t kMaxRects = 1024;
+
     std::uint64_t stamp_;
+    std::size_t pruneAt_ = kFirstPrune;
     std::vector<Rectangle> rects_;
     std::vector<std::uint64_t> owners_;
     std::vector<std::weak_ptr<const DisplayObject>> objects_;

@@ -1,204 +1,15 @@
-#include "LoopbackPlayer.h"
-#include "LoopbackServer.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
-
-#include "backend/Database.h"
-#include "backend/PlayerStore.h"
-#include "backend/gameserver/DatabaseLedger.h"
-#include "bingo/commands/store/CmdPlayerChangeStat.h"
-#include "bingo/events/BingoGameEvent.h"
-#include "bingo/events/PlayerEvent.h"
-#include "bingo/events/PlayerStatChangeEvent.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
-#include "bingo/root/UILayoutPC.h"
-#include "bingo/support/RoomFixture.h"
-#include "bingo/view/room/buycard/BuyCardMediator.h"
-#include "bingo/view/room/buycard/BuyCardView.h"
-#include "bingo/view/room/card/CardView.h"
-#include "bingo/view/room/gamescreen/CardsComponent.h"
-#include "bingo/view/room/gamescreen/ChatAndWinnersView.h"
-#include "bingo/view/room/gamescreen/GameScreenView.h"
-#include "bingo/view/room/gamescreen/powerup/PowerupMeter.h"
-#include "bingo/vo/room/VOPlayGameSound.h"
-#include "core/TestEnvironment.h"
-#include "core/commands/assets/AssetClassesLoaderCommand.h"
-#include "core/data/LocalSavedData.h"
-#include "core/events/sfs/SFSOfflineEvent.h"
-#include "core/events/sfs/SmartFoxConnectorEvent.h"
-#include "core/services/GameTimer.h"
-#include "core/services/sfs/BingoSFSProConnector.h"
-#include "core/services/sfs/SFSClassesMap.h"
-#include "core/services/sfs/SmartFoxConnector.h"
-#include "platform/storage/SharedObject.h"
-#include "support/LoopbackHttpServer.h"
+#include "GameScreenRoundFixture.h"
 
 namespace bingo::testing {
 namespace {
 
 using platform::Value;
 
-// Whole classic rounds on the real buy-card and game screens, headless on the virtual clock: the
-// player taps a card slot, watches the count-down, daubs by taps on the cells, takes a booster
-// from the meter and taps the bingo button; against the loopback game server with its player
-// records, or (true) for a level-3 player through the offline game server.
-class GameScreenRound : public RoomFixture, public ::testing::WithParamInterface<bool> {
+// The fixture's rounds against the loopback game server with its player records (false), or for a
+// level-3 player through the offline game server (true).
+class GameScreenRound : public GameScreenRoundFixture, public ::testing::WithParamInterface<bool> {
 protected:
-    void SetUp() override {
-        RoomFixture::SetUp();
-        UILayoutPC::init();
-        core::AssetClassesLoaderCommand::linkageSuffix = "";
-        environment = coretest::TestEnvironment::install();
-        environment->set(core::SFSProConnector::KEY_ZONE_PASSWORD, Value(testsupport::kZonePassword));
-        environment->set("base_timerDelay", 40);
-        environment->set("isAIRBuild", true);
-
-        db = std::make_unique<backend::Database>((folder.path() / "players.sqlite").string());
-        players = std::make_unique<backend::PlayerStore>(*db);
-        auto ledger = std::make_shared<backend::DatabaseLedger>(*db);
-        ASSERT_TRUE(players->createTables() && ledger->createTables());
-        playerId = players->login("device-1", "", "2026-12-26 10:00:00")->id;
-        const std::string userId = std::to_string(playerId);
-        auto params = Value::object();
-        params.set("user_id", userId);
-        params.set("user_sig", testsupport::testSigner().sign(userId));
-        environment->set(core::GameEnvironment::KEY_ROOT_PARAMS, params);
-        environment->set(core::BingoSFSProConnector::KEY_OFFLINE_MODE, Value(offline()));
-        player->initData(key, parse(R"({"user_info": {"name": "Player", "fname": "Pia", "xp": 420, "level": 3,
-            "chips": )" + std::to_string(backend::PlayerStore::kStartChips) + R"(, "boosters": 4, "keys": 1},
-            "soloBingo": {}})"));
-        context->commandMap()->mapEvent(PlayerStatChangeEvent::SET_VALUES, platform::mvc::ClassRef::of<CmdPlayerChangeStat>(),
-                                        platform::mvc::ClassRef::of<PlayerStatChangeEvent>());
-
-        backend::GameServerOptions options;
-        options.password = testsupport::kZonePassword;
-        options.signer = testsupport::testSigner();
-        options.settingsXml = kRoomSettingsXml;
-        options.timings = testsupport::fastTimings();
-        options.timings.startCountDownSeconds = 4;
-        // Calls far enough apart in real time for the screens' animations to run between them.
-        options.timings.callIntervalMs = 40;
-        options.seed = 11;
-        options.ledger = ledger;
-        server = std::make_unique<backend::GameServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->start(&error)) << error;
-        web.get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(testsupport::configFor(server->port()), "text/xml");
-        });
-        web.start();
-
-        core::SFSClassesMap().map(injector());
-        connector = injector().getInstance<core::SmartFoxConnector>();
-        connector->initService(Value(web.url("/sfs/config.xml")));
-        platform::storage::SharedObject::setStorageFolder(folder.path());
-        auto store = std::make_shared<core::LocalSavedData>();
-        store->initialize("radudarove");
-        injector().mapValue(store);
-        if (offline()) {
-            injector().mapSingleton<core::GameTimer>();
-            timer = injector().getInstance<core::GameTimer>();
-            timer->startTimer();
-            OfflineSFSGameHost::mapService(context->injector(), context->eventDispatcher(), OfflineSFSRandom(9));
-        }
-        auto bus = context->eventDispatcher();
-        bus->addEventListener(core::SFSConnectorBaseEvent::LOGIN_SUCCESS, [this](platform::events::Event&) { ++logins; });
-        bus->addEventListener(core::BingoSFSEvent::GAME_SUMMARY, [this](platform::events::Event& e) {
-            summaries.push_back(static_cast<core::GameEvent&>(e).eventData()->data());
-        });
-        bus->addEventListener(BingoGameEvent::PLAY_SOUND, [this](platform::events::Event& e) {
-            if (auto vo = std::dynamic_pointer_cast<VOPlayGameSound>(static_cast<core::GameEvent&>(e).eventData()))
-                for (const auto& name : vo->soundNames()) sounds.push_back(name);
-        });
-        bus->addEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
-            if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e)) sentCodes.push_back(send->command());
-        });
-        connector->connect();
-        ASSERT_TRUE(pump([&] { return logins > 0 && !connector->getAllRooms().empty(); })) << "logged in";
-    }
-    void TearDown() override {
-        RoomFixture::TearDown();
-        if (const auto manager = injector().getInstance<OfflineBingoSFSManager>()) manager->cleanUp();
-        if (timer) timer->cleanUp();
-        connector->cleanUp();
-        server->stop();
-        coretest::TestEnvironment::uninstall();
-    }
-
-    bool offline() const { return GetParam(); }
-    bool pump(const std::function<bool()>& done, int steps = 60000) {
-        for (int i = 0; i < steps && !done(); ++i) {
-            host.advance(offline() ? 100 : 40);
-            http.poll();
-            core::Utilities::httpClient().poll();
-            if (other) other->client.poll();
-            if (!offline()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return done();
-    }
-    std::shared_ptr<BuyCardView> buyCardView() {
-        auto view = roomView();
-        return view ? std::dynamic_pointer_cast<BuyCardView>(view->buyCardView()) : nullptr;
-    }
-    std::shared_ptr<bingo::GameScreenView> screen() {
-        auto view = roomView();
-        return view ? std::dynamic_pointer_cast<bingo::GameScreenView>(view->gameScreenView()) : nullptr;
-    }
-    // A finger's tap at the middle of what is on the stage.
-    void tap(const platform::display::DisplayObject& target) {
-        auto box = target.getBounds(stage.get());
-        const double x = box.x + box.width / 2, y = box.y + box.height / 2;
-        stage->handleMouseDown(x, y);
-        stage->handleMouseUp(x, y);
-    }
-    std::size_t sentCount(const std::string& code) const {
-        return static_cast<std::size_t>(std::count(sentCodes.begin(), sentCodes.end(), code));
-    }
-
-    // Plays the round on the screen: taps every called number, the meter when it holds a booster
-    // (unless told not to) and the bingo button of a card with a bingo, until the round's summary.
-    void playRound(std::size_t summariesBefore, bool takeBoosters = true) {
-        std::set<int> claimed;
-        ASSERT_TRUE(pump([&] {
-            auto game = screen();
-            if (game) {
-                for (int id = 0; auto card = game->getCard(id); ++id) {
-                    auto model = roomModel()->cards()[static_cast<std::size_t>(id)];
-                    for (int number : roomModel()->calledNumbers()) {
-                        auto cell = card->getCellByValue(number);
-                        if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                    }
-                    auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(card->backGround());
-                    if (model->hasABingo() && !claimed.count(id) && art) {
-                        claimed.insert(id);
-                        tap(*art->getChildByName("bingoBtn"));
-                    }
-                }
-                auto meter = std::dynamic_pointer_cast<PowerupMeter>(game->components()[4]);
-                if (takeBoosters && roomModel()->powerup()->state() == PowerupMeterModel::STATE_ACTIVE && meter &&
-                    meter->mouseChildren())
-                    tap(*meter->powerHitArea());
-            }
-            return summaries.size() > summariesBefore;
-        })) << "the round ends";
-    }
-
-    std::shared_ptr<coretest::TestEnvironment> environment;
-    std::unique_ptr<backend::Database> db;
-    std::unique_ptr<backend::PlayerStore> players;
-    std::int64_t playerId = 0;
-    std::unique_ptr<backend::GameServer> server;
-    testsupport::LoopbackHttpServer web;
-    std::shared_ptr<core::SmartFoxConnector> connector;
-    std::shared_ptr<core::GameTimer> timer;
-    std::unique_ptr<testsupport::LoopbackPlayer> other;
-    int logins = 0;
-    std::vector<Value> summaries;
-    std::vector<std::string> sounds;
-    std::vector<std::string> sentCodes;
+    bool offline() const override { return GetParam(); }
 };
 
 TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
@@ -300,16 +111,30 @@ TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
     EXPECT_EQ(buyCardView()->currentState(), 0);
 }
 
-TEST_P(GameScreenRound, ASecondClientSeesTheChatLineAndTheBingo) {
+TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     if (offline()) GTEST_SKIP() << "an offline round has no other players";
-    other = std::make_unique<testsupport::LoopbackPlayer>(server->port(), "bo", false);
+    std::vector<int> called;
+    std::vector<std::string> winners;
+    auto bus = context->eventDispatcher();
+    bus->addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [&](platform::events::Event& e) {
+        called.push_back(static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt());
+    });
+    bus->addEventListener(core::BingoSFSEvent::GAME_WINNER, [&](platform::events::Event& e) {
+        winners.push_back(static_cast<core::GameEvent&>(e).eventData()->data().get("usr_name").toString());
+    });
+    // The second client, a player of the back end too, plays its own cards and claims its own bingos.
+    const std::string otherId = std::to_string(players->login("device-2", "", "2026-12-26 10:00:00")->id);
+    other = std::make_unique<testsupport::LoopbackPlayer>(server->port(), otherId, true);
     other->start();
     ASSERT_TRUE(pump([&] { return !other->rooms.empty(); }));
     other->join("room_5_card4");
     enter("room_5_card4");
     ASSERT_TRUE(pump([&] { return buyCardView() != nullptr && other->count("rae24") > 0; }));
+    other->buy(2);
     tap(*buyCardView()->cardBuyState()->slots()[1]);
     ASSERT_TRUE(pump([&] { return screen() != nullptr; }));
+    ASSERT_TRUE(pump([&] { return other->count("rae19") > 0; })) << "the second client's cards are dealt";
+    EXPECT_EQ(other->last("rae19").get("st_game_id").toInt(), other->last("rae10").get("st_game_id").toInt());
     auto panel = std::dynamic_pointer_cast<ChatAndWinnersView>(screen()->components()[2]);
     auto chat = panel->chat();
     chat->input()->setText("good luck Bo");
@@ -319,15 +144,30 @@ TEST_P(GameScreenRound, ASecondClientSeesTheChatLineAndTheBingo) {
     other->send("rae16", hello);
     // Without boosters nothing stops the taps, and every number of the round is called.
     playRound(0, false);
-    ASSERT_TRUE(pump([&] { return other->count("rae16") >= 2 && other->count("rae23") > 0; }, 4000));
+    ASSERT_TRUE(pump([&] { return other->count("rae16") >= 2 && other->count("rae25") > 0; }, 4000));
+
+    ASSERT_FALSE(called.empty());
+    EXPECT_EQ(other->called, called) << "both clients saw the same numbers in the same order";
+    std::vector<std::string> theirs;
+    for (const auto& winner : other->received["rae23"]) theirs.push_back(winner.get("usr_name").toString());
+    ASSERT_FALSE(winners.empty());
+    EXPECT_EQ(theirs, winners) << "and the same winners";
+    EXPECT_NE(std::find(winners.begin(), winners.end(), otherId), winners.end()) << "the second client won a bingo too";
+    EXPECT_NE(std::find(winners.begin(), winners.end(), std::to_string(playerId)), winners.end()) << "and so did we";
+    std::vector<std::string> shownWinners;
+    for (const auto& row : panel->winners()->rows()) {
+        auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(row->display());
+        auto name = art ? std::dynamic_pointer_cast<platform::display::TextField>(art->getChildByName("nameTxt")) : nullptr;
+        if (name) shownWinners.push_back(name->text());
+    }
+    EXPECT_EQ(shownWinners.size(), winners.size()) << "our winners list shows every bingo";
+
     bool heard = false;
     for (const auto& line : other->received["rae16"]) heard = heard || line.get("message").toString() == "good luck Bo";
     EXPECT_TRUE(heard) << "the second client sees the chat line";
-    EXPECT_FALSE(other->last("rae23").get("usr_name").toString().empty()) << "and the bingo";
     bool shown = false;
     for (const auto& entry : chat->entries()) shown = shown || entry.message->text().find("thanks Pia") != std::string::npos;
     EXPECT_TRUE(shown) << "and ours shows its line";
-    EXPECT_FALSE(panel->winners()->rows().empty()) << "our winners list shows the bingo";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, GameScreenRound, ::testing::Values(false, true),

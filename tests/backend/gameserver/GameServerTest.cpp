@@ -20,10 +20,14 @@ public:
     void roundRewards(const std::string& userId, const std::string&, int, const platform::Value& rewards) override {
         std::lock_guard lock(mutex);
         rewarded[userId] = rewards.get("chips").toInt();
+        rewardedXp[userId] += rewards.get("xp").toInt();
+        ++rewardings[userId];
     }
     std::mutex mutex;
     std::map<std::string, int> bought;
     std::map<std::string, int> rewarded;
+    std::map<std::string, int> rewardedXp;
+    std::map<std::string, int> rewardings;
 };
 
 TEST(GameServer, LogsInAndListsTheLobbyAndOneGameRoomPerSettingsRoomType) {
@@ -138,6 +142,69 @@ TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded) {
     EXPECT_TRUE(ledger->rewarded.count("alice"));
     EXPECT_TRUE(ledger->rewarded.count("bob"));
     EXPECT_FALSE(ledger->rewarded.count("watcher"));
+}
+
+// A round played on the device (a player below the online levels) reports its purchase and its
+// rewards to the room it was bought in: the back end books both, the rewards once per purchase.
+TEST(GameServer, ALocalRoundIsChargedAtItsBuyAndCreditedOnceByItsReport) {
+    auto ledger = std::make_shared<RecordingLedger>();
+    auto server = startServer(fastTimings(), ledger);
+    LoopbackPlayer player(server->port(), "local", false);
+    player.start();
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
+    player.join("bingo75");
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+    auto purchase = [](const platform::Value& room, int cards) {
+        auto params = platform::Value::object();
+        params.set("room_id", room);
+        params.set("cards", platform::Value(cards));
+        return params;
+    };
+    auto report = [](int xp, int chips) {
+        auto params = platform::Value::object();
+        params.set("room_id", platform::Value(1));
+        params.set("rwd_xp", platform::Value(xp));
+        params.set("rwd_chips", platform::Value(chips));
+        params.set("rwd_coins", platform::Value(1));
+        params.set("rwd_chest", platform::Value(0));
+        params.set("deduct_bst", platform::Value(0));
+        params.set("coll_data", platform::Value(0));
+        return params;
+    };
+    auto booked = [&](const std::map<std::string, int>& counts) {
+        std::lock_guard lock(ledger->mutex);
+        const auto found = counts.find("local");
+        return found == counts.end() ? 0 : found->second;
+    };
+    // Whatever was sent before a chat line has been handled once the line comes back.
+    auto settle = [&] {
+        const std::size_t lines = player.count("rae16");
+        auto chat = platform::Value::object();
+        chat.set("msg", platform::Value("."));
+        player.send("rae16", chat);
+        ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae16") > lines; }));
+    };
+
+    player.send("rae30", report(30, 50));
+    for (const auto& room : {platform::Value(11), platform::Value("1"), platform::Value(1)})
+        player.send("rae29", purchase(room, room.isString() ? 3 : 5));
+    settle();
+    EXPECT_EQ(booked(ledger->bought), 0) << "rewards without a purchase, another room's id, a text id, five cards";
+    EXPECT_EQ(booked(ledger->rewardings), 0);
+
+    player.send("rae29", purchase(platform::Value(1), 2));
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return booked(ledger->bought) == 2; })) << "two cards charged";
+    settle();
+    player.send("rae30", report(-5, 50));
+    player.send("rae30", report(30, 50));
+    player.send("rae30", report(30, 50));
+    settle();
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return booked(ledger->rewardings) > 0; }));
+    settle();
+    EXPECT_EQ(booked(ledger->rewardings), 1) << "one purchase, one credit; a negative report is none";
+    EXPECT_EQ(booked(ledger->rewardedXp), 30);
+    std::lock_guard lock(ledger->mutex);
+    EXPECT_EQ(ledger->rewarded["local"], 50);
 }
 
 TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing) {
