@@ -2,17 +2,19 @@
 // or its reload within a bounded time, never on a splash that stays up.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "StartupRig.h"
+#include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/GameLoadFailEvent.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
-#include "core/events/popup/PopupCreateEvent.h"
+#include "platform/display/TextField.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
 
@@ -27,12 +29,6 @@ fs::path servedCopy(const fs::path& into, const std::string& bootupJson) {
     return into;
 }
 
-struct Outcome {
-    std::vector<std::string> popups;
-    std::vector<int> loadFails;
-    int contexts = 0;
-};
-
 struct Case {
     const char* name;
     // Starts what the app talks to; gives the boot-up address.
@@ -41,10 +37,21 @@ struct Case {
     std::optional<int> loadFailReason;
 };
 
+// The title of the generic popup on the stage, empty when none is.
+std::string popupTitleOn(const platform::display::DisplayObjectPtr& stage) {
+    auto popup = testsupport::AppRun::findOf<bingo::PopupGeneric>(stage);
+    auto title = popup ? std::dynamic_pointer_cast<platform::display::TextField>(
+                             testsupport::AppRun::find(popup, "titleTxt"))
+                       : nullptr;
+    return title ? title->text() : std::string();
+}
+
 class StartupFailureTest : public ::testing::Test {
 protected:
     std::unique_ptr<testsupport::LoopbackStack> stack;
     std::unique_ptr<testsupport::LoopbackHttpServer> refusing;
+
+    void runCase(const Case& c, const std::string& bootupUrl, testsupport::TempFolder& data);
 };
 
 TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
@@ -52,7 +59,14 @@ TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
         {"boot-up refused three times",
          [this](testsupport::TempFolder&) {
              refusing = std::make_unique<testsupport::LoopbackHttpServer>();
-             refusing->get("/bootup", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+             // The reloaded app's first try is answered, so it asks no more.
+             refusing->get("/bootup", [answered = std::make_shared<std::atomic<int>>(0)](
+                                          const httplib::Request&, httplib::Response& res) {
+                 if (++*answered <= 3)
+                     res.status = 503;
+                 else
+                     res.set_content("{}", "application/json");
+             });
              refusing->start();
              return refusing->url("/bootup");
          },
@@ -84,43 +98,48 @@ TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
         SCOPED_TRACE(c.name);
         testsupport::TempFolder files, data;
         const std::string bootupUrl = c.serve(files);
-        Outcome seen;
-        {
-            testsupport::AppRun run(bootupUrl, data.path());
-            run.autoGuest = true;
-            run.shell.watch({core::PopupCreateEvent::CREATE, bingo::GameLoadFailEvent::FAIL},
-                            [&seen](platform::events::Event& e) {
-                                if (auto create = dynamic_cast<core::PopupCreateEvent*>(&e)) {
-                                    auto vo = std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo);
-                                    seen.popups.push_back(vo && vo->title ? *vo->title : std::string());
-                                }
-                                if (auto fail = dynamic_cast<bingo::GameLoadFailEvent*>(&e))
-                                    seen.loadFails.push_back(fail->reason());
-                            });
-            run.start();
-            // A reload shows as a second context; a popup waits for its button.
-            const bool ended = run.runUntil(
-                [&] { return !seen.popups.empty() || run.shell.contextsMade() > 1; }, 200000);
-            EXPECT_TRUE(ended) << "start-up ended neither in a popup nor in a reload";
-            seen.contexts = run.shell.contextsMade();
-            EXPECT_FALSE(run.shell.firstScreenShown());
-        }
-        if (c.popupTitle) {
-            ASSERT_FALSE(seen.popups.empty());
-            EXPECT_EQ(seen.popups.front(), *c.popupTitle);
-            EXPECT_EQ(seen.contexts, 1) << "the popup's button reloads, not the failure itself";
-        } else {
-            EXPECT_TRUE(seen.popups.empty()) << "a load failure reloads without a popup";
-            EXPECT_EQ(seen.loadFails, std::vector<int>{*c.loadFailReason});
-            EXPECT_EQ(seen.contexts, 2) << "the app reloaded";
-        }
-        if (refusing) {
-            int tries = 0;
-            for (const auto& r : refusing->requests()) tries += r.path == "/bootup";
-            EXPECT_EQ(tries, 4) << "three tries, then the reloaded app's first";
-        }
+        runCase(c, bootupUrl, data);
         stack.reset();
         refusing.reset();
+    }
+}
+
+void StartupFailureTest::runCase(const Case& c, const std::string& bootupUrl, testsupport::TempFolder& data) {
+    std::vector<int> loadFails;
+    testsupport::AppRun run(bootupUrl, data.path());
+    run.autoGuest = true;
+    run.shell.watch({bingo::GameLoadFailEvent::FAIL}, [&loadFails](platform::events::Event& e) {
+        if (auto fail = dynamic_cast<bingo::GameLoadFailEvent*>(&e)) loadFails.push_back(fail->reason());
+    });
+    run.start();
+    const auto& stage = run.shell.stage();
+    // A reload shows as a second context; a popup waits for its button.
+    const bool ended = run.runUntil(
+        [&] { return !popupTitleOn(stage).empty() || run.shell.contextsMade() > 1; }, 200000);
+    ASSERT_TRUE(ended) << "start-up ended neither in a popup nor in a reload";
+    EXPECT_FALSE(run.shell.firstScreenShown());
+    if (c.popupTitle) {
+        EXPECT_EQ(popupTitleOn(stage), *c.popupTitle);
+        EXPECT_EQ(run.shell.contextsMade(), 1) << "the popup's button reloads, not the failure itself";
+        auto popup = testsupport::AppRun::findOf<bingo::PopupGeneric>(stage);
+        ASSERT_TRUE(run.press(testsupport::AppRun::find(popup, "btn1")))
+            << "the popup's button is covered: the player cannot press it";
+        EXPECT_TRUE(run.runUntil([&] { return run.shell.contextsMade() > 1; }, 1000)) << "its button reloads";
+    } else {
+        EXPECT_TRUE(popupTitleOn(stage).empty()) << "a load failure reloads without a popup";
+        EXPECT_EQ(loadFails, std::vector<int>{*c.loadFailReason});
+        EXPECT_EQ(run.shell.contextsMade(), 2) << "the app reloaded";
+    }
+    if (refusing) {
+        auto tries = [this] {
+            int n = 0;
+            for (const auto& r : refusing->requests()) n += r.path == "/bootup";
+            return n;
+        };
+        // The reloaded app's request may still be on its way to the server.
+        run.runUntil([&] { return tries() >= 4; }, 20000);
+        run.run(200);
+        EXPECT_EQ(tries(), 4) << "three tries, then the reloaded app's first";
     }
 }
 

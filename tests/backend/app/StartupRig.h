@@ -123,6 +123,20 @@ public:
         target->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
         return true;
     }
+    // A pointer press and release at the centre of the object, through the stage's hit test as a
+    // player's would go: false, and nothing pressed, when something else lies on top of it there.
+    bool press(const platform::display::DisplayObjectPtr& target) {
+        if (!target) return false;
+        const auto& stage = shell.stage();
+        const auto box = target->getBounds(stage.get());
+        const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+        bool onTarget = false;
+        for (auto* o = stage->objectUnderPoint(x, y); o && !onTarget; o = o->parent()) onTarget = o == target.get();
+        if (!onTarget) return false;
+        stage->handleMouseDown(x, y);
+        stage->handleMouseUp(x, y);
+        return true;
+    }
     // Accepts the terms when the consent popup is up.
     bool clickConsent() {
         auto popup = findOf<bingo::PopupGDPR>(shell.stage());
