@@ -49,7 +49,8 @@ std::string popupTitleOn(const platform::display::DisplayObjectPtr& stage) {
 class StartupFailureTest : public ::testing::Test {
 protected:
     std::unique_ptr<testsupport::LoopbackStack> stack;
-    std::unique_ptr<testsupport::LoopbackHttpServer> refusing;
+    // A boot-up endpoint of its own, for the cases that need one.
+    std::unique_ptr<testsupport::LoopbackHttpServer> bootupServer;
 
     void runCase(const Case& c, const std::string& bootupUrl, testsupport::TempFolder& data);
 };
@@ -58,19 +59,29 @@ TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
     const Case cases[] = {
         {"boot-up refused three times",
          [this](testsupport::TempFolder&) {
-             refusing = std::make_unique<testsupport::LoopbackHttpServer>();
+             bootupServer = std::make_unique<testsupport::LoopbackHttpServer>();
              // The reloaded app's first try is answered, so it asks no more.
-             refusing->get("/bootup", [answered = std::make_shared<std::atomic<int>>(0)](
+             bootupServer->get("/bootup", [answered = std::make_shared<std::atomic<int>>(0)](
                                           const httplib::Request&, httplib::Response& res) {
                  if (++*answered <= 3)
                      res.status = 503;
                  else
                      res.set_content("{}", "application/json");
              });
-             refusing->start();
-             return refusing->url("/bootup");
+             bootupServer->start();
+             return bootupServer->url("/bootup");
          },
          std::nullopt, bingo::GameLoadFailEvent::APP_PARAMS},
+        {"boot-up answer not JSON",
+         [this](testsupport::TempFolder&) {
+             bootupServer = std::make_unique<testsupport::LoopbackHttpServer>();
+             bootupServer->get("/bootup", [](const httplib::Request&, httplib::Response& res) {
+                 res.set_content("this is { not json", "application/json");
+             });
+             bootupServer->start();
+             return bootupServer->url("/bootup");
+         },
+         "No Internet!", std::nullopt},
         {"settings document missing",
          [this](testsupport::TempFolder& files) {
              auto dir = servedCopy(files.path() / "served",
@@ -83,6 +94,15 @@ TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
          [this](testsupport::TempFolder& files) {
              auto dir = servedCopy(files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
                  "locale_url": "locale/en.xml", "login_url": "{base}/no-such-login"})");
+             stack = std::make_unique<testsupport::LoopbackStack>(dir.string());
+             return stack->bootupUrl();
+         },
+         "No Internet!", std::nullopt},
+        {"lobby and HUD library missing",
+         [this](testsupport::TempFolder& files) {
+             auto dir = servedCopy(files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
+                 "locale_url": "locale/en.xml"})");
+             fs::remove(dir / "art" / "hud.json");
              stack = std::make_unique<testsupport::LoopbackStack>(dir.string());
              return stack->bootupUrl();
          },
@@ -100,7 +120,7 @@ TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
         const std::string bootupUrl = c.serve(files);
         runCase(c, bootupUrl, data);
         stack.reset();
-        refusing.reset();
+        bootupServer.reset();
     }
 }
 
@@ -108,6 +128,10 @@ void StartupFailureTest::runCase(const Case& c, const std::string& bootupUrl, te
     std::vector<int> loadFails;
     testsupport::AppRun run(bootupUrl, data.path());
     run.autoGuest = true;
+    run.holdClockOnHttp = true;
+    // Each case runs up to three minutes of virtual time; a loaded machine under the sanitizers
+    // needs far more real time for that than an idle one.
+    run.realLimitSeconds = 200;
     run.shell.watch({bingo::GameLoadFailEvent::FAIL}, [&loadFails](platform::events::Event& e) {
         if (auto fail = dynamic_cast<bingo::GameLoadFailEvent*>(&e)) loadFails.push_back(fail->reason());
     });
@@ -130,10 +154,10 @@ void StartupFailureTest::runCase(const Case& c, const std::string& bootupUrl, te
         EXPECT_EQ(loadFails, std::vector<int>{*c.loadFailReason});
         EXPECT_EQ(run.shell.contextsMade(), 2) << "the app reloaded";
     }
-    if (refusing) {
+    if (bootupServer && c.loadFailReason == bingo::GameLoadFailEvent::APP_PARAMS) {
         auto tries = [this] {
             int n = 0;
-            for (const auto& r : refusing->requests()) n += r.path == "/bootup";
+            for (const auto& r : bootupServer->requests()) n += r.path == "/bootup";
             return n;
         };
         // The reloaded app's request may still be on its way to the server.

@@ -21,11 +21,13 @@
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/Utilities.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
+#include "platform/net/HttpClient.h"
 
 namespace testsupport {
 
@@ -78,13 +80,18 @@ public:
     void start() { shell.start(); }
 
     // Virtual time passes in 20 ms steps, with a little real time for the network, until the
-    // condition holds; false when neither budget sufficed.
+    // condition holds; false when neither budget sufficed. With holdClockOnHttp the clock stands
+    // still while an HTTP exchange is open, so that a slow machine cannot make the app's own
+    // time limits run out while the loopback back end is still answering.
     bool runUntil(const std::function<bool()>& done, std::int64_t virtualLimitMs = 300000) {
-        const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(realLimitSeconds);
         const std::int64_t end = host.now() + virtualLimitMs;
         while (!done()) {
             if (host.now() >= end || std::chrono::steady_clock::now() > realEnd) return false;
-            host.advance(20);
+            if (holdClockOnHttp && core::Utilities::httpClient().pending() > 0)
+                host.turn();
+            else
+                host.advance(20);
             if (autoConsent) clickConsent();
             if (autoGuest) click("guestBtn");
             std::this_thread::sleep_for(std::chrono::microseconds(800));
@@ -152,6 +159,9 @@ public:
     bingo::DesktopShell shell;
     bool autoConsent = true;
     bool autoGuest = false;
+    bool holdClockOnHttp = false;
+    // Only a guard against a run that hangs: the virtual budget is what a test states.
+    int realLimitSeconds = 60;
 };
 
 }  // namespace testsupport
