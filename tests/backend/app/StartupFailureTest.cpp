@@ -1,8 +1,10 @@
-// Start-up failures against the loopback back end, on the virtual clock: each ends in its popup
-// or its reload within a bounded time, never on a splash that stays up.
+// Start-up failures against the loopback back end, on the virtual clock: each ends in its popup,
+// on top where the player can press it, or in its reload, never on a splash that stays up. Each
+// case is a test of its own, so that a slow one has the whole time-out to itself.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the app talks to in one case.
+struct Served {
+    testsupport::TempFolder files;
+    std::unique_ptr<testsupport::LoopbackStack> stack;
+    // A boot-up endpoint of its own, for the cases that need one.
+    std::unique_ptr<testsupport::LoopbackHttpServer> bootup;
+
+    int bootupRequests() const {
+        int n = 0;
+        for (const auto& r : bootup->requests()) n += r.path == "/bootup";
+        return n;
+    }
+};
+
 // A copy of the served files whose boot-up additions are replaced.
 fs::path servedCopy(const fs::path& into, const std::string& bootupJson) {
     fs::copy(fs::path(BINGO_SOURCE_DIR) / "assets", into, fs::copy_options::recursive);
@@ -29,13 +45,73 @@ fs::path servedCopy(const fs::path& into, const std::string& bootupJson) {
     return into;
 }
 
+std::string bootupAnswering(Served& served, testsupport::LoopbackHttpServer::Handler answer) {
+    served.bootup = std::make_unique<testsupport::LoopbackHttpServer>();
+    served.bootup->get("/bootup", std::move(answer));
+    served.bootup->start();
+    return served.bootup->url("/bootup");
+}
+
+std::string stackOn(Served& served, const fs::path& dataDir, bool withGameServer = true) {
+    served.stack = std::make_unique<testsupport::LoopbackStack>(dataDir.string(), withGameServer);
+    return served.stack->bootupUrl();
+}
+
 struct Case {
     const char* name;
     // Starts what the app talks to; gives the boot-up address.
-    std::function<std::string(testsupport::TempFolder& files)> serve;
+    std::function<std::string(Served&)> serve;
     std::optional<std::string> popupTitle;
     std::optional<int> loadFailReason;
 };
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"boot-up refused three times",
+         [](Served& served) {
+             // The reloaded app's first try is answered, so it asks no more.
+             return bootupAnswering(served, [answered = std::make_shared<std::atomic<int>>(0)](
+                                                const httplib::Request&, httplib::Response& res) {
+                 if (++*answered <= 3)
+                     res.status = 503;
+                 else
+                     res.set_content("{}", "application/json");
+             });
+         },
+         std::nullopt, bingo::GameLoadFailEvent::APP_PARAMS},
+        {"boot-up answer not JSON",
+         [](Served& served) {
+             return bootupAnswering(served, [](const httplib::Request&, httplib::Response& res) {
+                 res.set_content("this is { not json", "application/json");
+             });
+         },
+         "No Internet!", std::nullopt},
+        {"settings document missing",
+         [](Served& served) {
+             return stackOn(served, servedCopy(served.files.path() / "served",
+                                               R"({"game_setup_url": "settings/none.xml", "locale_url": "locale/en.xml"})"));
+         },
+         "No Internet!", std::nullopt},
+        {"login refused",
+         [](Served& served) {
+             return stackOn(served, servedCopy(served.files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
+                 "locale_url": "locale/en.xml", "login_url": "{base}/no-such-login"})"));
+         },
+         "No Internet!", std::nullopt},
+        {"lobby and HUD library missing",
+         [](Served& served) {
+             auto dir = servedCopy(served.files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
+                 "locale_url": "locale/en.xml"})");
+             fs::remove(dir / "art" / "hud.json");
+             return stackOn(served, dir);
+         },
+         "No Internet!", std::nullopt},
+        {"game server not listening",
+         [](Served& served) { return stackOn(served, fs::path(BINGO_SOURCE_DIR) / "assets", false); }, std::nullopt,
+         bingo::GameLoadFailEvent::SFS_CONNECT},
+    };
+    return all;
+}
 
 // The title of the generic popup on the stage, empty when none is.
 std::string popupTitleOn(const platform::display::DisplayObjectPtr& stage) {
@@ -46,85 +122,13 @@ std::string popupTitleOn(const platform::display::DisplayObjectPtr& stage) {
     return title ? title->text() : std::string();
 }
 
-class StartupFailureTest : public ::testing::Test {
-protected:
-    std::unique_ptr<testsupport::LoopbackStack> stack;
-    // A boot-up endpoint of its own, for the cases that need one.
-    std::unique_ptr<testsupport::LoopbackHttpServer> bootupServer;
+class StartupFailureTest : public ::testing::TestWithParam<Case> {};
 
-    void runCase(const Case& c, const std::string& bootupUrl, testsupport::TempFolder& data);
-};
-
-TEST_F(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
-    const Case cases[] = {
-        {"boot-up refused three times",
-         [this](testsupport::TempFolder&) {
-             bootupServer = std::make_unique<testsupport::LoopbackHttpServer>();
-             // The reloaded app's first try is answered, so it asks no more.
-             bootupServer->get("/bootup", [answered = std::make_shared<std::atomic<int>>(0)](
-                                          const httplib::Request&, httplib::Response& res) {
-                 if (++*answered <= 3)
-                     res.status = 503;
-                 else
-                     res.set_content("{}", "application/json");
-             });
-             bootupServer->start();
-             return bootupServer->url("/bootup");
-         },
-         std::nullopt, bingo::GameLoadFailEvent::APP_PARAMS},
-        {"boot-up answer not JSON",
-         [this](testsupport::TempFolder&) {
-             bootupServer = std::make_unique<testsupport::LoopbackHttpServer>();
-             bootupServer->get("/bootup", [](const httplib::Request&, httplib::Response& res) {
-                 res.set_content("this is { not json", "application/json");
-             });
-             bootupServer->start();
-             return bootupServer->url("/bootup");
-         },
-         "No Internet!", std::nullopt},
-        {"settings document missing",
-         [this](testsupport::TempFolder& files) {
-             auto dir = servedCopy(files.path() / "served",
-                                   R"({"game_setup_url": "settings/none.xml", "locale_url": "locale/en.xml"})");
-             stack = std::make_unique<testsupport::LoopbackStack>(dir.string());
-             return stack->bootupUrl();
-         },
-         "No Internet!", std::nullopt},
-        {"login refused",
-         [this](testsupport::TempFolder& files) {
-             auto dir = servedCopy(files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
-                 "locale_url": "locale/en.xml", "login_url": "{base}/no-such-login"})");
-             stack = std::make_unique<testsupport::LoopbackStack>(dir.string());
-             return stack->bootupUrl();
-         },
-         "No Internet!", std::nullopt},
-        {"lobby and HUD library missing",
-         [this](testsupport::TempFolder& files) {
-             auto dir = servedCopy(files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
-                 "locale_url": "locale/en.xml"})");
-             fs::remove(dir / "art" / "hud.json");
-             stack = std::make_unique<testsupport::LoopbackStack>(dir.string());
-             return stack->bootupUrl();
-         },
-         "No Internet!", std::nullopt},
-        {"game server not listening",
-         [this](testsupport::TempFolder&) {
-             stack = std::make_unique<testsupport::LoopbackStack>(std::string(BINGO_SOURCE_DIR) + "/assets", false);
-             return stack->bootupUrl();
-         },
-         std::nullopt, bingo::GameLoadFailEvent::SFS_CONNECT},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        testsupport::TempFolder files, data;
-        const std::string bootupUrl = c.serve(files);
-        runCase(c, bootupUrl, data);
-        stack.reset();
-        bootupServer.reset();
-    }
-}
-
-void StartupFailureTest::runCase(const Case& c, const std::string& bootupUrl, testsupport::TempFolder& data) {
+TEST_P(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
+    const Case& c = GetParam();
+    Served served;
+    const std::string bootupUrl = c.serve(served);
+    testsupport::TempFolder data;
     std::vector<int> loadFails;
     testsupport::AppRun run(bootupUrl, data.path());
     run.autoGuest = true;
@@ -154,17 +158,28 @@ void StartupFailureTest::runCase(const Case& c, const std::string& bootupUrl, te
         EXPECT_EQ(loadFails, std::vector<int>{*c.loadFailReason});
         EXPECT_EQ(run.shell.contextsMade(), 2) << "the app reloaded";
     }
-    if (bootupServer && c.loadFailReason == bingo::GameLoadFailEvent::APP_PARAMS) {
-        auto tries = [this] {
-            int n = 0;
-            for (const auto& r : bootupServer->requests()) n += r.path == "/bootup";
-            return n;
-        };
+    if (c.loadFailReason == bingo::GameLoadFailEvent::APP_PARAMS) {
         // The reloaded app's request may still be on its way to the server.
-        run.runUntil([&] { return tries() >= 4; }, 20000);
+        run.runUntil([&] { return served.bootupRequests() >= 4; }, 20000);
         run.run(200);
-        EXPECT_EQ(tries(), 4) << "three tries, then the reloaded app's first";
+        EXPECT_EQ(served.bootupRequests(), 4) << "three tries, then the reloaded app's first";
     }
 }
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char* p = info.param.name; *p; ++p) {
+        if (!std::isalnum(static_cast<unsigned char>(*p))) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*p))) : *p;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, StartupFailureTest, ::testing::ValuesIn(cases()), caseName);
 
 }  // namespace
