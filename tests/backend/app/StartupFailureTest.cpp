@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct Case {
     std::optional<std::string> popupTitle;
     std::optional<int> loadFailReason;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
@@ -153,6 +156,7 @@ TEST_P(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
         ASSERT_TRUE(run.press(testsupport::AppRun::find(popup, "btn1")))
             << "the popup's button is covered: the player cannot press it";
         EXPECT_TRUE(run.runUntil([&] { return run.shell.contextsMade() > 1; }, 1000)) << "its button reloads";
+        EXPECT_FALSE(popup->stage()) << "the popup went with the app it belonged to";
     } else {
         EXPECT_TRUE(popupTitleOn(stage).empty()) << "a load failure reloads without a popup";
         EXPECT_EQ(loadFails, std::vector<int>{*c.loadFailReason});
