@@ -28,7 +28,6 @@
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
 #include "platform/net/HttpClient.h"
-#include "support/LoopbackHttpServer.h"
 
 namespace testsupport {
 
@@ -77,9 +76,6 @@ class AppRun {
 public:
     AppRun(const std::string& bootupUrl, const std::filesystem::path& dataDir)
         : shell(host, {1024, 768, bootupUrl, dataDir.string(), kRigZonePassword}) {}
-
-    // Answers still on their way reach this app, not whichever test runs next.
-    ~AppRun() { LoopbackHttpServer::drain(core::Utilities::httpClient()); }
 
     void start() { shell.start(); }
 
