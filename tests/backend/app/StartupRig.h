@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,14 +82,22 @@ public:
 
     // Virtual time passes in 20 ms steps, with a little real time for the network, until the
     // condition holds; false when neither budget sufficed. With holdClockOnHttp the clock stands
-    // still while an HTTP exchange is open, so that a slow machine cannot make the app's own
-    // time limits run out while the loopback back end is still answering.
+    // still while an HTTP exchange is open (for up to five real seconds at a time), so that a slow
+    // machine cannot make the app's own time limits run out while the loopback back end is still
+    // answering.
     bool runUntil(const std::function<bool()>& done, std::int64_t virtualLimitMs = 300000) {
-        const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(realLimitSeconds);
+        using Clock = std::chrono::steady_clock;
+        const auto realEnd = Clock::now() + std::chrono::seconds(realLimitSeconds);
         const std::int64_t end = host.now() + virtualLimitMs;
+        std::optional<Clock::time_point> heldSince;
         while (!done()) {
-            if (host.now() >= end || std::chrono::steady_clock::now() > realEnd) return false;
-            if (holdClockOnHttp && core::Utilities::httpClient().pending() > 0)
+            if (host.now() >= end || Clock::now() > realEnd) return false;
+            if (holdClockOnHttp && core::Utilities::httpClient().pending() > 0) {
+                if (!heldSince) heldSince = Clock::now();
+            } else {
+                heldSince.reset();
+            }
+            if (heldSince && Clock::now() - *heldSince < std::chrono::seconds(5))
                 host.turn();
             else
                 host.advance(20);
