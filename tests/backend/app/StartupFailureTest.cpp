@@ -136,9 +136,6 @@ TEST_P(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
     testsupport::AppRun run(bootupUrl, data.path());
     run.autoGuest = true;
     run.holdClockOnHttp = true;
-    // Each case runs up to three minutes of virtual time; a loaded machine under the sanitizers
-    // needs far more real time for that than an idle one.
-    run.realLimitSeconds = 200;
     run.shell.watch({bingo::GameLoadFailEvent::FAIL}, [&loadFails](platform::events::Event& e) {
         if (auto fail = dynamic_cast<bingo::GameLoadFailEvent*>(&e)) loadFails.push_back(fail->reason());
     });

@@ -169,8 +169,9 @@ public:
     bool autoConsent = true;
     bool autoGuest = false;
     bool holdClockOnHttp = false;
-    // Only a guard against a run that hangs: the virtual budget is what a test states.
-    int realLimitSeconds = 60;
+    // Only a guard against a run that hangs: the virtual budget is what a test states, and a
+    // loaded machine under the sanitizers needs far more real time for it than an idle one.
+    int realLimitSeconds = 180;
 };
 
 }  // namespace testsupport
