@@ -227,14 +227,21 @@ fs::path Backend::servedFile(const std::string& relative) const {
     for (const auto& part : rel) {
         if (part == ".." || part.string().starts_with(".")) return {};
     }
-    std::error_code ec;
-    fs::path root = fs::canonical(options_.dataDir, ec);
-    if (ec) return {};
-    fs::path file = fs::canonical(root / rel, ec);
-    if (ec) return {};
-    // Also refuses links that lead out of the data folder.
-    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
-    if (rootEnd != root.end() || !fs::is_regular_file(file, ec)) return {};
+    auto under = [](const fs::path& folder, const fs::path& inside) -> fs::path {
+        std::error_code ec;
+        fs::path root = fs::canonical(folder, ec);
+        if (ec) return {};
+        fs::path file = fs::canonical(root / inside, ec);
+        if (ec) return {};
+        // Also refuses links that lead out of the folder.
+        auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+        if (rootEnd != root.end() || !fs::is_regular_file(file, ec)) return {};
+        return file;
+    };
+    fs::path file = under(options_.dataDir, rel);
+    // The music is build output, not part of the data folder: sounds/ falls back to where it was made.
+    if (file.empty() && !options_.soundsDir.empty() && rel.begin() != rel.end() && *rel.begin() == "sounds")
+        file = under(options_.soundsDir, rel.lexically_relative("sounds"));
     return file;
 }
 

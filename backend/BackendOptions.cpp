@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#ifndef BINGO_SOUNDS_DIR
+#define BINGO_SOUNDS_DIR "sounds"
+#endif
+
 namespace backend {
 
 namespace {
@@ -34,6 +38,7 @@ std::string BackendOptions::usage() {
            "  --game-port N      game-server port; 0 picks a free one (default 0)\n"
            "  --db FILE          SQLite database of the players (default bingo-backend.sqlite)\n"
            "  --data DIR         folder of the served files (default assets)\n"
+           "  --sounds DIR       generated music served as files/sounds/ (default: the build's)\n"
            "  --secret TEXT      session signing secret (default: $BINGO_BACKEND_SECRET, else random)\n"
            "  --billing-key FILE the billing stand-in's private key, made on first start\n"
            "                     (default DATA/.billing/billing_key.pem)\n"
@@ -61,6 +66,7 @@ std::string BackendOptions::usage() {
 
 std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const* argv, std::string* error) {
     BackendOptions options;
+    options.soundsDir = BINGO_SOUNDS_DIR;
     if (const char* secret = std::getenv(kSecretVariable)) options.secret = secret;
     if (const char* password = std::getenv(kZonePasswordVariable)) options.zonePassword = password;
     auto fail = [error](std::string why) -> std::optional<BackendOptions> {
@@ -85,6 +91,8 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             options.db = value;
         } else if (flag == "--data") {
             options.dataDir = value;
+        } else if (flag == "--sounds") {
+            options.soundsDir = value;
         } else if (flag == "--ads") {
             options.adsConfig = value;
         } else if (flag == "--secret") {

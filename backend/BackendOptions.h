@@ -20,6 +20,8 @@ struct BackendOptions {
     int gamePort = 0;
     std::string db = "bingo-backend.sqlite";
     std::string dataDir = "assets";
+    // Where the build generated the music that the data folder names under sounds/.
+    std::string soundsDir;
     // The billing stand-in's private key; empty keeps it in ".billing/" of the data folder,
     // which the file route never serves.
     std::string billingKey;

@@ -4,6 +4,11 @@
 set(VOICE_PACK_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/voicepack/make_voice_pack.py)
 set(VOICE_PACK_DIR ${CMAKE_BINARY_DIR}/voicepack)
 set(VOICE_PACK_STAMP ${VOICE_PACK_DIR}/.complete)
+# The rooms' background music goes next to the pack, into the folder the back end serves as
+# sounds/ (the settings document's sound files).
+set(ROOM_SOUNDS_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/voicepack/make_room_sounds.py)
+set(ROOM_SOUNDS_DIR ${CMAKE_BINARY_DIR}/sounds)
+set(ROOM_SOUNDS_STAMP ${ROOM_SOUNDS_DIR}/.complete)
 
 find_program(VOICE_PACK_PYTHON python3)
 find_program(VOICE_PACK_ESPEAK espeak-ng)
@@ -21,7 +26,7 @@ endforeach()
 
 if(VOICE_PACK_MISSING)
   string(REPLACE ";" ", " missing "${VOICE_PACK_MISSING}")
-  set(VOICE_PACK_MESSAGE "voice pack NOT generated: ${missing} not installed (run scripts/install); the caller stays silent")
+  set(VOICE_PACK_MESSAGE "voice pack and room music NOT generated: ${missing} not installed (run scripts/install); the caller and the rooms stay silent")
   message(WARNING "${VOICE_PACK_MESSAGE}")
   add_custom_target(voice_pack ALL COMMAND ${CMAKE_COMMAND} -E echo "WARNING: ${VOICE_PACK_MESSAGE}" VERBATIM)
 else()
@@ -33,8 +38,18 @@ else()
     DEPENDS ${VOICE_PACK_SCRIPT}
     COMMENT "Generating the caller's voice pack"
     VERBATIM)
-  add_custom_target(voice_pack ALL DEPENDS ${VOICE_PACK_STAMP})
+  add_custom_command(
+    OUTPUT ${ROOM_SOUNDS_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${ROOM_SOUNDS_DIR}
+    COMMAND ${VOICE_PACK_PYTHON} ${ROOM_SOUNDS_SCRIPT} ${ROOM_SOUNDS_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${ROOM_SOUNDS_STAMP}
+    DEPENDS ${ROOM_SOUNDS_SCRIPT}
+    COMMENT "Generating the rooms' background music"
+    VERBATIM)
+  add_custom_target(voice_pack ALL DEPENDS ${VOICE_PACK_STAMP} ${ROOM_SOUNDS_STAMP})
 endif()
 add_dependencies(bingo_game voice_pack)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/bingo/device/assets/Assets.cpp
                             PROPERTIES COMPILE_DEFINITIONS "BINGO_VOICE_PACK_DIR=\"${VOICE_PACK_DIR}\"")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/backend/BackendOptions.cpp
+                            PROPERTIES COMPILE_DEFINITIONS "BINGO_SOUNDS_DIR=\"${ROOM_SOUNDS_DIR}\"")

@@ -189,6 +189,8 @@ def complete_library():
     return {"library": "collection_complete", "symbols": {
         "RsPC_CollectionCompleteClaimBtn_2x": pill_button(500, 150, "CLAIM", *GREEN, size=58),
         "AnimCollectionComplete": anim,
+        # Loaded by settings asset id, the animation is asked for under the art-scale suffix.
+        "AnimCollectionComplete_2x": anim,
     }}
 
 

@@ -437,6 +437,12 @@ def levelup_library():
     }}
 
 
+def with_loader_names(symbols):
+    """The symbols also under the art-scale suffix: loaded by settings asset id, the game asks for
+    the class name with "_2x"; the plain names stay for the readers that take them as they are."""
+    return dict(symbols, **{name + "_2x": symbol for name, symbol in symbols.items()})
+
+
 def levelup_picture_library():
     rays = [group([poly([0, 0, -40, -220, 40, -220], "#FFE27A", alpha=0.35)], x=440, y=250, rotation=i * 30)
             for i in range(12)]
@@ -451,10 +457,10 @@ def levelup_picture_library():
     ]
     sparkles = [star(x, y, r, "#FFFFFF", inner=0.3, points=4) for x, y, r in
                 [(150, 90, 26), (740, 120, 32), (690, 360, 22), (200, 340, 20)]]
-    return {"library": "levelup_art", "symbols": {
+    return {"library": "levelup_art", "symbols": with_loader_names({
         "LevelUpNoRoom": {"children": [rect(0, 0, 880, 476, grad=lin("#4A6FD1", "#2B1055"), corner=60)] + rays +
                           trophy + sparkles},
-    }}
+    })}
 
 
 # ---------------------------------------------------------------- room promos
@@ -483,7 +489,8 @@ def room_promo(room_id, name, top, bottom):
 
 def promo_library():
     return {"library": "room_promos",
-            "symbols": {"RoomPromo_" + rid: room_promo(rid, name, top, bottom) for rid, name, top, bottom in ROOMS}}
+            "symbols": with_loader_names({"RoomPromo_" + rid: room_promo(rid, name, top, bottom)
+                                          for rid, name, top, bottom in ROOMS})}
 
 
 # ---------------------------------------------------------------- library 24: the round's summary

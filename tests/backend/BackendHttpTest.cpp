@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/Backend.h"
 #include "platform/value/Json.h"
@@ -26,6 +29,7 @@ protected:
         BackendOptions o;
         o.db = ":memory:";
         o.dataDir = (temp.path() / "data").string();
+        o.soundsDir = (temp.path() / "music").string();
         o.secret = "test-secret";
         return o;
     }
@@ -35,6 +39,10 @@ protected:
         fs::create_directories(data / "sub");
         std::ofstream(data / "sub" / "doc.xml") << "<doc/>";
         std::ofstream(data.parent_path() / "outside.txt") << "secret";
+        fs::create_directories(options().soundsDir);
+        std::ofstream(fs::path(options().soundsDir) / "bg_room.mp3") << "generated";
+        fs::create_directories(data / "sounds");
+        std::ofstream(data / "sounds" / "shipped.mp3") << "shipped";
         std::ofstream(data / "bootup.json") << R"({"locale_url": "{base}/files/locale.xml", "page_faq": "faq"})";
         std::error_code ec;
         fs::remove(data / "link", ec);
@@ -136,6 +144,24 @@ TEST_F(BackendHttpTest, ServesDataFilesAndRefusesPathsOutsideIt) {
     for (const char* path : {"/files/../outside.txt", "/files/sub/../../outside.txt", "/files/%2e%2e/outside.txt",
                              "/files/sub/%2e%2e/%2e%2e/outside.txt", "/files//etc/passwd", "/files/link", "/files/sub",
                              "/files/missing.xml"}) {
+        auto res = client->Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_NE(res->status, 200) << path;
+        EXPECT_EQ(res->body.find("secret"), std::string::npos) << path;
+    }
+}
+
+TEST_F(BackendHttpTest, GeneratedMusicIsServedUnderSoundsAndNothingOutsideItsFolder) {
+    for (const auto& [path, body] : std::vector<std::pair<std::string, std::string>>{
+             {"/files/sounds/bg_room.mp3", "generated"}, {"/files/sounds/shipped.mp3", "shipped"}}) {
+        auto res = client->Get(path);
+        ASSERT_TRUE(res) << path;
+        EXPECT_EQ(res->status, 200) << path;
+        EXPECT_EQ(res->body, body) << path;
+    }
+    for (const char* path :
+         {"/files/sounds/../outside.txt", "/files/sounds/%2e%2e/outside.txt", "/files/sounds/%2e%2e/%2e%2e/outside.txt",
+          "/files/sounds/", "/files/sounds", "/files/bg_room.mp3", "/files/sounds/missing.mp3"}) {
         auto res = client->Get(path);
         ASSERT_TRUE(res) << path;
         EXPECT_NE(res->status, 200) << path;

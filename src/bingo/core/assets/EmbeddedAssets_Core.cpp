@@ -23,12 +23,24 @@ const char* kCoreArt = R"({
         {"name": "btn2", "symbol": "CORE_BUTTON_{S}x", "x": 270, "y": 160}]},
       {"name": "closeBtn", "symbol": "CORE_CLOSE_BUTTON_{S}x", "x": 460, "y": -10}]},
     "GDPR_POPUP_{S}x": {"children": [
-      {"shape": "roundRect", "width": 600, "height": 400, "corner": 30, "fill": "#2B4F8C"},
-      {"name": "titleTxt", "text": "", "x": 30, "y": 20, "width": 540, "height": 40, "size": 28, "color": "#FFFFFF", "align": "center"},
-      {"name": "bodyTxt", "text": "", "x": 30, "y": 70, "width": 540, "height": 200, "size": 18, "color": "#FFFFFF"},
-      {"name": "linkBtn_1", "x": 60, "y": 280, "children": [{"name": "linkTxt", "text": "", "width": 200, "height": 30, "size": 18, "color": "#9FD3FF"}]},
-      {"name": "linkBtn_2", "x": 340, "y": 280, "children": [{"name": "linkTxt", "text": "", "width": 200, "height": 30, "size": 18, "color": "#9FD3FF"}]},
-      {"name": "btn", "symbol": "CORE_BUTTON_{S}x", "x": 220, "y": 330}]},
+      {"shape": "roundRect", "width": 726, "height": 452, "corner": 44, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 6, "shadow": {"alpha": 0.3, "blur": 8, "distance": 8}},
+      {"shape": "roundRect", "x": 28, "y": 54, "width": 670, "height": 206, "corner": 24, "fill": "#FFFFFF", "line": "#E8D6B0", "lineWidth": 2},
+      {"shape": "roundRect", "x": 113, "y": -30, "width": 500, "height": 64, "corner": 32, "gradient": {"type": "linear", "colors": ["#D6246E", "#A8124F"]}, "line": "#7A0C38", "lineWidth": 3, "shadow": {"alpha": 0.3, "blur": 4, "distance": 4}},
+      {"name": "titleTxt", "text": "", "x": 113, "y": -21, "width": 500, "height": 46, "size": 28, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#5A0A2E", "alpha": 0.9, "blur": 2, "strength": 8}},
+      {"name": "bodyTxt", "text": "", "x": 48, "y": 96, "width": 630, "height": 150, "size": 24, "color": "#3A2A4D", "align": "center"},
+      {"name": "linkBtn_1", "x": 78, "y": 282, "children": [
+        {"shape": "roundRect", "width": 270, "height": 50, "corner": 18, "gradient": {"type": "linear", "colors": ["#3FA9F5", "#1F78C8"]}, "line": "#FFFFFF", "lineWidth": 2, "shadow": {"alpha": 0.25, "blur": 3, "distance": 3}},
+        {"shape": "roundRect", "x": 12, "y": 3, "width": 246, "height": 16, "corner": 16, "fill": "#FFFFFF", "fillAlpha": 0.25},
+        {"name": "linkTxt", "text": "", "y": 11, "width": 270, "height": 32, "size": 21, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#0B3E73", "alpha": 0.8, "blur": 2, "strength": 5}}]},
+      {"name": "linkBtn_2", "x": 378, "y": 282, "children": [
+        {"shape": "roundRect", "width": 270, "height": 50, "corner": 18, "gradient": {"type": "linear", "colors": ["#3FA9F5", "#1F78C8"]}, "line": "#FFFFFF", "lineWidth": 2, "shadow": {"alpha": 0.25, "blur": 3, "distance": 3}},
+        {"shape": "roundRect", "x": 12, "y": 3, "width": 246, "height": 16, "corner": 16, "fill": "#FFFFFF", "fillAlpha": 0.25},
+        {"name": "linkTxt", "text": "", "y": 11, "width": 270, "height": 32, "size": 21, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#0B3E73", "alpha": 0.8, "blur": 2, "strength": 5}}]},
+      {"name": "btn", "symbol": "GDPR_POPUP_BUTTON_{S}x", "x": 243, "y": 362}]},
+    "GDPR_POPUP_BUTTON_{S}x": {"kind": "SimpleButton", "states": {
+      "up": [{"shape": "roundRect", "y": 4, "width": 240, "height": 64, "corner": 22, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "roundRect", "y": 0, "width": 240, "height": 64, "corner": 22, "gradient": {"type": "linear", "colors": ["#46C04A", "#2E9234"]}, "line": "#FFFFFF", "lineWidth": 2}, {"shape": "roundRect", "x": 16, "y": 3, "width": 208, "height": 22, "corner": 22, "fill": "#FFFFFF", "fillAlpha": 0.3}, {"text": "OK", "y": 12, "width": 240, "height": 44, "size": 28, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#1A4A1A", "alpha": 0.9, "blur": 2, "strength": 6}}, {"shape": "rect", "width": 0, "height": 0}],
+      "over": [{"shape": "roundRect", "y": 4, "width": 240, "height": 64, "corner": 22, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "roundRect", "y": 0, "width": 240, "height": 64, "corner": 22, "gradient": {"type": "linear", "colors": ["#5AD05E", "#38A03E"]}, "line": "#FFFFFF", "lineWidth": 2}, {"shape": "roundRect", "x": 16, "y": 3, "width": 208, "height": 22, "corner": 22, "fill": "#FFFFFF", "fillAlpha": 0.4}, {"text": "OK", "y": 12, "width": 240, "height": 44, "size": 28, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#1A4A1A", "alpha": 0.9, "blur": 2, "strength": 6}}, {"shape": "rect", "width": 0, "height": 0}],
+      "down": [{"shape": "roundRect", "y": 6, "width": 240, "height": 64, "corner": 22, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "roundRect", "y": 2, "width": 240, "height": 64, "corner": 22, "gradient": {"type": "linear", "colors": ["#3CAE40", "#26802C"]}, "line": "#FFFFFF", "lineWidth": 2}, {"shape": "roundRect", "x": 16, "y": 5, "width": 208, "height": 22, "corner": 22, "fill": "#FFFFFF", "fillAlpha": 0.2}, {"text": "OK", "y": 14, "width": 240, "height": 44, "size": 28, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#1A4A1A", "alpha": 0.9, "blur": 2, "strength": 6}}, {"shape": "rect", "width": 0, "height": 0}]}},
     "POPUP_REPORT_ISSUE_POPUP_{S}x": {"children": [
       {"shape": "roundRect", "y": 4, "width": 560, "height": 380, "corner": 44, "fill": "#000000", "fillAlpha": 0.3},
       {"shape": "roundRect", "width": 560, "height": 380, "corner": 44, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 6},

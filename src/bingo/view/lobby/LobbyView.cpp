@@ -12,6 +12,10 @@
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/mvc/ClassRegistration.h"
+
+// Room entry finds the lobby on screen by this name to take it away.
+BINGO_REGISTER_CLASS(bingo::LobbyView, "com.torvik.bingo.view.lobby::LobbyView")
 
 namespace bingo {
 

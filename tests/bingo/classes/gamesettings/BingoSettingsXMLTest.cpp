@@ -90,8 +90,8 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
 }
 
 TEST_F(SampleDocuments, AssetsVersionsSoundsLevelsItemsAndShares) {
-    EXPECT_EQ(settings.getAssetById("ast_lobby").get("res_url").toString(), "art/lobby.json");
-    EXPECT_EQ(settings.getAssetVersionByUrl("art/lobby.json"), 3);
+    EXPECT_EQ(settings.getAssetById("11").get("res_url").toString(), "art/lobby_background.json");
+    EXPECT_EQ(settings.getAssetVersionByUrl("art/lobby_background.json"), 3);
     EXPECT_EQ(settings.getAssetVersionByUrl("rooms/rm_07.json"), 4);
     EXPECT_EQ(settings.getAssetVersionByUrl("art/hud.json"), 1);
     EXPECT_EQ(settings.getAbsUrl("art/lobby.json"), "http://127.0.0.1:8080/assets/art/lobby.json");

@@ -10,6 +10,7 @@
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/support/RoomFixture.h"
+#include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/room/RoomMediator.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"
@@ -110,6 +111,12 @@ TEST_F(RoomEntryTest, ANewerEntryStopsTheOlderOneAndTheClassicRoomOpensOnItsBuyC
     // A join reply after the entry has ended changes nothing.
     reply(core::BingoSFSEvent::ACK_ROOM_JOIN, R"({"state": 0})");
     EXPECT_EQ(trailCount(BingoUIEvent::ACTION_COMPLETE_ROOM_ENTER), 1u);
+}
+
+// The entry takes the lobby off the screen only when it finds the lobby's class under the name it
+// looks for; without that the lobby stayed drawn over the room.
+TEST_F(RoomEntryTest, TheLobbyIsKnownByTheNameTheEntryLooksFor) {
+    EXPECT_EQ(platform::mvc::ClassRegistry::instance().find(CmdUIEnterRoom::LOBBY_VIEW_CLASS), ClassRef::of<LobbyView>());
 }
 
 TEST_F(RoomEntryTest, OnlyJoinStatesZeroAndOneOpenTheBuyCardScreen) {

@@ -21,6 +21,7 @@
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/events/InAppPurchaseEvent.h"
 #include "core/events/assets/AssetLoadEventVO.h"
+#include "core/services/assetsloader/AssetsUtils.h"
 #include "platform/art/LibraryRoot.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -84,8 +85,17 @@ public:
         auto byUrl = request ? std::dynamic_pointer_cast<core::AssetLoadEventVO>(request->subVO) : nullptr;
         const std::string base = "http://127.0.0.1/assets/";
         if (byUrl && byUrl->url().rfind(base, 0) == 0) {
-            const std::string bytes = bingotest::readAsset(byUrl->url().substr(base.size()));
+            const std::string file = byUrl->url().substr(base.size());
+            const std::string bytes = bingotest::readAsset(file);
             std::string error;
+            // As the real loader: a JSON file arrives as its parsed document, anything else as display.
+            if (core::AssetsUtils::getFileType(file) == core::AssetsUtils::JSON) {
+                auto document = platform::Json::parse(bytes, &error);
+                if (document) request->loadCallback.call({*document});
+                else if (request->failCallback) request->failCallback.call({Value(error)});
+                BaseCommand::execute();
+                return;
+            }
             auto root = platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "",
                                                             &error);
             if (root) request->loadCallback.call({platform::art::DisplayHandle::wrap(root)});

@@ -46,7 +46,12 @@ void PopupGDPR::createUI() {
     if (!_display || _status == STATUS_CLOSED) return;
 
     if (auto title = Rules::part<TextField>(_display, "titleTxt")) title->setText(data ? data->title.value_or("") : "");
-    if (auto body = Rules::part<TextField>(_display, "bodyTxt")) body->setText(data ? data->body.value_or("") : "");
+    if (auto body = Rules::part<TextField>(_display, "bodyTxt")) {
+        // The consent text is a paragraph: it wraps inside its box.
+        body->setMultiline(true);
+        body->setWordWrap(true);
+        body->setText(data ? data->body.value_or("") : "");
+    }
     const char* texts[] = {TERMS_TEXT, PRIVACY_TEXT};
     for (std::size_t i = 0; i < 2; ++i) {
         auto link = Rules::part<DisplayObjectContainer>(_display, "linkBtn_" + std::to_string(i + 1));

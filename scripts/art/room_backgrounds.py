@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Writes the rooms' backgrounds, one art library each, under assets/art/:
+
+    bg_room_classic.json  RoomBgClassic  the game's own evening sky with bingo balls drifting in it
+    bg_room_garden.json   RoomBgGarden   Classic Garden: a spring sky over hills, flowers and a fence
+    bg_room_beach.json    RoomBgBeach    Classic Beach: sun, sea and sand with a palm
+    bg_room_07.json       RoomBg07       Treasure Walk: a treasure map on a wooden table
+
+Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
+1536) is what room entry puts behind the game screen. Random details use fixed seeds, so a
+document only changes when this script does.
+"""
+import json
+import math
+import os
+import random
+
+W, H = 2048, 1536
+COLUMNS = ["#2D8CFF", "#FF4D4D", "#C9CED6", "#3CC13B", "#FFA31A"]
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
+
+
+def rect(x, y, w, h, colors, angle=90, ratios=None, alpha=None):
+    part = {"shape": "rect", "x": x, "y": y, "width": w, "height": h}
+    if len(colors) == 1:
+        part["fill"] = colors[0]
+    else:
+        part["gradient"] = {"type": "linear", "colors": colors, "angle": angle}
+        if ratios:
+            part["gradient"]["ratios"] = ratios
+    if alpha is not None:
+        part["fillAlpha"] = alpha
+    return part
+
+
+def ellipse(cx, cy, w, h, fill, alpha=None, **extra):
+    part = {"shape": "ellipse", "x": round(cx - w / 2, 1), "y": round(cy - h / 2, 1), "width": round(w, 1),
+            "height": round(h, 1), "fill": fill}
+    if alpha is not None:
+        part["fillAlpha"] = alpha
+    part.update(extra)
+    return part
+
+
+def radial(cx, cy, r, colors, alphas):
+    return {"shape": "circle", "x": round(cx - r, 1), "y": round(cy - r, 1), "width": round(2 * r, 1),
+            "height": round(2 * r, 1), "gradient": {"type": "radial", "colors": colors, "alphas": alphas}}
+
+
+def polygon(points, fill, alpha=None, **extra):
+    part = {"shape": "polygon", "points": [round(v, 1) for v in points], "fill": fill}
+    if alpha is not None:
+        part["fillAlpha"] = alpha
+    part.update(extra)
+    return part
+
+
+def bokeh(rng, count, colour, top=0, bottom=H, smallest=30, largest=140, alpha=0.12):
+    return [radial(rng.uniform(0, W), rng.uniform(top, bottom), rng.uniform(smallest, largest), [colour, colour],
+                   [alpha, 0]) for _ in range(count)]
+
+
+def ball(cx, cy, r, colour, number, alpha=1.0):
+    """A bingo ball as on the caller: its column's colour, a highlight, a white disc and the number."""
+    return {"x": cx, "y": cy, "alpha": alpha, "children": [
+        {"shape": "circle", "x": -r, "y": -r, "width": 2 * r, "height": 2 * r,
+         "gradient": {"type": "radial", "colors": ["#FFFFFF", colour, colour], "ratios": [0, 90, 255]},
+         "shadow": {"alpha": 0.3, "blur": 12, "distance": 8}},
+        {"shape": "circle", "x": -r * 0.58, "y": -r * 0.58, "width": r * 1.16, "height": r * 1.16, "fill": "#FFFFFF"},
+        {"text": str(number), "x": -r * 0.58, "y": -r * 0.36, "width": r * 1.16, "height": r * 0.8,
+         "font": "Changa One", "size": round(r * 0.62), "bold": True, "color": "#3A2A4D", "align": "center"}]}
+
+
+def confetti(rng, count, top=0, bottom=H, alpha=0.45):
+    parts = []
+    colours = COLUMNS + ["#E6007E", "#FFC933"]
+    for i in range(count):
+        x, y, c = rng.uniform(20, W - 40), rng.uniform(top, bottom), rng.choice(colours)
+        if i % 3 == 0:
+            parts.append({"shape": "circle", "x": x, "y": y, "width": 16, "height": 16, "fill": c, "fillAlpha": alpha})
+        else:
+            parts.append({"shape": "roundRect", "x": x, "y": y, "width": 30, "height": 12, "corner": 8, "fill": c,
+                          "fillAlpha": alpha, "rotation": rng.uniform(0, 180)})
+    return parts
+
+
+def classic():
+    rng = random.Random(1)
+    parts = [rect(0, 0, W, H, ["#2B1055", "#4A6FD1"])]
+    parts += bokeh(rng, 18, "#DDE6FF", alpha=0.1)
+    # Spotlights from the top corners, as on a game-show stage.
+    parts.append(polygon([0, 0, 380, 0, 1100, H, 500, H], "#FFFFFF", 0.05))
+    parts.append(polygon([W, 0, W - 380, 0, W - 1100, H, W - 500, H], "#FFFFFF", 0.05))
+    parts.append(ellipse(W / 2, H - 40, 1900, 380, "#9FB8FF", 0.12))
+    for i, (x, y, r) in enumerate([(210, 260, 90), (1840, 330, 110), (330, 1220, 120), (1720, 1200, 95),
+                                   (1030, 120, 70), (120, 760, 70), (1950, 820, 80)]):
+        parts.append(ball(x, y, r, COLUMNS[i % 5], rng.randint(1, 15) + 15 * (i % 5), 0.55))
+    parts += confetti(rng, 60)
+    return parts
+
+
+def flower(cx, cy, r, petal, centre="#FFC933"):
+    parts = [ellipse(cx + math.cos(a) * r * 0.75, cy + math.sin(a) * r * 0.75, r, r, petal)
+             for a in [k * math.pi * 2 / 5 - math.pi / 2 for k in range(5)]]
+    parts.append(ellipse(cx, cy, r * 0.9, r * 0.9, centre, line="#E09A00", lineWidth=3))
+    return parts
+
+
+def garden():
+    rng = random.Random(2)
+    parts = [rect(0, 0, W, H, ["#4FA8F0", "#A9DDFB", "#E8F7FF"], ratios=[0, 170, 255])]
+    parts.append(radial(1760, 230, 300, ["#FFF6C8", "#FFE27A"], [0.9, 0]))
+    parts.append(ellipse(1760, 230, 170, 170, "#FFE066", glow={"color": "#FFF1A8", "blur": 40, "strength": 2}))
+    for x, y, s in [(300, 220, 1.0), (980, 140, 0.8), (1380, 330, 0.65), (560, 420, 0.55)]:
+        for dx, dy, r in [(-90, 20, 70), (0, 0, 95), (95, 20, 72), (40, 40, 80), (-40, 42, 78)]:
+            parts.append(ellipse(x + dx * s, y + dy * s, 2 * r * s, 1.6 * r * s, "#FFFFFF", 0.95))
+    # Three rows of hills, far to near.
+    parts.append(ellipse(380, 1120, 1500, 700, "#8FD16A"))
+    parts.append(ellipse(1650, 1080, 1600, 760, "#7CC45A"))
+    parts.append(ellipse(1000, 1350, 2800, 700, "#5DB043"))
+    parts.append(rect(0, 1320, W, 216, ["#5DB043", "#3F8F2E"]))
+    # A white picket fence along the middle hill.
+    for i in range(26):
+        x = i * 80
+        parts.append(polygon([x, 1190, x + 44, 1190, x + 44, 1060, x + 22, 1035, x, 1060], "#FFFFFF",
+                             line="#D8D2C0", lineWidth=3))
+    parts.append(rect(0, 1090, W, 18, ["#FFFFFF"]))
+    parts.append(rect(0, 1150, W, 18, ["#FFFFFF"]))
+    petals = ["#FF6FA8", "#FF4D4D", "#FFFFFF", "#B57BFF", "#FFA31A"]
+    for i in range(34):
+        x, y = rng.uniform(30, W - 30), rng.uniform(1230, 1500)
+        parts.append(polygon([x - 3, y, x + 3, y, x + 3, y + 60, x - 3, y + 60], "#2E7D22"))
+        parts += flower(x, y, rng.uniform(18, 30), petals[i % len(petals)])
+    # Butterflies.
+    for x, y, c in [(620, 760, "#FFA31A"), (1450, 700, "#2D8CFF"), (1880, 960, "#E6007E")]:
+        parts.append(ellipse(x - 18, y, 36, 44, c, rotation=-15))
+        parts.append(ellipse(x + 18, y, 36, 44, c, rotation=15))
+        parts.append(ellipse(x, y + 4, 8, 40, "#3A2A4D"))
+    return parts
+
+
+def beach():
+    rng = random.Random(3)
+    parts = [rect(0, 0, W, 900, ["#FF9E6B", "#FFD08A", "#BDE9FF"], ratios=[0, 110, 255])]
+    parts.append(radial(1024, 640, 420, ["#FFF3B0", "#FFD36B"], [0.8, 0]))
+    parts.append(ellipse(1024, 640, 300, 300, "#FFD23F", glow={"color": "#FFE89A", "blur": 50, "strength": 2}))
+    parts.append(rect(0, 760, W, 420, ["#1BB3D6", "#0E7FB8"]))
+    for row in range(7):
+        y = 800 + row * 52
+        for k in range(10):
+            x = (k * 230 + row * 70) % W
+            parts.append(ellipse(x, y, 120 + row * 12, 8, "#FFFFFF", 0.35))
+    parts.append(polygon([0, 1130, 500, 1060, 1100, 1110, 1600, 1050, W, 1100, W, H, 0, H], "#F5D9A0"))
+    parts.append(polygon([0, 1170, 600, 1120, 1200, 1170, W, 1140, W, H, 0, H], "#F0CB85"))
+    for _ in range(40):
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(1200, 1520), 10, 6, "#D9AE66", 0.6))
+    # A palm at the left: a curved trunk and six leaves.
+    for i in range(10):
+        t = i / 9
+        parts.append(ellipse(260 + 120 * t * t, 1400 - 620 * t, 70 - 20 * t, 80, "#A0703C", line="#7A5028",
+                             lineWidth=4))
+    top_x, top_y = 380, 780
+    for angle in [-160, -120, -70, -20, 25, 60]:
+        a = math.radians(angle)
+        ex, ey = top_x + math.cos(a) * 380, top_y + math.sin(a) * 200 + 120
+        mx, my = (top_x + ex) / 2, (top_y + ey) / 2 - 90
+        parts.append(polygon([top_x, top_y, mx, my - 40, ex, ey, mx, my + 30], "#2E9A3C", line="#1F6E2A", lineWidth=4))
+    parts.append(ellipse(top_x - 30, top_y + 30, 50, 50, "#7A4A20"))
+    parts.append(ellipse(top_x + 20, top_y + 40, 50, 50, "#6A3E18"))
+    # A beach ball in the five columns' colours and a starfish.
+    bx, by, r = 1720, 1330, 120
+    for k, c in enumerate(COLUMNS):
+        a0, a1 = k * 72, (k + 1) * 72
+        pts = [bx, by]
+        for s in range(7):
+            a = math.radians(a0 + (a1 - a0) * s / 6)
+            pts += [bx + math.cos(a) * r, by + math.sin(a) * r]
+        parts.append(polygon(pts, c))
+    parts.append(ellipse(bx, by, 60, 60, "#FFFFFF"))
+    parts.append({"shape": "star", "points": 5, "inner": 0.45, "x": 1180, "y": 1330, "width": 130, "fill": "#FF7A45",
+                  "line": "#D9531E", "lineWidth": 4, "rotation": 12})
+    for x, y in [(620, 300), (700, 340), (1400, 260)]:
+        parts.append(polygon([x - 30, y, x, y + 14, x + 30, y, x, y + 6], "#3A2A4D", 0.7))
+    return parts
+
+
+def treasure():
+    rng = random.Random(7)
+    parts = [rect(0, 0, W, H, ["#6B3F1F", "#4A2A12"])]
+    for i in range(9):
+        parts.append(rect(0, i * 172, W, 6, ["#3A200C"], alpha=0.6))
+    for _ in range(30):
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, H), rng.uniform(60, 200), 10, "#8A5A30", 0.35))
+    # The map: parchment with a torn edge, lying a little askew.
+    edge = []
+    for k in range(24):
+        edge += [130 + k * 78, 120 + rng.uniform(-14, 14)]
+    for k in range(18):
+        edge += [1940 + rng.uniform(-14, 14), 120 + k * 74]
+    for k in range(24):
+        edge += [1940 - k * 78, 1420 + rng.uniform(-14, 14)]
+    for k in range(18):
+        edge += [110 + rng.uniform(-14, 14), 1420 - k * 74]
+    parts.append(polygon(edge, "#F3DDA6", rotation=-1.5, shadow={"alpha": 0.35, "blur": 20, "distance": 10},
+                         line="#C9A15A", lineWidth=6))
+    # Sea, an island and a dotted path to the X.
+    parts.append(ellipse(1050, 820, 1250, 760, "#8FD3E0", 0.8))
+    parts.append(polygon([640, 860, 720, 620, 980, 520, 1300, 560, 1470, 740, 1400, 1000, 1120, 1110, 800, 1060],
+                         "#E9C77C", line="#B98B3C", lineWidth=5))
+    parts.append(ellipse(1040, 760, 360, 220, "#6DBE58", 0.9))
+    for x, y in [(900, 700), (1150, 720), (1030, 820)]:
+        parts.append({"shape": "star", "points": 7, "inner": 0.4, "x": x - 40, "y": y - 40, "width": 80,
+                      "fill": "#2E9234"})
+    path = [(420, 1240), (560, 1160), (700, 1120), (820, 1010), (900, 930), (1010, 880), (1150, 860), (1270, 800)]
+    for (x0, y0), (x1, y1) in zip(path, path[1:]):
+        for s in range(4):
+            t = s / 4
+            parts.append(ellipse(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 18, 18, "#A8124F"))
+    parts.append(polygon([1250, 760, 1270, 740, 1330, 800, 1310, 820], "#D6246E"))
+    parts.append(polygon([1310, 740, 1330, 760, 1270, 820, 1250, 800], "#D6246E"))
+    # A compass rose and a gold coin or two on the table.
+    parts.append({"shape": "star", "points": 4, "inner": 0.3, "x": 1560, "y": 1080, "width": 260, "fill": "#A8124F",
+                  "line": "#6B3F1F", "lineWidth": 4})
+    parts.append({"x": 1690, "y": 1210, "rotation": 45, "children": [
+        {"shape": "star", "points": 4, "inner": 0.3, "x": -85, "y": -85, "width": 170, "fill": "#FFC933"}]})
+    parts.append(ellipse(1690, 1210, 36, 36, "#FFF6E0", line="#6B3F1F", lineWidth=4))
+    for x, y in [(300, 300), (1780, 260), (240, 1340)]:
+        parts.append(ellipse(x, y, 110, 110, "#FFC933", line="#E09A00", lineWidth=8,
+                             shadow={"alpha": 0.35, "blur": 10, "distance": 6}))
+        parts.append({"shape": "star", "points": 5, "inner": 0.45, "x": x - 30, "y": y - 30, "width": 60,
+                      "fill": "#E09A00"})
+    return parts
+
+
+ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "RoomBgGarden", garden),
+         ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure)]
+
+
+def main():
+    for file, cls, draw in ROOMS:
+        doc = {"library": file, "symbols": {cls + "_2x": {"kind": "Sprite", "children": [
+            {"name": "bg", "children": draw()}]}}}
+        with open(os.path.join(OUT, file + ".json"), "w") as f:
+            json.dump(doc, f, separators=(",", ":"))
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
