@@ -3,7 +3,9 @@
 // while HTTP clients log in and call the remoting gateway as fast as they are answered. Runs for a
 // bounded time on loopback only, then prints one line:
 //   players N rounds/min R msg p99 N ms http p99 N ms logins/s N
-// and a second with the slowest player's rounds and the gateway's calls a second.
+// and a second with the slowest and fastest player's rounds, the rounds players had no cards for
+// once they had started (0 when every player keeps the rooms' pace), how far apart the players of a
+// room read each call (p99), and the gateway's calls a second.
 // Usage: bench_BackendLoad [players (1000)] [seconds (30)] [HTTP client threads (4)]
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
@@ -23,11 +25,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <unistd.h>
 #include <vector>
 
@@ -85,7 +90,14 @@ public:
 
     int rounds() const { return rounds_; }
     int refused() const { return refused_; }
+    // Rounds of the room, from the first this player was dealt cards for, that it had no cards for.
+    int missedRounds() const {
+        return static_cast<int>(std::count_if(roundsRun_.begin(), roundsRun_.end(),
+                                              [&](int round) { return !roundsDealt_.count(round); }));
+    }
     std::vector<double>& latencies() { return latencies_; }
+    // When each called number reached this player, under its room, round and number.
+    const std::vector<std::pair<std::uint64_t, Clock::time_point>>& calls() const { return calls_; }
     void close() { connection_->close("done"); }
 
 private:
@@ -154,8 +166,15 @@ private:
             claimed_ = false;
             for (const auto& n : data.get("cards").at(0).get("card_nums").elements())
                 numbers_.push_back(n.toInt());
+            roundsDealt_.insert(data.get("ur_game_id").toInt());
+            firstDealt_ = std::min(firstDealt_, data.get("ur_game_id").toInt());
         } else if (code == "rae05") {
             const int number = data.get("new_number").toInt();
+            const int round = data.get("st_game_id").toInt();
+            calls_.emplace_back((static_cast<std::uint64_t>(roomId_) << 40) | (static_cast<std::uint64_t>(round) << 8) |
+                                    static_cast<std::uint64_t>(number & 0xff),
+                                Clock::now());
+            if (round >= firstDealt_) roundsRun_.insert(round);
             for (std::size_t pos = 0; pos < numbers_.size(); ++pos) {
                 if (numbers_[pos] != number) continue;
                 auto params = Value::object();
@@ -206,7 +225,11 @@ private:
     bool retry_ = false;
     int refused_ = 0;
     int rounds_ = 0;
+    int firstDealt_ = std::numeric_limits<int>::max();
+    std::set<int> roundsDealt_;
+    std::set<int> roundsRun_;
     std::vector<double> latencies_;
+    std::vector<std::pair<std::uint64_t, Clock::time_point>> calls_;
 };
 
 Value Json(const std::string& text) {
@@ -314,6 +337,8 @@ int main(int argc, char** argv) {
     std::vector<double> messageLatencies;
     std::vector<int> rounds;
     int refusedPurchases = 0;
+    int missedRounds = 0;
+    std::vector<std::pair<std::uint64_t, Clock::time_point>> calls;
     std::vector<std::thread> threads;
     for (int t = 0; t < kGameThreads; ++t) {
         threads.emplace_back([&, t] {
@@ -327,6 +352,8 @@ int main(int argc, char** argv) {
             for (auto& player : mine) {
                 rounds.push_back(player->rounds());
                 refusedPurchases += player->refused();
+                missedRounds += player->missedRounds();
+                calls.insert(calls.end(), player->calls().begin(), player->calls().end());
                 messageLatencies.insert(messageLatencies.end(), player->latencies().begin(), player->latencies().end());
                 player->close();
             }
@@ -345,14 +372,26 @@ int main(int argc, char** argv) {
     long totalRounds = 0;
     for (int r : rounds)
         totalRounds += r;
+    // A call leaves the server for everyone in its room at once: its delay to a player is taken
+    // from the first player who read it.
+    std::unordered_map<std::uint64_t, Clock::time_point> firstRead;
+    for (const auto& [call, at] : calls) {
+        auto [first, added] = firstRead.emplace(call, at);
+        if (!added && at < first->second) first->second = at;
+    }
+    std::vector<double> pushLatencies;
+    pushLatencies.reserve(calls.size());
+    for (const auto& [call, at] : calls)
+        pushLatencies.push_back(std::chrono::duration<double, std::milli>(at - firstRead[call]).count());
     const double roundsPerMinute = static_cast<double>(totalRounds) / players / (elapsed / 60.0);
     std::printf("players %d rounds/min %.1f msg p99 %.1f ms http p99 %.1f ms logins/s %.0f\n", players, roundsPerMinute,
                 percentile(messageLatencies, 0.99), percentile(load.latencies, 0.99),
                 static_cast<double>(load.logins) / elapsed);
-    std::printf("slowest player rounds %d fastest %d; gateway calls/s %.0f; http failures %ld; daubs %zu; "
-                "purchases refused %d\n",
+    std::printf("slowest player rounds %d fastest %d; rounds missed %d; call spread p99 %.1f ms; gateway calls/s %.0f; "
+                "http failures %ld; daubs %zu; purchases refused %d\n",
                 rounds.empty() ? 0 : *std::min_element(rounds.begin(), rounds.end()),
-                rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()),
+                rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()), missedRounds,
+                percentile(pushLatencies, 0.99),
                 static_cast<double>(load.gatewayCalls) / elapsed, load.failures.load(), messageLatencies.size(),
                 refusedPurchases);
     std::error_code ignored;

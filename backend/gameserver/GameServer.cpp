@@ -4,14 +4,23 @@
 
 #include "backend/gameserver/GameServerSession.h"
 #include "backend/gameserver/GameZone.h"
-#include "platform/net/gameserver/FramedConnection.h"
+#include "backend/gameserver/HandOver.h"
 
+#include <algorithm>
 #include <iostream>
 #include <pthread.h>
 
 namespace backend {
 
-GameServer::GameServer(GameServerOptions options) : options_(std::move(options)), acceptor_(io_) {}
+GameServer::GameServer(GameServerOptions options) : options_(std::move(options)), acceptor_(io_) {
+    const int threads = std::clamp(options_.socketThreads, 1, 64);
+    for (int i = 0; i < threads; ++i) {
+        auto thread = std::make_unique<SocketThread>();
+        thread->fromGame = std::make_unique<HandOver>(io_.get_executor(), thread->io.get_executor());
+        thread->toGame = std::make_unique<HandOver>(thread->io.get_executor(), io_.get_executor());
+        socketThreads_.push_back(std::move(thread));
+    }
+}
 
 GameServer::~GameServer() {
     stop();
@@ -36,17 +45,26 @@ bool GameServer::start(std::string* error) {
         return fail("cannot listen: " + ec.message());
     }
     port_ = acceptor_.local_endpoint().port();
-    zone_ = std::make_unique<GameZone>(
+    zone_ = std::make_shared<GameZone>(
         io_, options_,
         [this](int sessionId, const std::string& text) {
             const auto session = sessions_.find(sessionId);
             if (session != sessions_.end()) session->second->send(text);
         },
+        [this](const std::vector<int>& sessionIds, const std::string& text) { sendToAll(sessionIds, text); },
         [this](int sessionId, const std::string& reason) {
             const auto session = sessions_.find(sessionId);
             if (session != sessions_.end()) session->second->close(reason);
         });
     accept();
+    for (auto& socketThread : socketThreads_) {
+        socketThread->thread = std::thread([&io = socketThread->io] {
+            pthread_setname_np(pthread_self(), "game-sockets");
+            // Runs until stop() lets it go.
+            auto work = asio::make_work_guard(io);
+            io.run();
+        });
+    }
     thread_ = std::thread([this] {
         pthread_setname_np(pthread_self(), "game-server");
         io_.run();
@@ -60,12 +78,20 @@ void GameServer::stop() {
         asio::error_code ignored;
         acceptor_.close(ignored);
         auto sessions = std::move(sessions_);
-        for (auto& [id, session] : sessions)
-            session->close("server stopping");
+        for (auto& [id, session] : sessions) {
+            asio::post(socketThreads_[static_cast<std::size_t>(session->socketThread())]->io,
+                       [session] { session->closeNow("server stopping"); });
+        }
         zone_.reset();
         io_.stop();
     });
     thread_.join();
+    // The socket threads end once the closes handed to them have run.
+    for (auto& socketThread : socketThreads_) {
+        asio::post(socketThread->io, [&io = socketThread->io] { io.stop(); });
+        socketThread->thread.join();
+        socketThread->io.restart();
+    }
     io_.restart();
 }
 
@@ -79,8 +105,28 @@ int GameServer::push(const std::string& userName, const platform::Value& notific
     return answer.get();
 }
 
+void GameServer::sendToAll(const std::vector<int>& sessionIds, const std::string& text) {
+    std::vector<std::vector<std::shared_ptr<GameServerSession>>> byThread(socketThreads_.size());
+    for (int id : sessionIds) {
+        const auto session = sessions_.find(id);
+        if (session != sessions_.end())
+            byThread[static_cast<std::size_t>(session->second->socketThread())].push_back(session->second);
+    }
+    const auto shared = std::make_shared<const std::string>(text);
+    for (std::size_t thread = 0; thread < byThread.size(); ++thread) {
+        if (byThread[thread].empty()) continue;
+        socketThreads_[thread]->fromGame->add([sessions = std::move(byThread[thread]), shared] {
+            for (const auto& session : sessions)
+                session->sendNow(*shared);
+        });
+    }
+}
+
 void GameServer::accept() {
-    acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+    const std::size_t thread = nextSocketThread_++ % socketThreads_.size();
+    auto& socketThread = *socketThreads_[thread];
+    acceptor_.async_accept(socketThread.io, [this, thread, &socketThread](const asio::error_code& ec,
+                                                                         asio::ip::tcp::socket socket) {
         if (ec) {
             if (ec != asio::error::operation_aborted)
                 std::clog << "[GameServer] accept failed: " << ec.message() << '\n';
@@ -88,8 +134,8 @@ void GameServer::accept() {
             return;
         }
         const int id = nextSessionId_++;
-        auto connection = std::make_shared<platform::net::gameserver::FramedConnection>(std::move(socket));
-        auto session = std::make_shared<GameServerSession>(id, connection, *zone_);
+        auto session = std::make_shared<GameServerSession>(id, static_cast<int>(thread), std::move(socket),
+                                                           *socketThread.fromGame, *socketThread.toGame, zone_);
         sessions_[id] = session;
         session->start([this](int sessionId) {
             if (zone_) zone_->sessionClosed(sessionId);

@@ -10,14 +10,18 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace backend {
 
 class GameServerSession;
+class HandOver;
 class GameZone;
 
 // The loopback game server: a TCP server of the game-server protocol with the zone "bingo".
-// It runs on its own thread with its own io_context, as a separate process would.
+// The zone and its rooms run on one game thread with its own io_context, as a separate process
+// would; the players' sockets are read and written on a few socket threads beside it, so that the
+// cost of writing to many sockets at once never holds up the game's timing or its answers.
 class GameServer {
 public:
     explicit GameServer(GameServerOptions options);
@@ -36,13 +40,25 @@ public:
 
 private:
     void accept();
+    // One message to many sessions: one hand-over per socket thread.
+    void sendToAll(const std::vector<int>& sessionIds, const std::string& text);
+
+    struct SocketThread {
+        asio::io_context io;
+        std::unique_ptr<HandOver> fromGame;
+        std::unique_ptr<HandOver> toGame;
+        std::thread thread;
+    };
 
     GameServerOptions options_;
+    // Before the game's io_context: sockets held by its queued handlers belong to these.
+    std::vector<std::unique_ptr<SocketThread>> socketThreads_;
     asio::io_context io_;
     asio::ip::tcp::acceptor acceptor_;
-    std::unique_ptr<GameZone> zone_;
+    std::shared_ptr<GameZone> zone_;
     std::map<int, std::shared_ptr<GameServerSession>> sessions_;
     int nextSessionId_ = 1;
+    std::size_t nextSocketThread_ = 0;
     std::uint16_t port_ = 0;
     std::thread thread_;
 };

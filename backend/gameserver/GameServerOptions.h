@@ -25,6 +25,8 @@ struct GameServerOptions {
     std::string settingsXml;
     RoundTimings timings;
     int maxUsersPerRoom = 500;
+    // Threads that read and write the players' sockets, beside the game's own thread.
+    int socketThreads = 2;
     unsigned seed = 0;
     // The game's own rules when none are given.
     std::shared_ptr<BingoRules> rules;

@@ -1,8 +1,8 @@
 #include "backend/gameserver/GameServerSession.h"
 
 #include "backend/gameserver/GameZone.h"
+#include "backend/gameserver/HandOver.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
-#include "platform/net/gameserver/SystemMessage.h"
 
 #include <iostream>
 
@@ -11,33 +11,47 @@ namespace backend {
 using platform::net::gameserver::ExtensionMessage;
 using platform::net::gameserver::SystemMessage;
 
-GameServerSession::GameServerSession(int id, std::shared_ptr<platform::net::gameserver::FramedConnection> connection,
-                                     GameZone& zone)
+GameServerSession::GameServerSession(int id, int socketThread, asio::ip::tcp::socket socket, HandOver& toSocket,
+                                     HandOver& toGame, std::weak_ptr<GameZone> zone)
     : id_(id),
-      connection_(std::move(connection)),
-      zone_(zone) {}
+      socketThread_(socketThread),
+      connection_(std::make_shared<platform::net::gameserver::FramedConnection>(std::move(socket))),
+      toSocket_(toSocket),
+      toGame_(toGame),
+      zone_(std::move(zone)) {}
 
 void GameServerSession::start(ClosedHandler onClosed) {
-    const int id = id_;
-    connection_->start([this](const std::string& text) { onMessage(text); },
-                       [id, onClosed = std::move(onClosed)](const std::string& reason) {
-                           if (reason != "closed by peer")
-                               std::clog << "[GameServerSession] connection " << id << " closed: " << reason << '\n';
-                           onClosed(id);
-                       });
+    toSocket_.add([self = shared_from_this(), onClosed = std::move(onClosed)] {
+        std::weak_ptr<GameServerSession> weak = self;
+        self->connection_->start(
+            [weak](const std::string& text) {
+                if (auto session = weak.lock()) session->onMessage(text);
+            },
+            [id = self->id_, &toGame = self->toGame_, onClosed](const std::string& reason) {
+                if (reason != "closed by peer")
+                    std::clog << "[GameServerSession] connection " << id << " closed: " << reason << '\n';
+                toGame.add([onClosed, id] { onClosed(id); });
+            });
+    });
 }
 
 void GameServerSession::send(const std::string& text) {
-    connection_->send(text);
+    toSocket_.add([connection = connection_, text] { connection->send(text); });
 }
 
 void GameServerSession::close(const std::string& reason) {
-    connection_->close(reason);
+    toSocket_.add([connection = connection_, reason] { connection->close(reason); });
 }
 
 void GameServerSession::onMessage(const std::string& text) {
     if (text.front() == '<') {
-        onSystemMessage(text);
+        std::string error;
+        auto message = SystemMessage::parse(text, &error);
+        if (!message) {
+            connection_->close("malformed system message: " + error);
+            return;
+        }
+        toGame_.add([self = shared_from_this(), message = std::move(*message)] { self->onSystemMessage(message); });
         return;
     }
     std::string error;
@@ -46,39 +60,35 @@ void GameServerSession::onMessage(const std::string& text) {
         connection_->close("malformed extension message: " + error);
         return;
     }
-    zone_.onExtension(id_, *message);
+    toGame_.add([self = shared_from_this(), message = std::move(*message)] {
+        if (auto zone = self->zone_.lock()) zone->onExtension(self->id_, message);
+    });
 }
 
-void GameServerSession::onSystemMessage(const std::string& text) {
-    std::string error;
-    auto message = SystemMessage::parse(text, &error);
-    if (!message) {
-        connection_->close("malformed system message: " + error);
-        return;
-    }
-    const auto& action = message->action();
-    const auto body = message->body();
+void GameServerSession::onSystemMessage(const SystemMessage& message) {
+    const auto zone = zone_.lock();
+    if (!zone) return;
+    const auto& action = message.action();
+    const auto body = message.body();
     if (!versionChecked_) {
         if (action != "verChk") {
-            connection_->close("message before the version check");
+            close("message before the version check");
             return;
         }
         versionChecked_ = true;
-        connection_->send(SystemMessage::make("apiOK", 0));
+        send(SystemMessage::make("apiOK", 0));
         return;
     }
     if (action == "login") {
         const auto login = body.child("login");
         const auto refusal =
-            zone_.login(id_, login.attribute("z").as_string(), SystemMessage::textOf(login.child("nick")),
+            zone->login(id_, login.attribute("z").as_string(), SystemMessage::textOf(login.child("nick")),
                         SystemMessage::textOf(login.child("pword")));
-        if (refusal)
-            connection_->send(
-                SystemMessage::make("logKO", 0, "<login e='" + SystemMessage::attribute(*refusal) + "'/>"));
+        if (refusal) send(SystemMessage::make("logKO", 0, "<login e='" + SystemMessage::attribute(*refusal) + "'/>"));
     } else if (action == "getRmList") {
-        zone_.sendRoomList(id_);
+        zone->sendRoomList(id_);
     } else if (action == "joinRoom") {
-        zone_.joinLobby(id_, body.child("room").attribute("id").as_int(-1));
+        zone->joinLobby(id_, body.child("room").attribute("id").as_int(-1));
     }
 }
 

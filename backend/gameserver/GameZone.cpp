@@ -30,10 +30,12 @@ bool sameSecret(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Closer close)
+GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Broadcaster sendAll,
+                   Closer close)
     : io_(io),
       options_(options),
       send_(std::move(send)),
+      sendAll_(std::move(sendAll)),
       close_(std::move(close)),
       rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
       ledger_(options.ledger ? std::make_shared<LedgerQueue>(options.ledger, io) : nullptr),
@@ -57,9 +59,10 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
     room->extension = std::make_unique<BingoRoomExtension>(
         io_, settings, options_.timings, rules_, ledger_, nextSeed_++,
         [this, id](const std::vector<int>& sessionIds, const platform::Value& data) {
-            const std::string text = ExtensionMessage::response(data, id);
-            for (int sessionId : sessionIds)
-                send_(sessionId, text);
+            if (sessionIds.size() == 1)
+                send_(sessionIds.front(), ExtensionMessage::response(data, id));
+            else if (!sessionIds.empty())
+                sendAll_(sessionIds, ExtensionMessage::response(data, id));
         });
     rooms_.push_back(std::move(room));
     return *rooms_.back();
@@ -217,10 +220,12 @@ void GameZone::sendExtension(int sessionId, const platform::Value& data, int roo
 }
 
 void GameZone::announce(const std::string& text) {
+    std::vector<int> outside;
     for (const auto& [sessionId, user] : users_) {
         const auto* room = findRoom(user.roomId);
-        if (!room || !room->info.isGame()) send_(sessionId, text);
+        if (!room || !room->info.isGame()) outside.push_back(sessionId);
     }
+    sendAll_(outside, text);
 }
 
 void GameZone::announceUserCount(const ZoneRoom& room) {

@@ -28,9 +28,11 @@ public:
     static constexpr int COUNTS_DELAY_MS = 200;
 
     using Sender = std::function<void(int sessionId, const std::string& text)>;
+    // One text to many sessions, handed over once.
+    using Broadcaster = std::function<void(const std::vector<int>& sessionIds, const std::string& text)>;
     using Closer = std::function<void(int sessionId, const std::string& reason)>;
 
-    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Closer close);
+    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Broadcaster sendAll, Closer close);
 
     // Checks zone, zone password and the player's session signature; gives the refusal reason, or
     // none once the user is in. A player logged in already loses the earlier session.
@@ -75,6 +77,7 @@ private:
     asio::io_context& io_;
     const GameServerOptions& options_;
     Sender send_;
+    Broadcaster sendAll_;
     Closer close_;
     std::shared_ptr<BingoRules> rules_;
     std::shared_ptr<LedgerQueue> ledger_;

@@ -78,14 +78,16 @@ void BitmapFilter::shadow(PixelBuffer& px, std::uint32_t color, double alpha, do
                           double strength, int quality, bool inner, bool knockout, bool hideObject, double dx,
                           double dy) {
     int w = px.width, h = px.height;
-    // The shadow's coverage: the drawing's alpha (its complement inside, for an inner shadow), offset.
+    // The drawing's alpha, offset and blurred. An inner shadow takes its complement afterwards, so
+    // that what lies beyond the pixels counts as transparent for it too: otherwise it would depend
+    // on how far the pixels reach past the drawing.
     std::vector<std::uint8_t> mask(static_cast<size_t>(w) * h, 0);
     int ox = static_cast<int>(std::lround(dx)), oy = static_cast<int>(std::lround(dy));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int sx = x - ox, sy = y - oy;
             std::uint32_t a = (sx >= 0 && sy >= 0 && sx < w && sy < h) ? px.at(sx, sy) >> 24 : 0;
-            mask[size_t(y) * w + x] = static_cast<std::uint8_t>(inner ? 255 - a : a);
+            mask[size_t(y) * w + x] = static_cast<std::uint8_t>(a);
         }
     int rx = static_cast<int>(std::max(blurX, 0.0) / 2), ry = static_cast<int>(std::max(blurY, 0.0) / 2);
     std::vector<std::uint8_t> tmp;
@@ -110,7 +112,7 @@ void BitmapFilter::shadow(PixelBuffer& px, std::uint32_t color, double alpha, do
             // An outer shadow shows only where the drawing is not opaque.
             if (plainOuter && (m[x] == 0 || src >> 24 == 255)) continue;
             float srcA = (src >> 24) * (1.0f / 255);
-            float sa = shade[m[x]];
+            float sa = shade[inner ? 255 - m[x] : m[x]];
             if (inner) sa *= srcA;
             // The shadow pixel, premultiplied.
             float s[4] = {b * sa, g * sa, r * sa, 255.0f * sa};

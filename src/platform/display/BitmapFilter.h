@@ -23,7 +23,8 @@ class BitmapFilter {
 public:
     virtual ~BitmapFilter() = default;
     virtual BitmapFilterPtr clone() const = 0;
-    // How far, in pixels, the effect may reach beyond the drawing.
+    // How far, in pixels, the effect may reach beyond the drawing; for inner effects the margin
+    // their blur needs around it.
     virtual int padding() const = 0;
     virtual void apply(PixelBuffer& pixels) const = 0;
 

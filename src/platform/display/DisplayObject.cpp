@@ -37,7 +37,11 @@ DisplayObject::DisplayObject()
 
 DisplayObject::~DisplayObject() {
     LiveObjects::remove(serial_);
-    if (mask_) mask_->maskedBy_ = nullptr;
+    if (mask_) {
+        // Masking nothing any more, the mask shows where it stands.
+        mask_->maskedBy_ = nullptr;
+        mask_->noteDamage(false);
+    }
 }
 
 DisplayObject* DisplayObject::renderParent() const {
@@ -228,6 +232,13 @@ void DisplayObject::setColorTransform(const ColorTransform& ct) {
     noteDamage(false);
 }
 
+void DisplayObject::setCacheAsBitmap(bool v) {
+    if (v == cacheAsBitmap_) return;
+    cacheAsBitmap_ = v;
+    // Drawn as one raster its translucent parts round differently where they overlap.
+    noteDamage(false);
+}
+
 void DisplayObject::setFilters(std::vector<BitmapFilterPtr> filters) {
     filters_.clear();
     for (auto& f : filters)
@@ -237,6 +248,13 @@ void DisplayObject::setFilters(std::vector<BitmapFilterPtr> filters) {
 }
 
 void DisplayObject::setMask(DisplayObjectPtr mask) {
+    // An object masks one other at most: the one it masked before goes unmasked.
+    if (mask && mask->maskedBy_ && mask->maskedBy_ != this) {
+        DisplayObject* before = mask->maskedBy_;
+        before->noteDamage(false);
+        mask->maskedBy_ = nullptr;
+        before->mask_.reset();
+    }
     if (mask_) {
         mask_->maskedBy_ = nullptr;
         mask_->noteDamage(false);

@@ -75,7 +75,7 @@ public:
     // Keeps the object and its children as one raster between changes; the picture stays the same
     // but for rounding where translucent parts overlap.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
-    void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
+    void setCacheAsBitmap(bool v);
 
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }

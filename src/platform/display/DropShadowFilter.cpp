@@ -6,7 +6,8 @@
 namespace platform::display {
 
 int DropShadowFilter::padding() const {
-    return inner ? 0 : reach(blurX, blurY, quality) + static_cast<int>(std::ceil(std::abs(distance)));
+    // Inner ones too: blurred again, the spread of the first pass must not be cut off.
+    return reach(blurX, blurY, quality) + static_cast<int>(std::ceil(std::abs(distance)));
 }
 
 void DropShadowFilter::apply(PixelBuffer& pixels) const {

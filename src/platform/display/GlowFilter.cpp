@@ -3,7 +3,8 @@
 namespace platform::display {
 
 int GlowFilter::padding() const {
-    return inner ? 0 : reach(blurX, blurY, quality);
+    // Inner ones too: blurred again, the spread of the first pass must not be cut off.
+    return reach(blurX, blurY, quality);
 }
 
 }  // namespace platform::display

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/display/DisplayObject.h"
 
@@ -35,6 +36,7 @@ void Graphics::clear() {
 
 void Graphics::changed() {
     bounds_.reset();
+    hash_.reset();
     if (owner_) owner_->invalidate();
 }
 
@@ -325,6 +327,38 @@ void Graphics::render(cairo_t* cr) const {
         }
     }
     cairo_new_path(cr);
+}
+
+bool Graphics::shareable() const {
+    for (const Group& g : groups_)
+        if (g.fill && std::holds_alternative<BitmapFill>(*g.fill)) return false;
+    return true;
+}
+
+std::size_t Graphics::lookHash() const {
+    if (hash_) return *hash_;
+    std::size_t h = groups_.size();
+    auto mix = [&h](double v) { h = (h ^ std::hash<double>()(v)) * 1099511628211u; };
+    auto path = [&](const std::vector<Segment>& segments) {
+        for (const Segment& s : segments) {
+            mix(static_cast<double>(s.op));
+            for (double p : s.p) mix(p);
+        }
+    };
+    for (const Group& g : groups_) {
+        if (g.fill)
+            if (const auto* solid = std::get_if<Solid>(&*g.fill)) mix(solid->color), mix(solid->alpha);
+        path(g.path);
+        for (const Stroke& s : g.strokes) mix(s.line.thickness), mix(s.line.color), path(s.path);
+    }
+    hash_ = h;
+    return h;
+}
+
+std::shared_ptr<const Graphics> Graphics::snapshot() const {
+    auto copy = std::make_shared<Graphics>(*this);
+    copy->owner_ = nullptr;
+    return copy;
 }
 
 }  // namespace platform::display

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -65,41 +66,56 @@ public:
     std::optional<SolidRectangle> asSolidRectangle() const;
     void render(cairo_t* cr) const;
 
+    // Drawings that compare equal render the same pixels: the renderer keeps one raster for all
+    // objects drawn alike. Bitmap fills are left out (their pixels change under them).
+    bool shareable() const;
+    std::size_t lookHash() const;
+    bool operator==(const Graphics& other) const { return groups_ == other.groups_; }
+    // A copy that no object owns, to compare later drawings with.
+    std::shared_ptr<const Graphics> snapshot() const;
+
 private:
     struct Solid {
         std::uint32_t color;
         double alpha;
+        bool operator==(const Solid&) const = default;
     };
     struct Gradient {
         GradientType type;
         std::vector<std::uint32_t> colors;
         std::vector<double> alphas, ratios;
         Matrix matrix;
+        bool operator==(const Gradient&) const = default;
     };
     struct BitmapFill {
         BitmapDataPtr bitmap;
         Matrix matrix;
         bool repeat, smooth;
+        bool operator==(const BitmapFill&) const = default;
     };
     using Fill = std::variant<Solid, Gradient, BitmapFill>;
     struct Line {
         double thickness;
         std::uint32_t color;
         double alpha;
+        bool operator==(const Line&) const = default;
     };
     enum class Op { Move, LineTo, Cubic, Close };
     struct Segment {
         Op op;
         double p[6];
+        bool operator==(const Segment&) const = default;
     };
     struct Stroke {
         Line line;
         std::vector<Segment> path;
+        bool operator==(const Stroke&) const = default;
     };
     struct Group {
         std::optional<Fill> fill;
         std::vector<Segment> path;
         std::vector<Stroke> strokes;
+        bool operator==(const Group&) const = default;
     };
 
     Group& current();
@@ -114,6 +130,7 @@ private:
     DisplayObject* owner_;
     std::vector<Group> groups_;
     mutable std::optional<Rectangle> bounds_;
+    mutable std::optional<std::size_t> hash_;
     bool open_ = false;
     std::optional<Line> line_;
     double penX_ = 0, penY_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/KeyboardFocus.h"
 #include "platform/display/LiveObjects.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -142,6 +143,7 @@ void Stage::handleMouseDown(double x, double y) {
     DisplayObject* target = objectUnderPoint(x, y);
     updateOver(target);
     downTarget_ = target->weak_from_this();
+    KeyboardFocus::pressed(target);
     dispatchPointer(target, MouseEvent::MOUSE_DOWN, TouchEvent::TOUCH_BEGIN);
 }
 

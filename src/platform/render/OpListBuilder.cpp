@@ -7,6 +7,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/Compositor.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/DisplayListRenderer.h"
 
 namespace platform::render {
@@ -48,6 +49,12 @@ int filterReach(const DisplayObject& o) {
 bool OpListBuilder::meets(const IntRect& r, const Walk& walk) {
     for (const IntRect& a : walk.areas)
         if (a.intersects(r)) return true;
+    return false;
+}
+
+bool OpListBuilder::covers(const IntRect& r, const Walk& walk) {
+    for (const IntRect& a : walk.areas)
+        if (r.contains(a)) return true;
     return false;
 }
 
@@ -184,27 +191,40 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     relative = IntRect{relative.x - 1, relative.y - 1, relative.w + 2, relative.h + 2}.intersect(walk.limit.moved(-ix, -iy));
     IntRect wanted = need.moved(-ix, -iy);
     auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, m, frame_);
-    if (!e || !e->relative.contains(wanted)) {
+    // A raster cut off at an edge is rasterized a shade differently from one cut elsewhere or not
+    // at all: it is kept only while it is cut in the same place.
+    if (!e || !e->relative.contains(wanted) || e->relative != relative) {
         if (relative.empty()) return;
         RasterCache::Entry entry;
-        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
-        cairo_t* cr = cairo_create(entry.raster->surface());
-        if (!antialias_) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
-        cairo_set_matrix(cr, &cm);
-        o.drawContent(cr, false);
-        cairo_destroy(cr);
-        cairo_surface_flush(entry.raster->surface());
+        // Objects drawn alike (a cell's daubs, a card's cells) share one raster.
+        const display::Graphics* look = graphicsOf(o);
+        if (look && !look->shareable()) look = nullptr;
+        if (look) entry.raster = cache_.findLook(*look, m, relative, antialias_);
+        if (!entry.raster) {
+            entry.raster = std::make_shared<Raster>(relative.w, relative.h);
+            cairo_t* cr = cairo_create(entry.raster->surface());
+            if (!antialias_) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
+            cairo_set_matrix(cr, &cm);
+            o.drawContent(cr, false);
+            cairo_destroy(cr);
+            cairo_surface_flush(entry.raster->surface());
+            if (look) cache_.addLook(*look, m, relative, antialias_, entry.raster);
+            ++rastersDrawn_;
+        }
         entry.version = o.contentVersion();
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d, entry.fx = m0.tx, entry.fy = m0.ty;
         entry.relative = relative;
         e = &cache_.store(o.serial(), RasterCache::Kind::Content, std::move(entry), frame_);
-        ++rastersDrawn_;
     }
     op.source = e->raster;
     op.sourceX = ix + e->relative.x;
     op.sourceY = iy + e->relative.y;
     op.area = need.intersect(e->relative.moved(ix, iy));
+    // Its opaque middle hides what lies beneath (a cell under its number, a ball under its label).
+    // Worth finding only where it may cover a whole area being repainted.
+    if (alpha == 255 && covers(op.area, walk))
+        op.opaque = e->raster->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
     walk.out->push_back(std::move(op));
 }
 
@@ -212,8 +232,11 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
                                 const std::vector<IntRect>& redo, const ColorTransform* colour,
                                 const DisplayObject* mask, RasterCache::Entry& e) {
     // Effects reach `pad` pixels: redoing them over a rectangle needs the drawing that far around it.
-    std::vector<IntRect> input;
-    for (const IntRect& r : redo) input.push_back(IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area));
+    const auto around = [&](const IntRect& r) { return IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area); };
+    // Where those overlap they are drawn once: translucent steps composited twice would darken.
+    DirtyRegion merged(area);
+    for (const IntRect& r : redo) merged.add(around(r));
+    const std::vector<IntRect>& input = merged.rects();
     Raster& drawn = e.content ? *e.content : *e.raster;
     e.raster->redrawn();
     std::vector<CompositeOp> inner;
@@ -226,8 +249,8 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     cairo_destroy(cr);
     Compositor::composite(drawn.surface(), area.x, area.y, inner, input, 0);
     if (e.content) {
-        for (std::size_t i = 0; i < redo.size(); ++i) {
-            const IntRect& in = input[i];
+        for (const IntRect& out : redo) {
+            const IntRect in = around(out);
             cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.w, in.h);
             cr = cairo_create(part);
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -238,7 +261,7 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             cr = cairo_create(e.raster->surface());
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             cairo_set_source_surface(cr, part, in.x - area.x, in.y - area.y);
-            cairo_rectangle(cr, redo[i].x - area.x, redo[i].y - area.y, redo[i].w, redo[i].h);
+            cairo_rectangle(cr, out.x - area.x, out.y - area.y, out.w, out.h);
             cairo_fill(cr);
             cairo_destroy(cr);
             cairo_surface_destroy(part);

@@ -72,6 +72,7 @@ private:
                      const std::vector<IntRect>& redo, const display::ColorTransform* colour,
                      const display::DisplayObject* mask, RasterCache::Entry& e);
     static bool meets(const IntRect& r, const Walk& walk);
+    static bool covers(const IntRect& r, const Walk& walk);
 
     RasterCache& cache_;
     SettledContainers* settled_;

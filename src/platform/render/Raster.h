@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/render/IntRect.h"
 
@@ -36,11 +38,15 @@ public:
     // Bumped whenever its pixels are drawn over in place.
     std::uint64_t generation() const { return generation_; }
     void redrawn() { ++generation_; }
+    // A rectangle of fully opaque pixels around the middle (empty when the middle is not opaque),
+    // worked out once for each generation: a step over it hides everything beneath.
+    IntRect opaqueInside();
 
 private:
     int width_ = 0, height_ = 0, stride_ = 0;
     bool owned_;
     std::uint64_t generation_ = 0;
+    std::optional<std::pair<std::uint64_t, IntRect>> opaque_;
     std::array<cairo_surface_t*, SLOTS> slots_{};
 };
 

@@ -41,14 +41,36 @@ void RasterCache::drop(std::uint64_t id, Kind kind) {
     entries_.erase(it);
 }
 
+RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative,
+                               bool antialias) {
+    const double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+    auto [begin, end] = looks_.equal_range(g.lookHash());
+    for (auto it = begin; it != end; ++it) {
+        const Look& l = it->second;
+        if (l.a != m.a || l.b != m.b || l.c != m.c || l.d != m.d || l.fx != fx || l.fy != fy ||
+            l.relative != relative || l.antialias != antialias || !(*l.drawing == g))
+            continue;
+        if (auto raster = l.raster.lock()) return raster;
+    }
+    return nullptr;
+}
+
+void RasterCache::addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative,
+                          bool antialias, const RasterPtr& raster) {
+    looks_.emplace(g.lookHash(), Look{g.snapshot(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx),
+                                      m.ty - std::floor(m.ty), relative, antialias, raster});
+}
+
 void RasterCache::trim(std::uint64_t frame) {
     auto drop = [this](auto it) {
         bytes_ -= bytesOf(it->second);
         return entries_.erase(it);
     };
-    if (frame % 64 == 0)
+    if (frame % 64 == 0) {
         for (auto it = entries_.begin(); it != entries_.end();)
             it = frame - it->second.lastUsed > MAX_IDLE_FRAMES ? drop(it) : std::next(it);
+        std::erase_if(looks_, [](const auto& kv) { return kv.second.raster.expired(); });
+    }
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, int>>> byAge;
     // The frame has been composited: what it used may go too when the bound needs it.
@@ -62,6 +84,7 @@ void RasterCache::trim(std::uint64_t frame) {
 
 void RasterCache::clear() {
     entries_.clear();
+    looks_.clear();
     bytes_ = 0;
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
+#include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 #include "platform/render/Raster.h"
 
@@ -40,6 +42,11 @@ public:
     Entry* peek(std::uint64_t id, Kind kind, std::uint64_t frame);
     Entry& store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame);
     void drop(std::uint64_t id, Kind kind);
+    // A raster some object drew of the same drawing, with the same linear part and sub-pixel
+    // offset of its matrix, cut to the same rectangle (null when none is kept).
+    RasterPtr findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias);
+    void addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
+                 const RasterPtr& raster);
     // After a frame: frees what was idle too long, then the least recently used while over budget.
     void trim(std::uint64_t frame);
     void clear();
@@ -59,6 +66,14 @@ private:
         }
     };
     std::unordered_map<std::pair<std::uint64_t, int>, Entry, KeyHash> entries_;
+    struct Look {
+        std::shared_ptr<const display::Graphics> drawing;
+        double a, b, c, d, fx, fy;
+        IntRect relative;
+        bool antialias;
+        std::weak_ptr<Raster> raster;  // alive while an entry holds it
+    };
+    std::unordered_multimap<std::size_t, Look> looks_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
 };

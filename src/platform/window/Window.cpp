@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "platform/display/KeyboardFocus.h"
 #include "platform/display/Mouse.h"
 
 namespace platform::window {
@@ -25,6 +26,8 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& t
         std::cerr << "[Window] - cannot open the window: " << SDL_GetError() << "\n";
         return nullptr;
     }
+    // Typed text reaches the stage's focused input field.
+    SDL_StartTextInput();
     w->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     w->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return w;
@@ -64,8 +67,11 @@ bool Window::pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double time
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                if (e.type == SDL_KEYDOWN)
+                    display::KeyboardFocus::keyDown(e.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : e.key.keysym.sym);
                 if (notices_.key) notices_.key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
                 break;
+            case SDL_TEXTINPUT: display::KeyboardFocus::typeText(e.text.text); break;
             case SDL_MOUSEWHEEL:
                 if (notices_.wheel && e.wheel.y != 0) notices_.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 break;

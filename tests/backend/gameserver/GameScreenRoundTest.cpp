@@ -239,7 +239,8 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
         // The summary popup pays the round's chips when it shows them.
         player->setChips(key, summaries.back().get("chips").toInt());
         if (!offline()) {
-            ASSERT_TRUE(pump([&] { return players->find(playerId)->chips == player->chips(); }, 2000))
+            // Booked on the ledger's thread, behind the database's other writers.
+            ASSERT_TRUE(pump([&] { return players->find(playerId)->chips == player->chips(); }))
                 << "client " << player->chips() << " server " << players->find(playerId)->chips;
         }
         ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; })) << "the next buy-card screen";

@@ -12,7 +12,8 @@ TEST(GameServerLoad, TwoHundredPlayersInOneRoomLoseNoMessage) {
     timings.callIntervalMs = 10;
     timings.startCountDownSeconds = 3;
     timings.countDownStepMs = 100;
-    auto server = startServer(timings);
+    // 1 to 4 cards each make 500: the round starts once every player's purchase is in.
+    auto server = startServer(timings, nullptr, 500, settingsWithMinCards(500));
     std::vector<std::unique_ptr<LoopbackPlayer>> players;
     std::vector<platform::net::gameserver::GameServerClient*> clients;
     for (int i = 0; i < kPlayers; ++i) {

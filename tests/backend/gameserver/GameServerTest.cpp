@@ -92,7 +92,11 @@ TEST(GameServer, JoinRepliesWithExtensionAndRoomThenJoinNoticeMasterDataAndState
 
 TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded) {
     auto ledger = std::make_shared<RecordingLedger>();
-    auto server = startServer(fastTimings(), ledger);
+    // The round waits for both players' cards; its calls leave the players time to claim however
+    // slowly they are scheduled.
+    auto timings = fastTimings();
+    timings.callIntervalMs = 20;
+    auto server = startServer(timings, ledger, 500, settingsWithMinCards(3));
     LoopbackPlayer alice(server->port(), "alice"), bob(server->port(), "bob"),
         watcher(server->port(), "watcher", false);
     std::vector<platform::net::gameserver::GameServerClient*> all{&alice.client, &bob.client, &watcher.client};
@@ -115,14 +119,24 @@ TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded) {
     EXPECT_EQ(watcher.count("rae19"), 0u);
     EXPECT_EQ(watcher.count("rae25"), 0u);
     EXPECT_EQ(watcher.called, alice.called);
-    EXPECT_GE(alice.count("rae12"), 1u);
-    // Every bingo reaches every user in the room.
-    EXPECT_EQ(watcher.count("rae23"), alice.count("rae23"));
-    EXPECT_GE(watcher.count("rae23"), 1u);
+    // Whoever completes a column first wins; every bingo reaches every user in the room.
+    std::size_t bingos = 0;
+    for (const auto* p : {&alice, &bob}) {
+        if (!p->count("rae12")) continue;
+        for (const auto& reply : p->received.at("rae12"))
+            bingos += reply.get("bingo").toInt() == 1 ? 1 : 0;
+    }
+    EXPECT_GE(bingos, 1u);
+    EXPECT_EQ(watcher.count("rae23"), bingos);
+    EXPECT_EQ(alice.count("rae23"), bingos);
     EXPECT_EQ(alice.last("rae07").get("count_down").toInt(), 0);
+    // The rewards are booked on the ledger's own thread; stopping the server books what is left.
+    server->stop();
     std::lock_guard lock(ledger->mutex);
     EXPECT_EQ(ledger->bought["alice"], 2);
+    EXPECT_EQ(ledger->bought["bob"], 1);
     EXPECT_TRUE(ledger->rewarded.count("alice"));
+    EXPECT_TRUE(ledger->rewarded.count("bob"));
     EXPECT_FALSE(ledger->rewarded.count("watcher"));
 }
 

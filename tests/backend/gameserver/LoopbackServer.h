@@ -74,6 +74,15 @@ inline std::string configFor(std::uint16_t port) {
            "</port><zone>bingo</zone><debug>false</debug></config>";
 }
 
+// The settings with room "1" starting its rounds only once that many cards are bought, so that
+// purchases made one after another land in one round however slowly they are booked.
+inline std::string settingsWithMinCards(int cards) {
+    std::string xml = kSettingsXml;
+    const std::string room = "sfs_id=\"bingo75\"";
+    xml.replace(xml.find(room), room.size(), room + " min_cards=\"" + std::to_string(cards) + "\"");
+    return xml;
+}
+
 inline backend::RoundTimings fastTimings() {
     backend::RoundTimings timings;
     timings.startCountDownSeconds = 2;
@@ -86,11 +95,12 @@ inline backend::RoundTimings fastTimings() {
 
 inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings timings = fastTimings(),
                                                         std::shared_ptr<backend::PlayerLedger> ledger = nullptr,
-                                                        int maxUsersPerRoom = 500) {
+                                                        int maxUsersPerRoom = 500,
+                                                        const std::string& settingsXml = kSettingsXml) {
     backend::GameServerOptions options;
     options.password = kZonePassword;
     options.signer = testSigner();
-    options.settingsXml = kSettingsXml;
+    options.settingsXml = settingsXml;
     options.timings = timings;
     options.ledger = std::move(ledger);
     options.seed = 7;

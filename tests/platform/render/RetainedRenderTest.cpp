@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -38,7 +39,17 @@ struct Difference {
 
 Difference compare(const BitmapData& a, const BitmapData& b) {
     Difference d;
-    for (int y = 0; y < a.height(); ++y)
+    cairo_surface_t* sa = a.surface();
+    cairo_surface_t* sb = b.surface();
+    cairo_surface_flush(sa);
+    cairo_surface_flush(sb);
+    const unsigned char* pa = cairo_image_surface_get_data(sa);
+    const unsigned char* pb = cairo_image_surface_get_data(sb);
+    const int strideA = cairo_image_surface_get_stride(sa), strideB = cairo_image_surface_get_stride(sb);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const std::uint32_t*>(pa + std::size_t(y) * strideA);
+        const auto* rowB = reinterpret_cast<const std::uint32_t*>(pb + std::size_t(y) * strideB);
+        if (std::memcmp(rowA, rowB, std::size_t(a.width()) * 4) == 0) continue;
         for (int x = 0; x < a.width(); ++x) {
             std::uint32_t p = a.getPixel32(x, y), q = b.getPixel32(x, y);
             for (int s = 0; s < 32; s += 8) {
@@ -46,6 +57,7 @@ Difference compare(const BitmapData& a, const BitmapData& b) {
                 if (delta > d.most) d = {delta, x, y};
             }
         }
+    }
     return d;
 }
 
@@ -53,7 +65,7 @@ Difference compare(const BitmapData& a, const BitmapData& b) {
 BitmapDataPtr fullRepaint(const Stage& stage, const platform::gpu::Stage* gpu) {
     FrameRenderer fresh(stage.stageWidth(), stage.stageHeight(), 1);
     fresh.renderFrame(stage, gpu, true);
-    return fresh.frame()->clone();
+    return fresh.frame();
 }
 
 // A scene with something of every kind the renderer treats apart, changed at random.
@@ -154,10 +166,21 @@ public:
             case 7: {
                 auto o = any(all);
                 if (!o) return "none";
-                switch (pick(4)) {
+                switch (pick(7)) {
                     case 0: o->setFilters({}); break;
                     case 1: o->setFilters({std::make_shared<GlowFilter>(0xFF00FF, 1, 8, 8, 2)}); break;
                     case 2: o->setFilters({std::make_shared<BlurFilter>(6, 6, 2)}); break;
+                    case 3: o->setFilters({std::make_shared<GlowFilter>(0x00FFFF, 1, 10, 10, 2, 2, true)}); break;
+                    case 4:
+                        o->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.8, 6, 6, 1, 1, true)});
+                        break;
+                    case 5: {
+                        ColorMatrixFilter::Values grey{};
+                        for (int row = 0; row < 3; ++row) grey[row * 5] = 0.3, grey[row * 5 + 1] = 0.59, grey[row * 5 + 2] = 0.11;
+                        grey[18] = 1;
+                        o->setFilters({std::make_shared<ColorMatrixFilter>(grey)});
+                        break;
+                    }
                     default: o->setFilters({std::make_shared<DropShadowFilter>(5, 45, 0x000000, 0.7, 4, 4)}); break;
                 }
                 return "filters";
@@ -296,24 +319,122 @@ private:
 
 // Every frame drawn retained, only where something changed and from kept rasters, matches the
 // frame a fresh renderer paints whole; on one thread and in parallel bands.
+// Sixty seeds of forty frames each; RETAINED_RENDER_SEEDS sets another count, for a wider sweep in
+// an optimised build (a thousand seeds passed when this was written).
 TEST(RetainedRender, RandomChangesDrawTheSameAsAFullRepaint) {
-    struct Case {
-        unsigned seed;
-        int threads;
-    };
-    for (Case c : {Case{1, 1}, Case{2, 4}, Case{3, 1}, Case{4, 3}, Case{5, 2}}) {
-        RandomScene scene(c.seed);
-        FrameRenderer retained(W, H, c.threads);
+    const char* wanted = std::getenv("RETAINED_RENDER_SEEDS");
+    const unsigned seeds = wanted ? static_cast<unsigned>(std::strtoul(wanted, nullptr, 10)) : 60;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        RandomScene scene(seed);
+        FrameRenderer retained(W, H, 1 + static_cast<int>(seed % 4));
         std::string history;
         for (int frame = 0; frame < 40; ++frame) {
-            int changes = 1 + static_cast<int>(c.seed * 7 + frame) % 4;
+            int changes = 1 + static_cast<int>(seed * 7 + frame) % 4;
             for (int i = 0; i < changes; ++i) history += scene.change() + ", ";
             history += "| ";
             retained.renderFrame(*scene.stage, nullptr);
             Difference d = compare(*retained.frame(), *fullRepaint(*scene.stage, nullptr));
-            ASSERT_EQ(d.most, 0) << "seed " << c.seed << " frame " << frame << " at " << d.x << "," << d.y
+            ASSERT_EQ(d.most, 0) << "seed " << seed << " frame " << frame << " at " << d.x << "," << d.y
                                  << " after: " << history;
         }
+    }
+}
+
+// Changes that once left stale pixels behind, each in the smallest scene that shows it: the frame
+// drawn retained after the change matches a full repaint.
+TEST(RetainedRender, ChangesThatOnceLeftStalePixels) {
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+        std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
+        std::shared_ptr<Shape> disc = std::make_shared<Shape>();
+        std::shared_ptr<Shape> spot = std::make_shared<Shape>();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> setUp, change;
+    };
+    auto translucent = [](Scene& s) {
+        // Translucent overlapping parts round differently when drawn as one raster.
+        for (int i = 0; i < 3; ++i) {
+            auto part = std::make_shared<Shape>();
+            part->graphics().beginFill(0x2080F0 + i * 0x300000, 0.55);
+            part->graphics().drawCircle(30 + i * 18, 30, 26);
+            s.panel->addChild(part);
+        }
+        s.panel->setX(60);
+        s.panel->setY(50);
+        s.stage->addChild(s.panel);
+    };
+    const Case cases[] = {
+        {"cacheAsBitmap switched on", translucent, [](Scene& s) { s.panel->setCacheAsBitmap(true); }},
+        {"cacheAsBitmap switched off",
+         [&](Scene& s) {
+             translucent(s);
+             s.panel->setCacheAsBitmap(true);
+         },
+         [](Scene& s) { s.panel->setCacheAsBitmap(false); }},
+        {"the object a shape masks is removed and freed",
+         [](Scene& s) {
+             s.disc->graphics().beginFill(0x00C000);
+             s.disc->graphics().drawCircle(40, 40, 30);
+             s.disc->setX(200);
+             s.disc->setY(120);
+             s.stage->addChild(s.disc);
+             s.spot->graphics().beginFill(0xC00000);
+             s.spot->graphics().drawRect(0, 0, 120, 120);
+             s.spot->setX(20);
+             s.spot->setY(20);
+             s.spot->setMask(s.disc);
+             s.stage->addChild(s.spot);
+         },
+         [](Scene& s) {
+             s.stage->removeChild(s.spot);
+             s.spot.reset();
+         }},
+        {"a part added grows a container with an inner glow",
+         [](Scene& s) {
+             s.disc->graphics().beginFill(0x2040A0);
+             s.disc->graphics().drawRect(0, 0, 60, 40);
+             s.panel->addChild(s.disc);
+             s.panel->setFilters({std::make_shared<GlowFilter>(0x00FFFF, 1, 10, 10, 2, 2, true)});
+             s.panel->setX(50);
+             s.panel->setY(50);
+             s.stage->addChild(s.panel);
+         },
+         [](Scene& s) {
+             s.spot->graphics().beginFill(0x2040A0);
+             s.spot->graphics().drawRect(0, 0, 10, 10);
+             s.spot->setX(150);
+             s.spot->setY(120);
+             s.panel->addChild(s.spot);
+         }},
+        {"a part moves inside a container with an inner shadow",
+         [](Scene& s) {
+             auto back = std::make_shared<Shape>();
+             back->graphics().beginFill(0x40A0F0);
+             back->graphics().drawRoundRect(0, 0, 160, 100, 20);
+             s.panel->addChild(back);
+             s.disc->graphics().beginFill(0xFFFFFF);
+             s.disc->graphics().drawCircle(0, 0, 4);
+             s.disc->setX(80);
+             s.disc->setY(50);
+             s.panel->addChild(s.disc);
+             s.panel->setFilters({std::make_shared<DropShadowFilter>(6, 45, 0x000000, 1, 12, 12, 2, 2, true)});
+             s.panel->setX(40);
+             s.panel->setY(40);
+             s.stage->addChild(s.panel);
+         },
+         [](Scene& s) { s.disc->setY(53); }},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        c.setUp(scene);
+        FrameRenderer renderer(W, H, 1);
+        renderer.renderFrame(*scene.stage, nullptr);
+        c.change(scene);
+        EXPECT_TRUE(renderer.renderFrame(*scene.stage, nullptr)) << c.what;
+        Difference d = compare(*renderer.frame(), *fullRepaint(*scene.stage, nullptr));
+        EXPECT_EQ(d.most, 0) << c.what << " at " << d.x << "," << d.y;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/commands/room/RoomClasses.h"
+#include "bingo/core/view/BingoViewPort.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/events/BingoUIEvent.h"
@@ -13,6 +14,10 @@
 #include "bingo/events/RecoEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
+#include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/view/popups/PopupGameSummary.h"
+#include "bingo/view/room/buycard/BuyCardView.h"
+#include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeGameSummaryVO.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
@@ -22,6 +27,7 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/data/LocalSavedData.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/services/sfs/SmartFoxConnector.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -131,7 +137,11 @@ void CmdGmGameSummary::afterBanner() {
     }
     dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_GAME_SUMMARY, record));
 
-    if (firstRound) tutorialRecord("Tut.7. Game Summary");
+    if (firstRound) {
+        tutorialRecord("Tut.7. Game Summary");
+        TutorialService::gameSummaryDone = true;
+        if (summary->chest() > 0) addSummaryStep();
+    }
     if (level < 3) {
         if (auto store = getInjectedInstance<core::LocalSavedData>()) {
             auto data = store->data();
@@ -163,6 +173,12 @@ void CmdGmGameSummary::summaryClosed() {
     auto viral = Value::object();
     viral.set("roomId", _model->xmlId());
     dispatch(std::make_shared<BingoViralEvent>("18", viral));
+    if (player->xp() > 1 && player->level() == 1 && TutorialService::gameSummaryDone) {
+        tutorialRecord("Tut.7.1. CollectionPopup Opened");
+        TutorialService::gameSummaryDone = false;
+        if (auto store = getInjectedInstance<core::LocalSavedData>(); store && !store->data().has("showArrow"))
+            store->data().set("showArrow", 1);
+    }
     auto popup = std::make_shared<PopupVOCollection>(_model->id());
     const Value items = _reply.get("coll_itms");
     for (const auto& item : items.keys()) popup->recentlyAddedItems.set(item, items.get(item));
@@ -198,7 +214,21 @@ void CmdGmGameSummary::keysOffer() {
 
 void CmdGmGameSummary::end() {
     if (_ratingValue == 1 && _ranks) dispatch(std::make_shared<RecoEvent>(RecoEvent::ASK_RATING));
+    const auto player = getInjectedInstance<BingoPlayer>();
+    if (player && player->level() == 1) BuyCardView::SHOWBUYCARDTOOLTIP = true;
     release();
+}
+
+// The key hint over the first summary's chest, on the top-most layer; a tap ends it.
+void CmdGmGameSummary::addSummaryStep() {
+    auto viewport = getInjectedInstance<BingoViewPort>();
+    if (!viewport) return;
+    // The popup is still queued: the hole goes where it will show its one chest.
+    auto step = TutorialStep::create(TutorialStep::STEP_9_GAME_SUMMARY,
+                                     TutorialStep::aimedAt(PopupGameSummary::loneChestArea(
+                                         getInjectedInstance<core::AssetsClassPool>())));
+    viewport->topMostContainer()->addChild(step);
+    step->start();
 }
 
 void CmdGmGameSummary::tutorialRecord(const std::string& step) {

@@ -23,6 +23,7 @@ private:
     void summaryClosed();
     void keysOffer();
     void end();
+    void addSummaryStep();
     void tutorialRecord(const std::string& step);
     bool hasItems() const;
 

@@ -76,6 +76,12 @@ void OfflineBingoSFSManager::onTick(double clientTime) {
     }
 }
 
+void OfflineBingoSFSManager::onTutorialUserAction() {
+    if (_game) {
+        _game->tutorialUserAction();
+    }
+}
+
 void OfflineBingoSFSManager::cleanUp() { dropGame(); }
 
 }  // namespace bingo

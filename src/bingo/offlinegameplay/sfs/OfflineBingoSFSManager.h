@@ -41,6 +41,8 @@ public:
     void onUserBackToLobby();
     // GameTimerEvent.TIMER.
     void onTick(double clientTime);
+    // TutorialEvent.USER_ACTION.
+    void onTutorialUserAction();
 
     void cleanUp();
 

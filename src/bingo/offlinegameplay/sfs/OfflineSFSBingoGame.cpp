@@ -125,7 +125,7 @@ void OfflineSFSBingoGame::buyCards(const platform::Value& request, bool reportPu
 void OfflineSFSBingoGame::startTicks() { _ticking = true; }
 
 void OfflineSFSBingoGame::onGameTimer(double clientTime) {
-    if (_cleaned) {
+    if (_cleaned || holding(clientTime)) {
         return;
     }
     if (_ticking) {
@@ -288,6 +288,8 @@ void OfflineSFSBingoGame::generateNumbersToCall() {
 std::vector<int> OfflineSFSBingoGame::replaceCallingOrder(std::vector<int> order) { return order; }
 
 void OfflineSFSBingoGame::afterNumberCalled() {}
+
+bool OfflineSFSBingoGame::holding(double) { return false; }
 
 bool OfflineSFSBingoGame::canEnd() const {
     return _numberCallingCurrIndex >= static_cast<int>(_numberCallingSource.size()) ||

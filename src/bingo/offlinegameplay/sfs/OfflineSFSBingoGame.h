@@ -52,6 +52,9 @@ public:
     // One game-timer tick: the round's own step, then the bots'.
     void onGameTimer(double clientTime);
 
+    // The tutorial's user action: a daub or bingo step has passed. Only the tutorial round cares.
+    virtual void tutorialUserAction() {}
+
     int incrementDaubCounter();
     void useBooster();
     void callBingo(const std::string& userId, const std::string& userName, const std::string& netUserId, int rank,
@@ -89,6 +92,8 @@ protected:
     virtual std::vector<int> replaceCallingOrder(std::vector<int> order);
     // After a number was called and stored.
     virtual void afterNumberCalled();
+    // True while the round waits for the player: its ticks, and its bots', do nothing.
+    virtual bool holding(double clientTime);
 
 private:
     void tick(double clientTime);

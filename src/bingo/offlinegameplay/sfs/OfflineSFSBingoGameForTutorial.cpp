@@ -14,6 +14,24 @@ const std::vector<int>& OfflineSFSBingoGameForTutorial::TUTORIAL_NUMBERS() {
 
 std::vector<int> OfflineSFSBingoGameForTutorial::replaceCallingOrder(std::vector<int>) { return TUTORIAL_NUMBERS(); }
 
-void OfflineSFSBingoGameForTutorial::afterNumberCalled() { host().runTutorialHints(*this); }
+// The tutorial follows calls 1 to 5 with its steps (the special-room one stops at the 4th), each
+// ending in a user action; a player who has already won needs no more waiting.
+void OfflineSFSBingoGameForTutorial::afterNumberCalled() {
+    const auto calls = state().numberCallingHistory.size();
+    if (state().userBingosCount > 0) {
+        _waitingForUserAction = false;
+    } else if (calls <= 3 || (calls <= 5 && !host().tutorialSpecialRoomMode())) {
+        _waitingForUserAction = true;
+        _holdSince = host().clientTime();
+    }
+    host().runTutorialHints(*this);
+}
+
+bool OfflineSFSBingoGameForTutorial::holding(double clientTime) {
+    if (_waitingForUserAction && (state().userBingosCount > 0 || clientTime - _holdSince >= HOLD_LIMIT_MS)) {
+        _waitingForUserAction = false;
+    }
+    return _waitingForUserAction;
+}
 
 }  // namespace bingo

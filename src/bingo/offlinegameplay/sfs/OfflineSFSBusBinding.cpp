@@ -2,6 +2,7 @@
 
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/LoggerEvent.h"
+#include "bingo/events/TutorialEvent.h"
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSEvent.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
@@ -23,6 +24,7 @@ OfflineSFSBusBinding::OfflineSFSBusBinding(std::shared_ptr<platform::events::Eve
     _listeners.add(bus, BingoUIEvent::ACTION_COMPLETE_ROOM_ENTER,
                    [m](platform::events::Event&) { m->onRoomEnterComplete(); });
     _listeners.add(bus, BingoUIEvent::USER_BACK_TO_LOBBY, [m](platform::events::Event&) { m->onUserBackToLobby(); });
+    _listeners.add(bus, TutorialEvent::USER_ACTION, [m](platform::events::Event&) { m->onTutorialUserAction(); });
     _listeners.add(bus, core::BusListeners::TIMER_TICK,
                    [m, clock = std::move(clientTime)](platform::events::Event&) { m->onTick(clock()); });
 }

@@ -13,9 +13,9 @@ namespace bingo {
 class OfflineBingoSFSManager;
 
 // Joins the local game server to the context bus. The connector's diverted requests and lobby
-// moves, the round's end, the end of a room entry, the in-room lobby button and the game
-// timer's tick reach the manager; what the server says goes out as the connector's local
-// responses, as requests to the real game server and as the round's end.
+// moves, the round's end, the end of a room entry, the in-room lobby button, the tutorial's user
+// actions and the game timer's tick reach the manager; what the server says goes out as the
+// connector's local responses, as requests to the real game server and as the round's end.
 class OfflineSFSBusBinding {
 public:
     using Clock = std::function<double()>;

@@ -1,5 +1,6 @@
 #include "bingo/services/tutorial/TutorialService.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "bingo/core/view/BingoViewPort.h"
@@ -9,6 +10,8 @@
 #include "bingo/events/TutorialEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
+#include "bingo/view/room/RoomView.h"
+#include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/utils/Utilities.h"
@@ -55,7 +58,18 @@ void TutorialService::lobbyReady() {
 void TutorialService::buyCardScreenShown() {
     const bool brandNew = _player && _player->xp() == 1;
     dropListener(_buyCardListener);
-    if (brandNew) createAndAdd(S::STEP_1_BUY_CARD);
+    if (brandNew) createAndAdd(S::STEP_1_BUY_CARD, oneCardSlotAim());
+}
+
+// The step's hole goes round the buy-card screen's one-card slot where it stands on the stage.
+Value TutorialService::oneCardSlotAim() const {
+    auto injector = this->injector();
+    auto viewport = getInjectedInstance<BingoViewPort>();
+    if (!injector || !viewport || !injector->hasMapping<RoomView>()) return Value(nullptr);
+    auto room = getInjectedInstance<RoomView>();
+    auto screen = room ? std::dynamic_pointer_cast<BuyCardView>(room->buyCardView()) : nullptr;
+    auto slot = screen ? screen->cardSlot(1) : nullptr;
+    return slot ? TutorialStep::aimedAt(*slot, *viewport->gameOverlay()) : Value(nullptr);
 }
 
 bool TutorialService::firstCardHasBingo() const {
@@ -73,7 +87,15 @@ void TutorialService::numberCalled(const Value& data) {
         createAndAdd(S::STEP_2_NUMBER_CALLING);
         return;
     }
-    if (n < 2 || n > 5 || (IS_SPL_ROOM_MODE && n == 5)) return;
+    if (n > 5 || (IS_SPL_ROOM_MODE && n == 5)) {
+        // The steps' own bingo tests stop at the 5th number, but the tutorial card completes its
+        // first line later in an ordinary room: each further number of the first round tests
+        // again, so that the bingo step comes with the card's first bingo.
+        if (!gameSummaryDone && std::find(_started.begin(), _started.end(), S::STEP_5_BINGO) == _started.end())
+            armBingoTest();
+        return;
+    }
+    if (n < 2) return;
     bool bingo = false;
     try {
         bingo = firstCardHasBingo();

@@ -47,6 +47,7 @@ private:
     void createNextStep();
     void lobbyReady();
     void buyCardScreenShown();
+    platform::Value oneCardSlotAim() const;
     void numberCalled(const platform::Value& data);
     void meterChanged();
     void checkForBingo();

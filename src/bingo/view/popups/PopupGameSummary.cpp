@@ -12,6 +12,7 @@
 #include "core/utils/UIUtils.h"
 #include "core/utils/Utilities.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/TweenTarget.h"
@@ -42,8 +43,7 @@ double layout(unsigned index) {
 }  // namespace
 
 PopupGameSummary::PopupGameSummary() {
-    auto env = core::GameEnvironment::current();
-    scalePopup(env && env->getBool("isAIRBuild") ? 0.95 : 0.8);
+    scalePopup(popupScale());
     _count.set("n", 0);
 }
 
@@ -133,6 +133,28 @@ void PopupGameSummary::sendToContext(const std::shared_ptr<platform::events::Eve
     } else if (auto bus = _bus.lock()) {
         bus->dispatchEvent(event);
     }
+}
+
+double PopupGameSummary::popupScale() {
+    auto env = core::GameEnvironment::current();
+    return env && env->getBool("isAIRBuild") ? 0.95 : 0.8;
+}
+
+platform::display::Rectangle PopupGameSummary::loneChestArea(const std::shared_ptr<core::AssetsClassPool>& pool) {
+    auto chest = std::make_shared<ChestAnim>(pool ? pool->getAsset("popupGameSummaryChest") : nullptr);
+    const double dx = layout(2), dy = layout(3);
+    chest->setX(layout(0) + 0.3 * dx);
+    chest->setY(layout(1) + 0.5 * dy);
+    chest->setScale(1.7);
+    auto holder = std::make_shared<platform::display::Sprite>();
+    holder->addChild(chest);
+    const auto area = chest->getBounds(holder.get());
+    chest->cleanUp();
+    // The popup stands scaled about the screen's centre, as scalePopup leaves it.
+    const double scale = popupScale();
+    const auto size = UILayout::getPos(UILayoutKeys::RESOLUTION).value_or(platform::display::Point{1024, 768});
+    return {size.x * (1 - scale) * 0.5 + area.x * scale, size.y * (1 - scale) * 0.5 + area.y * scale, area.width * scale,
+            area.height * scale};
 }
 
 void PopupGameSummary::addChests(bool autoOpen) {

@@ -9,6 +9,7 @@
 #include "bingo/view/popups/BingoPopup.h"
 #include "bingo/view/popups/ChestAnim.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/tween/Tween.h"
 
@@ -24,6 +25,10 @@ class PopupGameSummary : public BingoPopup {
 public:
     static constexpr const char* GAME_SUMMARY_CLOSE = "PopupGameSummary.gameSummaryClose";
     static constexpr int BATCH_SIZE = 3;
+    // Where a round's only chest shows, in the units of the popup layer.
+    static platform::display::Rectangle loneChestArea(const std::shared_ptr<core::AssetsClassPool>& pool);
+    // The popup's scale on the screen: a little larger on the device.
+    static double popupScale();
 
     PopupGameSummary();
     ~PopupGameSummary() override;

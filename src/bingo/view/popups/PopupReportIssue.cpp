@@ -8,6 +8,7 @@
 #include "core/utils/UIUtils.h"
 #include "core/utils/Utilities.h"
 #include "core/view/ViewPort.h"
+#include "platform/display/KeyboardFocus.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -38,6 +39,7 @@ void PopupReportIssue::initAfterMediator() {
     setText(part<TextField>(_display, "userIdTxt"), root.get("user_id").isNullish() ? "" : root.get("user_id").toString());
     _input = part<TextField>(_display, "bodyTxt");
     if (_input) {
+        platform::display::KeyboardFocus::makeInput(_input);
         _inputListeners.push_back(_input->addEventListener(FOCUS_IN, [this](platform::events::Event&) { focusChanged(true); }));
         _inputListeners.push_back(_input->addEventListener(FOCUS_OUT, [this](platform::events::Event&) { focusChanged(false); }));
         _inputListeners.push_back(_input->addEventListener(CHANGE, [this](platform::events::Event&) { inputChanged(); }));

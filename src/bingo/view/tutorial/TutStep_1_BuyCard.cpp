@@ -12,9 +12,11 @@ TutStep_1_BuyCard::TutStep_1_BuyCard() { _loggerName = "Tut.2. BuyCard_pop room"
 
 void TutStep_1_BuyCard::start() {
     TutorialStep::start();
-    addFocusRect(98, 334, 200, 243);
-    addMsg(513, 618, 830, "Click on the card to buy and start the game", 1);
-    addArrow(198, 324, Arrow::DIR_BOTTOM);
+    // The one-card slot, where the buy-card screen stands; the message below it.
+    const auto slot = hole(98, 334, 200, 243);
+    addFocusRect(slot.x, slot.y, slot.width, slot.height);
+    addMsg(513, slot.y + slot.height + 41, 830, "Click on the card to buy and start the game", 1);
+    addArrow(slot.x + slot.width / 2, slot.y - 10, Arrow::DIR_BOTTOM);
     addContextEventListener(core::SmartFoxConnectorEvent::BUY_CARD,
                             [this](platform::events::Event&) { stepEndEventListener(); });
 }

@@ -9,9 +9,11 @@ namespace bingo {
 
 void TutStep_8_BuyCard2::start() {
     TutorialStep::start();
-    addFocusRect(305, 334, 200, 243);
-    addMsg(513, 618, 830, "Click on the card to buy and start the game", 1);
-    addArrow(405, 324, Arrow::DIR_BOTTOM);
+    // The two-card slot, where the buy-card screen stands; the message below it.
+    const auto slot = hole(305, 334, 200, 243);
+    addFocusRect(slot.x, slot.y, slot.width, slot.height);
+    addMsg(513, slot.y + slot.height + 41, 830, "Click on the card to buy and start the game", 1);
+    addArrow(slot.x + slot.width / 2, slot.y - 10, Arrow::DIR_BOTTOM);
 }
 
 }  // namespace bingo

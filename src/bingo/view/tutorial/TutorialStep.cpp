@@ -91,6 +91,31 @@ void TutorialStep::addMsg(double x, double y, double width, const std::string& t
     addChild(_msg);
 }
 
+platform::Value TutorialStep::aimedAt(const platform::display::DisplayObject& target,
+                                      const platform::display::DisplayObject& layer) {
+    return aimedAt(target.getBounds(&layer));
+}
+
+platform::Value TutorialStep::aimedAt(const platform::display::Rectangle& bounds) {
+    const double s = tutorialScale();
+    auto hole = platform::Value::object();
+    hole.set("x", bounds.x / s);
+    hole.set("y", bounds.y / s);
+    hole.set("width", bounds.width / s);
+    hole.set("height", bounds.height / s);
+    auto params = platform::Value::object();
+    params.set("hole", hole);
+    return params;
+}
+
+platform::display::Rectangle TutorialStep::hole(double x, double y, double width, double height) const {
+    const platform::Value aimed = _params.isObject() ? _params.get("hole") : platform::Value();
+    if (!aimed.isObject() || aimed.get("width").toNumber() <= 0 || aimed.get("height").toNumber() <= 0)
+        return {x, y, width, height};
+    return {aimed.get("x").toNumber(), aimed.get("y").toNumber(), aimed.get("width").toNumber(),
+            aimed.get("height").toNumber()};
+}
+
 void TutorialStep::addFocusRect(double x, double y, double width, double height) {
     if (_focus) _focus->cleanUp();
     _focus = std::make_shared<FocusLayer>(x, y, width, height);

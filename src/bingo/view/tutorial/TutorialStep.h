@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bingo/core/view/BingoView.h"
+#include "platform/display/Rectangle.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/value/Value.h"
 
@@ -45,6 +46,12 @@ public:
     static std::shared_ptr<TutorialStep> create(int id, const platform::Value& params = platform::Value(nullptr));
     // Maps the step classes of ids 1 to 10 to their mediator.
     static void mapMediators(platform::mvc::MediatorMap& mediatorMap);
+    // The params that aim a step's hole at the target as it stands in the layer the step goes on:
+    // {"hole": {x, y, width, height}} in base units. Steps 3, 11 and 12 take them.
+    static platform::Value aimedAt(const platform::display::DisplayObject& target,
+                                   const platform::display::DisplayObject& layer);
+    // The same for an area given in the layer's units.
+    static platform::Value aimedAt(const platform::display::Rectangle& area);
 
     TutorialStep();
 
@@ -80,6 +87,8 @@ protected:
     void after(double seconds, std::function<void()> fn);
     // Sends an event on the context bus, when the step has one.
     void sendOnBus(const std::shared_ptr<platform::events::Event>& event);
+    // The hole the params aim at, else the given one (base units).
+    platform::display::Rectangle hole(double x, double y, double width, double height) const;
 
     int _type = 0;
     platform::Value _params = platform::Value(nullptr);

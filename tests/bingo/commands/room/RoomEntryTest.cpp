@@ -10,8 +10,14 @@
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/support/RoomFixture.h"
+#include "bingo/core/view/BingoViewPort.h"
+#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/room/RoomMediator.h"
+#include "bingo/view/room/buycard/BuyCardView.h"
+#include "bingo/view/tutorial/FocusLayer.h"
+#include "bingo/view/tutorial/TutorialStep.h"
+#include "platform/display/MouseEvent.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
@@ -270,6 +276,47 @@ TEST_F(RoomEntryTest, TheRoundEndsInOrderAndOpensTheNextBuyCardScreen) {
     EXPECT_EQ(trailCount("RecoEvent.askRating"), 0u);
     offer->callback.call({Value(-1)});
     EXPECT_EQ(trailCount("RecoEvent.askRating"), 1u);
+}
+
+// A brand-new player's first summary: the tutorial sees it, the key hint goes over the chest on
+// the top-most layer and a tap ends it; the end of the sequence lets the buy-card screen show
+// its waiting hint.
+TEST_F(RoomEntryTest, TheFirstRoundsSummaryPutsUpTheKeyHintAndLetsTheNextBuyCardHintShow) {
+    auto viewport = BingoViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 1024, 768),
+                                          platform::display::Rectangle(0, 0, 1024, 768), false);
+    injector().mapValue(viewport);
+    struct Case { int chests; bool hint; };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.chests);
+        player->initData(key, parse(R"({"user_info": {"name": "New", "xp": 1, "level": 1, "keys": 2}, "soloBingo": {}})"));
+        TutorialService::gameSummaryDone = false;
+        BuyCardView::SHOWBUYCARDTOOLTIP = false;
+        joins.clear();
+        enterAndJoin("room_1_card4");
+        joinRound(kJoinReply);
+        popups.clear();
+        reply(core::BingoSFSEvent::GAME_SUMMARY, R"({"chips": 40, "coins": 2, "xp": 12, "chest": )" +
+                                                     std::to_string(c.chests) + "}");
+        host.advance(1800);
+        EXPECT_TRUE(TutorialService::gameSummaryDone);
+        auto* layer = viewport->topMostContainer().get();
+        std::shared_ptr<TutorialStep> hint;
+        for (std::size_t i = 0; i < layer->numChildren(); ++i)
+            if (auto step = std::dynamic_pointer_cast<TutorialStep>(layer->getChildAt(i))) hint = step;
+        ASSERT_EQ(static_cast<bool>(hint), c.hint);
+        if (hint) {
+            EXPECT_EQ(hint->type(), TutorialStep::STEP_9_GAME_SUMMARY);
+            hint->focusLayer()->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+            EXPECT_TRUE(hint->cleaned());
+            EXPECT_FALSE(hint->parent());
+        }
+        ASSERT_FALSE(popups.empty());
+        EXPECT_FALSE(BuyCardView::SHOWBUYCARDTOOLTIP);
+        popups[0]->vo->closeCallback()();
+        EXPECT_TRUE(BuyCardView::SHOWBUYCARDTOOLTIP) << "a level-1 player's sequence has ended";
+    }
+    TutorialService::gameSummaryDone = false;
+    BuyCardView::SHOWBUYCARDTOOLTIP = false;
 }
 
 TEST_F(RoomEntryTest, WithoutARoomViewTheRoundEndSkipsTheBannerAndStillOpensTheNextBuyCardScreen) {

@@ -89,6 +89,50 @@ TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
     EXPECT_EQ(disk.stores.count("offlineGameState"), 0u);
 }
 
+// The round waits after the calls the tutorial walks through: the next number comes only with
+// the tutorial's user action, or after the hold's limit when no tutorial answers.
+TEST(OfflineTutorialRound, EarlyCallsHoldUntilTheTutorialsUserAction) {
+    struct Case { bool special; std::size_t heldCalls; };
+    for (const Case c : {Case{false, 5}, Case{true, 3}}) {
+        SCOPED_TRACE(c.special ? "special-room tutorial" : "ordinary room");
+        test::OfflineDisk disk;
+        auto host = newPlayer(disk, "1");
+        host->specialRoomTutorial = c.special;
+        buyOne(*host);
+        auto calls = [&] { return host->toClient("rae05").size(); };
+        for (int i = 0; i < 1000 && calls() == 0; ++i) host->advance(40);
+        auto* round = dynamic_cast<OfflineSFSBingoGameForTutorial*>(host->manager.game());
+        ASSERT_NE(round, nullptr);
+        for (std::size_t call = 1; call <= c.heldCalls; ++call) {
+            ASSERT_EQ(calls(), call);
+            EXPECT_TRUE(round->waitingForUserAction()) << "call " << call;
+            host->advance(OfflineSFSBingoGameForTutorial::HOLD_LIMIT_MS - 200);
+            EXPECT_EQ(calls(), call) << "nothing is called while the tutorial shows call " << call;
+            host->manager.onTutorialUserAction();
+            host->advance(40);
+            EXPECT_EQ(calls(), call + 1) << "the overdue number follows the user action at once";
+        }
+        // Past the tutorial's calls the round keeps its pace.
+        EXPECT_FALSE(round->waitingForUserAction());
+        host->advance(OfflineSFSBingoGame::NUMBER_CALLING_DELAY + 40);
+        EXPECT_EQ(calls(), c.heldCalls + 2);
+        EXPECT_FALSE(round->waitingForUserAction());
+    }
+}
+
+TEST(OfflineTutorialRound, AHoldNobodyReleasesEndsAfterItsLimit) {
+    test::OfflineDisk disk;
+    auto host = newPlayer(disk, "1");
+    buyOne(*host);
+    for (int i = 0; i < 1000 && host->toClient("rae05").empty(); ++i) host->advance(40);
+    const double first = host->toClient("rae05").at(0).time;
+    for (int i = 0; i < 1000 && host->toClient("rae05").size() < 2; ++i) host->advance(40);
+    const auto numbers = host->toClient("rae05");
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_GE(numbers[1].time - first, OfflineSFSBingoGameForTutorial::HOLD_LIMIT_MS);
+    EXPECT_LE(numbers[1].time - first, OfflineSFSBingoGameForTutorial::HOLD_LIMIT_MS + 80);
+}
+
 TEST(OfflineTutorialRound, ValentineRoomCallsTheRendezvousOrder) {
     test::OfflineDisk disk;
     auto host = newPlayer(disk, "11");

@@ -13,6 +13,7 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/TutorialEvent.h"
 #include "bingo/models/room/RoomModel.h"
+#include "bingo/models/room/card/CardRecord.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBusBinding.h"
 #include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/support/GeneralPopupsContext.h"
@@ -22,8 +23,10 @@
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
 #include "core/mvc/BusListeners.h"
+#include "core/utils/Utilities.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
+#include "platform/value/Json.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"
@@ -83,7 +86,12 @@ protected:
         bus->addEventListener(core::BingoSFSEvent::JOIN_GAME, [this](platform::events::Event& e) {
             const Value cards = static_cast<core::GameEvent&>(e).eventData()->data().get("cards");
             for (unsigned i = 0; cards.has(std::to_string(i)); ++i) {
-                room->addCard(nsModelSetterKey(), i, cards.get(std::to_string(i)));
+                // As the join command builds it: the server's flat numbers in columns.
+                Value record = core::Utilities::cloneObj(cards.get(std::to_string(i)));
+                record.set("total_rows", room->numRows());
+                record.set("total_cols", room->numCols());
+                record.set("card_nums", CardRecord::toColumns(record.get("card_nums"), room->numCols(), room->numRows()));
+                room->addCard(nsModelSetterKey(), i, record);
                 for (const auto& b : cards.get(std::to_string(i)).get("all_booster").elements())
                     if (b.get("id").toInt() == 3 || b.get("id").toInt() == 8) mark(i, b.get("pos").toInt());
             }
@@ -102,6 +110,7 @@ protected:
             }
         });
         bus->addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [this](platform::events::Event& e) {
+            stepAtCall.push_back(current());
             room->setNewNumberCall(nsModelSetterKey(), static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt());
         });
         bus->addEventListener(TutorialEvent::USER_ACTION, [this](platform::events::Event& e) {
@@ -159,6 +168,8 @@ protected:
     std::shared_ptr<TutorialService> service;
     std::vector<Value> heldBingo;
     std::vector<std::string> actions;
+    // The step up when each number came, before the service heard it.
+    std::vector<int> stepAtCall;
 };
 
 TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
@@ -187,12 +198,26 @@ TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     const auto& started = service->startedSteps();
     std::string list;
     for (int id : started) list += std::to_string(id) + " ";
-    ASSERT_GE(started.size(), 4u) << list;
+    ASSERT_GE(started.size(), 6u) << list;
     EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 5), (std::vector<int>{2, 3, 4, 9, 5})) << list;
     EXPECT_NE(std::find(started.begin(), started.end(), TutorialStep::STEP_4_BOOSTER_USE), started.end())
         << "the meter's booster: " << list;
     EXPECT_NE(std::find(started.begin(), started.end(), TutorialStep::STEP_3_FURTHER_DAUBS), started.end()) << list;
-    EXPECT_NE(std::find(actions.begin(), actions.end(), TutorialEvent::ACTION_DAUB), actions.end());
+    std::string trace;
+    for (const auto& m : server->client)
+        if (m.code == "rae05" || m.code == "rae11" || m.code == "rae14" || m.code == "rae12" || m.code == "rae25")
+            trace += std::to_string(static_cast<int>(m.time)) + " " + m.code + " " + platform::Json::stringify(m.data) + "\n";
+    EXPECT_EQ(started.back(), TutorialStep::STEP_5_BINGO) << "the bingo step comes last: " << list << "\n" << trace;
+    EXPECT_EQ(std::count(started.begin(), started.end(), TutorialStep::STEP_5_BINGO), 1) << list;
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), TutorialEvent::ACTION_BINGO), 1);
+    EXPECT_GE(std::count(actions.begin(), actions.end(), TutorialEvent::ACTION_DAUB), 5);
+    // The round waits for each daub step: until the meter's booster cuts in, the next number
+    // comes only once the step of the one before has ended on its own.
+    ASSERT_GE(stepAtCall.size(), 5u);
+    for (std::size_t call = 1; call < 4; ++call) EXPECT_EQ(stepAtCall[call], 0) << "call " << call + 1;
+    const auto claims = server->toClient("rae12");
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.front().data.get("bingo").toInt(), 1) << "the claim during the bingo step was a bingo";
     EXPECT_EQ(current(), 0) << "every step has ended";
 }
 

@@ -88,6 +88,14 @@ protected:
         dispatch(std::make_shared<core::BingoSFSEvent>(core::BingoSFSEvent::NUMBER_DRAW,
                                                        std::make_shared<core::EventDataVO>(data)));
     }
+    // Numbers 1 to 5, each with time for its steps to end.
+    void pastTheDaubSteps() {
+        for (int n : {1, 2, 3, 4, 5}) {
+            number(n);
+            host.advance(5100);
+        }
+        ASSERT_EQ(current(), 0);
+    }
     void toTheRound() {
         dispatch(std::make_shared<core::GameEvent>(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER));
         dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_1_card4")));
@@ -202,6 +210,39 @@ TEST_F(TutorialServiceTest, BingoStepWaitsForTheClaimAndStallsAreReportedThreeTi
     host.advance(7000);
     host.advance(30000);
     EXPECT_EQ(heardCount("error"), 3u) << "13, 20 and 27 s after the bingo step";
+}
+
+// The tutorial card completes its first line after the 5th number in an ordinary room: the
+// first round's later numbers test for it, and the bingo step comes once, with the first bingo.
+TEST_F(TutorialServiceTest, LaterNumbersOfTheFirstRoundBringTheBingoStepOnce) {
+    enterRoom();
+    toTheRound();
+    pastTheDaubSteps();
+    number(6);
+    host.advance(200);
+    EXPECT_EQ(current(), 0) << "no bingo yet";
+    bingoOnFirstCard();
+    number(7);
+    host.advance(200);
+    ASSERT_EQ(current(), TutorialStep::STEP_5_BINGO);
+    dispatch(std::make_shared<core::SFSSendCommandEvent>("rae12", Value::object()));
+    EXPECT_EQ(current(), 0);
+    number(8);
+    host.advance(200);
+    EXPECT_EQ(current(), 0) << "the bingo step comes once";
+    EXPECT_EQ(service->startedSteps().back(), TutorialStep::STEP_5_BINGO);
+}
+
+TEST_F(TutorialServiceTest, AfterTheFirstSummaryLaterNumbersBringNoBingoStep) {
+    enterRoom();
+    toTheRound();
+    pastTheDaubSteps();
+    TutorialService::gameSummaryDone = true;
+    bingoOnFirstCard();
+    number(6);
+    host.advance(200);
+    EXPECT_EQ(current(), 0);
+    EXPECT_NE(service->startedSteps().back(), TutorialStep::STEP_5_BINGO);
 }
 
 TEST_F(TutorialServiceTest, StallReportsStopOnceTheSummaryIsSeen) {

@@ -17,6 +17,8 @@
 #include "bingo/view/popups/PopupHowToPlay.h"
 #include "bingo/view/popups/PopupPattern.h"
 #include "bingo/view/popups/PopupReportIssue.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/KeyboardFocus.h"
 #include "bingo/view/popups/PopupSettings.h"
 #include "bingo/view/popups/PopupSettingsMediator.h"
 #include "bingo/view/popups/PopupWelcome.h"
@@ -209,6 +211,30 @@ TEST_F(GeneralPopupsTest, ReportSendButtonWaitsForARealMessage) {
     click(find(popup, "closeBtn"));
     EXPECT_EQ(reenabled, 1) << "leaving re-enables the opener's button";
     EXPECT_EQ(heardCount("log reportIssue"), 0u) << "leaving sends nothing";
+}
+
+// Typing through the stage, as the window hands it keys and text.
+TEST_F(GeneralPopupsTest, ReportTakesTypingIntoItsFocusedInput) {
+    signIn(userData(5, 5000));
+    auto popup = open<PopupReportIssue>(std::make_shared<core::PopupDataVO>(), true);
+    ASSERT_TRUE(popup);
+    auto input = popup->input();
+    auto send = find(popup, "btn");
+    ASSERT_TRUE(input && send);
+    const auto at = input->localToGlobal(platform::display::Point(input->width() / 2, input->height() / 2));
+    stage->handleMouseDown(at.x, at.y);
+    stage->handleMouseUp(at.x, at.y);
+    ASSERT_EQ(platform::display::KeyboardFocus::current(), input.get()) << "a press on the input gives it the keys";
+    EXPECT_EQ(input->text(), "") << "the default message makes way";
+    platform::display::KeyboardFocus::typeText("Chips lost");
+    platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::BACKSPACE);
+    EXPECT_EQ(input->text(), "Chips los");
+    EXPECT_TRUE(send->mouseEnabled()) << "every typed change updates the send button";
+    for (int i = 0; i < 9; ++i) platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::BACKSPACE);
+    EXPECT_FALSE(send->mouseEnabled());
+    platform::display::KeyboardFocus::typeText("Stuck");
+    click(send);
+    EXPECT_EQ(heardCount("log reportIssue"), 1u);
 }
 
 TEST_F(GeneralPopupsTest, ReportThatCannotBeUploadedSaysSo) {

@@ -9,6 +9,8 @@
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/view/popups/PopupGameSummaryMediator.h"
 #include "bingo/view/support/HudTestContext.h"
+#include "bingo/view/tutorial/FocusLayer.h"
+#include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeChestUnlockVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -207,6 +209,34 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"NeverComes", 2, std::nullopt, 0,
                                 PopupGameSummaryMediator::REPLY_TIMEOUT_SECONDS * 1000 + 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The key hint of the first summary, on the top-most layer, frames the popup's one chest.
+TEST_F(PopupGameSummaryTest, TheKeyHintFramesTheFirstSummarysChest) {
+    auto popup = open(40, 12, 2, 1, 1);
+    ASSERT_TRUE(popup);
+    host.advance(1500);
+    ASSERT_EQ(popup->chestsOnShow().size(), 1u);
+    const auto chest = popup->chestsOnShow()[0]->getBounds(stage.get());
+    // Aimed as the summary command aims it, before the popup shows.
+    auto hint = TutorialStep::create(TutorialStep::STEP_9_GAME_SUMMARY,
+                                     TutorialStep::aimedAt(PopupGameSummary::loneChestArea(pool)));
+    viewport->topMostContainer()->addChild(hint);
+    hint->start();
+    auto focus = hint->focusLayer();
+    ASSERT_TRUE(focus);
+    const auto a = focus->localToGlobal(platform::display::Point(focus->holeX(), focus->holeY()));
+    const auto b = focus->localToGlobal(
+        platform::display::Point(focus->holeX() + focus->holeWidth(), focus->holeY() + focus->holeHeight()));
+    EXPECT_LE(a.x, chest.x + 1) << chest.x << "," << chest.y << " " << chest.width << "x" << chest.height << " hole "
+                                << a.x << "," << a.y << " " << b.x - a.x << "x" << b.y - a.y << " popup " << popup->x()
+                                << "," << popup->y() << " scale " << popup->scaleX();
+    EXPECT_LE(a.y, chest.y + 1);
+    EXPECT_GE(b.x, chest.x + chest.width - 1);
+    EXPECT_GE(b.y, chest.y + chest.height - 1);
+    EXPECT_LE(b.x - a.x, 2.5 * chest.width) << "the hole is the chest's, not the popup's";
+    shoot("tutorial_summary.png");
+    hint->cleanUp();
+}
 
 TEST_F(PopupGameSummaryTest, ClosingBeforeTheCountersEndStillCreditsTheRound) {
     auto popup = open(200, 40, 7, 0, 0);

@@ -14,6 +14,8 @@
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/vo/logger/LoggerTypeCardBuyVO.h"
+#include "bingo/core/view/BingoViewPort.h"
+#include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
@@ -184,7 +186,26 @@ void BuyCardMediator::tutorialMarks(int cards) {
 
 void BuyCardMediator::tutorialSetUp() {
     localData = getInjectedInstance<core::LocalSavedData>();
-    if (!localData || !_roomModel || _roomModel->xmlId() != "11") return;
+    if (!localData || !_roomModel) return;
+    const bool entered = _roomModel->roomEntered;
+    const Value marks = localData->data();
+    std::weak_ptr<bool> alive = _alive;
+    if (!marks.get(Store::KEY_SHOW_BUY_CARD_1).isNullish() && _player && _player->xp() == 1 && !entered) {
+        platform::tween::TweenEngine::shared().delayedCall(FIRST_STEP_SECONDS, [this, alive] {
+            if (alive.expired() || !localData || localData->data().get(Store::KEY_SHOW_BUY_CARD_1).isNullish()) return;
+            if (_player && _player->xp() == 1) addTutorialStep(TutorialStep::STEP_1_BUY_CARD, true);
+        });
+    }
+    if (_player && _player->xp() > 1 && _player->level() == 1 && !marks.has("showBuyCard2")) {
+        if (entered) {
+            addTutorialStep(TutorialStep::STEP_8_BUYCARD2, false);
+        } else {
+            platform::tween::TweenEngine::shared().delayedCall(SECOND_STEP_SECONDS, [this, alive] {
+                if (!alive.expired()) addTutorialStep(TutorialStep::STEP_8_BUYCARD2, true);
+            });
+        }
+    }
+    if (_roomModel->xmlId() != "11") return;
     Value data = localData->data();
     if (data.get(Store::KEY_BUYCARD_COUNT).isNullish()) data.set(Store::KEY_BUYCARD_COUNT, 1);
     localData->flush();
@@ -193,12 +214,56 @@ void BuyCardMediator::tutorialSetUp() {
         _buyCardView->showArrow(data.get(Store::KEY_BUYCARD_COUNT).toInt() == 1);
 }
 
+// A step of this screen on the game overlay, aimed at its slot; a hidden one waits for the end
+// of a game summary to show.
+void BuyCardMediator::addTutorialStep(int id, bool hidden) {
+    auto viewport = getInjectedInstance<BingoViewPort>();
+    if (!viewport || !_buyCardView || _buyCardView->isCleaned()) return;
+    dropTutorialStep();
+    auto slot = _buyCardView->cardSlot(id == TutorialStep::STEP_1_BUY_CARD ? 1 : 2);
+    _tut = TutorialStep::create(id, slot ? TutorialStep::aimedAt(*slot, *viewport->gameOverlay()) : Value(nullptr));
+    viewport->gameOverlay()->addChild(_tut);
+    _tut->start();
+    if (!hidden) return;
+    _tut->setVisible(false);
+    stopPoll();
+    auto* host = platform::host::Host::current();
+    if (!host) return;
+    std::weak_ptr<bool> alive = _alive;
+    _poll = host->setInterval(1, [this, alive] {
+        if (alive.expired() || !BuyCardView::SHOWBUYCARDTOOLTIP) return;
+        if (_tut) _tut->setVisible(true);
+        stopPoll();
+        if (localData) {
+            Value data = localData->data();
+            if (!data.get(Store::KEY_SHOW_BUY_CARD_1).isNullish()) data.set(Store::KEY_SHOW_BUY_CARD_1, Value(nullptr));
+            BuyCardView::SHOWBUYCARDTOOLTIP = false;
+            localData->flush();
+        } else {
+            BuyCardView::SHOWBUYCARDTOOLTIP = false;
+        }
+    });
+}
+
+void BuyCardMediator::stopPoll() {
+    if (_poll)
+        if (auto* host = platform::host::Host::current()) host->cancel(_poll);
+    _poll = 0;
+}
+
+void BuyCardMediator::dropTutorialStep() {
+    if (_tut) _tut->cleanUp();
+    _tut.reset();
+}
+
 void BuyCardMediator::changeChips(int qty) {
     dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_CHIPS, qty));
 }
 
 void BuyCardMediator::buyCardListener(int cards) {
     if (!_buyCardView || cards < 1 || _reservedCards > 0) return;
+    stopPoll();
+    if (_player && _player->level() == 1) dropTutorialStep();
     tutorialMarks(cards);
     auto room = _sfsConnector ? _sfsConnector->currentRoom() : nullptr;
     if (!room) {
@@ -286,6 +351,8 @@ void BuyCardMediator::stopReplyTimer() {
 void BuyCardMediator::cleanUp() {
     _alive.reset();
     stopReplyTimer();
+    stopPoll();
+    dropTutorialStep();
     for (auto id : _contextListeners) removeEventListener(id);
     _contextListeners.clear();
     if (_buyCardView && _buyListener) _buyCardView->removeEventListener(_buyListener);

@@ -16,6 +16,7 @@ class SmartFoxConnector;
 namespace bingo {
 
 class BingoPlayer;
+class TutorialStep;
 
 // Binds the buy-card screen to the game: sets it up at the room's card cost, keeps it on the
 // room's state, rotates the tips and handles a chosen card count. The price is held back from
@@ -25,6 +26,9 @@ class BuyCardMediator : public BingoMediator {
 public:
     static constexpr std::int64_t PURCHASE_REPLY_TIMEOUT_MS = 10000;
     static constexpr double TIP_SECONDS = 7;
+    // When the hidden buy-card steps of a later screen are made.
+    static constexpr double FIRST_STEP_SECONDS = 14.5;
+    static constexpr double SECOND_STEP_SECONDS = 16;
 
     void onRegister() override;
     void cleanUp() override;
@@ -32,6 +36,8 @@ public:
     int adMinTimer() const { return _adMinTimer; }
     // The chips held back for a purchase the server has not answered yet.
     int reservedChips() const { return _reservedPrice; }
+    // The tutorial step this screen put up, if any.
+    const std::shared_ptr<TutorialStep>& tutorialStep() const { return _tut; }
 
 protected:
     virtual void buyCardListener(int cards);
@@ -55,6 +61,9 @@ protected:
 
 private:
     void stopReplyTimer();
+    void addTutorialStep(int id, bool hidden);
+    void stopPoll();
+    void dropTutorialStep();
 
     std::vector<platform::events::ListenerId> _contextListeners;
     platform::events::ListenerId _buyListener = 0;
@@ -64,6 +73,8 @@ private:
     // A purchase given back for want of an answer, which a late good answer still takes.
     int _lapsedCards = 0;
     int _lapsedPrice = 0;
+    std::shared_ptr<TutorialStep> _tut;
+    platform::host::Host::Id _poll = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -59,6 +59,12 @@ DisplayObjectPtr BuyCardView::buttonPart(const char* name) const {
     return buttons ? buttons->getChildByName(name) : nullptr;
 }
 
+platform::display::DisplayObjectPtr BuyCardView::cardSlot(int cards) const {
+    auto state = cardBuyState();
+    if (!state || cards < 1 || static_cast<std::size_t>(cards) > state->slots().size()) return nullptr;
+    return state->slots()[static_cast<std::size_t>(cards - 1)];
+}
+
 std::shared_ptr<BuyCardStateCardBuy> BuyCardView::cardBuyState() const {
     return std::dynamic_pointer_cast<BuyCardStateCardBuy>(_states[BuyCardViewState::STATE_BUY_CARD]);
 }

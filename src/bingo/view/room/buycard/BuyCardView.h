@@ -49,6 +49,8 @@ public:
     const platform::display::DisplayObjectPtr& display() const { return _display; }
     platform::display::DisplayObjectPtr part(const char* name) const;
     std::shared_ptr<BuyCardStateCardBuy> cardBuyState() const;
+    // The slot that buys that many cards; null when the screen has none.
+    platform::display::DisplayObjectPtr cardSlot(int cards) const;
     std::shared_ptr<BuyCardStateWaitForGameStart> waitState() const;
     const platform::display::DisplayObjectPtr& roomLogo() const { return _roomLogo; }
     void cleanUp() override;

@@ -7,6 +7,9 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/GameEnvironment.h"
 #include "core/events/GameEvent.h"
+#include "platform/display/FocusEvent.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/KeyboardFocus.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -51,7 +54,18 @@ void ChatView::init(const std::shared_ptr<core::AssetsClassPool>&) {
     }
     if (auto button = part("sendBtn"))
         _sendListener = button->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { sendClick(); });
-    if (auto field = input()) field->setText(DEFAULT_INPUT);
+    if (auto field = input()) {
+        // The chat line takes typing in the window; Enter sends it.
+        platform::display::KeyboardFocus::makeInput(field);
+        field->setText(DEFAULT_INPUT);
+        _inputListeners.push_back(field->addEventListener(
+            platform::display::FocusEvent::FOCUS_IN, [this](platform::events::Event&) { inputFocus(true); }));
+        _inputListeners.push_back(field->addEventListener(
+            platform::display::FocusEvent::FOCUS_OUT, [this](platform::events::Event&) { inputFocus(false); }));
+        _inputListeners.push_back(field->addEventListener(platform::display::KeyboardEvent::KEY_DOWN, [this](platform::events::Event& e) {
+            if (static_cast<platform::display::KeyboardEvent&>(e).keyCode() == platform::display::KeyboardEvent::ENTER) enterKey();
+        }));
+    }
 }
 
 std::shared_ptr<TextField> ChatView::input() const { return std::dynamic_pointer_cast<TextField>(part("inputTxt")); }
@@ -142,6 +156,9 @@ void ChatView::send() {
 void ChatView::cleanUp() {
     if (auto button = part("sendBtn"); button && _sendListener) button->removeEventListener(_sendListener);
     _sendListener = 0;
+    if (auto field = input())
+        for (auto id : _inputListeners) field->removeEventListener(id);
+    _inputListeners.clear();
     _entries.clear();
     ChatWinnersTogglableView::cleanUp();
 }

@@ -54,6 +54,7 @@ protected:
 
 private:
     platform::events::ListenerId _sendListener = 0;
+    std::vector<platform::events::ListenerId> _inputListeners;
 };
 
 }  // namespace bingo

@@ -11,6 +11,8 @@
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/services/sfs/SFSProConstants.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/KeyboardFocus.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -119,6 +121,27 @@ TEST_F(GameScreenPanels, ChatShowsPlainTextNewestAtTheBottomAndKeepsABoundedList
     EXPECT_EQ(sent("rae16")[0].get("msg").toString(), "good luck all");
     chat->inputFocus(false);
     EXPECT_EQ(chat->input()->text(), ChatView::DEFAULT_INPUT);
+}
+
+// The chat line typed through the stage, as the window hands it keys and text.
+TEST_F(GameScreenPanels, ChatLineTakesTypingAndSendsOnEnter) {
+    makeScreen(1);
+    auto panel = component<ChatAndWinnersView>(2);
+    ASSERT_TRUE(panel && panel->chat());
+    host.advance(300);
+    auto input = panel->chat()->input();
+    ASSERT_TRUE(input);
+    // The press the stage hands on for the chat line.
+    platform::display::KeyboardFocus::pressed(input.get());
+    ASSERT_EQ(platform::display::KeyboardFocus::current(), input.get());
+    EXPECT_EQ(input->text(), "") << "the prompt makes way";
+    platform::display::KeyboardFocus::typeText("good luck");
+    platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::ENTER);
+    ASSERT_EQ(sent("rae16").size(), 1u);
+    EXPECT_EQ(sent("rae16")[0].get("msg").toString(), "good luck");
+    EXPECT_EQ(input->text(), "") << "ready for the next line";
+    platform::display::KeyboardFocus::pressed(nullptr);
+    EXPECT_EQ(input->text(), ChatView::DEFAULT_INPUT) << "leaving the empty line puts the prompt back";
 }
 
 TEST_F(GameScreenPanels, WinnersKeepTheNewestSixInViewAndPicturesComeOnlyFromAllowedPlaces) {
