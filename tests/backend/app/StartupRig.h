@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,11 +22,13 @@
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/Utilities.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
+#include "platform/net/HttpClient.h"
 
 namespace testsupport {
 
@@ -78,13 +81,26 @@ public:
     void start() { shell.start(); }
 
     // Virtual time passes in 20 ms steps, with a little real time for the network, until the
-    // condition holds; false when neither budget sufficed.
+    // condition holds; false when neither budget sufficed. With holdClockOnHttp the clock stands
+    // still while an HTTP exchange is open (for up to five real seconds at a time), so that a slow
+    // machine cannot make the app's own time limits run out while the loopback back end is still
+    // answering.
     bool runUntil(const std::function<bool()>& done, std::int64_t virtualLimitMs = 300000) {
-        const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        using Clock = std::chrono::steady_clock;
+        const auto realEnd = Clock::now() + std::chrono::seconds(realLimitSeconds);
         const std::int64_t end = host.now() + virtualLimitMs;
+        std::optional<Clock::time_point> heldSince;
         while (!done()) {
-            if (host.now() >= end || std::chrono::steady_clock::now() > realEnd) return false;
-            host.advance(20);
+            if (host.now() >= end || Clock::now() > realEnd) return false;
+            if (holdClockOnHttp && core::Utilities::httpClient().pending() > 0) {
+                if (!heldSince) heldSince = Clock::now();
+            } else {
+                heldSince.reset();
+            }
+            if (heldSince && Clock::now() - *heldSince < std::chrono::seconds(5))
+                host.turn();
+            else
+                host.advance(20);
             if (autoConsent) clickConsent();
             if (autoGuest) click("guestBtn");
             std::this_thread::sleep_for(std::chrono::microseconds(800));
@@ -123,6 +139,20 @@ public:
         target->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
         return true;
     }
+    // A pointer press and release at the centre of the object, through the stage's hit test as a
+    // player's would go: false, and nothing pressed, when something else lies on top of it there.
+    bool press(const platform::display::DisplayObjectPtr& target) {
+        if (!target) return false;
+        const auto& stage = shell.stage();
+        const auto box = target->getBounds(stage.get());
+        const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+        bool onTarget = false;
+        for (auto* o = stage->objectUnderPoint(x, y); o && !onTarget; o = o->parent()) onTarget = o == target.get();
+        if (!onTarget) return false;
+        stage->handleMouseDown(x, y);
+        stage->handleMouseUp(x, y);
+        return true;
+    }
     // Accepts the terms when the consent popup is up.
     bool clickConsent() {
         auto popup = findOf<bingo::PopupGDPR>(shell.stage());
@@ -138,6 +168,10 @@ public:
     bingo::DesktopShell shell;
     bool autoConsent = true;
     bool autoGuest = false;
+    bool holdClockOnHttp = false;
+    // Only a guard against a run that hangs: the virtual budget is what a test states, and a
+    // loaded machine under the sanitizers needs far more real time for it than an idle one.
+    int realLimitSeconds = 180;
 };
 
 }  // namespace testsupport

@@ -1,5 +1,12 @@
 #include "bingo/commands/app/CmdErrorEvent.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
+
 #include "bingo/commands/app/CmdCoreLoadingScreenAddRemove.h"
 #include "bingo/core/view/BingoViewPort.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
@@ -15,8 +22,11 @@
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
 #include "core/models/GamePlayer.h"
 #include "core/services/GameTimer.h"
+#include "core/services/popup/PopupController.h"
 #include "core/utils/Utilities.h"
 #include "core/view/ViewPortLayer.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/mvc/Injector.h"
 
 namespace bingo {
 
@@ -90,6 +100,35 @@ CmdErrorEvent::Outcome CmdErrorEvent::outcomeOf(int kind, const Value& data, dou
     return out;
 }
 
+std::shared_ptr<platform::display::DisplayObject> CmdErrorEvent::splashOnScreen() const {
+    auto injector = this->injector();
+    if (!injector || !injector->hasMapping<platform::display::DisplayObject>("splashScreen")) return nullptr;
+    auto splash = injector->getInstance<platform::display::DisplayObject>("splashScreen");
+    return splash && splash->parent() ? splash : nullptr;
+}
+
+void CmdErrorEvent::showOverSplash(const std::shared_ptr<PopupVOGeneric>& vo,
+                                   platform::display::DisplayObjectContainer* splashParent, bool immediate) {
+    // The splash covers the popup layer until the first screen: during start-up the popup goes
+    // above it, fitted to the screen as the layer would fit it.
+    auto parent = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(splashParent->shared_from_this());
+    vo->customContainer = parent;
+    vo->hasNoMediator = true;
+    auto popup = std::make_shared<PopupGeneric>();
+    popup->setVO(nsVOSetterKey(), vo);
+    auto env = core::GameEnvironment::current();
+    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
+    const double designW = 1024 * s, designH = 768 * s;
+    const double w = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_WIDTH) : designW;
+    const double h = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_HEIGHT) : designH;
+    const double k = std::min(w / designW, h / designH);
+    popup->setScaleX(k);
+    popup->setScaleY(k);
+    popup->setX(static_cast<double>(static_cast<std::int64_t>(std::trunc(w - designW * k)) >> 1));
+    popup->setY(static_cast<double>(static_cast<std::int64_t>(std::trunc(h - designH * k)) >> 1));
+    if (auto controller = getInjectedInstance<core::PopupController>()) controller->add(popup, immediate);
+}
+
 void CmdErrorEvent::execute() {
     auto event = eventAs<GameErrorEvent>();
     auto error = event ? event->errorData() : nullptr;
@@ -145,8 +184,12 @@ void CmdErrorEvent::execute() {
         }
         release();
     });
-    dispatch(std::make_shared<core::PopupCreateEvent>(
-        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, out.immediate)));
+    if (auto splash = splashOnScreen()) {
+        showOverSplash(vo, splash->parent(), out.immediate);
+    } else {
+        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
+            core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, out.immediate)));
+    }
     // Every open overlay request is released, however many there are; a later request shows it
     // again.
     auto counter = getInjectedInstance<int>(CmdCoreLoadingScreenAddRemove::COUNTER_NAME);

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bingo/device/assets/Assets.h"
@@ -21,8 +23,11 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/assetsloader/AssetLoader.h"
 #include "core/services/assetsloader/AssetLoaderParamVO.h"
+#include "platform/crypto/Md5.h"
 #include "platform/sound/Sound.h"
 #include "platform/storage/SharedObject.h"
+#include "platform/value/Json.h"
+#include "platform/xml/XmlDocument.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
 
@@ -276,6 +281,20 @@ TEST_F(DeviceAssetChainTest, CleaningDeletesOnlyInsideTheCacheFolder) {
 namespace bingo {
 namespace {
 
+// The documents the app ships packed, as (served path, packed name): the offline modes document
+// and every room configuration the settings document names.
+std::vector<std::pair<std::string, std::string>> packedDocuments() {
+    auto settings = platform::xml::XmlDocument::parse(
+        readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml"));
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& asset : settings->root().select_nodes("//asset")) {
+        const std::string id = asset.node().attribute("id").value();
+        const std::string url = asset.node().attribute("res_url").value();
+        if (id == "200" || id.rfind("cfg_", 0) == 0) found.emplace_back(url, platform::crypto::Md5::hex(url) + ".json");
+    }
+    return found;
+}
+
 TEST(PackedFolder, HoldsTheServedDocumentsUnderTheirPackedNames) {
     const std::filesystem::path packed = std::filesystem::path(BINGO_SOURCE_DIR) / "assets/app" / CmdAssetLoadAir::PACKED_AST_FOLDER;
     // The offline modes document, named by the MD5 of its served path.
@@ -287,6 +306,33 @@ TEST(PackedFolder, HoldsTheServedDocumentsUnderTheirPackedNames) {
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), 32u) << name;
         EXPECT_EQ(entry.path().extension(), ".json") << name;
     }
+    // The offline modes document and the eleven room configurations, each the same as the one
+    // served (scripts/packed/pack_documents.py writes them), and nothing else.
+    const auto documents = packedDocuments();
+    EXPECT_EQ(documents.size(), 12u);
+    for (const auto& [url, name] : documents) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(readAll(packed / name), readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets" / url));
+    }
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(packed),
+                                                     std::filesystem::directory_iterator())),
+              documents.size());
+}
+
+TEST_F(DeviceAssetChainTest, ThePackedDocumentsAnswerWithoutTheNetwork) {
+    const fs::path app = fs::path(BINGO_SOURCE_DIR) / "assets/app";
+    BingoPlatform::appFolder = app.string();
+    injector().getInstance<core::AssetLoader>()->fetcher().setLocalRoots({files.path(), app});
+    for (const auto& [url, name] : packedDocuments()) {
+        SCOPED_TRACE(url);
+        auto answer = load(remote(name + "?v=4"));
+        ASSERT_TRUE(settle(answer));
+        ASSERT_FALSE(answer->failed);
+        const auto served = platform::Json::parse(readAll(fs::path(BINGO_SOURCE_DIR) / "assets" / url));
+        ASSERT_TRUE(served);
+        EXPECT_EQ(platform::Json::stringify(answer->asset), platform::Json::stringify(*served));
+    }
+    EXPECT_EQ(remoteRequests(), 0);
 }
 
 }  // namespace

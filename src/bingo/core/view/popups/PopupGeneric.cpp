@@ -57,6 +57,9 @@ void PopupGeneric::createUI() {
     auto contents = Rules::part<DisplayObjectContainer>(_display, "contents");
     if (auto body = Rules::part<TextField>(contents, "bodyTxt")) {
         body->setSelectable(vo.isBodyTextSelectable);
+        // Messages run to two sentences and carry their own line breaks.
+        body->setMultiline(true);
+        body->setWordWrap(true);
         body->setText(vo.body.value_or(""));
     }
     int shown = std::clamp(vo.totalButtons, 0, 2);
