@@ -9,19 +9,20 @@ namespace bingo {
 
 namespace {
 
-// Placeholder art at scale 1; "{S}" in a name stands for the scale. Buttons carry their label
+// The art of the start-up and error popups, drawn before any library arrives, at scale 1; "{S}" in a name stands for the scale. Buttons carry their label
 // second from the top of each state, as the popups expect.
 const char* kCoreArt = R"({
   "library": "core",
   "symbols": {
     "GENERIC_POPUP_SMALL_{S}x": {"children": [
-      {"name": "bg", "children": [{"name": "dynamicMc", "shape": "roundRect", "width": 500, "height": 320, "corner": 30, "fill": "#2B4F8C"}]},
-      {"name": "titleTxt", "text": "", "x": 30, "y": 20, "width": 440, "height": 40, "size": 28, "color": "#FFFFFF", "align": "center"},
+      {"name": "bg", "children": [{"name": "dynamicMc", "shape": "roundRect", "width": 726, "height": 400, "corner": 44, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 6, "shadow": {"alpha": 0.3, "blur": 8, "distance": 8}}]},
+      {"shape": "roundRect", "x": 113, "y": -30, "width": 500, "height": 64, "corner": 32, "gradient": {"type": "linear", "colors": ["#D6246E", "#A8124F"]}, "line": "#7A0C38", "lineWidth": 3, "shadow": {"alpha": 0.3, "blur": 4, "distance": 4}},
+      {"name": "titleTxt", "text": "", "x": 113, "y": -21, "width": 500, "height": 46, "size": 28, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#5A0A2E", "alpha": 0.9, "blur": 2, "strength": 8}},
       {"name": "contents", "y": 80, "children": [
-        {"name": "bodyTxt", "text": "", "x": 30, "width": 440, "height": 140, "size": 20, "color": "#FFFFFF", "align": "center"},
-        {"name": "btn1", "symbol": "CORE_BUTTON_{S}x", "x": 70, "y": 160},
-        {"name": "btn2", "symbol": "CORE_BUTTON_{S}x", "x": 270, "y": 160}]},
-      {"name": "closeBtn", "symbol": "CORE_CLOSE_BUTTON_{S}x", "x": 460, "y": -10}]},
+        {"name": "bodyTxt", "text": "", "x": 48, "width": 630, "height": 190, "size": 24, "color": "#3A2A4D", "align": "center"},
+        {"name": "btn1", "symbol": "CORE_BUTTON_{S}x", "x": 171, "y": 220},
+        {"name": "btn2", "symbol": "CORE_BUTTON_{S}x", "x": 395, "y": 220}]},
+      {"name": "closeBtn", "symbol": "CORE_CLOSE_BUTTON_{S}x", "x": 680, "y": -16}]},
     "GDPR_POPUP_{S}x": {"children": [
       {"shape": "roundRect", "width": 726, "height": 452, "corner": 44, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 6, "shadow": {"alpha": 0.3, "blur": 8, "distance": 8}},
       {"shape": "roundRect", "x": 28, "y": 54, "width": 670, "height": 206, "corner": 24, "fill": "#FFFFFF", "line": "#E8D6B0", "lineWidth": 2},
@@ -116,9 +117,12 @@ const char* kCoreArt = R"({
       {"shape": "circle", "width": 60, "fill": "#F0B020"}, {"text": "", "width": 10, "height": 10},
       {"shape": "circle", "width": 40, "fill": "#FFFFFF"}]},
     "CORE_BUTTON_{S}x": {"kind": "SimpleButton", "states": {
-      "up": [{"shape": "roundRect", "width": 160, "height": 50, "corner": 16, "fill": "#4CAF50"}, {"text": "OK", "width": 160, "height": 50, "size": 22, "color": "#FFFFFF", "align": "center"}, {"shape": "rect", "width": 0, "height": 0}],
-      "down": [{"shape": "roundRect", "width": 160, "height": 50, "corner": 16, "fill": "#388E3C"}, {"text": "OK", "width": 160, "height": 50, "size": 22, "color": "#FFFFFF", "align": "center"}, {"shape": "rect", "width": 0, "height": 0}]}},
-    "CORE_CLOSE_BUTTON_{S}x": {"kind": "SimpleButton", "states": {"up": [{"shape": "circle", "width": 40, "fill": "#C03030"}, {"text": "X", "width": 40, "height": 40, "size": 22, "color": "#FFFFFF", "align": "center"}, {"shape": "rect", "width": 0, "height": 0}]}},
+      "up": [{"shape": "roundRect", "y": 4, "width": 160, "height": 50, "corner": 18, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "roundRect", "y": 0, "width": 160, "height": 50, "corner": 18, "gradient": {"type": "linear", "colors": ["#46C04A", "#2E9234"]}, "line": "#FFFFFF", "lineWidth": 2}, {"shape": "roundRect", "x": 12, "y": 3, "width": 136, "height": 16, "corner": 16, "fill": "#FFFFFF", "fillAlpha": 0.3}, {"text": "OK", "y": 9, "width": 160, "height": 40, "size": 22, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#1A4A1A", "alpha": 0.9, "blur": 2, "strength": 6}}, {"shape": "rect", "width": 0, "height": 0}],
+      "over": [{"shape": "roundRect", "y": 4, "width": 160, "height": 50, "corner": 18, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "roundRect", "y": 0, "width": 160, "height": 50, "corner": 18, "gradient": {"type": "linear", "colors": ["#5AD05E", "#38A03E"]}, "line": "#FFFFFF", "lineWidth": 2}, {"shape": "roundRect", "x": 12, "y": 3, "width": 136, "height": 16, "corner": 16, "fill": "#FFFFFF", "fillAlpha": 0.4}, {"text": "OK", "y": 9, "width": 160, "height": 40, "size": 22, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#1A4A1A", "alpha": 0.9, "blur": 2, "strength": 6}}, {"shape": "rect", "width": 0, "height": 0}],
+      "down": [{"shape": "roundRect", "y": 6, "width": 160, "height": 50, "corner": 18, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "roundRect", "y": 2, "width": 160, "height": 50, "corner": 18, "gradient": {"type": "linear", "colors": ["#3CAE40", "#26802C"]}, "line": "#FFFFFF", "lineWidth": 2}, {"shape": "roundRect", "x": 12, "y": 5, "width": 136, "height": 16, "corner": 16, "fill": "#FFFFFF", "fillAlpha": 0.2}, {"text": "OK", "y": 11, "width": 160, "height": 40, "size": 22, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#1A4A1A", "alpha": 0.9, "blur": 2, "strength": 6}}, {"shape": "rect", "width": 0, "height": 0}]}},
+    "CORE_CLOSE_BUTTON_{S}x": {"kind": "SimpleButton", "states": {
+      "up": [{"shape": "circle", "y": 3, "width": 56, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "circle", "y": 0, "width": 56, "gradient": {"type": "linear", "colors": ["#F04848", "#B01E1E"]}, "line": "#FFFFFF", "lineWidth": 4}, {"shape": "polygon", "points": [18, 14, 28, 24, 38, 14, 42, 18, 32, 28, 42, 38, 38, 42, 28, 32, 18, 42, 14, 38, 24, 28, 14, 18], "y": 0, "fill": "#FFFFFF"}, {"shape": "rect", "width": 0, "height": 0}],
+      "down": [{"shape": "circle", "y": 5, "width": 56, "fill": "#000000", "fillAlpha": 0.25}, {"shape": "circle", "y": 2, "width": 56, "gradient": {"type": "linear", "colors": ["#D03030", "#B01E1E"]}, "line": "#FFFFFF", "lineWidth": 4}, {"shape": "polygon", "points": [18, 14, 28, 24, 38, 14, 42, 18, 32, 28, 42, 38, 38, 42, 28, 32, 18, 42, 14, 38, 24, 28, 14, 18], "y": 2, "fill": "#FFFFFF"}, {"shape": "rect", "width": 0, "height": 0}]}},
     "CORE_TIMER_{S}x": {"kind": "MovieClip", "frames": 2, "children": [
       {"name": "txt", "text": "", "width": 80, "height": 40, "size": 24, "color": "#FFFFFF", "frames": [1, 1]}]}
   }

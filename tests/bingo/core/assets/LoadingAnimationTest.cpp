@@ -41,7 +41,7 @@ TEST(EmbeddedAssetsCore, HoldsEveryPieceAtBothScales) {
     for (const char* part : {"titleTxt", "contents", "bg", "closeBtn"}) EXPECT_TRUE(popup->getChildByName(part)) << part;
     auto contents = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildByName("contents"));
     EXPECT_TRUE(contents->getChildByName("btn2"));
-    EXPECT_EQ(contents->getChildByName("btn2")->x(), 540);  // 2x of the 1x place
+    EXPECT_EQ(contents->getChildByName("btn2")->x(), 790);  // 2x of the 1x place
 }
 
 TEST(LoadingAnimation, SpinnerFollowsTheScriptAtScaleTwoAndParsesOnce) {
