@@ -36,7 +36,8 @@ backend::GameZone& zone()
         o.timings = backend::RoundTimings{1, 1, 0, 0, 0};
         return o;
     }();
-    static backend::GameZone zone(io(), options, [](int, const std::string&) {}, [](int, const std::string&) {});
+    static backend::GameZone zone(io(), options, [](int, const std::string&) {},
+                                  [](const std::vector<int>&, const std::string&) {}, [](int, const std::string&) {});
     static bool loggedIn = [] {
         // Signed in as the HTTP login would have them, so the inputs reach the room extension.
         for (int session = 1; session <= 3; ++session) {

@@ -78,7 +78,8 @@ void GameServer::stop() {
         asio::error_code ignored;
         acceptor_.close(ignored);
         auto sessions = std::move(sessions_);
-        for (auto& [id, session] : sessions) {
+        for (auto& entry : sessions) {
+            auto session = entry.second;
             asio::post(socketThreads_[static_cast<std::size_t>(session->socketThread())]->io,
                        [session] { session->closeNow("server stopping"); });
         }
