@@ -190,15 +190,7 @@ void BingoMirloAIR::showGDPRPopup(const Value& request) {
     vo->hasNoMediator = true;
     auto popup = std::make_shared<PopupGDPR>();
     popup->setVO(nsVOSetterKey(), vo);
-    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
-    auto env = GameEnvironment::current();
-    const double w = env ? env->getNum(GameEnvironment::KEY_SCREEN_WIDTH) : 1024 * s;
-    const double h = env ? env->getNum(GameEnvironment::KEY_SCREEN_HEIGHT) : 768 * s;
-    const double k = std::min(w / (1024 * s), h / (768 * s));
-    popup->setScaleX(k);
-    popup->setScaleY(k);
-    popup->setX(static_cast<double>(static_cast<std::int64_t>(w - 1024 * s * k) >> 1));
-    popup->setY(static_cast<double>(static_cast<std::int64_t>(h - 768 * s * k) >> 1));
+    UILayout::fitToScreen(*popup);
     if (auto controller = injector->getInstance<core::PopupController>()) controller->add(popup, true);
 }
 

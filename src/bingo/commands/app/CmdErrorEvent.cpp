@@ -116,16 +116,7 @@ void CmdErrorEvent::showOverSplash(const std::shared_ptr<PopupVOGeneric>& vo,
     vo->hasNoMediator = true;
     auto popup = std::make_shared<PopupGeneric>();
     popup->setVO(nsVOSetterKey(), vo);
-    auto env = core::GameEnvironment::current();
-    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
-    const double designW = 1024 * s, designH = 768 * s;
-    const double w = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_WIDTH) : designW;
-    const double h = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_HEIGHT) : designH;
-    const double k = std::min(w / designW, h / designH);
-    popup->setScaleX(k);
-    popup->setScaleY(k);
-    popup->setX(static_cast<double>(static_cast<std::int64_t>(std::trunc(w - designW * k)) >> 1));
-    popup->setY(static_cast<double>(static_cast<std::int64_t>(std::trunc(h - designH * k)) >> 1));
+    UILayout::fitToScreen(*popup);
     if (auto controller = getInjectedInstance<core::PopupController>()) controller->add(popup, immediate);
 }
 

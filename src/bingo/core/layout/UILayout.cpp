@@ -1,6 +1,10 @@
 #include "bingo/core/layout/UILayout.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "bingo/core/layout/UILayoutKeys.h"
+#include "core/GameEnvironment.h"
 
 namespace bingo {
 
@@ -36,6 +40,19 @@ void UILayout::GameCardPos(double x, double y) {
 platform::mvc::ClassRef UILayout::getAsset(const std::string& assetKey) {
     auto it = assets.find(assetKey);
     return it == assets.end() ? platform::mvc::ClassRef() : it->second;
+}
+
+void UILayout::fitToScreen(platform::display::DisplayObject& view) {
+    const double s = getNum(UILayoutKeys::OVERALL_SCALE);
+    const double designW = 1024 * s, designH = 768 * s;
+    auto env = core::GameEnvironment::current();
+    const double w = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_WIDTH) : designW;
+    const double h = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_HEIGHT) : designH;
+    const double k = std::min(w / designW, h / designH);
+    view.setScaleX(k);
+    view.setScaleY(k);
+    view.setX(static_cast<double>(static_cast<std::int64_t>(w - designW * k) >> 1));
+    view.setY(static_cast<double>(static_cast<std::int64_t>(h - designH * k) >> 1));
 }
 
 }  // namespace bingo

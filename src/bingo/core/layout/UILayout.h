@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/Point.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/mvc/ClassRef.h"
 
 namespace bingo {
@@ -31,6 +32,8 @@ public:
     static void GameCardPos(double x, double y);
     // Null when nothing is registered under the key.
     static platform::mvc::ClassRef getAsset(const std::string& assetKey);
+    // Scales the 1024 x 768 design (times the overall scale) into the screen, whole, and centres it.
+    static void fitToScreen(platform::display::DisplayObject& view);
 
 protected:
     static inline std::vector<Row> values;

@@ -53,16 +53,7 @@ void CmdAppUpdatePopup::execute() {
     auto popup = std::make_shared<PopupGeneric>();
     popup->setVO(nsVOSetterKey(), vo);
 
-    auto env = core::GameEnvironment::current();
-    const double w = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_WIDTH) : 0;
-    const double h = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_HEIGHT) : 0;
-    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
-    const double designW = 1024 * s, designH = 768 * s;
-    const double k = std::min(w / designW, h / designH);
-    popup->setScaleX(k);
-    popup->setScaleY(k);
-    popup->setX(static_cast<double>(static_cast<std::int64_t>(std::trunc(w - designW * k)) >> 1));
-    popup->setY(static_cast<double>(static_cast<std::int64_t>(std::trunc(h - designH * k)) >> 1));
+    UILayout::fitToScreen(*popup);
     if (auto controller = getInjectedInstance<core::PopupController>()) controller->add(popup, true);
 }
 

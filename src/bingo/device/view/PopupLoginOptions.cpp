@@ -20,14 +20,7 @@ void PopupLoginOptions::init() {
     _art = cls ? cls->create() : nullptr;
     auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(_art);
     if (!art) return;
-    auto env = core::GameEnvironment::current();
-    const double w = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_WIDTH) : 1024 * s;
-    const double h = env ? env->getNum(core::GameEnvironment::KEY_SCREEN_HEIGHT) : 768 * s;
-    const double k = std::min(w / (1024 * s), h / (768 * s));
-    art->setScaleX(k);
-    art->setScaleY(k);
-    art->setX(static_cast<double>(static_cast<std::int64_t>(std::trunc(w - 1024 * s * k)) >> 1));
-    art->setY(static_cast<double>(static_cast<std::int64_t>(std::trunc(h - 768 * s * k)) >> 1));
+    UILayout::fitToScreen(*art);
     addChild(art);
     _guestBtn = art->getChildByName("guestBtn");
     _fbBtn = art->getChildByName("fbBtn");
