@@ -54,7 +54,10 @@ public:
         backend::GameServerOptions game;
         game.password = kRigZonePassword;
         game.signer = http->signer();
-        game.ledger = std::make_shared<backend::DatabaseLedger>(http->database(), &http->collections());
+        auto ledger = std::make_shared<backend::DatabaseLedger>(http->database(), &http->collections());
+        // As the back end's program does: rounds played on the device are booked in their table.
+        started = started && ledger->createTables();
+        game.ledger = ledger;
         std::ifstream settings(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml");
         game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
         server = std::make_unique<backend::GameServer>(game);

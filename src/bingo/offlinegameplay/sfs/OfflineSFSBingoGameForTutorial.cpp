@@ -27,6 +27,11 @@ void OfflineSFSBingoGameForTutorial::afterNumberCalled() {
     host().runTutorialHints(*this);
 }
 
+void OfflineSFSBingoGameForTutorial::cleanUp() {
+    host().stopTutorialHints();
+    OfflineSFSBingoGame::cleanUp();
+}
+
 bool OfflineSFSBingoGameForTutorial::holding(double clientTime) {
     if (_waitingForUserAction && (state().userBingosCount > 0 || clientTime - _holdSince >= HOLD_LIMIT_MS)) {
         _waitingForUserAction = false;

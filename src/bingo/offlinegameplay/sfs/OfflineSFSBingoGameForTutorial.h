@@ -19,6 +19,7 @@ public:
     using OfflineSFSBingoGame::OfflineSFSBingoGame;
 
     void tutorialUserAction() override { _waitingForUserAction = false; }
+    void cleanUp() override;
     bool waitingForUserAction() const { return _waitingForUserAction; }
 
 protected:

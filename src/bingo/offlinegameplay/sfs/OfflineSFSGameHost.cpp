@@ -39,7 +39,8 @@ OfflineSFSGameHost::OfflineSFSGameHost(const std::shared_ptr<platform::mvc::Inje
                         injector->getInstance<core::SmartFoxConnector>(), random),
       _injector(injector),
       _manager(*this),
-      _binding(bus, _manager, [this] { return clientTime(); }) {}
+      _binding(bus, _manager, [this] { return clientTime(); }),
+      _hints(injector) {}
 
 void OfflineSFSGameHost::loadModes(const std::shared_ptr<OfflineSFSGameHost>& host) {
     const auto bus = host->bus();
@@ -101,7 +102,8 @@ void OfflineSFSGameHost::showFlyingText(const std::string& text) {
     core::UIUtils::addFlyingText(text, std::nullopt, 1, "Changa One", 0x910000, 26);
 }
 
-// The game screen does not show the first-session hints yet.
-void OfflineSFSGameHost::runTutorialHints(const OfflineSFSBingoGame&) { log("Tutorial hints skipped: no game screen"); }
+void OfflineSFSGameHost::runTutorialHints(const OfflineSFSBingoGame&) { _hints.afterCall(); }
+
+void OfflineSFSGameHost::stopTutorialHints() { _hints.stop(); }
 
 }  // namespace bingo

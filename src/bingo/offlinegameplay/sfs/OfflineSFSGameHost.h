@@ -7,6 +7,7 @@
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSAppHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBusBinding.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSTutorialHints.h"
 #include "platform/mvc/Injector.h"
 
 namespace bingo {
@@ -36,6 +37,7 @@ public:
     std::string botPictureFolder() const override;
     void showFlyingText(const std::string& text) override;
     void runTutorialHints(const OfflineSFSBingoGame& game) override;
+    void stopTutorialHints() override;
 
     OfflineBingoSFSManager& manager() { return _manager; }
 
@@ -45,6 +47,7 @@ private:
     std::weak_ptr<platform::mvc::Injector> _injector;
     OfflineBingoSFSManager _manager;
     OfflineSFSBusBinding _binding;
+    OfflineSFSTutorialHints _hints;
 };
 
 }  // namespace bingo

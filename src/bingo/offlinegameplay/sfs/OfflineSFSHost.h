@@ -55,6 +55,8 @@ public:
     virtual void showFlyingText(const std::string& text) = 0;
     // The first-session round's hints on the game screen after a called number.
     virtual void runTutorialHints(const OfflineSFSBingoGame& game) = 0;
+    // The first-session round has ended: its hints stop.
+    virtual void stopTutorialHints() {}
     virtual void log(const std::string& line) = 0;
 };
 

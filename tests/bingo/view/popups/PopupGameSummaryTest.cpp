@@ -46,14 +46,15 @@ protected:
     }
 
     // The summary command's request: queued, with the round's payout.
-    std::shared_ptr<PopupGameSummary> open(int chips, int xp, int coins, int chests, int keys) {
+    std::shared_ptr<PopupGameSummary> open(int chips, int xp, int coins, int chests, int keys,
+                                           const std::string& info = "Tip: buy more cards to win more often.") {
         signIn(userData(6, 1600, 1000, 10, 5, keys));
         auto vo = std::make_shared<PopupVOGameSummary>();
         vo->setChips(nsVOSetterKey(), chips);
         vo->setXp(nsVOSetterKey(), xp);
         vo->setCoins(nsVOSetterKey(), coins);
         vo->setChest(nsVOSetterKey(), chests);
-        vo->setInfo(nsVOSetterKey(), "Tip: buy more cards to win more often.");
+        vo->setInfo(nsVOSetterKey(), info);
         vo->pushCollection(nsVOSetterKey(), "itm_1", 2);
         vo->pushCollection(nsVOSetterKey(), "itm_3", 1);
         vo->setCloseCallback(nsVOSetterKey(), [this] { ++continued; });
@@ -209,6 +210,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"NeverComes", 2, std::nullopt, 0,
                                 PopupGameSummaryMediator::REPLY_TIMEOUT_SECONDS * 1000 + 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without a chest the box shows the level's tip, whichever the settings pick: it wraps inside the
+// box, so no word of it is cut at the box's edges.
+TEST_F(PopupGameSummaryTest, EveryLevelTipFitsTheChestsBox) {
+    const Value tips = settings->getSettings("tips", "tip");
+    ASSERT_FALSE(tips.keys().empty());
+    for (const auto& id : tips.keys()) {
+        const std::string tip = locale->msg(tips.get(id).get("text_id").toString());
+        SCOPED_TRACE(tip);
+        auto popup = open(10, 5, 0, 0, 0, tip);
+        ASSERT_TRUE(popup);
+        auto field = std::dynamic_pointer_cast<TextField>(art(*popup)->getChildByName("infoTxt"));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), tip);
+        EXPECT_LE(field->textWidth(), field->width());
+        EXPECT_LE(field->textHeight(), field->height());
+        pressContinue(*popup);
+        host.advance(4000);
+    }
+}
 
 // The key hint of the first summary, on the top-most layer, frames the popup's one chest.
 TEST_F(PopupGameSummaryTest, TheKeyHintFramesTheFirstSummarysChest) {

@@ -1,0 +1,217 @@
+// A brand-new player plays the tutorial's round to its summary in the whole app, headless on the
+// virtual clock against the loopback back end; the app then stops and starts again on the same
+// data folder and back end, and the tutorial does not come back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "StartupRig.h"
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/player/BingoPlayer.h"
+#include "bingo/models/room/RoomModel.h"
+#include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/view/popups/PopupGameSummary.h"
+#include "bingo/view/room/buycard/BuyCardView.h"
+#include "bingo/view/room/card/CellView.h"
+#include "bingo/view/tutorial/TutStep_0_EnterRoom.h"
+#include "bingo/view/tutorial/TutStep_1_BuyCard.h"
+#include "bingo/view/tutorial/TutStep_8_BuyCard2.h"
+#include "bingo/view/tutorial/TutorialStep.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
+#include "core/data/LocalSavedData.h"
+#include "core/services/popup/PopupController.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/mvc/Injector.h"
+#include "platform/render/FrameRenderer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using bingo::TutorialStep;
+using platform::display::DisplayObjectContainer;
+using platform::display::DisplayObjectPtr;
+
+class TutorialRestartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(stack.started);
+        freshProcess();
+    }
+
+    // What a new process starts with: the class-wide tutorial flags lowered.
+    static void freshProcess() {
+        bingo::TutorialService::IS_SPL_ROOM_MODE = false;
+        bingo::TutorialService::gameSummaryDone = false;
+        bingo::BuyCardView::SHOWBUYCARDTOOLTIP = false;
+    }
+
+    template <typename T>
+    static void collect(const DisplayObjectPtr& from, std::vector<std::shared_ptr<T>>& into) {
+        auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(from);
+        if (!container || !container->visible()) return;
+        for (std::size_t i = 0; i < container->numChildren(); ++i) {
+            auto child = container->getChildAt(i);
+            if (auto hit = std::dynamic_pointer_cast<T>(child)) into.push_back(hit);
+            collect(child, into);
+        }
+    }
+    template <typename T>
+    static std::vector<std::shared_ptr<T>> all(testsupport::AppRun& run) {
+        std::vector<std::shared_ptr<T>> found;
+        collect(run.shell.stage(), found);
+        return found;
+    }
+
+    static std::shared_ptr<bingo::TutorialService> service(testsupport::AppRun& run) {
+        auto injector = run.injector();
+        return injector && injector->hasMapping<bingo::TutorialService>() ? injector->getInstance<bingo::TutorialService>()
+                                                                         : nullptr;
+    }
+    static int current(testsupport::AppRun& run) {
+        auto tutorial = service(run);
+        return tutorial && tutorial->currentStep() ? tutorial->currentStep()->type() : 0;
+    }
+    static std::shared_ptr<bingo::RoomModel> room(testsupport::AppRun& run) {
+        auto injector = run.injector();
+        return injector && injector->hasMapping<bingo::RoomModel>() ? injector->getInstance<bingo::RoomModel>() : nullptr;
+    }
+    static void enterClassicRoom(testsupport::AppRun& run) {
+        run.shell.root()->context()->dispatchEvent(std::make_shared<bingo::BingoUIEvent>(
+            bingo::BingoUIEvent::ENTER_ROOM, std::make_shared<bingo::EnterRoomEventVO>("room_1_card4")));
+    }
+    // As a player does before going on: every popup in front of the lobby closed, or its bonus
+    // claimed where it has no close button.
+    static bool popupsClosed(testsupport::AppRun& run) {
+        auto popups = run.injector()->getInstance<core::PopupController>();
+        if (!popups) return true;
+        const auto open = popups->activePopups();
+        for (const auto& popup : open)
+            if (!run.click("closeBtn", popup)) run.click("claimBtn", popup);
+        return open.empty();
+    }
+    static std::string openPopups(testsupport::AppRun& run) {
+        std::string names;
+        if (auto popups = run.injector()->getInstance<core::PopupController>())
+            for (const auto& popup : popups->activePopups()) names += std::string(typeid(*popup).name()) + " ";
+        return names;
+    }
+    // The experience the back end has recorded for the player signed in on the client.
+    std::int64_t recordedXp(testsupport::AppRun& run) {
+        auto player = run.injector()->getInstance<bingo::BingoPlayer>();
+        auto stored = stack.http->players().find(std::stoll(player->id()));
+        return stored ? stored->xp : -1;
+    }
+
+    // A player's taps: every called number on the cards, and the bingo button once the first card
+    // holds a bingo.
+    void play(testsupport::AppRun& run) {
+        auto model = room(run);
+        if (!model) return;
+        for (const auto& cell : all<bingo::CellView>(run)) {
+            if (cell->value() > 0 && cell->daubState() == bingo::CellView::DAUB_TYPE_UNDAUBD &&
+                model->hasNumberCalled(cell->value()))
+                cell->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+        }
+        if (!claimed && !model->cards().empty() && model->cards().front() && model->cards().front()->hasABingo())
+            claimed = run.click("bingoBtn");
+    }
+    static void shoot(testsupport::AppRun& run, const std::string& file) {
+        platform::render::FrameRenderer renderer(1024, 768);
+        renderer.renderFrame(*run.shell.stage(), run.shell.gpuStage(), true);
+        renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file);
+        if (std::getenv("BINGO_SCREENS")) renderer.savePng(std::string(BINGO_SOURCE_DIR) + "/docs/screens/" + file);
+    }
+    // What lies on top at the target's centre, for a failed press: names up to the stage.
+    static std::string onTop(testsupport::AppRun& run, const DisplayObjectPtr& target) {
+        const auto box = target->getBounds(run.shell.stage().get());
+        std::string chain;
+        for (auto* o = run.shell.stage()->objectUnderPoint(box.x + box.width / 2, box.y + box.height / 2); o; o = o->parent())
+            chain += std::string(typeid(*o).name()) + ":" + o->name() + " < ";
+        return chain;
+    }
+    static std::shared_ptr<bingo::PopupGameSummary> summary(testsupport::AppRun& run) {
+        auto popup = testsupport::AppRun::findOf<bingo::PopupGameSummary>(run.shell.stage());
+        return popup && testsupport::AppRun::find(popup, "continueBtn") ? popup : nullptr;
+    }
+
+    testsupport::LoopbackStack stack;
+    testsupport::TempFolder data;
+    bool claimed = false;
+};
+
+TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
+    std::int64_t xpAfterRound = 0;
+    {
+        testsupport::AppRun run(stack.bootupUrl(), data.path());
+        run.autoGuest = true;
+        run.start();
+        ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
+        ASSERT_EQ(recordedXp(run), 1) << "a new player";
+        ASSERT_TRUE(run.runUntil([&] { return current(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000));
+        ASSERT_TRUE(run.runUntil([&] { return popupsClosed(run); }, 20000)) << openPopups(run);
+        enterClassicRoom(run);
+        ASSERT_TRUE(run.runUntil([&] { return current(run) == TutorialStep::STEP_1_BUY_CARD; }, 60000))
+            << "the buy-card hint on the room's buy-card screen";
+        auto screen = testsupport::AppRun::findOf<bingo::BuyCardView>(run.shell.stage());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(run.press(screen->cardSlot(1)))
+            << "the hint's hole lets the tap through to the one-card slot; on top: " << onTop(run, screen->cardSlot(1));
+
+        ASSERT_TRUE(run.runUntil([&] {
+            play(run);
+            return summary(run) != nullptr;
+        }, 600000)) << "the round reaches its summary";
+        EXPECT_TRUE(claimed);
+        const auto& started = service(run)->startedSteps();
+        std::string list;
+        for (int id : started) list += std::to_string(id) + " ";
+        ASSERT_GE(started.size(), 5u) << list;
+        EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 5), (std::vector<int>{2, 3, 4, 9, 5})) << list;
+        EXPECT_NE(std::find(started.begin(), started.end(), TutorialStep::STEP_5_BINGO), started.end()) << list;
+        EXPECT_TRUE(bingo::TutorialService::gameSummaryDone);
+
+        ASSERT_TRUE(run.runUntil([&] { return recordedXp(run) > 1; }, 30000)) << "the back end booked the round";
+        run.run(4000);
+        shoot(run, "tutorial_first_summary.png");
+        xpAfterRound = recordedXp(run);
+        auto store = run.injector()->getInstance<core::LocalSavedData>();
+        EXPECT_EQ(store->data().get(core::LocalSavedData::KEY_SHOW_BUY_CARD_1).toInt(), 1)
+            << "the local mark of the first buy";
+    }
+
+    freshProcess();
+    claimed = false;
+    testsupport::AppRun again(stack.bootupUrl(), data.path());
+    again.autoGuest = true;
+    again.start();
+    ASSERT_TRUE(again.runUntil([&] { return again.shell.firstScreenShown(); }));
+    auto player = again.injector()->getInstance<bingo::BingoPlayer>();
+    EXPECT_EQ(player->xp(), xpAfterRound) << "the same player, with the round's experience";
+    EXPECT_EQ(again.injector()->getInstance<core::LocalSavedData>()->data().get(core::LocalSavedData::KEY_SHOW_BUY_CARD_1).toInt(),
+              1)
+        << "the local marks were kept";
+    again.run(5000);
+    ASSERT_TRUE(again.runUntil([&] { return popupsClosed(again); }, 20000)) << openPopups(again);
+    EXPECT_FALSE(service(again)) << "no tutorial service for a player past the first round";
+    EXPECT_TRUE(all<bingo::TutorialStep>(again).empty()) << "no lobby hint";
+
+    enterClassicRoom(again);
+    ASSERT_TRUE(again.runUntil([&] { return testsupport::AppRun::findOf<bingo::BuyCardView>(again.shell.stage()) != nullptr; },
+                               60000));
+    // Past the delay after which the first buy-card hint would come back.
+    again.run(20000);
+    EXPECT_TRUE(all<bingo::TutStep_0_EnterRoom>(again).empty());
+    EXPECT_TRUE(all<bingo::TutStep_1_BuyCard>(again).empty()) << "no one-card hint in the next round";
+    // The second game's own hint, on the two-card slot, is what a level-1 player gets instead.
+    const auto steps = all<bingo::TutorialStep>(again);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<bingo::TutStep_8_BuyCard2>(steps.front()));
+}
+
+}  // namespace
