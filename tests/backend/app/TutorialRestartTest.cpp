@@ -160,7 +160,8 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
             << "the buy-card hint on the room's buy-card screen";
         auto screen = testsupport::AppRun::findOf<bingo::BuyCardView>(run.shell.stage());
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(run.press(screen->cardSlot(1)))
+        // An offer may still come up over the screen: the player closes it and taps again.
+        ASSERT_TRUE(run.runUntil([&] { return popupsClosed(run) && run.press(screen->cardSlot(1)); }, 20000))
             << "the hint's hole lets the tap through to the one-card slot; on top: " << onTop(run, screen->cardSlot(1));
 
         ASSERT_TRUE(run.runUntil([&] {

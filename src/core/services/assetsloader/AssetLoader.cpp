@@ -80,11 +80,12 @@ void AssetLoader::batchEnded(const std::shared_ptr<AssetsBatchLoader>& batch, pl
     };
     removeFrom(active_);
     removeFrom(waiting_);
-    batch->cleanUp();
     retire(batch);
     dispatch(std::make_shared<AssetLoaderEvent>(failed ? AssetLoaderEvent::LOAD_FAIL : AssetLoaderEvent::LOAD_COMPLETE,
                                                 std::make_shared<EventDataVO>(payload)));
     startNext();
+    // Last: the clean-up drops the requests' callbacks, which may hold this loader's last owner.
+    batch->cleanUp();
 }
 
 // The batch's own code may still be on the stack: it goes at the start of the next loop turn.

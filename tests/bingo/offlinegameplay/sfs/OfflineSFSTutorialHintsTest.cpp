@@ -75,10 +75,15 @@ TEST_F(OfflineSFSTutorialHintsTest, ACardWithABingoPulsesItsCellsThenItsButtonUn
         host.advance(20);
         widest = std::max(widest, first->width());
         leftmost = std::min(leftmost, first->x());
-        if (i < 40) EXPECT_NEAR(bingo->width(), buttonWidth, 0.01) << "the button waits for the cells";
+        if (i < 40) {
+            EXPECT_NEAR(bingo->width(), buttonWidth, 0.01) << "the button waits for the cells";
+        }
     }
-    EXPECT_NEAR(widest, cellWidth + 8, 0.5) << "the cell grows by 4 on each side";
-    EXPECT_NEAR(leftmost, cellX - 4, 0.5);
+    // Sampled on the tween's ticks: near the grown size, never past it.
+    EXPECT_GT(widest, cellWidth + 6) << "the cell grows by 4 on each side";
+    EXPECT_LE(widest, cellWidth + 8 + 0.01);
+    EXPECT_LT(leftmost, cellX - 3);
+    EXPECT_GE(leftmost, cellX - 4 - 0.01);
     host.advance(400);
     EXPECT_NEAR(first->width(), cellWidth, 0.01) << "three pulses, then the cell's own size";
     EXPECT_DOUBLE_EQ(first->x(), cellX);

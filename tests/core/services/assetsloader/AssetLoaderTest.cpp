@@ -134,6 +134,25 @@ TEST_F(AssetLoaderFixture, BrokenBatchesFreeTheirPlace) {
     EXPECT_FALSE(announced[0].data.get("reloadOnFail").toBool());
 }
 
+// A loader kept only by the command whose callback waits on it: the answer frees it, and the
+// loader must not touch itself after that.
+TEST_F(AssetLoaderFixture, ALoaderHeldOnlyByItsRequesterEndsTheBatchBeforeItGoes) {
+    auto owned = std::dynamic_pointer_cast<AssetLoader>(injector().instantiate(platform::mvc::ClassRef::of<AssetLoader>()));
+    ASSERT_TRUE(owned);
+    owned->setFetcher(std::make_shared<platform::net::ResourceFetcher>(http));
+    std::weak_ptr<AssetLoader> watch = owned;
+    std::string answer;
+    owned->load(server.url("/text/owned.txt"), Callback([&answer, owned](const Value& t) { answer = t.toString(); }),
+                param());
+    owned.reset();
+    ASSERT_FALSE(watch.expired()) << "its own request keeps it";
+    ASSERT_TRUE(pump([&] { return !answer.empty(); }));
+    EXPECT_EQ(answer, "text owned");
+    ASSERT_TRUE(pump([&] { return watch.expired(); })) << "freed once the batch has ended";
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].type, AssetLoaderEvent::LOAD_COMPLETE);
+}
+
 class AssetKindsFixture : public AssetLoaderFixture {
 protected:
     void setUpRoutes() override {
