@@ -32,9 +32,14 @@ void CmdGmPlaySounds::playNext() {
     const std::size_t index = _next++;
     auto self = std::static_pointer_cast<CmdGmPlaySounds>(shared_from_this());
     if (_timeout) _timeout->kill();
-    _timeout = platform::tween::TweenEngine::shared().delayedCall(FILE_TIMEOUT_SECONDS, [self, index] {
-        self->log("ERROR - the voice file did not play in time", self->_voices->fileOf(self->_request->soundNames()[index]));
-        self->release();
+    // Held weakly: the command keeps this call, and the command map keeps the command while it waits.
+    std::weak_ptr<CmdGmPlaySounds> weak = self;
+    _timeout = platform::tween::TweenEngine::shared().delayedCall(FILE_TIMEOUT_SECONDS, [weak, index] {
+        auto waiting = weak.lock();
+        if (!waiting) return;
+        waiting->log("ERROR - the voice file did not play in time",
+                     waiting->_voices->fileOf(waiting->_request->soundNames()[index]));
+        waiting->release();
     });
     auto vo = std::make_shared<core::EventVOSoundPlayCustom>(_voices->fileOf(_request->soundNames()[index]),
                                                              _request->type(), "", static_cast<int>(_request->volume()), 1);
