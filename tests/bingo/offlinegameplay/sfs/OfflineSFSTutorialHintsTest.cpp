@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "bingo/view/room/RoomView.h"
 #include "bingo/view/room/gamescreen/GameScreenFixture.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/render/PngEncoder.h"
 
 namespace bingo {
 namespace {
@@ -37,6 +40,13 @@ protected:
         auto glow = clip ? std::dynamic_pointer_cast<MovieClip>(clip->getChildByName("glow")) : nullptr;
         return glow ? glow->currentFrame() : -1;
     }
+    void shoot(const std::string& file) {
+        platform::display::BitmapData picture(1024, 768, false, 0xFF000000);
+        picture.draw(*stage);
+        platform::render::PngEncoder::save(picture, std::string(BINGO_BINARY_DIR) + "/" + file);
+        if (std::getenv("BINGO_SCREENS"))
+            platform::render::PngEncoder::save(picture, std::string(BINGO_SOURCE_DIR) + "/docs/screens/" + file);
+    }
     platform::display::DisplayObjectPtr button() const {
         auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(cards[0]->backGround());
         return art->getChildByName("bingoBtn");
@@ -54,6 +64,7 @@ TEST_F(OfflineSFSTutorialHintsTest, ACalledNumberLeftUndaubedGlowsAfterTheCall) 
     EXPECT_EQ(glowFrame(7), 1) << "not before 4.5 s";
     host.advance(600);
     EXPECT_GT(glowFrame(7), 1) << "called and undaubed";
+    shoot("tutorial_round_glow.png");
     EXPECT_EQ(glowFrame(19), 1) << "daubed before the glow was due";
     EXPECT_EQ(glowFrame(3), 1) << "never called";
     EXPECT_FALSE(hints->bingoHintRunning()) << "no bingo on the card";
