@@ -148,6 +148,8 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
         if (cardModel->getData("active_crd_bst").toInt() == PowerupTypes::BSTR_WILDD) {
             placePowerup(nsViewSetterKey(), PowerupTypes::BSTR_WILDD);
         }
+        _bingoReady = cardModel->hasABingo();
+        showBingoBtnState();
         _active = cardModel->active();
         if (!_active) playBingoAnim(nsViewSetterKey(), cardModel->getData("rank").toInt() + 1, true);
     } catch (const std::exception& error) {
@@ -292,10 +294,23 @@ void CardView::callAutoBingo() { bingoClickListener(); }
 void CardView::bingoClickListener() { dispatchEvent(std::make_shared<BingoCardEvent>(BingoCardEvent::BINGO_CALL)); }
 
 void CardView::setBingoBtnEnable(core::nsViewSetter, bool enabled) {
+    _bingoBtnEnabled = enabled;
+    showBingoBtnState();
+}
+
+void CardView::setBingoReady(core::nsViewSetter, bool ready) {
+    if (ready == _bingoReady) return;
+    _bingoReady = ready;
+    showBingoBtnState();
+}
+
+void CardView::showBingoBtnState() {
     if (_autoBingo) return;
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
-    if (!art) return;
-    core::UIUtils::enableDisplay(art->getChildByName("bingoBtn"), enabled);
+    auto button = art ? art->getChildByName("bingoBtn") : nullptr;
+    if (!button) return;
+    core::UIUtils::enableDisplay(button, _bingoBtnEnabled);
+    if (_bingoBtnEnabled && !_bingoReady) core::UIUtils::addAdjustColorFilter(button, true);
 }
 
 bool CardView::isInWildMode() const { return _powerupData && _powerupData->type == PowerupTypes::BSTR_WILDD; }
