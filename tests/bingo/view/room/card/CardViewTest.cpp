@@ -109,7 +109,8 @@ TEST_F(CardViewTest, AJoinedCardShowsItsNumbersTitleMarksAndWaitingBoosters) {
         EXPECT_EQ(textOf(title, "preState" + std::to_string(i) + "/txt"), std::string(1, "BINGO"[i]));
     EXPECT_EQ(cards[1]->getCellByPos(7)->waitingBooster(), 6) << "the chest placed before the join";
     EXPECT_TRUE(cards[1]->getCellByPos(7)->powDisplay());
-    EXPECT_TRUE(buttonLit(card));
+    EXPECT_TRUE(buttonUsable(card));
+    EXPECT_FALSE(buttonLit(card)) << "idle: the marks make no pattern yet";
 }
 
 TEST_F(CardViewTest, TappingCellsDecidesBetweenDaubMarkUnmarkAndNothing) {
