@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoCardEvent.h"
 #include "bingo/events/BingoGameEvent.h"
+#include "bingo/models/room/patterns/PatternsModel.h"
 #include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/view/AnimScripts.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
@@ -148,7 +149,8 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
         if (cardModel->getData("active_crd_bst").toInt() == PowerupTypes::BSTR_WILDD) {
             placePowerup(nsViewSetterKey(), PowerupTypes::BSTR_WILDD);
         }
-        _bingoReady = cardModel->hasABingo();
+        _room = roomModel;
+        _bingoReady = patternMarked(*cardModel);
         showBingoBtnState();
         _active = cardModel->active();
         if (!_active) playBingoAnim(nsViewSetterKey(), cardModel->getData("rank").toInt() + 1, true);
@@ -298,10 +300,19 @@ void CardView::setBingoBtnEnable(core::nsViewSetter, bool enabled) {
     showBingoBtnState();
 }
 
-void CardView::setBingoReady(core::nsViewSetter, bool ready) {
+void CardView::updateBingoReady(core::nsViewSetter, const CardModel& model) {
+    // A special card's own win counts too, once the card is built and playing.
+    const bool ready = patternMarked(model) || bingoMade();
     if (ready == _bingoReady) return;
     _bingoReady = ready;
     showBingoBtnState();
+}
+
+bool CardView::patternMarked(const CardModel& model) const {
+    // A room without patterns wins some other way the marks cannot tell: its button stays ready.
+    auto room = _room.lock();
+    const bool patterned = room && room->patterns() && !room->patterns()->cellsList().empty();
+    return !patterned || model.hasABingo();
 }
 
 void CardView::showBingoBtnState() {

@@ -54,9 +54,9 @@ public:
     const std::vector<std::vector<std::shared_ptr<CellView>>>& cells(core::nsViewSetter) const { return _cells; }
 
     void setBingoBtnEnable(core::nsViewSetter, bool enabled);
-    // Whether the card's marks make a pattern: until they do, a usable bingo button shows its
-    // idle (grey) look; it stays usable, as a call without a pattern is a bad bingo.
-    void setBingoReady(core::nsViewSetter, bool ready);
+    // Looks again at whether the card's marks make a bingo: until they do, a usable bingo button
+    // shows its idle (grey) look; it stays usable, as a call without a pattern is a bad bingo.
+    void updateBingoReady(core::nsViewSetter, const CardModel& model);
     bool bingoReady() const { return _bingoReady; }
     bool isInWildMode() const;
     void cleanPastPowerup(core::nsViewSetter);
@@ -126,6 +126,7 @@ protected:
 
 private:
     void doAutoBingoCheck();
+    bool patternMarked(const CardModel& model) const;
     void showBingoBtnState();
     void drawFive(const platform::Value& texts);
     void endDrawFive(int placed);
@@ -133,6 +134,7 @@ private:
     platform::events::ListenerId _bingoBtnListener = 0;
     bool _bingoBtnEnabled = true;
     bool _bingoReady = false;
+    std::weak_ptr<RoomModel> _room;
     // Click and mark listeners of each cell, column by column.
     std::vector<std::array<platform::events::ListenerId, 2>> _cellListeners;
     // Cleared when the card goes, so that delayed steps started by it never touch it afterwards.
