@@ -1,7 +1,7 @@
 """A second player of the road's online round, speaking the loopback back end's wire itself: the
 guest login over HTTP, then the game server's text protocol (0x00-ended messages, XML system
 messages, JSON extension messages). It joins a room, buys cards, daubs every called number on
-them, claims a bingo when a card has a full row, column or diagonal, and can send a chat line.
+them, claims a bingo when a card completes one of the room's patterns, and can send a chat line.
 Everything it receives is kept, in order, for the road to compare with what the game saw.
 """
 
@@ -30,17 +30,24 @@ def _post(url, fields):
         return json.loads(reply.read().decode())
 
 
-def _lines(card):
-    """The cell positions of each full line of a 5 x 5 card laid out column after column."""
-    columns = [[c * 5 + r for r in range(5)] for c in range(5)]
-    rows = [[c * 5 + r for c in range(5)] for r in range(5)]
-    return columns + rows + [[i * 6 for i in range(5)], [i * 4 + 4 for i in range(5)]]
+def room_patterns(base_url, room_id):
+    """The winning patterns of a settings room, each a list of card positions, from the settings
+    document the back end serves."""
+    with urllib.request.urlopen(base_url + "/bootup", timeout=20) as reply:
+        params = json.loads(reply.read().decode())
+    with urllib.request.urlopen(params["base_res_url"] + params["game_setup_url"], timeout=20) as reply:
+        settings = ElementTree.fromstring(reply.read().decode())
+    cells = {p.get("id"): [int(c) for c in p.get("patterns").split(",")]
+             for p in settings.iter("pattern") if p.get("patterns")}
+    room = next(r for r in settings.iter("room") if r.get("id") == room_id)
+    return [cells[p.get("pat_id")] for p in room.find("patterns") if p.get("pat_id") in cells]
 
 
 class Peer:
-    def __init__(self, http_port, zone_password, name="road-peer"):
+    def __init__(self, http_port, zone_password, patterns, name="road-peer"):
         self.base = f"http://127.0.0.1:{http_port}"
         self.zone_password = zone_password
+        self.patterns = patterns
         self.device = f"{name}-{uuid.uuid4().hex[:12]}"
         self.received = []  # every extension message's data, in order
         self.called = []
@@ -188,7 +195,7 @@ class Peer:
             cid, pos = int(data.get("cid", -1)), int(data.get("pos", -1))
             if 0 <= cid < len(self.marks) and 0 <= pos < len(self.marks[cid]):
                 self.marks[cid][pos] = True
-                full = any(all(self.marks[cid][p] for p in line) for line in _lines(self.cards[cid]))
+                full = any(all(self.marks[cid][p] for p in pattern) for pattern in self.patterns)
                 if full and cid not in self.claimed:
                     self.claimed.add(cid)
                     self.xt("rae12", {"cid": cid, "dbdNums": [], "jsdbdSeq": []})

@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from peer import Peer, PeerError
+from peer import Peer, PeerError, room_patterns
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 EXPECTED = os.path.join(SOURCE, "tests", "e2e", "expected")
@@ -47,9 +47,11 @@ SUMMARY_TITLE = ("summary_title.png", 376, 73)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
 NO_KEYS = ("no_keys.png", 427, 135)
 COLLECTION = ("collection_title.png", 296, 88)
-CHAT_LINE = ("chat_line.png", 12, 372)
-WINNERS_LIST = ("winners_list.png", 12, 330)
-SETTINGS_MUTED = ("settings_muted.png", 250, 200)
+CHAT_LINE = ("chat_line.png", 12, 376)
+WINNERS_LIST = ("winners_list.png", 12, 328)
+SETTINGS_TITLE = ("settings_title.png", 432, 92)
+# The sound effects, music and voice icons, all three greyed.
+SETTINGS_MUTED = ("settings_muted.png", 192, 205)
 # Where to click.
 GUEST_BUTTON = (381, 501)
 TERMS_BUTTON = (512, 552)
@@ -62,7 +64,11 @@ CLAIM_BESIDE_PLAY_NOW = (401, 615)
 NO_KEYS_CLOSE = (853, 167)
 COLLECTION_CLOSE = (933, 97)
 WINNERS_TAB = (138, 300)
-CHAT_TAB = (57, 300)
+HOME_BUTTON = (28, 28)
+SOUND_ICONS = ((247, 260), (382, 260), (517, 260))
+SETTINGS_CLOSE = (899, 93)
+# The local store's sound switches: "1" is off.
+SOUND_SWITCHES = ("sfxEnabled", "musicEnabled", "voiceEnabled")
 # The one card of a round: the centres of its cells (the card's numbers run column after column),
 # and the bingo button.
 CELL_XS = (344, 428, 511, 594, 677)
@@ -72,8 +78,11 @@ BINGO_BUTTON = (510, 703)
 # player (1) starts at level 1 and a few offline rounds (12 to 25 experience each) reach level 5 (20).
 LEVEL_STEP = "2"
 ONLINE_LEVEL = 5
+# Classic Garden: its settings id and its game-server room.
+FIRST_ROOM = "1"
+FIRST_ROOM_GAME = "room_1_card4"
 # The online round's pace: short count-downs and quick calls, so the round takes a minute or two.
-ROUND_FLAGS = ["--start-countdown", "12", "--end-countdown", "4", "--call-interval-ms", "1500",
+ROUND_FLAGS = ["--start-countdown", "10", "--end-countdown", "8", "--call-interval-ms", "1500",
                "--round-pause-ms", "2000"]
 TOLERANCE = 0.08
 # The back end's starting purse for a new player, and the price of one card in the first room.
@@ -87,14 +96,6 @@ ROUND_SECONDS = 420
 
 class RoadError(Exception):
     pass
-
-
-def lines_of(card_size=5):
-    """The positions of each full column, row and diagonal of a card laid out column after column."""
-    n = card_size
-    columns = [[c * n + r for r in range(n)] for c in range(n)]
-    rows = [[c * n + r for c in range(n)] for r in range(n)]
-    return columns + rows + [[i * (n + 1) for i in range(n)], [(i + 1) * (n - 1) for i in range(n)]]
 
 
 class GameLog:
@@ -190,10 +191,13 @@ class Road:
                                      cwd=SOURCE, env=env, stdout=self.game_log_file, stderr=subprocess.STDOUT)
         self.processes.append(self.game)
         self.log = GameLog(os.path.join(self.work, "bingo.log"))
+        self.patterns = room_patterns(f"http://127.0.0.1:{self.http_port}", FIRST_ROOM)
 
     def stop(self):
         if self.peer:
             self.peer.close()
+            with open(os.path.join(self.work, "peer.json"), "w") as kept:
+                json.dump(self.peer.received, kept, indent=1)
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -256,6 +260,21 @@ class Road:
             time.sleep(0.5)
         closest = ", ".join(f"{what} {b:.3f}" for (_, what), b in zip(crops, best))
         raise RoadError(f"during {self.stage}: none showed (closest differences: {closest}; screens in {self.work})")
+
+    def wait_until(self, condition, what, seconds=SCREEN_SECONDS):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            self.alive()
+            if condition(self.screenshot()):
+                print(f"ok: {what}")
+                return
+            time.sleep(0.5)
+        raise RoadError(f"during {self.stage}: {what} never happened (screens in {self.work})")
+
+    def sound_switches(self):
+        with open(os.path.join(self.client_data, "radudarove.json")) as store:
+            data = json.load(store)
+        return {name: data.get(name) for name in SOUND_SWITCHES}
 
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
@@ -325,8 +344,8 @@ class Road:
     # -- a round -----------------------------------------------------------------------------
     def play_round(self, since, claim=True, on_tick=None):
         """Daubs the called numbers of the round whose cards the log shows after `since`, presses
-        BINGO when the daubs the server accepted complete a line (when `claim`), and answers the
-        round's messages once its summary ("rae25") has come."""
+        BINGO when the daubs the server accepted complete one of the room's patterns (when
+        `claim`), and answers the round's messages once its summary ("rae25") has come."""
         deadline = time.time() + ROUND_SECONDS
         card, marks, claimed, tapped = None, set(), False, set()
         while time.time() < deadline:
@@ -348,7 +367,7 @@ class Road:
                     if (number in called or pos == 12) and pos not in tapped | marks:
                         tapped.add(pos)
                         self.click(CELL_XS[pos // 5], CELL_YS[pos % 5])
-                if claim and not claimed and any(all(p in marks for p in line) for line in lines_of()):
+                if claim and not claimed and any(all(p in marks for p in pattern) for pattern in self.patterns):
                     claimed = True
                     self.click(*BINGO_BUTTON)
             if any(m["aevt"] == "rae25" for m in messages):
@@ -356,9 +375,11 @@ class Road:
             time.sleep(0.5)
         raise RoadError(f"during {self.stage}: the round did not end (screens in {self.work})")
 
-    def buy_one_card(self):
+    def buy_one_card(self, bought=None):
         since = self.log.mark()
         self.click(*ONE_CARD)
+        if bought:
+            bought()
         self.wait_for(GAME_SCREEN, f"the game screen of {self.stage}")
         return since
 
@@ -469,13 +490,28 @@ def offline_rounds(road, guest):
     return played
 
 
+def mute_sound(road):
+    """The game screen's home button opens the settings; the three sound switches go off, are kept
+    in the local store at once, and the popup closes."""
+    road.stage = "the settings popup"
+    road.click(*HOME_BUTTON)
+    road.wait_for(SETTINGS_TITLE, "the settings popup from the game screen")
+    for icon in SOUND_ICONS:
+        road.click(*icon)
+    screen = road.wait_for(SETTINGS_MUTED, "the sound effects, music and voice switched off")
+    shutil.copy(screen, os.path.join(road.work, "road_settings.png"))
+    check(road.sound_switches() == {name: "1" for name in SOUND_SWITCHES},
+          "the local store keeps the sound switched off")
+    road.click(*SETTINGS_CLOSE)
+    road.wait_until(lambda screen: not road.shows(SETTINGS_TITLE, screen), "the settings popup closed")
+
+
 def online_round(road, guest, offline_played):
     road.stage = "the online round"
     before = road.guest()
-    peer = road.peer = Peer(road.http_port, road.zone_password)
+    peer = road.peer = Peer(road.http_port, road.zone_password, road.patterns)
     peer.sign_in()
-    peer.join("room_1_card4")
-    peer.buy(1)
+    peer.join(FIRST_ROOM_GAME)
     seen = {}
 
     def on_tick(messages):
@@ -487,14 +523,19 @@ def online_round(road, guest, offline_played):
         if "winners" not in seen and any(m["aevt"] == "rae16" for m in messages) and \
                 any(m["aevt"] == "rae23" for m in messages):
             seen["winners"] = True
-            seen["chat_screen"] = road.screenshot("road_chat.png")
+            shutil.copy(road.wait_for(CHAT_LINE, "the peer's chat line in the game's chat box", 6),
+                        os.path.join(road.work, "road_chat.png"))
             road.click(*WINNERS_TAB)
-            time.sleep(1)
-            seen["winners_screen"] = road.screenshot("road_winners.png")
+            shutil.copy(road.wait_for(WINNERS_LIST, "the peer alone in the game's winners list", 6),
+                        os.path.join(road.work, "road_winners.png"))
 
-    since = road.buy_one_card()
+    # Both buy while the round counts down; the game screen comes when the round starts.
+    since = road.buy_one_card(bought=lambda: peer.buy(1))
+    mute_sound(road)
+    road.stage = "the online round"
     # The game daubs but leaves the claim to the peer, so the winners list is the peer alone.
     messages = road.play_round(since, claim=False, on_tick=on_tick)
+    check("winners" in seen, "the window showed the chat line and the winners")
     text = road.log.text(since)
     check("Received From Server" in text and "Sending To Client" not in text,
           "the round at level 5 was played on the game server, not the offline one")
@@ -508,8 +549,6 @@ def online_round(road, guest, offline_played):
     check(any(m["aevt"] == "rae16" and m.get("message") == CHAT_TEXT for m in messages),
           "the game received the peer's chat line")
 
-    # What the window showed before the summary covered it: the chat line and the winners.
-    road.stage = "the online round's summary"
     road.after_summary()
     after = road.guest()
     rounds = road.recorded_rounds(guest["id"])
@@ -519,6 +558,11 @@ def online_round(road, guest, offline_played):
           f"the card cost {CARD_PRICE} chips and the round paid {summary.get('chips', 0)} ({after['chips']} left)")
     check(after["xp"] == before["xp"] + int(summary.get("xp", 0)),
           f"and the round's {summary.get('xp', 0)} experience ({after['xp']})")
+    peer_summary = peer.last("rae25")
+    peer_record = road.query("SELECT * FROM players WHERE id = ?", int(peer.user_id))[0]
+    check(peer_record["chips"] == START_CHIPS - CARD_PRICE + int(peer_summary.get("chips", 0)),
+          f"the peer paid its card and was credited its {peer_summary.get('chips', 0)} chips of the win "
+          f"({peer_record['chips']})")
 
 
 def close(road):
@@ -529,6 +573,8 @@ def close(road):
     except subprocess.TimeoutExpired:
         raise RoadError("closing the window did not end the game")
     check(status == 0, f"closing the window ends the game cleanly (status {status})")
+    check(road.sound_switches() == {name: "1" for name in SOUND_SWITCHES},
+          "and the sound stays off in the local store")
 
 
 def walk(road):
