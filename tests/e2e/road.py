@@ -43,6 +43,8 @@ BUY_CARDS_OPEN = ("buy_cards_open.png", 230, 88)
 GAME_SCREEN = ("game_screen.png", 833, 282)
 LEVEL_UP = ("level_up.png", 362, 70)
 LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
+# Level 5's popup with its art: the level, the picture of the room it unlocks and its text.
+LEVEL_UP_FIVE = ("levelup_five.png", 330, 118)
 SUMMARY_TITLE = ("summary_title.png", 376, 73)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
 NO_KEYS = ("no_keys.png", 427, 135)
@@ -74,9 +76,10 @@ SOUND_SWITCHES = ("sfxEnabled", "musicEnabled", "voiceEnabled")
 CELL_XS = (344, 428, 511, 594, 677)
 CELL_YS = (287, 370, 453, 536, 619)
 BINGO_BUTTON = (510, 703)
-# The back end's level ladder for the run: level L starts at 2 x L(L-1)/2 experience, so a new
-# player (1) starts at level 1 and a few offline rounds (12 to 25 experience each) reach level 5 (20).
-LEVEL_STEP = "2"
+# The back end's level ladder for the run: level L starts at 3 x L(L-1)/2 experience, so a new
+# player (1) starts at level 1 and two or three offline rounds (12 to 25 experience each) reach
+# level 5 (30): the later rounds, their credits and the level-ups of each are on the road.
+LEVEL_STEP = "3"
 ONLINE_LEVEL = 5
 # Classic Garden: its settings id and its game-server room.
 FIRST_ROOM = "1"
@@ -399,6 +402,7 @@ class Road:
                 levels += 1
                 play_now = self.shows(LEVEL_UP_PLAY_NOW, screen)
                 if play_now:
+                    screen = self.wait_for(LEVEL_UP_FIVE, "level 5's popup with the room it unlocks")
                     shutil.copy(screen, os.path.join(self.work, "road_levelup.png"))
                 self.click(*(CLAIM_BESIDE_PLAY_NOW if play_now else CLAIM_ALONE))
                 self.wait_gone(LEVEL_UP, screen)
