@@ -1,13 +1,7 @@
 #include "bingo/commands/app/CmdErrorEvent.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
-#include "bingo/core/layout/UILayout.h"
-#include "bingo/core/layout/UILayoutKeys.h"
-
 #include "bingo/commands/app/CmdCoreLoadingScreenAddRemove.h"
+#include "bingo/core/layout/UILayout.h"
 #include "bingo/core/view/BingoViewPort.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoEvent.h"
