@@ -1,7 +1,5 @@
 #pragma once
 
-#include <asio.hpp>
-
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -9,6 +7,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+// After a standard header: asio picks its allocation functions from the standard library's
+// configuration, and every file must pick the same ones (operator new or aligned_alloc) or one
+// frees with the other's.
+#include <asio.hpp>
 
 namespace backend {
 

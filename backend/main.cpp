@@ -8,6 +8,7 @@
 #include "backend/BackendOptions.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "backend/gameserver/GameServer.h"
+#include "backend/gameserver/LocalRoundBounds.h"
 
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     game.ledger = ledger;
     std::ifstream settings(std::filesystem::path(options->dataDir) / "settings" / "game_setup.xml", std::ios::binary);
     game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
+    game.offlineModes = backend::LocalRoundBounds::readModes(options->dataDir, game.settingsXml);
     backend::GameServer gameServer(game);
     if (!gameServer.start(&error)) {
         std::cerr << "bingo-backend: game server: " << error << "\n";

@@ -44,11 +44,12 @@ platform::Value placement(int id, int pos) {
 
 BingoRoomExtension::BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
                                        std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger,
-                                       unsigned seed, Sender send)
+                                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send)
     : settings_(std::move(settings)),
       timings_(timings),
       rules_(std::move(rules)),
       ledger_(std::move(ledger)),
+      localBounds_(localBounds ? std::move(localBounds) : std::make_shared<const LocalRoundBounds>()),
       random_(seed),
       send_(std::move(send)),
       timer_(io) {}
@@ -123,31 +124,73 @@ void BingoRoomExtension::handle(int sessionId, const std::string& code, const pl
 }
 
 // A round played on the device reports its cards at the buy: they are charged as a purchase of the
-// room, in a round of its own that only the device's rewards report settles.
+// room, in a round of its own that only the device's rewards report settles. The device has
+// already taken the price from its purse, so a round still open (its report never came: the
+// player left mid-round, the app stopped) is forfeited rather than blocking the new charge.
 void BingoRoomExtension::onLocalPurchase(int sessionId, const platform::Value& params) {
     int cards = 0, room = 0;
     if (!intParam(params, "cards", cards) || cards < 1 || cards > settings_.maxCardsPerPlayer) return;
     if (!intParam(params, "room_id", room) || std::to_string(room) != settings_.settingsRoomId) return;
+    if (!ledger_) return;
     const std::string userId = sessions_[sessionId];
-    if (!ledger_ || localRounds_.count(userId) || paying_.count(userId)) return;
-    paying_.insert(userId);
+    if (localRounds_.count(userId)) forfeitLocalRound(userId, "a new local purchase");
+    const int purchase = ++localPurchases_;
+    localRounds_[userId] = LocalRound{cards, false, purchase};
     std::weak_ptr<bool> alive = alive_;
+    // Bookings run in order, so a forfeit asked for later settles this charge after it is made.
     ledger_->cardsBought(userId, settings_.settingsRoomId, LOCAL_ROUND, cards, cards * settings_.chips,
-                         [this, alive, userId](bool paid) {
+                         [this, alive, userId, purchase](bool paid) {
                              if (alive.expired()) return;
-                             paying_.erase(userId);
-                             if (paid) localRounds_.insert(userId);
+                             const auto open = localRounds_.find(userId);
+                             if (open == localRounds_.end() || open->second.purchase != purchase) return;
+                             if (paid)
+                                 open->second.paid = true;
+                             else
+                                 localRounds_.erase(open);
                          });
 }
 
-// The rewards of a local round are credited once per paid local purchase; the amounts are the
-// device's own count, of which only a negative one is refused.
+void BingoRoomExtension::forfeitLocalRound(const std::string& userId, const std::string& reason) {
+    std::clog << "[BingoRoomExtension] local round of player " << userId << " in room " << settings_.settingsRoomId
+              << " forfeited: " << reason << '\n';
+    localRounds_.erase(userId);
+    ledger_->roundRewards(userId, settings_.settingsRoomId, LOCAL_ROUND, 0, 0, 0);
+}
+
+// The rewards of a local round are the device's own count, credited once per paid local purchase
+// and only within what the cards charged can win by the rules the device plays by. A report above
+// that is no honest count: it is refused whole and the round forfeited, so that neither the
+// amount nor a retry can earn more than the rules.
 void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& params) {
     const std::string userId = sessions_[sessionId];
-    int xp = 0, chips = 0, coins = 0;
-    if (!intParam(params, "rwd_xp", xp) || !intParam(params, "rwd_chips", chips) || !intParam(params, "rwd_coins", coins))
+    int room = 0, xp = 0, chips = 0, coins = 0;
+    if (!intParam(params, "room_id", room) || std::to_string(room) != settings_.settingsRoomId) {
+        refuse("rae30", sessionId, "it names another room");
         return;
-    if (xp < 0 || chips < 0 || coins < 0 || !localRounds_.erase(userId)) return;
+    }
+    const auto open = localRounds_.find(userId);
+    if (open == localRounds_.end() || !open->second.paid) {
+        refuse("rae30", sessionId, "no paid local round is open");
+        return;
+    }
+    if (!intParam(params, "rwd_xp", xp) || !intParam(params, "rwd_chips", chips) ||
+        !intParam(params, "rwd_coins", coins) || xp < 0 || chips < 0 || coins < 0) {
+        refuse("rae30", sessionId, "an amount is missing or negative");
+        return;
+    }
+    const int cards = open->second.cards;
+    const auto most = localBounds_->most(settings_.settingsRoomId, settings_.chips, cards);
+    if (xp > most.xp || chips > most.chips || coins > most.coins) {
+        auto amounts = [](int x, int c, int n) {
+            return "xp " + std::to_string(x) + ", chips " + std::to_string(c) + ", coins " + std::to_string(n);
+        };
+        refuse("rae30", sessionId,
+               amounts(xp, chips, coins) + " exceed the most " + std::to_string(cards) +
+                   " card(s) can win: " + amounts(most.xp, most.chips, most.coins));
+        forfeitLocalRound(userId, "its report exceeds the rules");
+        return;
+    }
+    localRounds_.erase(open);
     ledger_->roundRewards(userId, settings_.settingsRoomId, LOCAL_ROUND, xp, chips, coins);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/gameserver/BingoRules.h"
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/LedgerQueue.h"
+#include "backend/gameserver/LocalRoundBounds.h"
 #include "backend/gameserver/RoundTimings.h"
 #include "backend/gameserver/ServerCard.h"
 #include "platform/value/Value.h"
@@ -29,8 +30,8 @@ public:
     using Sender = std::function<void(const std::vector<int>& sessionIds, const platform::Value& data)>;
 
     BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
-                       std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger, unsigned seed,
-                       Sender send);
+                       std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger,
+                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send);
     ~BingoRoomExtension();
 
     // A user entered the room: sends "rae18" master data and "rae24" state (and, mid-round, the cards).
@@ -55,6 +56,14 @@ private:
         std::vector<std::pair<std::string, int>> items;
     };
 
+    // A round played on the device: charged at its purchase, settled by its rewards report.
+    struct LocalRound {
+        int cards = 0;
+        bool paid = false;
+        // Tells this purchase's booking from a later one's.
+        int purchase = 0;
+    };
+
     void onBuyCards(int sessionId, const platform::Value& params);
     static void addItem(Player& player, const std::string& item);
     // The purchase once booked: the player joins the round it paid for, or is refused.
@@ -67,6 +76,8 @@ private:
     void onChat(int sessionId, const platform::Value& params);
     void onLocalPurchase(int sessionId, const platform::Value& params);
     void onLocalRewards(int sessionId, const platform::Value& params);
+    // Settles a local round with no rewards; its charge is kept.
+    void forfeitLocalRound(const std::string& userId, const std::string& reason);
     // A request that breaks the round's rules changes nothing; the log says why.
     void refuse(const char* code, int sessionId, const std::string& reason) const;
     std::string describe(int sessionId) const;
@@ -99,6 +110,7 @@ private:
     RoundTimings timings_;
     std::shared_ptr<BingoRules> rules_;
     std::shared_ptr<LedgerQueue> ledger_;
+    std::shared_ptr<const LocalRoundBounds> localBounds_;
     // Players whose payment is being booked.
     std::set<std::string> paying_;
     std::mt19937 random_;
@@ -109,8 +121,9 @@ private:
     std::map<int, std::string> sessions_;  // session id -> user id, users in the room
     std::map<std::string, Player> round_;  // user id -> player of the round being run
     std::map<std::string, Player> next_;   // user id -> player of the round after it
-    // Players whose local round (played on their device) is paid for and not yet rewarded.
-    std::set<std::string> localRounds_;
+    // user id -> the player's local round (played on the device) not yet settled, at most one.
+    std::map<std::string, LocalRound> localRounds_;
+    int localPurchases_ = 0;
     Phase phase_ = Phase::Idle;
     int gameId_ = 1;
     int bingosLeft_ = 0;

@@ -4,6 +4,7 @@
 #include "backend/gameserver/BingoRules.h"
 #include "backend/gameserver/PlayerLedger.h"
 #include "backend/gameserver/RoundTimings.h"
+#include "platform/value/Value.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,9 @@ struct GameServerOptions {
     SessionSigner signer{SessionSigner::randomSecret()};
     // The settings document whose rooms become the game rooms.
     std::string settingsXml;
+    // The offline modes document the devices play their local rounds by; it bounds what their
+    // rewards reports are credited. Null: the devices' defaults.
+    platform::Value offlineModes;
     RoundTimings timings;
     int maxUsersPerRoom = 500;
     // Threads that read and write the players' sockets, beside the game's own thread.

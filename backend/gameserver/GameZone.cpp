@@ -39,6 +39,7 @@ GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sende
       close_(std::move(close)),
       rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
       ledger_(options.ledger ? std::make_shared<LedgerQueue>(options.ledger, io) : nullptr),
+      localBounds_(std::make_shared<const LocalRoundBounds>(options.offlineModes)),
       nextSeed_(options.seed),
       countsTimer_(io) {
     auto lobby = std::make_unique<ZoneRoom>();
@@ -57,7 +58,7 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
     room->info = Room(id, settings.sfsId + "_" + std::to_string(number), true, 0, options_.maxUsersPerRoom);
     room->settings = settings;
     room->extension = std::make_unique<BingoRoomExtension>(
-        io_, settings, options_.timings, rules_, ledger_, nextSeed_++,
+        io_, settings, options_.timings, rules_, ledger_, localBounds_, nextSeed_++,
         [this, id](const std::vector<int>& sessionIds, const platform::Value& data) {
             if (sessionIds.size() == 1)
                 send_(sessionIds.front(), ExtensionMessage::response(data, id));

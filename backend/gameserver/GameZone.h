@@ -3,6 +3,7 @@
 #include "backend/gameserver/BingoRoomExtension.h"
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameServerOptions.h"
+#include "backend/gameserver/LocalRoundBounds.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 #include "platform/net/gameserver/Room.h"
 
@@ -81,6 +82,7 @@ private:
     Closer close_;
     std::shared_ptr<BingoRules> rules_;
     std::shared_ptr<LedgerQueue> ledger_;
+    std::shared_ptr<const LocalRoundBounds> localBounds_;
     std::vector<GameRoomSettings> roomTypes_;
     std::vector<std::unique_ptr<ZoneRoom>> rooms_;
     std::map<int, User> users_;

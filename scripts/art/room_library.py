@@ -287,24 +287,30 @@ def meter_arrow():
     return {"kind": "MovieClip", "frames": 10, "children": parts}
 
 
+# The called ball's diameter: the caller shows it whole at its big-ball point and at 0.675 in the
+# row beside it, where the layout's 70.25 spacing lines the small balls up side by side.
+BALL = 100
+
+
 def ball(color, dark):
+    k = BALL / 60
     return {"children": [
-        {"shape": "circle", "width": 60, "gradient": {"type": "radial", "colors": ["#FFFFFF", color, dark],
-                                                      "ratios": [0, 90, 255]},
-         "line": "#FFFFFF", "lineWidth": 2, "shadow": {"distance": 3, "alpha": 0.35, "blur": 4}},
-        {"shape": "circle", "x": 11, "y": 11, "width": 38, "fill": "#FFFFFF", "line": dark, "lineWidth": 1.5},
-        {"shape": "ellipse", "x": 10, "y": 5, "width": 18, "height": 9, "fill": "#FFFFFF", "fillAlpha": 0.55,
-         "rotation": -25}]}
+        {"shape": "circle", "width": BALL, "gradient": {"type": "radial", "colors": ["#FFFFFF", color, dark],
+                                                        "ratios": [0, 90, 255]},
+         "line": "#FFFFFF", "lineWidth": 3, "shadow": {"distance": 4, "alpha": 0.35, "blur": 5}},
+        {"shape": "circle", "x": 11 * k, "y": 11 * k, "width": 38 * k, "fill": "#FFFFFF", "line": dark, "lineWidth": 2},
+        {"shape": "ellipse", "x": 10 * k, "y": 5 * k, "width": 18 * k, "height": 9 * k, "fill": "#FFFFFF",
+         "fillAlpha": 0.55, "rotation": -25}]}
 
 
 def ball_glow():
-    return {"children": [{"shape": "circle", "x": -8, "y": -8, "width": 76,
+    return {"children": [{"shape": "circle", "x": -BALL * 0.13, "y": -BALL * 0.13, "width": BALL * 1.26,
                           "gradient": {"type": "radial", "colors": ["#FFF6C8", "#FFC933"], "alphas": [0.8, 0]}}]}
 
 
 def ball_text():
-    return {"children": [text("B", 13, PLUM, 0, 12, 60, name="letterTxt"),
-                         text("", 20, PLUM, 0, 23, 60, name="numberTxt")]}
+    return {"children": [text("B", 20, PLUM, 0, 18, BALL, name="letterTxt"),
+                         text("", 34, PLUM, 0, 36, BALL, name="numberTxt")]}
 
 
 def flying_xp():

@@ -17,6 +17,7 @@
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "backend/gameserver/GameServer.h"
+#include "backend/gameserver/LocalRoundBounds.h"
 #include "bingo/core/view/popups/PopupGDPR.h"
 #include "bingo/root/BingoContext.h"
 #include "bingo/root/BingoMirlo_Android.h"
@@ -57,6 +58,8 @@ public:
         game.ledger = std::make_shared<backend::DatabaseLedger>(http->database(), &http->collections());
         std::ifstream settings(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml");
         game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
+        game.offlineModes =
+            backend::LocalRoundBounds::readModes(std::string(BINGO_SOURCE_DIR) + "/assets", game.settingsXml);
         server = std::make_unique<backend::GameServer>(game);
         started = started && server->start();
         http->setGamePort(server->port());

@@ -49,11 +49,10 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
         EXPECT_GT(sentCount("rae11"), 0u) << "daubs went out from the taps";
         // The summary popup pays the round's chips when it shows them.
         player->setChips(key, summaries.back().get("chips").toInt());
-        if (!offline()) {
-            // Booked on the ledger's thread, behind the database's other writers.
-            ASSERT_TRUE(pump([&] { return players->find(playerId)->chips == player->chips(); }))
-                << "client " << player->chips() << " server " << players->find(playerId)->chips;
-        }
+        // Booked on the ledger's thread, behind the database's other writers; offline, from the
+        // device's own reports of the purchase and the rewards.
+        ASSERT_TRUE(pump([&] { return players->find(playerId)->chips == player->chips(); }))
+            << "client " << player->chips() << " server " << players->find(playerId)->chips;
         ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; })) << "the next buy-card screen";
         EXPECT_FALSE(roomView()->gameScreenView());
     }

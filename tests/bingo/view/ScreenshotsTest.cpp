@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bingo/core/assets/LoadingAnimation.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/popups/PopupGameSummaryMediator.h"
 #include "bingo/view/popups/PopupLevelup.h"
@@ -75,6 +76,18 @@ TEST_F(ScreenshotsTest, LevelUpPopup) {
     host.advance(1200);
     ASSERT_EQ(controller->activePopups().size(), 1u);
     expectPainted(*shoot("levelup_popup.png"));
+}
+
+TEST_F(ScreenshotsTest, LoadingOverlayOverTheLobbyHud) {
+    signIn(userData(6, 1600, 2000, 20, 5, 1));
+    addHud();
+    auto overlay = std::make_shared<LoadingAnimation>();
+    viewport->topMostContainer()->addChild(overlay);
+    overlay->init();
+    host.advance(200);
+    auto picture = shoot("loading_overlay.png");
+    EXPECT_NE(picture->getPixel(1024, 1536 / 2 - 78), picture->getPixel(200, 1300)) << "the ball in the middle is drawn";
+    overlay->cleanUp();
 }
 
 TEST_F(ScreenshotsTest, SummaryPopupWithAnOpenedChest) {

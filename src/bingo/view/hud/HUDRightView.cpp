@@ -37,11 +37,7 @@ HUDSideView::IdLists HUDRightView::pushIdsToCreate(IdLists lists) {
 
 std::shared_ptr<HUDIconButton> HUDRightView::getInstanceForId(int id, const std::string& artKey,
                                                               const std::shared_ptr<core::AssetsClassPool>& pool) {
-    if (id == ICON_FB_CONNECT) {
-        // The HUD library's own toggle when it has one, else the core art's.
-        auto own = pool ? pool->getAsset(_isGuest ? "hudFbConnect" : "hudFbDisconnect") : nullptr;
-        return std::make_shared<HUDFbToggleBtn>(own ? own->create() : fbButton(_isGuest));
-    }
+    if (id == ICON_FB_CONNECT) return std::make_shared<HUDFbToggleBtn>(fbButton(_isGuest));
     if (id == ICON_PROMO) {
         auto icon = std::make_shared<HUDIconPromo>();
         icon->setVisible(false);

@@ -84,7 +84,12 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
     } catch (const std::exception& error) {
         core::Utilities::logException(error);
     }
-    setText(part<TextField>(_display, "infoTxt"), chests > 0 ? std::string() : vo->info());
+    if (auto info = part<TextField>(_display, "infoTxt")) {
+        // A tip is a sentence: it wraps inside its box instead of running past both edges.
+        info->setMultiline(true);
+        info->setWordWrap(true);
+        setText(info, chests > 0 ? std::string() : vo->info());
+    }
     _continueBtn = part<SimpleButton>(_display, "continueBtn");
     enableContinue(chests == 0);
     registerToClose(_continueBtn);

@@ -39,7 +39,13 @@ void PopupLevelupMediator::onRegister() {
     } else {
         const auto next = settings ? settings->getNextUnlockingRooms(vo->level) : std::vector<std::string>{};
         if (!next.empty()) {
+            // The settings list rooms in their own order, not by level: the next room is the one
+            // that opens soonest (the first listed among rooms of the same level).
             platform::Value room = settings->getRoomById(next.front());
+            for (const auto& id : next) {
+                platform::Value candidate = settings->getRoomById(id);
+                if (BingoSettingsXML::unlockLevel(candidate) < BingoSettingsXML::unlockLevel(room)) room = candidate;
+            }
             vo->description = replaced(msg("51"), "%lvlno%", room.get("unk_lvl").toString());
         } else {
             vo->description = msg("173");

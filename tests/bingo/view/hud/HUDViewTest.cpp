@@ -89,6 +89,10 @@ TEST_P(HUDModes, PlaceTheirColumnsForTheScreen) {
     std::vector<Placed> right;
     for (const auto& [id, y] : c.right) right.push_back({id, 0, y});
     EXPECT_EQ(placed(*view->right()), right);
+    if (auto toggle = view->right()->getIcon(HUDRightView::ICON_FB_CONNECT)) {
+        const auto box = toggle->getBounds(stage.get());
+        EXPECT_LE(box.x + box.width, c.screenWidth) << "the connect toggle stays inside the screen's right edge";
+    }
 
     EXPECT_DOUBLE_EQ(view->top()->scale(), c.scale);
     EXPECT_DOUBLE_EQ(view->left()->scale(), c.scale);

@@ -9,9 +9,11 @@
 #include "bingo/view/support/HudTestContext.h"
 #include "bingo/vo/purcahse/PurchaseEventVO.h"
 #include "core/events/assets/AssetLoadEventVO.h"
+#include "core/services/assetsloader/AssetsUtils.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Json.h"
 
 namespace {
 
@@ -27,11 +29,14 @@ public:
         auto request = event ? event->request() : nullptr;
         auto byUrl = request ? std::dynamic_pointer_cast<core::AssetLoadEventVO>(request->subVO) : nullptr;
         const std::string base = "http://127.0.0.1/assets/";
-        const std::string bytes =
-            byUrl && byUrl->url().rfind(base, 0) == 0 ? bingotest::readAsset(byUrl->url().substr(base.size())) : "";
+        const std::string file = byUrl && byUrl->url().rfind(base, 0) == 0 ? byUrl->url().substr(base.size()) : "";
+        const std::string bytes = file.empty() ? "" : bingotest::readAsset(file);
         if (bytes.empty()) {
             ++failures;
             if (request) request->failCallback.call({});
+        } else if (core::AssetsUtils::getFileType(file) == core::AssetsUtils::JSON) {
+            // As the real loader: a JSON file arrives as its parsed document.
+            request->loadCallback.call({platform::Json::parseOr(bytes, Value())});
         } else {
             auto display = platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "");
             request->loadCallback.call({platform::art::DisplayHandle::wrap(display)});

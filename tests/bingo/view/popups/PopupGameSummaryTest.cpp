@@ -186,6 +186,10 @@ TEST_P(ChestReplies, AlwaysGiveTheWayOnBackAndSpendKeysOnlyForChestsOpened) {
     if (c.chests == 0) {
         EXPECT_TRUE(paramsOf(PopupGameSummaryMediator::API).empty()) << "nothing to unlock";
         EXPECT_EQ(textOf(*popup, "infoTxt"), "Tip: buy more cards to win more often.");
+        auto tip = std::dynamic_pointer_cast<TextField>(art(*popup)->getChildByName("infoTxt"));
+        ASSERT_TRUE(tip);
+        EXPECT_LE(tip->textWidth(), tip->width()) << "the tip wraps instead of running past its box";
+        EXPECT_LE(tip->textHeight(), tip->height());
         EXPECT_TRUE(popup->continueEnabled()) << "usable from the start";
     } else if (c.reply) {
         answerChests(*platform::Json::parse(*c.reply));

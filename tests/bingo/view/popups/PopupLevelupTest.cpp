@@ -139,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrdinaryCase{"UnlocksASpecialRoom", 5, 2, "You unlocked Treasure Walk! Play it now.", true, 560, "logo"},
         OrdinaryCase{"UnlocksAClassicRoomWithoutEnterButton", 3, 2, "You unlocked Classic Beach! Play it now.", false,
                      820, "logo"},
-        OrdinaryCase{"NextRoomLater", 4, 1, "Reach level 6 to unlock your next room!", false, 774, "LevelUpNoRoom"},
+        // The settings list Classic City (level 6) before Treasure Walk (level 5), Classic Snow
+        // (level 10) before Blast Party (level 8): the text names the room that opens soonest.
+        OrdinaryCase{"NextRoomLater", 4, 1, "Reach level 5 to unlock your next room!", false, 774, "LevelUpNoRoom"},
+        OrdinaryCase{"NextRoomIsTheSoonestNotTheFirstListed", 7, 1, "Reach level 8 to unlock your next room!", false,
+                     774, "LevelUpNoRoom"},
         OrdinaryCase{"NoRoomLeft", 30, 1, "You have unlocked every room. Keep playing!", false, 774,
                      "LevelUpNoRoom"}),
     [](const auto& info) { return std::string(info.param.name); });

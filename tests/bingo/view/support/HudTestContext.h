@@ -264,8 +264,7 @@ protected:
                  {"RsPC_HUD_Settings", "hudSettings"}, {"RsPC_HUD_Home", "hudHome"}, {"RsPC_HUD_PowerUps", "hudPowerups"},
                  {"RsPC_HUD_Keys", "hudKeys"}, {"RsPC_HUD_Shop", "hudShop"}, {"RsPC_HUD_Gifts", "hudGifts"},
                  {"RsPC_HUD_GiftsCounter", "hudGiftsCounter"}, {"RsPC_HUD_Coins", "hudCoins"},
-                 {"RsPC_HUD_Chips", "hudChips"}, {"RsPC_HUD_FbConnect", "hudFbConnect"},
-                 {"RsPC_HUD_FbDisconnect", "hudFbDisconnect"}}) {
+                 {"RsPC_HUD_Chips", "hudChips"}}) {
             pool->setAsset(key, artClass(linkage));
         }
         context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE, [this](platform::events::Event& e) {

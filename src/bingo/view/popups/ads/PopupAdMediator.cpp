@@ -2,12 +2,12 @@
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/events/BingoEvent.h"
+#include "bingo/utils/LoadedArt.h"
 #include "bingo/view/popups/ads/PopupAd.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "platform/art/ArtClass.h"
 #include "platform/art/ClassSpace.h"
-#include "platform/art/DisplayHandle.h"
 #include "platform/art/LibraryRoot.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -19,9 +19,9 @@ using platform::Value;
 
 namespace {
 
-// A library document's display: its symbol named after the library, else its first symbol.
-platform::display::DisplayObjectPtr displayOf(const Value& content) {
-    auto display = platform::art::DisplayHandle::unwrap(content);
+// A library's display: its symbol named after the library, else its first symbol.
+platform::display::DisplayObjectPtr displayOf(const Value& content, const std::string& url) {
+    auto display = LoadedArt::displayOf(content, url);
     auto root = std::dynamic_pointer_cast<platform::art::LibraryRoot>(display);
     if (!root || !root->library()) return display;
     const auto& library = *root->library();
@@ -42,8 +42,8 @@ void PopupAdMediator::onRegister() {
     std::weak_ptr<core::Popup> weak = _popup;
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
     auto self = this;
-    platform::Callback loaded([weak, self](const Value& content) {
-        if (weak.lock()) self->assetCallback(displayOf(content));
+    platform::Callback loaded([weak, self, url](const Value& content) {
+        if (weak.lock()) self->assetCallback(displayOf(content, url));
     });
     platform::Callback failed([weak, bus, self] {
         if (auto live = bus.lock()) live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));

@@ -56,6 +56,7 @@ void CardMediator::cellFreecelDaubListener(CellView& cell) {
     // seq counts the marks before this one, as for every daub message.
     int seq = static_cast<int>(card->markedNumbers().size());
     card->addMarkedNum(nsModelSetterKey(), cell.id(), cell.value());
+    _cardView->updateBingoReady(nsViewSetterKey(), *card);
     Value params = Value::object();
     params.set("cid", _cardView->id());
     params.set("pos", cell.id());
@@ -168,6 +169,7 @@ void CardMediator::makeDaubCall(const std::shared_ptr<VONumberDaub>& vo) {
         dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_DAUB_CELL, params));
     }
     card->addMarkedNum(nsModelSetterKey(), vo->cellId(), vo->value());
+    if (_cardView) _cardView->updateBingoReady(nsViewSetterKey(), *card);
     dispatch(std::make_shared<BingoCardEvent>(BingoCardEvent::CELL_DAUB, vo));
 }
 

@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoCardEvent.h"
 #include "bingo/events/BingoGameEvent.h"
+#include "bingo/models/room/patterns/PatternsModel.h"
 #include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/view/AnimScripts.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
@@ -148,6 +149,9 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
         if (cardModel->getData("active_crd_bst").toInt() == PowerupTypes::BSTR_WILDD) {
             placePowerup(nsViewSetterKey(), PowerupTypes::BSTR_WILDD);
         }
+        _room = roomModel;
+        _bingoReady = patternMarked(*cardModel);
+        showBingoBtnState();
         _active = cardModel->active();
         if (!_active) playBingoAnim(nsViewSetterKey(), cardModel->getData("rank").toInt() + 1, true);
     } catch (const std::exception& error) {
@@ -292,10 +296,32 @@ void CardView::callAutoBingo() { bingoClickListener(); }
 void CardView::bingoClickListener() { dispatchEvent(std::make_shared<BingoCardEvent>(BingoCardEvent::BINGO_CALL)); }
 
 void CardView::setBingoBtnEnable(core::nsViewSetter, bool enabled) {
+    _bingoBtnEnabled = enabled;
+    showBingoBtnState();
+}
+
+void CardView::updateBingoReady(core::nsViewSetter, const CardModel& model) {
+    // A special card's own win counts too, once the card is built and playing.
+    const bool ready = patternMarked(model) || bingoMade();
+    if (ready == _bingoReady) return;
+    _bingoReady = ready;
+    showBingoBtnState();
+}
+
+bool CardView::patternMarked(const CardModel& model) const {
+    // A room without patterns wins some other way the marks cannot tell: its button stays ready.
+    auto room = _room.lock();
+    const bool patterned = room && room->patterns() && !room->patterns()->cellsList().empty();
+    return !patterned || model.hasABingo();
+}
+
+void CardView::showBingoBtnState() {
     if (_autoBingo) return;
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
-    if (!art) return;
-    core::UIUtils::enableDisplay(art->getChildByName("bingoBtn"), enabled);
+    auto button = art ? art->getChildByName("bingoBtn") : nullptr;
+    if (!button) return;
+    core::UIUtils::enableDisplay(button, _bingoBtnEnabled);
+    if (_bingoBtnEnabled && !_bingoReady) core::UIUtils::addAdjustColorFilter(button, true);
 }
 
 bool CardView::isInWildMode() const { return _powerupData && _powerupData->type == PowerupTypes::BSTR_WILDD; }

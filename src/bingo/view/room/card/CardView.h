@@ -54,6 +54,10 @@ public:
     const std::vector<std::vector<std::shared_ptr<CellView>>>& cells(core::nsViewSetter) const { return _cells; }
 
     void setBingoBtnEnable(core::nsViewSetter, bool enabled);
+    // Looks again at whether the card's marks make a bingo: until they do, a usable bingo button
+    // shows its idle (grey) look; it stays usable, as a call without a pattern is a bad bingo.
+    void updateBingoReady(core::nsViewSetter, const CardModel& model);
+    bool bingoReady() const { return _bingoReady; }
     bool isInWildMode() const;
     void cleanPastPowerup(core::nsViewSetter);
     virtual void placePowerup(core::nsViewSetter, int type, const platform::Value& data = platform::Value(nullptr));
@@ -122,10 +126,15 @@ protected:
 
 private:
     void doAutoBingoCheck();
+    bool patternMarked(const CardModel& model) const;
+    void showBingoBtnState();
     void drawFive(const platform::Value& texts);
     void endDrawFive(int placed);
 
     platform::events::ListenerId _bingoBtnListener = 0;
+    bool _bingoBtnEnabled = true;
+    bool _bingoReady = false;
+    std::weak_ptr<RoomModel> _room;
     // Click and mark listeners of each cell, column by column.
     std::vector<std::array<platform::events::ListenerId, 2>> _cellListeners;
     // Cleared when the card goes, so that delayed steps started by it never touch it afterwards.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "bingo/core/assets/AssetsKeys.h"
 #include "bingo/core/layout/UILayout.h"
@@ -9,6 +10,7 @@
 #include "bingo/models/room/RoomModel.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "platform/art/ArtClass.h"
+#include "platform/display/GlowFilter.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -21,7 +23,7 @@ using platform::Value;
 
 namespace {
 
-// The column colours of the chart's rings: B, I, N, G, O.
+// The column colours: B, I, N, G, O.
 constexpr std::uint32_t kColumnColours[] = {0x2D8CFF, 0xFF4D4D, 0xC9CED6, 0x3CC13B, 0xFFA31A};
 
 std::optional<std::uint32_t> colourOf(const Value& value) {
@@ -37,7 +39,7 @@ std::optional<std::uint32_t> colourOf(const Value& value) {
 void NumberChartView::init(core::nsViewSetter, const std::shared_ptr<core::AssetsClassPool>& pool,
                            const std::shared_ptr<RoomModel>& room) {
     if (room) {
-        if (auto colour = colourOf(room->config().get("numberChartColor"))) _circleColor = *colour;
+        _roomColor = colourOf(room->config().get("numberChartColor"));
         _chart = room->getLoadedAsset(AssetsKeys::GAME_NUMBER_CHART);
     }
     if (!_chart) _chart = createArt(pool, AssetsKeys::GAME_NUMBER_CHART);
@@ -55,13 +57,17 @@ void NumberChartView::init(core::nsViewSetter, const std::shared_ptr<core::Asset
     dispatchEvent(std::make_shared<core::GameEvent>(GENERATE_CELLS));
 }
 
+std::uint32_t NumberChartView::discColor(std::size_t column) const {
+    return _roomColor.value_or(kColumnColours[column % std::size(kColumnColours)]);
+}
+
 std::shared_ptr<core::FlashSprite> NumberChartView::makeMarker(int number, std::size_t column) const {
     const double w = _positions[4], h = _positions[5];
     const double r = 0.45 * std::min(w, h);
     auto marker = std::make_shared<core::FlashSprite>();
     auto& g = marker->graphics();
-    g.lineStyle(0.12 * r, kColumnColours[column % 5]);
-    g.beginFill(_circleColor);
+    g.lineStyle(0.12 * r, 0xFFFFFF);
+    g.beginFill(discColor(column));
     g.drawCircle(std::floor(w / 2), std::floor(h / 2), r);
     g.endFill();
     auto text = std::make_shared<TextField>();
@@ -73,6 +79,8 @@ std::shared_ptr<core::FlashSprite> NumberChartView::makeMarker(int number, std::
     text->setHeight(h);
     text->setY(0.05 * h + (h - 0.6 * std::min(w, h) * 1.3) / 2);
     text->setText(std::to_string(number));
+    // White figures stay readable on the light columns (silver, orange).
+    text->setFilters({std::make_shared<GlowFilter>(0x3A2A4D, 0.9, 2, 2, 4)});
     marker->addChild(text);
     marker->setVisible(false);
     return marker;

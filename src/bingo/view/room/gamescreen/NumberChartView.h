@@ -12,11 +12,11 @@ namespace bingo {
 
 class RoomModel;
 
-// The board of every callable number; a called number shows a disc in the chart colour.
+// The board of every callable number; a called number shows a disc in its column's colour, or in
+// the room's own chart colour when its configuration gives one.
 class NumberChartView : public GameScreenComponent, public INumberChart {
 public:
     static constexpr const char* GENERATE_CELLS = "NumberChartView.generateCells";
-    static constexpr std::uint32_t DEFAULT_CIRCLE_COLOR = 0x0D49A0;
 
     using GameScreenComponent::init;
     void init(core::nsViewSetter, const std::shared_ptr<core::AssetsClassPool>& pool,
@@ -25,7 +25,7 @@ public:
     void select(int number) override;
     // The marker of the cell in column, row; null outside the chart.
     std::shared_ptr<core::FlashSprite> marker(std::size_t column, std::size_t row) const;
-    std::uint32_t circleColor() const { return _circleColor; }
+    std::uint32_t discColor(std::size_t column) const;
 
 protected:
     std::optional<std::pair<std::size_t, std::size_t>> getCellIndices(int number) const;
@@ -36,7 +36,7 @@ protected:
     std::vector<double> _positions = {5, 12, 7, 28, 33.7, 29.7};
     std::vector<std::vector<int>> _columns;
     std::vector<std::vector<std::shared_ptr<core::FlashSprite>>> _cells;
-    std::uint32_t _circleColor = DEFAULT_CIRCLE_COLOR;
+    std::optional<std::uint32_t> _roomColor;
 };
 
 }  // namespace bingo

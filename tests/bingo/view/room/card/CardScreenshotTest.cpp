@@ -57,6 +57,9 @@ protected:
             std::dynamic_pointer_cast<TextField>(label->getChildByName("letterTxt"))->setText(std::string(1, "BINGO"[column]));
             std::dynamic_pointer_cast<TextField>(label->getChildByName("numberTxt"))->setText(std::to_string(n));
             ball->addChild(label);
+            // As small as the caller's row shows them.
+            ball->setScaleX(0.675);
+            ball->setScaleY(0.675);
             ball->setX(x);
             ball->setY(60);
             root->addChild(ball);

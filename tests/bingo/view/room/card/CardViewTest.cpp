@@ -87,6 +87,7 @@ protected:
             ->getChildByName("bingoBtn");
     }
     bool buttonLit(const std::shared_ptr<CardView>& card) { return bingoButton(card)->filters().empty(); }
+    bool buttonUsable(const std::shared_ptr<CardView>& card) { return bingoButton(card)->mouseEnabled(); }
     void drawFiveMarks(const std::string& code);
 };
 
@@ -108,7 +109,8 @@ TEST_F(CardViewTest, AJoinedCardShowsItsNumbersTitleMarksAndWaitingBoosters) {
         EXPECT_EQ(textOf(title, "preState" + std::to_string(i) + "/txt"), std::string(1, "BINGO"[i]));
     EXPECT_EQ(cards[1]->getCellByPos(7)->waitingBooster(), 6) << "the chest placed before the join";
     EXPECT_TRUE(cards[1]->getCellByPos(7)->powDisplay());
-    EXPECT_TRUE(buttonLit(card));
+    EXPECT_TRUE(buttonUsable(card));
+    EXPECT_FALSE(buttonLit(card)) << "idle: the marks make no pattern yet";
 }
 
 TEST_F(CardViewTest, TappingCellsDecidesBetweenDaubMarkUnmarkAndNothing) {
@@ -216,6 +218,7 @@ TEST_F(CardViewTest, TheBingoButtonSendsTheMarksAndAGoodReplyShowsThePlace) {
               "[0,7,0,0,0,0,19,0,0,0,33,0,201,0,0,0,50,0,0,0,0,0,0,0,0]");
     EXPECT_EQ(platform::Json::stringify(call.get("jsdbdSeq")), "[12,1,6,10,16]");
     EXPECT_FALSE(buttonLit(card)) << "greyed while the claim is out";
+    EXPECT_FALSE(buttonUsable(card));
 
     reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"cid": 5, "bingo": 1, "rank": 0, "cdStus": 1})");
     EXPECT_FALSE(card->winAnim()) << "another card's reply";
@@ -233,6 +236,43 @@ TEST_F(CardViewTest, TheBingoButtonSendsTheMarksAndAGoodReplyShowsThePlace) {
     host.advance(5000);
     EXPECT_NEAR(good->background()->alpha(), 0.45, 1e-6);
     EXPECT_TRUE(card->winAnim()) << "the win stays for the round";
+}
+
+TEST_F(CardViewTest, TheBingoButtonLooksIdleUntilTheMarksMakeAPattern) {
+    join();
+    auto card = cards[0];
+    ASSERT_FALSE(room->patterns()->cellsList().empty());
+    const auto pattern = room->patterns()->cellsList().front();
+    std::vector<int> toMark;
+    for (int pos : pattern) {
+        auto cell = card->getCellByPos(pos);
+        ASSERT_TRUE(cell) << pos;
+        if (cell->daubState() == CellView::DAUB_TYPE_UNDAUBD) toMark.push_back(cell->value());
+    }
+    ASSERT_FALSE(toMark.empty());
+    EXPECT_TRUE(buttonUsable(card)) << "a call without a pattern is allowed (a bad bingo)";
+    EXPECT_FALSE(buttonLit(card));
+    for (std::size_t i = 0; i < toMark.size(); ++i) {
+        EXPECT_FALSE(buttonLit(card)) << "before mark " << i;
+        call(toMark[i]);
+        tap(card, toMark[i]);
+        ASSERT_EQ(card->getDaubState(toMark[i]), CellView::DAUB_TYPE_CALLED);
+    }
+    EXPECT_TRUE(buttonLit(card)) << "ready once the pattern is marked";
+    EXPECT_TRUE(card->bingoReady());
+    tapBingo(card);
+    EXPECT_FALSE(buttonUsable(card)) << "claimed";
+    EXPECT_FALSE(buttonLit(card));
+    reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"bingo": 7, "rank": 0, "cid": 0, "cdStus": 1})");
+    EXPECT_TRUE(buttonUsable(card));
+    EXPECT_TRUE(buttonLit(card)) << "given back ready: the pattern is still there";
+
+    // A card taken over with its pattern already marked starts ready.
+    auto resumed = std::make_shared<CardView>();
+    resumed->init(room, pool, room->cards()[0]);
+    root->addChild(resumed);
+    cards.push_back(resumed);
+    EXPECT_TRUE(buttonLit(resumed));
 }
 
 TEST_F(CardViewTest, ABadReplyFreezesTheCardForThreeSecondsWithItsCountDown) {
@@ -256,7 +296,8 @@ TEST_F(CardViewTest, ABadReplyFreezesTheCardForThreeSecondsWithItsCountDown) {
     EXPECT_EQ(shown, (std::vector<std::string>{"00:03", "00:02", "00:01"}));
     EXPECT_FALSE(card->winAnim());
     EXPECT_TRUE(card->mouseEnabled());
-    EXPECT_TRUE(buttonLit(card));
+    EXPECT_TRUE(buttonUsable(card));
+    EXPECT_FALSE(buttonLit(card)) << "back in its idle look: the card still has no pattern";
     tap(card, 7);
     EXPECT_EQ(card->getDaubState(7), CellView::DAUB_TYPE_CALLED) << "playing again";
 }
@@ -282,7 +323,7 @@ TEST_F(CardViewTest, RepliesOtherThanAWinOrAMiss) {
         EXPECT_EQ(static_cast<bool>(freeze), c.endFreeze) << c.reply;
         EXPECT_EQ(card->mouseEnabled(), c.touchable) << c.reply;
         if (!freeze) {
-            EXPECT_TRUE(buttonLit(card)) << c.reply;
+            EXPECT_TRUE(buttonUsable(card)) << c.reply;
         } else {
             host.advance(10000);
             EXPECT_TRUE(card->winAnim()) << "an end freeze stays";
@@ -300,9 +341,9 @@ TEST_F(CardViewTest, ALostBingoReplyGivesTheButtonBackAfterTheTimeOut) {
     auto card = cards[0];
     tapBingo(card);
     host.advance(CardMediator::BINGO_REPLY_TIMEOUT_MS - 100);
-    EXPECT_FALSE(buttonLit(card));
+    EXPECT_FALSE(buttonUsable(card));
     host.advance(200);
-    EXPECT_TRUE(buttonLit(card));
+    EXPECT_TRUE(buttonUsable(card));
     tapBingo(card);
     EXPECT_EQ(sent("rae12").size(), 2u);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "bingo/view/room/gamescreen/CardsComponent.h"
 #include "bingo/view/room/gamescreen/GameScreenFixture.h"
 #include "bingo/view/room/gamescreen/NumberCallingView.h"
@@ -169,7 +171,6 @@ TEST_F(GameScreenView, TheChartMarksEachCalledNumberInItsColumnOnce) {
     auto screen = makeScreen(1);
     auto* chart = dynamic_cast<NumberChartView*>(screen->numberChart());
     ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->circleColor(), 0x0D49A0u);
     for (int n : {75, 1, 38, 38}) chart->select(n);
     EXPECT_TRUE(chart->marker(4, 14)->visible());
     EXPECT_TRUE(chart->marker(0, 0)->visible());
@@ -183,6 +184,31 @@ TEST_F(GameScreenView, TheChartMarksEachCalledNumberInItsColumnOnce) {
     for (std::size_t c = 0; c < 4; ++c) EXPECT_FALSE(chart->marker(c, 0)->visible());
     chart->select(17);
     EXPECT_TRUE(chart->marker(1, 1)->visible());
+}
+
+TEST_F(GameScreenView, ChartDiscsTakeTheirColumnsColourUnlessTheRoomGivesItsOwn) {
+    const std::uint32_t columns[] = {0x2D8CFF, 0xFF4D4D, 0xC9CED6, 0x3CC13B, 0xFFA31A};
+    struct Case {
+        const char* config;
+        std::optional<std::uint32_t> room;  // none: every column its own colour
+    } cases[] = {
+        {"{}", std::nullopt},
+        {R"({"numberChartColor": "0xFF54B7"})", 0xFF54B7},
+        {R"({"numberChartColor": 16733367})", 0xFF54B7},
+        {R"({"numberChartColor": "pink"})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        room->init("room_1_card4", settings->getRoomBySFSId("room_1_card4"), *platform::Json::parse(c.config));
+        auto screen = makeScreen(1);
+        auto* chart = dynamic_cast<NumberChartView*>(screen->numberChart());
+        ASSERT_TRUE(chart);
+        for (std::size_t column = 0; column < 5; ++column)
+            EXPECT_EQ(chart->discColor(column), c.room.value_or(columns[column])) << column;
+        screen->cleanUp();
+        root->removeChild(screen);
+        gameScreen.reset();
+    }
 }
 
 }  // namespace

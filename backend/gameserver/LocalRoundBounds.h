@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/value/Value.h"
+
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+// The most a round played on the device can pay, worked out from the offline modes document the
+// device's own emulation plays by: the device's report of its rewards is credited only within it.
+class LocalRoundBounds {
+public:
+    struct Most {
+        int xp = 0;
+        int chips = 0;
+        int coins = 0;
+    };
+
+    // modes: the decoded offline modes document; without one the device plays by its defaults.
+    explicit LocalRoundBounds(platform::Value modes = platform::Value());
+
+    // The offline modes document that the settings list for the device (its asset "200"), read
+    // from under dataDir; an empty value when there is none.
+    static platform::Value readModes(const std::string& dataDir, std::string_view settingsXml);
+
+    // The most that many cards bought at cardCost can win in the room, over every mode the device
+    // may pick there for a player of the offline levels.
+    Most most(const std::string& settingsRoomId, int cardCost, int cards) const;
+
+private:
+    platform::Value modes_;
+};
+
+}  // namespace backend
