@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """The main road in a real window: the built `bingo` under Xvfb, driven with xdotool, against the
-loopback back end started by scripts/start-backend (as ./scripts/play starts it). Checks what the
-screen shows (crops of the screen against tests/e2e/expected/, with a tolerance) and what the back
-end recorded in its database.
+loopback back end started by scripts/start-backend (as ./scripts/play starts it). A new guest logs
+in, plays offline rounds until level 5 (the summary, its level-up popups), then a round online
+together with a second player speaking the game server's wire (tests/e2e/peer.py), who chats and
+wins; then the settings popup mutes the sound and closing the window ends the game. Checks what the
+screen shows (crops of the screen against tests/e2e/expected/, with a tolerance), what the game
+logged of its rounds and what the back end recorded in its database.
 
     tests/e2e/road.py BUILD_DIR [--keep DIR]
 
@@ -11,6 +14,7 @@ Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 
 import argparse
 import ctypes
+import json
 import os
 import shutil
 import signal
@@ -19,6 +23,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from peer import Peer, PeerError, room_patterns
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 EXPECTED = os.path.join(SOURCE, "tests", "e2e", "expected")
@@ -31,23 +37,104 @@ LOGIN_GUEST = ("login_guest.png", 271, 469)
 TERMS_OK = ("terms_ok.png", 393, 521)
 LOBBY_ROOM = ("lobby_room.png", 310, 445)
 SALE_POPUP = ("sale_popup.png", 300, 70)
+# The first buy-card screen lies under the tutorial's shade; later ones do not.
 BUY_CARDS = ("buy_cards.png", 230, 88)
+BUY_CARDS_OPEN = ("buy_cards_open.png", 230, 88)
 GAME_SCREEN = ("game_screen.png", 833, 282)
 LEVEL_UP = ("level_up.png", 362, 70)
-# The one card of a round: the centres of its cells, and the bingo button.
+LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
+# Level 5's popup with its art: the level, the picture of the room it unlocks and its text.
+LEVEL_UP_FIVE = ("levelup_five.png", 330, 118)
+SUMMARY_TITLE = ("summary_title.png", 376, 73)
+SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
+NO_KEYS = ("no_keys.png", 427, 135)
+COLLECTION = ("collection_title.png", 296, 88)
+CHAT_LINE = ("chat_line.png", 12, 376)
+WINNERS_LIST = ("winners_list.png", 12, 328)
+SETTINGS_TITLE = ("settings_title.png", 432, 92)
+# The sound effects, music and voice icons, all three greyed.
+SETTINGS_MUTED = ("settings_muted.png", 192, 205)
+# Where to click.
+GUEST_BUTTON = (381, 501)
+TERMS_BUTTON = (512, 552)
+SALE_CLOSE = (869, 98)
+LOBBY_FIRST_ROOM = (512, 477)
+ONE_CARD = (192, 440)
+CONTINUE_BUTTON = (638, 607)
+CLAIM_ALONE = (511, 615)
+CLAIM_BESIDE_PLAY_NOW = (401, 615)
+NO_KEYS_CLOSE = (853, 167)
+COLLECTION_CLOSE = (933, 97)
+WINNERS_TAB = (138, 300)
+HOME_BUTTON = (28, 28)
+SOUND_ICONS = ((247, 260), (382, 260), (517, 260))
+SETTINGS_CLOSE = (899, 93)
+# The local store's sound switches: "1" is off.
+SOUND_SWITCHES = ("sfxEnabled", "musicEnabled", "voiceEnabled")
+# The one card of a round: the centres of its cells (the card's numbers run column after column),
+# and the bingo button.
 CELL_XS = (344, 428, 511, 594, 677)
 CELL_YS = (287, 370, 453, 536, 619)
 BINGO_BUTTON = (510, 703)
 # The back end's level ladder for the run: level L starts at 2 x L(L-1)/2 experience, so a new
-# player (1) starts at level 1 and the first rounds (15 to 25 experience each) reach level 5 (20).
+# player (1) starts at level 1 and one or two offline rounds (12 to 25 experience each) reach
+# level 5 (20).
 LEVEL_STEP = "2"
+ONLINE_LEVEL = 5
+# Classic Garden: its settings id and its game-server room.
+FIRST_ROOM = "1"
+FIRST_ROOM_GAME = "room_1_card4"
+# The online round's pace: short count-downs and quick calls, so the round takes a minute or two.
+ROUND_FLAGS = ["--start-countdown", "10", "--end-countdown", "8", "--call-interval-ms", "1500",
+               "--round-pause-ms", "2000"]
 TOLERANCE = 0.08
-# The back end's starting purse for a new player.
+# The back end's starting purse for a new player, and the price of one card in the first room.
 START_CHIPS = 2000
+CARD_PRICE = 10
+CHAT_TEXT = "good luck from the road"
+# Generous deadlines: the road runs beside other builds.
+SCREEN_SECONDS = 90
+ROUND_SECONDS = 420
 
 
 class RoadError(Exception):
     pass
+
+
+class GameLog:
+    """The round messages in the game's log: what the offline game server sent the game and what the
+    game received from the game server, each {"aevt": CODE, ...fields}."""
+
+    MARKERS = ("Sending To Client - ", "Received From Server - ")
+
+    def __init__(self, path):
+        self.path = path
+
+    def mark(self):
+        return os.path.getsize(self.path)
+
+    def messages(self, since=0):
+        with open(self.path, "rb") as log:
+            log.seek(since)
+            text = log.read().decode(errors="replace")
+        found = []
+        for line in text.splitlines():
+            for marker in self.MARKERS:
+                at = line.find(marker)
+                if at < 0:
+                    continue
+                try:
+                    message = json.loads(line[at + len(marker):])
+                except ValueError:
+                    continue
+                payload = message.get("data") if isinstance(message.get("data"), dict) else message
+                found.append(dict(payload, aevt=message.get("aevt")))
+        return found
+
+    def text(self, since=0):
+        with open(self.path, "rb") as log:
+            log.seek(since)
+            return log.read().decode(errors="replace")
 
 
 class Road:
@@ -55,10 +142,13 @@ class Road:
         self.build = build
         self.work = work
         self.data = os.path.join(work, "backend")
+        self.client_data = os.path.join(work, "client")
         self.processes = []
         self.display = None
         self.env = dict(os.environ)
         self.shots = 0
+        self.stage = "the start"
+        self.peer = None
 
     # -- processes ---------------------------------------------------------------------------
     def start_display(self):
@@ -89,21 +179,28 @@ class Road:
         values = dict(line.split("=", 1) for line in out.stdout.splitlines() if "=" in line)
         self.backend_pid = int(values["backend_pid"])
         self.http_port = int(values["http_port"])
-        self.env["BINGO_ZONE_PASSWORD"] = values["BINGO_ZONE_PASSWORD"]
+        self.zone_password = values["BINGO_ZONE_PASSWORD"]
+        self.env["BINGO_ZONE_PASSWORD"] = self.zone_password
 
     def start_game(self):
         env = dict(self.env)
         env["SDL_VIDEODRIVER"] = "x11"
         env["SDL_AUDIODRIVER"] = "dummy"
         env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(SOURCE, "scripts", "lsan.supp"))
-        self.game_log = open(os.path.join(self.work, "bingo.log"), "w")
+        self.game_log_file = open(os.path.join(self.work, "bingo.log"), "w")
         self.game = subprocess.Popen([os.path.join(self.build, "bingo"), "--size", f"{WIDTH}x{HEIGHT}",
                                       "--bootup-url", f"http://127.0.0.1:{self.http_port}/bootup",
-                                      "--data-dir", os.path.join(self.work, "client")],
-                                     cwd=SOURCE, env=env, stdout=self.game_log, stderr=subprocess.STDOUT)
+                                      "--data-dir", self.client_data],
+                                     cwd=SOURCE, env=env, stdout=self.game_log_file, stderr=subprocess.STDOUT)
         self.processes.append(self.game)
+        self.log = GameLog(os.path.join(self.work, "bingo.log"))
+        self.patterns = room_patterns(f"http://127.0.0.1:{self.http_port}", FIRST_ROOM)
 
     def stop(self):
+        if self.peer:
+            self.peer.close()
+            with open(os.path.join(self.work, "peer.json"), "w") as kept:
+                json.dump(self.peer.received, kept, indent=1)
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -118,12 +215,9 @@ class Road:
             except ProcessLookupError:
                 pass
 
-    def backend_alive(self):
-        try:
-            os.kill(self.backend_pid, 0)
-            return True
-        except ProcessLookupError:
-            return False
+    def alive(self):
+        if self.game.poll() is not None:
+            raise RoadError(f"the game ended (status {self.game.returncode}) during {self.stage}")
 
     # -- the screen --------------------------------------------------------------------------
     def screenshot(self, name=None):
@@ -148,43 +242,45 @@ class Road:
         except (IndexError, ValueError):
             raise RoadError("compare failed: " + out.stderr)
 
-    def wait_for(self, crop, what, seconds=90):
+    def shows(self, crop, screen):
+        return self.difference(crop, screen) < TOLERANCE
+
+    def wait_for(self, crop, what, seconds=SCREEN_SECONDS):
         return self.wait_for_any([(crop, what)], seconds)[1]
 
-    def wait_for_any(self, crops, seconds=90):
+    def wait_for_any(self, crops, seconds=SCREEN_SECONDS):
         """Waits until one of [(crop, what)] shows; answers its index and the screen."""
         deadline = time.time() + seconds
         best = [1.0] * len(crops)
         while time.time() < deadline:
-            if self.game.poll() is not None:
-                raise RoadError(f"the game ended (status {self.game.returncode}) waiting for {crops[0][1]}")
+            self.alive()
             screen = self.screenshot()
             for index, (crop, what) in enumerate(crops):
                 best[index] = min(best[index], self.difference(crop, screen))
                 if best[index] < TOLERANCE:
                     print(f"ok: {what} (difference {best[index]:.3f})")
                     return index, screen
-            time.sleep(1)
+            time.sleep(0.5)
         closest = ", ".join(f"{what} {b:.3f}" for (_, what), b in zip(crops, best))
-        raise RoadError(f"none showed (closest differences: {closest}; screens in {self.work})")
+        raise RoadError(f"during {self.stage}: none showed (closest differences: {closest}; screens in {self.work})")
+
+    def wait_until(self, condition, what, seconds=SCREEN_SECONDS):
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            self.alive()
+            if condition(self.screenshot()):
+                print(f"ok: {what}")
+                return
+            time.sleep(0.5)
+        raise RoadError(f"during {self.stage}: {what} never happened (screens in {self.work})")
+
+    def sound_switches(self):
+        with open(os.path.join(self.client_data, "radudarove.json")) as store:
+            data = json.load(store)
+        return {name: data.get(name) for name in SOUND_SWITCHES}
 
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
-
-    def play_until(self, done, what, seconds=480):
-        """Taps every cell of the card and the bingo button, round after round, until done()."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            if self.game.poll() is not None:
-                raise RoadError(f"the game ended (status {self.game.returncode}) while playing")
-            for y in CELL_YS:
-                for x in CELL_XS:
-                    self.click(x, y)
-            self.click(*BINGO_BUTTON)
-            if done():
-                print(f"ok: {what}")
-                return
-        raise RoadError(f"{what} never happened while playing (screens in {self.work})")
 
     def close_window(self):
         """Asks the window to close as a window manager would: WM_DELETE_WINDOW."""
@@ -223,10 +319,117 @@ class Road:
         x11.XCloseDisplay(display)
 
     # -- the back end's records --------------------------------------------------------------
-    def players(self):
+    def query(self, sql, *args):
         with sqlite3.connect(os.path.join(self.data, "backend.sqlite"), timeout=10) as db:
             db.row_factory = sqlite3.Row
-            return [dict(row) for row in db.execute("SELECT * FROM players")]
+            return [dict(row) for row in db.execute(sql, args)]
+
+    def guest(self):
+        rows = self.query("SELECT * FROM players ORDER BY id LIMIT 1")
+        if not rows:
+            raise RoadError("the back end has no player")
+        return rows[0]
+
+    def recorded_rounds(self, player_id):
+        """The rounds the back end holds for a player: the game's summary records it keeps."""
+        rounds = []
+        for row in self.query("SELECT fields FROM logs ORDER BY id"):
+            try:
+                record = json.loads(row["fields"])
+                data = json.loads(record.get("data") or "{}")
+            except (ValueError, TypeError, AttributeError):
+                continue
+            if str(record.get("user_id")) == str(player_id) and isinstance(data, dict) and \
+                    data.get("name") == "gameSummary":
+                rounds.append(data.get("properties", {}))
+        return rounds
+
+    # -- a round -----------------------------------------------------------------------------
+    def play_round(self, since, claim=True, on_tick=None):
+        """Daubs the called numbers of the round whose cards the log shows after `since`, presses
+        BINGO when the daubs the server accepted complete one of the room's patterns (when
+        `claim`), and answers the round's messages once its summary ("rae25") has come."""
+        deadline = time.time() + ROUND_SECONDS
+        card, marks, claimed, tapped = None, set(), False, set()
+        while time.time() < deadline:
+            self.alive()
+            messages = self.log.messages(since)
+            deals = [m for m in messages if m["aevt"] == "rae19"]
+            if deals and card is None:
+                first = deals[-1]["cards"]
+                first = first[0] if isinstance(first, list) else first[sorted(first)[0]]
+                card = [int(n) for n in first["card_nums"]]
+            called = [int(m["new_number"]) for m in messages if m["aevt"] == "rae05"]
+            if on_tick:
+                on_tick(messages)
+            if card:
+                marks = {int(m["pos"]) for m in messages
+                         if m["aevt"] == "rae11" and m.get("mrk_status") and int(m.get("cid", 0)) == 0}
+                for pos, number in enumerate(card):
+                    # The free centre is tapped too: its daub is wild.
+                    if (number in called or pos == 12) and pos not in tapped | marks:
+                        tapped.add(pos)
+                        self.click(CELL_XS[pos // 5], CELL_YS[pos % 5])
+                if claim and not claimed and any(all(p in marks for p in pattern) for pattern in self.patterns):
+                    claimed = True
+                    self.click(*BINGO_BUTTON)
+            if any(m["aevt"] == "rae25" for m in messages):
+                return messages
+            time.sleep(0.5)
+        raise RoadError(f"during {self.stage}: the round did not end (screens in {self.work})")
+
+    def buy_one_card(self, bought=None):
+        since = self.log.mark()
+        self.click(*ONE_CARD)
+        if bought:
+            bought()
+        self.wait_for(GAME_SCREEN, f"the game screen of {self.stage}")
+        return since
+
+    def after_summary(self):
+        """From the summary to the next buy-card screen: CONTINUE, then each level-up popup claimed
+        and the offer of keys closed. Answers the levels shown."""
+        self.wait_for(SUMMARY_TITLE, f"the summary of {self.stage}")
+        screen = self.wait_for(SUMMARY_CONTINUE, "its CONTINUE button")
+        shutil.copy(screen, os.path.join(self.work, "road_summary.png"))
+        self.click(*CONTINUE_BUTTON)
+        levels = 0
+        while True:
+            shown, screen = self.wait_for_any([(LEVEL_UP, "a level-up popup"), (NO_KEYS, "the offer of keys"),
+                                               (COLLECTION, "the room's collection"),
+                                               (BUY_CARDS_OPEN, "the next buy-card screen")])
+            if shown == 0:
+                levels += 1
+                play_now = self.shows(LEVEL_UP_PLAY_NOW, screen)
+                if play_now:
+                    screen = self.wait_for(LEVEL_UP_FIVE, "level 5's popup with the room it unlocks")
+                    shutil.copy(screen, os.path.join(self.work, "road_levelup.png"))
+                self.click(*(CLAIM_BESIDE_PLAY_NOW if play_now else CLAIM_ALONE))
+                self.wait_gone(LEVEL_UP, screen)
+            elif shown == 1:
+                self.click(*NO_KEYS_CLOSE)
+                self.wait_gone(NO_KEYS, screen)
+            elif shown == 2:
+                self.click(*COLLECTION_CLOSE)
+                self.wait_gone(COLLECTION, screen)
+            else:
+                # The buy-card screen may show beneath a popup that is still to come.
+                time.sleep(1.5)
+                later = self.screenshot()
+                if self.shows(BUY_CARDS_OPEN, later) and not any(self.shows(popup, later)
+                                                            for popup in (LEVEL_UP, NO_KEYS, COLLECTION)):
+                    return levels
+
+    def wait_gone(self, crop, before, seconds=20):
+        """Waits until the popup of `crop` has closed, or another one of its kind shows."""
+        deadline = time.time() + seconds
+        first = self.difference(crop, before)
+        while time.time() < deadline:
+            screen = self.screenshot()
+            if not self.shows(crop, screen) or abs(self.difference(crop, screen) - first) > 0.002:
+                return
+            time.sleep(0.3)
+        raise RoadError(f"during {self.stage}: {crop[0]} did not close (screens in {self.work})")
 
 
 def check(condition, message):
@@ -235,49 +438,154 @@ def check(condition, message):
     print("ok: " + message)
 
 
-def walk(road):
+def start(road):
+    road.stage = "the start"
     road.start_display()
-    road.start_backend(["--level-step", LEVEL_STEP])
+    road.start_backend(["--level-step", LEVEL_STEP, *ROUND_FLAGS])
     road.start_game()
 
     road.wait_for(LOGIN_GUEST, "the login choice after the splash")
-    road.click(381, 501)
+    road.click(*GUEST_BUTTON)
     road.wait_for(TERMS_OK, "the terms popup")
-    road.click(512, 552)
+    road.click(*TERMS_BUTTON)
     # The lobby may open with an offer in front of it.
     shown, lobby = road.wait_for_any([(LOBBY_ROOM, "the lobby with the first room"), (SALE_POPUP, "a sale offer")])
     if shown == 1:
-        road.click(869, 98)
+        road.click(*SALE_CLOSE)
         lobby = road.wait_for(LOBBY_ROOM, "the lobby with the first room, the offer closed")
     shutil.copy(lobby, os.path.join(road.work, "road_lobby.png"))
 
-    players = road.players()
+    players = road.query("SELECT * FROM players")
     check(len(players) == 1, "the back end recorded one guest")
     guest = players[0]
     # One experience point marks the player whose first round is the tutorial's.
     check(guest["level"] == 1 and guest["xp"] == 1, "a new guest starts at level 1 with the tutorial's experience")
     check(guest["chips"] == START_CHIPS, f"with the starting {START_CHIPS} chips")
     check(guest["consented"] == 1, "and the accepted terms")
+    return guest
 
-    road.click(512, 477)
+
+def offline_rounds(road, guest):
+    road.click(*LOBBY_FIRST_ROOM)
     road.wait_for(BUY_CARDS, "the buy-card screen of Classic Garden")
-    road.click(192, 440)
-    round_screen = road.wait_for(GAME_SCREEN, "the first round's game screen")
-    shutil.copy(round_screen, os.path.join(road.work, "road_round.png"))
-    # The taps stop once the back end has granted level 5, so they leave the queued level-up
-    # popups (and the level-5 popup's way into a room) alone.
-    road.play_until(lambda: road.players()[0]["level"] >= 5, "the first round played until level 5")
-    road.wait_for(LEVEL_UP, "a level-up popup")
-    guest = road.players()[0]
-    check(guest["level"] >= 5, f"the back end levelled the guest up to {guest['level']} from its own record")
-    check(guest["xp"] >= 10, f"with the experience the offline round reported ({guest['xp']})")
+    played = 0
+    while road.guest()["level"] < ONLINE_LEVEL:
+        played += 1
+        road.stage = f"offline round {played}"
+        before = road.guest()
+        since = road.buy_one_card()
+        if played == 1:
+            shutil.copy(road.screenshot(), os.path.join(road.work, "road_round.png"))
+        messages = road.play_round(since)
+        calls = [m for m in messages if m["aevt"] == "rae05"]
+        check(len(calls) > 0, f"{road.stage} called numbers ({len(calls)})")
+        summary = [m for m in messages if m["aevt"] == "rae25"][-1]
+        levels = road.after_summary()
+        after = road.guest()
+        rounds = road.recorded_rounds(guest["id"])
+        check(len(rounds) == played, f"the back end holds {played} round(s) of the guest")
+        check(after["xp"] == before["xp"] + int(summary["xp"]),
+              f"and credited the {summary['xp']} experience of {road.stage} ({before['xp']} -> {after['xp']})")
+        check(after["level"] - before["level"] == levels,
+              f"each of the {levels} level(s) gained showed its level-up popup (level {after['level']})")
+        if played > 6:
+            raise RoadError("six offline rounds did not reach level 5")
+    check(played >= 1, f"level {ONLINE_LEVEL} after {played} offline round(s)")
+    return played
 
+
+def mute_sound(road):
+    """The game screen's home button opens the settings; the three sound switches go off, are kept
+    in the local store at once, and the popup closes."""
+    road.stage = "the settings popup"
+    road.click(*HOME_BUTTON)
+    road.wait_for(SETTINGS_TITLE, "the settings popup from the game screen")
+    for icon in SOUND_ICONS:
+        road.click(*icon)
+    screen = road.wait_for(SETTINGS_MUTED, "the sound effects, music and voice switched off")
+    shutil.copy(screen, os.path.join(road.work, "road_settings.png"))
+    check(road.sound_switches() == {name: "1" for name in SOUND_SWITCHES},
+          "the local store keeps the sound switched off")
+    road.click(*SETTINGS_CLOSE)
+    road.wait_until(lambda screen: not road.shows(SETTINGS_TITLE, screen), "the settings popup closed")
+
+
+def online_round(road, guest, offline_played):
+    road.stage = "the online round"
+    before = road.guest()
+    peer = road.peer = Peer(road.http_port, road.zone_password, road.patterns)
+    peer.sign_in()
+    peer.join(FIRST_ROOM_GAME)
+    seen = {}
+
+    def on_tick(messages):
+        # A line in the chat once the round runs, so the game's chat box has it to show; once the
+        # peer has won, the chat box and then the winners list as the window shows them.
+        if "chat" not in seen and any(m["aevt"] == "rae05" for m in messages):
+            seen["chat"] = True
+            peer.chat(CHAT_TEXT)
+        if "winners" not in seen and any(m["aevt"] == "rae16" for m in messages) and \
+                any(m["aevt"] == "rae23" for m in messages):
+            seen["winners"] = True
+            shutil.copy(road.wait_for(CHAT_LINE, "the peer's chat line in the game's chat box", 6),
+                        os.path.join(road.work, "road_chat.png"))
+            road.click(*WINNERS_TAB)
+            shutil.copy(road.wait_for(WINNERS_LIST, "the peer alone in the game's winners list", 6),
+                        os.path.join(road.work, "road_winners.png"))
+
+    # Both buy while the round counts down; the game screen comes when the round starts.
+    since = road.buy_one_card(bought=lambda: peer.buy(1))
+    mute_sound(road)
+    road.stage = "the online round"
+    # The game daubs but leaves the claim to the peer, so the winners list is the peer alone.
+    messages = road.play_round(since, claim=False, on_tick=on_tick)
+    check("winners" in seen, "the window showed the chat line and the winners")
+    text = road.log.text(since)
+    check("Received From Server" in text and "Sending To Client" not in text,
+          "the round at level 5 was played on the game server, not the offline one")
+    game_calls = [int(m["new_number"]) for m in messages if m["aevt"] == "rae05"]
+    peer.wait(lambda: peer.last("rae25"), "the round's end at the peer")
+    check(len(game_calls) > 0 and game_calls == peer.called[-len(game_calls):],
+          f"the game and the peer saw the same {len(game_calls)} called numbers")
+    game_winners = [(m.get("usr_id"), m.get("game_rank")) for m in messages if m["aevt"] == "rae23"]
+    peer_winners = [(m.get("usr_id"), m.get("game_rank")) for m in peer.all("rae23")]
+    check(game_winners and game_winners == peer_winners, f"and the same winners {game_winners}")
+    check(any(m["aevt"] == "rae16" and m.get("message") == CHAT_TEXT for m in messages),
+          "the game received the peer's chat line")
+
+    road.after_summary()
+    after = road.guest()
+    rounds = road.recorded_rounds(guest["id"])
+    check(len(rounds) == offline_played + 1, f"the back end holds {offline_played + 1} rounds of the guest")
+    summary = [m for m in messages if m["aevt"] == "rae25"][-1]
+    check(after["chips"] == before["chips"] - CARD_PRICE + int(summary.get("chips", 0)),
+          f"the card cost {CARD_PRICE} chips and the round paid {summary.get('chips', 0)} ({after['chips']} left)")
+    check(after["xp"] == before["xp"] + int(summary.get("xp", 0)),
+          f"and the round's {summary.get('xp', 0)} experience ({after['xp']})")
+    peer_summary = peer.last("rae25")
+    peer_record = road.query("SELECT * FROM players WHERE id = ?", int(peer.user_id))[0]
+    check(peer_record["chips"] == START_CHIPS - CARD_PRICE + int(peer_summary.get("chips", 0)),
+          f"the peer paid its card and was credited its {peer_summary.get('chips', 0)} chips of the win "
+          f"({peer_record['chips']})")
+
+
+def close(road):
+    road.stage = "closing the window"
     road.close_window()
     try:
         status = road.game.wait(30)
     except subprocess.TimeoutExpired:
         raise RoadError("closing the window did not end the game")
     check(status == 0, f"closing the window ends the game cleanly (status {status})")
+    check(road.sound_switches() == {name: "1" for name in SOUND_SWITCHES},
+          "and the sound stays off in the local store")
+
+
+def walk(road):
+    guest = start(road)
+    played = offline_rounds(road, guest)
+    online_round(road, guest, played)
+    close(road)
 
 
 def main():
@@ -302,8 +610,8 @@ def main():
     road = Road(build, work)
     try:
         walk(road)
-    except RoadError as error:
-        print("FAILED: " + str(error))
+    except (RoadError, PeerError) as error:
+        print(f"FAILED during {road.stage}: {error}")
         print("screens and logs kept in " + work)
         return 1
     finally:

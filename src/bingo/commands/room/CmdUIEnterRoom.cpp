@@ -422,6 +422,8 @@ void CmdUIEnterRoom::fail(const std::string& reason) {
     popup->textShiftPercent = 0.47;
     dispatch(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), popup)));
+    // The HUD, and by now maybe the room, are gone: the player goes on from the lobby.
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::SHOW_LOBBY));
     release();
 }
 

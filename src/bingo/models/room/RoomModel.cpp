@@ -72,7 +72,7 @@ const std::map<std::string, std::string>& RoomModel::defaultClassNames() {
         {CLASS_BINGO_ANIM_BAD, "com.torvik.bingo.view.room.card.bingowinanims::BadBingoFreezeAnim"},
         {CLASS_BUY_CARD, "com.torvik.bingo.view.room.buycard::BuyCardView"},
         {CLASS_POPUP_GAME_SUMMARY, "com.torvik.bingo.view.popups::PopupGameSummary"},
-        {CLASS_POPUP_COLLECTION, "com.torvik.bingo.view.popups.collection::PopupCollection"},
+        {CLASS_POPUP_COLLECTION, "com.torvik.bingo.view.popups.profile::PopupCollection"},
         {CLASS_QSBINGO, "com.torvik.bingo.view.room.buycard::QSBingoView"},
     };
     return names;

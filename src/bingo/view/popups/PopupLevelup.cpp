@@ -54,6 +54,19 @@ std::string quantity(const std::shared_ptr<RewardData>& rewards, const char* typ
     return std::to_string(reward ? reward->qty() : 0);
 }
 
+// The unlocked room's four-card game-server room; a room that has none (the special rooms have
+// one room of their own) is entered through the first game-server room its settings list.
+std::string gameRoomOf(const BingoSettingsXML* settings, const std::string& roomId) {
+    const std::string fourCards = "room_" + roomId + "_card4";
+    if (!settings || settings->getRoomBySFSId(fourCards).isObject()) return fourCards;
+    const Value entries = settings->getRoomById(roomId).get("sfs_infs").get("sfs_inf");
+    for (const auto& key : entries.isObject() ? entries.keys() : std::vector<std::string>{}) {
+        const Value id = entries.get(key).get("sfs_id");
+        if (!id.isNullish()) return id.toString();
+    }
+    return fourCards;
+}
+
 }  // namespace
 
 bool PopupLevelup::isSpecialLevel(int level) {
@@ -186,7 +199,7 @@ void PopupLevelup::closeBtnClickListener(platform::events::Event& event) {
     }
     if (!isSpecialLevel(vo->level) && vo->unlockRoomId && isEnterButton(event)) {
         dispatchContextEvent(std::make_shared<BingoUIEvent>(
-            BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_" + *vo->unlockRoomId + "_card4")));
+            BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>(gameRoomOf(settings.get(), *vo->unlockRoomId))));
     }
     if (vo->unlockRoomId && *vo->unlockRoomId == kTutorialRoom) logTutorial("Tut.8.3. LevelUpClaimed");
     // The advert request goes out while the mediator is still there to carry it.

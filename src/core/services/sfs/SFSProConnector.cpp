@@ -9,6 +9,7 @@
 #include "core/utils/Utilities.h"
 #include "platform/host/Host.h"
 #include "platform/net/gameserver/HttpConfigLoader.h"
+#include "platform/value/Json.h"
 
 #include <set>
 
@@ -283,6 +284,8 @@ void SFSProConnector::sendExtMsg(const std::string& code, const platform::Value&
 void SFSProConnector::onExtensionResponse(const platform::Value& data)
 {
     setIncomingTime();
+    // As the offline game server logs what it sends, so the log tells one round from the other.
+    log("Received From Server - " + platform::Json::stringify(data));
     route(data, true, acceptsServerRoundIds());
 }
 

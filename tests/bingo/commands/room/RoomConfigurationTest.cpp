@@ -104,8 +104,11 @@ TEST_F(RoomConfigurationTest, ConfigurationsAreAppliedAsTheirFormSays) {
              EXPECT_TRUE(roomModel()->getLoadedAsset("ball"));
          }},
     };
+    // The room and the HUD are gone by then: without the lobby the player would face an empty room.
+    const auto lobbies = count(BingoUIEvent::SHOW_LOBBY);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        *lobbies = 0;
         joins = 0;
         classRequests.clear();
         if (!c.config.empty()) writeTableConfig(c.config);
@@ -120,7 +123,7 @@ TEST_F(RoomConfigurationTest, ConfigurationsAreAppliedAsTheirFormSays) {
     }
 }
 
-TEST_F(RoomConfigurationTest, AnEntryThatCannotGoOnLowersTheOverlayAndShowsTheErrorPopup) {
+TEST_F(RoomConfigurationTest, AnEntryThatCannotGoOnLowersTheOverlayShowsTheErrorPopupAndGoesBackToTheLobby) {
     struct Case {
         std::string name;
         std::string room;
@@ -144,8 +147,11 @@ TEST_F(RoomConfigurationTest, AnEntryThatCannotGoOnLowersTheOverlayAndShowsTheEr
         {"a room model that keeps failing", "room_6_card4",
          R"({"package": "test.room", "classes": {"classRoomModel": "FailingRoomModel"}})", true, true, "keeps failing"},
     };
+    // The room and the HUD are gone by then: without the lobby the player would face an empty room.
+    const auto lobbies = count(BingoUIEvent::SHOW_LOBBY);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        *lobbies = 0;
         std::filesystem::remove(folder.path() / "table.json");
         if (c.writeConfig) writeTableConfig(c.config);
         answerLibraries = c.libraries;
@@ -162,6 +168,7 @@ TEST_F(RoomConfigurationTest, AnEntryThatCannotGoOnLowersTheOverlayAndShowsTheEr
         EXPECT_FALSE(roomView());
         EXPECT_FALSE(injector().hasMapping<RoomModel>()) << "no half-built room stays mapped";
         EXPECT_EQ(trailCount(BingoUIEvent::ACTION_COMPLETE_ROOM_ENTER), 0u);
+        EXPECT_EQ(*lobbies, 1);
     }
     // The same room enters cleanly once its configuration is sound.
     answerLibraries = true;

@@ -75,6 +75,16 @@ TEST_F(RoomModelTest, ConfigurationReplacesClassesAndNamesArt) {
     EXPECT_EQ(*complete, 0);
 }
 
+// A room configuration replaces only some classes: the rest come from these defaults, so each of
+// them must name a class the game can make (a wrong one left the summary's collection popup out).
+TEST_F(RoomModelTest, EveryDefaultClassCanBeMade) {
+    enter();
+    for (const auto& [key, name] : RoomModel::defaultClassNames()) {
+        const auto cls = room->getClass(key);
+        EXPECT_TRUE(cls && cls.canCreate()) << key << " -> " << name;
+    }
+}
+
 TEST_F(RoomModelTest, RoomArtLoadsBeforeTheModelCompletes) {
     std::vector<std::shared_ptr<core::LoadAssetEventVO>> requests;
     context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_CLASSES, [&](platform::events::Event& e) {

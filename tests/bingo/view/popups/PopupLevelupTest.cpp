@@ -173,7 +173,7 @@ TEST_F(PopupLevelupTest, EnterButtonEntersTheUnlockedRoomAndTheCloseButtonDoesNo
         EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
         std::vector<std::string> expected = {std::string(BingoViralEvent::POST) + " 10",
                                              std::string(BingoViralEvent::POST) + " 9"};
-        if (std::string(pressed) == "enterRoomBtn") expected.push_back(std::string(BingoUIEvent::ENTER_ROOM) + " room_7_card4");
+        if (std::string(pressed) == "enterRoomBtn") expected.push_back(std::string(BingoUIEvent::ENTER_ROOM) + " room_7_special");
         expected.push_back(AdsEvent::TRIGGER_AD);
         ASSERT_FALSE(heard.empty());
         heard.erase(heard.begin());  // the analytics of the opening

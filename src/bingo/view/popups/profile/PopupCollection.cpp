@@ -238,8 +238,11 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
     try {
         if (auto glowing = slot->getChildByName("glowingMC")) {
             glowing->setFilters({std::make_shared<platform::display::BlurFilter>(32 * scale, 32 * scale)});
-            fade(glowing, platform::Callback([this, grown, weak] {
+            // The glow may end after the popup has closed and gone.
+            std::weak_ptr<platform::display::DisplayObject> popup = shared_from_this();
+            fade(glowing, platform::Callback([this, popup, grown, weak] {
                 grown();
+                if (!popup.lock() || _status >= STATUS_CLOSING) return;
                 // The first collection's arrow plays once for a level-1 player of the first room.
                 auto vo = data();
                 auto player = getInjectedInstance<BingoPlayer>();

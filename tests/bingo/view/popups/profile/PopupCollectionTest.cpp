@@ -224,6 +224,20 @@ TEST_F(PopupCollectionTest, AnItemWonInTheRoundPulsesThenTurnsDone) {
     EXPECT_EQ(popup->items()[1]->display()->currentFrame(), 2);
 }
 
+TEST_F(PopupCollectionTest, APopupClosedWhileAnItemGlowsIsGoneBeforeTheGlowEnds) {
+    auto popup = open(R"({"room_id": "1", "mst_count": 1, "itm_1": 2, "itm_2": 1})", platform::Json::parseOr(R"({"1": 1})", Value()));
+    ASSERT_TRUE(popup);
+    host.advance(700);  // the glow has started
+    popup->close();
+    host.advance(600);
+    EXPECT_FALSE(current());
+    std::weak_ptr<PopupCollection> gone = popup;
+    popup.reset();
+    EXPECT_TRUE(gone.expired());
+    // The glow's end finds no popup to act on.
+    for (int t = 0; t < 4000; t += 50) host.advance(50);
+}
+
 TEST_F(PopupCollectionTest, Screenshots) {
     auto sky = std::make_shared<platform::display::Shape>();
     sky->graphics().beginGradientFill(platform::display::GradientType::Linear, {0x2B1055, 0x4A6FD1}, {1, 1}, {0, 255},
