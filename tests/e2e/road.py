@@ -76,10 +76,10 @@ SOUND_SWITCHES = ("sfxEnabled", "musicEnabled", "voiceEnabled")
 CELL_XS = (344, 428, 511, 594, 677)
 CELL_YS = (287, 370, 453, 536, 619)
 BINGO_BUTTON = (510, 703)
-# The back end's level ladder for the run: level L starts at 2 x L(L-1)/2 experience, so a new
-# player (1) starts at level 1 and one or two offline rounds (12 to 25 experience each) reach
-# level 5 (20).
-LEVEL_STEP = "2"
+# The back end's level ladder for the run: level L starts at 3 x L(L-1)/2 experience, so a new
+# player (1) starts at level 1 and reaches level 5 (30) in more than one offline round (12 to 25
+# experience each), playing the rounds after the tutorial's too.
+LEVEL_STEP = "3"
 ONLINE_LEVEL = 5
 # Classic Garden: its settings id and its game-server room.
 FIRST_ROOM = "1"
