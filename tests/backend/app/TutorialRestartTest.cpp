@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "StartupRig.h"
+#include "TutorialProbe.h"
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
@@ -32,6 +33,9 @@
 #include "support/TempFolder.h"
 
 namespace {
+
+using testsupport::tutorialService;
+using testsupport::tutorialStep;
 
 using bingo::TutorialStep;
 using platform::display::DisplayObjectContainer;
@@ -68,15 +72,6 @@ protected:
         return found;
     }
 
-    static std::shared_ptr<bingo::TutorialService> service(testsupport::AppRun& run) {
-        auto injector = run.injector();
-        return injector && injector->hasMapping<bingo::TutorialService>() ? injector->getInstance<bingo::TutorialService>()
-                                                                         : nullptr;
-    }
-    static int current(testsupport::AppRun& run) {
-        auto tutorial = service(run);
-        return tutorial && tutorial->currentStep() ? tutorial->currentStep()->type() : 0;
-    }
     static std::shared_ptr<bingo::RoomModel> room(testsupport::AppRun& run) {
         auto injector = run.injector();
         return injector && injector->hasMapping<bingo::RoomModel>() ? injector->getInstance<bingo::RoomModel>() : nullptr;
@@ -153,10 +148,10 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
         run.start();
         ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
         ASSERT_EQ(recordedXp(run), 1) << "a new player";
-        ASSERT_TRUE(run.runUntil([&] { return current(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000));
+        ASSERT_TRUE(run.runUntil([&] { return tutorialStep(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000));
         ASSERT_TRUE(run.runUntil([&] { return popupsClosed(run); }, 20000)) << openPopups(run);
         enterClassicRoom(run);
-        ASSERT_TRUE(run.runUntil([&] { return current(run) == TutorialStep::STEP_1_BUY_CARD; }, 60000))
+        ASSERT_TRUE(run.runUntil([&] { return tutorialStep(run) == TutorialStep::STEP_1_BUY_CARD; }, 60000))
             << "the buy-card hint on the room's buy-card screen";
         auto screen = testsupport::AppRun::findOf<bingo::BuyCardView>(run.shell.stage());
         ASSERT_TRUE(screen);
@@ -169,7 +164,7 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
             return summary(run) != nullptr;
         }, 600000)) << "the round reaches its summary";
         EXPECT_TRUE(claimed);
-        const auto& started = service(run)->startedSteps();
+        const auto& started = tutorialService(run)->startedSteps();
         std::string list;
         for (int id : started) list += std::to_string(id) + " ";
         ASSERT_GE(started.size(), 5u) << list;
@@ -199,7 +194,7 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
         << "the local marks were kept";
     again.run(5000);
     ASSERT_TRUE(again.runUntil([&] { return popupsClosed(again); }, 20000)) << openPopups(again);
-    EXPECT_FALSE(service(again)) << "no tutorial service for a player past the first round";
+    EXPECT_FALSE(tutorialService(again)) << "no tutorial service for a player past the first round";
     EXPECT_TRUE(all<bingo::TutorialStep>(again).empty()) << "no lobby hint";
 
     enterClassicRoom(again);

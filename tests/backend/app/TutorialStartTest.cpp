@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StartupRig.h"
+#include "TutorialProbe.h"
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/services/tutorial/TutorialService.h"
@@ -18,21 +19,15 @@
 
 namespace {
 
+using testsupport::tutorialService;
+using testsupport::tutorialStep;
+
 using bingo::TutorialStep;
 
 class TutorialStartTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(stack.started); }
 
-    static std::shared_ptr<bingo::TutorialService> service(testsupport::AppRun& run) {
-        auto injector = run.injector();
-        return injector && injector->hasMapping<bingo::TutorialService>() ? injector->getInstance<bingo::TutorialService>()
-                                                                         : nullptr;
-    }
-    static int current(testsupport::AppRun& run) {
-        auto tutorial = service(run);
-        return tutorial && tutorial->currentStep() ? tutorial->currentStep()->type() : 0;
-    }
     static void send(testsupport::AppRun& run, const std::shared_ptr<platform::events::Event>& event) {
         run.shell.root()->context()->dispatchEvent(event);
     }
@@ -54,9 +49,9 @@ TEST_F(TutorialStartTest, NewPlayerGetsTheLobbyHintOverTheLiveLobby) {
     ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
     auto player = run.injector()->getInstance<bingo::BingoPlayer>();
     ASSERT_EQ(player->xp(), 1) << "a new player";
-    ASSERT_TRUE(run.runUntil([&] { return current(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000))
+    ASSERT_TRUE(run.runUntil([&] { return tutorialStep(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000))
         << "the lobby hint, once the lobby is ready";
-    auto hint = service(run)->currentStep();
+    auto hint = tutorialService(run)->currentStep();
     ASSERT_TRUE(hint->focusLayer());
     EXPECT_TRUE(hint->contextDispatcher()) << "the step's mediator gave it the bus";
     EXPECT_FALSE(hint->arrow()) << "the arrow comes 2 s later";
@@ -66,7 +61,7 @@ TEST_F(TutorialStartTest, NewPlayerGetsTheLobbyHintOverTheLiveLobby) {
     send(run, std::make_shared<bingo::BingoUIEvent>(bingo::BingoUIEvent::ENTER_ROOM,
                                                     std::make_shared<bingo::EnterRoomEventVO>("room_1_card4")));
     EXPECT_TRUE(hint->cleaned()) << "entering a room ends the hint";
-    EXPECT_EQ(current(run), 0);
+    EXPECT_EQ(tutorialStep(run), 0);
 }
 
 }  // namespace
