@@ -54,7 +54,9 @@ int AnalyticsCollector::store(const std::string& body, std::string* error) {
     return stored;
 }
 
-std::vector<Value> AnalyticsCollector::hits() { return hits(std::string()); }
+std::vector<Value> AnalyticsCollector::hits() {
+    return hits(std::string());
+}
 
 std::vector<Value> AnalyticsCollector::hits(const std::string& tracker) {
     auto guard = db_.lock();

@@ -91,7 +91,8 @@ Backend::Backend(BackendOptions options, Clock clock)
       bonuses_(db_, players_),
       collections_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
-      social_(db_, [this] { return clock_(); }, [this] { return url(""); }),
+      social_(
+          db_, [this] { return clock_(); }, [this] { return url(""); }),
       gifts_(db_, [this] { return clock_(); }),
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
@@ -132,17 +133,19 @@ bool Backend::start(std::string* error) {
         return false;
     };
     if (!db_.ok()) return fail("database: " + db_.error());
-    if (!players_.createTables() || !logs_.createTables() || !collections_.createTables() ||
-        !bonuses_.createTables() || !social_.createTables())
+    if (!players_.createTables() || !logs_.createTables() || !collections_.createTables() || !bonuses_.createTables() ||
+        !social_.createTables())
         return fail("database: " + db_.error());
     {
-        std::ifstream settings(std::filesystem::path(options_.dataDir) / "settings" / "game_setup.xml", std::ios::binary);
+        std::ifstream settings(std::filesystem::path(options_.dataDir) / "settings" / "game_setup.xml",
+                               std::ios::binary);
         const std::string xml((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
         if (!xml.empty() && !collections_.loadSettings(xml)) return fail("settings: the game settings do not parse");
     }
     gateway_.setCollections(&collections_);
     if (!collector_.createTables() || !deviceRewards_.createTables()) return fail("database: " + db_.error());
-    gateway_.addCall("Feeds.collect", [this](const Value& p, std::int64_t user) { return deviceRewards_.collectLink(user, p); });
+    gateway_.addCall("Feeds.collect",
+                     [this](const Value& p, std::int64_t user) { return deviceRewards_.collectLink(user, p); });
     gateway_.addCall("Feeds.collDeviceNotiRwd",
                      [this](const Value& p, std::int64_t user) { return deviceRewards_.collectPush(user, p); });
     if (!catalog_.createTables() || !billing_.createTables()) return fail("database: " + db_.error());

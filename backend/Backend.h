@@ -9,9 +9,9 @@
 
 #include "backend/AnalyticsCollector.h"
 #include "backend/BackendOptions.h"
-#include "backend/BonusService.h"
 #include "backend/BillingKey.h"
 #include "backend/BillingStandIn.h"
+#include "backend/BonusService.h"
 #include "backend/CollectionService.h"
 #include "backend/Database.h"
 #include "backend/DeviceRewards.h"
@@ -23,10 +23,10 @@
 #include "backend/SessionSigner.h"
 #include "backend/StoreCatalog.h"
 #include "backend/StoreService.h"
-#include "backend/social/GiftRequests.h"
-#include "backend/social/SocialNetwork.h"
 #include "backend/adnetwork/AdNetwork.h"
 #include "backend/ads/AdRewards.h"
+#include "backend/social/GiftRequests.h"
+#include "backend/social/SocialNetwork.h"
 
 namespace httplib {
 class Server;

@@ -25,11 +25,12 @@ std::string base64(const unsigned char* data, std::size_t size) {
 bool unbase64(const std::string& text, std::vector<unsigned char>& out) {
     if (text.empty() || text.size() % 4 != 0) return false;
     out.assign(3 * text.size() / 4, 0);
-    const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                        static_cast<int>(text.size()));
+    const int written =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (written < 0) return false;
     std::size_t size = static_cast<std::size_t>(written);
-    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) --size;
+    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i)
+        --size;
     out.resize(size);
     return true;
 }
@@ -44,7 +45,9 @@ struct BillingKey::Key {
 BillingKey::BillingKey() : key_(std::make_unique<Key>()) {}
 BillingKey::~BillingKey() = default;
 
-bool BillingKey::ready() const { return key_->pkey != nullptr; }
+bool BillingKey::ready() const {
+    return key_->pkey != nullptr;
+}
 
 bool BillingKey::open(const std::filesystem::path& file, std::string* error) {
     auto fail = [error](const std::string& why) {
@@ -87,8 +90,9 @@ std::string BillingKey::sign(const std::string& text) const {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     std::size_t size = 0;
     std::vector<unsigned char> signature;
-    bool ok = ctx && EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, key_->pkey) == 1 &&
-              EVP_DigestSign(ctx, nullptr, &size, reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
+    bool ok =
+        ctx && EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, key_->pkey) == 1 &&
+        EVP_DigestSign(ctx, nullptr, &size, reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
     if (ok) {
         signature.resize(size);
         ok = EVP_DigestSign(ctx, signature.data(), &size, reinterpret_cast<const unsigned char*>(text.data()),

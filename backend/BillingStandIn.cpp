@@ -39,10 +39,11 @@ bool isDigits(const std::string& text) {
 }  // namespace
 
 bool BillingStandIn::createTables() {
-    return db_.execute("CREATE TABLE IF NOT EXISTS billing_orders (order_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL, "
-                       "sku TEXT NOT NULL, receipt TEXT NOT NULL, signature TEXT NOT NULL, "
-                       "consumed INTEGER NOT NULL DEFAULT 0, credited INTEGER NOT NULL DEFAULT 0, "
-                       "created_at INTEGER NOT NULL)");
+    return db_.execute(
+        "CREATE TABLE IF NOT EXISTS billing_orders (order_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL, "
+        "sku TEXT NOT NULL, receipt TEXT NOT NULL, signature TEXT NOT NULL, "
+        "consumed INTEGER NOT NULL DEFAULT 0, credited INTEGER NOT NULL DEFAULT 0, "
+        "created_at INTEGER NOT NULL)");
 }
 
 BillingStandIn::Reply BillingStandIn::handle(const std::string& action, const FormFields& form) {
@@ -78,7 +79,8 @@ BillingStandIn::Reply BillingStandIn::purchase(std::int64_t userId, const std::s
     auto pack = catalog_.find(sku.substr(prefix.size()));
     if (!pack || pack->currency != StoreCatalog::CURRENCY_CASH) return refusal("Item unavailable");
     auto unit = db_.writing();
-    Database::Statement owned(db_, "SELECT COUNT(*) FROM billing_orders WHERE user_id = ? AND sku = ? AND consumed = 0");
+    Database::Statement owned(db_,
+                              "SELECT COUNT(*) FROM billing_orders WHERE user_id = ? AND sku = ? AND consumed = 0");
     owned.bind(1, userId).bind(2, sku);
     if (owned.step() && owned.integer(0) > 0) return refusal("Item already owned");
     const std::string orderId = newOrderId();
@@ -92,8 +94,9 @@ BillingStandIn::Reply BillingStandIn::purchase(std::int64_t userId, const std::s
     const std::string receiptText = platform::Json::stringify(receipt);
     const std::string signature = key_.sign(receiptText);
     if (signature.empty()) return refusal("the order could not be signed", 500);
-    Database::Statement insert(db_, "INSERT INTO billing_orders (order_id, user_id, sku, receipt, signature, created_at) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)");
+    Database::Statement insert(db_,
+                               "INSERT INTO billing_orders (order_id, user_id, sku, receipt, signature, created_at) "
+                               "VALUES (?, ?, ?, ?, ?, ?)");
     insert.bind(1, orderId).bind(2, userId).bind(3, sku).bind(4, receiptText).bind(5, signature).bind(6, now_());
     if (!insert.run()) {
         unit.rollback();
@@ -125,7 +128,8 @@ BillingStandIn::Reply BillingStandIn::inventory(std::int64_t userId) {
 
 BillingStandIn::Reply BillingStandIn::consume(std::int64_t userId, const std::string& sku) {
     auto unit = db_.writing();
-    Database::Statement update(db_, "UPDATE billing_orders SET consumed = 1 WHERE user_id = ? AND sku = ? AND consumed = 0");
+    Database::Statement update(db_,
+                               "UPDATE billing_orders SET consumed = 1 WHERE user_id = ? AND sku = ? AND consumed = 0");
     update.bind(1, userId).bind(2, sku);
     if (!update.run()) return refusal("the order could not be consumed", 500);
     Database::Statement changed(db_, "SELECT changes()");

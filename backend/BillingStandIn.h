@@ -40,7 +40,11 @@ public:
     using Now = std::function<std::int64_t()>;  // seconds since 1970
 
     BillingStandIn(Database& db, StoreCatalog& catalog, const SessionSigner& signer, const BillingKey& key, Now now)
-        : db_(db), catalog_(catalog), signer_(signer), key_(key), now_(std::move(now)) {}
+        : db_(db),
+          catalog_(catalog),
+          signer_(signer),
+          key_(key),
+          now_(std::move(now)) {}
 
     bool createTables();
     Reply handle(const std::string& action, const FormFields& form);

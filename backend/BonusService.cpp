@@ -55,9 +55,8 @@ bool BonusService::answers(const std::string& api) {
 
 BonusService::Record BonusService::load(std::int64_t userId) {
     auto guard = db_.lock();
-    Database::Statement stmt(db_,
-                             "SELECT last_login_bonus, come_back_day, come_back_date, rating_shown"
-                             " FROM bonuses WHERE player_id = ?1");
+    Database::Statement stmt(db_, "SELECT last_login_bonus, come_back_day, come_back_date, rating_shown"
+                                  " FROM bonuses WHERE player_id = ?1");
     stmt.bind(1, userId);
     Record record;
     if (stmt.step()) {
@@ -71,9 +70,8 @@ BonusService::Record BonusService::load(std::int64_t userId) {
 
 bool BonusService::save(std::int64_t userId, const Record& r) {
     auto guard = db_.writing();
-    Database::Statement stmt(db_,
-                             "INSERT OR REPLACE INTO bonuses (player_id, last_login_bonus, come_back_day,"
-                             " come_back_date, rating_shown) VALUES (?1, ?2, ?3, ?4, ?5)");
+    Database::Statement stmt(db_, "INSERT OR REPLACE INTO bonuses (player_id, last_login_bonus, come_back_day,"
+                                  " come_back_date, rating_shown) VALUES (?1, ?2, ?3, ?4, ?5)");
     return stmt.bind(1, userId)
         .bind(2, r.lastLoginBonus)
         .bind(3, r.comeBackDay)
@@ -98,7 +96,9 @@ std::int64_t BonusService::comeBackDay(std::int64_t userId, std::int64_t now) {
     return 1;
 }
 
-bool BonusService::ratingPopupShown(std::int64_t userId) { return load(userId).ratingShown != 0; }
+bool BonusService::ratingPopupShown(std::int64_t userId) {
+    return load(userId).ratingShown != 0;
+}
 
 void BonusService::decorate(Value& userData, std::int64_t userId, std::int64_t now) {
     auto player = players_.find(userId);

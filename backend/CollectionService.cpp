@@ -78,8 +78,11 @@ bool CollectionService::store(std::int64_t playerId, const std::string& roomId, 
     Database::Statement write(db_, "INSERT INTO collections (player_id, room_id, mst_count, items, extra_data)"
                                    " VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (player_id, room_id) DO UPDATE SET"
                                    " mst_count = ?3, items = ?4, extra_data = ?5");
-    write.bind(1, playerId).bind(2, roomId).bind(3, static_cast<std::int64_t>(stored.claimed))
-        .bind(4, platform::Json::stringify(stored.items)).bind(5, stored.extra.value_or(std::string()));
+    write.bind(1, playerId)
+        .bind(2, roomId)
+        .bind(3, static_cast<std::int64_t>(stored.claimed))
+        .bind(4, platform::Json::stringify(stored.items))
+        .bind(5, stored.extra.value_or(std::string()));
     return write.run();
 }
 
@@ -111,8 +114,10 @@ Value CollectionService::records(std::int64_t playerId) {
     Database::Statement rooms(db_, "SELECT room_id FROM collections WHERE player_id = ?1 ORDER BY room_id");
     rooms.bind(1, playerId);
     std::vector<std::string> ids;
-    while (rooms.step()) ids.push_back(rooms.text(0));
-    for (const auto& id : ids) list.push(recordOf(id, load(playerId, id)));
+    while (rooms.step())
+        ids.push_back(rooms.text(0));
+    for (const auto& id : ids)
+        list.push(recordOf(id, load(playerId, id)));
     return list;
 }
 
@@ -162,8 +167,12 @@ std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::
 
     Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
                                  " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
-    pay.bind(1, counter(rewards, "1")).bind(2, counter(rewards, "2")).bind(3, counter(rewards, "3"))
-        .bind(4, counter(rewards, "4")).bind(5, counter(rewards, "7")).bind(6, playerId);
+    pay.bind(1, counter(rewards, "1"))
+        .bind(2, counter(rewards, "2"))
+        .bind(3, counter(rewards, "3"))
+        .bind(4, counter(rewards, "4"))
+        .bind(5, counter(rewards, "7"))
+        .bind(6, playerId);
     if (!pay.run() || !store(playerId, roomId, stored)) {
         unit.rollback();
         return fail("not saved");

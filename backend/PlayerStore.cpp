@@ -94,20 +94,32 @@ bool PlayerStore::markConsented(std::int64_t id) {
 
 bool PlayerStore::saveProgress(const Player& p) {
     auto guard = db_.lock();
-    Database::Statement stmt(db_,
-        "UPDATE players SET xp = ?1, level = ?2, chips = ?3, coins = ?4, boosters = ?5, keys = ?6 WHERE id = ?7");
-    return stmt.bind(1, p.xp).bind(2, p.level).bind(3, p.chips).bind(4, p.coins).bind(5, p.boosters)
-        .bind(6, p.keys).bind(7, p.id).run();
+    Database::Statement stmt(
+        db_, "UPDATE players SET xp = ?1, level = ?2, chips = ?3, coins = ?4, boosters = ?5, keys = ?6 WHERE id = ?7");
+    return stmt.bind(1, p.xp)
+        .bind(2, p.level)
+        .bind(3, p.chips)
+        .bind(4, p.coins)
+        .bind(5, p.boosters)
+        .bind(6, p.keys)
+        .bind(7, p.id)
+        .run();
 }
 
 bool PlayerStore::addProgress(std::int64_t id, const Delta& d, std::optional<std::int64_t> expectedLevel) {
     auto unit = db_.writing();
-    Database::Statement stmt(db_,
-        "UPDATE players SET xp = xp + ?1, level = level + ?2, chips = chips + ?3, coins = coins + ?4,"
-        " boosters = boosters + ?5, keys = keys + ?6 WHERE id = ?7 AND chips + ?3 >= 0 AND coins + ?4 >= 0"
-        " AND boosters + ?5 >= 0 AND keys + ?6 >= 0 AND (?8 < 0 OR level = ?8)");
-    stmt.bind(1, d.xp).bind(2, d.level).bind(3, d.chips).bind(4, d.coins).bind(5, d.boosters).bind(6, d.keys)
-        .bind(7, id).bind(8, expectedLevel.value_or(-1));
+    Database::Statement stmt(
+        db_, "UPDATE players SET xp = xp + ?1, level = level + ?2, chips = chips + ?3, coins = coins + ?4,"
+             " boosters = boosters + ?5, keys = keys + ?6 WHERE id = ?7 AND chips + ?3 >= 0 AND coins + ?4 >= 0"
+             " AND boosters + ?5 >= 0 AND keys + ?6 >= 0 AND (?8 < 0 OR level = ?8)");
+    stmt.bind(1, d.xp)
+        .bind(2, d.level)
+        .bind(3, d.chips)
+        .bind(4, d.coins)
+        .bind(5, d.boosters)
+        .bind(6, d.keys)
+        .bind(7, id)
+        .bind(8, expectedLevel.value_or(-1));
     if (!stmt.run()) return false;
     Database::Statement changed(db_, "SELECT changes()");
     return changed.step() && changed.integer(0) == 1;

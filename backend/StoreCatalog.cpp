@@ -83,10 +83,9 @@ bool StoreCatalog::createTables() {
     Database::Statement count(db_, "SELECT COUNT(*) FROM store_packs");
     if (!count.step() || count.integer(0) > 0) return true;
     for (const auto& p : standardPacks()) {
-        Database::Statement insert(db_,
-                                   "INSERT INTO store_packs (id, tab, position, currency, sale_type, banner_type, "
-                                   "count, price_cents, sale_related, banner_text, rewards, combo_data) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Database::Statement insert(db_, "INSERT INTO store_packs (id, tab, position, currency, sale_type, banner_type, "
+                                        "count, price_cents, sale_related, banner_text, rewards, combo_data) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         insert.bind(1, p.id).bind(2, p.tab).bind(3, std::int64_t{p.position}).bind(4, std::int64_t{p.currency});
         insert.bind(5, std::int64_t{p.saleType}).bind(6, std::int64_t{p.bannerType}).bind(7, p.count);
         insert.bind(8, p.priceCents).bind(9, std::to_string(p.saleRelated)).bind(10, p.bannerText);
@@ -133,7 +132,8 @@ std::optional<StoreCatalog::Pack> StoreCatalog::find(const std::string& id) {
 
 Value StoreCatalog::storeData() {
     Value data = Value::object();
-    for (const char* tab : {"Chips", "Coins", "Boosters", "Keys"}) data.set(tab, Value::array());
+    for (const char* tab : {"Chips", "Coins", "Boosters", "Keys"})
+        data.set(tab, Value::array());
     for (const auto& p : select("SELECT id, tab, position, currency, sale_type, banner_type, count, price_cents, "
                                 "sale_related, banner_text, rewards, combo_data FROM store_packs "
                                 "WHERE tab <> '' ORDER BY tab, position",

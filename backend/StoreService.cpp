@@ -49,7 +49,9 @@ void pay(Player& p, const std::string& rewardsJson) {
     p.xp += rewards.get("7").toInt64();
 }
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 }  // namespace
 

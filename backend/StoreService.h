@@ -19,7 +19,10 @@ namespace backend {
 class StoreService {
 public:
     StoreService(Database& db, PlayerStore& players, StoreCatalog& catalog, BillingStandIn& billing)
-        : db_(db), players_(players), catalog_(catalog), billing_(billing) {}
+        : db_(db),
+          players_(players),
+          catalog_(catalog),
+          billing_(billing) {}
 
     platform::Value buy(const platform::Value& params, std::int64_t userId);
     platform::Value verifyPurchase(const platform::Value& params, std::int64_t userId);

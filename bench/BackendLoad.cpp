@@ -32,8 +32,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -92,8 +92,8 @@ public:
     int refused() const { return refused_; }
     // Rounds of the room, from the first this player was dealt cards for, that it had no cards for.
     int missedRounds() const {
-        return static_cast<int>(std::count_if(roundsRun_.begin(), roundsRun_.end(),
-                                              [&](int round) { return !roundsDealt_.count(round); }));
+        return static_cast<int>(
+            std::count_if(roundsRun_.begin(), roundsRun_.end(), [&](int round) { return !roundsDealt_.count(round); }));
     }
     std::vector<double>& latencies() { return latencies_; }
     // When each called number reached this player, under its room, round and number.
@@ -391,9 +391,8 @@ int main(int argc, char** argv) {
                 "http failures %ld; daubs %zu; purchases refused %d\n",
                 rounds.empty() ? 0 : *std::min_element(rounds.begin(), rounds.end()),
                 rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()), missedRounds,
-                percentile(pushLatencies, 0.99),
-                static_cast<double>(load.gatewayCalls) / elapsed, load.failures.load(), messageLatencies.size(),
-                refusedPurchases);
+                percentile(pushLatencies, 0.99), static_cast<double>(load.gatewayCalls) / elapsed, load.failures.load(),
+                messageLatencies.size(), refusedPurchases);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return 0;

@@ -44,9 +44,15 @@ std::shared_ptr<Stage> busyStage() {
         }
         if (i % 3 == 0) g.lineStyle(2, 0x000000);
         switch (i % 3) {
-            case 0: g.drawRect(0, 0, 120, 80); break;
-            case 1: g.drawCircle(40, 40, 40); break;
-            default: g.drawRoundRect(0, 0, 120, 80, 24); break;
+            case 0:
+                g.drawRect(0, 0, 120, 80);
+                break;
+            case 1:
+                g.drawCircle(40, 40, 40);
+                break;
+            default:
+                g.drawRoundRect(0, 0, 120, 80, 24);
+                break;
         }
         s->setX((i * 97) % (W - 120));
         s->setY((i * 61) % (H - 80));
@@ -95,7 +101,8 @@ struct RoundScene {
 
     RoundScene() {
         auto bgPixels = std::make_shared<BitmapData>(W, H, false, 0xFF1B3A6B);
-        for (int y = 0; y < H; y += 64) bgPixels->fillRect({0, double(y), double(W), 32}, 0xFF20457E);
+        for (int y = 0; y < H; y += 64)
+            bgPixels->fillRect({0, double(y), double(W), 32}, 0xFF20457E);
         stage->addChild(std::make_shared<Bitmap>(bgPixels));
 
         auto hud = std::make_shared<Sprite>();
@@ -184,7 +191,8 @@ struct RoundScene {
         stage->addChild(clip);
         chatLines->setMask(clip);
         stage->addChild(chat);
-        for (int i = 0; i < 12; ++i) addChatLine();
+        for (int i = 0; i < 12; ++i)
+            addChatLine();
     }
 
     void addChatLine() {
@@ -223,14 +231,16 @@ struct Spread {
 
 Spread measure(const std::function<double()>& once) {
     std::vector<double> runs;
-    for (int i = 0; i < RUNS; ++i) runs.push_back(once());
+    for (int i = 0; i < RUNS; ++i)
+        runs.push_back(once());
     std::sort(runs.begin(), runs.end());
     return {runs[runs.size() / 2], runs.front(), runs.back()};
 }
 
 double millisPer(int frames, const std::function<void()>& frame) {
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
+    for (int i = 0; i < frames; ++i)
+        frame();
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / frames;
 }
@@ -293,7 +303,8 @@ int main() {
         return millisPer(40, [&] {
             round.step();
             roundRenderer.renderFrame(*round.stage, nullptr);
-            for (const auto& r : roundRenderer.repainted()) repainted += r.area();
+            for (const auto& r : roundRenderer.repainted())
+                repainted += r.area();
             ++rounds;
         });
     });

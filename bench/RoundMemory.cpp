@@ -37,7 +37,8 @@ TEST_F(RoundMemory, TwentyRounds) {
         ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "round " << round << " starts";
         playRound(summaries.size());
         player->setChips(key, summaries.back().get("chips").toInt());
-        ASSERT_TRUE(pump([&] { return buyCardView() != nullptr && screen() == nullptr; })) << "round " << round << " ends";
+        ASSERT_TRUE(pump([&] { return buyCardView() != nullptr && screen() == nullptr; }))
+            << "round " << round << " ends";
         if (round == 5) afterFifth = statusMegabytes("VmRSS");
     }
     const double afterLast = statusMegabytes("VmRSS");

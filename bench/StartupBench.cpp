@@ -29,7 +29,8 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 
 // A first start asks for the login type and the consent: both are answered at once.
-platform::display::DisplayObjectPtr findNamed(const platform::display::DisplayObjectPtr& from, const std::string& name) {
+platform::display::DisplayObjectPtr findNamed(const platform::display::DisplayObjectPtr& from,
+                                              const std::string& name) {
     auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from);
     if (!container || !container->visible()) return nullptr;
     for (std::size_t i = 0; i < container->numChildren(); ++i) {

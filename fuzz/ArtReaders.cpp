@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto library = platform::art::ArtLibraryReader::read(text)) {
         platform::art::ClassSpace space;
         space.define(library);
-        for (const auto& symbol : library->symbols()) space.getDefinition(symbol->name)->create();
+        for (const auto& symbol : library->symbols())
+            space.getDefinition(symbol->name)->create();
     }
     core::KeyframeScript::read(platform::Value(std::string(text)), frames, format);
     return 0;

@@ -2,13 +2,13 @@
 // system-message and room readers, the extension request and response readers, and the zone and
 // room extensions of the loopback server, which get every request that parses.
 
+#include "backend/gameserver/GameRoomSettings.h"
+#include "backend/gameserver/GameZone.h"
 #include "platform/net/gameserver/ClientConfig.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 #include "platform/net/gameserver/MessageFramer.h"
 #include "platform/net/gameserver/Room.h"
 #include "platform/net/gameserver/SystemMessage.h"
-#include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/GameZone.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,14 +18,12 @@ using namespace platform::net::gameserver;
 
 namespace {
 
-asio::io_context& io()
-{
+asio::io_context& io() {
     static asio::io_context context;
     return context;
 }
 
-backend::GameZone& zone()
-{
+backend::GameZone& zone() {
     static backend::GameServerOptions options = [] {
         backend::GameServerOptions o;
         o.settingsXml = "<s><patterns><pattern id='1' patterns='0,1,2,3,4'/></patterns><rooms><room id='1'>"
@@ -36,8 +34,9 @@ backend::GameZone& zone()
         o.timings = backend::RoundTimings{1, 1, 0, 0, 0};
         return o;
     }();
-    static backend::GameZone zone(io(), options, [](int, const std::string&) {},
-                                  [](const std::vector<int>&, const std::string&) {}, [](int, const std::string&) {});
+    static backend::GameZone zone(
+        io(), options, [](int, const std::string&) {}, [](const std::vector<int>&, const std::string&) {},
+        [](int, const std::string&) {});
     static bool loggedIn = [] {
         // Signed in as the HTTP login would have them, so the inputs reach the room extension.
         for (int session = 1; session <= 3; ++session) {
@@ -50,10 +49,9 @@ backend::GameZone& zone()
     return zone;
 }
 
-}
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     MessageFramer framer;
     // Feed in two chunks so that messages split across reads are exercised.
@@ -66,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Room::fromXml(system->body().child("rm"));
             SystemMessage::textOf(system->body().child("login").child("nick"));
         }
-        if (auto request = ExtensionMessage::parseRequest(*message))
-        {
+        if (auto request = ExtensionMessage::parseRequest(*message)) {
             zone().onExtension(1 + static_cast<int>(request->command.size() % 3), *request);
             for (int step = 0; step < 4; ++step)
                 io().poll_one();

@@ -52,46 +52,116 @@ using platform::Value;
 namespace {
 
 // Keys the consumers look for, so that random objects often hit real fields.
-const char* const kKeys[] = {
-    "id", "aevt", "data", "cid", "pos", "seq", "type", "error", "message", "meta", "comm_sig", "response",
-    "card_nums", "bhid_set1", "bhid_set2", "mark_seques", "mark_values", "all_booster", "bingo_cnt",
-    "badbingo_cnt", "active", "item_id", "rank", "active_crd_bst", "lst_col_itm", "frontEndData", "cards",
-    "total_cols", "total_rows", "st_game_id", "game_id", "ga_state", "count_down", "tot_players", "tot_cards",
-    "bingos_left", "chips", "coins", "xp", "keys", "boosters", "level", "user_info", "soloBingo", "collections",
-    "gifts", "usr_id", "usr_name", "room_id", "xt_name", "num", "nums", "ball", "daub_cntr", "bst_id",
-    "min_cards", "bst_cldn_dly", "coll_itms", "chest", "ranks", "winners", "markWild", "dbdNums", "jsdbdSeq",
-    "lgn_bonus", "cll_bonus", "base_bonus", "1", "2", "3", "4", "0", "-1"};
+const char* const kKeys[] = {"id",
+                             "aevt",
+                             "data",
+                             "cid",
+                             "pos",
+                             "seq",
+                             "type",
+                             "error",
+                             "message",
+                             "meta",
+                             "comm_sig",
+                             "response",
+                             "card_nums",
+                             "bhid_set1",
+                             "bhid_set2",
+                             "mark_seques",
+                             "mark_values",
+                             "all_booster",
+                             "bingo_cnt",
+                             "badbingo_cnt",
+                             "active",
+                             "item_id",
+                             "rank",
+                             "active_crd_bst",
+                             "lst_col_itm",
+                             "frontEndData",
+                             "cards",
+                             "total_cols",
+                             "total_rows",
+                             "st_game_id",
+                             "game_id",
+                             "ga_state",
+                             "count_down",
+                             "tot_players",
+                             "tot_cards",
+                             "bingos_left",
+                             "chips",
+                             "coins",
+                             "xp",
+                             "keys",
+                             "boosters",
+                             "level",
+                             "user_info",
+                             "soloBingo",
+                             "collections",
+                             "gifts",
+                             "usr_id",
+                             "usr_name",
+                             "room_id",
+                             "xt_name",
+                             "num",
+                             "nums",
+                             "ball",
+                             "daub_cntr",
+                             "bst_id",
+                             "min_cards",
+                             "bst_cldn_dly",
+                             "coll_itms",
+                             "chest",
+                             "ranks",
+                             "winners",
+                             "markWild",
+                             "dbdNums",
+                             "jsdbdSeq",
+                             "lgn_bonus",
+                             "cll_bonus",
+                             "base_bonus",
+                             "1",
+                             "2",
+                             "3",
+                             "4",
+                             "0",
+                             "-1"};
 
 const char* const kTexts[] = {"", "0", "1", "-1", "[1,2]", "{\"k\":1}", "{", "[", "null", "room_1_card4", "x"};
 
 const std::vector<std::string>& messageCodes() {
     using C = core::SFSProConstants;
     static const std::vector<std::string> codes = {
-        C::AEVT_ZLOGIN_SUCCESS, C::AEVT_ZLOGIN_FAIL, C::AEVT_ROOM_JOIN, C::AEVT_NEW_USER, C::AEVT_GM_STIDLE,
-        C::AEVT_GM_WAUSER, C::AEVT_GM_SCOUNT, C::AEVT_GM_INPROG, C::AEVT_GM_EXBALL, C::AEVT_GM_FCOUNT,
-        C::AEVT_GM_CREWRD, C::AEVT_GM_GENDUP, C::AEVT_BUY_CARDS, C::AEVT_DAUB_CELL, C::AEVT_CHCk_BNGO,
-        C::AEVT_CHCk_IBNGO, C::AENT_APLY_BSTR, C::AENT_UPDT_DATA, C::AENT_MESG_PUBL, C::AENT_MESG_PRVT,
-        C::AENT_ROOM_DATA, C::AENT_JOIN_GAME, C::AENT_GM_EXCPTN, C::AEVT_USER_EXIT, C::AEVT_DISC_UPDT,
-        C::AEVT_GAME_WINR, C::AEVT_USR_STATE, C::AEVT_GAME_RWDS, C::AEVT_DAUB_FCELL, C::AEVT_DAUB_SPECL,
-        C::AEVT_DUMMY_BCARD, C::AEVT_DUMMY_UPDTE, C::AEVT_DUMMY_PINGS, C::AEVT_SAVE_FRDATA, C::AEVT_PING};
+        C::AEVT_ZLOGIN_SUCCESS, C::AEVT_ZLOGIN_FAIL, C::AEVT_ROOM_JOIN,   C::AEVT_NEW_USER,    C::AEVT_GM_STIDLE,
+        C::AEVT_GM_WAUSER,      C::AEVT_GM_SCOUNT,   C::AEVT_GM_INPROG,   C::AEVT_GM_EXBALL,   C::AEVT_GM_FCOUNT,
+        C::AEVT_GM_CREWRD,      C::AEVT_GM_GENDUP,   C::AEVT_BUY_CARDS,   C::AEVT_DAUB_CELL,   C::AEVT_CHCk_BNGO,
+        C::AEVT_CHCk_IBNGO,     C::AENT_APLY_BSTR,   C::AENT_UPDT_DATA,   C::AENT_MESG_PUBL,   C::AENT_MESG_PRVT,
+        C::AENT_ROOM_DATA,      C::AENT_JOIN_GAME,   C::AENT_GM_EXCPTN,   C::AEVT_USER_EXIT,   C::AEVT_DISC_UPDT,
+        C::AEVT_GAME_WINR,      C::AEVT_USR_STATE,   C::AEVT_GAME_RWDS,   C::AEVT_DAUB_FCELL,  C::AEVT_DAUB_SPECL,
+        C::AEVT_DUMMY_BCARD,    C::AEVT_DUMMY_UPDTE, C::AEVT_DUMMY_PINGS, C::AEVT_SAVE_FRDATA, C::AEVT_PING};
     return codes;
 }
 
 Value randomValue(FuzzedDataProvider& in, int depth) {
     const int kind = in.ConsumeIntegralInRange(0, depth > 5 ? 5 : 8);
     switch (kind) {
-        case 0: return Value(nullptr);
-        case 1: return Value(in.ConsumeBool());
-        case 2: return Value(in.ConsumeIntegralInRange(-3, 80));
-        case 3: return Value(in.ConsumeIntegral<std::int32_t>());
-        case 4: return Value(in.ConsumeFloatingPoint<double>());
+        case 0:
+            return Value(nullptr);
+        case 1:
+            return Value(in.ConsumeBool());
+        case 2:
+            return Value(in.ConsumeIntegralInRange(-3, 80));
+        case 3:
+            return Value(in.ConsumeIntegral<std::int32_t>());
+        case 4:
+            return Value(in.ConsumeFloatingPoint<double>());
         case 5:
             return in.ConsumeBool() ? Value(kTexts[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kTexts) - 1)])
                                     : Value(in.ConsumeRandomLengthString(24));
         case 6: {
             auto list = Value::array();
             const int n = in.ConsumeIntegralInRange(0, 30);
-            for (int i = 0; i < n && in.remaining_bytes() > 0; ++i) list.push(randomValue(in, depth + 1));
+            for (int i = 0; i < n && in.remaining_bytes() > 0; ++i)
+                list.push(randomValue(in, depth + 1));
             return list;
         }
         default: {
@@ -127,8 +197,8 @@ public:
             auto packet = platform::net::AmfPacket::decode(request.first);
             if (!packet || packet->messages.empty() || packet->messages[0].body.length() == 0) continue;
             platform::net::AmfPacket reply;
-            reply.messages.push_back({packet->messages[0].response + "/onResult", "null",
-                                      make(packet->messages[0].body.at(0))});
+            reply.messages.push_back(
+                {packet->messages[0].response + "/onResult", "null", make(packet->messages[0].body.at(0))});
             Reply answer;
             answer.status = 200;
             answer.body = reply.encode();
@@ -275,12 +345,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     World& w = world();
     switch (in.ConsumeIntegralInRange(0, 5)) {
-        case 0: feedPlayer(w, in); break;
-        case 1: feedCards(w, in); break;
-        case 2: feedRoom(in); break;
-        case 3: feedConnector(w, in); break;
-        case 4: feedBatchCaller(w, in); break;
-        default: feedOfflineServer(w, in); break;
+        case 0:
+            feedPlayer(w, in);
+            break;
+        case 1:
+            feedCards(w, in);
+            break;
+        case 2:
+            feedRoom(in);
+            break;
+        case 3:
+            feedConnector(w, in);
+            break;
+        case 4:
+            feedBatchCaller(w, in);
+            break;
+        default:
+            feedOfflineServer(w, in);
+            break;
     }
     return 0;
 }

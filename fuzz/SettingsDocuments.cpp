@@ -23,7 +23,8 @@ void exerciseSettings(const platform::xml::XmlDocument& doc) {
     platform::Value lobbyIds = platform::Value::array();
     for (const auto& id : rooms.keys()) {
         platform::Value entries = rooms.get(id).get("sfs_infs").get("sfs_inf");
-        for (const auto& key : entries.keys()) lobbyIds.push(entries.get(key).get("sfs_id"));
+        for (const auto& key : entries.keys())
+            lobbyIds.push(entries.get(key).get("sfs_id"));
         settings.getRoomById(id);
     }
     settings.setLobbies(Lobbies::key(), lobbyIds);

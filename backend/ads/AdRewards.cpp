@@ -19,7 +19,9 @@ Value failed(int code, const std::string& message) {
     return entry;
 }
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 Value rewardObject(const Value& reward) {
     if (reward.isObject()) return reward;
@@ -30,9 +32,13 @@ Value rewardObject(const Value& reward) {
 
 }  // namespace
 
-bool AdRewards::enabled() const { return config_ && config_().isObject(); }
+bool AdRewards::enabled() const {
+    return config_ && config_().isObject();
+}
 
-bool AdRewards::handles(const std::string& api) const { return api == kIssue || api == kClaim || api == kChoice; }
+bool AdRewards::handles(const std::string& api) const {
+    return api == kIssue || api == kClaim || api == kChoice;
+}
 
 Value AdRewards::answer(const std::string& api, const Value& params, std::int64_t userId) {
     if (!enabled()) return failed(1, "adverts are not configured");
@@ -132,11 +138,16 @@ bool AdRewards::pay(std::int64_t userId, const Value& reward) {
     for (const auto& type : reward.keys()) {
         const std::int64_t qty = reward.get(type).toInt64();
         if (qty < 0) return false;
-        if (type == "1") player->chips += qty;
-        else if (type == "2") player->coins += qty;
-        else if (type == "3") player->boosters += qty;
-        else if (type == "4") player->keys += qty;
-        else if (type == "7") player->xp += qty;
+        if (type == "1")
+            player->chips += qty;
+        else if (type == "2")
+            player->coins += qty;
+        else if (type == "3")
+            player->boosters += qty;
+        else if (type == "4")
+            player->keys += qty;
+        else if (type == "7")
+            player->xp += qty;
     }
     return players_.saveProgress(*player);
 }

@@ -584,7 +584,8 @@ void BingoRoomExtension::payRewards() {
         rewards.set("chest", platform::Value(0));
         rewards.set("ranks", platform::Value(ranks));
         auto items = platform::Value::object();
-        for (const auto& [id, count] : player.items) items.set(id, platform::Value(count));
+        for (const auto& [id, count] : player.items)
+            items.set(id, platform::Value(count));
         rewards.set("coll_itms", items);
         rewards.set("ur_game_id", platform::Value(gameId_));
         rewards.set("st_game_id", platform::Value(gameId_));

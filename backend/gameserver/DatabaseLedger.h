@@ -15,7 +15,8 @@ class DatabaseLedger : public PlayerLedger {
 public:
     // collections, when given, keeps the items the rounds win ("coll_itms").
     explicit DatabaseLedger(Database& db, CollectionService* collections = nullptr)
-        : db_(db), collections_(collections) {}
+        : db_(db),
+          collections_(collections) {}
 
     bool createTables();
     // Gives back the charges of rounds that never finished; the number of purchases refunded.

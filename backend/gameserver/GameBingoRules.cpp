@@ -30,11 +30,9 @@ std::vector<std::vector<int>> GameBingoRules::dealCards(const GameRoomSettings& 
 }
 
 bingo::BingoRoundRules::Bingo GameBingoRules::findBingo(const GameRoomSettings& room, const std::vector<bool>& marked) {
-    return bingo::BingoRoundRules::findBingo(room.settingsRoomId, room.patterns,
-                                             [&](int pos) {
-                                                 return pos >= 0 && pos < static_cast<int>(marked.size()) &&
-                                                        marked[static_cast<std::size_t>(pos)];
-                                             });
+    return bingo::BingoRoundRules::findBingo(room.settingsRoomId, room.patterns, [&](int pos) {
+        return pos >= 0 && pos < static_cast<int>(marked.size()) && marked[static_cast<std::size_t>(pos)];
+    });
 }
 
 }  // namespace backend

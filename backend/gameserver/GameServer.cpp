@@ -126,24 +126,24 @@ void GameServer::sendToAll(const std::vector<int>& sessionIds, const std::string
 void GameServer::accept() {
     const std::size_t thread = nextSocketThread_++ % socketThreads_.size();
     auto& socketThread = *socketThreads_[thread];
-    acceptor_.async_accept(socketThread.io, [this, thread, &socketThread](const asio::error_code& ec,
-                                                                         asio::ip::tcp::socket socket) {
-        if (ec) {
-            if (ec != asio::error::operation_aborted)
-                std::clog << "[GameServer] accept failed: " << ec.message() << '\n';
-            if (acceptor_.is_open()) accept();
-            return;
-        }
-        const int id = nextSessionId_++;
-        auto session = std::make_shared<GameServerSession>(id, static_cast<int>(thread), std::move(socket),
-                                                           *socketThread.fromGame, *socketThread.toGame, zone_);
-        sessions_[id] = session;
-        session->start([this](int sessionId) {
-            if (zone_) zone_->sessionClosed(sessionId);
-            sessions_.erase(sessionId);
+    acceptor_.async_accept(
+        socketThread.io, [this, thread, &socketThread](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+            if (ec) {
+                if (ec != asio::error::operation_aborted)
+                    std::clog << "[GameServer] accept failed: " << ec.message() << '\n';
+                if (acceptor_.is_open()) accept();
+                return;
+            }
+            const int id = nextSessionId_++;
+            auto session = std::make_shared<GameServerSession>(id, static_cast<int>(thread), std::move(socket),
+                                                               *socketThread.fromGame, *socketThread.toGame, zone_);
+            sessions_[id] = session;
+            session->start([this](int sessionId) {
+                if (zone_) zone_->sessionClosed(sessionId);
+                sessions_.erase(sessionId);
+            });
+            accept();
         });
-        accept();
-    });
 }
 
 }  // namespace backend

@@ -206,7 +206,8 @@ void GameZone::sessionClosed(int sessionId) {
 int GameZone::push(const std::string& name, const platform::Value& notification) {
     platform::Value data = platform::Value::object();
     data.set("aevt", PUSH_CODE);
-    for (const char* key : {"title", "message", "custom"}) data.set(key, notification.get(key));
+    for (const char* key : {"title", "message", "custom"})
+        data.set(key, notification.get(key));
     int reached = 0;
     for (const auto& [sessionId, user] : users_) {
         if (user.name != name) continue;

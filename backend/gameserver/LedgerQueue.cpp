@@ -42,7 +42,8 @@ void LedgerQueue::roundRewards(const std::string& userId, const std::string& set
         rewards.set("chips", platform::Value(chips));
         rewards.set("coins", platform::Value(coins));
         auto won = platform::Value::object();
-        for (const auto& [id, count] : items) won.set(id, platform::Value(count));
+        for (const auto& [id, count] : items)
+            won.set(id, platform::Value(count));
         rewards.set("coll_itms", won);
         ledger_->roundRewards(userId, settingsRoomId, roundId, rewards);
         return nullptr;

@@ -16,7 +16,7 @@ struct Rgb {
 };
 
 // Bright colours of the game's palette.
-const Rgb kColours[] = {{0.18, 0.55, 1.0},  {1.0, 0.30, 0.30}, {0.24, 0.76, 0.23}, {1.0, 0.64, 0.10},
+const Rgb kColours[] = {{0.18, 0.55, 1.0},  {1.0, 0.30, 0.30},  {0.24, 0.76, 0.23}, {1.0, 0.64, 0.10},
                         {0.84, 0.14, 0.43}, {0.25, 0.66, 0.96}, {0.55, 0.33, 0.85}, {0.91, 0.73, 0.29}};
 
 std::string initials(const std::string& name) {
@@ -44,7 +44,8 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 
 std::string AvatarPainter::png(const std::string& accountId, const std::string& name) {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : accountId) hash = (hash ^ c) * 16777619u;
+    for (unsigned char c : accountId)
+        hash = (hash ^ c) * 16777619u;
     const Rgb colour = kColours[hash % (sizeof kColours / sizeof kColours[0])];
     const double s = SIZE;
 

@@ -67,11 +67,10 @@ Value GiftRequests::giftsInfo(const Player& player) {
     const std::string account = accountOf(player);
     if (account.empty()) return info;
     auto guard = db_.lock();
-    Database::Statement stmt(db_,
-                             "SELECT r.id, r.reward, r.qty, r.message, r.created, a.id, a.name,"
-                             " (SELECT p.id FROM players p WHERE p.login_key = 'fb:' || r.sender)"
-                             " FROM social_requests r JOIN social_accounts a ON a.id = r.sender"
-                             " WHERE r.recipient = ?1 AND r.kind = 'gift' AND r.status = 'pending' ORDER BY r.id");
+    Database::Statement stmt(db_, "SELECT r.id, r.reward, r.qty, r.message, r.created, a.id, a.name,"
+                                  " (SELECT p.id FROM players p WHERE p.login_key = 'fb:' || r.sender)"
+                                  " FROM social_requests r JOIN social_accounts a ON a.id = r.sender"
+                                  " WHERE r.recipient = ?1 AND r.kind = 'gift' AND r.status = 'pending' ORDER BY r.id");
     stmt.bind(1, static_cast<std::int64_t>(std::stoll(account)));
     while (stmt.step()) {
         Value gift = Value::object();
@@ -129,7 +128,8 @@ Value GiftRequests::accept(const Value& params, std::int64_t playerId) {
         const std::string reward = find.text(0);
         const std::int64_t qty = find.integer(1);
         if (action == "ignore") {
-            Database::Statement mark(db_, "UPDATE social_requests SET status = 'ignored', decided_day = ?1 WHERE id = ?2");
+            Database::Statement mark(db_,
+                                     "UPDATE social_requests SET status = 'ignored', decided_day = ?1 WHERE id = ?2");
             mark.bind(1, day).bind(2, id).run();
             ignored.push(std::to_string(id));
             continue;
@@ -146,7 +146,8 @@ Value GiftRequests::accept(const Value& params, std::int64_t playerId) {
     pay.bind(1, granted["1"]).bind(2, granted["3"]).bind(3, granted["4"]).bind(4, playerId).run();
 
     Value grants = Value::object();
-    for (const auto& [type, qty] : granted) grants.set(type, qty);
+    for (const auto& [type, qty] : granted)
+        grants.set(type, qty);
     Value reply = Value::object();
     reply.set("accepted", accepted);
     reply.set("ignored", ignored);

@@ -33,7 +33,9 @@ public:
     static constexpr std::size_t MAX_IDS = 200;
 
     GiftRequests(Database& db, Clock clock, Allowances allowances = {})
-        : db_(db), clock_(std::move(clock)), allowances_(allowances) {}
+        : db_(db),
+          clock_(std::move(clock)),
+          allowances_(allowances) {}
 
     const Allowances& allowances() const { return allowances_; }
 

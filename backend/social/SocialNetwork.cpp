@@ -18,9 +18,9 @@ namespace {
 using platform::Value;
 
 // Friends who never play, so that a new account has someone to invite.
-const char* const kDemoAccounts[] = {"Ana Ruiz",    "Ben Ortega",  "Cleo Park",   "Dev Patel",   "Eva Lind",
-                                     "Femi Adeyemi", "Gus Moreau", "Hana Sato",   "Ivo Novak",   "June Ward",
-                                     "Kai Berg",    "Lena Fox",    "Milo Grant",  "Nora Quinn"};
+const char* const kDemoAccounts[] = {"Ana Ruiz",     "Ben Ortega", "Cleo Park",  "Dev Patel", "Eva Lind",
+                                     "Femi Adeyemi", "Gus Moreau", "Hana Sato",  "Ivo Novak", "June Ward",
+                                     "Kai Berg",     "Lena Fox",   "Milo Grant", "Nora Quinn"};
 
 std::string field(const httplib::Request& req, const platform::net::HttpFields& form, const std::string& name) {
     for (const auto& [k, v] : form) {
@@ -46,12 +46,23 @@ std::string htmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -209,12 +220,14 @@ Value SocialNetwork::token(const std::string& code) {
 std::vector<SocialNetwork::Account> SocialNetwork::friends(const std::string& accountId, bool playing) {
     std::vector<Account> out;
     auto guard = db_.lock();
-    Database::Statement stmt(db_, playing ? "SELECT a.id, a.name FROM social_accounts a WHERE a.id != ?1 AND EXISTS"
-                                            " (SELECT 1 FROM players p WHERE p.login_key = 'fb:' || a.id) ORDER BY a.id"
-                                          : "SELECT a.id, a.name FROM social_accounts a WHERE a.id != ?1 AND NOT EXISTS"
-                                            " (SELECT 1 FROM players p WHERE p.login_key = 'fb:' || a.id) ORDER BY a.id");
+    Database::Statement stmt(db_, playing
+                                      ? "SELECT a.id, a.name FROM social_accounts a WHERE a.id != ?1 AND EXISTS"
+                                        " (SELECT 1 FROM players p WHERE p.login_key = 'fb:' || a.id) ORDER BY a.id"
+                                      : "SELECT a.id, a.name FROM social_accounts a WHERE a.id != ?1 AND NOT EXISTS"
+                                        " (SELECT 1 FROM players p WHERE p.login_key = 'fb:' || a.id) ORDER BY a.id");
     stmt.bind(1, static_cast<std::int64_t>(std::stoll(accountId)));
-    while (stmt.step()) out.push_back({std::to_string(stmt.integer(0)), stmt.text(1)});
+    while (stmt.step())
+        out.push_back({std::to_string(stmt.integer(0)), stmt.text(1)});
     return out;
 }
 
@@ -288,10 +301,13 @@ void SocialNetwork::routes(httplib::Server& s) {
             "color:#fff;font-weight:bold;margin-right:8px}.ok{background:#2E9234}.no{background:#B52A22}"
             "input{width:100%;padding:8px;margin:12px 0 20px;font-size:16px}</style></head><body>"
             "<form method='post' action='/social/oauth/approve'><h2>Bingo would like to use your account</h2>"
-            "<input type='hidden' name='code' value='" + code + "'>"
-            "<label>Your name<input name='account' maxlength='40' required></label>"
-            "<button class='ok' type='submit'>Allow</button>"
-            "<button class='no' type='submit' name='deny' value='1' formnovalidate>Not now</button></form></body></html>",
+            "<input type='hidden' name='code' value='" +
+                code +
+                "'>"
+                "<label>Your name<input name='account' maxlength='40' required></label>"
+                "<button class='ok' type='submit'>Allow</button>"
+                "<button class='no' type='submit' name='deny' value='1' formnovalidate>Not "
+                "now</button></form></body></html>",
             "text/html");
     });
     s.Post("/social/oauth/approve", [this, formOf](const Req& req, Res& res) {
@@ -365,7 +381,8 @@ void SocialNetwork::routes(httplib::Server& s) {
             if (k != "access_token") body.set(k, clipped(v));
         }
         auto guard = db_.writing();
-        Database::Statement insert(db_, "INSERT INTO social_posts (account, kind, body, created) VALUES (?1, ?2, ?3, ?4)");
+        Database::Statement insert(db_,
+                                   "INSERT INTO social_posts (account, kind, body, created) VALUES (?1, ?2, ?3, ?4)");
         insert.bind(1, static_cast<std::int64_t>(std::stoll(who->id)))
             .bind(2, req.matches[1].str())
             .bind(3, platform::Json::stringify(body))
@@ -379,9 +396,11 @@ void SocialNetwork::routes(httplib::Server& s) {
         auto who = signedIn(req, res);
         if (!who) return;
         Value form = Value::object();
-        for (const auto& [k, v] : formOf(req)) form.set(k, v);
+        for (const auto& [k, v] : formOf(req))
+            form.set(k, v);
         Value to = Value::array();
-        for (const auto& id : sendRequest(*who, form)) to.push(id);
+        for (const auto& id : sendRequest(*who, form))
+            to.push(id);
         Value reply = Value::object();
         reply.set("request", std::to_string(clock_()));
         reply.set("to", to);

@@ -49,7 +49,9 @@ public:
     };
 
     SocialNetwork(Database& db, Clock clock, BaseUrl baseUrl)
-        : db_(db), clock_(std::move(clock)), baseUrl_(std::move(baseUrl)) {}
+        : db_(db),
+          clock_(std::move(clock)),
+          baseUrl_(std::move(baseUrl)) {}
 
     bool createTables();
     void routes(httplib::Server& server);

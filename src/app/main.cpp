@@ -76,9 +76,8 @@ int main(int argc, char** argv) {
             std::cerr << "bingo: no window could be opened; try --headless\n";
             return 1;
         }
-        platform::host::Clipboard::setHandler([](const std::string& text) {
-            platform::window::Window::setClipboardText(text);
-        });
+        platform::host::Clipboard::setHandler(
+            [](const std::string& text) { platform::window::Window::setClipboardText(text); });
         platform::host::Browser::setHandler([](const std::string& url) {
             if (!platform::host::XdgOpen::open(url)) std::cerr << "bingo: no browser opened " << url << "\n";
         });

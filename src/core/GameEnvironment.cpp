@@ -30,15 +30,21 @@ void GameEnvironment::add(const std::string& key, std::shared_ptr<GameEnvironmen
     instances()[key] = std::move(environment);
 }
 
-void GameEnvironment::remove(const std::string& key) { instances().erase(key); }
+void GameEnvironment::remove(const std::string& key) {
+    instances().erase(key);
+}
 
-void GameEnvironment::setCurrent(const std::string& key) { activeEnvKey() = key; }
+void GameEnvironment::setCurrent(const std::string& key) {
+    activeEnvKey() = key;
+}
 
 void GameEnvironment::setValue(nsGameEnvSetter, const std::string& key, Value value) {
     data_.set(key, std::move(value));
 }
 
-Value GameEnvironment::lookup(const std::string& key) const { return data_.get(key); }
+Value GameEnvironment::lookup(const std::string& key) const {
+    return data_.get(key);
+}
 
 Value GameEnvironment::getObject(const std::string& key) const {
     Value v = lookup(key);
@@ -55,9 +61,13 @@ double GameEnvironment::getNum(const std::string& key) const {
     return v.isUndefined() ? std::numeric_limits<double>::quiet_NaN() : v.toNumber();
 }
 
-bool GameEnvironment::getBool(const std::string& key) const { return lookup(key).toBool(); }
+bool GameEnvironment::getBool(const std::string& key) const {
+    return lookup(key).toBool();
+}
 
-std::int32_t GameEnvironment::getInt(const std::string& key) const { return lookup(key).toInt(); }
+std::int32_t GameEnvironment::getInt(const std::string& key) const {
+    return lookup(key).toInt();
+}
 
 std::uint32_t GameEnvironment::getUInt(const std::string& key) const {
     return static_cast<std::uint32_t>(lookup(key).toInt());

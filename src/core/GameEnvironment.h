@@ -56,7 +56,7 @@ public:
 
     platform::Value getObject(const std::string& key) const;  // null when missing
     platform::Value getString(const std::string& key) const;  // text, or null when missing
-    double getNum(const std::string& key) const;               // NaN when missing
+    double getNum(const std::string& key) const;              // NaN when missing
     bool getBool(const std::string& key) const;
     std::int32_t getInt(const std::string& key) const;
     std::uint32_t getUInt(const std::string& key) const;

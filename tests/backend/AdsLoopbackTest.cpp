@@ -85,9 +85,7 @@ protected:
         return nullptr;
     }
     backend::Player stored() { return *stack->http->players().find(id); }
-    std::shared_ptr<bingo::BingoPlayer> player() const {
-        return run->injector()->getInstance<bingo::BingoPlayer>();
-    }
+    std::shared_ptr<bingo::BingoPlayer> player() const { return run->injector()->getInstance<bingo::BingoPlayer>(); }
 
     testsupport::TempFolder config;
     testsupport::TempFolder data;
@@ -151,8 +149,9 @@ TEST_F(AdsLoopbackTest, VideosAtTwoLocationsEachPayTheirOwnReward) {
 
 TEST_F(AdsLoopbackTest, AnInterstitialShowsFullScreenOverTheLobbyAndCloses) {
     const auto before = stored();
-    ASSERT_TRUE(until([&] { return network()->hasInterstitial(platform::device::AdNetworkExtension::DEFAULT_LOCATION); }))
-        << "the network caches an interstitial on its own";
+    ASSERT_TRUE(until([&] {
+        return network()->hasInterstitial(platform::device::AdNetworkExtension::DEFAULT_LOCATION);
+    })) << "the network caches an interstitial on its own";
     run->shell.root()->context()->eventDispatcher()->dispatchEvent(std::make_shared<bingo::AdsEvent>(
         bingo::AdsEvent::TRIGGER_AD, std::make_shared<bingo::AdsEventVO>(bingo::AdsEventVO::TRIGGER_ENTER_LOBBY)));
     ASSERT_TRUE(until([&] { return network()->showing() != nullptr; }));

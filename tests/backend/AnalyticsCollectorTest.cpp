@@ -21,9 +21,10 @@ TEST(AnalyticsCollectorTest, KeepsHitsInOrderAndRefusesBadBatchesWhole) {
         const char* body;
         const char* why;
     };
-    for (const Case& c : {Case{"not json", "not JSON"}, Case{"[]", "not an object"}, Case{R"({"hits":{}})", "no list"},
-                          Case{R"({"hits":[{"tracker":"flurry","type":"event"},{"type":"event"}]})", "a hit without tracker"},
-                          Case{R"({"hits":[{"tracker":"flurry","type":7}]})", "type not text"}}) {
+    for (const Case& c :
+         {Case{"not json", "not JSON"}, Case{"[]", "not an object"}, Case{R"({"hits":{}})", "no list"},
+          Case{R"({"hits":[{"tracker":"flurry","type":"event"},{"type":"event"}]})", "a hit without tracker"},
+          Case{R"({"hits":[{"tracker":"flurry","type":7}]})", "type not text"}}) {
         std::string error;
         EXPECT_EQ(collector.store(c.body, &error), -1) << c.why;
         EXPECT_FALSE(error.empty());

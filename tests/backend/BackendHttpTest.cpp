@@ -118,8 +118,8 @@ TEST_F(BackendHttpTest, ConsentForAnotherPlayerOrWithoutConsentIsRefused) {
         EXPECT_TRUE(reply.has("error"));
         EXPECT_EQ(status, 400);
     }
-    for (const httplib::Params& form : {httplib::Params{{"type", "guest"}}, httplib::Params{{"net_usr_id", "abc"}},
-                                        httplib::Params{}}) {
+    for (const httplib::Params& form :
+         {httplib::Params{{"type", "guest"}}, httplib::Params{{"net_usr_id", "abc"}}, httplib::Params{}}) {
         int status = 0;
         EXPECT_TRUE(postJson("/login", form, &status).has("error")) << "a login lacking its fields";
         EXPECT_EQ(status, 400);

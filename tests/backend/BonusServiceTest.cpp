@@ -44,7 +44,9 @@ protected:
     std::int64_t id = 0;
 };
 
-TEST_F(BonusServiceTest, NewPlayersStartBrandNew) { EXPECT_EQ(players.find(id)->xp, 1); }
+TEST_F(BonusServiceTest, NewPlayersStartBrandNew) {
+    EXPECT_EQ(players.find(id)->xp, 1);
+}
 
 TEST_F(BonusServiceTest, LoginBonusIsPaidOnceAPeriodAndNotAtTheChipLimit) {
     const std::int64_t t0 = 100 * kDay;
@@ -70,10 +72,11 @@ TEST_F(BonusServiceTest, LoginBonusIsPaidOnceAPeriodAndNotAtTheChipLimit) {
 
 TEST_F(BonusServiceTest, ComeBackSeriesCountsConsecutiveDays) {
     struct Step {
-        std::int64_t day;      // days since the epoch of the claim
-        std::int64_t expected; // the day of the series paid, 0 when refused
+        std::int64_t day;       // days since the epoch of the claim
+        std::int64_t expected;  // the day of the series paid, 0 when refused
     };
-    const std::vector<Step> steps{{200, 1}, {200, 0}, {201, 2}, {202, 3}, {203, 4}, {204, 5}, {205, 1}, {207, 1}, {208, 2}};
+    const std::vector<Step> steps{{200, 1}, {200, 0}, {201, 2}, {202, 3}, {203, 4},
+                                  {204, 5}, {205, 1}, {207, 1}, {208, 2}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.day);
         const std::int64_t now = s.day * kDay + 3600;

@@ -75,8 +75,8 @@ protected:
 TEST_F(CollectionServiceTest, ClaimsAreJudgedOnTheStoredItemsAndPaidOnce) {
     const auto start = stored();
     struct Step {
-        const char* won;   // items a round wins before the call, or null
-        int claimLevel;    // 0: a reset
+        const char* won;  // items a round wins before the call, or null
+        int claimLevel;   // 0: a reset
         bool paid;
         std::int64_t chips, coins, boosters;  // totals gained since the start
         int mstCount;
@@ -85,14 +85,14 @@ TEST_F(CollectionServiceTest, ClaimsAreJudgedOnTheStoredItemsAndPaidOnce) {
         {R"({"1": 1, "2": 1})", 1, false, 0, 0, 0, 0},  // two of three
         {R"({"3": 1, "9": 4})", 2, false, 0, 0, 0, 0},  // not the current level; item 9 is not the room's
         {nullptr, 1, true, 500, 0, 0, 1},
-        {nullptr, 1, false, 500, 0, 0, 1},              // claimed already
-        {nullptr, 0, false, 500, 0, 0, 1},              // a reset before the last level
+        {nullptr, 1, false, 500, 0, 0, 1},                        // claimed already
+        {nullptr, 0, false, 500, 0, 0, 1},                        // a reset before the last level
         {R"({"1": 2, "2": 2, "3": 1})", 2, false, 500, 0, 0, 1},  // counts went back to 0 on level up
         {R"({"3": 1})", 2, true, 1500, 0, 2, 2},
         {R"({"1": 3, "2": 3, "3": 3})", 3, true, 1500, 5, 2, 3},
         {nullptr, 3, false, 1500, 5, 2, 3},
         {nullptr, 0, true, 1500, 5, 2, 1},
-        {nullptr, 0, false, 1500, 5, 2, 1},             // nothing left to reset
+        {nullptr, 0, false, 1500, 5, 2, 1},  // nothing left to reset
     };
     int n = 0;
     for (const auto& step : steps) {

@@ -20,10 +20,10 @@
 #include "bingo/services/LevelUpService.h"
 #include "bingo/view/anim/AnimCollectionComplete.h"
 #include "bingo/view/anim/MediatorsListAnims.h"
-#include "bingo/view/popups/profile/PopupCollection.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/popups/PopupGameSummaryMediator.h"
 #include "bingo/view/popups/PopupLevelup.h"
+#include "bingo/view/popups/profile/PopupCollection.h"
 #include "bingo/view/support/HudTestContext.h"
 #include "core/commands/amf/AMFServerCallMakeCommand.h"
 #include "core/data/LocalSavedData.h"
@@ -42,7 +42,8 @@ using platform::Value;
 using platform::display::DisplayObjectContainer;
 using platform::display::TextField;
 
-class HudLoopbackTest : public bingotest::HudTestContext, protected core::nsModelSetter::Open,
+class HudLoopbackTest : public bingotest::HudTestContext,
+                        protected core::nsModelSetter::Open,
                         protected core::nsVOSetter::Open {
 protected:
     void SetUp() override {
@@ -54,9 +55,12 @@ protected:
         ASSERT_TRUE(collections.loadSettings(bingotest::readAsset("settings/game_setup.xml")));
         gateway.setCollections(&collections);
         platform::net::NetConnection::setDefaultTransport(transport);
-        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"base_version", "17.0"}, {"device", "android"}, {"device_version", "13"}, {"lang", "EN"},
-                 {"reso", "2048"}, {"user_type", "guest"}}) {
+        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"base_version", "17.0"},
+                                                                                         {"device", "android"},
+                                                                                         {"device_version", "13"},
+                                                                                         {"lang", "EN"},
+                                                                                         {"reso", "2048"},
+                                                                                         {"user_type", "guest"}}) {
             env->set(key, value);
         }
         injector().mapValue(std::make_shared<core::LocalSavedData>());
@@ -67,10 +71,12 @@ protected:
         makeScreen();
         caller = injector().getInstance<core::AMFBatchCaller>();
         caller->initialize("http://127.0.0.1/gateway");
-        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
-            if (auto vo = std::dynamic_pointer_cast<bingo::PopupVOLevelup>(static_cast<core::PopupCreateEvent&>(e).vo()->vo))
-                levelPopups.push_back(vo->level);
-        });
+        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE,
+                                                     [this](platform::events::Event& e) {
+                                                         if (auto vo = std::dynamic_pointer_cast<bingo::PopupVOLevelup>(
+                                                                 static_cast<core::PopupCreateEvent&>(e).vo()->vo))
+                                                             levelPopups.push_back(vo->level);
+                                                     });
     }
     void TearDown() override {
         if (caller) caller->cleanUp();
@@ -141,7 +147,8 @@ protected:
     }
     std::vector<int> askedLevels() const {
         std::vector<int> levels;
-        for (const Value& params : paramsOf(bingo::LevelUpService::API)) levels.push_back(params.get("new_level").toInt());
+        for (const Value& params : paramsOf(bingo::LevelUpService::API))
+            levels.push_back(params.get("new_level").toInt());
         return levels;
     }
 
@@ -152,7 +159,8 @@ protected:
     backend::SessionSigner signer{"loopback-secret"};
     backend::RemotingGateway gateway{players, signer, [] { return std::int64_t{1800000000}; }};
     backend::CollectionService collections{db};
-    std::shared_ptr<bingotest::GatewayTransport> transport = std::make_shared<bingotest::GatewayTransport>(gateway, host);
+    std::shared_ptr<bingotest::GatewayTransport> transport =
+        std::make_shared<bingotest::GatewayTransport>(gateway, host);
     std::shared_ptr<core::AMFBatchCaller> caller;
     std::vector<int> levelPopups;
     std::int64_t id = 0;
@@ -178,7 +186,8 @@ TEST_P(RoundEndLevelUps, FillTheBarAndLevelUpOnceForEachLevelCrossed) {
     EXPECT_EQ(player->xp(), c.xp + c.gain) << "the round's experience is credited by the summary";
     click(continueOf(*popup));
     ASSERT_TRUE(hud) << "the round's end brings the HUD back";
-    for (int i = 0; i < 20 && askedLevels().size() < c.levels.size() + 1; ++i) host.advance(1000);
+    for (int i = 0; i < 20 && askedLevels().size() < c.levels.size() + 1; ++i)
+        host.advance(1000);
     host.advance(3000);
 
     EXPECT_EQ(askedLevels(), c.levels);
@@ -204,12 +213,12 @@ TEST_P(RoundEndLevelUps, FillTheBarAndLevelUpOnceForEachLevelCrossed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundEndLevelUps,
-    ::testing::Values(RoundEnd{"OneLevelIntoTheOnlineRooms", 4, 990, 20, {5}, false,
-                               "You unlocked Treasure Walk! Play it now."},
-                      RoundEnd{"TwoLevelsAtOnce", 2, 250, 400, {3, 4}, true, "You unlocked Classic Beach! Play it now."},
-                      RoundEnd{"LevelFifty", 49, 122450, 100, {50}, false, "CONGRATULATIONS"},
-                      RoundEnd{"LevelHundred", 99, 494990, 20, {100}, false, "CONGRATULATIONS"},
-                      RoundEnd{"NoLevelYet", 3, 500, 50, {}, true, ""}),
+    ::testing::Values(
+        RoundEnd{"OneLevelIntoTheOnlineRooms", 4, 990, 20, {5}, false, "You unlocked Treasure Walk! Play it now."},
+        RoundEnd{"TwoLevelsAtOnce", 2, 250, 400, {3, 4}, true, "You unlocked Classic Beach! Play it now."},
+        RoundEnd{"LevelFifty", 49, 122450, 100, {50}, false, "CONGRATULATIONS"},
+        RoundEnd{"LevelHundred", 99, 494990, 20, {100}, false, "CONGRATULATIONS"},
+        RoundEnd{"NoLevelYet", 3, 500, 50, {}, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HudLoopbackTest, LevelFiftyPaysAndListsTheWholeReward) {
@@ -236,15 +245,18 @@ TEST_F(HudLoopbackTest, SummaryOpensTheRoundsChestsThroughTheGatewayAndContinues
     auto asked = paramsOf(bingo::PopupGameSummaryMediator::API);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].get("qty").toInt(), 4);
-    for (int i = 0; i < 10 && !popup->continueEnabled(); ++i) host.advance(500);
+    for (int i = 0; i < 10 && !popup->continueEnabled(); ++i)
+        host.advance(500);
     EXPECT_TRUE(popup->continueEnabled());
     EXPECT_EQ(popup->chestsLeft(), 0u);
     EXPECT_EQ(players.find(id)->keys, 0) << "the server spent the keys";
     EXPECT_EQ(player->keys(), 0) << "so did the client, one per chest opened";
     auto stored = players.find(id);
-    EXPECT_EQ(player->chips() - 150 - backend::PlayerStore::kStartChips, stored->chips - backend::PlayerStore::kStartChips)
+    EXPECT_EQ(player->chips() - 150 - backend::PlayerStore::kStartChips,
+              stored->chips - backend::PlayerStore::kStartChips)
         << "the chests' chips match on both sides";
-    EXPECT_EQ(player->coins() - 6 - backend::PlayerStore::kStartCoins, stored->coins - backend::PlayerStore::kStartCoins);
+    EXPECT_EQ(player->coins() - 6 - backend::PlayerStore::kStartCoins,
+              stored->coins - backend::PlayerStore::kStartCoins);
     click(continueOf(*popup));
     EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
     EXPECT_TRUE(hud);
@@ -260,11 +272,13 @@ protected:
             context->mediatorMap()->mapView(pair.viewClass, pair.mediatorClass);
         injector().mapSingleton<bingo::RoomModel>();
         injector().mapSingleton<backend::DatabaseLedger>();
-        context->eventDispatcher()->addEventListener(bingo::BingoUIEvent::SHOW_POPUP_COLLECTION, [this](platform::events::Event& e) {
-            auto vo = std::dynamic_pointer_cast<bingo::PopupVOCollection>(static_cast<core::GameEvent&>(e).eventData());
-            dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-                core::PopupCreateEventVO::classOf<bingo::PopupCollection>(), vo)));
-        });
+        context->eventDispatcher()->addEventListener(
+            bingo::BingoUIEvent::SHOW_POPUP_COLLECTION, [this](platform::events::Event& e) {
+                auto vo =
+                    std::dynamic_pointer_cast<bingo::PopupVOCollection>(static_cast<core::GameEvent&>(e).eventData());
+                dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
+                    core::PopupCreateEventVO::classOf<bingo::PopupCollection>(), vo)));
+            });
     }
     // Rounds of room "1" won these items on the server; then the client signs in.
     void wonOnServer(const std::vector<const char*>& rounds) {
@@ -283,8 +297,9 @@ protected:
         player->collections()->initFrom(nsModelSetterKey(), {"1"});
     }
     std::shared_ptr<bingo::PopupCollection> open() {
-        dispatch(std::make_shared<bingo::BingoUIEvent>(bingo::BingoUIEvent::SHOW_POPUP_COLLECTION,
-                                                       std::make_shared<bingo::PopupVOCollection>(std::string("room_1_card4"))));
+        dispatch(std::make_shared<bingo::BingoUIEvent>(
+            bingo::BingoUIEvent::SHOW_POPUP_COLLECTION,
+            std::make_shared<bingo::PopupVOCollection>(std::string("room_1_card4"))));
         host.advance(600);
         for (const auto& popup : controller->activePopups())
             if (auto found = std::dynamic_pointer_cast<bingo::PopupCollection>(popup)) return found;
@@ -293,7 +308,8 @@ protected:
     static platform::display::DisplayObjectPtr rewardButton(const bingo::PopupCollection& popup) {
         for (std::size_t i = 0; i < popup.numChildren(); ++i) {
             auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(popup.getChildAt(i));
-            auto footer = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("footerMc")) : nullptr;
+            auto footer =
+                art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("footerMc")) : nullptr;
             if (footer) return footer->getChildByName("rewardBtn");
         }
         return nullptr;
@@ -305,7 +321,8 @@ TEST_F(CollectionLoopbackTest, AClaimIsPaidOnceByTheServerAndTheClientShowsTheSa
     auto popup = open();
     ASSERT_TRUE(popup);
     ASSERT_EQ(popup->items().size(), 3u);
-    for (const auto& item : popup->items()) EXPECT_EQ(item->display()->currentFrame(), 1) << "each item found";
+    for (const auto& item : popup->items())
+        EXPECT_EQ(item->display()->currentFrame(), 1) << "each item found";
     const auto before = *players.find(id);
     const int clientChips = player->chips();
     click(rewardButton(*popup));

@@ -160,13 +160,13 @@ TEST_F(RemotingGatewayTest, LevelsUpOneLevelAtATimeAndPaysFromItsOwnRecords) {
         bool refused;
         std::int64_t level, chips, minRange, maxRange;
     } steps[] = {
-        {Value(2), 1, true, 1, 2000, 0, 0},          // level 2 starts at 100 experience
-        {Value(2), 350, false, 2, 2100, 100, 300},   // pays level 1's reward: 100 chips
-        {Value(2), 350, false, 2, 2100, 100, 300},   // asked again: the same record, paid once
-        {Value(4), 350, true, 2, 2100, 0, 0},        // a level skipped
+        {Value(2), 1, true, 1, 2000, 0, 0},         // level 2 starts at 100 experience
+        {Value(2), 350, false, 2, 2100, 100, 300},  // pays level 1's reward: 100 chips
+        {Value(2), 350, false, 2, 2100, 100, 300},  // asked again: the same record, paid once
+        {Value(4), 350, true, 2, 2100, 0, 0},       // a level skipped
         {Value("x"), 350, true, 2, 2100, 0, 0},
-        {Value(3), 350, false, 3, 2300, 300, 600},   // pays level 2's: 200 chips
-        {Value(4), 350, true, 3, 2300, 0, 0},        // level 4 starts at 600
+        {Value(3), 350, false, 3, 2300, 300, 600},  // pays level 2's: 200 chips
+        {Value(4), 350, true, 3, 2300, 0, 0},       // level 4 starts at 600
     };
     // Each step its own batch, so the level's own record answers and not the replayed batch.
     int batch = 10;
@@ -202,10 +202,10 @@ TEST_F(RemotingGatewayTest, TheLevelStepSetsTheLadderTheLevelsAreGrantedOn) {
     ASSERT_TRUE(server->players().saveProgress(*stored));
     int batch = 10;
     for (int level = 2; level <= 6; ++level) {
-        Value answer =
-            call(envelope(signature(), {withParam("Level.levelUp", "new_level", Value(level))}, std::to_string(++batch)))
-                .body.get("response")
-                .at(0);
+        Value answer = call(envelope(signature(), {withParam("Level.levelUp", "new_level", Value(level))},
+                                     std::to_string(++batch)))
+                           .body.get("response")
+                           .at(0);
         if (level == 6) {
             EXPECT_NE(answer.get("error").toInt(), 0) << "level 6 starts at 15";
             continue;
@@ -270,9 +270,9 @@ TEST_F(RemotingGatewayTest, ProgressIsAddedToWhatIsStoredNotWrittenOverIt) {
         std::optional<std::int64_t> level;
         bool applied;
     } cases[] = {
-        {{0, 0, 0, 0, 0, -1}, std::nullopt, false},           // a key the player does not hold
+        {{0, 0, 0, 0, 0, -1}, std::nullopt, false},                    // a key the player does not hold
         {{0, 0, -(start.chips + 258), 0, 0, 0}, std::nullopt, false},  // more chips than held
-        {{0, 1, 0, 0, 0, 0}, start.level + 1, false},          // not from the stored level
+        {{0, 1, 0, 0, 0, 0}, start.level + 1, false},                  // not from the stored level
         {{0, 1, 100, 0, 0, 0}, start.level, true},
     };
     for (const auto& c : cases) {

@@ -51,8 +51,8 @@ protected:
 
 TEST_F(ReportLoopbackTest, ReportArrivesRedactedWithItsScreenshotThenThePlayerIsThanked) {
     core::Utilities::log("login reply user_sig=abcdef0123456789 device_id=DEVICEHASH42 for rosa.p@example.org");
-    auto popup = std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<bingo::PopupReportIssue>(),
-                                                            std::make_shared<core::PopupDataVO>(), true);
+    auto popup = std::make_shared<core::PopupCreateEventVO>(
+        core::PopupCreateEventVO::classOf<bingo::PopupReportIssue>(), std::make_shared<core::PopupDataVO>(), true);
     dispatch(std::make_shared<core::PopupCreateEvent>(popup));
     host.advance(400);
     auto report = shown<bingo::PopupReportIssue>();

@@ -85,14 +85,15 @@ protected:
         boot.set("billing_url", server->url("/billing"));
         injector().getInstance<core::AppParams>()->init(nsModelSetterKey(), boot);
         // The application root relays the billing result to the game.
-        context->eventDispatcher()->addEventListener(bingo::BingoAIREvent::PURCHASE_CALLBACK, [this](platform::events::Event& e) {
-            const Value data = static_cast<core::GameEvent&>(e).eventData()->data();
-            dispatch(std::make_shared<bingo::BingoGameEvent>(
-                bingo::BingoGameEvent::PURCHASE_CALLBACK,
-                std::make_shared<bingo::PurchaseCallbackEventVO>(data.get("status").toInt(), data.get("rwd").toString(),
-                                                                 data.get("pack").native<bingo::PopupVOStorePack>(),
-                                                                 data.get("orderId").toString())));
-        });
+        context->eventDispatcher()->addEventListener(
+            bingo::BingoAIREvent::PURCHASE_CALLBACK, [this](platform::events::Event& e) {
+                const Value data = static_cast<core::GameEvent&>(e).eventData()->data();
+                dispatch(std::make_shared<bingo::BingoGameEvent>(
+                    bingo::BingoGameEvent::PURCHASE_CALLBACK,
+                    std::make_shared<bingo::PurchaseCallbackEventVO>(
+                        data.get("status").toInt(), data.get("rwd").toString(),
+                        data.get("pack").native<bingo::PopupVOStorePack>(), data.get("orderId").toString())));
+            });
         startGame();
     }
     void TearDown() override {
@@ -142,7 +143,8 @@ protected:
         billing->cleanUp();
         billing = nullptr;
         caller->cleanUp();
-        for (const auto& popup : std::vector<std::shared_ptr<core::Popup>>(controller->activePopups())) popup->cleanUp();
+        for (const auto& popup : std::vector<std::shared_ptr<core::Popup>>(controller->activePopups()))
+            popup->cleanUp();
         transport = std::make_shared<bingotest::GatewayTransport>(server->gateway(), host);
         platform::net::NetConnection::setDefaultTransport(transport);
         startCaller();
@@ -182,10 +184,11 @@ protected:
         EXPECT_EQ(player->keys(), stored->keys);
     }
     std::size_t owned() {
-        const Value body = *platform::Json::parse(
-            server->billing()
-                .handle("inventory", {{"user_id", std::to_string(id)}, {"user_sig", server->signer().sign(std::to_string(id))}})
-                .body);
+        const Value body =
+            *platform::Json::parse(server->billing()
+                                       .handle("inventory", {{"user_id", std::to_string(id)},
+                                                             {"user_sig", server->signer().sign(std::to_string(id))}})
+                                       .body);
         return body.get("purchases").length();
     }
 
@@ -263,7 +266,8 @@ class SpoiledCashPurchase : public StoreLoopbackTest, public ::testing::WithPara
 
 TEST_P(SpoiledCashPurchase, CreditsNothingAndTellsThePlayer) {
     const auto& c = GetParam();
-    if (c.tamper) tampered->tamper = [this, &c](const std::vector<Purchase>& owned) { return c.tamper(owned, *server); };
+    if (c.tamper)
+        tampered->tamper = [this, &c](const std::vector<Purchase>& owned) { return c.tamper(owned, *server); };
     const int coins = player->coins();
     buy(pack("Coins", 1));
     ASSERT_TRUE(answer(c.pay ? 1 : 2));
@@ -291,16 +295,16 @@ std::vector<Purchase> othersOrder(const std::vector<Purchase>& owned, backend::B
 
 std::vector<Purchase> forged(const std::vector<Purchase>& owned, backend::Backend&) {
     std::vector<Purchase> changed = owned;
-    for (auto& p : changed) p.receipt.replace(p.receipt.find("andp_8"), 6, "andp_6");
+    for (auto& p : changed)
+        p.receipt.replace(p.receipt.find("andp_8"), 6, "andp_6");
     return changed;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpoiledCashPurchase,
-    ::testing::Values(Spoiled{"CancelledPayment", nullptr, false, "PURCHASE NOT COMPLETED"},
-                      Spoiled{"RefusedVerification", othersOrder, true, "PURCHASE NOT COMPLETED"},
-                      Spoiled{"ForgedReceipt", forged, true, "PURCHASE NOT COMPLETED"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpoiledCashPurchase,
+                         ::testing::Values(Spoiled{"CancelledPayment", nullptr, false, "PURCHASE NOT COMPLETED"},
+                                           Spoiled{"RefusedVerification", othersOrder, true, "PURCHASE NOT COMPLETED"},
+                                           Spoiled{"ForgedReceipt", forged, true, "PURCHASE NOT COMPLETED"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreLoopbackTest, ReplayedReceiptIsNotCreditedAgain) {
     std::vector<Purchase> spent;
@@ -331,7 +335,8 @@ TEST_F(StoreLoopbackTest, PurchaseCutOffBeforeItsConsumeIsDeliveredOnceOnTheNext
         ASSERT_TRUE(answer(1));
         // Paid at the store; the game stops before the server answers, or after it credited.
         if (!creditedFirst) transport->hold = true;
-        ASSERT_TRUE(pump([this, creditedFirst] { return creditedFirst ? genericShown() != nullptr : transport->heldCount() > 0; }));
+        ASSERT_TRUE(pump(
+            [this, creditedFirst] { return creditedFirst ? genericShown() != nullptr : transport->heldCount() > 0; }));
         killGame();
         EXPECT_EQ(owned(), 1u) << "paid and not consumed";
         startGame();

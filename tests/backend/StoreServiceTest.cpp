@@ -63,7 +63,8 @@ protected:
 
 TEST_F(StoreServiceTest, StoreDataListsSixPacksPerTabAndTheSaleOffers) {
     const Value data = catalog.storeData();
-    for (const char* tab : {"Chips", "Coins", "Boosters", "Keys"}) EXPECT_EQ(data.get(tab).length(), 6u) << tab;
+    for (const char* tab : {"Chips", "Coins", "Boosters", "Keys"})
+        EXPECT_EQ(data.get(tab).length(), 6u) << tab;
     EXPECT_DOUBLE_EQ(data.get("Chips").at(1).get("price").toNumber(), 4.99);
     EXPECT_EQ(data.get("Keys").at(0).get("price").toInt(), 1000);
     const Value sales = catalog.salesData();

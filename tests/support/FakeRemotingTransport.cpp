@@ -4,8 +4,7 @@
 
 namespace testsupport {
 
-FakeRemotingTransport::RequestId FakeRemotingTransport::post(const std::string& url,
-                                                             std::vector<std::uint8_t> body,
+FakeRemotingTransport::RequestId FakeRemotingTransport::post(const std::string& url, std::vector<std::uint8_t> body,
                                                              Handler handler) {
     RequestId id = nextId_++;
     sent_.push_back({id, url, body, handler});

@@ -34,7 +34,8 @@ public:
         hold = false;
         auto held = std::move(held_);
         held_.clear();
-        for (auto& post : held) answerLater(post.id, std::move(post.body), std::move(post.handler));
+        for (auto& post : held)
+            answerLater(post.id, std::move(post.body), std::move(post.handler));
     }
     std::size_t heldCount() const { return held_.size(); }
 

@@ -19,8 +19,12 @@ inline const platform::Value& modesDocument() {
     return modes;
 }
 
-inline platform::Value offlineModes() { return modesDocument().deepCopy(); }
+inline platform::Value offlineModes() {
+    return modesDocument().deepCopy();
+}
 
-inline platform::Value offlineMode(const char* key) { return modesDocument().get("list").get(key).deepCopy(); }
+inline platform::Value offlineMode(const char* key) {
+    return modesDocument().get("list").get(key).deepCopy();
+}
 
 }  // namespace bingo::test

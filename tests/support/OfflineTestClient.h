@@ -27,7 +27,9 @@ public:
     // Hears the server's messages straight from the host, or (listen false) only through
     // receive(); sends through send, by default straight to the manager.
     explicit OfflineTestClient(OfflineTestHost& host, bool useBoosters = true, Send send = {}, bool listen = true)
-        : _host(host), _useBoosters(useBoosters), _send(std::move(send)) {
+        : _host(host),
+          _useBoosters(useBoosters),
+          _send(std::move(send)) {
         if (!_send) {
             _send = [&host](const std::string& code, const platform::Value& params) { host.clientSends(code, params); };
         }
@@ -152,7 +154,8 @@ private:
             if (pattern.cells.size() < 2) {
                 continue;
             }
-            if (std::all_of(pattern.cells.begin(), pattern.cells.end(), [&](int p) { return card.marked.count(p) != 0; })) {
+            if (std::all_of(pattern.cells.begin(), pattern.cells.end(),
+                            [&](int p) { return card.marked.count(p) != 0; })) {
                 platform::Value q = platform::Value::object();
                 q.set("cid", static_cast<int>(cid));
                 ++bingoCalls;

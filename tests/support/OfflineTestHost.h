@@ -67,7 +67,10 @@ public:
     };
 
     explicit OfflineTestHost(OfflineDisk& disk, std::uint64_t seed = 1)
-        : disk(disk), rng(seed), app(disk, "radudarove"), manager(*this) {}
+        : disk(disk),
+          rng(seed),
+          app(disk, "radudarove"),
+          manager(*this) {}
 
     // Advances the clock tick by tick, running due delayed calls and the manager's tick.
     void advance(double ms) {

@@ -69,7 +69,9 @@ struct Script {
     std::exit(1);
 }
 
-double defaultOf(const std::string& property) { return property == "alpha" || property == "scale" ? 1 : 0; }
+double defaultOf(const std::string& property) {
+    return property == "alpha" || property == "scale" ? 1 : 0;
+}
 
 double valueOf(const Child& child, const std::string& property, int frame) {
     auto it = child.tracks.find(property);
@@ -83,12 +85,15 @@ std::string number(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", r);
     std::string s = buf;
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
 }
 
-std::string position(double v) { return number(std::round(v * 20) / 20); }
+std::string position(double v) {
+    return number(std::round(v * 20) / 20);
+}
 
 // Above -180 and up to 180.
 std::string angle(double degrees) {
@@ -123,7 +128,8 @@ std::string filtersOf(const Child& child, int frame) {
     for (const Pulse& p : child.pulses) {
         double t = 0;
         if (frame > p.start && frame < p.end)
-            t = frame <= p.peak ? double(frame - p.start) / (p.peak - p.start) : double(p.end - frame) / (p.end - p.peak);
+            t = frame <= p.peak ? double(frame - p.start) / (p.peak - p.start)
+                                : double(p.end - frame) / (p.end - p.peak);
         double blur = p.blurPeak * t;
         return glowRecord(mix(p.fromColor, p.peakColor, t), 1, blur, blur, t, 1, 0, 0);
     }
@@ -193,18 +199,22 @@ std::vector<Script> read(std::istream& in) {
                 if (eq == std::string::npos) continue;
                 double v = std::stod(word.substr(eq + 1));
                 std::string key = word.substr(0, eq);
-                if (key == "alpha") s.rootAlpha = v;
-                else if (key == "scale") s.rootScale = v;
-                else if (key == "x") s.rootX = v;
-                else if (key == "y") s.rootY = v;
+                if (key == "alpha")
+                    s.rootAlpha = v;
+                else if (key == "scale")
+                    s.rootScale = v;
+                else if (key == "x")
+                    s.rootX = v;
+                else if (key == "y")
+                    s.rootY = v;
             }
             scripts.push_back(std::move(s));
         } else if (first == "glow") {
             std::string name, range;
             int child = 0;
             Glow g{};
-            if (!(words >> name >> child >> range >> g.color >> g.alpha >> g.blurX >> g.blurY >> g.strength >> g.quality >>
-                  g.inner >> g.knockout))
+            if (!(words >> name >> child >> range >> g.color >> g.alpha >> g.blurX >> g.blurY >> g.strength >>
+                  g.quality >> g.inner >> g.knockout))
                 fail(where + ": bad glow line");
             auto dash = range.find('-');
             g.first = std::stoi(range.substr(0, dash));
@@ -226,8 +236,10 @@ std::vector<Script> read(std::istream& in) {
             std::string word;
             while (words >> word) {
                 auto colon = word.find(':');
-                if (colon == std::string::npos) track.keys.push_back({1, std::stod(word)});
-                else track.keys.push_back({std::stoi(word.substr(0, colon)), std::stod(word.substr(colon + 1))});
+                if (colon == std::string::npos)
+                    track.keys.push_back({1, std::stod(word)});
+                else
+                    track.keys.push_back({std::stoi(word.substr(0, colon)), std::stod(word.substr(colon + 1))});
             }
             if (track.keys.empty()) fail(where + ": a track without values");
             for (std::size_t i = 1; i < track.keys.size(); ++i)

@@ -52,11 +52,12 @@ void CommandsMapPreStartup::mapCore(platform::mvc::CommandMap& target) {
                     ClassRef::of<DynamicCommandMapEvent>());
     target.mapEvent(DynamicCommandMapEvent::UN_MAP, ClassRef::of<DynamicCommandMapCommand>(),
                     ClassRef::of<DynamicCommandMapEvent>());
-    target.mapEvent(AMFServerCallEvent::MAKE, ClassRef::of<AMFServerCallMakeCommand>(), ClassRef::of<AMFServerCallEvent>());
+    target.mapEvent(AMFServerCallEvent::MAKE, ClassRef::of<AMFServerCallMakeCommand>(),
+                    ClassRef::of<AMFServerCallEvent>());
     target.mapEvent(PopupCreateEvent::CREATE, ClassRef::of<CommandPopupCreate>(), ClassRef::of<PopupCreateEvent>());
-    for (const char* type : {DynamicInjectorEvent::MAP_SINGLETON, DynamicInjectorEvent::MAP_SINGLETON_OF,
-                             DynamicInjectorEvent::MAP_CLASS, DynamicInjectorEvent::MAP_VALUE,
-                             DynamicInjectorEvent::UNMAP_CLASS}) {
+    for (const char* type :
+         {DynamicInjectorEvent::MAP_SINGLETON, DynamicInjectorEvent::MAP_SINGLETON_OF, DynamicInjectorEvent::MAP_CLASS,
+          DynamicInjectorEvent::MAP_VALUE, DynamicInjectorEvent::UNMAP_CLASS}) {
         target.mapEvent(type, ClassRef::of<DynamicInjectorCommand>(), ClassRef::of<DynamicInjectorEvent>());
     }
     target.mapEvent(DynamicMediatorsMapEvent::MAP, ClassRef::of<DynamicMediatorsMapCommand>(),

@@ -11,7 +11,8 @@ void MediatorsMapPostStartup::map(platform::mvc::MediatorMap& target) {
     MediatorsMapBase::map(target);
     auto table = RegisteredClass::create<core::ViewMediatorsList>(StartupClassNames::MediatorsListTutorial);
     if (!table) return;
-    for (const auto& pair : table->getList()) target.mapView(pair.viewClass, pair.mediatorClass);
+    for (const auto& pair : table->getList())
+        target.mapView(pair.viewClass, pair.mediatorClass);
 }
 
 }  // namespace bingo

@@ -33,8 +33,8 @@ public:
     }
 
     // Binds the event type to the named command; nothing when the name is not registered.
-    static bool mapCommand(platform::mvc::CommandMap& map, const std::string& eventType, const std::string& qualifiedName,
-                           platform::mvc::ClassRef eventClass = {});
+    static bool mapCommand(platform::mvc::CommandMap& map, const std::string& eventType,
+                           const std::string& qualifiedName, platform::mvc::ClassRef eventClass = {});
     // Maps the named class as a singleton of itself; its instance when it is made at once.
     static bool mapSingleton(platform::mvc::Injector& injector, const std::string& qualifiedName);
 

@@ -1,8 +1,8 @@
 #include "bingo/bootstrap/ServicesMapPostStartup.h"
 
 #include "bingo/bootstrap/RegisteredClass.h"
-#include "bingo/bootstrap/StartupServices.h"
 #include "bingo/bootstrap/StartupClassNames.h"
+#include "bingo/bootstrap/StartupServices.h"
 #include "core/services/assetsloader/AssetLoader.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/services/sfs/SFSClassesMap.h"

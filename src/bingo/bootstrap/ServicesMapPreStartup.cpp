@@ -21,7 +21,9 @@ void ServicesMapPreStartup::map(platform::mvc::Injector& target) {
     mapGame(target);
 }
 
-void ServicesMapPreStartup::mapCore(platform::mvc::Injector& target) { target.mapSingleton<core::GameTimer>(); }
+void ServicesMapPreStartup::mapCore(platform::mvc::Injector& target) {
+    target.mapSingleton<core::GameTimer>();
+}
 
 void ServicesMapPreStartup::mapDevice(platform::mvc::Injector& target) {
     target.mapClass<PreloaderHandler>();

@@ -24,7 +24,8 @@ struct StartupClassNames {
     static constexpr const char* CmdAppCheckLoginBonus = "com.torvik.bingo.commands.store::CmdAppCheckLoginBonus";
     static constexpr const char* CmdCheckAndTriggerAd = "com.torvik.bingo.commands.store::CmdCheckAndTriggerAd";
     static constexpr const char* CmdShowAd = "com.torvik.bingo.commands.store::CmdShowAd";
-    static constexpr const char* CmdAppCheckRetentionBonus = "com.torvik.bingo.commands.store::CmdAppCheckRetentionBonus";
+    static constexpr const char* CmdAppCheckRetentionBonus =
+        "com.torvik.bingo.commands.store::CmdAppCheckRetentionBonus";
     static constexpr const char* CmdPlayerAddReward = "com.torvik.bingo.commands.store::CmdPlayerAddReward";
     static constexpr const char* CmdPlayerShowNotEnoughFunds =
         "com.torvik.bingo.commands.store::CmdPlayerShowNotEnoughFunds";

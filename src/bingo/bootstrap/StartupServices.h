@@ -19,7 +19,8 @@ class StartupServices {
 public:
     StartupServices() = delete;
 
-    static std::shared_ptr<core::BaseService> start(platform::mvc::Injector& injector, const std::string& qualifiedName);
+    static std::shared_ptr<core::BaseService> start(platform::mvc::Injector& injector,
+                                                    const std::string& qualifiedName);
 };
 
 }  // namespace bingo

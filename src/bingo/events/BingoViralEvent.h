@@ -15,8 +15,8 @@ public:
                              int maxCount = core::EventVOViralPost::NO_LIMIT, platform::Callback modifier = {},
                              platform::Callback callback = {})
         : BingoEvent(POST, std::make_shared<core::EventVOViralPost>(std::move(id), std::move(key), maxCount,
-                                                                   std::move(callback), std::move(modifier),
-                                                                   std::move(data))) {}
+                                                                    std::move(callback), std::move(modifier),
+                                                                    std::move(data))) {}
 
     std::shared_ptr<core::EventVOViralPost> post() const { return eventDataAs<core::EventVOViralPost>(); }
 };

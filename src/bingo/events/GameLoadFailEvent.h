@@ -16,7 +16,8 @@ public:
     static constexpr int SFS_CONNECT = 3;
 
     explicit GameLoadFailEvent(int reason, const platform::Value& data = platform::Value(nullptr))
-        : GameEvent(FAIL, data), _reason(reason) {}
+        : GameEvent(FAIL, data),
+          _reason(reason) {}
 
     int reason() const { return _reason; }
 

@@ -42,7 +42,8 @@ public:
     static constexpr const char* TYPE_CARNIVAL_COLLECTIONS = "carnivalCollections";
 
     LoggerEvent(std::string eventName, std::shared_ptr<LoggerEventVO> payload)
-        : BingoEvent(LOG_EVENT, std::move(payload)), _eventName(std::move(eventName)) {}
+        : BingoEvent(LOG_EVENT, std::move(payload)),
+          _eventName(std::move(eventName)) {}
 
     const std::string& eventName() const { return _eventName; }
     // Null when the event was made without a logger payload.

@@ -41,7 +41,7 @@ public:
     explicit UserAnalyticsEvent(std::string eventType, std::string eventValue = "",
                                 platform::Value json = platform::Value(nullptr))
         : BingoEvent(LOG_EVENT, std::make_shared<UserAnalyticsEventVO>(std::move(eventType), std::move(eventValue),
-                                                                      std::move(json))) {}
+                                                                       std::move(json))) {}
 
     std::shared_ptr<UserAnalyticsEventVO> analyticsData() const { return eventDataAs<UserAnalyticsEventVO>(); }
     std::string eventType() const { return analyticsData()->eventType(); }

@@ -5,6 +5,8 @@
 
 #include "bingo/core/assets/EmbeddedArtClasses.h"
 #include "bingo/core/assets/FontsEmbed.h"
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/BingoViewPort.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/root/BingoContext.h"
@@ -12,8 +14,6 @@
 #include "bingo/root/UILayoutDevices.h"
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/utils/BingoUtils.h"
-#include "bingo/core/layout/UILayout.h"
-#include "bingo/core/layout/UILayoutKeys.h"
 #include "core/events/GameEvent.h"
 #include "core/utils/UIUtils.h"
 #include "core/utils/Utilities.h"
@@ -30,9 +30,9 @@
 
 namespace bingo {
 
-using platform::Value;
 using core::GameEnvironment;
 using core::Utilities;
+using platform::Value;
 
 BingoMirlo::~BingoMirlo() {
     if (_gpuStage && platform::gpu::Stage::current() == _gpuStage.get()) platform::gpu::Stage::setCurrent(nullptr);
@@ -62,7 +62,9 @@ void BingoMirlo::updateEnvironment() {
     screenResolutionToUse = deviceResolution;
     auto env = GameEnvironment::current();
     if (!env) return;
-    auto set = [&env, this](const std::string& key, Value value) { env->setValue(nsGameEnvSetterKey(), key, std::move(value)); };
+    auto set = [&env, this](const std::string& key, Value value) {
+        env->setValue(nsGameEnvSetterKey(), key, std::move(value));
+    };
     const Value lang = _rootParams.get("lang");
     const std::string language = lang.isNullish() || lang.toString().empty() ? "EN" : lang.toString();
     set(GameEnvironment::KEY_IS_AIR_BUILD, Value(false));
@@ -82,9 +84,9 @@ void BingoMirlo::updateEnvironment() {
     using platform::net::HttpClient;
     const Value bootUrl = _rootParams.get("bootup_url");
     const std::string url = (bootUrl.isNullish() ? std::string() : bootUrl.toString()) +
-                            "?device=" + HttpClient::urlEncode(platform) + "&reso=" + HttpClient::urlEncode(resolution) +
-                            "&build=" + HttpClient::urlEncode(version) + "&device_version=1" +
-                            "&lang=" + HttpClient::urlEncode(language);
+                            "?device=" + HttpClient::urlEncode(platform) +
+                            "&reso=" + HttpClient::urlEncode(resolution) + "&build=" + HttpClient::urlEncode(version) +
+                            "&device_version=1" + "&lang=" + HttpClient::urlEncode(language);
     set(BingoEnvironment::KEY_APP_PARAMS_PATH, Value(url));
     log("-------------- Environment --------------");
     log("device resolution", deviceResolution.x, deviceResolution.y);
@@ -106,7 +108,8 @@ void BingoMirlo::initGpu() {
         return;
     }
     const platform::display::Point size = UILayout::getPos(UILayoutKeys::RESOLUTION).value_or(assetsResolution);
-    _stageShift = {std::round(size.x * core::ViewPort::MAX_EXTENSION), std::round(size.y * core::ViewPort::MAX_EXTENSION)};
+    _stageShift = {std::round(size.x * core::ViewPort::MAX_EXTENSION),
+                   std::round(size.y * core::ViewPort::MAX_EXTENSION)};
     const double viewW = size.x + 2 * _stageShift.x, viewH = size.y + 2 * _stageShift.y;
     _gpuStage = std::make_shared<platform::gpu::Stage>(static_cast<int>(viewW), static_cast<int>(viewH));
     _gpuStage->setViewPort({-_stageShift.x, -_stageShift.y, viewW, viewH});

@@ -30,15 +30,16 @@
 
 namespace bingo {
 
-using platform::Value;
 using core::GameEnvironment;
+using platform::Value;
 
 BingoMirloAIR::BingoMirloAIR() {
-    _addedListener = addEventListener(platform::display::DisplayEvent::ADDED_TO_STAGE, [this](platform::events::Event&) {
-        removeEventListener(_addedListener);
-        _addedListener = 0;
-        initAirApp();
-    });
+    _addedListener =
+        addEventListener(platform::display::DisplayEvent::ADDED_TO_STAGE, [this](platform::events::Event&) {
+            removeEventListener(_addedListener);
+            _addedListener = 0;
+            initAirApp();
+        });
 }
 
 void BingoMirloAIR::initAirApp() {
@@ -68,7 +69,8 @@ Value BingoMirloAIR::buildRootParams() const {
 }
 
 void BingoMirloAIR::addRemoveNativeAppEvents(bool add) {
-    for (auto& [host, id] : _hostListeners) host->removeEventListener(id);
+    for (auto& [host, id] : _hostListeners)
+        host->removeEventListener(id);
     _hostListeners.clear();
     auto* host = platform::host::Host::current();
     if (!add || !host) return;
@@ -84,7 +86,8 @@ void BingoMirloAIR::addRemoveNativeAppEvents(bool add) {
 
 void BingoMirloAIR::updateEnvironment() {
     BingoMirlo::updateEnvironment();
-    if (auto env = GameEnvironment::current()) env->setValue(nsGameEnvSetterKey(), GameEnvironment::KEY_IS_AIR_BUILD, Value(true));
+    if (auto env = GameEnvironment::current())
+        env->setValue(nsGameEnvSetterKey(), GameEnvironment::KEY_IS_AIR_BUILD, Value(true));
 }
 
 void BingoMirloAIR::createGameContainer() {
@@ -147,7 +150,8 @@ Value BingoMirloAIR::deviceRecord() const {
 
 void BingoMirloAIR::preloaderProgressListener(const Value& data) {
     const double percent = data.get("percent").toNumber();
-    _preloaderProgress = std::min(50, _preloaderProgress + static_cast<int>(std::isfinite(percent) ? std::trunc(percent) : 0));
+    _preloaderProgress =
+        std::min(50, _preloaderProgress + static_cast<int>(std::isfinite(percent) ? std::trunc(percent) : 0));
     log("_preloaderProgress == ", data.get("percent"), data.get("message"), _preloaderProgress,
         std::to_string(_preloaderProgress * 2) + "% Loaded");
     auto context = this->context();
@@ -214,13 +218,15 @@ void BingoMirloAIR::onAppDeactivate() {
 
 void BingoMirloAIR::onAppInvoke(const std::string& reason, const std::vector<std::string>& arguments) {
     std::string all;
-    for (const auto& a : arguments) all += (all.empty() ? "" : ",") + a;
+    for (const auto& a : arguments)
+        all += (all.empty() ? "" : ",") + a;
     log("Invoking App: " + reason + ", " + (arguments.empty() ? std::string() : arguments.front()) + ", " + all);
     BingoAirSettings::FEED_INVOKE_URL.reset();
     if (!arguments.empty() && !arguments.front().empty() && arguments.front() != "null")
         BingoAirSettings::FEED_INVOKE_URL = arguments.front();
     Value args = Value::array();
-    for (const auto& a : arguments) args.push(Value(a));
+    for (const auto& a : arguments)
+        args.push(Value(a));
     Value data = Value::object();
     data.set("reason", reason);
     data.set("arguments", args);
@@ -234,7 +240,9 @@ void BingoMirloAIR::handleKeyPress(int keyCode, bool onTextField) {
     if (back && !onTextField) dispatchContextEvent(std::make_shared<AirNativeEvent>(AirNativeEvent::BACK_KEY_CLICK));
 }
 
-void BingoMirloAIR::handleKeyUp() { _currentPressedKey = -1; }
+void BingoMirloAIR::handleKeyUp() {
+    _currentPressedKey = -1;
+}
 
 void BingoMirloAIR::reloadCleanupCompelteListener() {
     _preloaderProgress = 0;

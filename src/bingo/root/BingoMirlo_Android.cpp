@@ -25,11 +25,14 @@ BingoMirlo_Android::BingoMirlo_Android() {
     BingoAirSettings::STORE_BUILD = true;
     BingoConstants::UI_SCALE_ENABLED = true;
     if (!_airScreenResolution)
-        _airScreenResolution = platform::display::Point(std::max(screenSize.x, screenSize.y), std::min(screenSize.x, screenSize.y));
+        _airScreenResolution =
+            platform::display::Point(std::max(screenSize.x, screenSize.y), std::min(screenSize.x, screenSize.y));
     airScreenResolution = *_airScreenResolution;
     FontsEmbed::registerFonts();
 }
 
-void BingoMirlo_Android::readScreenResolution() { deviceResolution = airScreenResolution; }
+void BingoMirlo_Android::readScreenResolution() {
+    deviceResolution = airScreenResolution;
+}
 
 }  // namespace bingo

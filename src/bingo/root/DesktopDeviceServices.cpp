@@ -22,7 +22,8 @@ DesktopDeviceServices::DesktopDeviceServices(DesktopShell& shell) {
     details.deviceName = "desktop";
     details.diagonalInches = 15.6;
     DeviceExtension::shared() = std::make_shared<DeviceExtension>(
-        details, DesktopNotifier::make([](const std::string& line) { core::Utilities::log("[DesktopNotifier] " + line); }));
+        details,
+        DesktopNotifier::make([](const std::string& line) { core::Utilities::log("[DesktopNotifier] " + line); }));
     PushExtension::shared() = std::make_shared<PushExtension>();
     shell.watch({core::BingoSFSEvent::DEVICE_PUSH}, [this](platform::events::Event& e) { pushArrived(e); });
 }

@@ -49,7 +49,9 @@ void DesktopShell::start() {
     _stage->addChild(_root);
 }
 
-void DesktopShell::minimised(bool minimised) { _deviceServices->minimised(minimised); }
+void DesktopShell::minimised(bool minimised) {
+    _deviceServices->minimised(minimised);
+}
 
 void DesktopShell::openUrl(const std::string& url) {
     if (_root) _root->onAppInvoke("invoke", {url});
@@ -59,7 +61,9 @@ void DesktopShell::watch(std::vector<std::string> types, Watcher seen) {
     _watchers.emplace_back(std::move(types), std::move(seen));
 }
 
-platform::gpu::Stage* DesktopShell::gpuStage() const { return _root ? _root->gpuStage().get() : nullptr; }
+platform::gpu::Stage* DesktopShell::gpuStage() const {
+    return _root ? _root->gpuStage().get() : nullptr;
+}
 
 void DesktopShell::followContext() {
     if (!_root) return;

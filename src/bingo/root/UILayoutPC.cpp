@@ -20,11 +20,13 @@ void UILayoutPC::init() {
     row(UILayoutKeys::HUD_ICON_TOP_LEFT, {20, 20});
     row(UILayoutKeys::HUD_GIFTS_COUNTER, {53, -2.5});
     row(UILayoutKeys::HUD_ICON_LEFT, {20, 120, 85});
-    row(UILayoutKeys::GAME_COMPONENTS_SHAPES, {0, 0, 203, 125, 0, 131, 203, 128, 0, 268, 203, 500, 210, 0, 600, 768, 821, 0, 203, 162, 821, 167, 203, 95, 821, 268, 203, 500});
+    row(UILayoutKeys::GAME_COMPONENTS_SHAPES, {0,   0,   203, 125, 0,   131, 203, 128, 0,   268, 203, 500, 210, 0,
+                                               600, 768, 821, 0,   203, 162, 821, 167, 203, 95,  821, 268, 203, 500});
     row(UILayoutKeys::GAME_CARD_POSITION_SINGLE, {GameCardX, GameCardY});
     row(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, {22, 74, 290, 349});
     row(UILayoutKeys::GAME_ROOM_INFO, {0, 8, 42, -3, 122, 60});
-    row(UILayoutKeys::GAME_CHAT_WINNERS, {7.5, 13, 3, 42, 61, 160, 366, 360, 164, 47, 12, 0, 0, 145, 325, 157.5, 31, 12, 0, 0, 181, 418, 0, 64, 180, 401, 15, -380, 77, 440, 50});
+    row(UILayoutKeys::GAME_CHAT_WINNERS, {7.5, 13, 3, 42, 61,  160, 366, 360, 164, 47,  12, 0,    0,  145, 325, 157.5,
+                                          31,  12, 0, 0,  181, 418, 0,   64,  180, 401, 15, -380, 77, 440, 50});
     row(UILayoutKeys::GAME_RIGHT_BUTTONS, {14, 14, 3.5, 3.3, 4, 10.15, 10.15});
     row(UILayoutKeys::GAME_NUMBER_CHART, {5, 12, 7, 28, 33.7, 29.7});
     row(UILayoutKeys::GAME_POWERUP_METER, {100, 69, 1.25});
@@ -54,7 +56,8 @@ void UILayoutPC::init() {
     row(UILayoutKeys::POPUP_RETENTION_BONUS, {62, 236, 179});
     row(UILayoutKeys::SPL_2014_ROMANCE_COLLECTION, {690, 539, 39, 512, 440});
     row(UILayoutKeys::SPL_2014_XMAS_NUMBER_CELLS, {35, 12, 7, 27, 33.6, 29.65});
-    row(UILayoutKeys::SPL_2014_XMAS_CARD, {15.2, 41, 51.7, 52.3, 250, 265, -53, -21, -50, 254, 102, 249, 19, 79, 200, 259, 224, -10, 52, 337, 35});
+    row(UILayoutKeys::SPL_2014_XMAS_CARD,
+        {15.2, 41, 51.7, 52.3, 250, 265, -53, -21, -50, 254, 102, 249, 19, 79, 200, 259, 224, -10, 52, 337, 35});
     row(UILayoutKeys::SPL_2014_XMAS_COLLECTION_POPUP, {125, 140, 213, 190});
 }
 

@@ -10,7 +10,9 @@ namespace {
 const std::vector<int> kGroupA{0, 2, 5, 7, 8, 10, 13, 15, 16, 18};
 const std::vector<int> kGroupB{1, 3, 4, 6, 9, 11, 12, 14, 17, 19};
 
-bool contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool contains(const std::vector<int>& list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 }  // namespace
 

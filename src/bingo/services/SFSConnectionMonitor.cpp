@@ -24,7 +24,9 @@ using platform::Value;
 
 namespace {
 
-bool shown(const std::shared_ptr<BingoView>& view) { return view && view->visible(); }
+bool shown(const std::shared_ptr<BingoView>& view) {
+    return view && view->visible();
+}
 
 }  // namespace
 
@@ -40,8 +42,8 @@ void SFSConnectionMonitor::initService(const Value&) {
         auto* event = dynamic_cast<core::GameEvent*>(&e);
         connectionLost(event && event->eventData() ? event->eventData()->data() : Value::object());
     });
-    _reconnectListener = addEventListener(core::SmartFoxConnectorEvent::RECONNECT,
-                                          [this](platform::events::Event&) { reconnecting(); });
+    _reconnectListener =
+        addEventListener(core::SmartFoxConnectorEvent::RECONNECT, [this](platform::events::Event&) { reconnecting(); });
     // Without these two the watchdog would never check, and would stay off after the first
     // reconnect request with its retries spent for the rest of the session.
     _connectedListener = addEventListener(core::SFSConnectorBaseEvent::CONNECTION_SUCCESS,

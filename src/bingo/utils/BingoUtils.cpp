@@ -59,8 +59,8 @@ void BingoUtils::setProgressBar(display::DisplayObjectContainer* bar, double min
                                 const std::string& format) {
     if (!bar) return;
     if (auto txt = std::dynamic_pointer_cast<display::TextField>(bar->getChildByName("txt"))) {
-        txt->setText(replaceFirst(replaceFirst(format, "%val%", Value(value).toString()), "%max%",
-                                  Value(max).toString()));
+        txt->setText(
+            replaceFirst(replaceFirst(format, "%val%", Value(value).toString()), "%max%", Value(max).toString()));
     }
     // An empty range has no fill to show: the mask stays where it is.
     if (auto msk = bar->getChildByName("msk"); msk && max != min) {
@@ -123,8 +123,8 @@ std::shared_ptr<display::SimpleButton> BingoUtils::cacheButtonBg(std::shared_ptr
     return button;
 }
 
-std::shared_ptr<display::DisplayObjectContainer> BingoUtils::cacheSprites(
-    std::shared_ptr<display::DisplayObjectContainer> sprite) {
+std::shared_ptr<display::DisplayObjectContainer>
+BingoUtils::cacheSprites(std::shared_ptr<display::DisplayObjectContainer> sprite) {
     if (!sprite) return sprite;
     for (std::size_t i = sprite->numChildren(); i-- > 1;) {
         auto child = std::dynamic_pointer_cast<display::DisplayObjectContainer>(sprite->getChildAt(i));

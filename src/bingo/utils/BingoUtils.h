@@ -40,8 +40,8 @@ public:
 
     // Writes the bar's "txt" child from format ("%val%" and "%max%") and slides its "msk" child
     // so that the bar looks filled from min to value; a null bar is left alone.
-    static void setProgressBar(platform::display::DisplayObjectContainer* bar, double min, double max,
-                               double value, const std::string& format = "%val%/%max%");
+    static void setProgressBar(platform::display::DisplayObjectContainer* bar, double min, double max, double value,
+                               const std::string& format = "%val%/%max%");
 
     // A picture holder returned at once; the picture loaded from url joins it when it arrives
     // (inside a grey rounded frame when addBg). Failed loads leave the holder as it is.
@@ -53,11 +53,11 @@ public:
                                                                 const platform::display::DisplayObject& target);
 
     // Marks the button's up, over and down states to be cached as bitmaps.
-    static std::shared_ptr<platform::display::SimpleButton> cacheButtonBg(
-        std::shared_ptr<platform::display::SimpleButton> button);
+    static std::shared_ptr<platform::display::SimpleButton>
+    cacheButtonBg(std::shared_ptr<platform::display::SimpleButton> button);
     // Marks the parts "raster_1", "raster_2"... of every child but the first to be cached as bitmaps.
-    static std::shared_ptr<platform::display::DisplayObjectContainer> cacheSprites(
-        std::shared_ptr<platform::display::DisplayObjectContainer> sprite);
+    static std::shared_ptr<platform::display::DisplayObjectContainer>
+    cacheSprites(std::shared_ptr<platform::display::DisplayObjectContainer> sprite);
 
     // Logs the record's type and name (or its text) and sends it whole to the register-log
     // endpoint (device build) or to the page.

@@ -4,8 +4,8 @@
 
 namespace bingo {
 
-void BingoScrollbar::setAutoUpdateForList(const platform::display::DisplayObjectPtr& sprite, double top, ListLength list,
-                                          double itemHeight, double offset) {
+void BingoScrollbar::setAutoUpdateForList(const platform::display::DisplayObjectPtr& sprite, double top,
+                                          ListLength list, double itemHeight, double offset) {
     _sprite = sprite;
     _top = top;
     _list = std::move(list);
@@ -23,8 +23,8 @@ void BingoScrollbar::setAutoUpdateForSprite(const platform::display::DisplayObje
 void BingoScrollbar::setValue(double ratio) {
     core::Scrollbar::setValue(ratio);
     if (!_sprite) return;
-    const double content = _list ? static_cast<double>(_list()) * _itemHeight
-                                 : std::max(_sprite->height(), _upperValue);
+    const double content =
+        _list ? static_cast<double>(_list()) * _itemHeight : std::max(_sprite->height(), _upperValue);
     _sprite->setY(_top - (content + _offset - _pivotValue) * ratio);
 }
 

@@ -5,7 +5,9 @@ namespace core {
 BootStrapBase::BootStrapBase(std::shared_ptr<platform::mvc::Injector> injector,
                              std::shared_ptr<platform::mvc::CommandMap> commandMap,
                              std::shared_ptr<platform::mvc::MediatorMap> mediatorMap)
-    : _injector(std::move(injector)), _commandMap(std::move(commandMap)), _mediatorsMap(std::move(mediatorMap)) {}
+    : _injector(std::move(injector)),
+      _commandMap(std::move(commandMap)),
+      _mediatorsMap(std::move(mediatorMap)) {}
 
 void BootStrapBase::map() {
     getValuesMapInstance()->map(*_injector);

@@ -19,7 +19,8 @@ namespace core {
 // every actor built by a later step finds the injector request bound.
 class BootStrapBase : public platform::events::EventDispatcher {
 public:
-    BootStrapBase(std::shared_ptr<platform::mvc::Injector> injector, std::shared_ptr<platform::mvc::CommandMap> commandMap,
+    BootStrapBase(std::shared_ptr<platform::mvc::Injector> injector,
+                  std::shared_ptr<platform::mvc::CommandMap> commandMap,
                   std::shared_ptr<platform::mvc::MediatorMap> mediatorMap);
 
     // Builds a bootstrap and runs its map before handing it out (a constructor cannot reach
@@ -40,9 +41,7 @@ protected:
     virtual std::unique_ptr<ModelsMapBase> getModelsMapInstance() { return std::make_unique<ModelsMapBase>(); }
     virtual std::unique_ptr<CommandsMapBase> getCommandsMapInstance() { return std::make_unique<CommandsMapBase>(); }
     virtual std::unique_ptr<EventsMapBase> getEventsMapInstance() { return std::make_unique<EventsMapBase>(); }
-    virtual std::unique_ptr<MediatorsMapBase> getMediatorsMapInstance() {
-        return std::make_unique<MediatorsMapBase>();
-    }
+    virtual std::unique_ptr<MediatorsMapBase> getMediatorsMapInstance() { return std::make_unique<MediatorsMapBase>(); }
 
     std::shared_ptr<platform::mvc::Injector> _injector;
     std::shared_ptr<platform::mvc::CommandMap> _commandMap;

@@ -39,7 +39,9 @@ void LocalSavedData::initialize(const std::string& name) {
     data_ = sharedObject_->data().deepCopy();
 }
 
-Value LocalSavedData::data() const { return opened_ ? data_ : Value::object(); }
+Value LocalSavedData::data() const {
+    return opened_ ? data_ : Value::object();
+}
 
 bool LocalSavedData::writeKey(const std::string& key, const Value* value) {
     const Value& stored = sharedObject_->data();
@@ -78,10 +80,13 @@ bool LocalSavedData::flush() {
 bool LocalSavedData::clearAll() {
     if (!sharedObject_) return false;
     sharedObject_->clear();
-    for (const auto& key : data_.keys()) data_.remove(key);
+    for (const auto& key : data_.keys())
+        data_.remove(key);
     return true;
 }
 
-void LocalSavedData::cleanUp() { sharedObject_.reset(); }
+void LocalSavedData::cleanUp() {
+    sharedObject_.reset();
+}
 
 }  // namespace core

@@ -31,7 +31,9 @@ AirFileStream::AirFileStream() = default;
 
 AirFileStream::~AirFileStream() = default;
 
-void AirFileStream::setDecoder(Kind kind, Decoder decoder) { decoders()[kind] = std::move(decoder); }
+void AirFileStream::setDecoder(Kind kind, Decoder decoder) {
+    decoders()[kind] = std::move(decoder);
+}
 
 AirFileStream::Kind AirFileStream::kindOf(const fs::path& file) {
     std::string ext = file.extension().string();
@@ -45,7 +47,9 @@ AirFileStream::Kind AirFileStream::kindOf(const fs::path& file) {
     return Kind::Text;
 }
 
-std::string AirFileStream::url() const { return "file://" + fs::absolute(_file).string(); }
+std::string AirFileStream::url() const {
+    return "file://" + fs::absolute(_file).string();
+}
 
 void AirFileStream::setFile(const fs::path& file) {
     _file = file;
@@ -101,8 +105,12 @@ void AirFileStream::finishRead() {
             deliver(doc ? Value::native(doc) : Value(nullptr));
             return;
         }
-        case Kind::Json: deliver(Utilities::jsonObject(*text)); return;
-        case Kind::Text: deliver(Value(*text)); return;
+        case Kind::Json:
+            deliver(Utilities::jsonObject(*text));
+            return;
+        case Kind::Text:
+            deliver(Value(*text));
+            return;
     }
 }
 
@@ -123,7 +131,9 @@ bool AirFileStream::encode(const Value& value, std::string& out) const {
             out.assign(bytes->begin(), bytes->end());
             return true;
         }
-        case Kind::Json: out = Utilities::jsonString(value); return true;
+        case Kind::Json:
+            out = Utilities::jsonString(value);
+            return true;
         case Kind::Xml: {
             if (auto doc = platform::xml::XmlDocument::from(value)) {
                 out = doc->toString();
@@ -135,7 +145,9 @@ bool AirFileStream::encode(const Value& value, std::string& out) const {
             }
             return false;
         }
-        case Kind::Text: out = value.isNullish() ? std::string() : value.toString(); return true;
+        case Kind::Text:
+            out = value.isNullish() ? std::string() : value.toString();
+            return true;
     }
     return false;
 }

@@ -34,13 +34,12 @@ public:
 
     // Calls back with the content, and data as second argument when the callback takes two: at
     // once with null for a missing file, else on a later loop turn.
-    void read(const std::filesystem::path& file, const platform::Value& callback,
-              const platform::Value& data = {});
+    void read(const std::filesystem::path& file, const platform::Value& callback, const platform::Value& data = {});
     // Replaces the file's content and calls back before returning: with data when the callback
     // takes one argument, with data and whether the write succeeded when it takes two. A failed
     // write leaves no file behind.
-    void write(const platform::Value& value, const std::filesystem::path& file,
-               const platform::Value& callback = {}, const platform::Value& data = {});
+    void write(const platform::Value& value, const std::filesystem::path& file, const platform::Value& callback = {},
+               const platform::Value& data = {});
 
     void cleanUp() override;
 

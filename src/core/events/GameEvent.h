@@ -22,12 +22,13 @@ public:
     static constexpr const char* LOG_ERROR = "GameEvent.logError";
     static constexpr const char* SHOW_GDPR = "GameEvent.showGDPR";
 
-    explicit GameEvent(std::string type, const platform::Value& data = platform::Value(nullptr),
-                       bool bubbles = false, bool cancelable = false);
+    explicit GameEvent(std::string type, const platform::Value& data = platform::Value(nullptr), bool bubbles = false,
+                       bool cancelable = false);
 
     template <std::derived_from<EventDataVO> VO>
     GameEvent(std::string type, std::shared_ptr<VO> data, bool bubbles = false, bool cancelable = false)
-        : FlashEvent(std::move(type), bubbles, cancelable), _eventData(std::move(data)) {
+        : FlashEvent(std::move(type), bubbles, cancelable),
+          _eventData(std::move(data)) {
         if (!_eventData) _eventData = std::make_shared<EventDataVO>();
     }
 

@@ -12,10 +12,13 @@ using platform::Value;
 
 namespace {
 
-bool isSet(const Value& v) { return !v.isNullish() && !v.toString().empty(); }
+bool isSet(const Value& v) {
+    return !v.isNullish() && !v.toString().empty();
+}
 
 void copyMembers(const Value& from, const Value& to) {
-    for (const auto& key : from.keys()) to.set(key, from.get(key));
+    for (const auto& key : from.keys())
+        to.set(key, from.get(key));
 }
 
 }  // namespace
@@ -60,7 +63,8 @@ void AppParams::updatePlayer() {
 
 // The environment holds the map itself, so it shows every later change.
 void AppParams::storeInEnvironment() {
-    if (auto env = GameEnvironment::current()) env->setValue(nsGameEnvSetterKey(), GameEnvironment::KEY_ROOT_PARAMS, _data);
+    if (auto env = GameEnvironment::current())
+        env->setValue(nsGameEnvSetterKey(), GameEnvironment::KEY_ROOT_PARAMS, _data);
 }
 
 std::string AppParams::maskedJson() const {

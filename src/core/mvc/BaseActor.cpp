@@ -28,7 +28,9 @@ void BaseActor::postConstruct() {
                                        [this](platform::events::Event& e) { cleanUpListener(e); });
 }
 
-void BaseActor::cleanUpListener(platform::events::Event&) { cleanUp(); }
+void BaseActor::cleanUpListener(platform::events::Event&) {
+    cleanUp();
+}
 
 void BaseActor::registerToTimer() {
     if (_timerListener) return;
@@ -47,7 +49,9 @@ platform::events::ListenerId BaseActor::addEventListener(const std::string& type
     return _listeners.add(eventDispatcher_, type, std::move(listener), useCapture, priority);
 }
 
-bool BaseActor::removeEventListener(platform::events::ListenerId id) { return _listeners.remove(id); }
+bool BaseActor::removeEventListener(platform::events::ListenerId id) {
+    return _listeners.remove(id);
+}
 
 void BaseActor::cleanUp() {
     _cleaned = true;

@@ -9,13 +9,17 @@ void BaseCommand::init() {
     if (auto map = commandMap()) map->detain(shared_from_this());
 }
 
-void BaseCommand::execute() { setDetainCounter(_detainCounter); }
+void BaseCommand::execute() {
+    setDetainCounter(_detainCounter);
+}
 
 void BaseCommand::cleanUp() {
     if (auto map = commandMap()) map->release(this);
 }
 
-void BaseCommand::release() { setDetainCounter(0); }
+void BaseCommand::release() {
+    setDetainCounter(0);
+}
 
 void BaseCommand::setDetainCounter(int value) {
     _detainCounter = value;
@@ -36,14 +40,14 @@ void BaseCommand::deregisterFromTimer() {
 
 void BaseCommand::mapCommand(const std::string& eventType, platform::mvc::ClassRef commandClass,
                              platform::mvc::ClassRef eventClass, bool oneShot) {
-    dispatch(std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::MAP, eventType, commandClass,
-                                                      eventClass, oneShot));
+    dispatch(std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::MAP, eventType, commandClass, eventClass,
+                                                      oneShot));
 }
 
 void BaseCommand::unmapCommand(const std::string& eventType, platform::mvc::ClassRef commandClass,
                                platform::mvc::ClassRef eventClass) {
-    dispatch(std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::UN_MAP, eventType, commandClass,
-                                                      eventClass));
+    dispatch(
+        std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::UN_MAP, eventType, commandClass, eventClass));
 }
 
 std::shared_ptr<void> BaseCommand::getInjectedInstance(platform::mvc::ClassRef type, const std::string& name) const {

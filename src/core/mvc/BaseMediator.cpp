@@ -7,8 +7,8 @@ namespace core {
 void BaseMediator::onRegister() {
     _view = std::dynamic_pointer_cast<BaseView>(getViewComponent());
     if (!_view || _relayListener) return;
-    _relayListener = _view->addEventListener(BaseView::DISPATCH_CONTEXT_EVENT,
-                                             [this](platform::events::Event& e) { relay(e); });
+    _relayListener =
+        _view->addEventListener(BaseView::DISPATCH_CONTEXT_EVENT, [this](platform::events::Event& e) { relay(e); });
 }
 
 void BaseMediator::relay(platform::events::Event& event) {
@@ -18,9 +18,8 @@ void BaseMediator::relay(platform::events::Event& event) {
 }
 
 void BaseMediator::postConstruct() {
-    dispatch(std::make_shared<GetInjectorEvent>(platform::Callback([this](const platform::Value& injector) {
-        _injector = injector.native<platform::mvc::Injector>();
-    })));
+    dispatch(std::make_shared<GetInjectorEvent>(platform::Callback(
+        [this](const platform::Value& injector) { _injector = injector.native<platform::mvc::Injector>(); })));
 }
 
 std::shared_ptr<void> BaseMediator::getInjectedInstance(platform::mvc::ClassRef type, const std::string& name) const {
@@ -34,7 +33,9 @@ platform::events::ListenerId BaseMediator::addEventListener(const std::string& t
     return _listeners.add(eventDispatcher_, type, std::move(listener), useCapture, priority);
 }
 
-bool BaseMediator::removeEventListener(platform::events::ListenerId id) { return _listeners.remove(id); }
+bool BaseMediator::removeEventListener(platform::events::ListenerId id) {
+    return _listeners.remove(id);
+}
 
 void BaseMediator::onRemove() {
     cleanUp();

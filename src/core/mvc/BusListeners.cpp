@@ -22,7 +22,8 @@ bool BusListeners::remove(platform::events::ListenerId id) {
 
 void BusListeners::removeAll() {
     if (bus_) {
-        for (auto id : ids_) bus_->removeEventListener(id);
+        for (auto id : ids_)
+            bus_->removeEventListener(id);
     }
     ids_.clear();
 }

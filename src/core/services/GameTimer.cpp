@@ -14,20 +14,22 @@ using platform::Value;
 
 namespace {
 
-double invalidDate() { return std::numeric_limits<double>::quiet_NaN(); }
+double invalidDate() {
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
 // "Y/M/D", optionally followed by " H:M" or " H:M:S" (or a "T" in place of the blank).
 double parseLocalDate(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     char separator = 0;
     int used = 0;
-    int fields = std::sscanf(text.c_str(), "%d/%d/%d%n%c%d:%d%n:%d%n", &year, &month, &day, &used, &separator,
-                             &hour, &minute, &used, &second, &used);
+    int fields = std::sscanf(text.c_str(), "%d/%d/%d%n%c%d:%d%n:%d%n", &year, &month, &day, &used, &separator, &hour,
+                             &minute, &used, &second, &used);
     if (fields < 3 || (fields >= 4 && separator != ' ' && separator != 'T')) return invalidDate();
     if (fields == 4 || fields == 5) return invalidDate();
     if (static_cast<std::size_t>(used) != text.size()) return invalidDate();
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 ||
-        hour < 0 || minute < 0 || second < 0 || year < 1900 || year > 9999) {
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 || hour < 0 ||
+        minute < 0 || second < 0 || year < 1900 || year > 9999) {
         return invalidDate();
     }
     std::tm local{};
@@ -44,9 +46,13 @@ double parseLocalDate(const std::string& text) {
 
 }  // namespace
 
-GameTimer::GameTimer() { makeTimer(); }
+GameTimer::GameTimer() {
+    makeTimer();
+}
 
-GameTimer::~GameTimer() { halt(); }
+GameTimer::~GameTimer() {
+    halt();
+}
 
 void GameTimer::makeTimer() {
     auto env = GameEnvironment::current();
@@ -87,7 +93,9 @@ void GameTimer::stopTimer() {
     _handlerAttached = false;
 }
 
-void GameTimer::initServerTime(double seconds) { _serverTime = seconds * 1000; }
+void GameTimer::initServerTime(double seconds) {
+    _serverTime = seconds * 1000;
+}
 
 void GameTimer::tick() {
     if (!_handlerAttached || !_host) return;

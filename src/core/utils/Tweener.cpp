@@ -23,7 +23,9 @@ void Tweener::push(double duration, const Value& vars) {
     _vars.push_back(vars.isContainer() ? vars : Value::object());
 }
 
-void Tweener::start() { tween(); }
+void Tweener::start() {
+    tween();
+}
 
 void Tweener::tween() {
     if (_cleaned) return;
@@ -47,8 +49,10 @@ void Tweener::tween() {
             return;
         }
         platform::Callback done = _completeCallback;
-        if (done && done.arity() == 1) done.call({_targetValue});
-        else if (done) done.call();
+        if (done && done.arity() == 1)
+            done.call({_targetValue});
+        else if (done)
+            done.call();
         cleanUp();
     } catch (const std::exception& error) {
         Utilities::logError("Tweener.tween", error);

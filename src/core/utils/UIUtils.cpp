@@ -101,7 +101,8 @@ struct Playback : std::enable_shared_from_this<Playback> {
         auto t = target.lock();
         if (!t) return;
         auto self = shared_from_this();
-        listener = t->addEventListener(DisplayEvent::ENTER_FRAME, [self](platform::events::Event&) { self->onFrame(); });
+        listener =
+            t->addEventListener(DisplayEvent::ENTER_FRAME, [self](platform::events::Event&) { self->onFrame(); });
         step(std::floor(current() + inc));
     }
 };
@@ -111,7 +112,8 @@ using M5 = std::array<std::array<double, 5>, 5>;
 
 M5 identity5() {
     M5 m{};
-    for (int i = 0; i < 5; ++i) m[i][i] = 1;
+    for (int i = 0; i < 5; ++i)
+        m[i][i] = 1;
     return m;
 }
 
@@ -119,7 +121,8 @@ M5 multiply(const M5& a, const M5& b) {
     M5 r{};
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 5; ++j)
-            for (int k = 0; k < 5; ++k) r[i][j] += a[i][k] * b[k][j];
+            for (int k = 0; k < 5; ++k)
+                r[i][j] += a[i][k] * b[k][j];
     return r;
 }
 
@@ -132,7 +135,9 @@ UIUtils::FontFunction& UIUtils::fontFunction() {
     return function;
 }
 
-void UIUtils::setFontFunction(FontFunction fontFactory) { fontFunction() = std::move(fontFactory); }
+void UIUtils::setFontFunction(FontFunction fontFactory) {
+    fontFunction() = std::move(fontFactory);
+}
 
 void UIUtils::playAnim(const std::shared_ptr<MovieClip>& clip, unsigned loops, const platform::Callback& callback,
                        bool autoRemoveFromParent, const std::string& untilFrame, double frameIncrement) {
@@ -141,8 +146,14 @@ void UIUtils::playAnim(const std::shared_ptr<MovieClip>& clip, unsigned loops, c
         auto p = std::make_shared<Playback>();
         std::weak_ptr<MovieClip> weak = clip;
         p->target = clip;
-        p->current = [weak] { auto c = weak.lock(); return c ? c->currentFrame() : 1; };
-        p->total = [weak] { auto c = weak.lock(); return c ? c->totalFrames() : 1; };
+        p->current = [weak] {
+            auto c = weak.lock();
+            return c ? c->currentFrame() : 1;
+        };
+        p->total = [weak] {
+            auto c = weak.lock();
+            return c ? c->totalFrames() : 1;
+        };
         p->label = [weak](int f) -> std::optional<std::string> {
             auto c = weak.lock();
             if (!c) return std::nullopt;
@@ -151,8 +162,12 @@ void UIUtils::playAnim(const std::shared_ptr<MovieClip>& clip, unsigned loops, c
             }
             return std::nullopt;
         };
-        p->gotoAndStop = [weak](int f) { if (auto c = weak.lock()) c->gotoAndStop(f); };
-        p->stop = [weak] { if (auto c = weak.lock()) c->stop(); };
+        p->gotoAndStop = [weak](int f) {
+            if (auto c = weak.lock()) c->gotoAndStop(f);
+        };
+        p->stop = [weak] {
+            if (auto c = weak.lock()) c->stop();
+        };
         p->errorLabel = "UiUtils.playAnim.enterFrameListener";
         p->loops = loops;
         p->callback = callback;
@@ -173,12 +188,28 @@ void UIUtils::playScriptAnim(const std::shared_ptr<ScriptAnimator>& animator, un
         auto p = std::make_shared<Playback>();
         std::weak_ptr<ScriptAnimator> weak = animator;
         p->target = animator;
-        p->current = [weak] { auto a = weak.lock(); return a ? a->currentFrame() : 1; };
-        p->total = [weak] { auto a = weak.lock(); return a ? a->totalFrames() : 1; };
-        p->label = [weak](int f) { auto a = weak.lock(); return a ? a->getFrameLable(f) : std::nullopt; };
-        p->gotoAndStop = [weak](int f) { if (auto a = weak.lock()) a->gotoAndStop(static_cast<unsigned>(f)); };
-        p->stop = [weak] { if (auto a = weak.lock()) a->stop(); };
-        p->cleaned = [weak] { auto a = weak.lock(); return !a || a->isCleaned(); };
+        p->current = [weak] {
+            auto a = weak.lock();
+            return a ? a->currentFrame() : 1;
+        };
+        p->total = [weak] {
+            auto a = weak.lock();
+            return a ? a->totalFrames() : 1;
+        };
+        p->label = [weak](int f) {
+            auto a = weak.lock();
+            return a ? a->getFrameLable(f) : std::nullopt;
+        };
+        p->gotoAndStop = [weak](int f) {
+            if (auto a = weak.lock()) a->gotoAndStop(static_cast<unsigned>(f));
+        };
+        p->stop = [weak] {
+            if (auto a = weak.lock()) a->stop();
+        };
+        p->cleaned = [weak] {
+            auto a = weak.lock();
+            return !a || a->isCleaned();
+        };
         p->scanLabels = true;
         p->errorLabel = "UiUtils.playSriptAnim.enterFrameListener";
         p->loops = loops;
@@ -239,7 +270,8 @@ std::array<double, 20> UIUtils::adjustColorMatrix(int brightness, int contrast, 
     double s = 1 + clampTo(saturation, 100) / 100.0;
 
     M5 bright = identity5();
-    for (int i = 0; i < 3; ++i) bright[i][4] = b;
+    for (int i = 0; i < 3; ++i)
+        bright[i][4] = b;
 
     M5 contr = identity5();
     double scale = 1 + (c > 0 ? c * 3 : c);
@@ -264,7 +296,8 @@ std::array<double, 20> UIUtils::adjustColorMatrix(int brightness, int contrast, 
     M5 all = multiply(multiply(multiply(bright, contr), sat), rot);
     std::array<double, 20> out{};
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 5; ++j) out[static_cast<std::size_t>(i * 5 + j)] = std::abs(all[i][j]) < 1e-12 ? 0 : all[i][j];
+        for (int j = 0; j < 5; ++j)
+            out[static_cast<std::size_t>(i * 5 + j)] = std::abs(all[i][j]) < 1e-12 ? 0 : all[i][j];
     return out;
 }
 

@@ -52,8 +52,9 @@ public:
     static platform::display::ColorTransform interpolateColor(std::uint32_t fromColour, double fromMultiplier,
                                                               std::uint32_t toColour, double toMultiplier,
                                                               double ratio);
-    static void addAndAligh(const DisplayPtr& display, const std::shared_ptr<platform::display::DisplayObjectContainer>& parent,
-                            int maxWidth = -1, int maxHeight = -1, bool removeChildren = true);
+    static void addAndAligh(const DisplayPtr& display,
+                            const std::shared_ptr<platform::display::DisplayObjectContainer>& parent, int maxWidth = -1,
+                            int maxHeight = -1, bool removeChildren = true);
     // Takes the child off its parent; with setToNull a bitmap also lets go of its pixels (which
     // stay while another holder still draws them).
     static bool removeChild(const DisplayPtr& child, bool setToNull = true);

@@ -1,14 +1,14 @@
 #include "core/utils/Utilities.h"
 
-#include <cmath>
-#include <ctime>
-#include <optional>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
-#include <string_view>
+#include <ctime>
 #include <cxxabi.h>
 #include <iostream>
+#include <optional>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -18,8 +18,8 @@
 #include "platform/art/ArtLoader.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/BitmapFilter.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/BitmapFilter.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Point.h"
@@ -64,9 +64,7 @@ std::string timeOfDay() {
 }
 
 std::function<void(const std::string&)>& debugOutput() {
-    static std::function<void(const std::string&)> output = [](const std::string& text) {
-        std::clog << text << '\n';
-    };
+    static std::function<void(const std::string&)> output = [](const std::string& text) { std::clog << text << '\n'; };
     return output;
 }
 
@@ -76,7 +74,9 @@ std::string twoDigits(std::uint64_t n) {
     return out;
 }
 
-std::string textOf(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string textOf(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 Value rootParams(const GameEnvironment& env) {
     return env.getObject(GameEnvironment::KEY_ROOT_PARAMS);
@@ -115,7 +115,9 @@ std::string& Utilities::buffer() {
     return logTraces;
 }
 
-const std::string& Utilities::logTraces() { return buffer(); }
+const std::string& Utilities::logTraces() {
+    return buffer();
+}
 
 void Utilities::setDebugOutput(std::function<void(const std::string&)> output) {
     debugOutput() = std::move(output);
@@ -125,7 +127,9 @@ void Utilities::trace(const std::string& text) {
     if (debugOutput()) debugOutput()(text);
 }
 
-std::string Utilities::typeName(const std::type_info& type) { return demangle(type.name()); }
+std::string Utilities::typeName(const std::type_info& type) {
+    return demangle(type.name());
+}
 
 void Utilities::logValues(const std::vector<Value>& values) {
     std::string text;
@@ -148,20 +152,22 @@ void Utilities::logValues(const std::vector<Value>& values) {
 }
 
 void Utilities::logError(const std::string& message, const Value& error, unsigned severity) {
-    report(error.isNullish() ? message : (error.isContainer() ? platform::Json::stringify(error)
-                                                              : error.toString()));
+    report(error.isNullish() ? message : (error.isContainer() ? platform::Json::stringify(error) : error.toString()));
     if (severity == ERROR_SEVERE_FATAL) throw FatalError(message);
 }
 
-void Utilities::logError(const std::string& message, const std::exception& error,
-                         unsigned severity) {
+void Utilities::logError(const std::string& message, const std::exception& error, unsigned severity) {
     report(errorText(error));
     if (severity == ERROR_SEVERE_FATAL) throw FatalError(message);
 }
 
-void Utilities::logException(const std::exception& error, bool) { logError("EXCEPTION", error); }
+void Utilities::logException(const std::exception& error, bool) {
+    logError("EXCEPTION", error);
+}
 
-void Utilities::logException(const Value& error, bool) { logError("EXCEPTION", error); }
+void Utilities::logException(const Value& error, bool) {
+    logError("EXCEPTION", error);
+}
 
 void Utilities::report(const std::string& text) {
     log(text);
@@ -188,7 +194,8 @@ void Utilities::report(const std::string& text) {
 void Utilities::logDataToPhp(const Value& data, const std::string& url) {
     if (url.empty()) return;
     HttpFields fields;
-    for (const auto& key : data.keys()) fields.emplace_back(key, textOf(data.get(key)));
+    for (const auto& key : data.keys())
+        fields.emplace_back(key, textOf(data.get(key)));
     httpClient().send(HttpRequest::postForm(url, std::move(fields)), {});
 }
 
@@ -215,9 +222,8 @@ void Utilities::flushLogTraces(const std::string& screenshotBase64, const Value&
         std::string email = textOf(mailData.get("email"));
         if (!email.empty()) {
             page += "<hr /> <a href=\"mailto:" + escapeHtml(email) +
-                    "?subject=BingoMirlo Support::" + escapeHtml(textOf(mailData.get("id"))) +
-                    "&body=Hi " + escapeHtml(textOf(mailData.get("name"))) +
-                    ",\">Click Here to Send  Mail</a> <hr />";
+                    "?subject=BingoMirlo Support::" + escapeHtml(textOf(mailData.get("id"))) + "&body=Hi " +
+                    escapeHtml(textOf(mailData.get("name"))) + ",\">Click Here to Send  Mail</a> <hr />";
         }
         page += "<hr /> <img src=\"data:image/jpeg;base64," + screenshotBase64 + "\" />";
     }
@@ -245,15 +251,18 @@ namespace {
 // Root parameters that hold secrets.
 constexpr const char* kSecretParams[] = {"user_sig", "flox_id", "flox_key", "chartboost_sig", "fbook_access_token"};
 
-bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 bool isSecretName(std::string word) {
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
     // The remote calls' "comm_sig" is a batch number, not a secret.
     const bool endsWithSig = word.size() >= 3 && word.compare(word.size() - 3, 3, "sig") == 0 && word != "comm_sig";
-    return endsWithSig || word == "device_id" || word.find("signature") != std::string::npos || word.find("password") != std::string::npos ||
-           word.find("passwd") != std::string::npos || word.find("secret") != std::string::npos ||
-           word.find("token") != std::string::npos || word.find("hash") != std::string::npos;
+    return endsWithSig || word == "device_id" || word.find("signature") != std::string::npos ||
+           word.find("password") != std::string::npos || word.find("passwd") != std::string::npos ||
+           word.find("secret") != std::string::npos || word.find("token") != std::string::npos ||
+           word.find("hash") != std::string::npos;
 }
 
 // Masks the value that follows a secret-looking name and a ":" or "=", with an optional type in
@@ -268,7 +277,8 @@ std::string maskNamedValues(const std::string& text) {
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && isWordChar(text[end])) ++end;
+        while (end < text.size() && isWordChar(text[end]))
+            ++end;
         out.append(text, i, end - i);
         const bool secret = isSecretName(text.substr(i, end - i));
         i = end;
@@ -279,10 +289,12 @@ std::string maskNamedValues(const std::string& text) {
             if (close == std::string::npos || close - p > 64) continue;
             p = close + 1;
         }
-        while (p < text.size() && (text[p] == '"' || text[p] == '\'' || text[p] == ' ')) ++p;
+        while (p < text.size() && (text[p] == '"' || text[p] == '\'' || text[p] == ' '))
+            ++p;
         if (p >= text.size() || (text[p] != ':' && text[p] != '=')) continue;
         ++p;
-        while (p < text.size() && (text[p] == ' ' || text[p] == '\t')) ++p;
+        while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
+            ++p;
         std::size_t v = p;
         const bool quoted = p < text.size() && (text[p] == '"' || text[p] == '\'');
         const std::size_t closing = quoted ? text.find(text[p], p + 1) : std::string::npos;
@@ -302,7 +314,9 @@ std::string maskNamedValues(const std::string& text) {
     return out;
 }
 
-bool isEmailChar(char c) { return isWordChar(c) || c == '.' || c == '-' || c == '+' || c == '%'; }
+bool isEmailChar(char c) {
+    return isWordChar(c) || c == '.' || c == '-' || c == '+' || c == '%';
+}
 
 // Every "name@domain.tld" becomes "***@***".
 std::string maskEmails(const std::string& text) {
@@ -312,10 +326,13 @@ std::string maskEmails(const std::string& text) {
     for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
         if (at < copied) continue;
         std::size_t start = at;
-        while (start > copied && isEmailChar(text[start - 1])) --start;
+        while (start > copied && isEmailChar(text[start - 1]))
+            --start;
         std::size_t end = at + 1;
-        while (end < text.size() && isEmailChar(text[end])) ++end;
-        while (end > at + 1 && text[end - 1] == '.') --end;
+        while (end < text.size() && isEmailChar(text[end]))
+            ++end;
+        while (end > at + 1 && text[end - 1] == '.')
+            --end;
         const std::string domain = text.substr(at + 1, end - at - 1);
         const std::size_t dot = domain.find('.');
         if (start == at || dot == std::string::npos || dot == 0 || dot + 1 == domain.size()) continue;
@@ -349,25 +366,41 @@ std::string Utilities::escapeHtml(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
 }
 
-int Utilities::getUniqueId() { return idCounter()++; }
+int Utilities::getUniqueId() {
+    return idCounter()++;
+}
 
-bool Utilities::isRunningOnDevice() { return false; }
+bool Utilities::isRunningOnDevice() {
+    return false;
+}
 
 Value Utilities::vectorToArr(const Value& list) {
     Value out = Value::array();
     if (list.isArray()) {
-        for (const auto& v : list.elements()) out.push(v);
+        for (const auto& v : list.elements())
+            out.push(v);
     }
     for (const auto& key : list.keys()) {
         if (!list.isArray() || key.empty() || key.find_first_not_of("0123456789") != std::string::npos)
@@ -376,29 +409,45 @@ Value Utilities::vectorToArr(const Value& list) {
     return out;
 }
 
-Value Utilities::toArray(const Value& list) { return vectorToArr(list); }
+Value Utilities::toArray(const Value& list) {
+    return vectorToArr(list);
+}
 
 Value Utilities::cloneObj(const Value& map) {
     Value out = Value::object(map.classAlias());
-    for (const auto& key : map.keys()) out.set(key, map.get(key));
+    for (const auto& key : map.keys())
+        out.set(key, map.get(key));
     return out;
 }
 
-Value Utilities::clone(const Value& tree) { return tree.deepCopy(); }
+Value Utilities::clone(const Value& tree) {
+    return tree.deepCopy();
+}
 
 std::string Utilities::getClassName(const Value& value) {
     switch (value.kind()) {
-        case ValueKind::Undefined: return "void";
-        case ValueKind::Null: return "null";
-        case ValueKind::Bool: return "Boolean";
-        case ValueKind::Int: return "int";
-        case ValueKind::Number: return "Number";
-        case ValueKind::String: return "String";
-        case ValueKind::Array: return "Array";
-        case ValueKind::Object: return value.classAlias().empty() ? "Object" : value.classAlias();
-        case ValueKind::ByteArray: return "flash.utils::ByteArray";
-        case ValueKind::Date: return "Date";
-        case ValueKind::Function: return "Function";
+        case ValueKind::Undefined:
+            return "void";
+        case ValueKind::Null:
+            return "null";
+        case ValueKind::Bool:
+            return "Boolean";
+        case ValueKind::Int:
+            return "int";
+        case ValueKind::Number:
+            return "Number";
+        case ValueKind::String:
+            return "String";
+        case ValueKind::Array:
+            return "Array";
+        case ValueKind::Object:
+            return value.classAlias().empty() ? "Object" : value.classAlias();
+        case ValueKind::ByteArray:
+            return "flash.utils::ByteArray";
+        case ValueKind::Date:
+            return "Date";
+        case ValueKind::Function:
+            return "Function";
         case ValueKind::Native: {
             auto object = value.nativeObject();
             if (!object) return "Object";
@@ -409,17 +458,20 @@ std::string Utilities::getClassName(const Value& value) {
     return "Object";
 }
 
-bool Utilities::isObject(const Value& value) { return getClassName(value) == "Object"; }
+bool Utilities::isObject(const Value& value) {
+    return getClassName(value) == "Object";
+}
 
 Value Utilities::jsonObject(const std::string& text) {
     std::string error;
     if (auto parsed = platform::Json::parse(text, &error)) return *parsed;
-    logError("Utilities.jsonObject, Error in converting jsonString :\"" + text + "\": ERROR - " +
-             error);
+    logError("Utilities.jsonObject, Error in converting jsonString :\"" + text + "\": ERROR - " + error);
     return Value::object();
 }
 
-std::string Utilities::jsonString(const Value& value) { return platform::Json::stringify(value); }
+std::string Utilities::jsonString(const Value& value) {
+    return platform::Json::stringify(value);
+}
 
 Value Utilities::jsonDeepConvert(const Value& map) {
     for (const auto& key : map.keys()) {
@@ -513,8 +565,7 @@ std::string Utilities::getRankSuffix(int place, bool withNumber) {
     int last = place % 10;
     int lastTwo = place % 100;
     const char* suffix = suffixes[3];
-    if (place > 0 && last >= 1 && last <= 3 && !(lastTwo >= 11 && lastTwo <= 13))
-        suffix = suffixes[last - 1];
+    if (place > 0 && last >= 1 && last <= 3 && !(lastTwo >= 11 && lastTwo <= 13)) suffix = suffixes[last - 1];
     return withNumber ? std::to_string(place) + suffix : std::string(suffix);
 }
 
@@ -578,8 +629,9 @@ platform::display::Point Utilities::parsePoint(const std::string& text) {
     return {(*n)[0], (*n)[1]};
 }
 
-std::shared_ptr<platform::display::Bitmap> Utilities::findBitmap(
-    const std::shared_ptr<platform::display::DisplayObjectContainer>& container, int maxDepth, int currentDepth) {
+std::shared_ptr<platform::display::Bitmap>
+Utilities::findBitmap(const std::shared_ptr<platform::display::DisplayObjectContainer>& container, int maxDepth,
+                      int currentDepth) {
     if (!container) return nullptr;
     for (std::size_t i = 0; i < container->numChildren(); ++i) {
         auto child = container->getChildAt(i);
@@ -597,8 +649,8 @@ std::shared_ptr<platform::display::Bitmap> Utilities::duplicateImage(const platf
     int height = static_cast<int>(std::ceil(object.height()));
     if (width < 1 || height < 1 || width > platform::display::BitmapData::MAX_SIZE ||
         height > platform::display::BitmapData::MAX_SIZE) {
-        logError("Utilities.duplicateImage", Value("cannot copy an object of " + std::to_string(width) + " x " +
-                                                   std::to_string(height)));
+        logError("Utilities.duplicateImage",
+                 Value("cannot copy an object of " + std::to_string(width) + " x " + std::to_string(height)));
         return std::make_shared<platform::display::Bitmap>();
     }
     auto data = std::make_shared<platform::display::BitmapData>(width, height, true, 0);
@@ -606,9 +658,10 @@ std::shared_ptr<platform::display::Bitmap> Utilities::duplicateImage(const platf
     return std::make_shared<platform::display::Bitmap>(data, true);
 }
 
-std::shared_ptr<platform::display::BitmapData> Utilities::copyImagePart(
-    const platform::display::DisplayObject& object, const platform::display::Rectangle* rect,
-    std::shared_ptr<platform::display::BitmapData> target, bool transparent, std::uint32_t fillColor) {
+std::shared_ptr<platform::display::BitmapData>
+Utilities::copyImagePart(const platform::display::DisplayObject& object, const platform::display::Rectangle* rect,
+                         std::shared_ptr<platform::display::BitmapData> target, bool transparent,
+                         std::uint32_t fillColor) {
     platform::display::Rectangle part = rect ? *rect : object.getBounds(&object);
     if (!target) {
         int width = std::max(1, static_cast<int>(std::ceil(part.width)));
@@ -622,8 +675,8 @@ std::shared_ptr<platform::display::BitmapData> Utilities::copyImagePart(
     return target;
 }
 
-platform::display::TextField& Utilities::setFont(platform::display::TextField& field, const std::string& fontKey,
-                                                 bool, bool bold, const platform::display::TextFormat* format) {
+platform::display::TextField& Utilities::setFont(platform::display::TextField& field, const std::string& fontKey, bool,
+                                                 bool bold, const platform::display::TextFormat* format) {
     auto env = GameEnvironment::current();
     std::string key = fontKey.empty() ? "FONT_DEFAULT" : fontKey;
     Value font = env ? env->getString(key) : Value(nullptr);
@@ -650,7 +703,8 @@ std::shared_ptr<platform::display::TextField> topChildText(const platform::displ
     if (buttonFormat == 0) {
         int index = count - 1 - layer;
         if (index < 0) return nullptr;
-        return std::dynamic_pointer_cast<platform::display::TextField>(container->getChildAt(static_cast<std::size_t>(index)));
+        return std::dynamic_pointer_cast<platform::display::TextField>(
+            container->getChildAt(static_cast<std::size_t>(index)));
     }
     auto inner = asContainer(container->getChildAt(static_cast<std::size_t>(count - 1)));
     if (!inner || inner->numChildren() == 0) return nullptr;
@@ -659,9 +713,8 @@ std::shared_ptr<platform::display::TextField> topChildText(const platform::displ
 
 }  // namespace
 
-platform::display::SimpleButton& Utilities::setBtnText(platform::display::SimpleButton& button,
-                                                       const std::string& text, const std::string&, int buttonFormat,
-                                                       bool, bool, int layer) {
+platform::display::SimpleButton& Utilities::setBtnText(platform::display::SimpleButton& button, const std::string& text,
+                                                       const std::string&, int buttonFormat, bool, bool, int layer) {
     if (buttonFormat != 0 && buttonFormat != 1) {
         logError("Utilities.setBtnText - unhandled buttonFormat - " + std::to_string(buttonFormat));
         return button;
@@ -704,9 +757,9 @@ std::pair<std::type_index, std::function<DisplayObjectPtr()>> maker() {
 // The display classes a clone can be made of, by exact class.
 DisplayObjectPtr makeSameClass(const DisplayObject& source) {
     static const std::unordered_map<std::type_index, std::function<DisplayObjectPtr()>> makers = {
-        maker<platform::display::Sprite>(),     maker<platform::display::MovieClip>(),
-        maker<platform::display::Shape>(),      maker<platform::display::Bitmap>(),
-        maker<platform::display::TextField>(),  maker<platform::display::SimpleButton>(),
+        maker<platform::display::Sprite>(),    maker<platform::display::MovieClip>(),
+        maker<platform::display::Shape>(),     maker<platform::display::Bitmap>(),
+        maker<platform::display::TextField>(), maker<platform::display::SimpleButton>(),
     };
     const auto it = makers.find(std::type_index(typeid(source)));
     return it == makers.end() ? nullptr : it->second();
@@ -758,12 +811,11 @@ void copyOwnProperties(const DisplayObject& source, DisplayObject& clone) {
 
 }  // namespace
 
-std::shared_ptr<platform::display::DisplayObject> Utilities::cloneDisplayObject(
-    const platform::display::DisplayObject& source, bool addToParent) {
+std::shared_ptr<platform::display::DisplayObject>
+Utilities::cloneDisplayObject(const platform::display::DisplayObject& source, bool addToParent) {
     auto clone = makeSameClass(source);
     if (!clone) {
-        logError("Utilities.cloneDisplayObject",
-                 Value("no copy can be made of a " + typeName(typeid(source))));
+        logError("Utilities.cloneDisplayObject", Value("no copy can be made of a " + typeName(typeid(source))));
         return nullptr;
     }
     std::vector<platform::display::BitmapFilterPtr> filters;
@@ -794,7 +846,8 @@ void Utilities::loadDisplay(const std::string& url, const Value& callback, const
             return;
         }
         std::string error;
-        auto content = platform::art::ArtLoader::loadBytes(response.body, platform::art::ArtLoader::folderOf(url), &error);
+        auto content =
+            platform::art::ArtLoader::loadBytes(response.body, platform::art::ArtLoader::folderOf(url), &error);
         if (!content) {
             fail("unreadable display file " + url + (error.empty() ? "" : ": " + error));
             return;

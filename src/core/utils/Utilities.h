@@ -24,7 +24,7 @@ class TextField;
 struct Point;
 struct Rectangle;
 struct TextFormat;
-}
+}  // namespace platform::display
 
 namespace core {
 
@@ -68,8 +68,7 @@ public:
     static void logDataToPhp(const platform::Value& data, const std::string& url);
     // Uploads the whole log (with the screenshot and mail link when given) to the full-log
     // address; returns the log, which the upload leaves as it was.
-    static std::string flushLogTraces(const std::string& screenshotBase64 = {},
-                                      const platform::Value& mailData = {});
+    static std::string flushLogTraces(const std::string& screenshotBase64 = {}, const platform::Value& mailData = {});
     // The same upload, telling `done` whether it reached the endpoint (an HTTP 2xx answer); an
     // empty log or no full-log address is a failure at once.
     static void flushLogTraces(const std::string& screenshotBase64, const platform::Value& mailData,
@@ -101,14 +100,11 @@ public:
     static platform::Value jsonObject(const std::string& text);
     static std::string jsonString(const platform::Value& value);
     static platform::Value jsonDeepConvert(const platform::Value& map);
-    static std::string stringify(const platform::Value& value, unsigned indent = 0,
-                                 int depthBudget = 5);
+    static std::string stringify(const platform::Value& value, unsigned indent = 0, int depthBudget = 5);
 
     static int getCompareResult(double a, double b, bool ascending = true);
-    static int getCompareResultString(const std::string& a, const std::string& b,
-                                      bool ascending = true);
-    static std::string getTimeString(std::uint64_t milliseconds, bool withHours = false,
-                                     bool withDays = false);
+    static int getCompareResultString(const std::string& a, const std::string& b, bool ascending = true);
+    static std::string getTimeString(std::uint64_t milliseconds, bool withHours = false, bool withDays = false);
     static std::string readableTime(int seconds);
     static std::string getRankSuffix(int place, bool withNumber = true);
     static std::string getNumberToString(std::int32_t n, int width = 2);
@@ -118,17 +114,17 @@ public:
     static platform::display::Rectangle parseRectangle(const std::string& text);
     static platform::display::Point parsePoint(const std::string& text);
     // The first bitmap met depth-first in child order, descending while the depth stays below max.
-    static std::shared_ptr<platform::display::Bitmap> findBitmap(
-        const std::shared_ptr<platform::display::DisplayObjectContainer>& container, int maxDepth = 3,
-        int currentDepth = 0);
+    static std::shared_ptr<platform::display::Bitmap>
+    findBitmap(const std::shared_ptr<platform::display::DisplayObjectContainer>& container, int maxDepth = 3,
+               int currentDepth = 0);
     // A smoothed bitmap of the object drawn at its size on a transparent background.
     static std::shared_ptr<platform::display::Bitmap> duplicateImage(const platform::display::DisplayObject& object);
     // Draws the part of the object inside rect (its own bounds by default) into target (a new
     // bitmap of the rectangle's size by default).
-    static std::shared_ptr<platform::display::BitmapData> copyImagePart(
-        const platform::display::DisplayObject& object, const platform::display::Rectangle* rect = nullptr,
-        std::shared_ptr<platform::display::BitmapData> target = nullptr, bool transparent = true,
-        std::uint32_t fillColor = 0);
+    static std::shared_ptr<platform::display::BitmapData>
+    copyImagePart(const platform::display::DisplayObject& object, const platform::display::Rectangle* rect = nullptr,
+                  std::shared_ptr<platform::display::BitmapData> target = nullptr, bool transparent = true,
+                  std::uint32_t fillColor = 0);
     // Sets the font named by the environment under fontKey ("FONT_DEFAULT" when empty) and bold
     // on the field's text; device fonts are always used.
     static platform::display::TextField& setFont(platform::display::TextField& field, const std::string& fontKey = "",
@@ -152,19 +148,18 @@ public:
     // itself makes. The platform's display objects have no opaque background or scale-nine grid
     // to take. Added to the source's parent when asked and the source has one. A class it cannot
     // make is reported as "Utilities.cloneDisplayObject" and gives null.
-    static std::shared_ptr<platform::display::DisplayObject> cloneDisplayObject(
-        const platform::display::DisplayObject& source, bool addToParent = false);
+    static std::shared_ptr<platform::display::DisplayObject>
+    cloneDisplayObject(const platform::display::DisplayObject& source, bool addToParent = false);
 
     // HTTP GET; the callback gets the text (and data as second argument when it takes two).
     // Nothing is called on a failure.
-    static void loadFile(const std::string& url, const platform::Value& callback,
-                         const platform::Value& data = {});
+    static void loadFile(const std::string& url, const platform::Value& callback, const platform::Value& data = {});
     // HTTP GET of a picture or an art library document; the callback gets the display content
     // (carried in the value as a display handle), and data as second argument when it takes more
     // than one. A network error, a status other than 200 or content that cannot be shown calls
     // the failure callback, when there is one, with the reason.
-    static void loadDisplay(const std::string& url, const platform::Value& callback,
-                            const platform::Value& data = {}, const platform::Value& failCallback = {});
+    static void loadDisplay(const std::string& url, const platform::Value& callback, const platform::Value& data = {},
+                            const platform::Value& failCallback = {});
 
     // The client that carries uploads and loads; the host polls it every loop turn.
     static platform::net::HttpClient& httpClient();

@@ -24,16 +24,16 @@ std::string rectText(const Rectangle& r) {
 
 std::shared_ptr<ViewPort> ViewPort::create(const std::shared_ptr<platform::display::DisplayObjectContainer>& container,
                                            const std::shared_ptr<GpuSprite>& gpuContainer,
-                                           const std::shared_ptr<platform::display::Stage>& stage,
-                                           Rect gameResolution, Rect screenResolution, bool addOverlayMask) {
+                                           const std::shared_ptr<platform::display::Stage>& stage, Rect gameResolution,
+                                           Rect screenResolution, bool addOverlayMask) {
     auto viewport = std::make_shared<ViewPort>(gpuContainer, stage, gameResolution, screenResolution, addOverlayMask);
     if (container) container->addChild(viewport);
     return viewport;
 }
 
 ViewPort::ViewPort(const std::shared_ptr<GpuSprite>& gpuContainer,
-                   const std::shared_ptr<platform::display::Stage>& stage, Rect gameResolution,
-                   Rect screenResolution, bool addOverlayMask)
+                   const std::shared_ptr<platform::display::Stage>& stage, Rect gameResolution, Rect screenResolution,
+                   bool addOverlayMask)
     : _stage(stage) {
     try {
         build(gpuContainer, gameResolution, screenResolution, addOverlayMask);
@@ -168,9 +168,8 @@ void ViewPort::toggleFullScreen() {
         return;
     }
     using platform::display::StageDisplayState;
-    stage->setDisplayState(stage->displayState() == StageDisplayState::Normal
-                                ? StageDisplayState::FullScreenInteractive
-                                : StageDisplayState::Normal);
+    stage->setDisplayState(stage->displayState() == StageDisplayState::Normal ? StageDisplayState::FullScreenInteractive
+                                                                              : StageDisplayState::Normal);
 }
 
 void ViewPort::setZoom(double z) {
@@ -186,9 +185,11 @@ void ViewPort::setZoomStep(int step) {
     unsigned previous = _zoomStep;
     _zoomStep = s;
     if (s > previous)
-        for (unsigned i = previous; i < s; ++i) setZoom(0.75);
+        for (unsigned i = previous; i < s; ++i)
+            setZoom(0.75);
     else
-        for (unsigned i = s; i < previous; ++i) setZoom(1.33);
+        for (unsigned i = s; i < previous; ++i)
+            setZoom(1.33);
 }
 
 Point ViewPort::overlayMousePos() const {

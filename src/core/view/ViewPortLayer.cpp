@@ -3,8 +3,10 @@
 namespace core {
 
 ViewPortLayer::ViewPortLayer()
-    : top(std::make_shared<FlashSprite>()), right(std::make_shared<FlashSprite>()),
-      bottom(std::make_shared<FlashSprite>()), left(std::make_shared<FlashSprite>()) {
+    : top(std::make_shared<FlashSprite>()),
+      right(std::make_shared<FlashSprite>()),
+      bottom(std::make_shared<FlashSprite>()),
+      left(std::make_shared<FlashSprite>()) {
     addChild(top);
     addChild(right);
     addChild(bottom);

@@ -18,7 +18,9 @@ class ArtClass : public NativeObject {
 public:
     ArtClass(std::shared_ptr<const SymbolDef> symbol, std::shared_ptr<const ArtLibrary> library,
              const ClassSpace* space)
-        : symbol_(std::move(symbol)), library_(std::move(library)), space_(space) {}
+        : symbol_(std::move(symbol)),
+          library_(std::move(library)),
+          space_(space) {}
 
     const std::string& name() const { return symbol_->name; }
     SymbolKind kind() const { return symbol_->kind; }

@@ -12,7 +12,8 @@ namespace platform::art {
 class ArtLibrary {
 public:
     ArtLibrary(std::string name, std::vector<std::shared_ptr<const SymbolDef>> symbols)
-        : name_(std::move(name)), symbols_(std::move(symbols)) {}
+        : name_(std::move(name)),
+          symbols_(std::move(symbols)) {}
 
     const std::string& name() const { return name_; }
     const std::vector<std::shared_ptr<const SymbolDef>>& symbols() const { return symbols_; }

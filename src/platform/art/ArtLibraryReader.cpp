@@ -64,8 +64,7 @@ private:
         return true;
     }
 
-    bool color(const Value& owner, const char* key, std::optional<std::uint32_t>& out,
-               const std::string& where) {
+    bool color(const Value& owner, const char* key, std::optional<std::uint32_t>& out, const std::string& where) {
         Value v = owner.get(key);
         if (v.isNullish()) return true;
         double d = -1;
@@ -75,8 +74,8 @@ private:
             std::string s = v.toString();
             std::size_t skip = s.rfind('#', 0) == 0 ? 1 : (s.rfind("0x", 0) == 0 ? 2 : s.size());
             std::string hex = s.substr(skip);
-            if (hex.size() == 6 && std::all_of(hex.begin(), hex.end(),
-                                                [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+            if (hex.size() == 6 &&
+                std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
                 d = static_cast<double>(std::stoul(hex, nullptr, 16));
             }
         }
@@ -119,21 +118,21 @@ private:
     }
 
     bool look(const Value& v, ArtNode& node, const std::string& where) {
-        return number(v, "width", node.width, where, 0) &&
-               number(v, "height", node.height, where, 0) &&
+        return number(v, "width", node.width, where, 0) && number(v, "height", node.height, where, 0) &&
                number(v, "corner", node.corner, where, 0) && color(v, "fill", node.fill, where) &&
-               number(v, "fillAlpha", node.fillAlpha, where, 0, 1) &&
-               color(v, "line", node.line, where) &&
+               number(v, "fillAlpha", node.fillAlpha, where, 0, 1) && color(v, "line", node.line, where) &&
                number(v, "lineWidth", node.lineWidth, where, 0, 1000);
     }
 
     bool numberList(const Value& list, std::vector<double>& out, const std::string& where, const char* key,
                     double low = -kMaxCoordinate, double high = kMaxCoordinate) {
-        if (!list.isArray() || list.length() > 4096) return bad(where, std::string("\"") + key + "\" is not a list of numbers");
+        if (!list.isArray() || list.length() > 4096)
+            return bad(where, std::string("\"") + key + "\" is not a list of numbers");
         for (std::size_t i = 0; i < list.length(); ++i) {
             Value item = list.at(i);
             double d = item.isNumber() ? item.toNumber() : NAN;
-            if (!std::isfinite(d) || d < low || d > high) return bad(where, std::string("\"") + key + "\" holds a bad number");
+            if (!std::isfinite(d) || d < low || d > high)
+                return bad(where, std::string("\"") + key + "\" holds a bad number");
             out.push_back(d);
         }
         return true;
@@ -159,13 +158,16 @@ private:
             grad.colors.push_back(*c);
         }
         std::size_t n = grad.colors.size();
-        if (!g.get("alphas").isNullish() && !numberList(g.get("alphas"), grad.alphas, where, "alphas", 0, 1)) return false;
-        if (!g.get("ratios").isNullish() && !numberList(g.get("ratios"), grad.ratios, where, "ratios", 0, 255)) return false;
+        if (!g.get("alphas").isNullish() && !numberList(g.get("alphas"), grad.alphas, where, "alphas", 0, 1))
+            return false;
+        if (!g.get("ratios").isNullish() && !numberList(g.get("ratios"), grad.ratios, where, "ratios", 0, 255))
+            return false;
         if ((!grad.alphas.empty() && grad.alphas.size() != n) || (!grad.ratios.empty() && grad.ratios.size() != n))
             return bad(where, "gradient lists differ in length");
         if (grad.alphas.empty()) grad.alphas.assign(n, 1);
         if (grad.ratios.empty())
-            for (std::size_t i = 0; i < n; ++i) grad.ratios.push_back(255.0 * static_cast<double>(i) / static_cast<double>(n - 1));
+            for (std::size_t i = 0; i < n; ++i)
+                grad.ratios.push_back(255.0 * static_cast<double>(i) / static_cast<double>(n - 1));
         if (!number(g, "angle", grad.angle, where)) return false;
         out.gradient = grad;
         return true;
@@ -180,7 +182,8 @@ private:
             filter.shadow = std::string(key) == "shadow";
             std::optional<std::uint32_t> c;
             if (!color(f, "color", c, where) || !number(f, "alpha", filter.alpha, where, 0, 1) ||
-                !number(f, "blur", filter.blur, where, 0, 255) || !number(f, "strength", filter.strength, where, 0, 255) ||
+                !number(f, "blur", filter.blur, where, 0, 255) ||
+                !number(f, "strength", filter.strength, where, 0, 255) ||
                 !number(f, "distance", filter.distance, where) || !number(f, "angle", filter.angle, where))
                 return false;
             filter.color = c.value_or(0);
@@ -194,10 +197,12 @@ private:
     bool shapePoints(const Value& v, ArtNode& out, const std::string& where) {
         if (out.shape == ArtNode::ShapeType::Polygon) {
             if (!numberList(v.get("points"), out.points, where, "points")) return false;
-            if (out.points.size() < 6 || out.points.size() % 2) return bad(where, "a polygon needs three or more x, y pairs");
+            if (out.points.size() < 6 || out.points.size() % 2)
+                return bad(where, "a polygon needs three or more x, y pairs");
         } else if (out.shape == ArtNode::ShapeType::Star) {
             double points = 5;
-            if (!number(v, "points", points, where, 3, 64) || !number(v, "inner", out.innerRatio, where, 0.05, 1)) return false;
+            if (!number(v, "points", points, where, 3, 64) || !number(v, "inner", out.innerRatio, where, 0.05, 1))
+                return false;
             if (points != std::floor(points)) return bad(where, "\"points\" of a star is not a whole number");
             out.starPoints = static_cast<int>(points);
         }
@@ -210,10 +215,10 @@ private:
         if (!v.isObject()) return bad(where, "a part is not an object");
         if (!text(v, "name", out.name, where)) return false;
         std::string at = out.name.empty() ? where : where + "." + out.name;
-        if (!number(v, "x", out.x, at) || !number(v, "y", out.y, at) ||
-            !number(v, "scaleX", out.scaleX, at) || !number(v, "scaleY", out.scaleY, at) ||
-            !number(v, "rotation", out.rotation, at) || !number(v, "alpha", out.alpha, at, 0, 1) ||
-            !frameRange(v, out, at) || !look(v, out, at) || !gradient(v, out, at) || !filters(v, out, at)) {
+        if (!number(v, "x", out.x, at) || !number(v, "y", out.y, at) || !number(v, "scaleX", out.scaleX, at) ||
+            !number(v, "scaleY", out.scaleY, at) || !number(v, "rotation", out.rotation, at) ||
+            !number(v, "alpha", out.alpha, at, 0, 1) || !frameRange(v, out, at) || !look(v, out, at) ||
+            !gradient(v, out, at) || !filters(v, out, at)) {
             return false;
         }
         Value visible = v.get("visible");
@@ -225,13 +230,20 @@ private:
             std::string shape;
             if (!text(v, "shape", shape, at)) return false;
             out.kind = ArtNode::Kind::Shape;
-            if (shape == "rect") out.shape = ArtNode::ShapeType::Rect;
-            else if (shape == "roundRect") out.shape = ArtNode::ShapeType::RoundRect;
-            else if (shape == "circle") out.shape = ArtNode::ShapeType::Circle;
-            else if (shape == "ellipse") out.shape = ArtNode::ShapeType::Ellipse;
-            else if (shape == "polygon") out.shape = ArtNode::ShapeType::Polygon;
-            else if (shape == "star") out.shape = ArtNode::ShapeType::Star;
-            else return bad(at, "unknown shape \"" + shape + "\"");
+            if (shape == "rect")
+                out.shape = ArtNode::ShapeType::Rect;
+            else if (shape == "roundRect")
+                out.shape = ArtNode::ShapeType::RoundRect;
+            else if (shape == "circle")
+                out.shape = ArtNode::ShapeType::Circle;
+            else if (shape == "ellipse")
+                out.shape = ArtNode::ShapeType::Ellipse;
+            else if (shape == "polygon")
+                out.shape = ArtNode::ShapeType::Polygon;
+            else if (shape == "star")
+                out.shape = ArtNode::ShapeType::Star;
+            else
+                return bad(at, "unknown shape \"" + shape + "\"");
             if (!shapePoints(v, out, at)) return false;
         } else if (v.has("text")) {
             out.kind = ArtNode::Kind::Text;
@@ -256,8 +268,7 @@ private:
         return nodeList(v.get("children"), out.children, at, depth + 1);
     }
 
-    bool nodeList(const Value& list, std::vector<ArtNode>& out, const std::string& where,
-                  int depth) {
+    bool nodeList(const Value& list, std::vector<ArtNode>& out, const std::string& where, int depth) {
         if (list.isNullish()) return true;
         if (!list.isArray()) return bad(where, "\"children\" is not a list");
         for (std::size_t i = 0; i < list.length(); ++i) {
@@ -290,11 +301,16 @@ private:
         if (!v.isObject()) return bad(where, "the symbol is not an object");
         std::string kind = "Sprite";
         if (!text(v, "kind", kind, where)) return false;
-        if (kind == "Sprite") def.kind = SymbolKind::Sprite;
-        else if (kind == "MovieClip") def.kind = SymbolKind::MovieClip;
-        else if (kind == "SimpleButton") def.kind = SymbolKind::SimpleButton;
-        else if (kind == "Bitmap") def.kind = SymbolKind::Bitmap;
-        else return bad(where, "unknown kind \"" + kind + "\"");
+        if (kind == "Sprite")
+            def.kind = SymbolKind::Sprite;
+        else if (kind == "MovieClip")
+            def.kind = SymbolKind::MovieClip;
+        else if (kind == "SimpleButton")
+            def.kind = SymbolKind::SimpleButton;
+        else if (kind == "Bitmap")
+            def.kind = SymbolKind::Bitmap;
+        else
+            return bad(where, "unknown kind \"" + kind + "\"");
         double frames = 1;
         if (!number(v, "width", def.width, where, 0) || !number(v, "height", def.height, where, 0) ||
             !number(v, "frames", frames, where, 1, ArtLibraryReader::kMaxFrames)) {

@@ -17,8 +17,8 @@ display::DisplayObjectPtr ArtLoader::loadBytes(const std::vector<std::uint8_t>& 
         return std::make_shared<display::Bitmap>(pixels);
     }
     std::string readError;
-    auto library = ArtLibraryReader::read(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &readError);
+    auto library =
+        ArtLibraryReader::read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &readError);
     if (!library) {
         if (error) *error = "not a picture or an art library: " + readError;
         return nullptr;

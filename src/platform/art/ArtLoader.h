@@ -15,8 +15,8 @@ namespace platform::art {
 class ArtLoader {
 public:
     // location: the folder the file came from (its pictures are relative to it).
-    static display::DisplayObjectPtr loadBytes(const std::vector<std::uint8_t>& bytes,
-                                               const std::string& location, std::string* error = nullptr,
+    static display::DisplayObjectPtr loadBytes(const std::vector<std::uint8_t>& bytes, const std::string& location,
+                                               std::string* error = nullptr,
                                                ClassSpace& space = ClassSpace::application());
     // The URL or path up to its last "/", query cut off.
     static std::string folderOf(const std::string& url);

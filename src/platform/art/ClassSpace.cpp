@@ -26,10 +26,13 @@ std::shared_ptr<ArtClass> ClassSpace::getDefinition(const std::string& name) con
 
 std::vector<std::string> ClassSpace::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, cls] : classes_) out.push_back(name);
+    for (const auto& [name, cls] : classes_)
+        out.push_back(name);
     return out;
 }
 
-void ClassSpace::clear() { classes_.clear(); }
+void ClassSpace::clear() {
+    classes_.clear();
+}
 
 }  // namespace platform::art

@@ -13,8 +13,7 @@ class ImageDecoder {
 public:
     static bool isImage(const std::vector<std::uint8_t>& bytes);
     // Null, with a reason, for anything that is not a readable PNG or JPEG.
-    static display::BitmapDataPtr decode(const std::vector<std::uint8_t>& bytes,
-                                         std::string* error = nullptr);
+    static display::BitmapDataPtr decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
 };
 
 }  // namespace platform::art

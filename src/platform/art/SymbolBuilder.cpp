@@ -40,10 +40,11 @@ void applyTransform(DisplayObject& object, const ArtNode& n) {
         std::vector<BitmapFilterPtr> filters;
         for (const auto& f : n.filters) {
             if (f.shadow) {
-                filters.push_back(std::make_shared<DropShadowFilter>(f.distance, f.angle, f.color, f.alpha, f.blur, f.blur,
-                                                                     f.strength, 1, f.inner));
+                filters.push_back(std::make_shared<DropShadowFilter>(f.distance, f.angle, f.color, f.alpha, f.blur,
+                                                                     f.blur, f.strength, 1, f.inner));
             } else {
-                filters.push_back(std::make_shared<GlowFilter>(f.color, f.alpha, f.blur, f.blur, f.strength, 1, f.inner));
+                filters.push_back(
+                    std::make_shared<GlowFilter>(f.color, f.alpha, f.blur, f.blur, f.strength, 1, f.inner));
             }
         }
         object.setFilters(std::move(filters));
@@ -78,7 +79,8 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
             auto clip = std::make_shared<MovieClip>();
             clip->setTotalFrames(symbol.frames);
             std::vector<std::pair<const ArtNode*, DisplayObjectPtr>> parts;
-            for (const ArtNode& n : symbol.children) parts.emplace_back(&n, node(n));
+            for (const ArtNode& n : symbol.children)
+                parts.emplace_back(&n, node(n));
             for (int f = 1; f <= symbol.frames; ++f) {
                 std::vector<DisplayObjectPtr> shown;
                 for (const auto& [n, object] : parts) {
@@ -86,7 +88,8 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
                 }
                 clip->setFrameObjects(f, std::move(shown));
             }
-            for (const auto& [label, frame] : symbol.labels) clip->addFrameLabel(label, frame);
+            for (const auto& [label, frame] : symbol.labels)
+                clip->addFrameLabel(label, frame);
             if (!symbol.stops.empty()) {
                 std::weak_ptr<MovieClip> weak = clip;
                 std::vector<std::string> names = symbol.stops;
@@ -94,7 +97,8 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
                     auto self = weak.lock();
                     if (!self) return;
                     for (const auto& name : names) {
-                        if (auto child = std::dynamic_pointer_cast<MovieClip>(self->getChildByName(name))) child->stop();
+                        if (auto child = std::dynamic_pointer_cast<MovieClip>(self->getChildByName(name)))
+                            child->stop();
                     }
                 });
             }
@@ -114,7 +118,8 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
             auto pixels = symbol.bitmap.src.empty() ? nullptr : picture(symbol.bitmap.src);
             if (!pixels) {
                 int w = std::max(1, static_cast<int>(symbol.width)), h = std::max(1, static_cast<int>(symbol.height));
-                pixels = std::make_shared<BitmapData>(w, h, false, 0xFF000000u | symbol.bitmap.fill.value_or(kPlaceholderFill));
+                pixels = std::make_shared<BitmapData>(w, h, false,
+                                                      0xFF000000u | symbol.bitmap.fill.value_or(kPlaceholderFill));
             }
             return std::make_shared<Bitmap>(pixels, true);
         }
@@ -127,8 +132,8 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
     return sprite;
 }
 
-DisplayObjectPtr SymbolBuilder::state(const std::vector<ArtNode>& nodes, const std::string& name,
-                                      double width, double height) const {
+DisplayObjectPtr SymbolBuilder::state(const std::vector<ArtNode>& nodes, const std::string& name, double width,
+                                      double height) const {
     auto sprite = std::make_shared<Sprite>();
     addChildren(*sprite, nodes);
     if (nodes.empty()) addPlaceholder(*sprite, name, width, height);
@@ -184,9 +189,10 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
         Matrix m = Matrix::gradientBox(std::max(1.0, box.width), std::max(1.0, box.height),
                                        n.gradient->radial ? 0 : n.gradient->angle * pi / 180, box.x, box.y);
         std::vector<double> alphas;
-        for (double a : n.gradient->alphas) alphas.push_back(a * n.fillAlpha);
-        g.beginGradientFill(n.gradient->radial ? GradientType::Radial : GradientType::Linear, n.gradient->colors, alphas,
-                            n.gradient->ratios, m);
+        for (double a : n.gradient->alphas)
+            alphas.push_back(a * n.fillAlpha);
+        g.beginGradientFill(n.gradient->radial ? GradientType::Radial : GradientType::Linear, n.gradient->colors,
+                            alphas, n.gradient->ratios, m);
     } else {
         g.beginFill(n.fill.value_or(n.line ? 0 : kPlaceholderFill), n.fill || !n.line ? n.fillAlpha : 0);
     }
@@ -205,7 +211,8 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
             break;
         case ArtNode::ShapeType::Polygon:
             g.moveTo(n.points[0], n.points[1]);
-            for (std::size_t i = 2; i + 1 < n.points.size(); i += 2) g.lineTo(n.points[i], n.points[i + 1]);
+            for (std::size_t i = 2; i + 1 < n.points.size(); i += 2)
+                g.lineTo(n.points[i], n.points[i + 1]);
             g.lineTo(n.points[0], n.points[1]);
             break;
         case ArtNode::ShapeType::Star: {
@@ -213,8 +220,10 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
             for (int i = 0; i <= 2 * n.starPoints; ++i) {
                 double a = -pi / 2 + pi * i / n.starPoints, radius = i % 2 ? inner : r;
                 double x = r + radius * std::cos(a), y = r + radius * std::sin(a);
-                if (i == 0) g.moveTo(x, y);
-                else g.lineTo(x, y);
+                if (i == 0)
+                    g.moveTo(x, y);
+                else
+                    g.lineTo(x, y);
             }
             break;
         }
@@ -226,9 +235,12 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
 DisplayObjectPtr SymbolBuilder::text(const ArtNode& n) const {
     auto field = std::make_shared<TextField>();
     TextFormat format(n.font.empty() ? std::optional<std::string>("DejaVu Sans") : n.font, n.size, n.color, n.bold);
-    if (n.align == "center") format.align = TextFormatAlign::Center;
-    else if (n.align == "right") format.align = TextFormatAlign::Right;
-    else format.align = TextFormatAlign::Left;
+    if (n.align == "center")
+        format.align = TextFormatAlign::Center;
+    else if (n.align == "right")
+        format.align = TextFormatAlign::Right;
+    else
+        format.align = TextFormatAlign::Left;
     field->setDefaultTextFormat(format);
     field->setWidth(n.width > 0 ? n.width : 100);
     field->setHeight(n.height > 0 ? n.height : n.size * 1.5 + 4);
@@ -251,7 +263,8 @@ DisplayObjectPtr SymbolBuilder::image(const ArtNode& n) const {
 }
 
 void SymbolBuilder::addChildren(DisplayObjectContainer& parent, const std::vector<ArtNode>& nodes) const {
-    for (const ArtNode& n : nodes) parent.addChild(node(n));
+    for (const ArtNode& n : nodes)
+        parent.addChild(node(n));
 }
 
 void SymbolBuilder::addPlaceholder(DisplayObjectContainer& parent, const std::string& name, double width,

@@ -20,7 +20,9 @@ public:
     static constexpr int kMaxDepth = 24;
 
     SymbolBuilder(const ArtLibrary& library, const ClassSpace* space, int depth = 0)
-        : library_(library), space_(space), depth_(depth) {}
+        : library_(library),
+          space_(space),
+          depth_(depth) {}
 
     display::DisplayObjectPtr build(const SymbolDef& symbol) const;
 
@@ -29,12 +31,12 @@ private:
     display::DisplayObjectPtr shape(const ArtNode& node) const;
     display::DisplayObjectPtr text(const ArtNode& node) const;
     display::DisplayObjectPtr image(const ArtNode& node) const;
-    display::DisplayObjectPtr state(const std::vector<ArtNode>& nodes, const std::string& name,
-                                    double width, double height) const;
+    display::DisplayObjectPtr state(const std::vector<ArtNode>& nodes, const std::string& name, double width,
+                                    double height) const;
     void addChildren(display::DisplayObjectContainer& parent, const std::vector<ArtNode>& nodes) const;
     // A box of the given size with the name in small text: what a part that draws nothing shows.
-    static void addPlaceholder(display::DisplayObjectContainer& parent, const std::string& name,
-                               double width, double height);
+    static void addPlaceholder(display::DisplayObjectContainer& parent, const std::string& name, double width,
+                               double height);
     display::BitmapDataPtr picture(const std::string& src) const;
 
     const ArtLibrary& library_;

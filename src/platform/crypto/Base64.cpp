@@ -7,8 +7,7 @@ namespace platform::crypto {
 std::string Base64::encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
     int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()),
-                                  static_cast<int>(bytes.size()));
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<size_t>(written));
     return out;
 }
@@ -22,8 +21,8 @@ std::optional<std::vector<std::uint8_t>> Base64::decode(std::string_view text) {
     std::vector<std::uint8_t> out(text.size() / 4 * 3);
     if (text.empty()) return out;
     // EVP_DecodeBlock keeps the padding bytes as zeros, so they are counted off afterwards.
-    int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
+    int written =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (written < 0) return std::nullopt;
     size_t padding = 0;
     if (text.back() == '=') ++padding;

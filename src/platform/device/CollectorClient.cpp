@@ -56,19 +56,20 @@ void CollectorClient::flush() {
     timer_ = 0;
     const std::size_t count = std::min(queue_.size(), options_.batchSize);
     Value hits = Value::array();
-    for (std::size_t i = 0; i < count; ++i) hits.push(queue_[i]);
+    for (std::size_t i = 0; i < count; ++i)
+        hits.push(queue_[i]);
     Value body = Value::object();
     body.set("hits", hits);
     const std::string text = Json::stringify(body);
     inFlight_ = true;
     droppedAtSend_ = dropped_;
     std::weak_ptr<bool> alive = alive_;
-    http_.send(net::HttpRequest::postBody(endpoint_, std::vector<std::uint8_t>(text.begin(), text.end()),
-                                          "application/json"),
-               [this, alive, count](const net::HttpResponse& response) {
-                   if (alive.expired()) return;
-                   answered(count, response.ok());
-               });
+    http_.send(
+        net::HttpRequest::postBody(endpoint_, std::vector<std::uint8_t>(text.begin(), text.end()), "application/json"),
+        [this, alive, count](const net::HttpResponse& response) {
+            if (alive.expired()) return;
+            answered(count, response.ok());
+        });
 }
 
 void CollectorClient::answered(std::size_t count, bool ok) {

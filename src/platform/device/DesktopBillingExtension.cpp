@@ -15,7 +15,8 @@ std::string reasonOf(const Value& reply, const std::string& fallback) {
 }  // namespace
 
 DesktopBillingExtension::DesktopBillingExtension(net::HttpClient& http, std::string baseUrl)
-    : http_(http), baseUrl_(std::move(baseUrl)) {}
+    : http_(http),
+      baseUrl_(std::move(baseUrl)) {}
 
 void DesktopBillingExtension::setAccount(std::string userId, std::string signature) {
     userId_ = std::move(userId);
@@ -47,7 +48,9 @@ void DesktopBillingExtension::startBillingService(const std::string& publicKey) 
     });
 }
 
-void DesktopBillingExtension::stopBillingService() { running_ = false; }
+void DesktopBillingExtension::stopBillingService() {
+    running_ = false;
+}
 
 void DesktopBillingExtension::loadInventory() {
     post("/inventory", {}, [this](bool ok, const std::string& body, const std::string& error) {
@@ -98,7 +101,8 @@ void DesktopBillingExtension::consume(const std::string& sku) {
 
 void DesktopBillingExtension::getItemDetails(const std::vector<std::string>& skus) {
     std::string list;
-    for (const auto& sku : skus) list += (list.empty() ? "" : ",") + sku;
+    for (const auto& sku : skus)
+        list += (list.empty() ? "" : ",") + sku;
     post("/details", {{"skus", list}}, [this](bool ok, const std::string& body, const std::string& error) {
         if (!ok) {
             if (handlers_.detailsFailed) handlers_.detailsFailed("details", error);

@@ -24,7 +24,9 @@ GDBusConnection* sessionBus() {
 
 }  // namespace
 
-bool DesktopNotifier::available() { return sessionBus() != nullptr; }
+bool DesktopNotifier::available() {
+    return sessionBus() != nullptr;
+}
 
 DeviceExtension::Notifier DesktopNotifier::make(std::function<void(const std::string&)> log) {
     return [log](int id, const std::string& title, const std::string& message) {

@@ -8,12 +8,14 @@
 namespace platform::device {
 
 DeviceExtension::DeviceExtension(Details details, Notifier notifier)
-    : details_(std::move(details)), notifier_(std::move(notifier)) {}
+    : details_(std::move(details)),
+      notifier_(std::move(notifier)) {}
 
 DeviceExtension::~DeviceExtension() {
     *alive_ = false;
     if (auto* host = host::Host::current()) {
-        for (const auto& [id, timer] : pending_) host->cancel(timer);
+        for (const auto& [id, timer] : pending_)
+            host->cancel(timer);
     }
 }
 
@@ -30,8 +32,8 @@ void DeviceExtension::cancelLocalNotification(int id) {
 }
 
 void DeviceExtension::scheduleLocalNotification(int id, double delaySeconds, const std::string& title,
-                                                const std::string& message, const std::string&, const Value& extra,
-                                                int, const std::string&) {
+                                                const std::string& message, const std::string&, const Value& extra, int,
+                                                const std::string&) {
     cancelLocalNotification(id);
     auto* host = host::Host::current();
     if (!host) return;
@@ -53,7 +55,8 @@ void DeviceExtension::scheduleLocalNotification(int id, double delaySeconds, con
 
 std::vector<int> DeviceExtension::pendingNotifications() const {
     std::vector<int> ids;
-    for (const auto& [id, timer] : pending_) ids.push_back(id);
+    for (const auto& [id, timer] : pending_)
+        ids.push_back(id);
     return ids;
 }
 

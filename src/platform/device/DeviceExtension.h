@@ -18,8 +18,8 @@ namespace platform::device {
 // the program runs and goes to the notifier (the desktop's notification service, or the log).
 class DeviceExtension : public events::EventDispatcher {
 public:
-    static constexpr const char* NETWORK_CHANGE = "networkChange";                  // {reachable, type}
-    static constexpr const char* NOTIFICATION_RECEIVED = "localNotification";       // {id, title, message, data}
+    static constexpr const char* NETWORK_CHANGE = "networkChange";             // {reachable, type}
+    static constexpr const char* NOTIFICATION_RECEIVED = "localNotification";  // {id, title, message, data}
     static constexpr const char* RESUMED_FROM_NOTIFICATION = "resumedFromLocalNotification";
     static constexpr const char* APP_MAXIMIZED = "appMaximized";
     static constexpr const char* APP_MINIMIZED = "appMinimized";

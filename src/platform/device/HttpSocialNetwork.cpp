@@ -12,7 +12,9 @@ namespace platform::device {
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 std::vector<std::string> split(const std::string& list) {
     std::vector<std::string> out;
@@ -40,10 +42,13 @@ net::HttpFields fieldsOf(const Value& params) {
 }  // namespace
 
 HttpSocialNetwork::HttpSocialNetwork(net::HttpClient& http, std::string baseUrl, Options options)
-    : http_(http), baseUrl_(std::move(baseUrl)), options_(std::move(options)) {}
+    : http_(http),
+      baseUrl_(std::move(baseUrl)),
+      options_(std::move(options)) {}
 
 HttpSocialNetwork::~HttpSocialNetwork() {
-    for (const auto id : running_) http_.cancel(id);
+    for (const auto id : running_)
+        http_.cancel(id);
 }
 
 bool HttpSocialNetwork::openInBrowser(const std::string& url) {
@@ -84,9 +89,10 @@ void HttpSocialNetwork::call(net::HttpRequest request, Done done) {
         self->running_.erase(*id);
         Value reply = Json::parseOr(response.text(), Value(nullptr));
         if (!response.ok()) {
-            std::string why = reply.get("error").get("message").isString() ? reply.get("error").get("message").toString()
-                              : reply.get("error").isString()               ? reply.get("error").toString()
-                                                                            : response.error;
+            std::string why = reply.get("error").get("message").isString()
+                                  ? reply.get("error").get("message").toString()
+                              : reply.get("error").isString() ? reply.get("error").toString()
+                                                              : response.error;
             done(false, reply, why);
             return;
         }
@@ -102,7 +108,8 @@ net::HttpFields HttpSocialNetwork::withToken(net::HttpFields fields) const {
 }
 
 void HttpSocialNetwork::addPermissions(const std::string& list) {
-    for (const auto& p : split(list)) granted_.insert(p);
+    for (const auto& p : split(list))
+        granted_.insert(p);
 }
 
 void HttpSocialNetwork::authenticate(const std::string& readPermissions) {
@@ -110,32 +117,33 @@ void HttpSocialNetwork::authenticate(const std::string& readPermissions) {
     signingIn_ = true;
     pendingPermissions_ = readPermissions;
     net::HttpFields form{{"client_id", "bingo"}, {"scope", readPermissions}};
-    call(net::HttpRequest::postForm(baseUrl_ + "/oauth/start", form), [this](bool ok, const Value& reply, const std::string&) {
-        const std::string code = text(reply.get("code"));
-        if (!ok || code.empty()) {
-            signInEnded(SessionEvent::LoginFailed);
-            return;
-        }
-        auto host = host::Host::current();
-        const std::int64_t deadline = (host ? host->now() : 0) + options_.signInTimeoutMs;
-        if (options_.account) {
-            net::HttpFields approval{{"code", code}, {"account", *options_.account}};
-            call(net::HttpRequest::postForm(baseUrl_ + "/oauth/approve", approval),
-                 [this, code, deadline](bool approved, const Value&, const std::string&) {
-                     if (!approved) {
-                         signInEnded(SessionEvent::LoginFailed);
-                         return;
-                     }
-                     askForToken(code, deadline);
-                 });
-            return;
-        }
-        if (!options_.openBrowser || !openInBrowser(text(reply.get("page")))) {
-            signInEnded(SessionEvent::LoginCancelled);
-            return;
-        }
-        askForToken(code, deadline);
-    });
+    call(net::HttpRequest::postForm(baseUrl_ + "/oauth/start", form),
+         [this](bool ok, const Value& reply, const std::string&) {
+             const std::string code = text(reply.get("code"));
+             if (!ok || code.empty()) {
+                 signInEnded(SessionEvent::LoginFailed);
+                 return;
+             }
+             auto host = host::Host::current();
+             const std::int64_t deadline = (host ? host->now() : 0) + options_.signInTimeoutMs;
+             if (options_.account) {
+                 net::HttpFields approval{{"code", code}, {"account", *options_.account}};
+                 call(net::HttpRequest::postForm(baseUrl_ + "/oauth/approve", approval),
+                      [this, code, deadline](bool approved, const Value&, const std::string&) {
+                          if (!approved) {
+                              signInEnded(SessionEvent::LoginFailed);
+                              return;
+                          }
+                          askForToken(code, deadline);
+                      });
+                 return;
+             }
+             if (!options_.openBrowser || !openInBrowser(text(reply.get("page")))) {
+                 signInEnded(SessionEvent::LoginCancelled);
+                 return;
+             }
+             askForToken(code, deadline);
+         });
 }
 
 void HttpSocialNetwork::askForToken(const std::string& code, std::int64_t deadline) {
@@ -198,7 +206,8 @@ void HttpSocialNetwork::graphRequest(const std::string& path, const std::string&
         return;
     }
     std::string relative = path;
-    while (!relative.empty() && relative.front() == '/') relative.erase(0, 1);
+    while (!relative.empty() && relative.front() == '/')
+        relative.erase(0, 1);
     const std::string url = baseUrl_ + "/graph/" + relative;
     auto request = method == "POST" ? net::HttpRequest::postForm(url, withToken(fieldsOf(params)))
                                     : net::HttpRequest::get(url, withToken(fieldsOf(params)));
@@ -239,7 +248,8 @@ void HttpSocialNetwork::gameRequestDialog(const std::string& title, const std::s
              result.error = error;
              if (ok) {
                  result.json = Json::stringify(reply);
-                 for (const auto& id : reply.get("to").elements()) result.to.push_back(text(id));
+                 for (const auto& id : reply.get("to").elements())
+                     result.to.push_back(text(id));
              }
              answer(result);
          });

@@ -16,8 +16,7 @@ namespace platform::device {
 // network's page in the system browser and asks for the token until the person has answered.
 // The dialogs complete at once: a game request goes to the preset recipients, or to every friend
 // the filter allows; a share becomes a feed post. Every wait has a time-out.
-class HttpSocialNetwork : public SocialNetworkExtension,
-                          public std::enable_shared_from_this<HttpSocialNetwork> {
+class HttpSocialNetwork : public SocialNetworkExtension, public std::enable_shared_from_this<HttpSocialNetwork> {
 public:
     struct Options {
         // Signs in as this account (made on first use) without asking anybody.

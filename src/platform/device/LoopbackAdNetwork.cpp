@@ -26,12 +26,15 @@ Value answerOf(const net::HttpResponse& response) {
     return Json::parseOr(response.text(), Value::object());
 }
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 }  // namespace
 
 LoopbackAdNetwork::LoopbackAdNetwork(net::HttpClient& http, std::string networkUrl)
-    : http_(http), networkUrl_(std::move(networkUrl)) {}
+    : http_(http),
+      networkUrl_(std::move(networkUrl)) {}
 
 LoopbackAdNetwork::~LoopbackAdNetwork() {
     if (ticker_) ticker_->kill();
@@ -78,9 +81,13 @@ void LoopbackAdNetwork::setAutoCacheAds(bool on) {
     if (on && interstitials_.empty()) cache(kInterstitial, DEFAULT_LOCATION);
 }
 
-bool LoopbackAdNetwork::hasRewardedVideo(const std::string& location) const { return rewarded_.count(location) > 0; }
+bool LoopbackAdNetwork::hasRewardedVideo(const std::string& location) const {
+    return rewarded_.count(location) > 0;
+}
 
-void LoopbackAdNetwork::cacheRewardedVideo(const std::string& location) { cache(kRewarded, location); }
+void LoopbackAdNetwork::cacheRewardedVideo(const std::string& location) {
+    cache(kRewarded, location);
+}
 
 void LoopbackAdNetwork::cache(const std::string& kind, const std::string& location) {
     std::weak_ptr<int> alive = alive_;
@@ -157,16 +164,17 @@ void LoopbackAdNetwork::show(const std::string& kind, const std::string& locatio
     const bool rewarded = kind == kRewarded;
     net::HttpFields form{{"ad_id", ad.id}};
     if (rewarded) form.emplace_back("custom_id", customId_);
-    http_.send(post("show", std::move(form)), [this, alive, kind, location, ad, rewarded](const net::HttpResponse& response) {
-        if (alive.expired()) return;
-        const Value answer = answerOf(response);
-        if (!response.ok() || panel_) {
-            notify(rewarded ? Notice::RewardedVideoFailedToLoad : Notice::InterstitialFailedToLoad, location,
-                   response.ok() ? "an advert is showing" : text(answer.get("error")));
-            return;
-        }
-        open(kind, location, ad, text(answer.get("impression")), std::max(1, answer.get("seconds").toInt()));
-    });
+    http_.send(post("show", std::move(form)),
+               [this, alive, kind, location, ad, rewarded](const net::HttpResponse& response) {
+                   if (alive.expired()) return;
+                   const Value answer = answerOf(response);
+                   if (!response.ok() || panel_) {
+                       notify(rewarded ? Notice::RewardedVideoFailedToLoad : Notice::InterstitialFailedToLoad, location,
+                              response.ok() ? "an advert is showing" : text(answer.get("error")));
+                       return;
+                   }
+                   open(kind, location, ad, text(answer.get("impression")), std::max(1, answer.get("seconds").toInt()));
+               });
 }
 
 void LoopbackAdNetwork::open(const std::string& kind, const std::string& location, const Ad& ad,
@@ -241,22 +249,23 @@ void LoopbackAdNetwork::finish(bool watched) {
 
 void LoopbackAdNetwork::reportCompleted(int attempt) {
     std::weak_ptr<int> alive = alive_;
-    http_.send(post("complete", {{"impression", impression_}}), [this, alive, attempt](const net::HttpResponse& response) {
-        if (alive.expired() || !panel_) return;
-        // The network's clock may be a little behind the countdown: ask again shortly.
-        if (response.status == 409 && attempt < 5) {
-            ticker_ = tween::TweenEngine::shared().delayedCall(0.5, [this, alive, attempt] {
-                if (!alive.expired()) reportCompleted(attempt + 1);
-            });
-            return;
-        }
-        const Value answer = answerOf(response);
-        const std::string location = panelLocation_;
-        closePanel();
-        if (response.ok() && answer.get("completed").toBool())
-            notify(Notice::RewardedVideoCompleted, location, "", answer.get("amount").toInt());
-        notify(Notice::RewardedVideoClosed, location);
-    });
+    http_.send(post("complete", {{"impression", impression_}}),
+               [this, alive, attempt](const net::HttpResponse& response) {
+                   if (alive.expired() || !panel_) return;
+                   // The network's clock may be a little behind the countdown: ask again shortly.
+                   if (response.status == 409 && attempt < 5) {
+                       ticker_ = tween::TweenEngine::shared().delayedCall(0.5, [this, alive, attempt] {
+                           if (!alive.expired()) reportCompleted(attempt + 1);
+                       });
+                       return;
+                   }
+                   const Value answer = answerOf(response);
+                   const std::string location = panelLocation_;
+                   closePanel();
+                   if (response.ok() && answer.get("completed").toBool())
+                       notify(Notice::RewardedVideoCompleted, location, "", answer.get("amount").toInt());
+                   notify(Notice::RewardedVideoClosed, location);
+               });
 }
 
 void LoopbackAdNetwork::closePanel() {

@@ -12,7 +12,7 @@
 namespace platform::display {
 class DisplayObject;
 class Sprite;
-}
+}  // namespace platform::display
 
 namespace platform::device {
 

@@ -8,11 +8,14 @@ SocialNetworkExtension::ListenerId SocialNetworkExtension::addSessionListener(Se
     return id;
 }
 
-void SocialNetworkExtension::removeSessionListener(ListenerId id) { listeners_.erase(id); }
+void SocialNetworkExtension::removeSessionListener(ListenerId id) {
+    listeners_.erase(id);
+}
 
 void SocialNetworkExtension::notify(SessionEvent event) {
     std::vector<ListenerId> ids;
-    for (const auto& [id, listener] : listeners_) ids.push_back(id);
+    for (const auto& [id, listener] : listeners_)
+        ids.push_back(id);
     for (const auto id : ids) {
         auto it = listeners_.find(id);
         if (it == listeners_.end()) continue;

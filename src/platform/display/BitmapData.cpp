@@ -11,8 +11,7 @@
 
 namespace platform::display {
 
-BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
-    : transparent_(transparent) {
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor) : transparent_(transparent) {
     if (width < 1 || height < 1 || width > MAX_SIZE || height > MAX_SIZE) {
         std::cerr << "[BitmapData] - invalid size " << width << " x " << height << "\n";
         return;
@@ -52,8 +51,8 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     if (!surface_) return;
     if (!transparent_) argb |= 0xFF000000;
-    Rectangle area = Rectangle(std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height))
-                         .intersection(rect());
+    Rectangle area =
+        Rectangle(std::round(r.x), std::round(r.y), std::round(r.width), std::round(r.height)).intersection(rect());
     if (area.isEmpty()) return;
     std::uint32_t px = Pixels::premultiply(argb);
     cairo_surface_flush(surface_);
@@ -150,7 +149,8 @@ void BitmapData::forceOpaque() {
     int stride = cairo_image_surface_get_stride(surface_);
     for (int y = 0; y < height_; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < width_; ++x) row[x] |= 0xFF000000;
+        for (int x = 0; x < width_; ++x)
+            row[x] |= 0xFF000000;
     }
 }
 

@@ -23,12 +23,14 @@ struct Divider {
 void boxLine(std::uint32_t* line, int n, int step, int radius, std::vector<std::uint32_t>& tmp) {
     if (radius <= 0 || n <= 1) return;
     tmp.resize(n);
-    for (int i = 0; i < n; ++i) tmp[i] = line[i * step];
+    for (int i = 0; i < n; ++i)
+        tmp[i] = line[i * step];
     const Divider div(2 * radius + 1);
     std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
     auto add = [&](std::uint32_t p) { s0 += p & 0xFF, s1 += (p >> 8) & 0xFF, s2 += (p >> 16) & 0xFF, s3 += p >> 24; };
     auto sub = [&](std::uint32_t p) { s0 -= p & 0xFF, s1 -= (p >> 8) & 0xFF, s2 -= (p >> 16) & 0xFF, s3 -= p >> 24; };
-    for (int i = 0; i <= radius && i < n; ++i) add(tmp[i]);
+    for (int i = 0; i <= radius && i < n; ++i)
+        add(tmp[i]);
     for (int i = 0; i < n; ++i) {
         line[i * step] = div(s0) | (div(s1) << 8) | (div(s2) << 16) | (div(s3) << 24);
         int leave = i - radius, enter = i + radius + 1;
@@ -41,10 +43,12 @@ void boxLine(std::uint32_t* line, int n, int step, int radius, std::vector<std::
 void boxLine(std::uint8_t* line, int n, int step, int radius, std::vector<std::uint8_t>& tmp) {
     if (radius <= 0 || n <= 1) return;
     tmp.resize(n);
-    for (int i = 0; i < n; ++i) tmp[i] = line[i * step];
+    for (int i = 0; i < n; ++i)
+        tmp[i] = line[i * step];
     const Divider div(2 * radius + 1);
     std::uint32_t sum = 0;
-    for (int i = 0; i <= radius && i < n; ++i) sum += tmp[i];
+    for (int i = 0; i <= radius && i < n; ++i)
+        sum += tmp[i];
     for (int i = 0; i < n; ++i) {
         line[i * step] = static_cast<std::uint8_t>(div(sum));
         int leave = i - radius, enter = i + radius + 1;
@@ -68,9 +72,11 @@ void BitmapFilter::blur(PixelBuffer& px, double blurX, double blurY, int passes)
     std::vector<std::uint32_t> tmp;
     for (int pass = 0; pass < std::clamp(passes, 1, 15); ++pass) {
         if (rx > 0)
-            for (int y = 0; y < px.height; ++y) boxLine(&px.at(0, y), px.width, 1, rx, tmp);
+            for (int y = 0; y < px.height; ++y)
+                boxLine(&px.at(0, y), px.width, 1, rx, tmp);
         if (ry > 0)
-            for (int x = 0; x < px.width; ++x) boxLine(&px.at(x, 0), px.height, px.stride, ry, tmp);
+            for (int x = 0; x < px.width; ++x)
+                boxLine(&px.at(x, 0), px.height, px.stride, ry, tmp);
     }
 }
 
@@ -93,9 +99,11 @@ void BitmapFilter::shadow(PixelBuffer& px, std::uint32_t color, double alpha, do
     std::vector<std::uint8_t> tmp;
     for (int pass = 0; pass < std::clamp(quality, 1, 15); ++pass) {
         if (rx > 0)
-            for (int y = 0; y < h; ++y) boxLine(&mask[size_t(y) * w], w, 1, rx, tmp);
+            for (int y = 0; y < h; ++y)
+                boxLine(&mask[size_t(y) * w], w, 1, rx, tmp);
         if (ry > 0)
-            for (int x = 0; x < w; ++x) boxLine(&mask[x], h, w, ry, tmp);
+            for (int x = 0; x < w; ++x)
+                boxLine(&mask[x], h, w, ry, tmp);
     }
     const float r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
     // The shadow's alpha for each coverage value.

@@ -7,7 +7,9 @@ namespace platform::display {
 class BlurFilter : public BitmapFilter {
 public:
     explicit BlurFilter(double blurX = 4, double blurY = 4, int quality = 1)
-        : blurX(blurX), blurY(blurY), quality(quality) {}
+        : blurX(blurX),
+          blurY(blurY),
+          quality(quality) {}
 
     BitmapFilterPtr clone() const override { return std::make_shared<BlurFilter>(*this); }
     int padding() const override;

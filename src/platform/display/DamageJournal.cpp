@@ -18,7 +18,8 @@ void DamageJournal::addRect(const Rectangle& r, std::uint64_t owner) {
     if (rects_.size() >= kMaxRects) {
         // One area covering them all repaints at least what each one would.
         Rectangle all = r;
-        for (const Rectangle& each : rects_) all = all.unite(each);
+        for (const Rectangle& each : rects_)
+            all = all.unite(each);
         rects_.assign(1, all);
         owners_.assign(1, 0);
         return;

@@ -26,14 +26,17 @@ Rectangle wholePixels(const Rectangle& r) {
 
 int filterReach(const std::vector<BitmapFilterPtr>& filters) {
     int pad = 0;
-    for (const auto& f : filters) pad += f->padding();
+    for (const auto& f : filters)
+        pad += f->padding();
     return pad;
 }
 
 }  // namespace
 
 DisplayObject::DisplayObject()
-    : serial_(LiveObjects::add(this)), contentVersion_(nextVersion()), treeVersion_(contentVersion_) {}
+    : serial_(LiveObjects::add(this)),
+      contentVersion_(nextVersion()),
+      treeVersion_(contentVersion_) {}
 
 DisplayObject::~DisplayObject() {
     LiveObjects::remove(serial_);
@@ -129,7 +132,8 @@ Stage* DisplayObject::stage() const {
 
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* top = this;
-    while (top->parent_) top = top->parent_;
+    while (top->parent_)
+        top = top->parent_;
     return top;
 }
 

@@ -8,7 +8,8 @@
 namespace platform::display {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (const auto& child : children_) child->setParent(nullptr);
+    for (const auto& child : children_)
+        child->setParent(nullptr);
 }
 
 namespace {
@@ -16,7 +17,8 @@ namespace {
 void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
     out.push_back(root);
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(root.get()))
-        for (const auto& c : container->children()) collectSubtree(c, out);
+        for (const auto& c : container->children())
+            collectSubtree(c, out);
 }
 
 // ADDED_TO_STAGE / REMOVED_FROM_STAGE to the object and every descendant, parents first; nodes

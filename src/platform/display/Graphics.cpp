@@ -68,8 +68,11 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
         endFill();
         return;
     }
-    Gradient g{type, {colors.begin(), colors.begin() + n}, {alphas.begin(), alphas.begin() + n},
-               {ratios.begin(), ratios.begin() + n}, matrix};
+    Gradient g{type,
+               {colors.begin(), colors.begin() + n},
+               {alphas.begin(), alphas.begin() + n},
+               {ratios.begin(), ratios.begin() + n},
+               matrix};
     startFill(std::move(g));
 }
 
@@ -178,10 +181,18 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 void Graphics::tracePath(cairo_t* cr, const std::vector<Segment>& path) {
     for (const Segment& s : path) {
         switch (s.op) {
-            case Op::Move: cairo_move_to(cr, s.p[0], s.p[1]); break;
-            case Op::LineTo: cairo_line_to(cr, s.p[0], s.p[1]); break;
-            case Op::Cubic: cairo_curve_to(cr, s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]); break;
-            case Op::Close: cairo_close_path(cr); break;
+            case Op::Move:
+                cairo_move_to(cr, s.p[0], s.p[1]);
+                break;
+            case Op::LineTo:
+                cairo_line_to(cr, s.p[0], s.p[1]);
+                break;
+            case Op::Cubic:
+                cairo_curve_to(cr, s.p[0], s.p[1], s.p[2], s.p[3], s.p[4], s.p[5]);
+                break;
+            case Op::Close:
+                cairo_close_path(cr);
+                break;
         }
     }
 }
@@ -211,7 +222,8 @@ Rectangle Graphics::bounds() const {
     };
     for (const Group& g : groups_) {
         if (g.fill) take(g.path, 0, true);
-        for (const Stroke& s : g.strokes) take(s.path, s.line.thickness / 2, true);
+        for (const Stroke& s : g.strokes)
+            take(s.path, s.line.thickness / 2, true);
     }
     if (any) r = {l, t, rr - l, bb - t};
     bounds_ = r;
@@ -278,8 +290,8 @@ void Graphics::setFillSource(cairo_t* cr, const Fill& fill) {
         for (size_t i = 0; i < g->colors.size(); ++i) {
             std::uint32_t c = g->colors[i];
             cairo_pattern_add_color_stop_rgba(pattern, std::clamp(g->ratios[i], 0.0, 255.0) / 255.0,
-                                              ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                                              (c & 0xFF) / 255.0, std::clamp(g->alphas[i], 0.0, 1.0));
+                                              ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,
+                                              std::clamp(g->alphas[i], 0.0, 1.0));
         }
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
         inverse = g->matrix.inverted();
@@ -342,14 +354,16 @@ std::size_t Graphics::lookHash() const {
     auto path = [&](const std::vector<Segment>& segments) {
         for (const Segment& s : segments) {
             mix(static_cast<double>(s.op));
-            for (double p : s.p) mix(p);
+            for (double p : s.p)
+                mix(p);
         }
     };
     for (const Group& g : groups_) {
         if (g.fill)
             if (const auto* solid = std::get_if<Solid>(&*g.fill)) mix(solid->color), mix(solid->alpha);
         path(g.path);
-        for (const Stroke& s : g.strokes) mix(s.line.thickness), mix(s.line.color), path(s.path);
+        for (const Stroke& s : g.strokes)
+            mix(s.line.thickness), mix(s.line.color), path(s.path);
     }
     hash_ = h;
     return h;

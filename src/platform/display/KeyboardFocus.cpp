@@ -21,7 +21,9 @@ std::vector<std::weak_ptr<TextField>>& inputs() {
     return fields;
 }
 
-bool continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continues(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t characters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !continues(c); }));
@@ -34,7 +36,9 @@ std::shared_ptr<TextField> focusedInput() {
 
 }  // namespace
 
-DisplayObject* KeyboardFocus::current() { return focus().lock().get(); }
+DisplayObject* KeyboardFocus::current() {
+    return focus().lock().get();
+}
 
 void KeyboardFocus::set(const std::shared_ptr<DisplayObject>& object) {
     auto old = focus().lock();
@@ -52,12 +56,14 @@ void KeyboardFocus::pressed(DisplayObject* target) {
 void KeyboardFocus::typeText(const std::string& text) {
     auto field = focusedInput();
     if (!field) return;
-    const std::size_t room = field->maxChars() > 0 ? static_cast<std::size_t>(field->maxChars()) : text.size() + characters(field->text());
+    const std::size_t room =
+        field->maxChars() > 0 ? static_cast<std::size_t>(field->maxChars()) : text.size() + characters(field->text());
     std::size_t have = characters(field->text());
     std::string added;
     for (std::size_t i = 0; i < text.size() && have < room; ++have) {
         std::size_t end = i + 1;
-        while (end < text.size() && continues(text[end])) ++end;
+        while (end < text.size() && continues(text[end]))
+            ++end;
         added.append(text, i, end - i);
         i = end;
     }
@@ -73,7 +79,8 @@ void KeyboardFocus::keyDown(int keyCode) {
     if (field && keyCode == KeyboardEvent::BACKSPACE && !field->text().empty()) {
         std::string text = field->text();
         std::size_t cut = text.size() - 1;
-        while (cut > 0 && continues(text[cut])) --cut;
+        while (cut > 0 && continues(text[cut]))
+            --cut;
         field->setText(text.substr(0, cut));
         field->dispatchEvent(std::make_shared<events::Event>(FocusEvent::CHANGE));
     }
@@ -91,7 +98,8 @@ void KeyboardFocus::makeInput(const std::shared_ptr<TextField>& field, bool inpu
 bool KeyboardFocus::isInput(const TextField* field) {
     if (!field) return false;
     const auto& fields = inputs();
-    return std::any_of(fields.begin(), fields.end(), [field](const std::weak_ptr<TextField>& f) { return f.lock().get() == field; });
+    return std::any_of(fields.begin(), fields.end(),
+                       [field](const std::weak_ptr<TextField>& f) { return f.lock().get() == field; });
 }
 
 }  // namespace platform::display

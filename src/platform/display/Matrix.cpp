@@ -6,8 +6,8 @@
 namespace platform::display {
 
 Matrix Matrix::concat(const Matrix& n) const {
-    return {a * n.a + b * n.c,          a * n.b + b * n.d,          c * n.a + d * n.c,
-            c * n.b + d * n.d,          tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
+    return {a * n.a + b * n.c, a * n.b + b * n.d,          c * n.a + d * n.c,
+            c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
 }
 
 Matrix Matrix::inverted() const {
@@ -18,8 +18,8 @@ Matrix Matrix::inverted() const {
 }
 
 Rectangle Matrix::transformRect(const Rectangle& r) const {
-    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                  transformPoint({r.right(), r.bottom()}), transformPoint({r.x, r.bottom()})};
+    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.right(), r.bottom()}),
+                  transformPoint({r.x, r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
     for (const Point& q : p) {
         l = std::min(l, q.x);

@@ -11,7 +11,12 @@ struct Matrix {
 
     Matrix() = default;
     Matrix(double ma, double mb, double mc, double md, double mtx, double mty)
-        : a(ma), b(mb), c(mc), d(md), tx(mtx), ty(mty) {}
+        : a(ma),
+          b(mb),
+          c(mc),
+          d(md),
+          tx(mtx),
+          ty(mty) {}
 
     // This transform followed by `then`.
     Matrix concat(const Matrix& then) const;

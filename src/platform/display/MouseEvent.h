@@ -19,8 +19,13 @@ public:
 
     MouseEvent(std::string type, bool bubbles = true, double localX = 0, double localY = 0, double stageX = 0,
                double stageY = 0, bool buttonDown = false, DisplayObject* relatedObject = nullptr)
-        : Event(std::move(type), bubbles), localX(localX), localY(localY), stageX(stageX), stageY(stageY),
-          buttonDown(buttonDown), relatedObject(relatedObject) {}
+        : Event(std::move(type), bubbles),
+          localX(localX),
+          localY(localY),
+          stageX(stageX),
+          stageY(stageY),
+          buttonDown(buttonDown),
+          relatedObject(relatedObject) {}
 
     double localX, localY, stageX, stageY;
     bool buttonDown;

@@ -21,7 +21,8 @@ void MovieClip::setFrameObjects(int frame, std::vector<DisplayObjectPtr> objects
 void MovieClip::addFrameLabel(const std::string& name, int frame) {
     if (frame < 1 || name.empty()) return;
     labels_.push_back({name, frame});
-    std::stable_sort(labels_.begin(), labels_.end(), [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    std::stable_sort(labels_.begin(), labels_.end(),
+                     [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
 }
 
 void MovieClip::addFrameScript(int frameIndex, std::function<void()> script) {

@@ -5,7 +5,10 @@
 namespace platform::display {
 
 SimpleButton::SimpleButton(DisplayObjectPtr up, DisplayObjectPtr over, DisplayObjectPtr down, DisplayObjectPtr hit)
-    : up_(std::move(up)), over_(std::move(over)), down_(std::move(down)), hit_(std::move(hit)) {
+    : up_(std::move(up)),
+      over_(std::move(over)),
+      down_(std::move(down)),
+      hit_(std::move(hit)) {
     own(up_);
     own(over_);
     own(down_);

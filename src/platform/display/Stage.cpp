@@ -30,7 +30,8 @@ Hit pick(DisplayObject& object, const Point& local) {
         if (!m->hitTestLocal(m->globalToLocal(object.localToGlobal(local)))) return {};
     }
     DisplayObject* self = takesMouse(object) ? &object : nullptr;
-    if (auto* button = dynamic_cast<SimpleButton*>(&object)) return button->hitsPointer(local) ? Hit{true, self} : Hit{};
+    if (auto* button = dynamic_cast<SimpleButton*>(&object))
+        return button->hitsPointer(local) ? Hit{true, self} : Hit{};
     if (auto* sprite = dynamic_cast<Sprite*>(&object); sprite && sprite->hitArea()) {
         const auto& area = sprite->hitArea();
         bool hit = area->hitTestLocal(area->globalToLocal(object.localToGlobal(local)));
@@ -82,7 +83,8 @@ void Stage::broadcast(const char* type) {
     for (const auto& [serial, object] : LiveObjects::all())
         if (object->hasEventListener(type))
             if (auto alive = object->weak_from_this().lock()) targets.push_back(std::move(alive));
-    for (const auto& t : targets) t->dispatchEvent(std::make_shared<events::Event>(type));
+    for (const auto& t : targets)
+        t->dispatchEvent(std::make_shared<events::Event>(type));
 }
 
 void Stage::tickFrame() {
@@ -90,11 +92,13 @@ void Stage::tickFrame() {
     all.reserve(LiveObjects::all().size());
     for (const auto& [serial, object] : LiveObjects::all())
         if (auto alive = object->weak_from_this().lock()) all.push_back(std::move(alive));
-    for (const auto& o : all) o->advanceFrame();
+    for (const auto& o : all)
+        o->advanceFrame();
     for (const auto& o : all)
         if (o->hasEventListener(DisplayEvent::ENTER_FRAME))
             o->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ENTER_FRAME));
-    for (const auto& o : all) o->runFrameScripts();
+    for (const auto& o : all)
+        o->runFrameScripts();
 }
 
 void Stage::setActive(bool active) {
@@ -119,21 +123,29 @@ void Stage::updateOver(DisplayObject* target) {
     auto old = overTarget_.lock();
     if (old.get() == target) return;
     std::vector<DisplayObject*> oldChain, newChain;
-    for (DisplayObject* o = old.get(); o; o = o->parent()) oldChain.push_back(o);
-    for (DisplayObject* o = target; o; o = o->parent()) newChain.push_back(o);
-    auto in = [](const std::vector<DisplayObject*>& v, DisplayObject* o) { return std::find(v.begin(), v.end(), o) != v.end(); };
+    for (DisplayObject* o = old.get(); o; o = o->parent())
+        oldChain.push_back(o);
+    for (DisplayObject* o = target; o; o = o->parent())
+        newChain.push_back(o);
+    auto in = [](const std::vector<DisplayObject*>& v, DisplayObject* o) {
+        return std::find(v.begin(), v.end(), o) != v.end();
+    };
     auto keepNew = target->weak_from_this().lock();
     if (old && old->stage() == this) {
-        old->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_OUT, true, 0, 0, mouseX_, mouseY_, buttonDown_, target));
+        old->dispatchEvent(
+            std::make_shared<MouseEvent>(MouseEvent::MOUSE_OUT, true, 0, 0, mouseX_, mouseY_, buttonDown_, target));
         for (DisplayObject* o : oldChain)
             if (!in(newChain, o))
-                o->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::ROLL_OUT, false, 0, 0, mouseX_, mouseY_, buttonDown_, target));
+                o->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::ROLL_OUT, false, 0, 0, mouseX_, mouseY_,
+                                                              buttonDown_, target));
     }
     overTarget_ = keepNew;
-    target->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::MOUSE_OVER, true, 0, 0, mouseX_, mouseY_, buttonDown_, old.get()));
+    target->dispatchEvent(
+        std::make_shared<MouseEvent>(MouseEvent::MOUSE_OVER, true, 0, 0, mouseX_, mouseY_, buttonDown_, old.get()));
     for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
         if (!in(oldChain, *it))
-            (*it)->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::ROLL_OVER, false, 0, 0, mouseX_, mouseY_, buttonDown_, old.get()));
+            (*it)->dispatchEvent(std::make_shared<MouseEvent>(MouseEvent::ROLL_OVER, false, 0, 0, mouseX_, mouseY_,
+                                                              buttonDown_, old.get()));
 }
 
 void Stage::handleMouseDown(double x, double y) {

@@ -47,16 +47,20 @@ std::vector<std::pair<std::string, std::string>> attributesOf(const std::string&
         size_t eq = tag.find('=', i);
         if (eq == std::string::npos) break;
         size_t keyEnd = eq;
-        while (keyEnd > i && std::isspace(static_cast<unsigned char>(tag[keyEnd - 1]))) --keyEnd;
+        while (keyEnd > i && std::isspace(static_cast<unsigned char>(tag[keyEnd - 1])))
+            --keyEnd;
         size_t keyStart = keyEnd;
-        while (keyStart > i && std::isalnum(static_cast<unsigned char>(tag[keyStart - 1]))) --keyStart;
+        while (keyStart > i && std::isalnum(static_cast<unsigned char>(tag[keyStart - 1])))
+            --keyStart;
         size_t q = eq + 1;
-        while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q]))) ++q;
+        while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q])))
+            ++q;
         if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) break;
         size_t close = tag.find(tag[q], q + 1);
         if (close == std::string::npos) break;
         std::string key = tag.substr(keyStart, keyEnd - keyStart);
-        for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : key)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         out.emplace_back(key, tag.substr(q + 1, close - q - 1));
         i = close + 1;
     }
@@ -67,9 +71,12 @@ std::string stripTags(const std::string& html) {
     std::string out;
     bool inTag = false;
     for (char c : html) {
-        if (c == '<') inTag = true;
-        else if (c == '>') inTag = false;
-        else if (!inTag) out += c;
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            out += c;
     }
     return out;
 }
@@ -124,8 +131,10 @@ std::string htmlToMarkup(const std::string& html) {
             closers.push_back("</span>");
         }
     }
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    for (auto it = closers.rbegin(); it != closers.rend(); ++it) out += *it;
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    for (auto it = closers.rbegin(); it != closers.rend(); ++it)
+        out += *it;
     return out;
 }
 
@@ -260,7 +269,8 @@ void TextField::applyLayout() {
     pango_font_description_free(desc);
 
     PangoAttrList* attrs = pango_attr_list_new();
-    if (format_.underline.value_or(false)) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (format_.underline.value_or(false))
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (double ls = format_.letterSpacing.value_or(0); ls != 0)
         pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(ls * PANGO_SCALE)));
     pango_layout_set_attributes(l, attrs);

@@ -24,7 +24,10 @@ struct TextFormat {
     TextFormat() = default;
     TextFormat(std::optional<std::string> f, std::optional<double> s = {}, std::optional<std::uint32_t> c = {},
                std::optional<bool> b = {})
-        : font(std::move(f)), size(s), color(c), bold(b) {}
+        : font(std::move(f)),
+          size(s),
+          color(c),
+          bold(b) {}
 
     // Members set in `over` replace those here.
     TextFormat merged(const TextFormat& over) const;

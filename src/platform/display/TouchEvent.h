@@ -13,7 +13,11 @@ public:
 
     TouchEvent(std::string type, int touchPointID = 0, double localX = 0, double localY = 0, double stageX = 0,
                double stageY = 0)
-        : Event(std::move(type), true), touchPointID(touchPointID), localX(localX), localY(localY), stageX(stageX),
+        : Event(std::move(type), true),
+          touchPointID(touchPointID),
+          localX(localX),
+          localY(localY),
+          stageX(stageX),
           stageY(stageY) {}
 
     int touchPointID;

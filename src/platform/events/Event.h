@@ -14,7 +14,9 @@ enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 class Event : public std::enable_shared_from_this<Event> {
 public:
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
-        : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+        : type_(std::move(type)),
+          bubbles_(bubbles),
+          cancelable_(cancelable) {}
     virtual ~Event() = default;
 
     Event(const Event&) = delete;

@@ -8,14 +8,15 @@ namespace {
 ListenerId nextListenerId = 1;
 }
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
-                                             int priority) {
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture, int priority) {
     auto entry = std::make_shared<Entry>(Entry{nextListenerId++, std::move(fn), useCapture, priority});
     auto& list = listeners_[type];
-    auto pos = std::upper_bound(list.begin(), list.end(), priority,
-                                [](int p, const EntryPtr& e) { return p > e->priority; });
+    auto pos =
+        std::upper_bound(list.begin(), list.end(), priority, [](int p, const EntryPtr& e) { return p > e->priority; });
     list.insert(pos, entry);
     typeOf_.emplace(entry->id, type);
     return entry->id;
@@ -41,7 +42,8 @@ bool EventDispatcher::removeEventListener(ListenerId id) {
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& [type, list] : listeners_) {
-        for (auto& e : list) e->removed = true;
+        for (auto& e : list)
+            e->removed = true;
     }
     listeners_.clear();
     typeOf_.clear();

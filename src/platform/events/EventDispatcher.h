@@ -24,8 +24,7 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false,
-                                int priority = 0);
+    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
     bool removeEventListener(ListenerId id);
     void removeAllEventListeners();
     bool hasEventListener(const std::string& type) const;

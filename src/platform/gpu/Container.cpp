@@ -35,7 +35,8 @@ NodePtr Container::removeChildAt(int index, bool dispose) {
 }
 
 void Container::removeChildren(bool dispose) {
-    while (!children_.empty()) removeChildAt(numChildren() - 1, dispose);
+    while (!children_.empty())
+        removeChildAt(numChildren() - 1, dispose);
 }
 
 NodePtr Container::getChildAt(int index) const {
@@ -55,7 +56,7 @@ int Container::getChildIndex(const Node* child) const {
 }
 
 bool Container::contains(const Node* node) const {
-    for (const Node* n = node; n; n = n->parent()) 
+    for (const Node* n = node; n; n = n->parent())
         if (n == this) return true;
     return false;
 }
@@ -71,7 +72,8 @@ Node* Container::hitTest(const display::Point& local) {
 
 void Container::dispose() {
     std::vector<NodePtr> snapshot = children_;
-    for (auto& c : snapshot) c->dispose();
+    for (auto& c : snapshot)
+        c->dispose();
     Node::dispose();
 }
 

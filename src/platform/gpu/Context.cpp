@@ -14,7 +14,8 @@ std::vector<ConcreteTexture*>& Context::textures() {
 
 void Context::loseContext() {
     lost_ = true;
-    for (ConcreteTexture* t : textures()) t->lose();
+    for (ConcreteTexture* t : textures())
+        t->lose();
 }
 
 void Context::restoreContext() {
@@ -22,7 +23,8 @@ void Context::restoreContext() {
     std::vector<std::function<void()>> hooks;
     for (ConcreteTexture* t : textures())
         if (t->onRestore()) hooks.push_back(t->onRestore());
-    for (auto& hook : hooks) hook();
+    for (auto& hook : hooks)
+        hook();
 }
 
 }  // namespace platform::gpu

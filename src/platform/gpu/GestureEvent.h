@@ -14,7 +14,9 @@ public:
     static constexpr const char* GESTURE_FAILED = "gestureFailed";
 
     GestureEvent(std::string type, GestureState newState, GestureState oldState)
-        : Event(std::move(type)), newState(newState), oldState(oldState) {}
+        : Event(std::move(type)),
+          newState(newState),
+          oldState(oldState) {}
 
     GestureState newState, oldState;
 };

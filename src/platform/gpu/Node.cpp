@@ -10,7 +10,8 @@ namespace platform::gpu {
 
 Stage* Node::stage() const {
     const Node* top = this;
-    while (top->parent_) top = top->parent_;
+    while (top->parent_)
+        top = top->parent_;
     return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
 }
 
@@ -41,8 +42,10 @@ void Node::setScaleY(double v) {
 void Node::setRotation(double radians) {
     if (std::isnan(radians)) return;
     constexpr double pi = std::numbers::pi;
-    while (radians < -pi) radians += 2 * pi;
-    while (radians > pi) radians -= 2 * pi;
+    while (radians < -pi)
+        radians += 2 * pi;
+    while (radians > pi)
+        radians -= 2 * pi;
     rotation_ = radians;
     matrixDirty_ = true;
 }
@@ -68,7 +71,8 @@ display::Matrix Node::transformationMatrix() const {
 
 display::Matrix Node::concatenatedMatrix() const {
     display::Matrix m = transformationMatrix();
-    for (const Node* p = parent_; p; p = p->parent_) m = m.concat(p->transformationMatrix());
+    for (const Node* p = parent_; p; p = p->parent_)
+        m = m.concat(p->transformationMatrix());
     return m;
 }
 

@@ -69,7 +69,7 @@ void PanGesture::onTouchMove(const Touch& touch) {
         double dx = location_.x - beginLocation_.x, dy = location_.y - beginLocation_.y;
         double moved = direction == PanGestureDirection::Horizontal ? std::abs(dx)
                        : direction == PanGestureDirection::Vertical ? std::abs(dy)
-                                                                     : std::hypot(dx, dy);
+                                                                    : std::hypot(dx, dy);
         if (moved <= slop) return;
         offsetX_ = stepX;
         offsetY_ = stepY;

@@ -5,7 +5,9 @@
 namespace platform::gpu {
 
 Stage::Stage(int stageWidth, int stageHeight)
-    : stageWidth_(stageWidth), stageHeight_(stageHeight), viewPort_(0, 0, stageWidth, stageHeight) {}
+    : stageWidth_(stageWidth),
+      stageHeight_(stageHeight),
+      viewPort_(0, 0, stageWidth, stageHeight) {}
 
 Stage::~Stage() {
     if (current_ == this) current_ = nullptr;

@@ -27,9 +27,13 @@ Host::Host(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
     nextFrameAt_ = static_cast<double>(clock_->now()) + 1000.0 / frameRate_;
 }
 
-Host::~Host() { std::erase(livingHosts(), this); }
+Host::~Host() {
+    std::erase(livingHosts(), this);
+}
 
-Host* Host::current() { return livingHosts().empty() ? nullptr : livingHosts().back(); }
+Host* Host::current() {
+    return livingHosts().empty() ? nullptr : livingHosts().back();
+}
 
 Host::Id Host::schedule(std::int64_t delayMs, std::int64_t period, Task task) {
     Id id = nextId_++;
@@ -37,16 +41,22 @@ Host::Id Host::schedule(std::int64_t delayMs, std::int64_t period, Task task) {
     return id;
 }
 
-Host::Id Host::setTimeout(std::int64_t delayMs, Task task) { return schedule(delayMs, 0, std::move(task)); }
+Host::Id Host::setTimeout(std::int64_t delayMs, Task task) {
+    return schedule(delayMs, 0, std::move(task));
+}
 
 Host::Id Host::setInterval(std::int64_t periodMs, Task task) {
     std::int64_t period = std::max<std::int64_t>(periodMs, 1);
     return schedule(period, period, std::move(task));
 }
 
-bool Host::cancel(Id timer) { return timers_.erase(timer) > 0; }
+bool Host::cancel(Id timer) {
+    return timers_.erase(timer) > 0;
+}
 
-bool Host::isScheduled(Id timer) const { return timers_.count(timer) > 0; }
+bool Host::isScheduled(Id timer) const {
+    return timers_.count(timer) > 0;
+}
 
 void Host::setFrameRate(double fps) {
     if (!(fps > 0.0)) return;
@@ -60,7 +70,9 @@ Host::Id Host::addFrameListener(Task listener) {
     return id;
 }
 
-bool Host::removeFrameListener(Id listener) { return frameListeners_.erase(listener) > 0; }
+bool Host::removeFrameListener(Id listener) {
+    return frameListeners_.erase(listener) > 0;
+}
 
 Host::Id Host::addPoller(Task poll) {
     Id id = nextId_++;
@@ -68,13 +80,16 @@ Host::Id Host::addPoller(Task poll) {
     return id;
 }
 
-bool Host::removePoller(Id poller) { return pollers_.erase(poller) > 0; }
+bool Host::removePoller(Id poller) {
+    return pollers_.erase(poller) > 0;
+}
 
 void Host::callEach(const std::map<Id, Task>& tasks) {
     // Callbacks may add or remove entries: walk a snapshot of ids and skip the removed ones.
     std::vector<Id> ids;
     ids.reserve(tasks.size());
-    for (const auto& [id, task] : tasks) ids.push_back(id);
+    for (const auto& [id, task] : tasks)
+        ids.push_back(id);
     for (Id id : ids) {
         auto it = tasks.find(id);
         if (it == tasks.end()) continue;
@@ -112,13 +127,16 @@ void Host::runFrame() {
     callEach(frameListeners_);
 }
 
-void Host::defer(Task task) { deferred_.push_back(std::move(task)); }
+void Host::defer(Task task) {
+    deferred_.push_back(std::move(task));
+}
 
 void Host::turn() {
     Id limit = nextId_;
     std::vector<Task> deferred = std::move(deferred_);
     deferred_.clear();
-    for (auto& task : deferred) task();
+    for (auto& task : deferred)
+        task();
     callEach(pollers_);
     runTimers(limit);
     runFrame();
@@ -126,7 +144,8 @@ void Host::turn() {
 
 std::int64_t Host::nextDue() const {
     std::int64_t next = kNever;
-    for (const auto& [id, t] : timers_) next = std::min(next, t.due);
+    for (const auto& [id, t] : timers_)
+        next = std::min(next, t.due);
     if (!frameListeners_.empty()) next = std::min(next, static_cast<std::int64_t>(std::ceil(nextFrameAt_)));
     return next;
 }
@@ -154,7 +173,9 @@ int Host::run() {
     return exitCode_;
 }
 
-void Host::notify(const char* type) { dispatchEvent(std::make_shared<events::Event>(type)); }
+void Host::notify(const char* type) {
+    dispatchEvent(std::make_shared<events::Event>(type));
+}
 
 void Host::activate() {
     active_ = true;
@@ -166,7 +187,9 @@ void Host::deactivate() {
     notify(HostEvent::DEACTIVATE);
 }
 
-void Host::backKey() { notify(HostEvent::BACK_KEY); }
+void Host::backKey() {
+    notify(HostEvent::BACK_KEY);
+}
 
 void Host::requestExit(int code) {
     auto event = std::make_shared<events::Event>(HostEvent::EXITING, false, true);

@@ -7,8 +7,7 @@ namespace platform::host {
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}
 
 std::int64_t RealClock::now() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
 }
 
 double RealClock::wallTime() const {

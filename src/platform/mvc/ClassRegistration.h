@@ -7,8 +7,8 @@
 // to still runs.
 #define BINGO_REGISTER_CLASS_JOIN2(a, b) a##b
 #define BINGO_REGISTER_CLASS_JOIN(a, b) BINGO_REGISTER_CLASS_JOIN2(a, b)
-#define BINGO_REGISTER_CLASS(Type, qualifiedName)                                                   \
-    namespace {                                                                                     \
-    [[maybe_unused]] const bool BINGO_REGISTER_CLASS_JOIN(kClassRegistered_, __LINE__) =            \
-        (::platform::mvc::ClassRegistry::instance().add<Type>(qualifiedName), true);                \
+#define BINGO_REGISTER_CLASS(Type, qualifiedName)                                                                      \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool BINGO_REGISTER_CLASS_JOIN(kClassRegistered_, __LINE__) =                               \
+        (::platform::mvc::ClassRegistry::instance().add<Type>(qualifiedName), true);                                   \
     }

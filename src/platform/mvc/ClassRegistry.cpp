@@ -17,9 +17,13 @@ std::string ClassRef::shortName() const {
     return pos == std::string::npos ? full : full.substr(pos + 2);
 }
 
-std::type_index ClassRef::type() const { return info_ ? info_->type : std::type_index(typeid(void)); }
+std::type_index ClassRef::type() const {
+    return info_ ? info_->type : std::type_index(typeid(void));
+}
 
-std::shared_ptr<NativeObject> ClassRef::create() const { return canCreate() ? info_->create() : nullptr; }
+std::shared_ptr<NativeObject> ClassRef::create() const {
+    return canCreate() ? info_->create() : nullptr;
+}
 
 ClassRegistry& ClassRegistry::instance() {
     static ClassRegistry registry;

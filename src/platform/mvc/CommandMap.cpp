@@ -8,9 +8,12 @@
 namespace platform::mvc {
 
 CommandMap::CommandMap(std::shared_ptr<events::EventDispatcher> bus, Injector& injector)
-    : bus_(std::move(bus)), injector_(injector) {}
+    : bus_(std::move(bus)),
+      injector_(injector) {}
 
-CommandMap::~CommandMap() { unmapEvents(); }
+CommandMap::~CommandMap() {
+    unmapEvents();
+}
 
 std::vector<CommandMap::Binding>::iterator CommandMap::find(const std::string& eventType, ClassRef commandClass,
                                                             ClassRef eventClass) {
@@ -27,9 +30,10 @@ bool CommandMap::hasEventCommand(const std::string& eventType, ClassRef commandC
 
 bool CommandMap::mapEvent(const std::string& eventType, ClassRef commandClass, ClassRef eventClass, bool oneShot) {
     if (!commandClass.canCreate() || find(eventType, commandClass, eventClass) != bindings_.end()) return false;
-    auto listener = bus_->addEventListener(eventType, [this, eventType, commandClass, eventClass, oneShot](events::Event& e) {
-        route(e, eventType, commandClass, eventClass, oneShot);
-    });
+    auto listener =
+        bus_->addEventListener(eventType, [this, eventType, commandClass, eventClass, oneShot](events::Event& e) {
+            route(e, eventType, commandClass, eventClass, oneShot);
+        });
     bindings_.push_back(Binding{eventType, commandClass, eventClass, oneShot, listener});
     return true;
 }
@@ -43,12 +47,13 @@ bool CommandMap::unmapEvent(const std::string& eventType, ClassRef commandClass,
 }
 
 void CommandMap::unmapEvents() {
-    for (const auto& b : bindings_) bus_->removeEventListener(b.listener);
+    for (const auto& b : bindings_)
+        bus_->removeEventListener(b.listener);
     bindings_.clear();
 }
 
-void CommandMap::route(events::Event& event, const std::string& eventType, ClassRef commandClass,
-                       ClassRef eventClass, bool oneShot) {
+void CommandMap::route(events::Event& event, const std::string& eventType, ClassRef commandClass, ClassRef eventClass,
+                       bool oneShot) {
     if (eventClass && !eventClass.isEvent(event)) return;
     if (oneShot) unmapEvent(eventType, commandClass, eventClass);
     auto command = std::dynamic_pointer_cast<Command>(commandClass.create());
@@ -69,6 +74,8 @@ void CommandMap::release(const Command* command) {
     detained_.erase(it);
 }
 
-bool CommandMap::isDetained(const Command* command) const { return detained_.count(command) > 0; }
+bool CommandMap::isDetained(const Command* command) const {
+    return detained_.count(command) > 0;
+}
 
 }  // namespace platform::mvc

@@ -26,8 +26,7 @@ public:
     CommandMap& operator=(const CommandMap&) = delete;
 
     // False when the triple is already bound or the command class cannot be made.
-    bool mapEvent(const std::string& eventType, ClassRef commandClass, ClassRef eventClass = {},
-                  bool oneShot = false);
+    bool mapEvent(const std::string& eventType, ClassRef commandClass, ClassRef eventClass = {}, bool oneShot = false);
     bool unmapEvent(const std::string& eventType, ClassRef commandClass, ClassRef eventClass = {});
     void unmapEvents();
     bool hasEventCommand(const std::string& eventType, ClassRef commandClass, ClassRef eventClass = {}) const;

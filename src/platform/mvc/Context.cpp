@@ -16,12 +16,12 @@ Context::Context(std::shared_ptr<display::DisplayObjectContainer> contextView, b
     injector_->mapValue<MediatorMap>(mediatorMap_);
     if (contextView_) injector_->mapValue<display::DisplayObjectContainer>(contextView_);
     if (autoStartup && contextView_ && !contextView_->stage()) {
-        autoStartupListener_ = contextView_->addEventListener(display::DisplayEvent::ADDED_TO_STAGE,
-                                                              [this](events::Event& e) {
-                                                                  if (e.target() != contextView_.get()) return;
-                                                                  contextView_->removeEventListener(autoStartupListener_);
-                                                                  startup();
-                                                              });
+        autoStartupListener_ =
+            contextView_->addEventListener(display::DisplayEvent::ADDED_TO_STAGE, [this](events::Event& e) {
+                if (e.target() != contextView_.get()) return;
+                contextView_->removeEventListener(autoStartupListener_);
+                startup();
+            });
     }
 }
 
@@ -29,10 +29,16 @@ Context::~Context() {
     if (contextView_ && autoStartupListener_) contextView_->removeEventListener(autoStartupListener_);
 }
 
-void Context::startup() { dispatchEvent(std::make_shared<events::Event>(ContextEvent::STARTUP_COMPLETE)); }
+void Context::startup() {
+    dispatchEvent(std::make_shared<events::Event>(ContextEvent::STARTUP_COMPLETE));
+}
 
-void Context::shutdown() { dispatchEvent(std::make_shared<events::Event>(ContextEvent::SHUTDOWN_COMPLETE)); }
+void Context::shutdown() {
+    dispatchEvent(std::make_shared<events::Event>(ContextEvent::SHUTDOWN_COMPLETE));
+}
 
-bool Context::dispatchEvent(const events::EventPtr& event) { return bus_->dispatchEvent(event); }
+bool Context::dispatchEvent(const events::EventPtr& event) {
+    return bus_->dispatchEvent(event);
+}
 
 }  // namespace platform::mvc

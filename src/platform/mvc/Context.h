@@ -16,8 +16,7 @@ namespace platform::mvc {
 // whose view is already on stage, or that has none, is started by its owner.
 class Context {
 public:
-    explicit Context(std::shared_ptr<display::DisplayObjectContainer> contextView = nullptr,
-                     bool autoStartup = true);
+    explicit Context(std::shared_ptr<display::DisplayObjectContainer> contextView = nullptr, bool autoStartup = true);
     virtual ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;

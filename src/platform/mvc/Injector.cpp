@@ -4,7 +4,9 @@ namespace platform::mvc {
 
 namespace {
 
-bool isInjector(ClassRef type) { return type.type() == std::type_index(typeid(Injector)); }
+bool isInjector(ClassRef type) {
+    return type.type() == std::type_index(typeid(Injector));
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ bool Injector::mapValueFrom(ClassRef type, const Value& value, const std::string
     return true;
 }
 
-void Injector::mapSingleton(ClassRef type, const std::string& name) { mapSingletonOf(type, type, name); }
+void Injector::mapSingleton(ClassRef type, const std::string& name) {
+    mapSingletonOf(type, type, name);
+}
 
 void Injector::mapSingletonOf(ClassRef type, ClassRef implementation, const std::string& name) {
     set(type, name, Mapping{Kind::Singleton, type, implementation, nullptr});

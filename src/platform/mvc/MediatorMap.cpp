@@ -16,7 +16,8 @@ display::DisplayObjectPtr viewOf(const events::Event& event) {
 }  // namespace
 
 MediatorMap::MediatorMap(std::shared_ptr<display::DisplayObjectContainer> contextView, Injector& injector)
-    : contextView_(std::move(contextView)), injector_(injector) {
+    : contextView_(std::move(contextView)),
+      injector_(injector) {
     if (!contextView_) return;
     addedListener_ = contextView_->addEventListener(
         display::DisplayEvent::ADDED_TO_STAGE, [this](events::Event& e) { onViewAdded(e); }, true);
@@ -38,9 +39,13 @@ void MediatorMap::mapView(ClassRef viewClass, ClassRef mediatorClass, bool autoC
     }
 }
 
-bool MediatorMap::unmapView(ClassRef viewClass) { return viewClass && bindings_.erase(viewClass.type()) > 0; }
+bool MediatorMap::unmapView(ClassRef viewClass) {
+    return viewClass && bindings_.erase(viewClass.type()) > 0;
+}
 
-bool MediatorMap::hasMapping(ClassRef viewClass) const { return viewClass && bindings_.count(viewClass.type()) > 0; }
+bool MediatorMap::hasMapping(ClassRef viewClass) const {
+    return viewClass && bindings_.count(viewClass.type()) > 0;
+}
 
 std::shared_ptr<Mediator> MediatorMap::createMediator(const display::DisplayObjectPtr& view) {
     if (!view) return nullptr;
@@ -83,7 +88,9 @@ std::shared_ptr<Mediator> MediatorMap::retrieveMediator(const display::DisplayOb
     return it == mediators_.end() ? nullptr : it->second.mediator;
 }
 
-bool MediatorMap::hasMediatorForView(const display::DisplayObject* view) const { return mediators_.count(view) > 0; }
+bool MediatorMap::hasMediatorForView(const display::DisplayObject* view) const {
+    return mediators_.count(view) > 0;
+}
 
 void MediatorMap::onViewAdded(events::Event& event) {
     auto view = viewOf(event);

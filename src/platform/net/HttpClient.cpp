@@ -95,18 +95,15 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Handler handler) {
         std::string contentType;
         if (!request.body.empty()) {
             transfer->postData.assign(request.body.begin(), request.body.end());
-            contentType = request.contentType.empty() ? "application/octet-stream"
-                                                      : request.contentType;
+            contentType = request.contentType.empty() ? "application/octet-stream" : request.contentType;
         } else {
             transfer->postData = encodeFields(request.form);
             contentType = "application/x-www-form-urlencoded";
         }
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postData.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(transfer->postData.size()));
-        transfer->headers =
-            curl_slist_append(transfer->headers, ("Content-Type: " + contentType).c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postData.size()));
+        transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + contentType).c_str());
     }
     for (const auto& [name, value] : request.headers) {
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
@@ -173,8 +170,8 @@ std::string HttpClient::urlEncode(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '-' || c == '_' || c == '.' || c == '~';
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '_' || c == '.' || c == '~';
         if (plain) {
             out += static_cast<char>(c);
         } else {

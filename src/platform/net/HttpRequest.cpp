@@ -17,8 +17,7 @@ HttpRequest HttpRequest::postForm(std::string url, HttpFields form) {
     return r;
 }
 
-HttpRequest HttpRequest::postBody(std::string url, std::vector<std::uint8_t> body,
-                                  std::string contentType) {
+HttpRequest HttpRequest::postBody(std::string url, std::vector<std::uint8_t> body, std::string contentType) {
     HttpRequest r;
     r.url = std::move(url);
     r.method = HttpMethod::Post;

@@ -15,17 +15,16 @@ enum class HttpMethod { Get, Post };
 struct HttpRequest {
     std::string url;
     HttpMethod method = HttpMethod::Get;
-    HttpFields query;                  // appended to the url, after any query it already has
-    HttpFields form;                   // POST body as an HTML form, unless body is given
-    std::vector<std::uint8_t> body;    // raw POST body (sent with contentType)
-    std::string contentType;           // for a raw body; forms always go as HTML form data
+    HttpFields query;                // appended to the url, after any query it already has
+    HttpFields form;                 // POST body as an HTML form, unless body is given
+    std::vector<std::uint8_t> body;  // raw POST body (sent with contentType)
+    std::string contentType;         // for a raw body; forms always go as HTML form data
     HttpFields headers;
     long timeoutMs = 30000;
 
     static HttpRequest get(std::string url, HttpFields query = {});
     static HttpRequest postForm(std::string url, HttpFields form);
-    static HttpRequest postBody(std::string url, std::vector<std::uint8_t> body,
-                                std::string contentType);
+    static HttpRequest postBody(std::string url, std::vector<std::uint8_t> body, std::string contentType);
 };
 
 }  // namespace platform::net

@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 std::string localPath(const std::string& url) {
     std::string path = startsWith(url, "file://") ? url.substr(7) : url;

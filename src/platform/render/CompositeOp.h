@@ -10,7 +10,7 @@ namespace platform::render {
 // One step of a frame: a raster placed at whole pixels, or a solid colour, put over (or, when
 // `copy`, in place of) what lies beneath, within `area`.
 struct CompositeOp {
-    RasterPtr source;           // null: fill with `color`
+    RasterPtr source;              // null: fill with `color`
     int sourceX = 0, sourceY = 0;  // device position of the raster's top-left pixel
     IntRect area;
     std::uint8_t alpha = 255;  // of the raster, or of the fill

@@ -46,7 +46,8 @@ void Compositor::composite(cairo_surface_t* target, int originX, int originY, co
                            const std::vector<IntRect>& clips, int slot) {
     cairo_t* cr = cairo_create(target);
     cairo_translate(cr, -originX, -originY);
-    for (const IntRect& clip : clips) run(cr, ops, clip, slot);
+    for (const IntRect& clip : clips)
+        run(cr, ops, clip, slot);
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
@@ -97,7 +98,8 @@ void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<Comp
     // A helper for every BAND_AREA pixels to repaint, and two bands for each thread, cut so that
     // each band holds an even share of what is repainted.
     std::int64_t area = 0;
-    for (const IntRect& c : clips) area += c.area();
+    for (const IntRect& c : clips)
+        area += c.area();
     int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), area / BAND_AREA));
     const auto rows = bands(clips, (helpers + 1) * 2);
     pool.run(static_cast<int>(rows.size()), helpers, [&](int index, int slot) {

@@ -21,7 +21,8 @@ void DirtyRegion::add(const IntRect& rect) {
 
 std::int64_t DirtyRegion::area() const {
     std::int64_t sum = 0;
-    for (const IntRect& r : rects_) sum += r.area();
+    for (const IntRect& r : rects_)
+        sum += r.area();
     return sum;
 }
 

@@ -60,7 +60,8 @@ void drawPlain(Pass& pass, const DisplayObject& o, const Matrix& m) {
 Rectangle groupArea(cairo_t* cr, const DisplayObject& o, const Matrix& m) {
     Rectangle r = o.boundsUnder(m);
     int pad = 0;
-    for (const auto& f : o.filters()) pad += f->padding();
+    for (const auto& f : o.filters())
+        pad += f->padding();
     r = r.inflated(pad, pad);
     cairo_identity_matrix(cr);
     double x1, y1, x2, y2;
@@ -150,7 +151,8 @@ void DisplayListRenderer::applyEffects(cairo_surface_t* surface, const DisplayOb
                             cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
                             cairo_image_surface_get_stride(surface) / 4};
     if (!px.data) return;
-    for (const auto& f : o.filters()) f->apply(px);
+    for (const auto& f : o.filters())
+        f->apply(px);
     if (colour) applyColorTransform(px, ct);
     cairo_surface_mark_dirty(surface);
 }

@@ -29,14 +29,16 @@ display::Matrix renderMatrix(const display::DisplayObject& o, const display::Dis
 int ancestorsReach(const display::DisplayObject& o) {
     int reach = 0;
     for (const display::DisplayObject* p = o.renderParent(); p; p = p->renderParent())
-        for (const auto& f : p->filters()) reach += f->padding();
+        for (const auto& f : p->filters())
+            reach += f->padding();
     return reach;
 }
 
 }  // namespace
 
 FrameRenderer::FrameRenderer(int width, int height, int threads, std::size_t cacheBudget)
-    : frame_(std::make_shared<display::BitmapData>(width, height, false, 0xFF000000)), cache_(cacheBudget) {
+    : frame_(std::make_shared<display::BitmapData>(width, height, false, 0xFF000000)),
+      cache_(cacheBudget) {
     if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     threads = std::min(threads, Raster::SLOTS - 1);
     if (threads > 1) pool_ = std::make_unique<WorkerPool>(threads);
@@ -121,13 +123,15 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     // What is repainted instead when the container cannot scroll: it where it was and where it is.
     DirtyRegion unscrolled = dirty;
     if (scroll)
-        for (const IntRect& r : scroll->own) unscrolled.add(r);
+        for (const IntRect& r : scroll->own)
+            unscrolled.add(r);
     if (scroll) {
         std::vector<IntRect> inside;
         for (const IntRect& r : dirty.rects())
             if (IntRect in = r.intersect(scroll->clip); !in.empty())
                 inside.push_back(in.moved(scroll->dx, scroll->dy).intersect(scroll->clip));
-        for (const IntRect& r : inside) dirty.add(r);
+        for (const IntRect& r : inside)
+            dirty.add(r);
         const IntRect& c = scroll->clip;
         if (scroll->dy > 0) dirty.add({c.x, c.y, c.w, scroll->dy});
         if (scroll->dy < 0) dirty.add({c.x, c.bottom() + scroll->dy, c.w, -scroll->dy});
@@ -158,7 +162,8 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
             // Not over a flat colour: the container is repainted where it was and where it is,
             // and all the first walk brought up to date is shown.
             clipped_[scroll->serial].retryAt = frameNumber_ + RETRY_FRAMES;
-            for (const IntRect& r : dirty.rects()) unscrolled.add(r);
+            for (const IntRect& r : dirty.rects())
+                unscrolled.add(r);
             dirty = unscrolled;
             scroll.reset();
             ops.resize(underlay);
@@ -192,7 +197,8 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     if (scroll) {
         // The window needs the moved pixels as well.
         DirtyRegion shown(whole);
-        for (const IntRect& r : repainted_) shown.add(r);
+        for (const IntRect& r : repainted_)
+            shown.add(r);
         shown.add(target);
         repainted_ = shown.rects();
     }
@@ -201,8 +207,9 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     return true;
 }
 
-std::optional<FrameRenderer::Scroll> FrameRenderer::findScroll(
-    const display::Stage& stage, const std::vector<std::weak_ptr<const display::DisplayObject>>& objects) {
+std::optional<FrameRenderer::Scroll>
+FrameRenderer::findScroll(const display::Stage& stage,
+                          const std::vector<std::weak_ptr<const display::DisplayObject>>& objects) {
     const display::Matrix globalToDevice = stage.concatenatedMatrix().inverted().concat(stage.matrix());
     const IntRect whole{0, 0, width(), height()};
     for (const auto& weak : objects) {
@@ -220,7 +227,8 @@ std::optional<FrameRenderer::Scroll> FrameRenderer::findScroll(
         const display::DisplayObject* top = nullptr;
         if (renderMatrix(*parent, top) != known.parentDevice || top != &stage) continue;
         display::Matrix local = o->matrix();
-        if (local.a != known.local.a || local.b != known.local.b || local.c != known.local.c || local.d != known.local.d)
+        if (local.a != known.local.a || local.b != known.local.b || local.c != known.local.c ||
+            local.d != known.local.d)
             continue;
         display::Matrix m = renderMatrix(*o, top);
         const double dx = m.tx - known.device.tx, dy = m.ty - known.device.ty;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/BitmapData.h"
@@ -33,8 +33,7 @@ public:
     static constexpr std::int64_t PARALLEL_AREA = 512 * 1024;
 
     // `threads` 0: up to eight, as the machine has cores; 1: everything on the calling thread.
-    FrameRenderer(int width, int height, int threads = 0,
-                  std::size_t cacheBudget = RasterCache::DEFAULT_BUDGET);
+    FrameRenderer(int width, int height, int threads = 0, std::size_t cacheBudget = RasterCache::DEFAULT_BUDGET);
     ~FrameRenderer();
 
     // True when the frame was drawn, false when it was skipped as unchanged. `force` repaints

@@ -45,7 +45,8 @@ void buildNode(Build& b, const gpu::Node& node, const display::Matrix& m, double
             cairo_matrix_t cm{m0.a, m0.b, m0.c, m0.d, m0.tx - relative.x, m0.ty - relative.y};
             cairo_set_matrix(cr, &cm);
             cairo_set_source_surface(cr, pixels->surface(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), image->smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+            cairo_pattern_set_filter(cairo_get_source(cr),
+                                     image->smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
             cairo_rectangle(cr, 0, 0, pixels->width(), pixels->height());
             cairo_fill(cr);
             cairo_destroy(cr);
@@ -67,7 +68,8 @@ void buildNode(Build& b, const gpu::Node& node, const display::Matrix& m, double
         return;
     }
     if (const auto* container = dynamic_cast<const gpu::Container*>(&node))
-        for (const auto& child : container->children()) buildNode(b, *child, local, a);
+        for (const auto& child : container->children())
+            buildNode(b, *child, local, a);
 }
 
 }  // namespace
@@ -81,7 +83,8 @@ void GpuRenderer::build(const gpu::Stage& stage, const IntRect& frame, RasterCac
     Build b{IntRect::covering(rounded).intersect(frame), cache, frameNumber, ops, drawn};
     if (b.clip.empty()) return;
     display::Matrix toScreen{sx, 0, 0, sy, vp.x, vp.y};
-    for (const auto& child : stage.children()) buildNode(b, *child, toScreen, 1.0);
+    for (const auto& child : stage.children())
+        buildNode(b, *child, toScreen, 1.0);
 }
 
 }  // namespace platform::render

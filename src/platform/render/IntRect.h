@@ -17,7 +17,8 @@ struct IntRect {
     int bottom() const { return y + h; }
     std::int64_t area() const { return empty() ? 0 : std::int64_t(w) * h; }
     IntRect intersect(const IntRect& o) const {
-        int l = std::max(x, o.x), t = std::max(y, o.y), r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+        int l = std::max(x, o.x), t = std::max(y, o.y), r = std::min(right(), o.right()),
+            b = std::min(bottom(), o.bottom());
         return r > l && b > t ? IntRect{l, t, r - l, b - t} : IntRect{};
     }
     IntRect unite(const IntRect& o) const {

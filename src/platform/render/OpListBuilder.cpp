@@ -40,7 +40,8 @@ const display::Graphics* graphicsOf(const DisplayObject& o) {
 
 int filterReach(const DisplayObject& o) {
     int pad = 0;
-    for (const auto& f : o.filters()) pad += f->padding();
+    for (const auto& f : o.filters())
+        pad += f->padding();
     return pad;
 }
 
@@ -188,7 +189,8 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
     Matrix m0 = fractional(m);
     IntRect relative = IntRect::covering(m0.transformRect(own));
-    relative = IntRect{relative.x - 1, relative.y - 1, relative.w + 2, relative.h + 2}.intersect(walk.limit.moved(-ix, -iy));
+    relative =
+        IntRect{relative.x - 1, relative.y - 1, relative.w + 2, relative.h + 2}.intersect(walk.limit.moved(-ix, -iy));
     IntRect wanted = need.moved(-ix, -iy);
     auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, m, frame_);
     // A raster cut off at an edge is rasterized a shade differently from one cut elsewhere or not
@@ -232,10 +234,13 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
                                 const std::vector<IntRect>& redo, const ColorTransform* colour,
                                 const DisplayObject* mask, RasterCache::Entry& e) {
     // Effects reach `pad` pixels: redoing them over a rectangle needs the drawing that far around it.
-    const auto around = [&](const IntRect& r) { return IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area); };
+    const auto around = [&](const IntRect& r) {
+        return IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area);
+    };
     // Where those overlap they are drawn once: translucent steps composited twice would darken.
     DirtyRegion merged(area);
-    for (const IntRect& r : redo) merged.add(around(r));
+    for (const IntRect& r : redo)
+        merged.add(around(r));
     const std::vector<IntRect>& input = merged.rects();
     Raster& drawn = e.content ? *e.content : *e.raster;
     e.raster->redrawn();
@@ -244,7 +249,8 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     plain(o, m, area, sub);
     cairo_t* cr = cairo_create(drawn.surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    for (const IntRect& r : input) cairo_rectangle(cr, r.x - area.x, r.y - area.y, r.w, r.h);
+    for (const IntRect& r : input)
+        cairo_rectangle(cr, r.x - area.x, r.y - area.y, r.w, r.h);
     cairo_fill(cr);
     cairo_destroy(cr);
     Compositor::composite(drawn.surface(), area.x, area.y, inner, input, 0);
@@ -299,8 +305,8 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     Matrix maskPlace = mask ? mask->concatenatedMatrix().concat(globalToDevice_).translated(-ix, -iy) : Matrix{};
     bool effects = colour || !o.filters().empty();
     auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
-    bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a && e->b == m.b &&
-                e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
+    bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a &&
+                e->b == m.b && e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
                 (e->content != nullptr) == effects;
     std::vector<IntRect> redo;
     if (!same) {

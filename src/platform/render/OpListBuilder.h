@@ -22,15 +22,16 @@ class OpListBuilder {
 public:
     // `settled` (may be null) picks the containers kept whole.
     OpListBuilder(RasterCache& cache, SettledContainers* settled, std::uint64_t frame)
-        : cache_(cache), settled_(settled), frame_(frame) {}
+        : cache_(cache),
+          settled_(settled),
+          frame_(frame) {}
 
     // The steps that draw `root` (its own transform, alpha and visibility left out) with
     // `toDevice`, where it meets one of `areas`, all within `limit`.
     // `seen` are further areas whose objects get their steps too, without drawing anything there
     // again that is kept: groups are brought up to date over `areas` only.
     void build(const display::DisplayObject& root, const display::Matrix& toDevice, const IntRect& limit,
-               const std::vector<IntRect>& areas, std::vector<CompositeOp>& out,
-               const std::vector<IntRect>& seen = {});
+               const std::vector<IntRect>& areas, std::vector<CompositeOp>& out, const std::vector<IntRect>& seen = {});
 
     // Off: rasters are drawn without antialiasing (the stage's lower qualities).
     void setAntialias(bool on) { antialias_ = on; }

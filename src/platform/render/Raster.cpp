@@ -49,10 +49,14 @@ IntRect Raster::opaqueInside() {
         if (solid(cx, cy)) {
             // The opaque cross through the middle, shrunk until its edges are opaque, then checked whole.
             int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
-            while (x0 > 0 && solid(x0 - 1, cy)) --x0;
-            while (x1 + 1 < width_ && solid(x1 + 1, cy)) ++x1;
-            while (y0 > 0 && solid(cx, y0 - 1)) --y0;
-            while (y1 + 1 < height_ && solid(cx, y1 + 1)) ++y1;
+            while (x0 > 0 && solid(x0 - 1, cy))
+                --x0;
+            while (x1 + 1 < width_ && solid(x1 + 1, cy))
+                ++x1;
+            while (y0 > 0 && solid(cx, y0 - 1))
+                --y0;
+            while (y1 + 1 < height_ && solid(cx, y1 + 1))
+                ++y1;
             for (bool shrunk = true; shrunk && x0 <= x1 && y0 <= y1;) {
                 shrunk = false;
                 if (!row(y0, x0, x1)) ++y0, shrunk = true;
@@ -61,7 +65,8 @@ IntRect Raster::opaqueInside() {
                 if (x0 <= x1 && y0 <= y1 && !column(x1, y0, y1)) --x1, shrunk = true;
             }
             bool whole = x0 <= x1 && y0 <= y1;
-            for (int y = y0 + 1; whole && y < y1; ++y) whole = row(y, x0, x1);
+            for (int y = y0 + 1; whole && y < y1; ++y)
+                whole = row(y, x0, x1);
             if (whole) found = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
         }
     }

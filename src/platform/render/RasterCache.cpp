@@ -11,8 +11,8 @@ RasterCache::Entry* RasterCache::find(std::uint64_t id, Kind kind, std::uint64_t
     auto it = entries_.find({id, static_cast<int>(kind)});
     if (it == entries_.end()) return nullptr;
     Entry& e = it->second;
-    if (e.version != version || e.maskVersion != maskVersion || e.a != m.a || e.b != m.b || e.c != m.c ||
-        e.d != m.d || e.fx != m.tx - std::floor(m.tx) || e.fy != m.ty - std::floor(m.ty))
+    if (e.version != version || e.maskVersion != maskVersion || e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d ||
+        e.fx != m.tx - std::floor(m.tx) || e.fy != m.ty - std::floor(m.ty))
         return nullptr;
     e.lastUsed = frame;
     return &e;
@@ -42,7 +42,7 @@ void RasterCache::drop(std::uint64_t id, Kind kind) {
 }
 
 RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative,
-                               bool antialias) {
+                                bool antialias) {
     const double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
     auto [begin, end] = looks_.equal_range(g.lookHash());
     for (auto it = begin; it != end; ++it) {
@@ -55,8 +55,8 @@ RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matri
     return nullptr;
 }
 
-void RasterCache::addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative,
-                          bool antialias, const RasterPtr& raster) {
+void RasterCache::addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
+                          const RasterPtr& raster) {
     looks_.emplace(g.lookHash(), Look{g.snapshot(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx),
                                       m.ty - std::floor(m.ty), relative, antialias, raster});
 }
@@ -74,7 +74,8 @@ void RasterCache::trim(std::uint64_t frame) {
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, int>>> byAge;
     // The frame has been composited: what it used may go too when the bound needs it.
-    for (const auto& [key, e] : entries_) byAge.push_back({e.lastUsed, key});
+    for (const auto& [key, e] : entries_)
+        byAge.push_back({e.lastUsed, key});
     std::sort(byAge.begin(), byAge.end());
     for (const auto& [used, key] : byAge) {
         if (bytes_ <= budget_) break;

@@ -36,8 +36,8 @@ public:
     explicit RasterCache(std::size_t budget = DEFAULT_BUDGET) : budget_(budget) {}
 
     // The entry when its stamps and matrix match (null otherwise); marks it used.
-    Entry* find(std::uint64_t id, Kind kind, std::uint64_t version, std::uint64_t maskVersion,
-                const display::Matrix& m, std::uint64_t frame);
+    Entry* find(std::uint64_t id, Kind kind, std::uint64_t version, std::uint64_t maskVersion, const display::Matrix& m,
+                std::uint64_t frame);
     // The entry whatever its stamps (null when there is none); marks it used.
     Entry* peek(std::uint64_t id, Kind kind, std::uint64_t frame);
     Entry& store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame);

@@ -5,7 +5,8 @@
 namespace platform::render {
 
 WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { loop(i + 1); });
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this, i] { loop(i + 1); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -14,7 +15,8 @@ WorkerPool::~WorkerPool() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    for (auto& t : threads_)
+        t.join();
 }
 
 void WorkerPool::work(std::unique_lock<std::mutex>& lock, int slot) {
@@ -34,7 +36,8 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
     next_ = joined_ = 0;
     allowed_ = busy_ = std::clamp(helpers, 0, size());
     ++generation_;
-    for (int i = 0; i < allowed_; ++i) wake_.notify_one();
+    for (int i = 0; i < allowed_; ++i)
+        wake_.notify_one();
     work(lock, 0);
     done_.wait(lock, [this] { return busy_ == 0; });
     task_ = nullptr;

@@ -64,8 +64,14 @@ bool AudioDevice::open(std::string* error) {
     return s.open;
 }
 
-int AudioDevice::frequency() { return state().frequency; }
-int AudioDevice::channels() { return state().channels; }
-int AudioDevice::bytesPerSample() { return state().bytesPerSample; }
+int AudioDevice::frequency() {
+    return state().frequency;
+}
+int AudioDevice::channels() {
+    return state().channels;
+}
+int AudioDevice::bytesPerSample() {
+    return state().bytesPerSample;
+}
 
 }  // namespace platform::sound

@@ -29,9 +29,7 @@ int mixerVolume(double volume) {
 
 class MixerSoundBackend::Channel : public SoundChannel {
 public:
-    Channel(int number, SoundPtr sound, double volume) : number_(number), sound_(std::move(sound)) {
-        volume_ = volume;
-    }
+    Channel(int number, SoundPtr sound, double volume) : number_(number), sound_(std::move(sound)) { volume_ = volume; }
     void stop() override {
         if (!playing_) return;
         playing_ = false;
@@ -57,7 +55,8 @@ MixerSoundBackend::MixerSoundBackend() {
 
 MixerSoundBackend::~MixerSoundBackend() {
     Mix_ChannelFinished(nullptr);
-    for (auto& [number, channel] : channels_) channel->stop();
+    for (auto& [number, channel] : channels_)
+        channel->stop();
 }
 
 SoundChannelPtr MixerSoundBackend::play(const SoundPtr& sound, int plays, double volume) {

@@ -29,9 +29,7 @@ void SilentSoundBackend::update(double nowMs) {
         if (channel->playing() && channel->endMs_ <= nowMs_) due.push_back(channel);
     }
     channels_.erase(std::remove_if(channels_.begin(), channels_.end(),
-                                   [&](const auto& c) {
-                                       return !c->playing() || c->endMs_ <= nowMs_;
-                                   }),
+                                   [&](const auto& c) { return !c->playing() || c->endMs_ <= nowMs_; }),
                     channels_.end());
     for (const auto& channel : due) {
         if (channel->playing()) channel->finish();

@@ -25,8 +25,7 @@ std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>& bytes, std
         if (chunk) Mix_FreeChunk(chunk);
         return nullptr;
     }
-    double bytesPerMs = AudioDevice::frequency() * AudioDevice::channels() *
-                        AudioDevice::bytesPerSample() / 1000.0;
+    double bytesPerMs = AudioDevice::frequency() * AudioDevice::channels() * AudioDevice::bytesPerSample() / 1000.0;
     return std::shared_ptr<Sound>(new Sound(chunk, chunk->alen / bytesPerMs));
 }
 

@@ -19,8 +19,7 @@ public:
     Sound& operator=(const Sound&) = delete;
 
     // Decodes MP3 (or WAV) bytes; null with a reason when they are not a sound.
-    static std::shared_ptr<Sound> decode(const std::vector<std::uint8_t>& bytes,
-                                         std::string* error = nullptr);
+    static std::shared_ptr<Sound> decode(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
     // A sound with no samples that lasts the given time (for the silent backend's tests).
     static std::shared_ptr<Sound> silence(double durationMs);
 

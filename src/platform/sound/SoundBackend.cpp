@@ -11,7 +11,9 @@ std::shared_ptr<SoundBackend>& installed() {
 }
 }  // namespace
 
-SoundBackend& SoundBackend::current() { return *installed(); }
+SoundBackend& SoundBackend::current() {
+    return *installed();
+}
 
 void SoundBackend::install(std::shared_ptr<SoundBackend> backend) {
     installed() = backend ? std::move(backend) : std::make_shared<SilentSoundBackend>();

@@ -11,10 +11,8 @@ namespace platform::storage {
 // renamed over it, so a crash mid-write leaves either the old file or the new one, never half.
 class FileIO {
 public:
-    static std::optional<std::string> read(const std::filesystem::path& path,
-                                           std::string* error = nullptr);
-    static bool writeAtomic(const std::filesystem::path& path, std::string_view data,
-                            std::string* error = nullptr);
+    static std::optional<std::string> read(const std::filesystem::path& path, std::string* error = nullptr);
+    static bool writeAtomic(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
     static bool exists(const std::filesystem::path& path);
     static bool remove(const std::filesystem::path& path);
 };

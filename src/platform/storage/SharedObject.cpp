@@ -15,8 +15,7 @@ namespace {
 
 fs::path defaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "bingo";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "share" / "bingo";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "bingo";
     return fs::current_path() / "storage";
 }
 
@@ -33,8 +32,8 @@ std::map<fs::path, std::weak_ptr<SharedObject>>& openStores() {
 bool validName(const std::string& name) {
     if (name.empty() || name.size() > 100 || name[0] == '.') return false;
     for (char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '_' || c == '-' || c == '.';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                  c == '.';
         if (!ok) return false;
     }
     return true;
@@ -42,9 +41,13 @@ bool validName(const std::string& name) {
 
 }  // namespace
 
-void SharedObject::setStorageFolder(fs::path path) { folder() = std::move(path); }
+void SharedObject::setStorageFolder(fs::path path) {
+    folder() = std::move(path);
+}
 
-const fs::path& SharedObject::storageFolder() { return folder(); }
+const fs::path& SharedObject::storageFolder() {
+    return folder();
+}
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, std::string* error) {
     if (!validName(name)) {
@@ -62,7 +65,9 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, st
 }
 
 SharedObject::SharedObject(std::string name, fs::path path)
-    : name_(std::move(name)), path_(std::move(path)), data_(Value::object()) {
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      data_(Value::object()) {
     if (!FileIO::exists(path_)) return;
     std::string readError;
     auto text = FileIO::read(path_, &readError);
@@ -104,7 +109,8 @@ bool SharedObject::flush(std::uintmax_t minDiskSpace, std::string* error) {
 }
 
 void SharedObject::clear() {
-    for (const auto& key : data_.keys()) data_.remove(key);
+    for (const auto& key : data_.keys())
+        data_.remove(key);
     FileIO::remove(path_);
 }
 

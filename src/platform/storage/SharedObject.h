@@ -21,8 +21,7 @@ public:
 
     // The store of that name; one instance per name while anybody holds it. Nothing (and an
     // error) for a name that is not 1 to 100 letters, digits, "_", "-" or "." (not leading).
-    static std::shared_ptr<SharedObject> getLocal(const std::string& name,
-                                                  std::string* error = nullptr);
+    static std::shared_ptr<SharedObject> getLocal(const std::string& name, std::string* error = nullptr);
 
     ~SharedObject();
     SharedObject(const SharedObject&) = delete;

@@ -19,14 +19,22 @@ std::optional<double> DisplayTweenTarget::get(std::string_view p) const {
 void DisplayTweenTarget::set(std::string_view p, double v) {
     auto o = object_.lock();
     if (!o) return;
-    if (p == "x") o->setX(v);
-    else if (p == "y") o->setY(v);
-    else if (p == "alpha") o->setAlpha(v);
-    else if (p == "scaleX") o->setScaleX(v);
-    else if (p == "scaleY") o->setScaleY(v);
-    else if (p == "rotation") o->setRotation(v);
-    else if (p == "width") o->setWidth(v);
-    else if (p == "height") o->setHeight(v);
+    if (p == "x")
+        o->setX(v);
+    else if (p == "y")
+        o->setY(v);
+    else if (p == "alpha")
+        o->setAlpha(v);
+    else if (p == "scaleX")
+        o->setScaleX(v);
+    else if (p == "scaleY")
+        o->setScaleY(v);
+    else if (p == "rotation")
+        o->setRotation(v);
+    else if (p == "width")
+        o->setWidth(v);
+    else if (p == "height")
+        o->setHeight(v);
 }
 
 bool DisplayTweenTarget::sameObject(const TweenTarget& other) const {

@@ -11,11 +11,21 @@ constexpr double kBack = 1.70158;
 constexpr double kPi = std::numbers::pi;
 }  // namespace
 
-double Easing::linear(double t) { return t; }
-double Easing::quadIn(double t) { return t * t; }
-double Easing::quadOut(double t) { return t * (2 - t); }
-double Easing::quadInOut(double t) { return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t; }
-double Easing::cubicIn(double t) { return t * t * t; }
+double Easing::linear(double t) {
+    return t;
+}
+double Easing::quadIn(double t) {
+    return t * t;
+}
+double Easing::quadOut(double t) {
+    return t * (2 - t);
+}
+double Easing::quadInOut(double t) {
+    return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
+}
+double Easing::cubicIn(double t) {
+    return t * t * t;
+}
 double Easing::cubicOut(double t) {
     double u = t - 1;
     return u * u * u + 1;
@@ -23,10 +33,18 @@ double Easing::cubicOut(double t) {
 double Easing::cubicInOut(double t) {
     return t < 0.5 ? 4 * t * t * t : 1 + 4 * (t - 1) * (t - 1) * (t - 1);
 }
-double Easing::sineIn(double t) { return 1 - std::cos(t * kPi / 2); }
-double Easing::sineOut(double t) { return std::sin(t * kPi / 2); }
-double Easing::sineInOut(double t) { return -(std::cos(kPi * t) - 1) / 2; }
-double Easing::backIn(double t) { return t * t * ((kBack + 1) * t - kBack); }
+double Easing::sineIn(double t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+double Easing::sineOut(double t) {
+    return std::sin(t * kPi / 2);
+}
+double Easing::sineInOut(double t) {
+    return -(std::cos(kPi * t) - 1) / 2;
+}
+double Easing::backIn(double t) {
+    return t * t * ((kBack + 1) * t - kBack);
+}
 double Easing::backOut(double t) {
     double u = t - 1;
     return u * u * ((kBack + 1) * u + kBack) + 1;
@@ -57,21 +75,23 @@ double Easing::bounceOut(double t) {
     t -= 2.625 / d;
     return n * t * t + 0.984375;
 }
-double Easing::bounceIn(double t) { return 1 - bounceOut(1 - t); }
+double Easing::bounceIn(double t) {
+    return 1 - bounceOut(1 - t);
+}
 double Easing::bounceInOut(double t) {
     return t < 0.5 ? bounceIn(t * 2) * 0.5 : bounceOut(t * 2 - 1) * 0.5 + 0.5;
 }
 
 Easing::Function Easing::byName(std::string_view name) {
     static const std::pair<std::string_view, Function> table[] = {
-        {"Linear.easeNone", linear},     {"Linear.easeIn", linear},       {"Linear.easeOut", linear},
-        {"Linear.easeInOut", linear},    {"Quad.easeIn", quadIn},         {"Quad.easeOut", quadOut},
-        {"Quad.easeInOut", quadInOut},   {"Cubic.easeIn", cubicIn},       {"Cubic.easeOut", cubicOut},
-        {"Cubic.easeInOut", cubicInOut}, {"Strong.easeIn", cubicIn},      {"Strong.easeOut", cubicOut},
-        {"Strong.easeInOut", cubicInOut}, {"Sine.easeIn", sineIn},        {"Sine.easeOut", sineOut},
-        {"Sine.easeInOut", sineInOut},   {"Back.easeIn", backIn},         {"Back.easeOut", backOut},
-        {"Back.easeInOut", backInOut},   {"Elastic.easeOut", elasticOut}, {"Bounce.easeIn", bounceIn},
-        {"Bounce.easeOut", bounceOut},   {"Bounce.easeInOut", bounceInOut},
+        {"Linear.easeNone", linear},      {"Linear.easeIn", linear},         {"Linear.easeOut", linear},
+        {"Linear.easeInOut", linear},     {"Quad.easeIn", quadIn},           {"Quad.easeOut", quadOut},
+        {"Quad.easeInOut", quadInOut},    {"Cubic.easeIn", cubicIn},         {"Cubic.easeOut", cubicOut},
+        {"Cubic.easeInOut", cubicInOut},  {"Strong.easeIn", cubicIn},        {"Strong.easeOut", cubicOut},
+        {"Strong.easeInOut", cubicInOut}, {"Sine.easeIn", sineIn},           {"Sine.easeOut", sineOut},
+        {"Sine.easeInOut", sineInOut},    {"Back.easeIn", backIn},           {"Back.easeOut", backOut},
+        {"Back.easeInOut", backInOut},    {"Elastic.easeOut", elasticOut},   {"Bounce.easeIn", bounceIn},
+        {"Bounce.easeOut", bounceOut},    {"Bounce.easeInOut", bounceInOut},
     };
     for (const auto& [n, f] : table) {
         if (n == name) return f;

@@ -8,8 +8,7 @@ namespace platform::tween {
 namespace {
 
 bool isOption(const std::string& key) {
-    return key == "ease" || key == "delay" || key == "onComplete" || key == "onUpdate" ||
-           key == "overwrite";
+    return key == "ease" || key == "delay" || key == "onComplete" || key == "onUpdate" || key == "overwrite";
 }
 
 double nonNegativeMs(double seconds) {
@@ -101,7 +100,8 @@ void TweenEngine::killTweensOf(const TweenTarget& target) {
 }
 
 void TweenEngine::killAll() {
-    for (const TweenPtr& tween : tweens_) tween->kill();
+    for (const TweenPtr& tween : tweens_)
+        tween->kill();
     tweens_.clear();
 }
 
@@ -133,7 +133,8 @@ void TweenEngine::render(Tween& tween) {
     double t = tween.durationMs_ <= 0 ? 1 : std::min(1.0, elapsed / tween.durationMs_);
     double k = t >= 1 ? 1 : tween.ease_(t);
     if (tween.target_) {
-        for (const auto& p : tween.properties_) tween.target_->set(p.name, p.start + (p.end - p.start) * k);
+        for (const auto& p : tween.properties_)
+            tween.target_->set(p.name, p.start + (p.end - p.start) * k);
     }
     if (tween.onUpdate_.isFunction()) tween.onUpdate_.callback()->call();
     if (t < 1 || !tween.active()) return;
@@ -155,8 +156,7 @@ void TweenEngine::update(double nowMs) {
         if (tween->active()) render(*tween);
     }
     inUpdate_ = false;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                                 [](const TweenPtr& t) { return !t->active(); }),
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return !t->active(); }),
                   tweens_.end());
 }
 

@@ -26,9 +26,7 @@ public:
             body_ = [fn = std::move(fn)](const std::vector<Value>&) mutable { return wrap(fn); };
         } else if constexpr (std::is_invocable_v<F, const Value&>) {
             arity_ = 1;
-            body_ = [fn = std::move(fn)](const std::vector<Value>& args) mutable {
-                return wrap(fn, arg(args, 0));
-            };
+            body_ = [fn = std::move(fn)](const std::vector<Value>& args) mutable { return wrap(fn, arg(args, 0)); };
         } else if constexpr (std::is_invocable_v<F, const Value&, const Value&>) {
             arity_ = 2;
             body_ = [fn = std::move(fn)](const std::vector<Value>& args) mutable {

@@ -59,8 +59,10 @@ private:
             return true;
         }
         Frame& top = stack_.back();
-        if (top.container.isArray()) top.container.push(std::move(v));
-        else top.container.set(std::move(pendingKey_), std::move(v));
+        if (top.container.isArray())
+            top.container.push(std::move(v));
+        else
+            top.container.set(std::move(pendingKey_), std::move(v));
         return true;
     }
 
@@ -85,13 +87,27 @@ void appendQuoted(std::string& out, const std::string& s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -105,7 +121,9 @@ void appendQuoted(std::string& out, const std::string& s) {
     out += '"';
 }
 
-bool skippedInObject(const Value& v) { return v.isUndefined() || v.isFunction(); }
+bool skippedInObject(const Value& v) {
+    return v.isUndefined() || v.isFunction();
+}
 
 void write(std::string& out, const Value& v, int depth) {
     if (depth > Json::kMaxDepth) {
@@ -116,9 +134,15 @@ void write(std::string& out, const Value& v, int depth) {
         case ValueKind::Undefined:
         case ValueKind::Null:
         case ValueKind::Function:
-        case ValueKind::Native: out += "null"; return;
-        case ValueKind::Bool: out += v.toBool() ? "true" : "false"; return;
-        case ValueKind::Int: out += v.toString(); return;
+        case ValueKind::Native:
+            out += "null";
+            return;
+        case ValueKind::Bool:
+            out += v.toBool() ? "true" : "false";
+            return;
+        case ValueKind::Int:
+            out += v.toString();
+            return;
         case ValueKind::Number: {
             double d = v.toNumber();
             out += std::isfinite(d) ? Value::numberToString(d) : "null";
@@ -126,7 +150,9 @@ void write(std::string& out, const Value& v, int depth) {
         }
         case ValueKind::String:
         case ValueKind::ByteArray:
-        case ValueKind::Date: appendQuoted(out, v.toString()); return;
+        case ValueKind::Date:
+            appendQuoted(out, v.toString());
+            return;
         case ValueKind::Array: {
             out += '[';
             bool first = true;

@@ -37,7 +37,8 @@ bool PropertyMap::remove(std::string_view key) {
 std::vector<std::string> PropertyMap::keys() const {
     std::vector<std::string> out;
     out.reserve(entries_.size());
-    for (const auto& entry : entries_) out.push_back(entry.first);
+    for (const auto& entry : entries_)
+        out.push_back(entry.first);
     return out;
 }
 

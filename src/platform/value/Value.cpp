@@ -45,17 +45,26 @@ bool isDecimalLiteral(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t expDigits = 0;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; ++expDigits; }
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++expDigits;
+        }
         if (expDigits == 0) return false;
     }
     return i == s.size();
@@ -131,29 +140,43 @@ ObjectData* Value::objectData() const {
 bool Value::toBool() const {
     switch (kind()) {
         case ValueKind::Undefined:
-        case ValueKind::Null: return false;
-        case ValueKind::Bool: return std::get<bool>(data_);
-        case ValueKind::Int: return std::get<std::int64_t>(data_) != 0;
+        case ValueKind::Null:
+            return false;
+        case ValueKind::Bool:
+            return std::get<bool>(data_);
+        case ValueKind::Int:
+            return std::get<std::int64_t>(data_) != 0;
         case ValueKind::Number: {
             double d = std::get<double>(data_);
             return d != 0 && !std::isnan(d);
         }
-        case ValueKind::String: return !std::get<std::string>(data_).empty();
-        default: return true;
+        case ValueKind::String:
+            return !std::get<std::string>(data_).empty();
+        default:
+            return true;
     }
 }
 
 double Value::toNumber() const {
     switch (kind()) {
-        case ValueKind::Undefined: return std::numeric_limits<double>::quiet_NaN();
-        case ValueKind::Null: return 0;
-        case ValueKind::Bool: return std::get<bool>(data_) ? 1 : 0;
-        case ValueKind::Int: return static_cast<double>(std::get<std::int64_t>(data_));
-        case ValueKind::Number: return std::get<double>(data_);
-        case ValueKind::String: return stringToNumber(std::get<std::string>(data_));
-        case ValueKind::Date: return std::get<Date>(data_).ms;
-        case ValueKind::Array: return stringToNumber(toString());
-        default: return std::numeric_limits<double>::quiet_NaN();
+        case ValueKind::Undefined:
+            return std::numeric_limits<double>::quiet_NaN();
+        case ValueKind::Null:
+            return 0;
+        case ValueKind::Bool:
+            return std::get<bool>(data_) ? 1 : 0;
+        case ValueKind::Int:
+            return static_cast<double>(std::get<std::int64_t>(data_));
+        case ValueKind::Number:
+            return std::get<double>(data_);
+        case ValueKind::String:
+            return stringToNumber(std::get<std::string>(data_));
+        case ValueKind::Date:
+            return std::get<Date>(data_).ms;
+        case ValueKind::Array:
+            return stringToNumber(toString());
+        default:
+            return std::numeric_limits<double>::quiet_NaN();
     }
 }
 
@@ -209,8 +232,10 @@ std::string Value::numberToString(double d) {
 
 double Value::stringToNumber(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && isSpace(text[b])) ++b;
-    while (e > b && isSpace(text[e - 1])) --e;
+    while (b < e && isSpace(text[b]))
+        ++b;
+    while (e > b && isSpace(text[e - 1]))
+        --e;
     std::string_view s = text.substr(b, e - b);
     if (s.empty()) return 0;
     if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -218,10 +243,14 @@ double Value::stringToNumber(std::string_view text) {
         for (std::size_t i = 2; i < s.size(); ++i) {
             char c = s[i];
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else return std::numeric_limits<double>::quiet_NaN();
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return std::numeric_limits<double>::quiet_NaN();
             v = v * 16 + digit;
         }
         return v;
@@ -232,16 +261,24 @@ double Value::stringToNumber(std::string_view text) {
     return std::strtod(std::string(s).c_str(), nullptr);
 }
 
-std::string Value::toString() const { return toStringAt(0); }
+std::string Value::toString() const {
+    return toStringAt(0);
+}
 
 std::string Value::toStringAt(int depth) const {
     switch (kind()) {
-        case ValueKind::Undefined: return "undefined";
-        case ValueKind::Null: return "null";
-        case ValueKind::Bool: return std::get<bool>(data_) ? "true" : "false";
-        case ValueKind::Int: return std::to_string(std::get<std::int64_t>(data_));
-        case ValueKind::Number: return numberToString(std::get<double>(data_));
-        case ValueKind::String: return std::get<std::string>(data_);
+        case ValueKind::Undefined:
+            return "undefined";
+        case ValueKind::Null:
+            return "null";
+        case ValueKind::Bool:
+            return std::get<bool>(data_) ? "true" : "false";
+        case ValueKind::Int:
+            return std::to_string(std::get<std::int64_t>(data_));
+        case ValueKind::Number:
+            return numberToString(std::get<double>(data_));
+        case ValueKind::String:
+            return std::get<std::string>(data_);
         case ValueKind::Array: {
             if (depth > kMaxDepth) return {};
             std::string out;
@@ -263,9 +300,12 @@ std::string Value::toStringAt(int depth) const {
             const auto& b = *std::get<std::shared_ptr<Bytes>>(data_);
             return std::string(b.begin(), b.end());
         }
-        case ValueKind::Date: return dateText(std::get<Date>(data_).ms);
-        case ValueKind::Function: return "function Function() {}";
-        case ValueKind::Native: return "[object Object]";
+        case ValueKind::Date:
+            return dateText(std::get<Date>(data_).ms);
+        case ValueKind::Function:
+            return "function Function() {}";
+        case ValueKind::Native:
+            return "[object Object]";
     }
     return {};
 }
@@ -327,8 +367,10 @@ std::vector<std::string> Value::keys() const {
     if (auto* arr = arrayData()) {
         std::vector<std::string> out;
         out.reserve(arr->dense.size() + arr->named.size());
-        for (std::size_t i = 0; i < arr->dense.size(); ++i) out.push_back(std::to_string(i));
-        for (auto& k : arr->named.keys()) out.push_back(std::move(k));
+        for (std::size_t i = 0; i < arr->dense.size(); ++i)
+            out.push_back(std::to_string(i));
+        for (auto& k : arr->named.keys())
+            out.push_back(std::move(k));
         return out;
     }
     return {};
@@ -400,23 +442,35 @@ const std::string& Value::stringValue() const {
 bool Value::sameReference(const Value& other) const {
     if (kind() != other.kind()) return false;
     switch (kind()) {
-        case ValueKind::Array: return arrayData() == other.arrayData();
-        case ValueKind::Object: return objectData() == other.objectData();
-        case ValueKind::ByteArray: return bytes() == other.bytes();
-        case ValueKind::Function: return callback() == other.callback();
-        case ValueKind::Native: return nativeObject() == other.nativeObject();
-        default: return false;
+        case ValueKind::Array:
+            return arrayData() == other.arrayData();
+        case ValueKind::Object:
+            return objectData() == other.objectData();
+        case ValueKind::ByteArray:
+            return bytes() == other.bytes();
+        case ValueKind::Function:
+            return callback() == other.callback();
+        case ValueKind::Native:
+            return nativeObject() == other.nativeObject();
+        default:
+            return false;
     }
 }
 
 const void* Value::referenceIdentity() const {
     switch (kind()) {
-        case ValueKind::Array: return arrayData();
-        case ValueKind::Object: return objectData();
-        case ValueKind::ByteArray: return bytes().get();
-        case ValueKind::Function: return callback().get();
-        case ValueKind::Native: return nativeObject().get();
-        default: return nullptr;
+        case ValueKind::Array:
+            return arrayData();
+        case ValueKind::Object:
+            return objectData();
+        case ValueKind::ByteArray:
+            return bytes().get();
+        case ValueKind::Function:
+            return callback().get();
+        case ValueKind::Native:
+            return nativeObject().get();
+        default:
+            return nullptr;
     }
 }
 
@@ -428,11 +482,16 @@ bool Value::strictEquals(const Value& other) const {
     if (kind() != other.kind()) return false;
     switch (kind()) {
         case ValueKind::Undefined:
-        case ValueKind::Null: return true;
-        case ValueKind::Bool: return std::get<bool>(data_) == std::get<bool>(other.data_);
-        case ValueKind::String: return std::get<std::string>(data_) == std::get<std::string>(other.data_);
-        case ValueKind::Date: return std::get<Date>(data_).ms == std::get<Date>(other.data_).ms;
-        default: return sameReference(other);
+        case ValueKind::Null:
+            return true;
+        case ValueKind::Bool:
+            return std::get<bool>(data_) == std::get<bool>(other.data_);
+        case ValueKind::String:
+            return std::get<std::string>(data_) == std::get<std::string>(other.data_);
+        case ValueKind::Date:
+            return std::get<Date>(data_).ms == std::get<Date>(other.data_).ms;
+        default:
+            return sameReference(other);
     }
 }
 
@@ -456,7 +515,9 @@ bool Value::looseEquals(const Value& other) const {
     return false;
 }
 
-Value Value::deepCopy() const { return deepCopy(0); }
+Value Value::deepCopy() const {
+    return deepCopy(0);
+}
 
 Value Value::deepCopy(int depth) const {
     if (depth > kMaxDepth) return Value();
@@ -464,14 +525,17 @@ Value Value::deepCopy(int depth) const {
         Value copy = Value::array();
         auto* dst = copy.arrayData();
         dst->dense.reserve(arr->dense.size());
-        for (const auto& el : arr->dense) dst->dense.push_back(el.deepCopy(depth + 1));
-        for (const auto& [k, v] : arr->named.entries()) dst->named.set(k, v.deepCopy(depth + 1));
+        for (const auto& el : arr->dense)
+            dst->dense.push_back(el.deepCopy(depth + 1));
+        for (const auto& [k, v] : arr->named.entries())
+            dst->named.set(k, v.deepCopy(depth + 1));
         return copy;
     }
     if (auto* obj = objectData()) {
         Value copy = Value::object(obj->classAlias);
         auto* dst = copy.objectData();
-        for (const auto& [k, v] : obj->properties.entries()) dst->properties.set(k, v.deepCopy(depth + 1));
+        for (const auto& [k, v] : obj->properties.entries())
+            dst->properties.set(k, v.deepCopy(depth + 1));
         return copy;
     }
     if (isByteArray()) return Value::byteArray(*bytes());

@@ -16,9 +16,7 @@ class ObjectData;
 class Callback;
 class NativeObject;
 
-enum class ValueKind {
-    Undefined, Null, Bool, Int, Number, String, Array, Object, ByteArray, Date, Function, Native
-};
+enum class ValueKind { Undefined, Null, Bool, Int, Number, String, Array, Object, ByteArray, Date, Function, Native };
 
 // The untyped value of the game's data: what arrives in documents, messages and remote replies.
 // Array, Object, ByteArray, Function and Native are references: copies share one target, so a
@@ -95,7 +93,9 @@ public:
     std::shared_ptr<Callback> callback() const;
     std::shared_ptr<NativeObject> nativeObject() const;
     template <typename T>
-    std::shared_ptr<T> native() const { return std::dynamic_pointer_cast<T>(nativeObject()); }
+    std::shared_ptr<T> native() const {
+        return std::dynamic_pointer_cast<T>(nativeObject());
+    }
 
     // Text of a String value without conversion (empty for other kinds).
     const std::string& stringValue() const;
@@ -115,10 +115,11 @@ public:
 
 private:
     struct Null {};
-    struct Date { double ms; };
-    using Data = std::variant<std::monostate, Null, bool, std::int64_t, double, std::string,
-                              std::shared_ptr<ArrayData>, std::shared_ptr<ObjectData>,
-                              std::shared_ptr<Bytes>, Date, std::shared_ptr<Callback>,
+    struct Date {
+        double ms;
+    };
+    using Data = std::variant<std::monostate, Null, bool, std::int64_t, double, std::string, std::shared_ptr<ArrayData>,
+                              std::shared_ptr<ObjectData>, std::shared_ptr<Bytes>, Date, std::shared_ptr<Callback>,
                               std::shared_ptr<NativeObject>>;
 
     Value toPrimitive() const;

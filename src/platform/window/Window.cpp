@@ -20,7 +20,8 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& t
     if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (w->renderer_) {
         SDL_RenderSetLogicalSize(w->renderer_, width, height);
-        w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        w->texture_ =
+            SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!w->texture_) {
         std::cerr << "[Window] - cannot open the window: " << SDL_GetError() << "\n";
@@ -49,7 +50,9 @@ bool Window::pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double time
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_QUIT:
+                closeRequested_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     stage.setActive(true);
@@ -71,9 +74,12 @@ bool Window::pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double time
                     display::KeyboardFocus::keyDown(e.key.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : e.key.keysym.sym);
                 if (notices_.key) notices_.key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
                 break;
-            case SDL_TEXTINPUT: display::KeyboardFocus::typeText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                display::KeyboardFocus::typeText(e.text.text);
+                break;
             case SDL_MOUSEWHEEL:
-                if (notices_.wheel && e.wheel.y != 0) notices_.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                if (notices_.wheel && e.wheel.y != 0)
+                    notices_.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -93,7 +99,8 @@ bool Window::pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double time
                 if (gpuStage) gpuStage->processTouch(0, gpu::TouchPhase::Ended, e.button.x, e.button.y, timeMs);
                 stage.handleMouseUp(e.button.x, e.button.y);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     updateCursor(stage);
@@ -153,6 +160,8 @@ display::BitmapDataPtr Window::snapshot() {
     return shot;
 }
 
-bool Window::setClipboardText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool Window::setClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 }  // namespace platform::window

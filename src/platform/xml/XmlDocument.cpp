@@ -9,8 +9,7 @@ std::shared_ptr<XmlDocument> XmlDocument::parse(std::string_view text, std::stri
     pugi::xml_parse_result result =
         doc->document_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        if (error) *error = std::string(result.description()) + " at offset " +
-                            std::to_string(result.offset);
+        if (error) *error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
         return nullptr;
     }
     if (!doc->root()) {

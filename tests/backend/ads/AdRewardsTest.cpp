@@ -58,9 +58,10 @@ TEST_F(AdRewardsTest, AViewPaysOnceForTheIdIssuedToThatPlayerAndLocation) {
         {std::to_string(id) + "|2|500|coins", "keys", 0},     // another location
         {"999|2|500|coins", "coins", 0},                      // another player
         {id1, "coins", 500},
-        {id1, "coins", 0},                                    // once only
+        {id1, "coins", 0},  // once only
     };
-    for (const auto& r : reports) EXPECT_EQ(ads.viewCompleted(r.customId, r.location), r.paid) << r.customId;
+    for (const auto& r : reports)
+        EXPECT_EQ(ads.viewCompleted(r.customId, r.location), r.paid) << r.customId;
     EXPECT_EQ(player().coins, before.coins + 500);
 
     Value claimed = call("Ads.rwdVideoPaid", R"({"location": "coins"})");
@@ -93,10 +94,12 @@ TEST_F(AdRewardsTest, TheOfferPaysHalfItsRewardOnlyForTakingTheHalf) {
 TEST(AdNetworkTest, AViewIsReportedOnlyWhenWatchedToTheEndByTheNetworksClock) {
     std::int64_t now = 0;
     std::vector<std::string> reported;
-    backend::AdNetwork network([&](const std::string& customId, const std::string&) {
-        reported.push_back(customId);
-        return 7;
-    }, [&] { return now; });
+    backend::AdNetwork network(
+        [&](const std::string& customId, const std::string&) {
+            reported.push_back(customId);
+            return 7;
+        },
+        [&] { return now; });
     int status = 0;
     auto answer = [&](const std::string& route, backend::FormFields form) {
         return *platform::Json::parse(network.handle(route, form, &status));

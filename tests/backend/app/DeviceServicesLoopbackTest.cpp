@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "StartupRig.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
-#include "core/events/popup/PopupCreateEvent.h"
 #include "bingo/device/services/ane/GoogleAnalyticsService.h"
 #include "bingo/device/services/ane/MobileDeviceService.h"
 #include "bingo/models/player/BingoPlayer.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/events/GameEvent.h"
+#include "core/events/popup/PopupCreateEvent.h"
 #include "platform/mvc/Injector.h"
 #include "platform/value/Json.h"
 #include "support/LoopbackHttpServer.h"
@@ -67,13 +67,12 @@ protected:
     void watchPopups(testsupport::AppRun& run) {
         run.shell.watch({core::PopupCreateEvent::CREATE}, [this](platform::events::Event& e) {
             auto* create = dynamic_cast<core::PopupCreateEvent*>(&e);
-            auto vo = create && create->vo() ? std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo) : nullptr;
+            auto vo =
+                create && create->vo() ? std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo) : nullptr;
             if (vo && vo->title) titles.push_back(*vo->title);
         });
     }
-    bool popupShows(const std::string& title) const {
-        return std::count(titles.begin(), titles.end(), title) > 0;
-    }
+    bool popupShows(const std::string& title) const { return std::count(titles.begin(), titles.end(), title) > 0; }
     std::vector<std::string> titles;
 
     testsupport::LoopbackStack stack;
@@ -90,20 +89,28 @@ TEST_F(DeviceServicesLoopbackTest, FirstSessionFunnelScreensAndPurchaseReachTheC
     run.run(3000);
 
     std::vector<std::string> lines;
-    for (const auto& hit : stack.http->collector().hits()) lines.push_back(line(hit));
-    const std::vector<std::string> expected{
-        "flurry:startSession:",           "flurry:event:APP_PARAMS_LOAD",       "flurry:event:CONFIG_LOAD",
-        "googleAnalytics:screenview:LoginOptions", "googleAnalytics:screenview:Login_Complete",
-        "flurry:event:USER_DATA_LOAD",    "flurry:event:SFS_CONNECTED",        "googleAnalytics:transaction:T-1",
-        "googleAnalytics:item:andp_12",   "flurry:event:IN_APP_PURCHASE"};
+    for (const auto& hit : stack.http->collector().hits())
+        lines.push_back(line(hit));
+    const std::vector<std::string> expected{"flurry:startSession:",
+                                            "flurry:event:APP_PARAMS_LOAD",
+                                            "flurry:event:CONFIG_LOAD",
+                                            "googleAnalytics:screenview:LoginOptions",
+                                            "googleAnalytics:screenview:Login_Complete",
+                                            "flurry:event:USER_DATA_LOAD",
+                                            "flurry:event:SFS_CONNECTED",
+                                            "googleAnalytics:transaction:T-1",
+                                            "googleAnalytics:item:andp_12",
+                                            "flurry:event:IN_APP_PURCHASE"};
     const auto at = positions(lines, expected);
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_GE(at[i], 0) << expected[i] << " missing or out of order";
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_GE(at[i], 0) << expected[i] << " missing or out of order";
 
     // Funnel events also reach Google Analytics under "NEW_USERS", and a new player's reach the
     // back end as "NEW_USERS_DEBUG" records.
     bool newUsers = false;
     for (const auto& hit : stack.http->collector().hits("googleAnalytics"))
-        newUsers = newUsers || (hit.get("category").toString() == "NEW_USERS" && hit.get("action").toString() == "SFS_CONNECTED");
+        newUsers = newUsers ||
+                   (hit.get("category").toString() == "NEW_USERS" && hit.get("action").toString() == "SFS_CONNECTED");
     EXPECT_TRUE(newUsers);
     int debugRecords = 0;
     for (const auto& record : stack.http->logs().records("register")) {
@@ -133,7 +140,8 @@ TEST_F(DeviceServicesLoopbackTest, HitsKeptWhileTheCollectorIsDownArriveLaterInO
         }
         std::lock_guard lock(mutex);
         const Value body = platform::Json::parseOr(req.body, Value::object());
-        for (const auto& hit : body.get("hits").elements()) accepted.push_back(line(hit));
+        for (const auto& hit : body.get("hits").elements())
+            accepted.push_back(line(hit));
         res.set_content("ok", "text/plain");
     });
     collector.start();
@@ -156,14 +164,18 @@ TEST_F(DeviceServicesLoopbackTest, HitsKeptWhileTheCollectorIsDownArriveLaterInO
     }
     EXPECT_GT(collector.requests().size(), 0u) << "batches were tried";
     down = false;
-    ASSERT_TRUE(run.runUntil([&] {
-        std::lock_guard lock(mutex);
-        return std::find(accepted.begin(), accepted.end(), "flurry:event:SFS_CONNECTED") != accepted.end();
-    }, 120000));
+    ASSERT_TRUE(run.runUntil(
+        [&] {
+            std::lock_guard lock(mutex);
+            return std::find(accepted.begin(), accepted.end(), "flurry:event:SFS_CONNECTED") != accepted.end();
+        },
+        120000));
     std::lock_guard lock(mutex);
-    const auto at = positions(accepted, {"flurry:startSession:", "flurry:event:APP_PARAMS_LOAD", "flurry:event:CONFIG_LOAD",
-                                         "flurry:event:USER_DATA_LOAD", "flurry:event:SFS_CONNECTED"});
-    for (long p : at) EXPECT_GE(p, 0);
+    const auto at =
+        positions(accepted, {"flurry:startSession:", "flurry:event:APP_PARAMS_LOAD", "flurry:event:CONFIG_LOAD",
+                             "flurry:event:USER_DATA_LOAD", "flurry:event:SFS_CONNECTED"});
+    for (long p : at)
+        EXPECT_GE(p, 0);
     EXPECT_EQ(at.front(), 0) << "nothing was lost before the first hit";
 }
 
@@ -248,12 +260,11 @@ TEST_F(DeviceServicesLoopbackTest, MinimisedPastTheLimitExitsUnlessAPaymentIsUnd
     EXPECT_FALSE(run.host.exitRequested()) << "the player is paying in the store's app";
 
     run.shell.minimised(false);
-    bus->dispatchEvent(std::make_shared<core::GameEvent>(bingo::MobileDeviceService::EXTERNAL_FLOW_END,
-                                                         [] {
-                                                             Value d = Value::object();
-                                                             d.set("flow", bingo::MobileDeviceService::FLOW_PAYMENT);
-                                                             return d;
-                                                         }()));
+    bus->dispatchEvent(std::make_shared<core::GameEvent>(bingo::MobileDeviceService::EXTERNAL_FLOW_END, [] {
+        Value d = Value::object();
+        d.set("flow", bingo::MobileDeviceService::FLOW_PAYMENT);
+        return d;
+    }()));
     run.shell.minimised(true);
     const std::int64_t minimisedAt = run.host.now();
     ASSERT_TRUE(run.runUntil([&] { return run.host.exitRequested(); }, 250000));

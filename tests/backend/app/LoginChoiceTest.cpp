@@ -61,20 +61,23 @@ TEST_F(LoginChoiceTest, TheToggleStoresTheOtherTypeAndReloadsIntoIt) {
     testsupport::TempFolder data;
     testsupport::AppRun run(stack.bootupUrl(), data.path());
     std::vector<std::string> seen;
-    run.shell.watch({core::UserLoginEvent::DO_FB_LOGIN, core::UserLoginEvent::DO_GUEST_LOGIN, bingo::BingoEvent::LOADING_ANIMATION_ADD},
+    run.shell.watch({core::UserLoginEvent::DO_FB_LOGIN, core::UserLoginEvent::DO_GUEST_LOGIN,
+                     bingo::BingoEvent::LOADING_ANIMATION_ADD},
                     [&seen](platform::events::Event& e) { seen.push_back(e.type()); });
     firstGuestStart(run);
     run.run(6000);
     seen.clear();
     // What the HUD's toggle raises once a guest confirms.
-    run.shell.root()->context()->dispatchEvent(std::make_shared<core::UserLoginEvent>(core::UserLoginEvent::FB_CONNECT_CLICK));
+    run.shell.root()->context()->dispatchEvent(
+        std::make_shared<core::UserLoginEvent>(core::UserLoginEvent::FB_CONNECT_CLICK));
     auto store = run.injector()->getInstance<core::LocalSavedData>();
     EXPECT_EQ(store->data().get(core::LocalSavedData::KEY_PAST_SESSION_LOGIN_TYPE).toString(), "fb");
     EXPECT_EQ(std::count(seen.begin(), seen.end(), bingo::BingoEvent::LOADING_ANIMATION_ADD), 1);
     run.run(1900);
     EXPECT_EQ(run.shell.contextsMade(), 1) << "the overlay holds for 2 s";
     ASSERT_TRUE(run.runUntil([&] { return run.shell.contextsMade() == 2; }, 500));
-    ASSERT_TRUE(run.runUntil([&] { return std::count(seen.begin(), seen.end(), core::UserLoginEvent::DO_FB_LOGIN) == 1; }));
+    ASSERT_TRUE(
+        run.runUntil([&] { return std::count(seen.begin(), seen.end(), core::UserLoginEvent::DO_FB_LOGIN) == 1; }));
     EXPECT_FALSE(testsupport::AppRun::find(run.shell.stage(), "guestBtn")) << "the reloaded app asks nothing";
     EXPECT_EQ(std::count(seen.begin(), seen.end(), core::UserLoginEvent::DO_GUEST_LOGIN), 0);
 }

@@ -97,7 +97,10 @@ TEST_F(SocialGiftsTest, AGiftSentByOnePlayerIsAcceptedOnceByTheOther) {
         ASSERT_EQ(popup->sendTab()->slots().size(), 3u);
         click(popup->sendTab()->slots()[0]->sendBtn());  // chips
         ASSERT_TRUE(alice->runUntil([&] {
-            return stack.http->gifts().giftsInfo(*stack.http->players().find(std::stoll(bobId))).get("result").length() == 1;
+            return stack.http->gifts()
+                       .giftsInfo(*stack.http->players().find(std::stoll(bobId)))
+                       .get("result")
+                       .length() == 1;
         }));
     }
     auto bob = signIn("Bob", bobData, false);

@@ -25,10 +25,10 @@ protected:
 
     void watch(testsupport::AppRun& run) {
         using namespace bingo;
-        run.shell.watch({PreloaderEvent::PROGRESS, PreloaderEvent::GAME_SETTINGS_LOAD, core::UserLoginEvent::ASK_TO_CHOOSE,
-                         core::UserLoginEvent::LOGIN_COMPLETE, core::GameAMFCallsEvent::USER_GET,
-                         BingoUIEvent::CACHE_ASSETS_CLASSES, core::GameEvent::CONTEXT_INIT_COMPLETE,
-                         PreloaderEvent::COMPLETE, BingoUIEvent::SHOW_LOBBY},
+        run.shell.watch({PreloaderEvent::PROGRESS, PreloaderEvent::GAME_SETTINGS_LOAD,
+                         core::UserLoginEvent::ASK_TO_CHOOSE, core::UserLoginEvent::LOGIN_COMPLETE,
+                         core::GameAMFCallsEvent::USER_GET, BingoUIEvent::CACHE_ASSETS_CLASSES,
+                         core::GameEvent::CONTEXT_INIT_COMPLETE, PreloaderEvent::COMPLETE, BingoUIEvent::SHOW_LOBBY},
                         [this](platform::events::Event& e) {
                             auto& event = static_cast<core::GameEvent&>(e);
                             std::string line = event.type();

@@ -34,7 +34,8 @@ struct Served {
 
     int bootupRequests() const {
         int n = 0;
-        for (const auto& r : bootup->requests()) n += r.path == "/bootup";
+        for (const auto& r : bootup->requests())
+            n += r.path == "/bootup";
         return n;
     }
 };
@@ -66,15 +67,17 @@ struct Case {
     std::optional<int> loadFailReason;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"boot-up refused three times",
          [](Served& served) {
              // The reloaded app's first try is answered, so it asks no more.
-             return bootupAnswering(served, [answered = std::make_shared<std::atomic<int>>(0)](
-                                                const httplib::Request&, httplib::Response& res) {
+             return bootupAnswering(served, [answered = std::make_shared<std::atomic<int>>(0)](const httplib::Request&,
+                                                                                               httplib::Response& res) {
                  if (++*answered <= 3)
                      res.status = 503;
                  else
@@ -91,13 +94,15 @@ const std::vector<Case>& cases() {
          "No Internet!", std::nullopt},
         {"settings document missing",
          [](Served& served) {
-             return stackOn(served, servedCopy(served.files.path() / "served",
-                                               R"({"game_setup_url": "settings/none.xml", "locale_url": "locale/en.xml"})"));
+             return stackOn(served,
+                            servedCopy(served.files.path() / "served",
+                                       R"({"game_setup_url": "settings/none.xml", "locale_url": "locale/en.xml"})"));
          },
          "No Internet!", std::nullopt},
         {"login refused",
          [](Served& served) {
-             return stackOn(served, servedCopy(served.files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
+             return stackOn(served,
+                            servedCopy(served.files.path() / "served", R"({"game_setup_url": "settings/game_setup.xml",
                  "locale_url": "locale/en.xml", "login_url": "{base}/no-such-login"})"));
          },
          "No Internet!", std::nullopt},
@@ -119,9 +124,9 @@ const std::vector<Case>& cases() {
 // The title of the generic popup on the stage, empty when none is.
 std::string popupTitleOn(const platform::display::DisplayObjectPtr& stage) {
     auto popup = testsupport::AppRun::findOf<bingo::PopupGeneric>(stage);
-    auto title = popup ? std::dynamic_pointer_cast<platform::display::TextField>(
-                             testsupport::AppRun::find(popup, "titleTxt"))
-                       : nullptr;
+    auto title =
+        popup ? std::dynamic_pointer_cast<platform::display::TextField>(testsupport::AppRun::find(popup, "titleTxt"))
+              : nullptr;
     return title ? title->text() : std::string();
 }
 
@@ -142,8 +147,8 @@ TEST_P(StartupFailureTest, EachFailureEndsInItsPopupOrReload) {
     run.start();
     const auto& stage = run.shell.stage();
     // A reload shows as a second context; a popup waits for its button.
-    const bool ended = run.runUntil(
-        [&] { return !popupTitleOn(stage).empty() || run.shell.contextsMade() > 1; }, 200000);
+    const bool ended =
+        run.runUntil([&] { return !popupTitleOn(stage).empty() || run.shell.contextsMade() > 1; }, 200000);
     ASSERT_TRUE(ended) << "start-up ended neither in a popup nor in a reload";
     EXPECT_FALSE(run.shell.firstScreenShown());
     if (c.popupTitle) {

@@ -118,7 +118,8 @@ public:
     }
 
     // The first visible display object of that name, depth first, under the given container.
-    static platform::display::DisplayObjectPtr find(const platform::display::DisplayObjectPtr& from, const std::string& name) {
+    static platform::display::DisplayObjectPtr find(const platform::display::DisplayObjectPtr& from,
+                                                    const std::string& name) {
         auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from);
         if (!container || !container->visible()) return nullptr;
         for (std::size_t i = 0; i < container->numChildren(); ++i) {
@@ -153,7 +154,8 @@ public:
         const auto box = target->getBounds(stage.get());
         const double x = box.x + box.width / 2, y = box.y + box.height / 2;
         bool onTarget = false;
-        for (auto* o = stage->objectUnderPoint(x, y); o && !onTarget; o = o->parent()) onTarget = o == target.get();
+        for (auto* o = stage->objectUnderPoint(x, y); o && !onTarget; o = o->parent())
+            onTarget = o == target.get();
         if (!onTarget) return false;
         stage->handleMouseDown(x, y);
         stage->handleMouseUp(x, y);

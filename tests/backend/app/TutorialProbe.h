@@ -14,7 +14,7 @@ namespace testsupport {
 inline std::shared_ptr<bingo::TutorialService> tutorialService(AppRun& run) {
     auto injector = run.injector();
     return injector && injector->hasMapping<bingo::TutorialService>() ? injector->getInstance<bingo::TutorialService>()
-                                                                     : nullptr;
+                                                                      : nullptr;
 }
 
 // The type of the step on screen, 0 when there is none.

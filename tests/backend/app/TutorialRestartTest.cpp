@@ -74,7 +74,8 @@ protected:
 
     static std::shared_ptr<bingo::RoomModel> room(testsupport::AppRun& run) {
         auto injector = run.injector();
-        return injector && injector->hasMapping<bingo::RoomModel>() ? injector->getInstance<bingo::RoomModel>() : nullptr;
+        return injector && injector->hasMapping<bingo::RoomModel>() ? injector->getInstance<bingo::RoomModel>()
+                                                                    : nullptr;
     }
     static void enterClassicRoom(testsupport::AppRun& run) {
         run.shell.root()->context()->dispatchEvent(std::make_shared<bingo::BingoUIEvent>(
@@ -93,7 +94,8 @@ protected:
     static std::string openPopups(testsupport::AppRun& run) {
         std::string names;
         if (auto popups = run.injector()->getInstance<core::PopupController>())
-            for (const auto& popup : popups->activePopups()) names += std::string(typeid(*popup).name()) + " ";
+            for (const auto& popup : popups->activePopups())
+                names += std::string(typeid(*popup).name()) + " ";
         return names;
     }
     // The experience the back end has recorded for the player signed in on the client.
@@ -111,7 +113,8 @@ protected:
         for (const auto& cell : all<bingo::CellView>(run)) {
             if (cell->value() > 0 && cell->daubState() == bingo::CellView::DAUB_TYPE_UNDAUBD &&
                 model->hasNumberCalled(cell->value()))
-                cell->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+                cell->dispatchEvent(
+                    std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
         }
         if (!claimed && !model->cards().empty() && model->cards().front() && model->cards().front()->hasABingo())
             claimed = run.click("bingoBtn");
@@ -126,7 +129,8 @@ protected:
     static std::string onTop(testsupport::AppRun& run, const DisplayObjectPtr& target) {
         const auto box = target->getBounds(run.shell.stage().get());
         std::string chain;
-        for (auto* o = run.shell.stage()->objectUnderPoint(box.x + box.width / 2, box.y + box.height / 2); o; o = o->parent())
+        for (auto* o = run.shell.stage()->objectUnderPoint(box.x + box.width / 2, box.y + box.height / 2); o;
+             o = o->parent())
             chain += std::string(typeid(*o).name()) + ":" + o->name() + " < ";
         return chain;
     }
@@ -159,14 +163,18 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
         ASSERT_TRUE(run.runUntil([&] { return popupsClosed(run) && run.press(screen->cardSlot(1)); }, 20000))
             << "the hint's hole lets the tap through to the one-card slot; on top: " << onTop(run, screen->cardSlot(1));
 
-        ASSERT_TRUE(run.runUntil([&] {
-            play(run);
-            return summary(run) != nullptr;
-        }, 600000)) << "the round reaches its summary";
+        ASSERT_TRUE(run.runUntil(
+            [&] {
+                play(run);
+                return summary(run) != nullptr;
+            },
+            600000))
+            << "the round reaches its summary";
         EXPECT_TRUE(claimed);
         const auto& started = tutorialService(run)->startedSteps();
         std::string list;
-        for (int id : started) list += std::to_string(id) + " ";
+        for (int id : started)
+            list += std::to_string(id) + " ";
         ASSERT_GE(started.size(), 5u) << list;
         EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 5), (std::vector<int>{2, 3, 4, 9, 5})) << list;
         EXPECT_NE(std::find(started.begin(), started.end(), TutorialStep::STEP_5_BINGO), started.end()) << list;
@@ -189,7 +197,11 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
     ASSERT_TRUE(again.runUntil([&] { return again.shell.firstScreenShown(); }));
     auto player = again.injector()->getInstance<bingo::BingoPlayer>();
     EXPECT_EQ(player->xp(), xpAfterRound) << "the same player, with the round's experience";
-    EXPECT_EQ(again.injector()->getInstance<core::LocalSavedData>()->data().get(core::LocalSavedData::KEY_SHOW_BUY_CARD_1).toInt(),
+    EXPECT_EQ(again.injector()
+                  ->getInstance<core::LocalSavedData>()
+                  ->data()
+                  .get(core::LocalSavedData::KEY_SHOW_BUY_CARD_1)
+                  .toInt(),
               1)
         << "the local marks were kept";
     again.run(5000);
@@ -198,8 +210,8 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
     EXPECT_TRUE(all<bingo::TutorialStep>(again).empty()) << "no lobby hint";
 
     enterClassicRoom(again);
-    ASSERT_TRUE(again.runUntil([&] { return testsupport::AppRun::findOf<bingo::BuyCardView>(again.shell.stage()) != nullptr; },
-                               60000));
+    ASSERT_TRUE(again.runUntil(
+        [&] { return testsupport::AppRun::findOf<bingo::BuyCardView>(again.shell.stage()) != nullptr; }, 60000));
     // Past the delay after which the first buy-card hint would come back.
     again.run(20000);
     EXPECT_TRUE(all<bingo::TutStep_0_EnterRoom>(again).empty());

@@ -69,9 +69,11 @@ protected:
         environment->set(core::GameEnvironment::KEY_ROOT_PARAMS, params);
         environment->set(core::BingoSFSProConnector::KEY_OFFLINE_MODE, platform::Value(offline()));
         player->initData(key, parse(R"({"user_info": {"name": "Player", "fname": "Pia", "xp": 420, "level": 3,
-            "chips": )" + std::to_string(backend::PlayerStore::kStartChips) + R"(, "boosters": 4, "keys": 1},
+            "chips": )" + std::to_string(backend::PlayerStore::kStartChips) +
+                                    R"(, "boosters": 4, "keys": 1},
             "soloBingo": {}})"));
-        context->commandMap()->mapEvent(PlayerStatChangeEvent::SET_VALUES, platform::mvc::ClassRef::of<CmdPlayerChangeStat>(),
+        context->commandMap()->mapEvent(PlayerStatChangeEvent::SET_VALUES,
+                                        platform::mvc::ClassRef::of<CmdPlayerChangeStat>(),
                                         platform::mvc::ClassRef::of<PlayerStatChangeEvent>());
 
         backend::GameServerOptions options;
@@ -106,13 +108,15 @@ protected:
             OfflineSFSGameHost::mapService(context->injector(), context->eventDispatcher(), OfflineSFSRandom(9));
         }
         auto bus = context->eventDispatcher();
-        bus->addEventListener(core::SFSConnectorBaseEvent::LOGIN_SUCCESS, [this](platform::events::Event&) { ++logins; });
+        bus->addEventListener(core::SFSConnectorBaseEvent::LOGIN_SUCCESS,
+                              [this](platform::events::Event&) { ++logins; });
         bus->addEventListener(core::BingoSFSEvent::GAME_SUMMARY, [this](platform::events::Event& e) {
             summaries.push_back(static_cast<core::GameEvent&>(e).eventData()->data());
         });
         bus->addEventListener(BingoGameEvent::PLAY_SOUND, [this](platform::events::Event& e) {
             if (auto vo = std::dynamic_pointer_cast<VOPlayGameSound>(static_cast<core::GameEvent&>(e).eventData()))
-                for (const auto& name : vo->soundNames()) sounds.push_back(name);
+                for (const auto& name : vo->soundNames())
+                    sounds.push_back(name);
         });
         bus->addEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
             if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e)) sentCodes.push_back(send->command());

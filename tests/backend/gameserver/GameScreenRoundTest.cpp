@@ -41,7 +41,8 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
         auto game = screen();
         ASSERT_EQ(game->components().size(), 7u);
         EXPECT_EQ(game->components()[3]->x(), 210);
-        for (int id = 0; id < c.cards; ++id) EXPECT_TRUE(game->getCard(id)) << id;
+        for (int id = 0; id < c.cards; ++id)
+            EXPECT_TRUE(game->getCard(id)) << id;
         EXPECT_FALSE(game->getCard(c.cards));
         const std::size_t summariesBefore = summaries.size();
         playRound(summariesBefore);
@@ -148,7 +149,8 @@ TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     ASSERT_FALSE(called.empty());
     EXPECT_EQ(other->called, called) << "both clients saw the same numbers in the same order";
     std::vector<std::string> theirs;
-    for (const auto& winner : other->received["rae23"]) theirs.push_back(winner.get("usr_name").toString());
+    for (const auto& winner : other->received["rae23"])
+        theirs.push_back(winner.get("usr_name").toString());
     ASSERT_FALSE(winners.empty());
     EXPECT_EQ(theirs, winners) << "and the same winners";
     EXPECT_NE(std::find(winners.begin(), winners.end(), otherId), winners.end()) << "the second client won a bingo too";
@@ -156,16 +158,19 @@ TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     std::vector<std::string> shownWinners;
     for (const auto& row : panel->winners()->rows()) {
         auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(row->display());
-        auto name = art ? std::dynamic_pointer_cast<platform::display::TextField>(art->getChildByName("nameTxt")) : nullptr;
+        auto name =
+            art ? std::dynamic_pointer_cast<platform::display::TextField>(art->getChildByName("nameTxt")) : nullptr;
         if (name) shownWinners.push_back(name->text());
     }
     EXPECT_EQ(shownWinners.size(), winners.size()) << "our winners list shows every bingo";
 
     bool heard = false;
-    for (const auto& line : other->received["rae16"]) heard = heard || line.get("message").toString() == "good luck Bo";
+    for (const auto& line : other->received["rae16"])
+        heard = heard || line.get("message").toString() == "good luck Bo";
     EXPECT_TRUE(heard) << "the second client sees the chat line";
     bool shown = false;
-    for (const auto& entry : chat->entries()) shown = shown || entry.message->text().find("thanks Pia") != std::string::npos;
+    for (const auto& entry : chat->entries())
+        shown = shown || entry.message->text().find("thanks Pia") != std::string::npos;
     EXPECT_TRUE(shown) << "and ours shows its line";
 }
 

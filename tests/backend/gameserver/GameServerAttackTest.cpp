@@ -149,9 +149,13 @@ TEST_F(GameServerAttack, DaubsSpecialDaubsAndClaimsOutsideTheRulesChangeNothing)
              player->send("rae11", params);
          }},
         {"special daub in a room without special cells",
-         [&] { player->send("rae28", specialDaub(0, {1, 2, 3, 4})); }},
+         [&] {
+             player->send("rae28", specialDaub(0, {1, 2, 3, 4}));
+         }},
         {"special daub from a cell that is no blast cell",
-         [&] { blaster->send("rae28", specialDaub(0, {5, 10, 15, 20})); }},
+         [&] {
+             blaster->send("rae28", specialDaub(0, {5, 10, 15, 20}));
+         }},
         {"free cell without a free-cell booster",
          [&] {
              auto params = platform::Value::object();
@@ -236,7 +240,8 @@ TEST_F(GameServerAttack, AFairBingoPaysTheCardCostByPlace) {
         player->daub(0, pos);
     ASSERT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae11") == 5; }));
     player->claim(0);
-    ASSERT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae25") == 1; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(pollUntil(
+        {&player->client}, [&] { return player->count("rae25") == 1; }, std::chrono::seconds(30)));
     EXPECT_EQ(player->last("rae12").get("bingo").toInt(), 1);
     EXPECT_EQ(player->last("rae25").get("ranks").toString(), "0");
     // The room's card costs 10 chips; the first place pays five times that.

@@ -24,11 +24,10 @@ public:
             connected = static_cast<Event&>(e).success;
             if (connected) client.login("bingo", name_, password);
         });
-        client.addEventListener(Event::LOGIN,
-                                [this](platform::events::Event& e) {
-                                    loginAnswered = true;
-                                    loggedIn = static_cast<Event&>(e).success;
-                                });
+        client.addEventListener(Event::LOGIN, [this](platform::events::Event& e) {
+            loginAnswered = true;
+            loggedIn = static_cast<Event&>(e).success;
+        });
         client.addEventListener(Event::ROOM_LIST_UPDATE,
                                 [this](platform::events::Event& e) { rooms = static_cast<Event&>(e).rooms; });
         client.addEventListener(Event::JOIN_ROOM, [this](platform::events::Event& e) {

@@ -5,8 +5,8 @@
 
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameServer.h"
-#include "core/services/sfs/ZoneLoginPassword.h"
 #include "bingo/models/room/card/CardMarks.h"
+#include "core/services/sfs/ZoneLoginPassword.h"
 #include "platform/net/gameserver/ConfigLoader.h"
 #include "platform/net/gameserver/GameServerClient.h"
 

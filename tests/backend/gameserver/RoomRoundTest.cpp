@@ -61,16 +61,18 @@ protected:
         connector->initService(Value(web.url("/sfs/config.xml")));
         if (offline()) startOfflineServer();
         auto bus = context->eventDispatcher();
-        for (const char* type : {core::SFSConnectorBaseEvent::LOGIN_SUCCESS, core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE,
-                                 core::BingoSFSEvent::ACK_ROOM_JOIN, core::BingoSFSEvent::JOIN_GAME,
-                                 core::BingoSFSEvent::NUMBER_DRAW, core::BingoSFSEvent::GAME_SUMMARY}) {
+        for (const char* type :
+             {core::SFSConnectorBaseEvent::LOGIN_SUCCESS, core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE,
+              core::BingoSFSEvent::ACK_ROOM_JOIN, core::BingoSFSEvent::JOIN_GAME, core::BingoSFSEvent::NUMBER_DRAW,
+              core::BingoSFSEvent::GAME_SUMMARY}) {
             bus->addEventListener(type, [this](platform::events::Event& e) {
                 seen.push_back(e.type());
                 if (e.type() == std::string(core::BingoSFSEvent::NUMBER_DRAW))
                     drawn.push_back(static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt());
             });
         }
-        bus->addEventListener(core::SFSOfflineEvent::SEND_EXT_MSG, [this](platform::events::Event&) { ++toOfflineServer; });
+        bus->addEventListener(core::SFSOfflineEvent::SEND_EXT_MSG,
+                              [this](platform::events::Event&) { ++toOfflineServer; });
         StandInGameScreen::onBall = [this](const VONumberCalling& call) {
             dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND,
                                                       std::make_shared<VOPlayGameSoundNumberCall>(call)));
@@ -109,7 +111,9 @@ protected:
         }
         return done();
     }
-    std::size_t seenCount(const char* type) const { return static_cast<std::size_t>(std::count(seen.begin(), seen.end(), type)); }
+    std::size_t seenCount(const char* type) const {
+        return static_cast<std::size_t>(std::count(seen.begin(), seen.end(), type));
+    }
 
     std::shared_ptr<coretest::TestEnvironment> environment;
     std::unique_ptr<backend::GameServer> server;

@@ -32,7 +32,8 @@ protected:
     }
     Value acceptAs(std::int64_t playerId, const std::vector<std::int64_t>& ids, const std::string& action = "accept") {
         std::string text;
-        for (auto id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+        for (auto id : ids)
+            text += (text.empty() ? "" : ",") + std::to_string(id);
         Value params = Value::object();
         params.set("req_id", text);
         params.set("action", action);
@@ -69,14 +70,17 @@ TEST_F(GiftRequestsTest, AcceptsWithinTheDaysAllowanceAndLeavesTheRestPending) {
         const auto account = *network.accountNamed("Recipient " + std::to_string(++n));
         const auto player = *players.login("fb:" + account.id, account.id, "2026-12-29 10:00:00");
         std::vector<std::int64_t> ids;
-        for (int qty : c.quantities) ids.push_back(gifts.addGift(alice.id, account.id, "1", qty, "hi"));
+        for (int qty : c.quantities)
+            ids.push_back(gifts.addGift(alice.id, account.id, "1", qty, "hi"));
         const auto chipsBefore = stored(player.id).chips;
         Value reply = acceptAs(player.id, ids);
         ASSERT_FALSE(reply.has("error")) << reply.get("message").toString();
         std::vector<std::string> accepted;
-        for (const auto& id : reply.get("accepted").elements()) accepted.push_back(id.toString());
+        for (const auto& id : reply.get("accepted").elements())
+            accepted.push_back(id.toString());
         std::vector<std::string> expected;
-        for (const auto& i : c.acceptedIndexes) expected.push_back(std::to_string(ids[std::stoul(i)]));
+        for (const auto& i : c.acceptedIndexes)
+            expected.push_back(std::to_string(ids[std::stoul(i)]));
         EXPECT_EQ(accepted, expected);
         EXPECT_EQ(reply.get("granted").get("1").toInt64(), c.granted);
         EXPECT_EQ(stored(player.id).chips, chipsBefore + c.granted);
@@ -154,7 +158,8 @@ TEST_F(GiftRequestsTest, GameRequestsGoOnlyToFriendsTheFilterAllows) {
     form.set("filters", "app_non_users");
     const auto invited = network.sendRequest(alice, form);
     EXPECT_FALSE(invited.empty());
-    for (const auto& id : invited) EXPECT_NE(id, bob.id) << "Bob plays already";
+    for (const auto& id : invited)
+        EXPECT_NE(id, bob.id) << "Bob plays already";
     form.set("filters", "app_users");
     form.set("to", invited.front() + "," + bob.id + ",abc");
     EXPECT_EQ(network.sendRequest(alice, form), std::vector<std::string>{bob.id});
@@ -196,8 +201,8 @@ TEST(SocialLoginTest, ASocialLoginNeedsATokenTheNetworkGaveToThatAccount) {
                                            {"no token", account, "", 400},
                                            {"a made-up token", account, "feedc0de", 400}}) {
         SCOPED_TRACE(c.name);
-        backend::FormFields form{{"type", "fb"}, {"net_usr_id", c.user}, {"fbook_access_token", c.token},
-                                 {"device_id", "android-x"}};
+        backend::FormFields form{
+            {"type", "fb"}, {"net_usr_id", c.user}, {"fbook_access_token", c.token}, {"device_id", "android-x"}};
         EXPECT_EQ(login.login(form).status, c.status);
     }
 

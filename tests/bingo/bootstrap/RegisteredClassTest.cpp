@@ -54,7 +54,8 @@ TEST_F(RegisteredClassTest, ARegisteredCommandIsMappedAndAMissingOneSkippedWithO
     dispatch(std::make_shared<core::GameEvent>("Test.missing"));
     EXPECT_EQ(executed, 1);
     int skipped = 0;
-    for (const auto& line : lines) skipped += line.find("not registered, skipped: com.torvik.bingo.test::NobodyYet") != std::string::npos;
+    for (const auto& line : lines)
+        skipped += line.find("not registered, skipped: com.torvik.bingo.test::NobodyYet") != std::string::npos;
     EXPECT_EQ(skipped, 1);
 }
 

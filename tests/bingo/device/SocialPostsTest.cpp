@@ -11,12 +11,12 @@
 #include "bingo/device/classes/FBConnectorAir.h"
 #include "bingo/device/services/FacebookAdapter.h"
 #include "bingo/device/services/ane/FacebookService.h"
+#include "bingo/device/support/FakeSocialNetwork.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/platform/services/FbConnectorAndroid.h"
 #include "bingo/view/support/HudTestContext.h"
 #include "core/events/UserLoginEvent.h"
 #include "core/events/ViralPostEvent.h"
-#include "bingo/device/support/FakeSocialNetwork.h"
 
 namespace bingo {
 namespace {
@@ -43,10 +43,9 @@ protected:
         signIn(bingotest::userData(5, 600));
         player->setId(nsModelSetterKey(), "42");
         connector = injector().getInstance<FBConnectorAir>();
-        context->eventDispatcher()->addEventListener(core::UserLoginEvent::FB_APP_LOGIN_SUCCESS,
-                                                     [this](platform::events::Event& e) {
-                                                         session = static_cast<core::GameEvent&>(e).eventData()->data();
-                                                     });
+        context->eventDispatcher()->addEventListener(
+            core::UserLoginEvent::FB_APP_LOGIN_SUCCESS,
+            [this](platform::events::Event& e) { session = static_cast<core::GameEvent&>(e).eventData()->data(); });
         context->eventDispatcher()->addEventListener(core::UserLoginEvent::FB_APP_LOGIN_FAIL,
                                                      [this](platform::events::Event&) { ++failures; });
     }
@@ -102,7 +101,8 @@ TEST_F(SocialPostsTest, AKeyedPostGoesOutAtMostItsMaximumPerRun) {
     for (int i = 0; i < 3; ++i)
         dispatch(std::make_shared<BingoViralEvent>("8", Value(nullptr), std::string("roomEnter_1"), 1));
     EXPECT_EQ(network->shares.size(), 1u);
-    for (int i = 0; i < 2; ++i) dispatch(std::make_shared<BingoViralEvent>("9", Value(6)));
+    for (int i = 0; i < 2; ++i)
+        dispatch(std::make_shared<BingoViralEvent>("9", Value(6)));
     EXPECT_EQ(network->shares.size(), 3u) << "without a key nothing is counted";
 }
 

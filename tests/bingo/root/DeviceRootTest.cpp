@@ -49,7 +49,8 @@ protected:
 
     // Nothing listens at this address, so start-up waits on its boot-up request.
     std::unique_ptr<DesktopShell> started(const std::string& dataDir) {
-        auto shell = std::make_unique<DesktopShell>(host, DesktopShell::Options{1024, 768, "http://127.0.0.1:9/bootup", dataDir, ""});
+        auto shell = std::make_unique<DesktopShell>(
+            host, DesktopShell::Options{1024, 768, "http://127.0.0.1:9/bootup", dataDir, ""});
         shell->start();
         host.turn();
         return shell;
@@ -57,7 +58,8 @@ protected:
     static std::string barText(const DesktopShell& shell) {
         auto injector = shell.root()->context()->getInjector();
         auto clip = injector->getInstance<platform::display::Sprite>("splashScreenProgress");
-        auto bar = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(clip->getChildByName("progressBar"));
+        auto bar =
+            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(clip->getChildByName("progressBar"));
         return std::dynamic_pointer_cast<platform::display::TextField>(bar->getChildByName("txt"))->text();
     }
     bool logged(const std::string& text) const {
@@ -96,9 +98,13 @@ TEST_F(DeviceRootTest, TheLoadingBarFollowsTheStepsAndStopsAtTheEnd) {
     int completes = 0;
     bus->addEventListener(PreloaderHandler::INIT_COMPLETE, [&](platform::events::Event&) { ++completes; });
     EXPECT_EQ(barText(*shell), "5% Loaded");
-    struct Step { int percent; const char* shown; int sum; };
-    const Step steps[] = {{10, "20% Loaded", 10}, {10, "40% Loaded", 20}, {10, "60% Loaded", 30},
-                          {5, "70% Loaded", 35},  {10, "90% Loaded", 45}, {10, "90% Loaded", 50}, {10, "90% Loaded", 50}};
+    struct Step {
+        int percent;
+        const char* shown;
+        int sum;
+    };
+    const Step steps[] = {{10, "20% Loaded", 10}, {10, "40% Loaded", 20}, {10, "60% Loaded", 30}, {5, "70% Loaded", 35},
+                          {10, "90% Loaded", 45}, {10, "90% Loaded", 50}, {10, "90% Loaded", 50}};
     for (const Step& s : steps) {
         Value data = Value::object();
         data.set("percent", s.percent);
@@ -132,7 +138,7 @@ TEST_F(DeviceRootTest, OneBackNoticePerPressAndNoneFromATextField) {
     auto shell = started(data.path().string());
     int backs = 0;
     shell->root()->context()->eventDispatcher()->addEventListener(AirNativeEvent::BACK_KEY_CLICK,
-                                                                   [&](platform::events::Event&) { ++backs; });
+                                                                  [&](platform::events::Event&) { ++backs; });
     auto& root = *shell->root();
     root.handleKeyPress(BingoMirloAIR::KEY_BACK);
     root.handleKeyPress(BingoMirloAIR::KEY_BACK);
@@ -151,14 +157,17 @@ TEST_F(DeviceRootTest, OneBackNoticePerPressAndNoneFromATextField) {
 
 TEST_F(DeviceRootTest, AnInvocationKeepsOnlyARealLaunchLink) {
     auto shell = started(data.path().string());
-    struct Case { std::vector<std::string> arguments; std::optional<std::string> link; };
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::string> link;
+    };
     const Case cases[] = {{{}, std::nullopt},
                           {{""}, std::nullopt},
                           {{"null"}, std::nullopt},
                           {{"https://apps.example/x?rwd=1", "more"}, "https://apps.example/x?rwd=1"}};
     int invokes = 0;
     shell->root()->context()->eventDispatcher()->addEventListener(AirNativeEvent::APP_INVOKE,
-                                                                   [&](platform::events::Event&) { ++invokes; });
+                                                                  [&](platform::events::Event&) { ++invokes; });
     for (const Case& c : cases) {
         BingoAirSettings::FEED_INVOKE_URL = "stale";
         shell->root()->onAppInvoke("launch", c.arguments);

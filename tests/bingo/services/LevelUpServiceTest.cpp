@@ -25,13 +25,14 @@ protected:
     void SetUp() override {
         HudTestContext::SetUp();
         makeScreen();
-        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
-            auto request = static_cast<core::PopupCreateEvent&>(e).vo();
-            if (auto vo = std::dynamic_pointer_cast<PopupVOLevelup>(request->vo)) {
-                popupLevels.push_back(vo->level);
-                EXPECT_FALSE(request->showImmediate) << "queued behind other popups";
-            }
-        });
+        context->eventDispatcher()->addEventListener(
+            core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
+                auto request = static_cast<core::PopupCreateEvent&>(e).vo();
+                if (auto vo = std::dynamic_pointer_cast<PopupVOLevelup>(request->vo)) {
+                    popupLevels.push_back(vo->level);
+                    EXPECT_FALSE(request->showImmediate) << "queued behind other popups";
+                }
+            });
         context->eventDispatcher()->addEventListener(PlayerEvent::LEVEL_CHANGE, [this](platform::events::Event& e) {
             levelChanges.push_back(static_cast<PlayerEvent&>(e).eventData()->data().get("newLevel").toInt());
         });
@@ -39,7 +40,8 @@ protected:
 
     std::vector<int> askedLevels() const {
         std::vector<int> levels;
-        for (const Value& params : paramsOf(LevelUpService::API)) levels.push_back(params.get("new_level").toInt());
+        for (const Value& params : paramsOf(LevelUpService::API))
+            levels.push_back(params.get("new_level").toInt());
         return levels;
     }
     // Answers the latest level-up call with the record of the level asked for.
@@ -53,8 +55,8 @@ protected:
     std::string barText(const std::string& name) const {
         auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(hud->top()->xpBar()->display());
         auto bar = std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("progressBar"));
-        auto field = std::dynamic_pointer_cast<TextField>(
-            name == "levelTxt" ? art->getChildByName(name) : bar->getChildByName(name));
+        auto field = std::dynamic_pointer_cast<TextField>(name == "levelTxt" ? art->getChildByName(name)
+                                                                             : bar->getChildByName(name));
         return field ? field->text() : "<none>";
     }
     // Fills run 0.2 s; a little more lets the fill's end be heard.
@@ -95,13 +97,12 @@ TEST_P(LevelUpRule, AsksOncePerLevelInTurnAndAppliesEachAnswer) {
     EXPECT_EQ(barText("levelTxt"), std::to_string(finalLevel));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelUpRule,
-    ::testing::Values(RuleCase{"OneBelowTheEnd", 3, 599, {}, 0},
-                      RuleCase{"ExactlyAtTheEnd", 3, 600, {4}, 300},
-                      RuleCase{"TwoLevelsInOneGain", 2, 650, {3, 4}, 200 + 300},
-                      RuleCase{"ToLevelFifty", 49, 122500, {50}, 4900}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LevelUpRule,
+                         ::testing::Values(RuleCase{"OneBelowTheEnd", 3, 599, {}, 0},
+                                           RuleCase{"ExactlyAtTheEnd", 3, 600, {4}, 300},
+                                           RuleCase{"TwoLevelsInOneGain", 2, 650, {3, 4}, 200 + 300},
+                                           RuleCase{"ToLevelFifty", 49, 122500, {50}, 4900}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelUpServiceTest, AHudRebuiltDuringTheCallNeitherAsksNorPaysAgain) {
     signIn(userData(3, 600, 1000));

@@ -69,7 +69,10 @@ protected:
 };
 
 TEST_F(RecosManagerTest, EachLobbyLoadOffersTheNextSaleAfterTwoSeconds) {
-    struct Case { const char* list; std::vector<std::string> offered; };
+    struct Case {
+        const char* list;
+        std::vector<std::string> offered;
+    };
     const Case cases[] = {
         {R"([{"id": "s0", "action_type": "DIRECT_BUY"}, {"id": "s1", "action_type": "LAUNCH_STORE"}])",
          {"s0", "s1", "none", "none"}},
@@ -89,7 +92,8 @@ TEST_F(RecosManagerTest, EachLobbyLoadOffersTheNextSaleAfterTwoSeconds) {
         host.advance(1960);
         EXPECT_TRUE(sales.empty());
         host.advance(40);
-        for (int i = 1; i < 4; ++i) lobbyLoad();
+        for (int i = 1; i < 4; ++i)
+            lobbyLoad();
         EXPECT_EQ(sales, c.offered);
     }
 }

@@ -42,8 +42,8 @@ protected:
                 std::string line = e.type();
                 if (auto* error = dynamic_cast<core::GameErrorEvent*>(&e)) {
                     const Value data = error->errorData()->data();
-                    line += ":" + std::to_string(error->errorData()->type()) + " in " +
-                            data.get("lastIn").toString() + " out " + data.get("lastOut").toString();
+                    line += ":" + std::to_string(error->errorData()->type()) + " in " + data.get("lastIn").toString() +
+                            " out " + data.get("lastOut").toString();
                 }
                 seen.push_back(line);
             });
@@ -187,7 +187,9 @@ TEST_F(WatchdogFixture, TwoReconnectsThenThePopupAndAWorkingLinkReArmsIt) {
     linkLost();
     host.advance(2040);
     EXPECT_EQ(reconnects(), 5);
-    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const std::string& s) { return s.rfind("GameErrorEvent", 0) == 0; }), 1);
+    EXPECT_EQ(
+        std::count_if(seen.begin(), seen.end(), [](const std::string& s) { return s.rfind("GameErrorEvent", 0) == 0; }),
+        1);
 }
 
 TEST_F(WatchdogFixture, AReconnectStillWaitingIsDroppedWhenTheLinkIsBack) {

@@ -26,10 +26,11 @@ protected:
         locale->initialize(*platform::xml::XmlDocument::parse(kLocaleXml));
         injector().mapValue(settings);
         injector().mapValue(locale);
-        context->eventDispatcher()->addEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
-            if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e))
-                sent.push_back(send->command() + " " + platform::Json::stringify(send->params()));
-        });
+        context->eventDispatcher()->addEventListener(
+            core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
+                if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e))
+                    sent.push_back(send->command() + " " + platform::Json::stringify(send->params()));
+            });
     }
 
     // Counts the dispatches of one event type from now on.

@@ -18,7 +18,8 @@ protected:
         ModelsFixture::SetUp();
         injector().mapSingleton<core::AppParams>();
         injector().getInstance<core::AppParams>()->setParams(
-            key, parse(R"({"chips_pday": 10, "keys_pday": "2.9", "social_graph_url": "https://graph.example/"})"), true);
+            key, parse(R"({"chips_pday": 10, "keys_pday": "2.9", "social_graph_url": "https://graph.example/"})"),
+            true);
         injector().mapClass<Reward>();
         injector().mapClass<RewardData>();
         injector().mapSingleton<BingoPlayer>();

@@ -93,9 +93,10 @@ protected:
         (void)kStandInsRegistered;
         settings = std::make_shared<BingoSettingsXML>();
         std::string xml = kRoomSettingsXml;
-        for (const auto& [mark, path] : {std::pair<std::string, std::string>{"{src}", BINGO_SOURCE_DIR},
-                                         {"{tmp}", folder.path().string()}}) {
-            for (auto at = xml.find(mark); at != std::string::npos; at = xml.find(mark, at)) xml.replace(at, mark.size(), path);
+        for (const auto& [mark, path] :
+             {std::pair<std::string, std::string>{"{src}", BINGO_SOURCE_DIR}, {"{tmp}", folder.path().string()}}) {
+            for (auto at = xml.find(mark); at != std::string::npos; at = xml.find(mark, at))
+                xml.replace(at, mark.size(), path);
         }
         settings->initialize(*platform::xml::XmlDocument::parse(xml), "");
         injector().unmap<BingoSettingsXML>();
@@ -116,13 +117,13 @@ protected:
         bus->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
             popups.push_back(static_cast<core::PopupCreateEvent&>(e).vo());
         });
-        for (const char* type : {BingoUIEvent::CLEAN_ROOM, BingoUIEvent::ADD_HUD, BingoUIEvent::REMOVE_HUD,
-                                 BingoRoomEvent::ADD_BUY_CARD, BingoRoomEvent::REMOVE_BUY_CARD,
-                                 BingoRoomEvent::ADD_GAMESCREEN, BingoRoomEvent::REMOVE_GAMESCREEN,
-                                 BingoRoomEvent::ADD_CARDS_VIEWS, BingoUIEvent::SHOW_POPUP_COLLECTION,
-                                 BingoUIEvent::ACTION_COMPLETE_ROOM_ENTER, core::PopupCreateEvent::CREATE,
-                                 "LoggerEvent.logEvent", "SmartFoxConnectorEvent.enterRoom", "BingoSFSEvent.acjRoomJoin",
-                                 "BingoSFSEvent.joinGame", "BingoSFSEvent.gameSummamry", "RecoEvent.askRating"}) {
+        for (const char* type :
+             {BingoUIEvent::CLEAN_ROOM, BingoUIEvent::ADD_HUD, BingoUIEvent::REMOVE_HUD, BingoRoomEvent::ADD_BUY_CARD,
+              BingoRoomEvent::REMOVE_BUY_CARD, BingoRoomEvent::ADD_GAMESCREEN, BingoRoomEvent::REMOVE_GAMESCREEN,
+              BingoRoomEvent::ADD_CARDS_VIEWS, BingoUIEvent::SHOW_POPUP_COLLECTION,
+              BingoUIEvent::ACTION_COMPLETE_ROOM_ENTER, core::PopupCreateEvent::CREATE, "LoggerEvent.logEvent",
+              "SmartFoxConnectorEvent.enterRoom", "BingoSFSEvent.acjRoomJoin", "BingoSFSEvent.joinGame",
+              "BingoSFSEvent.gameSummamry", "RecoEvent.askRating"}) {
             bus->addEventListener(type, [this](platform::events::Event& e) {
                 auto* logged = dynamic_cast<LoggerEvent*>(&e);
                 trail.push_back(logged ? "log:" + logged->eventName() : e.type());

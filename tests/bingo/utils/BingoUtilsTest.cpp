@@ -179,7 +179,8 @@ TEST(BingoUtilsTest, NumberedRasterPartsAreCachedExceptInTheFirstChild) {
     std::vector<std::shared_ptr<display::Sprite>> children;
     for (int i = 0; i < 3; ++i) {
         auto child = namedSprite("child" + std::to_string(i));
-        for (const char* name : {"raster_1", "raster_2", "raster_4", "other"}) child->addChild(box(1, 1, name));
+        for (const char* name : {"raster_1", "raster_2", "raster_4", "other"})
+            child->addChild(box(1, 1, name));
         sprite->addChild(child);
         children.push_back(child);
     }

@@ -42,8 +42,12 @@ const Script kScripts[] = {
      1, 28.45, 26.15, 1.5, 80, 40},
 };
 
-bool twoDecimals(double v) { return std::fabs(v * 100 - std::round(v * 100)) < 1e-6; }
-bool onGrid(double v) { return std::fabs(v * 20 - std::round(v * 20)) < 1e-6; }
+bool twoDecimals(double v) {
+    return std::fabs(v * 100 - std::round(v * 100)) < 1e-6;
+}
+bool onGrid(double v) {
+    return std::fabs(v * 20 - std::round(v * 20)) < 1e-6;
+}
 
 void checkRecord(const Script& s, const Value& r, bool child, const std::string& where) {
     std::vector<std::string> keys = {"alpha", "scaleX", "scaleY", "x", "y"};
@@ -98,7 +102,9 @@ TEST(AnimScripts, EveryScriptHoldsEveryFrameInFullByTheRules) {
 
 TEST(AnimScripts, KeyframesLandWhereTheTablesPutThem) {
     auto frame = [](const char* script, int f) { return platform::Json::parse(script)->get(std::to_string(f)); };
-    auto child = [&](const char* script, int f, int c) { return frame(script, f).get("children").at(static_cast<std::size_t>(c)); };
+    auto child = [&](const char* script, int f, int c) {
+        return frame(script, f).get("children").at(static_cast<std::size_t>(c));
+    };
     // The placed icon rests at 0.6 and its own size.
     EXPECT_DOUBLE_EQ(child(AnimScripts::POW_PLACE, 16, 0).get("alpha").toNumber(), 0.6);
     EXPECT_DOUBLE_EQ(child(AnimScripts::POW_PLACE, 16, 0).get("scaleX").toNumber(), 1);
@@ -128,7 +134,8 @@ TEST(AnimScripts, EachPlaysOnceOnAClipAtItsStep) {
     for (const Script& s : kScripts) {
         SCOPED_TRACE(s.name);
         auto clip = std::make_shared<platform::display::Sprite>();
-        for (std::size_t c = 0; c < s.children; ++c) clip->addChild(std::make_shared<platform::display::Sprite>());
+        for (std::size_t c = 0; c < s.children; ++c)
+            clip->addChild(std::make_shared<platform::display::Sprite>());
         auto animator = std::make_shared<core::ScriptAnimator>(clip, Value(s.text), s.frames, 2);
         animator->gotoAndStop(1);
         int ended = 0, ticks = 0;
@@ -145,7 +152,8 @@ TEST(AnimScripts, EachPlaysOnceOnAClipAtItsStep) {
         EXPECT_EQ(animator->currentFrame(), s.lastShown);
         EXPECT_EQ(clip->x(), s.rootX * 2) << "positions at the script scale";
         if (s.step == 1.5) {
-            for (int f : shown) EXPECT_EQ(f % 2, 0) << f;
+            for (int f : shown)
+                EXPECT_EQ(f % 2, 0) << f;
         }
     }
 }

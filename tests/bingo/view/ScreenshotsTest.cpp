@@ -20,7 +20,8 @@ using platform::Value;
 
 // Draws the HUD and the two popups on the 2048 x 1536 stage and writes them as PNG files into
 // the build folder (docs/screens/ holds copies).
-class ScreenshotsTest : public bingotest::HudTestContext, protected core::nsModelSetter::Open,
+class ScreenshotsTest : public bingotest::HudTestContext,
+                        protected core::nsModelSetter::Open,
                         protected core::nsVOSetter::Open {
 protected:
     void SetUp() override {
@@ -32,8 +33,11 @@ protected:
                             platform::display::Matrix::gradientBox(2048, 1536, 3.14159265 / 2));
         g.drawRect(0, 0, 2048, 1536);
         g.endFill();
-        for (auto [x, y, r] : {std::tuple{300.0, 500.0, 160.0}, {1700.0, 380.0, 220.0}, {1100.0, 1250.0, 260.0},
-                               {640.0, 1100.0, 90.0}, {1500.0, 1000.0, 120.0}}) {
+        for (auto [x, y, r] : {std::tuple{300.0, 500.0, 160.0},
+                               {1700.0, 380.0, 220.0},
+                               {1100.0, 1250.0, 260.0},
+                               {640.0, 1100.0, 90.0},
+                               {1500.0, 1000.0, 120.0}}) {
             g.beginFill(0xFFFFFF, 0.07);
             g.drawCircle(x, y, r);
             g.endFill();
@@ -59,7 +63,8 @@ TEST_F(ScreenshotsTest, LobbyHud) {
     host.advance(1200);
     auto picture = shoot("hud_lobby.png");
     expectPainted(*picture);
-    EXPECT_NE(picture->getPixel(1714 + 150, 76 + 40), picture->getPixel(1714 + 150, 300)) << "the keys counter is drawn";
+    EXPECT_NE(picture->getPixel(1714 + 150, 76 + 40), picture->getPixel(1714 + 150, 300))
+        << "the keys counter is drawn";
 }
 
 TEST_F(ScreenshotsTest, LevelUpPopup) {
@@ -86,7 +91,8 @@ TEST_F(ScreenshotsTest, LoadingOverlayOverTheLobbyHud) {
     overlay->init();
     host.advance(200);
     auto picture = shoot("loading_overlay.png");
-    EXPECT_NE(picture->getPixel(1024, 1536 / 2 - 78), picture->getPixel(200, 1300)) << "the ball in the middle is drawn";
+    EXPECT_NE(picture->getPixel(1024, 1536 / 2 - 78), picture->getPixel(200, 1300))
+        << "the ball in the middle is drawn";
     overlay->cleanUp();
 }
 

@@ -55,7 +55,8 @@ struct DeviceCommands : CommandsMapBase {
         trace().push_back("commands:device");
     }
 };
-using GameCommands = StepLayer<StepLayer<DeviceCommands, CommandMap, kCommands, kPlatform>, CommandMap, kCommands, kGame>;
+using GameCommands =
+    StepLayer<StepLayer<DeviceCommands, CommandMap, kCommands, kPlatform>, CommandMap, kCommands, kGame>;
 
 class PlayerService : public BaseService {
 public:
@@ -106,12 +107,14 @@ TEST(BootStrapBaseTest, LayeredStepsRunInOrderAndServicesBuiltMeanwhileArePostCo
     BootStrapBase::create<GameBootStrap>(context.injector(), context.commandMap(), context.mediatorMap());
     std::vector<std::string> expected;
     for (const char* step : {"values", "commands", "models", "classes", "services"}) {
-        for (const char* layer : {kDevice, kPlatform, kGame}) expected.push_back(std::string(step) + ":" + layer);
+        for (const char* layer : {kDevice, kPlatform, kGame})
+            expected.push_back(std::string(step) + ":" + layer);
     }
     expected.push_back("player:postConstruct:injector");
     expected.push_back("services:game:done");
     for (const char* step : {"events", "mediators"}) {
-        for (const char* layer : {kDevice, kPlatform, kGame}) expected.push_back(std::string(step) + ":" + layer);
+        for (const char* layer : {kDevice, kPlatform, kGame})
+            expected.push_back(std::string(step) + ":" + layer);
     }
     EXPECT_EQ(trace(), expected);
 }

@@ -48,9 +48,11 @@ protected:
 TEST_F(AirFileStreamTest, KindsFollowTheExtension) {
     using K = AirFileStream::Kind;
     std::vector<std::pair<const char*, K>> cases = {{"a.swf", K::Library}, {"a.PNG", K::Picture}, {"a.jpg", K::Picture},
-        {"a.jpeg", K::Text}, {"a.gif", K::Text}, {"a.xml", K::Xml}, {"a.json", K::Json}, {"a.mp3", K::Sound},
-        {"a.wav", K::Sound}, {"a.txt", K::Text}, {"noext", K::Text}};
-    for (auto [name, kind] : cases) EXPECT_EQ(AirFileStream::kindOf(name), kind) << name;
+                                                    {"a.jpeg", K::Text},   {"a.gif", K::Text},    {"a.xml", K::Xml},
+                                                    {"a.json", K::Json},   {"a.mp3", K::Sound},   {"a.wav", K::Sound},
+                                                    {"a.txt", K::Text},    {"noext", K::Text}};
+    for (auto [name, kind] : cases)
+        EXPECT_EQ(AirFileStream::kindOf(name), kind) << name;
 }
 
 TEST_F(AirFileStreamTest, ReadsCallBackOnALaterTurnWithTheDecodedContent) {
@@ -90,18 +92,20 @@ TEST_F(AirFileStreamTest, AMissingFileCallsBackAtOnceThenReports) {
     bool loggedBeforeCallback = true;
     auto path = dir.path() / "none.json";
     stream.read(path, Value::function(platform::Callback([&](const Value& content) {
-        got = content;
-        loggedBeforeCallback = logged("READ - 404");
-    })));
+                    got = content;
+                    loggedBeforeCallback = logged("READ - 404");
+                })));
     EXPECT_TRUE(got.isNull());
     EXPECT_FALSE(loggedBeforeCallback);
     EXPECT_TRUE(logged("[AirFileStream.READ - 404] - file://" + path.string()));
 }
 
 TEST_F(AirFileStreamTest, DecodersBuildDisplayContentAndSounds) {
-    AirFileStream::setDecoder(AirFileStream::Kind::Picture,
-                              [](const std::filesystem::path&, const AirFileStream::Bytes& bytes,
-                                 std::function<void(const Value&)> done) { done(Value(static_cast<int>(bytes.size()))); });
+    AirFileStream::setDecoder(
+        AirFileStream::Kind::Picture,
+        [](const std::filesystem::path&, const AirFileStream::Bytes& bytes, std::function<void(const Value&)> done) {
+            done(Value(static_cast<int>(bytes.size())));
+        });
     auto [content, d] = read(put("a.png", "12345"));
     EXPECT_EQ(content.toInt(), 5);
     AirFileStream::setDecoder(AirFileStream::Kind::Picture, nullptr);
@@ -112,7 +116,8 @@ TEST_F(AirFileStreamTest, WritesEncodeByKindAndCallBackWithTheData) {
     obj.set("k", "v");
     AirFileStream stream;
     Value got;
-    stream.write(obj, dir.path() / "o.json", Value::function(platform::Callback([&](const Value& d) { got = d; })), "data");
+    stream.write(obj, dir.path() / "o.json", Value::function(platform::Callback([&](const Value& d) { got = d; })),
+                 "data");
     EXPECT_EQ(got.toString(), "data");
     EXPECT_EQ(FileIO::read(dir.path() / "o.json"), "{\"k\":\"v\"}");
 
@@ -130,7 +135,9 @@ TEST_F(AirFileStreamTest, WritesEncodeByKindAndCallBackWithTheData) {
 TEST_F(AirFileStreamTest, AFailedWriteLeavesNoFileAndTellsATwoParameterCallback) {
     auto path = put("art.png", "old");
     std::vector<std::pair<Value, Value>> calls;
-    auto callback = Value::function(platform::Callback([&](const Value& d, const Value& ok) { calls.push_back({d, ok}); }));
+    auto callback = Value::function(platform::Callback([&](const Value& d, const Value& ok) {
+        calls.push_back({d, ok});
+    }));
     AirFileStream().write(Value("not bytes"), path, callback, "x");
     EXPECT_FALSE(FileIO::exists(path));
     AirFileStream().write(Value::byteArray({9}), dir.path() / "ok.png", callback, "y");

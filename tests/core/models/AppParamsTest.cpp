@@ -23,7 +23,8 @@ public:
 
 Value object(std::initializer_list<std::pair<const char*, Value>> members) {
     Value v = Value::object();
-    for (const auto& [k, m] : members) v.set(k, m);
+    for (const auto& [k, m] : members)
+        v.set(k, m);
     return v;
 }
 
@@ -35,9 +36,8 @@ protected:
         injector().mapSingleton<GamePlayer>();
         injector().mapSingletonOf<LoggerBase, CountingLogger>();
         injector().mapSingleton<AppParams>();
-        context->injectRootParams(object({{"login_url", "http://root/login"},
-                                          {"flash_full_log", "http://root/full"},
-                                          {"user_id", "77"}}));
+        context->injectRootParams(
+            object({{"login_url", "http://root/login"}, {"flash_full_log", "http://root/full"}, {"user_id", "77"}}));
         params = injector().getInstance<AppParams>();
     }
     void TearDown() override {
@@ -52,9 +52,9 @@ protected:
 TEST_F(AppParamsTest, DefaultsThenBootJsonThenRootParameters) {
     EXPECT_TRUE(params->getParam("login_url").isNull()) << "empty until the boot-up reply";
     params->init(testkeys::Keys::model(), object({{"login_url", "http://boot/login"},
-                                              {"flox_key", "bootKey000000000"},
-                                              {"amf_smartGate_url", "http://boot/gateway"},
-                                              {"chips_pday", 5}}));
+                                                  {"flox_key", "bootKey000000000"},
+                                                  {"amf_smartGate_url", "http://boot/gateway"},
+                                                  {"chips_pday", 5}}));
     EXPECT_EQ(params->getString("login_url").toString(), "http://root/login") << "the root parameter wins";
     EXPECT_EQ(params->getString("flox_key").toString(), "bootKey000000000") << "the reply replaces the default";
     EXPECT_EQ(params->getString("flox_id").toString(), AppParams::analyticsGameId);
@@ -89,12 +89,14 @@ TEST_F(AppParamsTest, WithoutForceOnlyKeysHoldingAValueChange) {
 }
 
 TEST_F(AppParamsTest, TheLogLineMasksTheSecrets) {
-    params->init(testkeys::Keys::model(), object({{"user_sig", "abcdefghijklmnop"}, {"chartboost_sig", "cbsecretvalue123"},
-                                              {"flox_key", "floxkeysecret999"}}));
+    params->init(testkeys::Keys::model(), object({{"user_sig", "abcdefghijklmnop"},
+                                                  {"chartboost_sig", "cbsecretvalue123"},
+                                                  {"flox_key", "floxkeysecret999"}}));
     ASSERT_FALSE(lines.empty());
     const std::string& line = lines.back();
     EXPECT_EQ(line.rfind("[AppParams] - {", 0), 0u) << line;
-    for (const char* secret : {"abcdefghijklmnop", "cbsecretvalue123", "floxkeysecret999", AppParams::analyticsGameId.c_str()}) {
+    for (const char* secret :
+         {"abcdefghijklmnop", "cbsecretvalue123", "floxkeysecret999", AppParams::analyticsGameId.c_str()}) {
         EXPECT_EQ(line.find(secret), std::string::npos) << secret;
     }
     EXPECT_NE(line.find("\"user_sig\":\"ab**************\""), std::string::npos) << line;

@@ -107,8 +107,8 @@ TEST_F(BaseCommandTest, LogErrorWritesTheErrorAndReportsIt) {
     auto command = runWaiting();
     command->logError(std::runtime_error("boom"));
     command->logError(platform::Value("not an error object"));
-    EXPECT_EQ(lines, (std::vector<std::string>{"[WaitingCommand] - ERROR - boom", "std::runtime_error: boom",
-                                               "EXCEPTION"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"[WaitingCommand] - ERROR - boom", "std::runtime_error: boom", "EXCEPTION"}));
 }
 
 }  // namespace

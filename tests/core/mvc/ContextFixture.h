@@ -44,9 +44,7 @@ protected:
         commands.mapEvent(DynamicMediatorsMapEvent::MAP, ClassRef::of<DynamicMediatorsMapCommand>());
         commands.mapEvent(DynamicMediatorsMapEvent::UNMAP, ClassRef::of<DynamicMediatorsMapCommand>());
     }
-    void TearDown() override {
-        Utilities::setDebugOutput(nullptr);
-    }
+    void TearDown() override { Utilities::setDebugOutput(nullptr); }
 
     void dispatch(const std::shared_ptr<platform::events::Event>& event) { context->dispatchEvent(event); }
     platform::mvc::Injector& injector() { return *context->injector(); }

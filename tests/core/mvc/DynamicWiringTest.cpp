@@ -74,8 +74,8 @@ TEST_F(DynamicWiringTest, CommandBindingsChangeInsideTheDispatch) {
 
 TEST_F(DynamicWiringTest, MappingTheSameTripleTwiceLeavesOneBinding) {
     for (int i = 0; i < 2; ++i) {
-        dispatch(std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::MAP, "late",
-                                                          ClassRef::of<LateCommand>()));
+        dispatch(
+            std::make_shared<DynamicCommandMapEvent>(DynamicCommandMapEvent::MAP, "late", ClassRef::of<LateCommand>()));
     }
     dispatch(std::make_shared<GameEvent>("late"));
     EXPECT_EQ(Trace::seen.size(), 1u);
@@ -106,8 +106,8 @@ TEST_F(DynamicWiringTest, InjectorRequestsOnlyAnswerOneArgumentCallbacks) {
     dispatch(std::make_shared<GetInjectorEvent>(
         platform::Callback([&](const platform::Value&, const platform::Value&) { ++two; })));
     dispatch(std::make_shared<GetInjectorEvent>(platform::Callback()));
-    dispatch(std::make_shared<GetInjectorEvent>(platform::Callback(
-        [&](const platform::Value& v) { received = v.native<platform::mvc::Injector>(); })));
+    dispatch(std::make_shared<GetInjectorEvent>(
+        platform::Callback([&](const platform::Value& v) { received = v.native<platform::mvc::Injector>(); })));
     EXPECT_EQ(none + two, 0);
     EXPECT_EQ(received, context->injector());
 }

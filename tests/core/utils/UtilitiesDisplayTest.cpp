@@ -6,9 +6,9 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -196,7 +196,8 @@ std::shared_ptr<Sprite> stateWithText(int extraOnTop) {
     auto state = std::make_shared<Sprite>();
     state->addChild(square(0, 0, 5, 0));
     state->addChild(std::make_shared<TextField>());
-    for (int i = 0; i < extraOnTop; ++i) state->addChild(square(0, 0, 5, 0));
+    for (int i = 0; i < extraOnTop; ++i)
+        state->addChild(square(0, 0, 5, 0));
     return state;
 }
 
@@ -221,16 +222,19 @@ TEST(UtilitiesDisplay, ButtonTextsGoIntoEveryState) {
     };
     SimpleButton formatOne(nested(), nested(), nested());
     Utilities::setBtnText(formatOne, "ONE", "", 1);
-    auto inner = std::static_pointer_cast<Sprite>(std::static_pointer_cast<Sprite>(formatOne.overState())->getChildAt(0));
+    auto inner =
+        std::static_pointer_cast<Sprite>(std::static_pointer_cast<Sprite>(formatOne.overState())->getChildAt(0));
     EXPECT_EQ(textAt(inner, 1)->text(), "ONE");
 
     auto since = Utilities::logTraces().size();
     Utilities::setBtnText(button, "X", "", 7);
     EXPECT_EQ(textAt(button.upState(), 1)->text(), "PLAY");
-    EXPECT_NE(Utilities::logTraces().find("Utilities.setBtnText - unhandled buttonFormat - 7", since), std::string::npos);
+    EXPECT_NE(Utilities::logTraces().find("Utilities.setBtnText - unhandled buttonFormat - 7", since),
+              std::string::npos);
 
     std::vector<std::string> names;
-    Utilities::executeOnBtnStates(button, [&](const DisplayObjectPtr&, const std::string& n) { names.push_back(n); }, true);
+    Utilities::executeOnBtnStates(
+        button, [&](const DisplayObjectPtr&, const std::string& n) { names.push_back(n); }, true);
     EXPECT_EQ(names, (std::vector<std::string>{"up", "over", "down"}));
 }
 

@@ -49,9 +49,7 @@ protected:
         params.set("flash_full_log", server.url("/full_log"));
         env->set("rootParams", params);
     }
-    void TearDown() override {
-        TestEnvironment::uninstall();
-    }
+    void TearDown() override { TestEnvironment::uninstall(); }
 
     std::vector<LoopbackHttpServer::Recorded> sent() {
         EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient()));
@@ -88,11 +86,10 @@ TEST_F(UtilitiesReports, LogErrorPostsExactlyTheErrorRecord) {
     auto requests = sent();
     ASSERT_EQ(requests.size(), 2u);
     using Fields = std::map<std::string, std::string>;
-    EXPECT_EQ(fields(requests[0]), (Fields{{"type", "ERROR"}, {"user_id", "42"}, {"build", "17.0"},
-                                          {"data", "Something broke"}}));
+    EXPECT_EQ(fields(requests[0]),
+              (Fields{{"type", "ERROR"}, {"user_id", "42"}, {"build", "17.0"}, {"data", "Something broke"}}));
     EXPECT_EQ(requests[0].path, "/register_log");
-    EXPECT_EQ(fields(requests[1])["data"], "std::runtime_error: bad thing")
-        << "the error's text replaces the message";
+    EXPECT_EQ(fields(requests[1])["data"], "std::runtime_error: bad thing") << "the error's text replaces the message";
     EXPECT_EQ(lastLine(), "[" + clockText + "] std::runtime_error: bad thing");
 }
 
@@ -130,8 +127,7 @@ TEST_F(UtilitiesReports, LogErrorRaisesTheRecordWithItsErrorClassOnTheContextBus
 }
 
 TEST_F(UtilitiesReports, FatalErrorsAreReportedThenRaised) {
-    EXPECT_THROW(Utilities::logError("fatal", Value(), Utilities::ERROR_SEVERE_FATAL),
-                 core::FatalError);
+    EXPECT_THROW(Utilities::logError("fatal", Value(), Utilities::ERROR_SEVERE_FATAL), core::FatalError);
     EXPECT_EQ(sent().size(), 1u);
 }
 
@@ -179,7 +175,8 @@ TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage
 }
 
 TEST_F(UtilitiesReports, ALongLogTravelsWhole) {
-    for (int i = 0; i < 200; ++i) Utilities::log(std::string(100, 'a' + i % 26), i);
+    for (int i = 0; i < 200; ++i)
+        Utilities::log(std::string(100, 'a' + i % 26), i);
     std::string log = Utilities::flushLogTraces();
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);
@@ -208,11 +205,15 @@ TEST_F(UtilitiesReports, FullLogIsEscapedAndItsSecretsMasked) {
 }
 
 TEST(UtilitiesSecrets, RedactionMasksTheValuesOfSecretNames) {
-    struct Case { const char* text; const char* redacted; };
+    struct Case {
+        const char* text;
+        const char* redacted;
+    };
     const Case cases[] = {
         {"user_sig=abcdefghijklmnop&user_id=42", "user_sig=ab**************&user_id=42"},
         {R"({"user_sig":"abcdefghijklmnop","n":1})", R"({"user_sig":"ab**************","n":1})"},
-        {"\tuser_sig[String]: abcdefghijklmnop\n\tlang[String]: EN", "\tuser_sig[String]: ab**************\n\tlang[String]: EN"},
+        {"\tuser_sig[String]: abcdefghijklmnop\n\tlang[String]: EN",
+         "\tuser_sig[String]: ab**************\n\tlang[String]: EN"},
         {"bingoMirloDeviceHash = 0123456789abcdef", "bingoMirloDeviceHash = 01**************"},
         {"fbook_access_token: 'tok-12345678901'", "fbook_access_token: 'to*************'"},
         {"Password:short", "Password:*****"},
@@ -227,7 +228,8 @@ TEST(UtilitiesSecrets, RedactionMasksTheValuesOfSecretNames) {
         {"user_sig", "user_sig"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utilities::redactSecrets(c.text), c.redacted) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(Utilities::redactSecrets(c.text), c.redacted) << c.text;
 }
 
 TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
@@ -241,7 +243,11 @@ TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
     });
     server.start();
 
-    struct Case { std::string url; bool loads; std::string reason; };
+    struct Case {
+        std::string url;
+        bool loads;
+        std::string reason;
+    };
     // Nothing listens on port 1 of the loopback address: the connection is refused.
     const std::string closedUrl = "http://127.0.0.1:1/art.json";
     const Case cases[] = {
@@ -278,9 +284,9 @@ TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
     int calls = 0;
     Utilities::loadDisplay(server.url("/missing.json"),
                            Value::function(platform::Callback([&](const Value&) { ++calls; })));
-    Utilities::loadDisplay(server.url("/art.json"),
-                           Value::function(platform::Callback([&](const Value& v) { calls += v.isNullish() ? 100 : 1; })),
-                           Value("data"));
+    Utilities::loadDisplay(
+        server.url("/art.json"),
+        Value::function(platform::Callback([&](const Value& v) { calls += v.isNullish() ? 100 : 1; })), Value("data"));
     EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient()));
     EXPECT_EQ(calls, 1);
 }
@@ -305,7 +311,8 @@ TEST_F(UtilitiesReports, MalformedJsonGivesAnEmptyMapAndOneReport) {
 
 TEST(UtilitiesLog, KeepsTheNewestLinesWithinItsCapacity) {
     std::string chunk(1000, 'x');
-    for (std::size_t i = 0; i < Utilities::LOG_CAPACITY / 1000 + 10; ++i) Utilities::log(chunk, static_cast<int>(i));
+    for (std::size_t i = 0; i < Utilities::LOG_CAPACITY / 1000 + 10; ++i)
+        Utilities::log(chunk, static_cast<int>(i));
     Utilities::log("newest");
     const std::string& log = Utilities::logTraces();
     EXPECT_LE(log.size(), Utilities::LOG_CAPACITY);
@@ -319,13 +326,12 @@ TEST(UtilitiesText, TimeStrings) {
         bool hours, days;
         const char* text;
     };
-    for (const Case& c : {Case{0, false, false, "00:00"}, Case{3599000, false, false, "59:59"},
-                          Case{3600000, false, false, "60:00"}, Case{3660000, false, false, "61:00"},
-                          Case{3661000, true, false, "01:01:01"}, Case{86400000, true, false, "24:00:00"},
-                          Case{90000000, true, false, "25:00:00"}, Case{86400000, true, true, "1 Day 00:00:00"},
-                          Case{90000000, true, true, "1 Day 01:00:00"},
-                          Case{183600000, true, true, "2 Days 03:00:00"},
-                          Case{3600000, true, true, "01:00:00"}}) {
+    for (const Case& c :
+         {Case{0, false, false, "00:00"}, Case{3599000, false, false, "59:59"}, Case{3600000, false, false, "60:00"},
+          Case{3660000, false, false, "61:00"}, Case{3661000, true, false, "01:01:01"},
+          Case{86400000, true, false, "24:00:00"}, Case{90000000, true, false, "25:00:00"},
+          Case{86400000, true, true, "1 Day 00:00:00"}, Case{90000000, true, true, "1 Day 01:00:00"},
+          Case{183600000, true, true, "2 Days 03:00:00"}, Case{3600000, true, true, "01:00:00"}}) {
         EXPECT_EQ(Utilities::getTimeString(c.ms, c.hours, c.days), c.text) << c.ms;
     }
     EXPECT_EQ(Utilities::readableTime(0), "00:00:00");
@@ -334,10 +340,11 @@ TEST(UtilitiesText, TimeStrings) {
 }
 
 TEST(UtilitiesText, RanksNumbersAndSizes) {
-    std::vector<std::pair<int, const char*>> ranks = {{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"},
-        {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"}, {23, "23rd"},
-        {101, "101st"}, {111, "111th"}, {112, "112th"}};
-    for (auto [place, text] : ranks) EXPECT_EQ(Utilities::getRankSuffix(place), text);
+    std::vector<std::pair<int, const char*>> ranks = {
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},   {12, "12th"},  {13, "13th"},
+        {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {101, "101st"}, {111, "111th"}, {112, "112th"}};
+    for (auto [place, text] : ranks)
+        EXPECT_EQ(Utilities::getRankSuffix(place), text);
     EXPECT_EQ(Utilities::getRankSuffix(12, false), "th");
 
     EXPECT_EQ(Utilities::getNumberToString(7), "07");
@@ -355,9 +362,8 @@ TEST(UtilitiesText, RanksNumbersAndSizes) {
 
 TEST(UtilitiesCompare, IsAStrictWeakOrdering) {
     std::vector<std::string> texts = {"b", "a", "b", "c", "a"};
-    std::sort(texts.begin(), texts.end(), [](const std::string& x, const std::string& y) {
-        return Utilities::getCompareResultString(x, y) < 0;
-    });
+    std::sort(texts.begin(), texts.end(),
+              [](const std::string& x, const std::string& y) { return Utilities::getCompareResultString(x, y) < 0; });
     EXPECT_EQ(texts, (std::vector<std::string>{"a", "a", "b", "b", "c"}));
     EXPECT_EQ(Utilities::getCompareResultString("a", "a"), 0);
     EXPECT_EQ(Utilities::getCompareResultString("a", "b"), -1);

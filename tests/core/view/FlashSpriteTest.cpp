@@ -20,9 +20,7 @@ protected:
     void SetUp() override {
         Utilities::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
     }
-    void TearDown() override {
-        Utilities::setDebugOutput(nullptr);
-    }
+    void TearDown() override { Utilities::setDebugOutput(nullptr); }
     std::vector<std::string> lines;
 };
 

@@ -61,16 +61,17 @@ TEST(ViewPort, EightLayersInOrderWithAnchorsAndInputSwitch) {
     auto v = f.make(2960, 1440);
     const auto& inner = Fixture::inner(*v);
     ASSERT_EQ(inner->numChildren(), 8u);
-    const std::shared_ptr<core::ViewPortLayer> expected[] = {v->bgContainer(),      v->gameContainer(),
-                                                             v->gameOverlay(),      v->hudContainer(),
-                                                             v->popupContainer(),   v->tooltipContainer(),
-                                                             v->topMostContainer(), v->debugLayer()};
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(inner->getChildAt(i), expected[i]);
+    const std::shared_ptr<core::ViewPortLayer> expected[] = {
+        v->bgContainer(),    v->gameContainer(),    v->gameOverlay(),      v->hudContainer(),
+        v->popupContainer(), v->tooltipContainer(), v->topMostContainer(), v->debugLayer()};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(inner->getChildAt(i), expected[i]);
     EXPECT_EQ(v->gameOverlay()->getChildAt(0), v->gameOverlay()->top);
     EXPECT_EQ(v->gameOverlay()->getChildAt(3), v->gameOverlay()->left);
     EXPECT_EQ(inner->mask().get(), v->getChildAt(1).get()) << "the clip sits beside the inner container";
 
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_FALSE(expected[i]->mouseEnabled()) << "layers start disabled";
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_FALSE(expected[i]->mouseEnabled()) << "layers start disabled";
     EXPECT_TRUE(v->debugLayer()->mouseEnabled());
     v->setContainersEnabled(true);
     EXPECT_TRUE(v->popupContainer()->mouseChildren());

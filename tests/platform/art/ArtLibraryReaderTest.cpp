@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/art/ArtLibraryReader.h"
-#include "platform/art/ClassSpace.h"
 #include "platform/art/ArtLoader.h"
+#include "platform/art/ClassSpace.h"
 #include "platform/art/ImageDecoder.h"
 #include "platform/art/LibraryRoot.h"
 #include "platform/display/Bitmap.h"
@@ -86,8 +86,10 @@ TEST(ArtLibraryReader, RefusesBrokenDocumentsWithAReason) {
         {R"({"symbols": {"A": {"children": [{"shape": "star", "points": 2}]}}})", "out of range"},
         {R"({"symbols": {"A": {"children": [{"shape": "star", "points": 4.5}]}}})", "whole number"},
         {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": ["#FF0000"]}}]}}})", "2 to 16"},
-        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"type": "conic", "colors": [1, 2]}}]}}})", "unknown gradient"},
-        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": [1, 2], "alphas": [1]}}]}}})", "differ in length"},
+        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"type": "conic", "colors": [1, 2]}}]}}})",
+         "unknown gradient"},
+        {R"({"symbols": {"A": {"children": [{"shape": "rect", "gradient": {"colors": [1, 2], "alphas": [1]}}]}}})",
+         "differ in length"},
         {R"({"symbols": {"A": {"children": [{"glow": {"blur": -1}}]}}})", "out of range"},
         {R"({"symbols": {"A": {"children": [{"text": "x", "glow": {"blur": 500}}]}}})", "out of range"},
         {R"({"symbols": {"A": {"kind": "MovieClip", "stops": "glow"}}})", "\"stops\""},
@@ -131,7 +133,8 @@ TEST(ArtLibraryReader, PolygonsStarsGradientsAndFiltersDrawWhereTheyAreDescribed
 
     ClassSpace space;
     space.define(library);
-    auto made = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(space.getDefinition("A")->create());
+    auto made =
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(space.getDefinition("A")->create());
     ASSERT_TRUE(made);
     EXPECT_EQ(made->getChildByName("label")->filters().size(), 2u);
     platform::display::BitmapData picture(100, 100, true, 0);
@@ -147,8 +150,10 @@ TEST(ArtLibraryReader, PolygonsStarsGradientsAndFiltersDrawWhereTheyAreDescribed
 
 TEST(ArtLibraryReader, RefusesNestingBeyondTheLimit) {
     std::string text = R"({"symbols": {"A": {"children": [)";
-    for (int i = 0; i < ArtLibraryReader::kMaxDepth + 2; ++i) text += R"({"children": [)";
-    for (int i = 0; i < ArtLibraryReader::kMaxDepth + 2; ++i) text += "]}";
+    for (int i = 0; i < ArtLibraryReader::kMaxDepth + 2; ++i)
+        text += R"({"children": [)";
+    for (int i = 0; i < ArtLibraryReader::kMaxDepth + 2; ++i)
+        text += "]}";
     text += "]}}}";
     std::string error;
     EXPECT_FALSE(ArtLibraryReader::read(text, &error));
@@ -253,7 +258,8 @@ TEST(ClassSpace, GradientsPolygonsStarsFiltersAndFrameOneStops) {
       "CELL": {"kind": "MovieClip", "frames": 2, "stops": ["glow"], "children": [
         {"name": "glow", "symbol": "PULSE"}]},
       "PULSE": {"kind": "MovieClip", "frames": 6, "children": [{"shape": "circle", "width": 10, "fill": 255}]}
-    }})", &error);
+    }})",
+                                          &error);
     ASSERT_TRUE(library) << error;
     space.define(library);
     auto shapes = std::dynamic_pointer_cast<Sprite>(space.getDefinition("SHAPES")->create());

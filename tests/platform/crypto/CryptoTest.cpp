@@ -8,8 +8,7 @@ using platform::crypto::Md5;
 
 TEST(Md5, KnownDigests) {
     EXPECT_EQ(Md5::hex(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(Md5::hex("The quick brown fox jumps over the lazy dog"),
-              "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(Md5::hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
 }
 
 TEST(Base64, RoundTripsAndKnownTexts) {

@@ -28,7 +28,8 @@ protected:
             }
             const Value body = platform::Json::parseOr(req.body, Value::object());
             std::vector<std::string> batch;
-            for (const auto& hit : body.get("hits").elements()) batch.push_back(hit.get("name").toString());
+            for (const auto& hit : body.get("hits").elements())
+                batch.push_back(hit.get("name").toString());
             std::lock_guard lock(mutex);
             batches.push_back(batch);
         });
@@ -49,7 +50,8 @@ protected:
     std::vector<std::string> received() {
         std::lock_guard lock(mutex);
         std::vector<std::string> all;
-        for (const auto& b : batches) all.insert(all.end(), b.begin(), b.end());
+        for (const auto& b : batches)
+            all.insert(all.end(), b.begin(), b.end());
         return all;
     }
 
@@ -65,7 +67,8 @@ TEST_F(CollectorClientTest, HitsWaitForAnAddressThenGoInOrderInBatches) {
     CollectorClient::Options options;
     options.batchSize = 3;
     CollectorClient client(http, options);
-    for (int i = 1; i <= 7; ++i) client.add(hit(i));
+    for (int i = 1; i <= 7; ++i)
+        client.add(hit(i));
     pass(1000);
     EXPECT_TRUE(received().empty()) << "no address yet";
     EXPECT_FALSE(client.setEndpoint("file:///etc/passwd"));
@@ -83,11 +86,13 @@ TEST_F(CollectorClientTest, HitsAreKeptWhileTheCollectorIsDownAndSentLater) {
     CollectorClient client(http, options);
     client.setEndpoint(server.url("/collect"));
     down = true;
-    for (int i = 1; i <= 4; ++i) client.add(hit(i));
+    for (int i = 1; i <= 4; ++i)
+        client.add(hit(i));
     pass(8000);
     EXPECT_TRUE(received().empty());
     EXPECT_EQ(client.queued(), 4u);
-    for (int i = 5; i <= 7; ++i) client.add(hit(i));
+    for (int i = 5; i <= 7; ++i)
+        client.add(hit(i));
     EXPECT_EQ(client.dropped(), 2u) << "a full queue lets the oldest go";
     down = false;
     pass(30000);

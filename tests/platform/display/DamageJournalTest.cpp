@@ -37,7 +37,8 @@ TEST(DamageJournal, AJournalNeverTakenKeepsTheLivingAndCoversEveryArea) {
     ASSERT_FALSE(rects.empty());
     EXPECT_LE(rects.size(), 1024u);
     Rectangle all = rects.front();
-    for (const auto& r : rects) all = all.unite(r);
+    for (const auto& r : rects)
+        all = all.unite(r);
     EXPECT_EQ(all.x, 0);
     EXPECT_EQ(all.y, 0);
     EXPECT_EQ(all.x + all.width, 20001);

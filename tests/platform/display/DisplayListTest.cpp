@@ -83,10 +83,13 @@ TEST(DisplayObject, StageEventsReachEveryDescendantWithCapture) {
     branch->addChild(leaf);
     stage->addChild(root);
     std::vector<std::string> seen;
-    root->addEventListener(DisplayEvent::ADDED_TO_STAGE, [&](Event& e) {
-        EXPECT_EQ(e.eventPhase(), EventPhase::Capturing);
-        seen.push_back("capture:" + static_cast<DisplayObject*>(e.target())->name());
-    }, true);
+    root->addEventListener(
+        DisplayEvent::ADDED_TO_STAGE,
+        [&](Event& e) {
+            EXPECT_EQ(e.eventPhase(), EventPhase::Capturing);
+            seen.push_back("capture:" + static_cast<DisplayObject*>(e.target())->name());
+        },
+        true);
     leaf->addEventListener(DisplayEvent::ADDED_TO_STAGE, [&](Event&) { seen.push_back("leaf"); });
     int added = 0;
     root->addEventListener(DisplayEvent::ADDED, [&](Event&) { ++added; });
@@ -142,7 +145,8 @@ TEST(DisplayObject, MouseEventsCaptureTargetAndBubble) {
     parent->addChild(child);
     stage->addChild(parent);
     std::vector<std::string> order;
-    parent->addEventListener(MouseEvent::CLICK, [&](Event&) { order.push_back("parent-capture"); }, true);
+    parent->addEventListener(
+        MouseEvent::CLICK, [&](Event&) { order.push_back("parent-capture"); }, true);
     child->addEventListener(MouseEvent::CLICK, [&](Event& e) {
         auto& me = static_cast<MouseEvent&>(e);
         EXPECT_DOUBLE_EQ(me.localX, 5);

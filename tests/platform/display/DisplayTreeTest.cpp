@@ -15,10 +15,13 @@ TEST(DisplayTree, AddedToStageReachesEveryDescendantThroughCapture) {
     auto contextView = std::make_shared<Sprite>();
     stage->addChild(contextView);
     std::string seen;
-    contextView->addEventListener(DisplayEvent::ADDED_TO_STAGE, [&](Event& e) {
-        EXPECT_EQ(e.eventPhase(), EventPhase::Capturing);
-        seen += static_cast<DisplayObject*>(e.target())->name() + ";";
-    }, true);
+    contextView->addEventListener(
+        DisplayEvent::ADDED_TO_STAGE,
+        [&](Event& e) {
+            EXPECT_EQ(e.eventPhase(), EventPhase::Capturing);
+            seen += static_cast<DisplayObject*>(e.target())->name() + ";";
+        },
+        true);
     auto view = std::make_shared<Sprite>();
     view->setName("view");
     auto inner = std::make_shared<Sprite>();
@@ -65,9 +68,13 @@ TEST(DisplayTree, BubblingEventsTravelUpAfterTheTarget) {
     auto child = std::make_shared<Sprite>();
     root->addChild(child);
     std::string order;
-    root->addEventListener("click", [&](Event&) { order += "capture,"; }, true);
+    root->addEventListener(
+        "click", [&](Event&) { order += "capture,"; }, true);
     child->addEventListener("click", [&](Event&) { order += "target,"; });
-    root->addEventListener("click", [&](Event& e) { order += "bubble,"; e.stopPropagation(); });
+    root->addEventListener("click", [&](Event& e) {
+        order += "bubble,";
+        e.stopPropagation();
+    });
     child->dispatchEvent(std::make_shared<Event>("click", true));
     EXPECT_EQ(order, "capture,target,bubble,");
 }

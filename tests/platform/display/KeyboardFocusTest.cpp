@@ -32,7 +32,8 @@ protected:
         field->setY(50);
         stage->addChild(field);
         for (const char* type : {FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT, FocusEvent::CHANGE}) {
-            field->addEventListener(type, [this](platform::events::Event& e) { heard.push_back(e.type() + ":" + field->text()); });
+            field->addEventListener(
+                type, [this](platform::events::Event& e) { heard.push_back(e.type() + ":" + field->text()); });
         }
         field->addEventListener(KeyboardEvent::KEY_DOWN, [this](platform::events::Event& e) {
             keys.push_back(static_cast<KeyboardEvent&>(e).keyCode());
@@ -83,8 +84,8 @@ TEST_F(KeyboardFocusTest, TypingEditsOnlyInputFieldsAndKeepsToMaxChars) {
         {true, 0, "ab", "cd", "abcd", true},
         {true, 4, "ab", "cdef", "abcd", true},
         {true, 3, "ab", "\xC3\xA9\xC3\xA9", "ab\xC3\xA9", true},  // counted in characters
-        {true, 2, "ab", "c", "ab", false},                      // full: no change notice
-        {false, 0, "ab", "c", "ab", false},                    // not an input field
+        {true, 2, "ab", "c", "ab", false},                        // full: no change notice
+        {false, 0, "ab", "c", "ab", false},                       // not an input field
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -19,8 +19,12 @@ Matrix walked(const DisplayObject& o) {
     Matrix m = o.matrix();
     for (const DisplayObject* p = o.parent(); p; p = p->parent()) {
         double rad = p->rotation() * 3.14159265358979323846 / 180;
-        Matrix local{p->scaleX() * std::cos(rad), p->scaleX() * std::sin(rad), -p->scaleY() * std::sin(rad),
-                     p->scaleY() * std::cos(rad), p->x(), p->y()};
+        Matrix local{p->scaleX() * std::cos(rad),
+                     p->scaleX() * std::sin(rad),
+                     -p->scaleY() * std::sin(rad),
+                     p->scaleY() * std::cos(rad),
+                     p->x(),
+                     p->y()};
         m = m.concat(local);
     }
     return m;
@@ -55,7 +59,10 @@ TEST(TransformCache, ConcatenatedMatricesFollowEveryChangeAbove) {
         {"outer moves", [&] { outer->setY(30); }},
         {"middle turns", [&] { middle->setRotation(45); }},
         {"outer scales", [&] { outer->setScaleX(2); }},
-        {"middle set by matrix", [&] { middle->setMatrix({1, 0, 0, 3, 7, 8}); }},
+        {"middle set by matrix",
+         [&] {
+             middle->setMatrix({1, 0, 0, 3, 7, 8});
+         }},
         {"leaf moves to another parent", [&] { other->addChild(leaf); }},
         {"the new parent moves", [&] { other->setX(-20); }},
         {"leaf leaves", [&] { other->removeChild(leaf); }},

@@ -10,7 +10,8 @@ TEST(EventDispatcher, PriorityThenOrderOfAdding) {
     EventDispatcher d;
     std::string order;
     d.addEventListener("t", [&](Event&) { order += "a"; });
-    d.addEventListener("t", [&](Event&) { order += "b"; }, false, 5);
+    d.addEventListener(
+        "t", [&](Event&) { order += "b"; }, false, 5);
     d.addEventListener("t", [&](Event&) { order += "c"; });
     d.addEventListener("other", [&](Event&) { order += "x"; });
     d.dispatchEvent(std::make_shared<Event>("t"));
@@ -38,7 +39,11 @@ TEST(EventDispatcher, ChangesDuringADispatch) {
 TEST(EventDispatcher, ImmediateStopAndPreventDefault) {
     EventDispatcher d;
     int calls = 0;
-    d.addEventListener("t", [&](Event& e) { ++calls; e.stopImmediatePropagation(); e.preventDefault(); });
+    d.addEventListener("t", [&](Event& e) {
+        ++calls;
+        e.stopImmediatePropagation();
+        e.preventDefault();
+    });
     d.addEventListener("t", [&](Event&) { ++calls; });
     EXPECT_TRUE(d.dispatchEvent(std::make_shared<Event>("t")));  // not cancelable
     EXPECT_FALSE(d.dispatchEvent(std::make_shared<Event>("t", false, true)));
@@ -48,7 +53,10 @@ TEST(EventDispatcher, ImmediateStopAndPreventDefault) {
 TEST(EventDispatcher, ListenerMayDestroyTheDispatcher) {
     auto d = std::make_unique<EventDispatcher>();
     int calls = 0;
-    d->addEventListener("t", [&](Event&) { ++calls; d.reset(); });
+    d->addEventListener("t", [&](Event&) {
+        ++calls;
+        d.reset();
+    });
     d->addEventListener("t", [&](Event&) { ++calls; });
     auto* raw = d.get();
     raw->dispatchEvent(std::make_shared<Event>("t"));

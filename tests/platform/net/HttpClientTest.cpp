@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         server.get("/echo", [](const httplib::Request& req, httplib::Response& res) {
             std::string out;
-            for (const auto& [k, v] : req.params) out += k + "=" + v + ";";
+            for (const auto& [k, v] : req.params)
+                out += k + "=" + v + ";";
             res.set_content(out, "text/plain");
         });
         server.post("/form");
@@ -28,9 +29,7 @@ protected:
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        server.get("/moved", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/binary");
-        });
+        server.get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/binary"); });
         server.start();
     }
 
@@ -58,8 +57,7 @@ TEST_F(HttpClientTest, GetSendsQueryFieldsEncodedAndReturnsText) {
 }
 
 TEST_F(HttpClientTest, PostSendsFormFields) {
-    auto r = run(HttpRequest::postForm(server.url("/form"),
-                                       {{"type", "ERROR"}, {"data", "<pre>a+b & c</pre>"}}));
+    auto r = run(HttpRequest::postForm(server.url("/form"), {{"type", "ERROR"}, {"data", "<pre>a+b & c</pre>"}}));
     EXPECT_TRUE(r.ok());
     auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -95,8 +93,7 @@ TEST_F(HttpClientTest, FailuresAreReportedByKind) {
 TEST_F(HttpClientTest, SendNeverCallsBackBeforePollAndCancelDropsTheHandler) {
     int calls = 0;
     client.send(HttpRequest::get(server.url("/binary")), [&](const HttpResponse&) { ++calls; });
-    auto cancelled =
-        client.send(HttpRequest::get(server.url("/binary")), [&](const HttpResponse&) { calls += 10; });
+    auto cancelled = client.send(HttpRequest::get(server.url("/binary")), [&](const HttpResponse&) { calls += 10; });
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(client.pending(), 2u);
     EXPECT_TRUE(client.cancel(cancelled));

@@ -99,7 +99,8 @@ public:
 
         clip_ = std::make_shared<MovieClip>();
         clip_->setTotalFrames(3);
-        for (int f = 1; f <= 3; ++f) clip_->setFrameObjects(f, {shape(f % 3, 0x3050A0 * f)});
+        for (int f = 1; f <= 3; ++f)
+            clip_->setFrameObjects(f, {shape(f % 3, 0x3050A0 * f)});
         clip_->stop();
         clip_->setX(40);
         clip_->setY(170);
@@ -111,7 +112,8 @@ public:
         button_->setY(180);
         stage->addChild(button_);
 
-        for (int i = 0; i < 6; ++i) add();
+        for (int i = 0; i < 6; ++i)
+            add();
     }
 
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
@@ -120,7 +122,8 @@ public:
     std::string change() {
         auto all = objects();
         switch (pick(18)) {
-            case 0: return add();
+            case 0:
+                return add();
             case 1: {
                 auto o = any(all);
                 if (!o || !o->parent()) return "none";
@@ -167,21 +170,32 @@ public:
                 auto o = any(all);
                 if (!o) return "none";
                 switch (pick(7)) {
-                    case 0: o->setFilters({}); break;
-                    case 1: o->setFilters({std::make_shared<GlowFilter>(0xFF00FF, 1, 8, 8, 2)}); break;
-                    case 2: o->setFilters({std::make_shared<BlurFilter>(6, 6, 2)}); break;
-                    case 3: o->setFilters({std::make_shared<GlowFilter>(0x00FFFF, 1, 10, 10, 2, 2, true)}); break;
+                    case 0:
+                        o->setFilters({});
+                        break;
+                    case 1:
+                        o->setFilters({std::make_shared<GlowFilter>(0xFF00FF, 1, 8, 8, 2)});
+                        break;
+                    case 2:
+                        o->setFilters({std::make_shared<BlurFilter>(6, 6, 2)});
+                        break;
+                    case 3:
+                        o->setFilters({std::make_shared<GlowFilter>(0x00FFFF, 1, 10, 10, 2, 2, true)});
+                        break;
                     case 4:
                         o->setFilters({std::make_shared<DropShadowFilter>(4, 90, 0x000000, 0.8, 6, 6, 1, 1, true)});
                         break;
                     case 5: {
                         ColorMatrixFilter::Values grey{};
-                        for (int row = 0; row < 3; ++row) grey[row * 5] = 0.3, grey[row * 5 + 1] = 0.59, grey[row * 5 + 2] = 0.11;
+                        for (int row = 0; row < 3; ++row)
+                            grey[row * 5] = 0.3, grey[row * 5 + 1] = 0.59, grey[row * 5 + 2] = 0.11;
                         grey[18] = 1;
                         o->setFilters({std::make_shared<ColorMatrixFilter>(grey)});
                         break;
                     }
-                    default: o->setFilters({std::make_shared<DropShadowFilter>(5, 45, 0x000000, 0.7, 4, 4)}); break;
+                    default:
+                        o->setFilters({std::make_shared<DropShadowFilter>(5, 45, 0x000000, 0.7, 4, 4)});
+                        break;
                 }
                 return "filters";
             }
@@ -189,13 +203,19 @@ public:
                 auto o = any(all);
                 if (!o) return "none";
                 ColorTransform ct;
-                if (pick(2)) ct.setColor(0x40C0FF);
-                else ct.redMultiplier = 0.5;
+                if (pick(2))
+                    ct.setColor(0x40C0FF);
+                else
+                    ct.redMultiplier = 0.5;
                 o->setColorTransform(ct);
                 return "colour";
             }
-            case 9: clip_->gotoAndStop(pick(3) + 1); return "frame";
-            case 10: scroller_->setY(20 - pick(80)); return "scroll";
+            case 9:
+                clip_->gotoAndStop(pick(3) + 1);
+                return "frame";
+            case 10:
+                scroller_->setY(20 - pick(80));
+                return "scroll";
             case 11: {
                 auto o = any(all);
                 if (!o) return "none";
@@ -258,7 +278,8 @@ private:
         auto s = std::make_shared<Shape>();
         auto& g = s->graphics();
         if (kind == 2) {
-            g.beginGradientFill(GradientType::Linear, {colour, 0xFFFFFF}, {1, 0.5}, {0, 255}, Matrix::gradientBox(40, 30));
+            g.beginGradientFill(GradientType::Linear, {colour, 0xFFFFFF}, {1, 0.5}, {0, 255},
+                                Matrix::gradientBox(40, 30));
         } else {
             g.lineStyle(kind == 1 ? 0 : 2, 0x000000);
             g.beginFill(colour, kind == 1 ? 0.7 : 1.0);
@@ -273,7 +294,9 @@ private:
     std::string add() {
         DisplayObjectPtr o;
         switch (pick(4)) {
-            case 0: o = shape(pick(3), pick(0xFFFFFF)); break;
+            case 0:
+                o = shape(pick(3), pick(0xFFFFFF));
+                break;
             case 1: {
                 auto t = std::make_shared<TextField>();
                 t->setAutoSize(TextFieldAutoSize::Left);
@@ -283,7 +306,9 @@ private:
                 o = t;
                 break;
             }
-            case 2: o = std::make_shared<Bitmap>(shared_, pick(2) == 1); break;
+            case 2:
+                o = std::make_shared<Bitmap>(shared_, pick(2) == 1);
+                break;
             default: {
                 auto s = std::make_shared<Sprite>();
                 s->graphics().beginFill(pick(0xFFFFFF));
@@ -330,7 +355,8 @@ TEST(RetainedRender, RandomChangesDrawTheSameAsAFullRepaint) {
         std::string history;
         for (int frame = 0; frame < 40; ++frame) {
             int changes = 1 + static_cast<int>(seed * 7 + frame) % 4;
-            for (int i = 0; i < changes; ++i) history += scene.change() + ", ";
+            for (int i = 0; i < changes; ++i)
+                history += scene.change() + ", ";
             history += "| ";
             retained.renderFrame(*scene.stage, nullptr);
             Difference d = compare(*retained.frame(), *fullRepaint(*scene.stage, nullptr));
@@ -466,7 +492,8 @@ TEST(RetainedRender, RepaintsOnlyWhatChangedAndSkipsUnchangedFrames) {
     moving->setX(100);
     ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
     std::int64_t area = 0;
-    for (const IntRect& r : renderer.repainted()) area += r.area();
+    for (const IntRect& r : renderer.repainted())
+        area += r.area();
     EXPECT_GE(area, 2 * 20 * 20) << "old and new place";
     EXPECT_LE(area, 2 * 24 * 24);
     EXPECT_EQ(renderer.frame()->getPixel(110, 20), 0xFF0000u);
@@ -476,8 +503,10 @@ TEST(RetainedRender, RepaintsOnlyWhatChangedAndSkipsUnchangedFrames) {
     inner->setY(20);
     ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
     IntRect bounds;
-    for (const IntRect& r : renderer.repainted()) bounds = bounds.unite(r);
-    EXPECT_TRUE(bounds.contains({190, 100, 10, 30})) << bounds.x << "," << bounds.y << " " << bounds.w << "x" << bounds.h;
+    for (const IntRect& r : renderer.repainted())
+        bounds = bounds.unite(r);
+    EXPECT_TRUE(bounds.contains({190, 100, 10, 30}))
+        << bounds.x << "," << bounds.y << " " << bounds.w << "x" << bounds.h;
     EXPECT_LE(bounds.w, 10 + 2 * 12);
     EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
     EXPECT_FALSE(renderer.renderFrame(*stage, nullptr));
@@ -506,12 +535,13 @@ TEST(RetainedRender, GpuLayerRepaintsWhereItsImagesChanged) {
         const char* what;
         std::function<void()> change;
     };
-    for (const Step& step : std::vector<Step>{
-             {"move", [&] { a->setX(30); }},
-             {"alpha", [&] { b->setAlpha(0.5); }},
-             {"texture", [&] { b->texture()->base()->uploadBitmapData(other); }},
-             {"remove", [&] { gpu->removeChild(a); }},
-             {"viewport", [&] { gpu->setViewPort({10, 0, W - 20, H}); }}}) {
+    for (const Step& step : std::vector<Step>{{"move", [&] { a->setX(30); }},
+                                              {"alpha", [&] { b->setAlpha(0.5); }},
+                                              {"texture", [&] { b->texture()->base()->uploadBitmapData(other); }},
+                                              {"remove", [&] { gpu->removeChild(a); }},
+                                              {"viewport", [&] {
+                                                   gpu->setViewPort({10, 0, W - 20, H});
+                                               }}}) {
         step.change();
         EXPECT_TRUE(renderer.renderFrame(*stage, gpu.get())) << step.what;
         EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, gpu.get())).most, 0) << step.what;
@@ -575,7 +605,8 @@ TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
 TEST(RetainedRender, AListScrollingOverAFlatPanelMovesItsPixels) {
     auto stage = std::make_shared<Stage>(W, H);
     auto backdrop = std::make_shared<BitmapData>(W, H, false, 0xFF204060);
-    for (int y = 0; y < H; y += 16) backdrop->fillRect({0, double(y), double(W), 8}, 0xFF305070);
+    for (int y = 0; y < H; y += 16)
+        backdrop->fillRect({0, double(y), double(W), 8}, 0xFF305070);
     stage->addChild(std::make_shared<Bitmap>(backdrop));
     auto panel = std::make_shared<Shape>();
     panel->graphics().beginFill(0xFFF6E0);
@@ -623,13 +654,30 @@ TEST(RetainedRender, AListScrollingOverAFlatPanelMovesItsPixels) {
              list->setY(list->y() - 18);
          },
          true},
-        {"a line edited and one removed", [&] { added->setText("edited"); list->removeChildAt(0); list->setY(list->y() - 10); }, true},
+        {"a line edited and one removed",
+         [&] {
+             added->setText("edited");
+             list->removeChildAt(0);
+             list->setY(list->y() - 10);
+         },
+         true},
         {"by a fraction of a pixel", [&] { list->setY(list->y() - 0.5); }, false},
         {"back on whole pixels", [&] { list->setY(list->y() + 0.5); }, false},
         {"whole pixels again", [&] { list->setY(list->y() - 3); }, true},
-        {"something comes over the window", [&] { stage->addChild(over); list->setY(list->y() - 6); }, false},
+        {"something comes over the window",
+         [&] {
+             stage->addChild(over);
+             list->setY(list->y() - 6);
+         },
+         false},
         {"and goes", [&] { stage->removeChild(over); }, false},
-        {"the panel under it changes", [&] { panel->graphics().beginFill(0x3366FF); panel->graphics().drawRect(60, 60, 20, 20); list->setY(list->y() + 4); }, false},
+        {"the panel under it changes",
+         [&] {
+             panel->graphics().beginFill(0x3366FF);
+             panel->graphics().drawRect(60, 60, 20, 20);
+             list->setY(list->y() + 4);
+         },
+         false},
         {"further than the window", [&] { list->setY(list->y() - 400); }, false},
     };
     FrameRenderer renderer(W, H, 1);
@@ -645,7 +693,8 @@ TEST(RetainedRender, AListScrollingOverAFlatPanelMovesItsPixels) {
         // The window is told of the moved pixels too.
         if (s.scrolls) {
             IntRect shown;
-            for (const IntRect& r : renderer.repainted()) shown = shown.unite(r);
+            for (const IntRect& r : renderer.repainted())
+                shown = shown.unite(r);
             EXPECT_TRUE(shown.contains({65, 55, 130, 110})) << s.what;
         }
     }
@@ -659,9 +708,9 @@ TEST(RetainedRender, BandsShareTheRepaintedPixelsEvenly) {
     };
     const Case cases[] = {
         {{{0, 0, 100, 400}}, 4},
-        {{{0, 10, 400, 30}, {0, 300, 50, 600}}, 6},          // a wide strip and a narrow tall one
+        {{{0, 10, 400, 30}, {0, 300, 50, 600}}, 6},  // a wide strip and a narrow tall one
         {{{0, 0, 10, 10}, {20, 5, 10, 10}, {0, 500, 200, 3}}, 3},
-        {{{5, 5, 3, 2}}, 8},                                  // fewer rows than bands
+        {{{5, 5, 3, 2}}, 8},  // fewer rows than bands
     };
     for (const Case& c : cases) {
         auto bands = Compositor::bands(c.clips, c.count);
@@ -669,18 +718,21 @@ TEST(RetainedRender, BandsShareTheRepaintedPixelsEvenly) {
         EXPECT_LE(static_cast<int>(bands.size()), c.count);
         std::int64_t total = 0;
         int top = 1 << 30, bottom = 0;
-        for (const IntRect& r : c.clips) total += r.area(), top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
+        for (const IntRect& r : c.clips)
+            total += r.area(), top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
         EXPECT_EQ(bands.front().first, top);
         EXPECT_EQ(bands.back().second, bottom);
         std::int64_t widest = 0;
-        for (const IntRect& r : c.clips) widest = std::max<std::int64_t>(widest, r.w);
+        for (const IntRect& r : c.clips)
+            widest = std::max<std::int64_t>(widest, r.w);
         for (std::size_t i = 0; i < bands.size(); ++i) {
             if (i > 0) {
                 EXPECT_EQ(bands[i].first, bands[i - 1].second);
             }
             EXPECT_LT(bands[i].first, bands[i].second);
             std::int64_t in = 0;
-            for (const IntRect& r : c.clips) in += r.intersect({-1000, bands[i].first, 100000, bands[i].second - bands[i].first}).area();
+            for (const IntRect& r : c.clips)
+                in += r.intersect({-1000, bands[i].first, 100000, bands[i].second - bands[i].first}).area();
             // Each band within one row of the widest clip of its share.
             if (static_cast<int>(bands.size()) == c.count) {
                 EXPECT_LE(std::abs(in - total / c.count), widest * 2);

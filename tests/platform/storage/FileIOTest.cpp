@@ -13,7 +13,8 @@ TEST(FileIO, WritesAtomicallyAndReadsBack) {
     ASSERT_TRUE(FileIO::writeAtomic(path, "second"));
     EXPECT_EQ(FileIO::read(path), "second");
     int entries = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(path.parent_path())) ++entries;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(path.parent_path()))
+        ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 

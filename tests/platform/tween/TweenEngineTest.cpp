@@ -7,9 +7,9 @@ using namespace platform;
 using namespace platform::tween;
 
 TEST(Easing, CurvesStartAtZeroAndEndAtOne) {
-    for (const char* name : {"Linear.easeNone", "Quad.easeOut", "Quad.easeInOut", "Cubic.easeIn",
-                             "Strong.easeOut", "Sine.easeInOut", "Back.easeOut", "Elastic.easeOut",
-                             "Bounce.easeOut", "Bounce.easeIn", "unknown"}) {
+    for (const char* name :
+         {"Linear.easeNone", "Quad.easeOut", "Quad.easeInOut", "Cubic.easeIn", "Strong.easeOut", "Sine.easeInOut",
+          "Back.easeOut", "Elastic.easeOut", "Bounce.easeOut", "Bounce.easeIn", "unknown"}) {
         auto f = Easing::byName(name);
         EXPECT_NEAR(f(0), 0, 1e-9) << name;
         EXPECT_NEAR(f(1), 1, 1e-9) << name;
@@ -98,7 +98,8 @@ TEST(TweenEngine, ChainedStepsStartWhereThePreviousEndedWithoutDrift) {
         engine.to(TweenTarget::of(object), 0.5, vars);
     };
     step(4);
-    for (double t = 0; t <= 2000; t += 40) engine.update(t);
+    for (double t = 0; t <= 2000; t += 40)
+        engine.update(t);
     engine.update(2000);
     EXPECT_DOUBLE_EQ(object.get("a").toNumber(), 1);
     EXPECT_EQ(engine.activeCount(), 0u);

@@ -7,13 +7,28 @@
 using platform::Value;
 
 TEST(ValueText, NumbersReadLikeTheSourceLanguage) {
-    struct Case { double in; const char* text; };
-    const Case cases[] = {
-        {0, "0"}, {-0.0, "0"}, {1, "1"}, {-7, "-7"}, {1.5, "1.5"}, {0.1, "0.1"},
-        {123456789012, "123456789012"}, {1e21, "1e+21"}, {1.5e-7, "1.5e-7"}, {0.000001, "0.000001"},
-        {NAN, "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"}, {100, "100"},
+    struct Case {
+        double in;
+        const char* text;
     };
-    for (const auto& c : cases) EXPECT_EQ(Value(c.in).toString(), c.text) << c.in;
+    const Case cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-7, "-7"},
+        {1.5, "1.5"},
+        {0.1, "0.1"},
+        {123456789012, "123456789012"},
+        {1e21, "1e+21"},
+        {1.5e-7, "1.5e-7"},
+        {0.000001, "0.000001"},
+        {NAN, "NaN"},
+        {INFINITY, "Infinity"},
+        {-INFINITY, "-Infinity"},
+        {100, "100"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Value(c.in).toString(), c.text) << c.in;
 }
 
 TEST(ValueText, TextFormsOfEveryKind) {
@@ -27,11 +42,15 @@ TEST(ValueText, TextFormsOfEveryKind) {
 }
 
 TEST(ValueConversion, TextToNumber) {
-    struct Case { const char* in; double out; };
+    struct Case {
+        const char* in;
+        double out;
+    };
     const Case cases[] = {
         {"", 0}, {"  12 ", 12}, {"-3.5", -3.5}, {"0x1F", 31}, {"1e3", 1000}, {".5", 0.5}, {"Infinity", INFINITY},
     };
-    for (const auto& c : cases) EXPECT_EQ(Value(c.in).toNumber(), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(Value(c.in).toNumber(), c.out) << c.in;
     for (const char* bad : {"abc", "1,2", "12px", "0x", "inf", "nan", "--1"}) {
         EXPECT_TRUE(std::isnan(Value(bad).toNumber())) << bad;
     }
@@ -54,16 +73,30 @@ TEST(ValueConversion, IntWrapsAndBoolFollowsTruthiness) {
 
 TEST(ValueEquality, LooseEqualityToTheEmptyText) {
     const Value empty("");
-    struct Case { Value v; bool equal; };
+    struct Case {
+        Value v;
+        bool equal;
+    };
     const Case cases[] = {
-        {Value(""), true}, {Value(0), true}, {Value(0.0), true}, {Value(false), true},
-        {Value::array(), true}, {Value::array({""}), true}, {Value::array({Value(nullptr)}), true},
+        {Value(""), true},
+        {Value(0), true},
+        {Value(0.0), true},
+        {Value(false), true},
+        {Value::array(), true},
+        {Value::array({""}), true},
+        {Value::array({Value(nullptr)}), true},
         {Value::array({Value(), ""}), false},  // its text form is ","
 
-        {Value(nullptr), false}, {Value(), false}, {Value("0"), false}, {Value(NAN), false},
-        {Value(true), false}, {Value::array({0}), false}, {Value::object(), false},
+        {Value(nullptr), false},
+        {Value(), false},
+        {Value("0"), false},
+        {Value(NAN), false},
+        {Value(true), false},
+        {Value::array({0}), false},
+        {Value::object(), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.v.looseEquals(empty), c.equal) << c.v.toString();
+    for (const auto& c : cases)
+        EXPECT_EQ(c.v.looseEquals(empty), c.equal) << c.v.toString();
 }
 
 TEST(ValueEquality, LooseAndStrict) {

@@ -25,7 +25,8 @@ public:
         int fds[2];
         if (pipe(fds) != 0) return;
         std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", nullptr};
+        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
+                              "800x600x24", "-nolisten",  "tcp",      nullptr};
         if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
             pid_ = 0;
             close(fds[0]);
@@ -38,7 +39,8 @@ public:
         close(fds[0]);
         if (n <= 0) return;
         std::string display = ":" + std::string(buf, static_cast<size_t>(n));
-        while (!display.empty() && (display.back() == '\n' || display.back() == ' ')) display.pop_back();
+        while (!display.empty() && (display.back() == '\n' || display.back() == ' '))
+            display.pop_back();
         setenv("DISPLAY", display.c_str(), 1);
         ready_ = true;
     }
@@ -59,4 +61,3 @@ private:
     bool ready_ = false;
     std::string savedDriver_;
 };
-

@@ -95,7 +95,10 @@ int uploadLife() {
          W * H / 4},
         {[&] { box->setY(150.5); }, W * H / 8},
         {[&] { card->removeChildAt(0); }, W * H / 4},
-        {[&] { backdrop->fillRect({100, 20, 30, 30}, 0xFFFFFF00); }, W * H},
+        {[&] {
+             backdrop->fillRect({100, 20, 30, 30}, 0xFFFFFF00);
+         },
+         W * H},
         {[&] { box->setAlpha(0.5); }, W * H / 8},
         {[&] { list->setY(list->y() - 9); }, W * H / 4},
         {[&] { list->setY(list->y() - 9); }, W * H / 4},

@@ -19,8 +19,7 @@ int wholeNumber(const Value& v) {
 
 BingoSettingsXML::BingoSettingsXML() : random_(std::random_device{}()) {}
 
-void BingoSettingsXML::initialize(const platform::xml::XmlDocument& document,
-                                  const std::string& baseUrl) {
+void BingoSettingsXML::initialize(const platform::xml::XmlDocument& document, const std::string& baseUrl) {
     GameSettingsXMLBase::initialize(document, baseUrl);
     tipIds_.clear();
     tipRanges_.clear();
@@ -28,8 +27,7 @@ void BingoSettingsXML::initialize(const platform::xml::XmlDocument& document,
     for (const auto& id : tips.keys()) {
         Value tip = tips.get(id);
         tipIds_.push_back(id);
-        tipRanges_.emplace_back(wholeNumber(tip.get("req_level_gt")) - 1,
-                                wholeNumber(tip.get("req_level_lt")) + 1);
+        tipRanges_.emplace_back(wholeNumber(tip.get("req_level_gt")) - 1, wholeNumber(tip.get("req_level_lt")) + 1);
     }
 }
 

@@ -119,7 +119,8 @@ void CmdCheckAndTriggerAd::processEntry(const std::string& name, const Value& en
 
 void CmdCheckAndTriggerAd::showAd(const std::string& name, const std::string& kind, const Value& adData) {
     // The caller's callback goes along so that an advert that cannot be shown still answers.
-    dispatch(std::make_shared<AdsEvent>(AdsEvent::SHOW_AD, std::make_shared<AdsEventVO>(name, kind, adData, _callback)));
+    dispatch(
+        std::make_shared<AdsEvent>(AdsEvent::SHOW_AD, std::make_shared<AdsEventVO>(name, kind, adData, _callback)));
 }
 
 void CmdCheckAndTriggerAd::answerFalse() {

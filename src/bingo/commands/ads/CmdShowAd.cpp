@@ -51,7 +51,8 @@ struct PendingAd : core::nsModelSetter::Open {
         if (!reward) reward = std::make_shared<RewardData>();
         reward->init(nsModelSetterKey(), paid);
         std::string list;
-        for (const auto& r : reward->rewards()) list += r->desc() + ", ";
+        for (const auto& r : reward->rewards())
+            list += r->desc() + ", ";
         if (!list.empty()) list.resize(list.size() - 2);
         auto locale = in->getInstance<core::LocaleXML>();
         auto text = [&locale](const char* id) { return locale ? locale->msg(id) : std::string(); };
@@ -65,8 +66,8 @@ struct PendingAd : core::nsModelSetter::Open {
         vo->textShiftPercent = 0.47;
         // The back end has paid already: closing the popup, either way, shows it on the counters.
         vo->callback = platform::Callback([reward] { reward->add(); });
-        live->dispatchEvent(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-            core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
+        live->dispatchEvent(std::make_shared<core::PopupCreateEvent>(
+            std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
     }
 };
 
@@ -102,11 +103,11 @@ void CmdShowAd::execute() {
     Value request = Value::object();
     request.set("adData", adData);
     request.set("callback", Value::function(platform::Callback([pending](const Value& watched) mutable {
-        if (watched.toBool())
-            pending.claim();
-        else
-            pending.answerCaller(false);
-    })));
+                    if (watched.toBool())
+                        pending.claim();
+                    else
+                        pending.answerCaller(false);
+                })));
     dispatch(std::make_shared<AdsEvent>(type, std::make_shared<core::EventDataVO>(request)));
     BingoCommand::execute();
 }

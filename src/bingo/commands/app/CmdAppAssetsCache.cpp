@@ -87,7 +87,8 @@ std::optional<CmdAppAssetsCache::PopupAssetFileData> CmdAppAssetsCache::libraryO
             data.push("RsPC_BuyCardSlot1", K::ROOM_BUY_CARD_SLOT);
             data.push("RsPC_BuyCardSlot1_LockRibbon", K::ROOM_BUY_CARD_SLOT_LOCK_RIBBON);
             break;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
     return data;
 }
@@ -110,15 +111,15 @@ void CmdAppAssetsCache::execute() {
     }
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
     Value keys = Value::array();
-    for (const auto& key : library->keys) keys.push(Value(key));
+    for (const auto& key : library->keys)
+        keys.push(Value(key));
     auto self = std::static_pointer_cast<CmdAppAssetsCache>(shared_from_this());
     dispatch(std::make_shared<core::LoadAssetEvent>(
         core::LoadAssetEvent::LOAD_CLASSES,
         std::make_shared<core::AssetClassesLoaderVO>(settings->getAbsUrl(asset.get("res_url").toString()),
                                                      library->linkages, false),
-        platform::Callback([self](const Value&, const Value& classes, const Value& data) {
-            self->classesArrived(classes, data);
-        }),
+        platform::Callback(
+            [self](const Value&, const Value& classes, const Value& data) { self->classesArrived(classes, data); }),
         keys, platform::Callback([self](const Value& reason) { self->loadFailed(reason.toString()); })));
 }
 

@@ -12,11 +12,16 @@ using platform::Value;
 
 std::string CmdAppLoadFail::recordText(int reason) {
     switch (reason) {
-        case GameLoadFailEvent::APP_PARAMS: return "APP_LOAD_FAIL - Failed to load AppParams. Reloading in 5 seconds.";
-        case GameLoadFailEvent::GAME_CONFIG: return "APP_LOAD_FAIL - Failed to load GameCnfig. Reloading in 5 seconds.";
-        case GameLoadFailEvent::MSG_CONFIG: return "APP_LOAD_FAIL - Failed to load MsgConfig. Reloading in 5 seconds.";
-        case GameLoadFailEvent::SFS_CONNECT: return "APP_LOAD_FAIL - Failed to connect to SFS. Reloading in 5 seconds.";
-        default: return "";
+        case GameLoadFailEvent::APP_PARAMS:
+            return "APP_LOAD_FAIL - Failed to load AppParams. Reloading in 5 seconds.";
+        case GameLoadFailEvent::GAME_CONFIG:
+            return "APP_LOAD_FAIL - Failed to load GameCnfig. Reloading in 5 seconds.";
+        case GameLoadFailEvent::MSG_CONFIG:
+            return "APP_LOAD_FAIL - Failed to load MsgConfig. Reloading in 5 seconds.";
+        case GameLoadFailEvent::SFS_CONNECT:
+            return "APP_LOAD_FAIL - Failed to connect to SFS. Reloading in 5 seconds.";
+        default:
+            return "";
     }
 }
 

@@ -20,8 +20,8 @@
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
-#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/root/BingoMirlo.h"
+#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/vo/logger/LoggerEventVO.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
@@ -42,12 +42,14 @@
 
 namespace bingo {
 
-using platform::Value;
 using core::Utilities;
+using platform::Value;
 
 namespace {
 
-bool sameElement(const Value& a, const Value& b) { return a.kind() == b.kind() && a.toString() == b.toString(); }
+bool sameElement(const Value& a, const Value& b) {
+    return a.kind() == b.kind() && a.toString() == b.toString();
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ Value CmdAppPreloaderComplete::buildLobbyRoomList(const Value& lobbies) {
     try {
         std::vector<Value> ordered;
         if (lobbies.isContainer()) {
-            for (const auto& key : lobbies.keys()) ordered.push_back(lobbies.get(key));
+            for (const auto& key : lobbies.keys())
+                ordered.push_back(lobbies.get(key));
         }
         std::stable_sort(ordered.begin(), ordered.end(), [](const Value& a, const Value& b) {
             return a.get("disp_order").toNumber() < b.get("disp_order").toNumber();
@@ -65,7 +68,8 @@ Value CmdAppPreloaderComplete::buildLobbyRoomList(const Value& lobbies) {
             Value info = lobby.get("lobby_info");
             Value rooms = info.isString() ? Utilities::jsonObject(info.toString()) : info;
             lobby.set("lobby_info", rooms);
-            for (std::size_t i = 0; rooms.isContainer() && i < rooms.length(); ++i) roomList.push(rooms.at(i));
+            for (std::size_t i = 0; rooms.isContainer() && i < rooms.length(); ++i)
+                roomList.push(rooms.at(i));
         }
     } catch (const std::exception& error) {
         Utilities::log(std::string("Error in fetching lobbyroomList in Command class : ") + error.what());
@@ -94,7 +98,8 @@ Value CmdAppPreloaderComplete::firstRoom(const Value& autoEntry, const Value& la
 
 void CmdAppPreloaderComplete::execute() {
     if (auto player = getInjectedInstance<BingoPlayer>()) player->initCollections(nsModelSetterKey());
-    if (auto injector = this->injector(); injector && injector->hasMapping<platform::display::DisplayObject>("splashScreen"))
+    if (auto injector = this->injector();
+        injector && injector->hasMapping<platform::display::DisplayObject>("splashScreen"))
         _splash = injector->getInstance<platform::display::DisplayObject>("splashScreen");
     setDetainCounter(1);
     if (auto injector = this->injector()) StartupServices::start(*injector, StartupClassNames::RecosManager);
@@ -114,7 +119,8 @@ void CmdAppPreloaderComplete::execute() {
 
 void CmdAppPreloaderComplete::lobbyBgArrived(const Value& asset) {
     auto injector = this->injector();
-    auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(platform::art::DisplayHandle::unwrap(asset));
+    auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+        platform::art::DisplayHandle::unwrap(asset));
     if (art) {
         auto bg = art->getChildByName("bg");
         if (bg && UILayout::getNum(UILayoutKeys::OVERALL_SCALE) == 1) {
@@ -181,7 +187,8 @@ void CmdAppPreloaderComplete::fadeOutSplash() {
                  if (auto parent = splash->parent()) parent->removeChild(splash);
                  if (auto live = injector.lock()) live->unmap<platform::display::DisplayObject>("splashScreen");
              })));
-    platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(splash), SPLASH_FADE_SECONDS, vars);
+    platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(splash), SPLASH_FADE_SECONDS,
+                                              vars);
 }
 
 void CmdAppPreloaderComplete::showFeedReward() {

@@ -64,10 +64,11 @@ void CmdAppSFSReconnect::sfsRoomsListListener() {
     auto injector = this->injector();
     if (injector && injector->hasMapping<RoomModel>()) {
         auto room = injector->getInstance<RoomModel>();
-        const int dynamicRoom = injector->hasMapping<int>("dynamicSFSRoomId") ? *injector->getInstance<int>("dynamicSFSRoomId") : -1;
+        const int dynamicRoom =
+            injector->hasMapping<int>("dynamicSFSRoomId") ? *injector->getInstance<int>("dynamicSFSRoomId") : -1;
         if (room)
-            dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM,
-                                                    std::make_shared<EnterRoomEventVO>(room->id(), dynamicRoom, false)));
+            dispatch(std::make_shared<BingoUIEvent>(
+                BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>(room->id(), dynamicRoom, false)));
     }
     release();
 }

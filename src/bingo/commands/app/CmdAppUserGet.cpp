@@ -17,20 +17,21 @@ using platform::Value;
 void CmdAppUserGet::execute() {
     setDetainCounter(1);
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();
-    dispatch(std::make_shared<core::AMFServerCallEvent>(
-        "User.get", Value(), platform::Callback([this, self](const Value& result) {
-            if (!self.expired()) userGetResult(result);
-        }),
-        platform::Callback([this, self](const Value& response) {
-            if (!self.expired()) userGetFault(response);
-        })));
+    dispatch(std::make_shared<core::AMFServerCallEvent>("User.get", Value(),
+                                                        platform::Callback([this, self](const Value& result) {
+                                                            if (!self.expired()) userGetResult(result);
+                                                        }),
+                                                        platform::Callback([this, self](const Value& response) {
+                                                            if (!self.expired()) userGetFault(response);
+                                                        })));
 }
 
 void CmdAppUserGet::userGetResult(const Value& result) {
     auto player = getInjectedInstance<BingoPlayer>();
     if (player) player->initData(nsModelSetterKey(), result);
     // Every player's rounds and countdowns read the server clock, whatever their experience.
-    if (auto timer = getInjectedInstance<core::GameTimer>()) timer->initServerTime(result.get("server_time").toNumber());
+    if (auto timer = getInjectedInstance<core::GameTimer>())
+        timer->initServerTime(result.get("server_time").toNumber());
     if (player && player->xp() < 2) {
         const Value info = player->getData("user_info");
         const double created = info.get("created_at").isDate() ? info.get("created_at").dateValue() : 0;

@@ -37,9 +37,11 @@ void CmdAssetsClassCache::execute() {
         Value asset = settings ? settings->getAssetById(library.assetId) : Value();
         const std::string url = settings ? settings->getAbsUrl(asset.get("res_url").toString()) : std::string();
         Value keys = Value::array();
-        for (const auto& key : library.keys) keys.push(Value(key));
+        for (const auto& key : library.keys)
+            keys.push(Value(key));
         dispatch(std::make_shared<core::LoadAssetEvent>(
-            core::LoadAssetEvent::LOAD_CLASSES, std::make_shared<core::AssetClassesLoaderVO>(url, library.linkages, false),
+            core::LoadAssetEvent::LOAD_CLASSES,
+            std::make_shared<core::AssetClassesLoaderVO>(url, library.linkages, false),
             platform::Callback([this, self](const Value&, const Value& classes, const Value& data) {
                 if (!self.expired()) classesArrived(classes, data);
             }),

@@ -45,7 +45,9 @@ void CmdBackKeyHandler::execute() {
     }
 }
 
-void CmdBackKeyHandler::showRegularWarning() { show("Are you sure you want to exit the game?"); }
+void CmdBackKeyHandler::showRegularWarning() {
+    show("Are you sure you want to exit the game?");
+}
 
 void CmdBackKeyHandler::showActiveGameWarning() {
     show("Are you sure you want to exit the game? You will lose all your cards if you do.");

@@ -24,14 +24,18 @@
 
 namespace bingo {
 
-using platform::Value;
 using core::GameErrorEvent;
+using platform::Value;
 
 namespace {
 
-std::string textOf(const Value& v) { return v.isContainer() ? core::Utilities::jsonString(v) : v.toString(); }
+std::string textOf(const Value& v) {
+    return v.isContainer() ? core::Utilities::jsonString(v) : v.toString();
+}
 
-std::string seconds(double ms) { return Value(ms / 1000).toString(); }
+std::string seconds(double ms) {
+    return Value(ms / 1000).toString();
+}
 
 }  // namespace
 
@@ -89,7 +93,8 @@ CmdErrorEvent::Outcome CmdErrorEvent::outcomeOf(int kind, const Value& data, dou
             out.recordData = "NO_INTERNET - " + (data.isString() ? data.toString() : textOf(data.get("message")));
             out.errorMessage = out.recordData;
             break;
-        default: break;
+        default:
+            break;
     }
     return out;
 }
@@ -105,7 +110,8 @@ void CmdErrorEvent::showOverSplash(const std::shared_ptr<PopupVOGeneric>& vo,
                                    platform::display::DisplayObjectContainer* splashParent, bool immediate) {
     // The splash covers the popup layer until the first screen: during start-up the popup goes
     // above it, fitted to the screen as the layer would fit it.
-    auto parent = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(splashParent->shared_from_this());
+    auto parent =
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(splashParent->shared_from_this());
     vo->customContainer = parent;
     vo->hasNoMediator = true;
     auto popup = std::make_shared<PopupGeneric>();

@@ -37,8 +37,8 @@ public:
 private:
     // The splash while it is still up, else none.
     std::shared_ptr<platform::display::DisplayObject> splashOnScreen() const;
-    void showOverSplash(const std::shared_ptr<PopupVOGeneric>& vo, platform::display::DisplayObjectContainer* splashParent,
-                        bool immediate);
+    void showOverSplash(const std::shared_ptr<PopupVOGeneric>& vo,
+                        platform::display::DisplayObjectContainer* splashParent, bool immediate);
 };
 
 }  // namespace bingo

@@ -36,7 +36,8 @@ void CmdFloxLogger::execute() {
     }
     std::string userId = player ? player->id() : std::string();
     if (userId.empty()) {
-        if (auto root = getInjectedInstance<Value>("rootParams")) userId = root->get("user_id").isNullish() ? "" : root->get("user_id").toString();
+        if (auto root = getInjectedInstance<Value>("rootParams"))
+            userId = root->get("user_id").isNullish() ? "" : root->get("user_id").toString();
     }
     auto env = core::GameEnvironment::current();
     Value data = Value::object();

@@ -16,8 +16,8 @@
 
 namespace bingo {
 
-using platform::Value;
 using core::LoadAssetEvent;
+using platform::Value;
 
 namespace {
 

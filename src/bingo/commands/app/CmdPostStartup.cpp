@@ -5,6 +5,8 @@
 #include "bingo/bootstrap/BootStrapPostStartup.h"
 #include "bingo/bootstrap/RegisteredClass.h"
 #include "bingo/bootstrap/StartupClassNames.h"
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/BingoViewPort.h"
 #include "bingo/device/services/DeviceInfo.h"
 #include "bingo/events/BingoEvent.h"
@@ -13,8 +15,6 @@
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
-#include "bingo/core/layout/UILayout.h"
-#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
 #include "bingo/root/BingoEnvironment.h"
@@ -43,8 +43,8 @@
 
 namespace bingo {
 
-using platform::Value;
 using core::Utilities;
+using platform::Value;
 
 CmdPostStartup::~CmdPostStartup() {
     if (_appParamsLoader) Utilities::httpClient().cancel(_appParamsLoader);
@@ -87,14 +87,15 @@ void CmdPostStartup::loadAppParams() {
     auto request = platform::net::HttpRequest::get(url);
     request.timeoutMs = APP_PARAMS_TIMEOUT_MS;
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();
-    _appParamsLoader = Utilities::httpClient().send(std::move(request), [this, self](const platform::net::HttpResponse& r) {
-        if (self.expired()) return;
-        _appParamsLoader = 0;
-        if (r.ok())
-            appParamsListener(r.text());
-        else
-            appParamsFailed(r.error);
-    });
+    _appParamsLoader =
+        Utilities::httpClient().send(std::move(request), [this, self](const platform::net::HttpResponse& r) {
+            if (self.expired()) return;
+            _appParamsLoader = 0;
+            if (r.ok())
+                appParamsListener(r.text());
+            else
+                appParamsFailed(r.error);
+        });
 }
 
 void CmdPostStartup::appParamsFailed(const std::string& error) {
@@ -135,8 +136,10 @@ void CmdPostStartup::appParamsListener(const std::string& text) {
 void CmdPostStartup::mapMediators() {
     core::ViewMediatorPairs pairs;
     using N = StartupClassNames;
-    for (const char* name : {N::MediatorsListHUDView, N::MediatorsListPopup, N::MediatorsListLobby, N::MediatorsListAnims}) {
-        if (auto table = RegisteredClass::create<core::ViewMediatorsList>(name)) pairs = table->getList(std::move(pairs));
+    for (const char* name :
+         {N::MediatorsListHUDView, N::MediatorsListPopup, N::MediatorsListLobby, N::MediatorsListAnims}) {
+        if (auto table = RegisteredClass::create<core::ViewMediatorsList>(name))
+            pairs = table->getList(std::move(pairs));
     }
     dispatch(std::make_shared<core::DynamicMediatorsMapEvent>(core::DynamicMediatorsMapEvent::MAP, std::move(pairs)));
 }
@@ -199,7 +202,8 @@ void CmdPostStartup::loginCompleteListener() {
 
 void CmdPostStartup::userGetCompleteListener() {
     loadingProgress("userGetComplete");
-    dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_NEW_SESSION, std::make_shared<LoggerTypeSessionStartVO>()));
+    dispatch(
+        std::make_shared<LoggerEvent>(LoggerEvent::TYPE_NEW_SESSION, std::make_shared<LoggerTypeSessionStartVO>()));
     _listeners.remove(_userGetListener);
     log("UserGetCompleteListener");
     dispatch(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_USER_DATA_LOAD));
@@ -290,7 +294,8 @@ void CmdPostStartup::stepTimedOut(Step step) {
             Utilities::logError("The game server did not list its rooms in time");
             dispatch(std::make_shared<GameLoadFailEvent>(GameLoadFailEvent::SFS_CONNECT));
             break;
-        case Step::None: break;
+        case Step::None:
+            break;
     }
 }
 

@@ -60,8 +60,7 @@ private:
     platform::net::HttpClient::RequestId _appParamsLoader = 0;
     std::shared_ptr<core::AppParams> _appParams;
     core::BusListeners _listeners;
-    platform::events::ListenerId _settingsListener = 0, _loginListener = 0, _userGetListener = 0,
-                                 _roomListListener = 0;
+    platform::events::ListenerId _settingsListener = 0, _loginListener = 0, _userGetListener = 0, _roomListListener = 0;
     Step _waiting = Step::None;
     double _waitStartedAt = -1;
     bool _released = false;

@@ -24,7 +24,8 @@ void CmdReloadApp::execute() {
     } catch (const std::exception& error) {
         logError(error);
     }
-    if (injector && injector->hasMapping<core::AMFBatchCaller>()) injector->getInstance<core::AMFBatchCaller>()->cleanUp();
+    if (injector && injector->hasMapping<core::AMFBatchCaller>())
+        injector->getInstance<core::AMFBatchCaller>()->cleanUp();
     auto bus = eventDispatcher();
     release();
     bus->dispatchEvent(std::make_shared<BingoAIREvent>(BingoAIREvent::RELOAD_CLEANUP_COMPLEET));

@@ -24,7 +24,9 @@ using platform::Value;
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 bool replaceFirst(std::string& in, const std::string& what, const std::string& with) {
     auto at = in.find(what);
@@ -88,7 +90,8 @@ Value CmdViralPost::modifierFunction(Value postData, const Value& requestData,
                 const int booster = requestData.toInt();
                 if (booster < 0 || static_cast<std::size_t>(booster) >= PowerupTypes::NAMES.size())
                     throw std::out_of_range("no booster " + dataText);
-                replaceFirst(victory, "%bstname%", withoutBlanks(msg(PowerupTypes::NAMES[static_cast<std::size_t>(booster)])));
+                replaceFirst(victory, "%bstname%",
+                             withoutBlanks(msg(PowerupTypes::NAMES[static_cast<std::size_t>(booster)])));
                 postData.set("victory", victory);
             }
             if (victory.find("%fname%") != std::string::npos) {
@@ -125,7 +128,8 @@ void CmdViralPost::execute() {
             }
             return filled;
         });
-        dispatch(std::make_shared<core::ViralPostEvent>(post->id(), post->key(), post->maxCount(), done, modifier, data));
+        dispatch(
+            std::make_shared<core::ViralPostEvent>(post->id(), post->key(), post->maxCount(), done, modifier, data));
     }
     BingoCommand::execute();
 }

@@ -12,8 +12,10 @@ BINGO_REGISTER_CLASS(bingo::UICommandAddRemoveHUD, "com.torvik.bingo.commands.ap
 namespace bingo {
 
 void UICommandAddRemoveHUD::execute() {
-    if (event && event->type() == BingoUIEvent::ADD_HUD) addHUD();
-    else if (event && event->type() == BingoUIEvent::REMOVE_HUD) removeHUD();
+    if (event && event->type() == BingoUIEvent::ADD_HUD)
+        addHUD();
+    else if (event && event->type() == BingoUIEvent::REMOVE_HUD)
+        removeHUD();
     BingoCommand::execute();
 }
 

@@ -8,8 +8,8 @@
 #include "bingo/vo/room/VOPlacePowerupOnCards.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/services/sfs/SFSProConstants.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -21,7 +21,8 @@ using platform::Value;
 
 void CmdGMPowerupCollect::run() {
     auto in = injector();
-    if (!in || !RoundMarks::isRoundActive(*in) || !_model || !_model->userIsInActiveGame() || !_model->powerup()) return;
+    if (!in || !RoundMarks::isRoundActive(*in) || !_model || !_model->userIsInActiveGame() || !_model->powerup())
+        return;
     _boosterId = static_cast<int>(_model->powerup()->stateValue());
     dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_BOOSTERS, -1));
     setDetainCounter(1);
@@ -48,7 +49,8 @@ void CmdGMPowerupCollect::acknowledged(const Value& data) {
             const int pos = cell.get("pos").toInt();
             card->pushBooster(nsModelSetterKey(), pos, id);
             if (!PowerupTypes::isFreeCell(id)) continue;
-            if (auto model = card->getCellByPos(pos)) model->setPowerupValue(nsModelSetterKey(), CellModel::VALUE_FREE_CELL);
+            if (auto model = card->getCellByPos(pos))
+                model->setPowerupValue(nsModelSetterKey(), CellModel::VALUE_FREE_CELL);
         }
     }
     dispatch(std::make_shared<BingoViralEvent>("12", Value(id), "boosterUer_" + std::to_string(id), 1));

@@ -11,11 +11,13 @@ BINGO_REGISTER_CLASS(bingo::CmdGmCacheRoomSounds, "com.torvik.bingo.commands.roo
 namespace bingo {
 
 std::vector<std::string> CmdGmCacheRoomSounds::soundNames() {
-    std::vector<std::string> names = {"1",  "2",         "3",       "bingo",  "notagoodbingo", "powerupready", "itswilddaub",
-                                      "ready", "go",     "goodluck", "roundover", "pickaxe",   "find_nugget",  "find_shovel"};
+    std::vector<std::string> names = {"1",           "2",          "3",  "bingo",    "notagoodbingo", "powerupready",
+                                      "itswilddaub", "ready",      "go", "goodluck", "roundover",     "pickaxe",
+                                      "find_nugget", "find_shovel"};
     const std::string letters = "bingo";
     for (int c = 0; c < 5; ++c)
-        for (int k = 1; k <= 15; ++k) names.push_back(letters[static_cast<std::size_t>(c)] + std::to_string(c * 15 + k));
+        for (int k = 1; k <= 15; ++k)
+            names.push_back(letters[static_cast<std::size_t>(c)] + std::to_string(c * 15 + k));
     return names;
 }
 
@@ -60,8 +62,8 @@ void CmdGmCacheRoomSounds::loadBatch() {
         platform::Callback failed;
         if (last) failed = platform::Callback([self](const platform::Value&) { self->release(); });
         dispatch(std::make_shared<core::LoadAssetEvent>(core::LoadAssetEvent::LOAD_BY_URL,
-                                                        std::make_shared<core::AssetLoadEventVO>(url, "", true),
-                                                        next, platform::Value(nullptr), failed));
+                                                        std::make_shared<core::AssetLoadEventVO>(url, "", true), next,
+                                                        platform::Value(nullptr), failed));
     }
 }
 

@@ -181,7 +181,8 @@ void CmdGmGameSummary::summaryClosed() {
     }
     auto popup = std::make_shared<PopupVOCollection>(_model->id());
     const Value items = _reply.get("coll_itms");
-    for (const auto& item : items.keys()) popup->recentlyAddedItems.set(item, items.get(item));
+    for (const auto& item : items.keys())
+        popup->recentlyAddedItems.set(item, items.get(item));
     auto self = std::static_pointer_cast<CmdGmGameSummary>(shared_from_this());
     popup->setCloseCallback(nsVOSetterKey(), [self] { self->keysOffer(); });
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::SHOW_POPUP_COLLECTION, popup));
@@ -202,9 +203,9 @@ void CmdGmGameSummary::keysOffer() {
     auto self = std::static_pointer_cast<CmdGmGameSummary>(shared_from_this());
     offer->callback = platform::Callback([self](const Value& button) {
         if (button.toInt() == 1) {
-            self->dispatch(std::make_shared<PlayerEvent>(
-                PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
-                std::make_shared<VONotEnoughFunds>(3, Value(nullptr), false, false)));
+            self->dispatch(
+                std::make_shared<PlayerEvent>(PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
+                                              std::make_shared<VONotEnoughFunds>(3, Value(nullptr), false, false)));
         }
         self->end();
     });
@@ -224,9 +225,9 @@ void CmdGmGameSummary::addSummaryStep() {
     auto viewport = getInjectedInstance<BingoViewPort>();
     if (!viewport) return;
     // The popup is still queued: the hole goes where it will show its one chest.
-    auto step = TutorialStep::create(TutorialStep::STEP_9_GAME_SUMMARY,
-                                     TutorialStep::aimedAt(PopupGameSummary::loneChestArea(
-                                         getInjectedInstance<core::AssetsClassPool>())));
+    auto step = TutorialStep::create(
+        TutorialStep::STEP_9_GAME_SUMMARY,
+        TutorialStep::aimedAt(PopupGameSummary::loneChestArea(getInjectedInstance<core::AssetsClassPool>())));
     viewport->topMostContainer()->addChild(step);
     step->start();
 }

@@ -26,9 +26,11 @@ std::vector<Value> recordsByIndex(const Value& cards) {
         records[static_cast<std::size_t>(id)] = record;
     };
     if (cards.isArray()) {
-        for (const auto& record : cards.elements()) place(record);
+        for (const auto& record : cards.elements())
+            place(record);
     } else if (cards.isObject()) {
-        for (const auto& key : cards.keys()) place(cards.get(key));
+        for (const auto& key : cards.keys())
+            place(cards.get(key));
     }
     return records;
 }
@@ -81,7 +83,8 @@ void CmdGmJoinGame::join(const Value& data) {
 
     auto* screen = _view ? _view->gameScreen() : nullptr;
     if (auto* chart = screen ? screen->numberChart() : nullptr) {
-        for (const int number : _model->calledNumbers()) chart->select(number);
+        for (const int number : _model->calledNumbers())
+            chart->select(number);
     }
     trace("afterNumberChartInit");
 }

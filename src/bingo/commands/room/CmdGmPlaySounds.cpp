@@ -41,9 +41,10 @@ void CmdGmPlaySounds::playNext() {
                      waiting->_voices->fileOf(waiting->_request->soundNames()[index]));
         waiting->release();
     });
-    auto vo = std::make_shared<core::EventVOSoundPlayCustom>(_voices->fileOf(_request->soundNames()[index]),
-                                                             _request->type(), "", static_cast<int>(_request->volume()), 1);
-    dispatch(std::make_shared<core::SoundPlayEventCustom>(vo, platform::Callback([self, index] { self->finished(index); })));
+    auto vo = std::make_shared<core::EventVOSoundPlayCustom>(
+        _voices->fileOf(_request->soundNames()[index]), _request->type(), "", static_cast<int>(_request->volume()), 1);
+    dispatch(
+        std::make_shared<core::SoundPlayEventCustom>(vo, platform::Callback([self, index] { self->finished(index); })));
 }
 
 void CmdGmPlaySounds::finished(std::size_t index) {

@@ -16,7 +16,8 @@ std::shared_ptr<BingoView> CmdRoom::makeView(const char* classKey) const {
     const auto cls = _model ? _model->getClass(classKey) : platform::mvc::ClassRef();
     auto view = cls ? std::dynamic_pointer_cast<BingoView>(cls.create()) : nullptr;
     if (!view) {
-        const auto it = _model ? _model->classMap().find(classKey) : std::map<std::string, std::string>::const_iterator();
+        const auto it =
+            _model ? _model->classMap().find(classKey) : std::map<std::string, std::string>::const_iterator();
         const std::string name = _model && it != _model->classMap().end() ? it->second : std::string();
         core::Utilities::logError("The room has no view class under " + std::string(classKey) + ": " + name);
     }

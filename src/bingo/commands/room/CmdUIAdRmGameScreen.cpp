@@ -15,8 +15,10 @@ namespace bingo {
 
 void CmdUIAdRmGameScreen::run() {
     if (!event) return;
-    if (event->type() == BingoRoomEvent::ADD_GAMESCREEN) add();
-    else if (event->type() == BingoRoomEvent::REMOVE_GAMESCREEN) remove();
+    if (event->type() == BingoRoomEvent::ADD_GAMESCREEN)
+        add();
+    else if (event->type() == BingoRoomEvent::REMOVE_GAMESCREEN)
+        remove();
 }
 
 void CmdUIAdRmGameScreen::add() {

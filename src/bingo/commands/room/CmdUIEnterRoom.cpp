@@ -54,7 +54,9 @@ using platform::mvc::ClassRegistry;
 
 namespace {
 
-std::string textOf(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string textOf(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 // A "models" or "viewMediators" name: one that begins with "::" lies in the room's package.
 std::string qualified(const std::string& package, const std::string& name) {
@@ -81,8 +83,10 @@ void CmdUIEnterRoom::execute() {
     setDetainCounter(1);
     const std::string roomType = _request->roomType();
     // A room model that asks for its own room again while it is being set up.
-    if (s_modelSetUpRoom == roomType) ++s_modelRetries;
-    else s_modelRetries = 0;
+    if (s_modelSetUpRoom == roomType)
+        ++s_modelRetries;
+    else
+        s_modelRetries = 0;
 
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::REMOVE_HUD));
     dispatch(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_ROOM_ENTER, roomType));
@@ -146,12 +150,14 @@ void CmdUIEnterRoom::cleanRoomComplete() {
                                            std::make_shared<LoggerTypeEnterRoomVO>(_request->roomType())));
     auto self = weakSelf();
     dispatch(std::make_shared<AssetsCacheEvent>(AssetsCacheEvent::TYPE_ROOM, platform::Callback([self] {
-        auto entry = self.lock();
-        if (!entry || entry->_cleaned) return;
-        entry->dispatch(std::make_shared<AssetsCacheEvent>(AssetsCacheEvent::TYPE_BUY_CARD, platform::Callback([self] {
-            if (auto later = self.lock(); later && !later->_cleaned) later->librariesLoaded();
-        })));
-    })));
+                                                    auto entry = self.lock();
+                                                    if (!entry || entry->_cleaned) return;
+                                                    entry->dispatch(std::make_shared<AssetsCacheEvent>(
+                                                        AssetsCacheEvent::TYPE_BUY_CARD, platform::Callback([self] {
+                                                            if (auto later = self.lock(); later && !later->_cleaned)
+                                                                later->librariesLoaded();
+                                                        })));
+                                                })));
 }
 
 void CmdUIEnterRoom::librariesLoaded() {
@@ -236,15 +242,17 @@ bool CmdUIEnterRoom::mapConfigClasses(const Value& config) {
     }
     if (!unknown.empty()) {
         std::string names;
-        for (const auto& name : unknown) names += (names.empty() ? "" : ", ") + name;
+        for (const auto& name : unknown)
+            names += (names.empty() ? "" : ", ") + name;
         fail("the room configuration names unknown classes: " + names);
         return false;
     }
 
     if (!in->hasMapping<RoomModel>()) {
-        const auto roomModelClass = classes.has(RoomModel::CLASS_ROOM_MODEL)
-                                        ? registry.find(package + "::" + textOf(classes.get(RoomModel::CLASS_ROOM_MODEL)))
-                                        : ClassRef::of<RoomModel>();
+        const auto roomModelClass =
+            classes.has(RoomModel::CLASS_ROOM_MODEL)
+                ? registry.find(package + "::" + textOf(classes.get(RoomModel::CLASS_ROOM_MODEL)))
+                : ClassRef::of<RoomModel>();
         in->mapClass(ClassRef::of<RoomModel>(), roomModelClass);
     }
     for (const auto& [model, impl] : models) {
@@ -309,14 +317,17 @@ void CmdUIEnterRoom::modelInitComplete() {
     in->mapValue<RoomView>(view);
     _viewBuilt = true;
     const auto viewPort = getInjectedInstance<BingoViewPort>();
-    if (viewPort) viewPort->gameContainer()->addChild(view);
-    else if (contextView()) contextView()->addChild(view);
+    if (viewPort)
+        viewPort->gameContainer()->addChild(view);
+    else if (contextView())
+        contextView()->addChild(view);
     if (auto mediators = mediatorMap()) view->mapViewMediators(*mediators);
     view->init(getInjectedInstance<core::AssetsClassPool>());
 
-    _joinListener = _listeners.add(eventDispatcher(), core::BingoSFSEvent::ACK_ROOM_JOIN, [this](platform::events::Event& e) {
-        if (auto* reply = dynamic_cast<core::GameEvent*>(&e)) roomJoined(reply->eventData()->data());
-    });
+    _joinListener =
+        _listeners.add(eventDispatcher(), core::BingoSFSEvent::ACK_ROOM_JOIN, [this](platform::events::Event& e) {
+            if (auto* reply = dynamic_cast<core::GameEvent*>(&e)) roomJoined(reply->eventData()->data());
+        });
     auto join = Value::object();
     join.set("room_type", _request->roomType());
     join.set("room_id", _request->dynamicSfsRoomId());
@@ -351,8 +362,8 @@ void CmdUIEnterRoom::loadRoomBackground() {
         holder->addChild(bg);
         target->addRoomBg(holder);
     });
-    dispatch(std::make_shared<core::LoadAssetEvent>(core::LoadAssetEvent::LOAD_BY_ASSET_ID,
-                                                    std::make_shared<core::LoadAssetByIdEventVO>(textOf(bgId)), loaded));
+    dispatch(std::make_shared<core::LoadAssetEvent>(
+        core::LoadAssetEvent::LOAD_BY_ASSET_ID, std::make_shared<core::LoadAssetByIdEventVO>(textOf(bgId)), loaded));
 }
 
 void CmdUIEnterRoom::roomJoined(const Value& reply) {
@@ -412,7 +423,8 @@ void CmdUIEnterRoom::stop() {
 void CmdUIEnterRoom::fail(const std::string& reason) {
     if (_cleaned) return;
     finish();
-    core::Utilities::logError("Room entry of " + (_request ? _request->roomType() : std::string()) + " failed: " + reason);
+    core::Utilities::logError("Room entry of " + (_request ? _request->roomType() : std::string()) +
+                              " failed: " + reason);
     auto popup = std::make_shared<PopupVOGeneric>();
     popup->title = ERROR_POPUP_TITLE;
     popup->body = ERROR_POPUP_BODY;

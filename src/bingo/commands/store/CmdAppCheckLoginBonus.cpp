@@ -19,7 +19,9 @@ namespace bingo {
 namespace {
 
 // A missing or non-numeric value counts as 0.
-int wholeNumber(double value) { return std::isfinite(value) ? static_cast<int>(value) : 0; }
+int wholeNumber(double value) {
+    return std::isfinite(value) ? static_cast<int>(value) : 0;
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ void CmdAppCheckLoginBonus::execute() {
             live->dispatchEvent(std::make_shared<AdsEvent>(AdsEvent::TRIGGER_AD,
                                                            std::make_shared<AdsEventVO>(AdsEventVO::TRIGGER_LOGIN)));
     });
-    dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-        core::PopupCreateEventVO::classOf<PopupLoginBonus>(), vo, false)));
+    dispatch(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupLoginBonus>(), vo, false)));
     BingoCommand::execute();
 }
 

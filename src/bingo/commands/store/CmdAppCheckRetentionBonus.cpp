@@ -24,8 +24,8 @@ const std::vector<Value>& CmdAppCheckRetentionBonus::dayRewards() {
     // Each day's rewards in the order they are listed: chips "1", coins "2", boosters "3", keys "4".
     static const std::vector<Value> days = [] {
         std::vector<Value> list;
-        for (const char* text : {R"({"2":1000,"3":5})", R"({"1":10})", R"({"1":10,"2":1500})", R"({"1":15,"4":10})",
-                                 R"({"1":20,"3":10})"})
+        for (const char* text :
+             {R"({"2":1000,"3":5})", R"({"1":10})", R"({"1":10,"2":1500})", R"({"1":15,"4":10})", R"({"1":20,"3":10})"})
             list.push_back(platform::Json::parseOr(text, Value::object()));
         return list;
     }();

@@ -16,12 +16,23 @@ void CmdPlayerChangeStat::execute() {
         const int qty = data.get("qty").toInt();
         const auto key = nsModelSetterKey();
         switch (data.get("type").toInt()) {
-            case PlayerStatChangeEvent::TYPE_CHIPS: player->setChips(key, qty); break;
-            case PlayerStatChangeEvent::TYPE_COINS: player->setCoins(key, qty); break;
-            case PlayerStatChangeEvent::TYPE_BOOSTERS: player->setBoosters(key, qty); break;
-            case PlayerStatChangeEvent::TYPE_XP: player->setXP(key, qty); break;
-            case PlayerStatChangeEvent::TYPE_KEYS: player->setKeys(key, qty); break;
-            default: break;
+            case PlayerStatChangeEvent::TYPE_CHIPS:
+                player->setChips(key, qty);
+                break;
+            case PlayerStatChangeEvent::TYPE_COINS:
+                player->setCoins(key, qty);
+                break;
+            case PlayerStatChangeEvent::TYPE_BOOSTERS:
+                player->setBoosters(key, qty);
+                break;
+            case PlayerStatChangeEvent::TYPE_XP:
+                player->setXP(key, qty);
+                break;
+            case PlayerStatChangeEvent::TYPE_KEYS:
+                player->setKeys(key, qty);
+                break;
+            default:
+                break;
         }
     }
     BingoCommand::execute();

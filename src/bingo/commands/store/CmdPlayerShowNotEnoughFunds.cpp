@@ -38,7 +38,9 @@ std::string upper(std::string text) {
     return text;
 }
 
-bool isTab(int tab) { return tab >= PopupVOStore::TAB_CHIPS && tab <= PopupVOStore::TAB_KEYS; }
+bool isTab(int tab) {
+    return tab >= PopupVOStore::TAB_CHIPS && tab <= PopupVOStore::TAB_KEYS;
+}
 
 }  // namespace
 
@@ -53,8 +55,7 @@ void CmdPlayerShowNotEnoughFunds::execute() {
         } else if (request->calledAfterHeRanOut() && isTab(request->type())) {
             askForAnOffer(request, storeData);
         } else {
-            if (isTab(request->type()))
-                dispatch(std::make_shared<UserAnalyticsEvent>(SCREEN_NAMES[request->type()]));
+            if (isTab(request->type())) dispatch(std::make_shared<UserAnalyticsEvent>(SCREEN_NAMES[request->type()]));
             openStore(request, storeData);
         }
     }
@@ -94,16 +95,17 @@ void CmdPlayerShowNotEnoughFunds::askForAnOffer(const std::shared_ptr<VONotEnoug
     }
     auto self = std::static_pointer_cast<CmdPlayerShowNotEnoughFunds>(shared_from_this());
     auto answered = std::make_shared<bool>(false);
-    const Value callback = Value::function(platform::Callback([self, request, storeData, answered](const Value& offered) {
-        if (*answered) return;
-        *answered = true;
-        if (!offered.toBool()) {
-            self->openStore(request, storeData);
-        } else if (auto call = request->callback().callback()) {
-            call->call();
-        }
-        self->release();
-    }));
+    const Value callback =
+        Value::function(platform::Callback([self, request, storeData, answered](const Value& offered) {
+            if (*answered) return;
+            *answered = true;
+            if (!offered.toBool()) {
+                self->openStore(request, storeData);
+            } else if (auto call = request->callback().callback()) {
+                call->call();
+            }
+            self->release();
+        }));
     setDetainCounter(detainCounter() + 1);
     auto vo = std::make_shared<AdsEventVO>(ON_ZERO_TRIGGERS[request->type()], "", Value(nullptr), callback);
     dispatch(std::make_shared<AdsEvent>(AdsEvent::TRIGGER_AD, vo));

@@ -20,12 +20,13 @@ void CmdStoreOpenSalesPopup::execute() {
         const std::string action = record.get("action_type").isNullish() ? "" : record.get("action_type").toString();
         std::shared_ptr<core::PopupCreateEventVO> request;
         if (action == PopupVOSales::ACTION_TYPE_DIRECT_BUY) {
-            request = std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupSalesDirectBuy>(),
-                                                                 std::make_shared<PopupVOSalesDirectBuy>(record));
+            request =
+                std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupSalesDirectBuy>(),
+                                                           std::make_shared<PopupVOSalesDirectBuy>(record));
         } else if (action == PopupVOSales::ACTION_TYPE_LAUNCH_STORE) {
-            request = std::make_shared<core::PopupCreateEventVO>(
-                core::PopupCreateEventVO::classOf<PopupSalesLaunchStore>(),
-                std::make_shared<PopupVOSalesLaunchStore>(record));
+            request =
+                std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupSalesLaunchStore>(),
+                                                           std::make_shared<PopupVOSalesLaunchStore>(record));
         }
         if (request) dispatch(std::make_shared<core::PopupCreateEvent>(request));
     }

@@ -115,10 +115,17 @@ std::shared_ptr<LoggerTypePurchaseVO> CmdStorePurchaseCallback::record(const std
         purchase->discount = static_cast<int>(std::trunc(pack->saleRelatedCount));
     purchase->storeItemId = pack->id;
     switch (pack->saleType) {
-        case PopupVOStorePack::SALE_TYPE_DEFAULT: purchase->storeType = std::string("regular"); break;
-        case PopupVOStorePack::SALE_TYPE_MORE: purchase->storeType = std::string("more"); break;
-        case PopupVOStorePack::SALE_TYPE_DISCOUNT: purchase->storeType = std::string("discount"); break;
-        default: break;
+        case PopupVOStorePack::SALE_TYPE_DEFAULT:
+            purchase->storeType = std::string("regular");
+            break;
+        case PopupVOStorePack::SALE_TYPE_MORE:
+            purchase->storeType = std::string("more");
+            break;
+        case PopupVOStorePack::SALE_TYPE_DISCOUNT:
+            purchase->storeType = std::string("discount");
+            break;
+        default:
+            break;
     }
     return purchase;
 }
@@ -128,7 +135,8 @@ void CmdStorePurchaseCallback::showReward(const std::shared_ptr<RewardData>& rew
     const auto locale = getInjectedInstance<core::LocaleXML>();
     auto msg = [&](const char* id) { return locale ? locale->msg(id) : std::string(); };
     std::string list;
-    for (const auto& reward : rewards->rewards()) list += (list.empty() ? "" : ", ") + reward->desc();
+    for (const auto& reward : rewards->rewards())
+        list += (list.empty() ? "" : ", ") + reward->desc();
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = msg(TEXT_TITLE);
     vo->body = replacedOnce(msg(TEXT_BODY), "%n%", list);

@@ -78,40 +78,51 @@ struct AssetsKeys {
     static constexpr const char* POPUP_LOGIN_BONUS = "popupLoginBonus";
     static constexpr const char* POPUP_SPECIAL_LEVELUP = "popupSpecialLevelup";
 
-    static constexpr std::array LOBBY_AND_HUD = {
-        HUD_XP_BAR,      HUD_INVITES,       HUD_POWERUPS,          HUD_KEYS,
-        HUD_SETTINGS,    HUD_HOME,          HUD_SHOP,              HUD_GIFTS,
-        HUD_SALES,       HUD_GIFTS_COUNTER, HUD_COLLECTIONS,       HUD_COINS,
-        HUD_CHIPS,       HUD_ACHIEVEMENTS,  HUD_TUTORIAL,          LOBBY_CAROUSEL_ARROW,
-        LOBBY_ROOM_TYPE_SELECTION, LOBBY_ROOM_TYPE_COMING_SOON};
+    static constexpr std::array LOBBY_AND_HUD = {HUD_XP_BAR,
+                                                 HUD_INVITES,
+                                                 HUD_POWERUPS,
+                                                 HUD_KEYS,
+                                                 HUD_SETTINGS,
+                                                 HUD_HOME,
+                                                 HUD_SHOP,
+                                                 HUD_GIFTS,
+                                                 HUD_SALES,
+                                                 HUD_GIFTS_COUNTER,
+                                                 HUD_COLLECTIONS,
+                                                 HUD_COINS,
+                                                 HUD_CHIPS,
+                                                 HUD_ACHIEVEMENTS,
+                                                 HUD_TUTORIAL,
+                                                 LOBBY_CAROUSEL_ARROW,
+                                                 LOBBY_ROOM_TYPE_SELECTION,
+                                                 LOBBY_ROOM_TYPE_COMING_SOON};
     static constexpr std::array BUY_CARD = {ROOM_BUY_CARD, ROOM_BUY_CARD_STATE_1, ROOM_BUY_CARD_STATE_2,
                                             ROOM_BUY_CARD_SLOT, ROOM_BUY_CARD_SLOT_LOCK_RIBBON};
-    static constexpr std::array ROOM = {
-        CARD,
-        NUMBER_CELL,
-        DAUBER,
-        NUMBER_CALLING_BALL_TEXT,
-        NUMBER_CALLING_BALL_GLOW,
-        NUMBER_CALLING_BALL_RED,
-        NUMBER_CALLING_BALL_GREEN,
-        NUMBER_CALLING_BALL_BLUE,
-        NUMBER_CALLING_BALL_PINK,
-        NUMBER_CALLING_BALL_YELLOW,
-        GAME_ROOM_INFO,
-        GAME_CHAT_AND_WINNERS,
-        GAME_WINNERS_SLOT,
-        GAME_NUMBER_CHART,
-        GAME_COLLECTION_PATTERN_BUTTONS,
-        GAME_POWERUP_METER,
-        GAME_CELL_XP_FLY,
-        SCROLLBAR_1};
-    static constexpr std::array POPUPS = {
-        POPUP_GAMESUMMARY,    POPUP_GAMESUMMARY_CHEST, POPUP_STORE,          POPUP_STORE_SLOT,
-        POPUP_STORE_PACK_CHIPS, POPUP_STORE_PACK_COINS, POPUP_STORE_PACK_PPS, POPUP_STORE_PACK_KEYS,
-        POPUP_BG_TYPE_1,      POPUP_BG_TYPE_2,         POPUP_BG_TYPE_3,      POPUP_COLLECTION,
-        POPUP_COLLECTION_SLOT, POPUP_ACHIEVEMENT,      POPUP_ACHIEVEMENT_SLOT, POPUP_PATTERN,
-        POPUP_PATTERN_SLOT,   POPUP_SETTINGS_1,        POPUP_LEVELUP,        POPUP_LOGIN_BONUS,
-        POPUP_SPECIAL_LEVELUP};
+    static constexpr std::array ROOM = {CARD,
+                                        NUMBER_CELL,
+                                        DAUBER,
+                                        NUMBER_CALLING_BALL_TEXT,
+                                        NUMBER_CALLING_BALL_GLOW,
+                                        NUMBER_CALLING_BALL_RED,
+                                        NUMBER_CALLING_BALL_GREEN,
+                                        NUMBER_CALLING_BALL_BLUE,
+                                        NUMBER_CALLING_BALL_PINK,
+                                        NUMBER_CALLING_BALL_YELLOW,
+                                        GAME_ROOM_INFO,
+                                        GAME_CHAT_AND_WINNERS,
+                                        GAME_WINNERS_SLOT,
+                                        GAME_NUMBER_CHART,
+                                        GAME_COLLECTION_PATTERN_BUTTONS,
+                                        GAME_POWERUP_METER,
+                                        GAME_CELL_XP_FLY,
+                                        SCROLLBAR_1};
+    static constexpr std::array POPUPS = {POPUP_GAMESUMMARY,     POPUP_GAMESUMMARY_CHEST, POPUP_STORE,
+                                          POPUP_STORE_SLOT,      POPUP_STORE_PACK_CHIPS,  POPUP_STORE_PACK_COINS,
+                                          POPUP_STORE_PACK_PPS,  POPUP_STORE_PACK_KEYS,   POPUP_BG_TYPE_1,
+                                          POPUP_BG_TYPE_2,       POPUP_BG_TYPE_3,         POPUP_COLLECTION,
+                                          POPUP_COLLECTION_SLOT, POPUP_ACHIEVEMENT,       POPUP_ACHIEVEMENT_SLOT,
+                                          POPUP_PATTERN,         POPUP_PATTERN_SLOT,      POPUP_SETTINGS_1,
+                                          POPUP_LEVELUP,         POPUP_LOGIN_BONUS,       POPUP_SPECIAL_LEVELUP};
 };
 
 }  // namespace bingo

@@ -9,8 +9,8 @@ namespace bingo {
 
 namespace {
 
-// The art of the start-up and error popups, drawn before any library arrives, at scale 1; "{S}" in a name stands for the scale. Buttons carry their label
-// second from the top of each state, as the popups expect.
+// The art of the start-up and error popups, drawn before any library arrives, at scale 1; "{S}" in a name stands for
+// the scale. Buttons carry their label second from the top of each state, as the popups expect.
 const char* kCoreArt = R"({
   "library": "core",
   "symbols": {
@@ -145,7 +145,8 @@ void scaleNodes(std::vector<platform::art::ArtNode>& nodes, double s) {
         n.size *= s;
         n.lineWidth *= s;
         if (n.shape == platform::art::ArtNode::ShapeType::Polygon)
-            for (double& p : n.points) p *= s;
+            for (double& p : n.points)
+                p *= s;
         for (auto& f : n.filters) {
             f.blur *= s;
             f.distance *= s;
@@ -164,7 +165,8 @@ std::shared_ptr<platform::art::ArtLibrary> atScale(const platform::art::ArtLibra
         copy->name = withScale(copy->name, std::to_string(scale));
         copy->width *= scale;
         copy->height *= scale;
-        for (auto* list : {&copy->children, &copy->up, &copy->over, &copy->down, &copy->hit}) scaleNodes(*list, scale);
+        for (auto* list : {&copy->children, &copy->up, &copy->over, &copy->down, &copy->hit})
+            scaleNodes(*list, scale);
         symbols.push_back(std::move(copy));
     }
     return std::make_shared<platform::art::ArtLibrary>("core_" + std::to_string(scale) + "x", std::move(symbols));
@@ -195,6 +197,8 @@ platform::art::ArtClassPtr EmbeddedAssets_Core::getBingoAnimAsset(const std::str
     return getClass("ANIM_BINGO_" + std::to_string(scale < 1 ? 1 : scale) + "x_" + name);
 }
 
-std::vector<std::string> EmbeddedAssets_Core::names() { return registry().names(); }
+std::vector<std::string> EmbeddedAssets_Core::names() {
+    return registry().names();
+}
 
 }  // namespace bingo

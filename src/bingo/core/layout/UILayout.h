@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/Point.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Point.h"
 #include "platform/mvc/ClassRef.h"
 
 namespace bingo {

@@ -22,7 +22,9 @@ double number(const Value& properties, const char* key) {
 }
 
 // Whole numbers joined to text read as integers: "Card Buy_500", "Level 3".
-std::string integerText(double n) { return std::to_string(static_cast<long long>(std::trunc(n))); }
+std::string integerText(double n) {
+    return std::to_string(static_cast<long long>(std::trunc(n)));
+}
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -98,7 +100,8 @@ bool BingoGoogleAnalytics::route(const std::string& name, Value properties) {
     } else if (name == "chestUnlock") {
         gains(properties, "Chest Opening", room);
     } else if (name == "storePurchase") {
-        const Label item = properties.has("storeItemId") ? Label(properties.get("storeItemId").toString()) : std::nullopt;
+        const Label item =
+            properties.has("storeItemId") ? Label(properties.get("storeItemId").toString()) : std::nullopt;
         gains(properties, "Purchase", item);
         const double dollars = number(properties, "dollarSpent");
         if (dollars > 0)
@@ -107,10 +110,13 @@ bool BingoGoogleAnalytics::route(const std::string& name, Value properties) {
         const double chipsSpent = number(properties, "chipsSpent");
         if (chipsSpent > 0)
             callTrackEvent("Credits",
-                           coins > 0 ? "Purchase Coins" : boosters > 0 ? "Purchase Booster" : "Purchase Keys", item,
-                           chipsSpent);
+                           coins > 0      ? "Purchase Coins"
+                           : boosters > 0 ? "Purchase Booster"
+                                          : "Purchase Keys",
+                           item, chipsSpent);
         const double coinsSpent = number(properties, "coinsSpent");
-        if (coinsSpent > 0) callTrackEvent("Coins", boosters > 0 ? "Purchase Booster" : "Purchase Keys", item, coinsSpent);
+        if (coinsSpent > 0)
+            callTrackEvent("Coins", boosters > 0 ? "Purchase Booster" : "Purchase Keys", item, coinsSpent);
     } else if (name == "collectionComplete") {
         if (chips > 0) callTrackEvent("Credits_source", "Collection Completion", room, chips);
         callTrackEvent("Collection", room.value_or(""), "Level " + integerText(number(properties, "level")), 1);

@@ -19,10 +19,11 @@ using platform::display::BitmapData;
 using platform::display::Matrix;
 using platform::display::Rectangle;
 
-std::shared_ptr<BingoViewPort> BingoViewPort::create(
-    const std::shared_ptr<platform::display::DisplayObjectContainer>& container,
-    const std::shared_ptr<core::GpuSprite>& gpuContainer, const std::shared_ptr<platform::display::Stage>& stage,
-    Rect gameResolution, Rect screenResolution, bool addOverlayMask) {
+std::shared_ptr<BingoViewPort>
+BingoViewPort::create(const std::shared_ptr<platform::display::DisplayObjectContainer>& container,
+                      const std::shared_ptr<core::GpuSprite>& gpuContainer,
+                      const std::shared_ptr<platform::display::Stage>& stage, Rect gameResolution,
+                      Rect screenResolution, bool addOverlayMask) {
     auto viewport =
         std::make_shared<BingoViewPort>(gpuContainer, stage, gameResolution, screenResolution, addOverlayMask);
     if (container) container->addChild(viewport);
@@ -69,7 +70,8 @@ void BingoViewPort::addReportBtn(const std::shared_ptr<core::FlashSprite>& butto
     if (button && debugLayer()) debugLayer()->left->addChild(button);
 }
 
-std::shared_ptr<core::GpuSprite> BingoViewPort::makeBackground(const platform::display::DisplayObjectPtr& source) const {
+std::shared_ptr<core::GpuSprite>
+BingoViewPort::makeBackground(const platform::display::DisplayObjectPtr& source) const {
     auto resolution = UILayout::getValues(UILayoutKeys::RESOLUTION);
     const double W = resolution && resolution->size() > 1 ? (*resolution)[0] : _gameResolution.width;
     const double H = resolution && resolution->size() > 1 ? (*resolution)[1] : _gameResolution.height;
@@ -114,7 +116,8 @@ std::string BingoViewPort::getScreenShotBase64(int width, int quality, bool blur
     platform::render::JpegEncoder encoder(quality);
     auto env = core::GameEnvironment::current();
     auto dispatcher =
-        env ? env->getNative<platform::events::EventDispatcher>(core::GameEnvironment::KEY_CONTEXT_DISPATCHER) : nullptr;
+        env ? env->getNative<platform::events::EventDispatcher>(core::GameEnvironment::KEY_CONTEXT_DISPATCHER)
+            : nullptr;
     if (dispatcher) dispatcher->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::SCREENSHOT_START));
     auto picture = getScreenshotToReportIssue(width, blur);
     if (dispatcher) dispatcher->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::SCREENSHOT_END));
@@ -169,7 +172,8 @@ platform::display::BitmapDataPtr BingoViewPort::getScreenshotToReportIssue(int w
     }
     if (blur) p->setFilters({std::make_shared<platform::display::BlurFilter>(8 * s, 8 * s)});
 
-    auto picture = std::make_shared<BitmapData>(static_cast<int>(r.width), static_cast<int>(r.height), true, 0xFF0000FF);
+    auto picture =
+        std::make_shared<BitmapData>(static_cast<int>(r.width), static_cast<int>(r.height), true, 0xFF0000FF);
     picture->draw(*p, Matrix(1, 0, 0, 1, -r.x, -r.y), std::nullopt, std::nullopt, true);
     return picture;
 }

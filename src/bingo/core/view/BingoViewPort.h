@@ -13,10 +13,10 @@ namespace bingo {
 // the issue screenshot (a small JPEG as Base64 text, with player pictures left out).
 class BingoViewPort : public core::ViewPort {
 public:
-    static std::shared_ptr<BingoViewPort> create(
-        const std::shared_ptr<platform::display::DisplayObjectContainer>& container,
-        const std::shared_ptr<core::GpuSprite>& gpuContainer, const std::shared_ptr<platform::display::Stage>& stage,
-        Rect gameResolution = std::nullopt, Rect screenResolution = std::nullopt, bool addOverlayMask = true);
+    static std::shared_ptr<BingoViewPort>
+    create(const std::shared_ptr<platform::display::DisplayObjectContainer>& container,
+           const std::shared_ptr<core::GpuSprite>& gpuContainer, const std::shared_ptr<platform::display::Stage>& stage,
+           Rect gameResolution = std::nullopt, Rect screenResolution = std::nullopt, bool addOverlayMask = true);
 
     BingoViewPort(const std::shared_ptr<core::GpuSprite>& gpuContainer,
                   const std::shared_ptr<platform::display::Stage>& stage, Rect gameResolution = std::nullopt,

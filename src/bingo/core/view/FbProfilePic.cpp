@@ -8,7 +8,8 @@ namespace bingo {
 FbProfilePic::FbProfilePic() {
     auto env = core::GameEnvironment::current();
     auto dispatcher =
-        env ? env->getNative<platform::events::EventDispatcher>(core::GameEnvironment::KEY_CONTEXT_DISPATCHER) : nullptr;
+        env ? env->getNative<platform::events::EventDispatcher>(core::GameEnvironment::KEY_CONTEXT_DISPATCHER)
+            : nullptr;
     if (!dispatcher) return;
     _contextDisptacher = dispatcher;
     _startListener = dispatcher->addEventListener(BingoEvent::SCREENSHOT_START, [this](platform::events::Event&) {

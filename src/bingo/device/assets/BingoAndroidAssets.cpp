@@ -45,10 +45,13 @@ std::shared_ptr<Shape> sky() {
     g.drawRect(0, 0, W, H);
     g.endFill();
     // Soft bokeh lights.
-    struct Light { double x, y, r, a; };
-    const Light lights[] = {{120, 110, 90, 0.08}, {1130, 160, 120, 0.07}, {260, 620, 140, 0.05}, {1010, 640, 100, 0.08},
-                            {640, 80, 60, 0.06},  {420, 300, 40, 0.10},   {880, 330, 50, 0.09},  {60, 420, 70, 0.06},
-                            {1220, 470, 60, 0.07}, {700, 720, 80, 0.05}};
+    struct Light {
+        double x, y, r, a;
+    };
+    const Light lights[] = {{120, 110, 90, 0.08},   {1130, 160, 120, 0.07}, {260, 620, 140, 0.05},
+                            {1010, 640, 100, 0.08}, {640, 80, 60, 0.06},    {420, 300, 40, 0.10},
+                            {880, 330, 50, 0.09},   {60, 420, 70, 0.06},    {1220, 470, 60, 0.07},
+                            {700, 720, 80, 0.05}};
     for (const Light& l : lights) {
         g.beginGradientFill(GradientType::Radial, {0xFFFFFF, 0xFFFFFF}, {l.a * 2, 0}, {0, 255},
                             Matrix::gradientBox(l.r * 2, l.r * 2, 0, l.x - l.r, l.y - l.r));

@@ -9,7 +9,8 @@ platform::sound::SoundPtr PackedSound::create() {
     if (_decoded) return _decoded;
     std::string error;
     auto bytes = platform::storage::FileIO::read(_file, &error);
-    if (bytes) _decoded = platform::sound::Sound::decode(std::vector<std::uint8_t>(bytes->begin(), bytes->end()), &error);
+    if (bytes)
+        _decoded = platform::sound::Sound::decode(std::vector<std::uint8_t>(bytes->begin(), bytes->end()), &error);
     if (!_decoded) core::Utilities::log("[PackedSound] cannot play " + _file.filename().string() + ": " + error);
     return _decoded;
 }

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/device/services/FacebookAdapter.h"
 #include "bingo/models/player/BingoPlayerCore.h"
-#include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/UserLoginEvent.h"
 #include "core/events/ViralPostEvent.h"
@@ -19,7 +19,9 @@ using platform::Value;
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 std::string replaceFirst(std::string in, const std::string& what, const std::string& with) {
     if (auto at = in.find(what); at != std::string::npos) in.replace(at, what.size(), with);
@@ -40,7 +42,9 @@ void FBConnectorAir::postConstruct() {
     _fbAdapter = getInjectedInstance<FacebookAdapter>();
 }
 
-bool FBConnectorAir::isSupported() const { return _fbAdapter && _fbAdapter->isSupported(); }
+bool FBConnectorAir::isSupported() const {
+    return _fbAdapter && _fbAdapter->isSupported();
+}
 
 void FBConnectorAir::connect(const std::string& appId) {
     core::FBConnectorBase::connect(appId);
@@ -76,9 +80,13 @@ void FBConnectorAir::userGet() {
         [this] { dispatch(std::make_shared<core::UserLoginEvent>(core::UserLoginEvent::FB_APP_LOGIN_FAIL)); });
 }
 
-std::string FBConnectorAir::getFacebookToken() const { return _fbAdapter ? _fbAdapter->getFacebookToken() : ""; }
+std::string FBConnectorAir::getFacebookToken() const {
+    return _fbAdapter ? _fbAdapter->getFacebookToken() : "";
+}
 
-Value FBConnectorAir::getUserData() const { return _fbAdapter ? _fbAdapter->getUserData() : Value::object(); }
+Value FBConnectorAir::getUserData() const {
+    return _fbAdapter ? _fbAdapter->getUserData() : Value::object();
+}
 
 void FBConnectorAir::postRequest(const core::EventVOViralPost& post) {
     if (!countPost(post)) return;
@@ -125,12 +133,15 @@ void FBConnectorAir::buildAndSend(const std::string& viralId, const Value& callb
     if (type == TYPE_FEED) {
         Value post = Value::object();
         post.set("app_id", param("fbook_appId"));
-        for (const char* key : {"name", "caption", "description"}) post.set(key, msg(recordData.get(key)));
+        for (const char* key : {"name", "caption", "description"})
+            post.set(key, msg(recordData.get(key)));
         std::string link = text(recordData.get("link"));
         link = replaceFirst(link, "%uid%", uid);
         link = replaceFirst(link, "%app_url%", param("fbook_appUrl"));
         link = replaceFirst(link, "%base_callback_url%", param("base_callback_url"));
-        const std::int64_t now = platform::host::Host::current() ? static_cast<std::int64_t>(platform::host::Host::current()->wallTime()) : 0;
+        const std::int64_t now = platform::host::Host::current()
+                                     ? static_cast<std::int64_t>(platform::host::Host::current()->wallTime())
+                                     : 0;
         link = replaceFirst(link, "%time%", std::to_string(now));
         for (const char* key : {"name", "caption", "description"})
             post.set(key, replaceFirst(text(post.get(key)), "%nm%", player->name()));
@@ -152,7 +163,8 @@ void FBConnectorAir::buildAndSend(const std::string& viralId, const Value& callb
         if (!requestData.isObject()) throw std::runtime_error("the record holds no request data");
         requestData.set("sender", replaceFirst(text(requestData.get("sender")), "%uid%", uid));
         if (type == TYPE_GIFT && data.isObject() && !data.get("rewardId").isNullish())
-            requestData.set("rwd_id", replaceFirst(text(requestData.get("rwd_id")), "%gft_id%", text(data.get("rewardId"))));
+            requestData.set("rwd_id",
+                            replaceFirst(text(requestData.get("rwd_id")), "%gft_id%", text(data.get("rewardId"))));
         post.set("data", requestData);
         post.set("title", msg(recordData.get("title")));
         post.set("message", msg(recordData.get("message")));

@@ -13,8 +13,8 @@
 #include "core/GameEnvironment.h"
 #include "core/models/AppParams.h"
 #include "core/services/popup/PopupController.h"
-#include "platform/value/Json.h"
 #include "platform/mvc/Injector.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 

@@ -25,12 +25,15 @@ void CmdAssetCleanAir::execute() {
         if (record->loadByAssetId) {
             auto settings = getInjectedInstance<BingoSettingsXML>();
             const platform::Value asset = settings ? settings->getAssetById(record->file) : platform::Value();
-            url = settings && asset.isContainer() ? settings->getAbsUrl(asset.get("res_url").toString()) : std::string();
+            url =
+                settings && asset.isContainer() ? settings->getAbsUrl(asset.get("res_url").toString()) : std::string();
         }
-        const auto file = url.empty() ? std::nullopt : CmdAssetLoadAir::resolveCacheFile(CmdAssetLoadAir::cacheNameOf(url));
+        const auto file =
+            url.empty() ? std::nullopt : CmdAssetLoadAir::resolveCacheFile(CmdAssetLoadAir::cacheNameOf(url));
         std::error_code ec;
         // Only a file (or a link itself) inside the cache folder is ever removed.
-        if (file && (fs::is_regular_file(fs::symlink_status(*file, ec)) || fs::is_symlink(fs::symlink_status(*file, ec)))) {
+        if (file &&
+            (fs::is_regular_file(fs::symlink_status(*file, ec)) || fs::is_symlink(fs::symlink_status(*file, ec)))) {
             if (!fs::remove(*file, ec) && ec) {
                 log("Error in deleting file - " + file->string());
                 log(ec.message());

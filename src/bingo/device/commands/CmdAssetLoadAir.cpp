@@ -42,7 +42,9 @@ struct VOKey : core::nsVOSetter::Open {
 };
 
 // The remote URL without its query, for the cache and pack names of URLs without "fnal/".
-std::string cut(const std::string& text) { return text.substr(0, text.find('?')); }
+std::string cut(const std::string& text) {
+    return text.substr(0, text.find('?'));
+}
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -63,7 +65,8 @@ std::string CmdAssetLoadAir::cacheNameOf(const std::string& url) {
 }
 
 std::optional<fs::path> CmdAssetLoadAir::resolveUnder(const fs::path& folder, const std::string& name) {
-    if (name.empty() || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return std::nullopt;
+    if (name.empty() || name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+        return std::nullopt;
     const fs::path relative(name);
     if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
     for (const auto& part : relative)
@@ -94,11 +97,17 @@ std::optional<fs::path> CmdAssetLoadAir::resolveCacheFile(const std::string& cac
     return resolveUnder(cacheFolder(), cacheName);
 }
 
-std::size_t CmdAssetLoadAir::runningReads() { return reads().running.size(); }
+std::size_t CmdAssetLoadAir::runningReads() {
+    return reads().running.size();
+}
 
-std::size_t CmdAssetLoadAir::waitingReads() { return reads().waiting.size(); }
+std::size_t CmdAssetLoadAir::waitingReads() {
+    return reads().waiting.size();
+}
 
-void CmdAssetLoadAir::resetCacheFolder() { reads().folder.reset(); }
+void CmdAssetLoadAir::resetCacheFolder() {
+    reads().folder.reset();
+}
 
 void CmdAssetLoadAir::execute() {
     auto event = eventAs<core::LoadAssetEvent>();
@@ -127,8 +136,8 @@ bool CmdAssetLoadAir::answerFromPack() {
     auto instance = cls ? cls->create() : nullptr;
     if (!instance) return false;
     const Value asset = Value::native(instance);
-    const Value linkages = endsWith(_fileName, BingoPlatform::CLASS_LIBRARY_EXTENSION) ? pack->getLinkages(_fileName)
-                                                                                       : Value(nullptr);
+    const Value linkages =
+        endsWith(_fileName, BingoPlatform::CLASS_LIBRARY_EXTENSION) ? pack->getLinkages(_fileName) : Value(nullptr);
     const platform::Callback& callback = _request->loadCallback;
     if (callback.arity() == 2 && !_request->data.isNull()) {
         if (!linkages.isNullish() && _request->data.isContainer()) _request->data.set("linkages", linkages);
@@ -157,14 +166,14 @@ bool CmdAssetLoadAir::loadPacked() {
     const std::string packedPath = BingoPlatform::appFolder + "/" + PACKED_AST_FOLDER + _fileName;
     _record->setUrl(VOKey::key(), packedPath);
     auto self = std::static_pointer_cast<CmdAssetLoadAir>(shared_from_this());
-    assetLoader->load(packedPath, resultListener(),
-                      std::make_shared<core::AssetLoaderParamVO>(_record->loadType(), Value(_fileName),
-                                                                 _record->justLoad(), false),
-                      platform::Callback([self, packedPath](const Value&) {
-                          self->log("Failed to load packed asset " + packedPath);
-                          self->_record->setUrl(VOKey::key(), self->_originalUrl);
-                          self->loadRemote();
-                      }));
+    assetLoader->load(
+        packedPath, resultListener(),
+        std::make_shared<core::AssetLoaderParamVO>(_record->loadType(), Value(_fileName), _record->justLoad(), false),
+        platform::Callback([self, packedPath](const Value&) {
+            self->log("Failed to load packed asset " + packedPath);
+            self->_record->setUrl(VOKey::key(), self->_originalUrl);
+            self->loadRemote();
+        }));
     return true;
 }
 
@@ -217,9 +226,9 @@ void CmdAssetLoadAir::sendAssetToCallback(const Value& asset) {
 void CmdAssetLoadAir::queueRead(std::shared_ptr<FileStreamMetaData> entry) {
     entry->done = [](FileStreamMetaData& finished) {
         auto& running = reads().running;
-        running.erase(std::remove_if(running.begin(), running.end(),
-                                     [&](const auto& e) { return e.get() == &finished; }),
-                      running.end());
+        running.erase(
+            std::remove_if(running.begin(), running.end(), [&](const auto& e) { return e.get() == &finished; }),
+            running.end());
         startReads();
     };
     reads().waiting.push_back(std::move(entry));
@@ -235,22 +244,22 @@ void CmdAssetLoadAir::startReads() {
     entry->stream = std::make_shared<core::AirFileStream>();
     std::weak_ptr<FileStreamMetaData> weak = entry;
     entry->stream->read(entry->file, Value::function(platform::Callback([weak](const Value& result, const Value&) {
-        auto live = weak.lock();
-        if (!live) return;
-        // The reader is still answering: the entry (and its reader) go on the next loop turn.
-        if (auto* host = platform::host::Host::current()) host->defer([live] {});
-        // The entry drops its references before the requester hears, then the next read starts.
-        platform::Callback callback = std::move(live->callback);
-        const Value data = std::move(live->callbackData);
-        auto done = std::move(live->done);
-        if (callback.arity() > 1)
-            callback.call({result, data});
-        else if (callback.arity() == 1)
-            callback.call({result});
-        else if (callback)
-            callback.call();
-        if (done) done(*live);
-    })));
+                            auto live = weak.lock();
+                            if (!live) return;
+                            // The reader is still answering: the entry (and its reader) go on the next loop turn.
+                            if (auto* host = platform::host::Host::current()) host->defer([live] {});
+                            // The entry drops its references before the requester hears, then the next read starts.
+                            platform::Callback callback = std::move(live->callback);
+                            const Value data = std::move(live->callbackData);
+                            auto done = std::move(live->done);
+                            if (callback.arity() > 1)
+                                callback.call({result, data});
+                            else if (callback.arity() == 1)
+                                callback.call({result});
+                            else if (callback)
+                                callback.call();
+                            if (done) done(*live);
+                        })));
 }
 
 }  // namespace bingo

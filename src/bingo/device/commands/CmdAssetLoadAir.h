@@ -11,7 +11,7 @@
 namespace core {
 class AssetLoadEventVO;
 class LoadAssetEventVO;
-}
+}  // namespace core
 
 namespace bingo {
 

@@ -15,9 +15,9 @@ void PostStartupCommandAIR::execute() {
     using N = StartupClassNames;
     if (!injector->hasMapping<RateAppService>()) injector->mapSingleton<RateAppService>();
     injector->getInstance<RateAppService>()->initService();
-    for (const char* name : {N::MobileDeviceService, N::PushNotificationService, N::GoogleAnalyticsService,
-                             N::ANEServiceKochava, N::ANEServiceFlurry, N::ANEServiceSuperSonic,
-                             N::ANEServiceChartboost, N::ANEServiceAdmob}) {
+    for (const char* name :
+         {N::MobileDeviceService, N::PushNotificationService, N::GoogleAnalyticsService, N::ANEServiceKochava,
+          N::ANEServiceFlurry, N::ANEServiceSuperSonic, N::ANEServiceChartboost, N::ANEServiceAdmob}) {
         StartupServices::start(*injector, name);
     }
     injector->mapSingleton<ANEServiceCustom>();

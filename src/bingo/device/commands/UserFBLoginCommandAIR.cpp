@@ -13,7 +13,9 @@ using platform::Value;
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 }  // namespace
 
@@ -22,10 +24,11 @@ void UserFBLoginCommandAIR::execute() {
     _fbConnector = getInjectedInstance<FBConnectorAir>();
     auto bus = eventDispatcher();
     if (bus) {
-        _successListener = bus->addEventListener(core::UserLoginEvent::FB_APP_LOGIN_SUCCESS, [this](platform::events::Event& e) {
-            auto* event = dynamic_cast<core::GameEvent*>(&e);
-            loginSuccess(event && event->eventData() ? event->eventData()->data() : Value());
-        });
+        _successListener =
+            bus->addEventListener(core::UserLoginEvent::FB_APP_LOGIN_SUCCESS, [this](platform::events::Event& e) {
+                auto* event = dynamic_cast<core::GameEvent*>(&e);
+                loginSuccess(event && event->eventData() ? event->eventData()->data() : Value());
+            });
         _failListener = bus->addEventListener(core::UserLoginEvent::FB_APP_LOGIN_FAIL,
                                               [this](platform::events::Event&) { loginFail(); });
     }

@@ -5,7 +5,9 @@
 
 namespace bingo {
 
-bool ANEServiceCustom::isSupported() const { return BingoAirSettings::RUNNING_ON_DEVICE(); }
+bool ANEServiceCustom::isSupported() const {
+    return BingoAirSettings::RUNNING_ON_DEVICE();
+}
 
 void ANEServiceCustom::initService(const platform::Value& params) {
     BingoANEServices::initService(params);

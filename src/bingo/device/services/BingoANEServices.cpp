@@ -17,7 +17,9 @@ void BingoANEServices::preloaderCompleteListener() {
     _preloaderListener = 0;
 }
 
-void BingoANEServices::addLoadingScreen() { dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD)); }
+void BingoANEServices::addLoadingScreen() {
+    dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
+}
 
 void BingoANEServices::removeLoadingScreen() {
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));

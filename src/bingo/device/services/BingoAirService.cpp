@@ -26,15 +26,15 @@ bool BingoAirService::isLaunchLink(const std::string& text) {
     const auto colon = text.find("://");
     if (colon == std::string::npos || colon == 0 || colon + 3 >= text.size()) return false;
     if (!std::isalpha(static_cast<unsigned char>(text[0]))) return false;
-    return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon), [](unsigned char c) {
-        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-    });
+    return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon),
+                       [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
 }
 
 void BingoAirService::initService(const Value& params) {
     BingoService::initService(params);
     if (_completeListener) return;
-    _completeListener = addEventListener(PreloaderEvent::COMPLETE, [this](platform::events::Event&) { preloaderComplete(); });
+    _completeListener =
+        addEventListener(PreloaderEvent::COMPLETE, [this](platform::events::Event&) { preloaderComplete(); });
 }
 
 void BingoAirService::preloaderComplete() {

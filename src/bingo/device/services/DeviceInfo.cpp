@@ -14,7 +14,9 @@ std::unique_ptr<DeviceInfo::Extension>& DeviceInfo::context() {
     return extension;
 }
 
-void DeviceInfo::setOpener(Opener open) { opener() = std::move(open); }
+void DeviceInfo::setOpener(Opener open) {
+    opener() = std::move(open);
+}
 
 void DeviceInfo::closeContext() {
     context().reset();

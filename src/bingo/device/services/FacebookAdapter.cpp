@@ -17,9 +17,13 @@ void FacebookAdapter::postConstruct() {
 }
 
 // The desktop has the network's extension without being a device, so the extension alone decides.
-bool FacebookAdapter::isSupported() const { return _facebook && _facebook->isSupported(); }
+bool FacebookAdapter::isSupported() const {
+    return _facebook && _facebook->isSupported();
+}
 
-bool FacebookAdapter::isSessionOpen() const { return isSupported() && _facebook->isSessionOpen(); }
+bool FacebookAdapter::isSessionOpen() const {
+    return isSupported() && _facebook->isSessionOpen();
+}
 
 void FacebookAdapter::init(const std::string& appId) {
     if (_facebook) _facebook->init(appId);
@@ -29,7 +33,9 @@ void FacebookAdapter::openSession(std::function<void(bool)> callback) {
     if (_facebook) _facebook->openSession(std::move(callback));
 }
 
-std::string FacebookAdapter::getFacebookToken() const { return isSupported() ? _facebook->getFacebookToken() : ""; }
+std::string FacebookAdapter::getFacebookToken() const {
+    return isSupported() ? _facebook->getFacebookToken() : "";
+}
 
 void FacebookAdapter::getLoggedInUser(std::function<void(const Value&)> callback, std::function<void()> onError) {
     if (isSupported()) {
@@ -39,7 +45,9 @@ void FacebookAdapter::getLoggedInUser(std::function<void(const Value&)> callback
     }
 }
 
-Value FacebookAdapter::getUserData() const { return _facebook ? _facebook->getUserData() : Value::object(); }
+Value FacebookAdapter::getUserData() const {
+    return _facebook ? _facebook->getUserData() : Value::object();
+}
 
 void FacebookAdapter::publishFeed(const Value& params, std::function<void()> callback) {
     if (isSupported()) _facebook->publishFeed(params, std::move(callback));

@@ -25,7 +25,8 @@ void PreloaderHandler::init() {
 void PreloaderHandler::draw(double fraction) {
     const auto percent = static_cast<unsigned>(std::max(0.0, std::floor(std::min(100.0, fraction * 100))));
     if (!_display) return;
-    auto bar = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(_display->getChildByName("progressBar"));
+    auto bar =
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(_display->getChildByName("progressBar"));
     if (!bar) return;
     if (auto mask = bar->getChildByName("msk")) mask->setX(percent / 100.0 * mask->width());
     if (auto text = std::dynamic_pointer_cast<platform::display::TextField>(bar->getChildByName("txt")))

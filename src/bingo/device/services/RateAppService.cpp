@@ -37,7 +37,8 @@ void RateAppService::showAppUpgrade() {
 
 bool RateAppService::kindle() const {
     auto env = core::GameEnvironment::current();
-    return env && env->getString(core::GameEnvironment::KEY_PLATFORM).toString() == core::GameEnvironment::PLATFORM_KINDLE;
+    return env &&
+           env->getString(core::GameEnvironment::KEY_PLATFORM).toString() == core::GameEnvironment::PLATFORM_KINDLE;
 }
 
 void RateAppService::cleanUp() {

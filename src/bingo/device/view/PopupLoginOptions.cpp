@@ -25,11 +25,10 @@ void PopupLoginOptions::init() {
     _guestBtn = art->getChildByName("guestBtn");
     _fbBtn = art->getChildByName("fbBtn");
     auto raise = [this](const char* type) {
-        return [this, type](platform::events::Event&) {
-            dispatchEvent(std::make_shared<core::UserLoginEvent>(type));
-        };
+        return [this, type](platform::events::Event&) { dispatchEvent(std::make_shared<core::UserLoginEvent>(type)); };
     };
-    if (_guestBtn) _guestListener = _guestBtn->addEventListener(platform::display::MouseEvent::CLICK, raise(CLICK_GUEST));
+    if (_guestBtn)
+        _guestListener = _guestBtn->addEventListener(platform::display::MouseEvent::CLICK, raise(CLICK_GUEST));
     if (_fbBtn) _fbListener = _fbBtn->addEventListener(platform::display::MouseEvent::CLICK, raise(CLICK_FB));
 }
 

@@ -14,8 +14,8 @@
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CarnivalEvent.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/models/AppParams.h"
-#include "core/vo/GameTimerVO.h"
 #include "core/utils/Utilities.h"
+#include "core/vo/GameTimerVO.h"
 
 namespace bingo {
 
@@ -120,7 +120,8 @@ void BingoPlayer::buildGiftGroups() {
     const auto requests = info.get("result");
     if (info.isNullish() || !requests.isArray()) return;
     for (const auto& request : requests.elements()) {
-        if (request.get("json").isString()) request.set("json", core::Utilities::jsonObject(request.get("json").toString()));
+        if (request.get("json").isString())
+            request.set("json", core::Utilities::jsonObject(request.get("json").toString()));
         const auto gift = request.get("json").get("data");
         if (gift.isNullish()) continue;
         const auto group = gifts_.get(gift.get("rwd_id").toString());
@@ -138,9 +139,9 @@ void BingoPlayer::buildGiftGroups() {
         entry.set("created_time", request.get("created_time"));
         entry.set("sender", sender);
         if (!group.has("message"))
-            group.set("message", replaceFirst(replaceFirst(request.get("message").toString(), "%n%",
-                                                            gift.get("qty").toString()),
-                                               "%nm%", group.get("name").toString()));
+            group.set("message",
+                      replaceFirst(replaceFirst(request.get("message").toString(), "%n%", gift.get("qty").toString()),
+                                   "%nm%", group.get("name").toString()));
         group.get("list").push(entry);
     }
     userData_.remove("gifts_info");
@@ -161,7 +162,8 @@ std::string BingoPlayer::graphUrl() const {
 
 int BingoPlayer::getGiftsCount() const {
     int count = 0;
-    for (const auto& type : gifts_.keys()) count += static_cast<int>(gifts_.get(type).get("list").length());
+    for (const auto& type : gifts_.keys())
+        count += static_cast<int>(gifts_.get(type).get("list").length());
     return count;
 }
 
@@ -178,7 +180,9 @@ void BingoPlayer::initCollections(core::nsModelSetter key) {
     if (collections_) collections_->init(key);
 }
 
-std::string BingoPlayer::picUrl() const { return graphUrl() + getUserInfoString("image_url"); }
+std::string BingoPlayer::picUrl() const {
+    return graphUrl() + getUserInfoString("image_url");
+}
 
 std::string BingoPlayer::euUserHash() const {
     const auto hash = euData_.isNullish() ? Value() : euData_.get("user_hash");
@@ -199,7 +203,8 @@ void BingoPlayer::timerListener(core::GameEvent& event) {
             timeLeftForDailyBonus_ = -1;
             dispatch(std::make_shared<BingoEvent>(BingoEvent::CHECK_LOGIN_BONUS));
         } else {
-            dispatch(std::make_shared<PlayerEvent>(PlayerEvent::LOGIN_BONUS_TIMER_UPDATE, Value(timeLeftForDailyBonus_)));
+            dispatch(
+                std::make_shared<PlayerEvent>(PlayerEvent::LOGIN_BONUS_TIMER_UPDATE, Value(timeLeftForDailyBonus_)));
         }
     }
     if (timeLeftForFreeTournament_ != -1) {

@@ -39,7 +39,8 @@ void BingoPlayerCore::SendingActionChest(int index) {
 
 std::vector<std::string> BingoPlayerCore::idsOf(const std::vector<platform::Value>& friends) {
     std::vector<std::string> ids;
-    for (const auto& f : friends) ids.push_back(f.get("id").toString());
+    for (const auto& f : friends)
+        ids.push_back(f.get("id").toString());
     return ids;
 }
 

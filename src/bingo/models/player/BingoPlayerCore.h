@@ -24,7 +24,9 @@ public:
     double getUserInfoNumber(const std::string& key) const { return userInfo().get(key).toNumber(); }
     platform::Value getUserInfoObj(const std::string& key) const { return userInfo().get(key); }
     platform::Value getLevelData() const { return getData("level_range"); }
-    void setLevelData(core::nsModelSetter, const platform::Value& levelRange) { userData_.set("level_range", levelRange); }
+    void setLevelData(core::nsModelSetter, const platform::Value& levelRange) {
+        userData_.set("level_range", levelRange);
+    }
 
     int xp() const { return xp_; }
     int level() const { return level_; }

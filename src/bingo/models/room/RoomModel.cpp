@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/events/BingoUIEvent.h"
-#include "bingo/core/view/popups/PopupGeneric.h"
-#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
@@ -17,8 +17,8 @@
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/services/sfs/SFSProConstants.h"
 #include "core/utils/Utilities.h"
-#include "platform/mvc/ClassRegistry.h"
 #include "platform/art/ArtClass.h"
+#include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/Injector.h"
 #include "platform/value/Json.h"
 
@@ -48,13 +48,15 @@ std::vector<Value> recordsOf(const Value& v) {
     if (!v.isObject()) return {};
     if (v.has("sfs_id")) return {v};
     std::vector<Value> out;
-    for (const auto& key : v.keys()) out.push_back(v.get(key));
+    for (const auto& key : v.keys())
+        out.push_back(v.get(key));
     return out;
 }
 
 std::vector<std::string> textsOf(const Value& list) {
     std::vector<std::string> out;
-    for (const auto& v : list.elements()) out.push_back(v.toString());
+    for (const auto& v : list.elements())
+        out.push_back(v.toString());
     return out;
 }
 
@@ -80,7 +82,8 @@ const std::map<std::string, std::string>& RoomModel::defaultClassNames() {
 
 RoomModel::RoomModel() {
     (void)kRegistered;
-    for (const auto& [key, name] : defaultClassNames()) classMap_.emplace(key, name);
+    for (const auto& [key, name] : defaultClassNames())
+        classMap_.emplace(key, name);
     addModelClassToMap(ClassRef::of<CardModel>());
     addModelClassToMap(ClassRef::of<CellModel>());
 }
@@ -90,14 +93,18 @@ void RoomModel::addModelClassToMap(ClassRef cls, ClassRef using_) {
 }
 
 void RoomModel::mapModels(platform::mvc::Injector& injector) const {
-    for (const auto& [cls, impl] : modelClasses_) injector.mapClass(cls, impl);
+    for (const auto& [cls, impl] : modelClasses_)
+        injector.mapClass(cls, impl);
 }
 
 void RoomModel::unMapModels(platform::mvc::Injector& injector) const {
-    for (const auto& entry : modelClasses_) injector.unmap(entry.first);
+    for (const auto& entry : modelClasses_)
+        injector.unmap(entry.first);
 }
 
-ClassRef RoomModel::boosterModelClass() const { return ClassRef::of<PowerupMeterModel>(); }
+ClassRef RoomModel::boosterModelClass() const {
+    return ClassRef::of<PowerupMeterModel>();
+}
 
 ClassRef RoomModel::getClass(const std::string& key) const {
     const auto it = classMap_.find(key);
@@ -114,7 +121,8 @@ bool RoomModel::applyConfig(const Value& config) {
     config_ = config;
     auto reverse = Value::object();
     const auto newAssets = config.get("newAssets");
-    for (const auto& key : newAssets.keys()) reverse.set(newAssets.get(key).toString(), key);
+    for (const auto& key : newAssets.keys())
+        reverse.set(newAssets.get(key).toString(), key);
 
     const auto classes = config.get("classes");
     const auto package = textOf(config.get("package"));
@@ -132,7 +140,8 @@ bool RoomModel::applyConfig(const Value& config) {
             assetIds_.push_back(asset.get("id").toString());
             const auto linkages = textsOf(asset.get("linkages"));
             std::vector<std::string> keys;
-            for (const auto& linkage : linkages) keys.push_back(reverse.has(linkage) ? reverse.get(linkage).toString() : linkage);
+            for (const auto& linkage : linkages)
+                keys.push_back(reverse.has(linkage) ? reverse.get(linkage).toString() : linkage);
             assetLinkages_.push_back(linkages);
             assetKeys_.push_back(std::move(keys));
         }
@@ -156,7 +165,8 @@ void RoomModel::init(const std::string& roomId, const Value& settingsRoom, const
     cards_.clear();
     calledNumbers_.clear();
     listeners_.push_back(addEventListener(core::BingoSFSEvent::ACK_BUY_CARD, [this](platform::events::Event& e) {
-        if (auto* event = dynamic_cast<core::GameEvent*>(&e)) cardsBought_ = event->eventData()->data().get("cards").toInt();
+        if (auto* event = dynamic_cast<core::GameEvent*>(&e))
+            cardsBought_ = event->eventData()->data().get("cards").toInt();
     }));
     listeners_.push_back(addEventListener(BingoGameEvent::PURCHASE_CALLBACK, [this](platform::events::Event& e) {
         auto* event = dynamic_cast<core::GameEvent*>(&e);
@@ -201,15 +211,19 @@ void RoomModel::loadAssets() {
     });
     const platform::Callback failed([this](const Value& reason) {
         if (isCleaned()) return;
-        assetsFailed(reason.isNullish() ? std::string() : reason.isString() ? reason.stringValue() : platform::Json::stringify(reason));
+        assetsFailed(reason.isNullish()  ? std::string()
+                     : reason.isString() ? reason.stringValue()
+                                         : platform::Json::stringify(reason));
     });
     try {
         for (std::size_t i = 0; i < assetIds_.size() && !loadFailed_; ++i) {
             auto keys = Value::array();
-            for (const auto& key : assetKeys_[i]) keys.push(key);
+            for (const auto& key : assetKeys_[i])
+                keys.push(key);
             dispatch(std::make_shared<core::LoadAssetEvent>(
                 core::LoadAssetEvent::LOAD_CLASSES,
-                std::make_shared<core::AssetClassesLoaderVO>(assetIds_[i], assetLinkages_[i]), delivered, keys, failed));
+                std::make_shared<core::AssetClassesLoaderVO>(assetIds_[i], assetLinkages_[i]), delivered, keys,
+                failed));
         }
     } catch (const std::exception& error) {
         assetsFailed(error.what());
@@ -239,14 +253,17 @@ void RoomModel::assetsFailed(const std::string& reason) {
     assetFailures().erase(id_);
     auto message = std::make_shared<PopupVOGeneric>();
     message->body = ERROR_LOADING_ASSETS;
-    dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-        core::PopupCreateEventVO::classOf<PopupGeneric>(), message, true)));
+    dispatch(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), message, true)));
 }
 
-void RoomModel::showBuyCard() { dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::ADD_BUY_CARD)); }
+void RoomModel::showBuyCard() {
+    dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::ADD_BUY_CARD));
+}
 
 void RoomModel::cleanCurrentGameData(core::nsModelSetter key) {
-    for (auto& card : cards_) card->cleanUp();
+    for (auto& card : cards_)
+        card->cleanUp();
     cards_.clear();
     cardsBought_ = 0;
     calledNumbers_.clear();
@@ -255,7 +272,8 @@ void RoomModel::cleanCurrentGameData(core::nsModelSetter key) {
 
 void RoomModel::setCalledNumbers(core::nsModelSetter, const Value& numbers) {
     calledNumbers_.clear();
-    for (const auto& n : numbers.elements()) calledNumbers_.push_back(n.toInt());
+    for (const auto& n : numbers.elements())
+        calledNumbers_.push_back(n.toInt());
 }
 
 void RoomModel::setNewNumberCall(core::nsModelSetter, int number) {
@@ -269,7 +287,8 @@ bool RoomModel::hasNumberCalled(int number) const {
 std::vector<std::vector<int>> RoomModel::getNumberChartData(const Value&) const {
     std::vector<std::vector<int>> chart(5);
     for (int c = 0; c < 5; ++c)
-        for (int n = 1; n <= 15; ++n) chart[c].push_back(c * 15 + n);
+        for (int n = 1; n <= 15; ++n)
+            chart[c].push_back(c * 15 + n);
     return chart;
 }
 
@@ -293,10 +312,12 @@ bool RoomModel::addCard(core::nsModelSetter, unsigned index, const Value& cardDa
 
 void RoomModel::cleanUp() {
     loadedClasses_.clear();
-    for (const auto id : listeners_) removeEventListener(id);
+    for (const auto id : listeners_)
+        removeEventListener(id);
     listeners_.clear();
     // Cards and meter of a round left mid-way must not act on the next room's messages.
-    for (auto& card : cards_) card->cleanUp();
+    for (auto& card : cards_)
+        card->cleanUp();
     cards_.clear();
     if (powerup_) powerup_->cleanUp();
     BingoModel::cleanUp();

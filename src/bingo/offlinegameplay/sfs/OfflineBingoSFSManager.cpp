@@ -9,7 +9,9 @@ namespace bingo {
 
 OfflineBingoSFSManager::OfflineBingoSFSManager(OfflineSFSHost& host) : _host(host) {}
 
-OfflineBingoSFSManager::~OfflineBingoSFSManager() { cleanUp(); }
+OfflineBingoSFSManager::~OfflineBingoSFSManager() {
+    cleanUp();
+}
 
 void OfflineBingoSFSManager::dropGame() {
     if (_game) {
@@ -40,7 +42,9 @@ void OfflineBingoSFSManager::onSendExtMsg(const platform::Value& message) {
     handler->processClientMsg(message);
 }
 
-void OfflineBingoSFSManager::onEnterLobby() { dropGame(); }
+void OfflineBingoSFSManager::onEnterLobby() {
+    dropGame();
+}
 
 void OfflineBingoSFSManager::onEndGame() {
     if (_game) {
@@ -82,6 +86,8 @@ void OfflineBingoSFSManager::onTutorialUserAction() {
     }
 }
 
-void OfflineBingoSFSManager::cleanUp() { dropGame(); }
+void OfflineBingoSFSManager::cleanUp() {
+    dropGame();
+}
 
 }  // namespace bingo

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
 #include "bingo/models/room/powerup/PowerupTypes.h"
+#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 namespace bingo {
 
@@ -30,7 +30,9 @@ void readBoosterList(const platform::Value& mode, const char* key, std::vector<i
 
 }  // namespace
 
-OfflineGameMetaVO::OfflineGameMetaVO() { updateAllowedBoostersList(); }
+OfflineGameMetaVO::OfflineGameMetaVO() {
+    updateAllowedBoostersList();
+}
 
 void OfflineGameMetaVO::init(const platform::Value& mode, OfflineSFSRandom& random) {
     if (mode.isObject()) {

@@ -22,7 +22,9 @@ OfflineSFSAppHost::OfflineSFSAppHost(std::shared_ptr<platform::events::EventDisp
       _connector(std::move(connector)),
       _random(random) {}
 
-double OfflineSFSAppHost::clientTime() const { return _timer ? _timer->clientTime() : -1; }
+double OfflineSFSAppHost::clientTime() const {
+    return _timer ? _timer->clientTime() : -1;
+}
 
 void OfflineSFSAppHost::callLater(double ms, std::function<void()> fn) {
     if (auto* host = platform::host::Host::current()) {
@@ -38,7 +40,9 @@ void OfflineSFSAppHost::sendToServer(const std::string& code, const platform::Va
     OfflineSFSBusBinding::sendToServer(*_bus, code, params);
 }
 
-void OfflineSFSAppHost::raiseEndGame() { OfflineSFSBusBinding::raiseEndGame(*_bus); }
+void OfflineSFSAppHost::raiseEndGame() {
+    OfflineSFSBusBinding::raiseEndGame(*_bus);
+}
 
 platform::Value OfflineSFSAppHost::currentRoomData() const {
     const auto room = _connector ? _connector->currentRoom() : nullptr;
@@ -62,8 +66,12 @@ std::shared_ptr<OfflineSFSStore> OfflineSFSAppHost::openStore(const std::string&
     return std::make_shared<OfflineSFSLocalStore>(std::move(store));
 }
 
-void OfflineSFSAppHost::logTutorialStep(const std::string& step) { OfflineSFSBusBinding::logTutorialStep(*_bus, step); }
+void OfflineSFSAppHost::logTutorialStep(const std::string& step) {
+    OfflineSFSBusBinding::logTutorialStep(*_bus, step);
+}
 
-void OfflineSFSAppHost::log(const std::string& line) { core::Utilities::log(line); }
+void OfflineSFSAppHost::log(const std::string& line) {
+    core::Utilities::log(line);
+}
 
 }  // namespace bingo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBotsManager.h"
@@ -14,7 +15,6 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSUtils.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "platform/value/Json.h"
 
 namespace bingo {
@@ -34,8 +34,8 @@ platform::Value patternRecord(const OfflineSFSPattern& p) {
 int OfflineSFSBingoGame::s_gameIdCounter = 0;
 
 std::shared_ptr<OfflineSFSBingoGame> OfflineSFSBingoGame::getClass(const OfflineSFSPlayerInfo& player,
-                                                                  OfflineSFSHost& host,
-                                                                  OfflineBingoSFSManager& manager) {
+                                                                   OfflineSFSHost& host,
+                                                                   OfflineBingoSFSManager& manager) {
     if (player.isNewPlayer()) {
         return std::make_shared<OfflineSFSBingoGameForTutorial>(host, manager);
     }
@@ -56,7 +56,8 @@ std::optional<std::string> OfflineSFSBingoGame::modeKey(const std::string& room,
 }
 
 OfflineSFSBingoGame::OfflineSFSBingoGame(OfflineSFSHost& host, OfflineBingoSFSManager& manager)
-    : OfflineSFSClientCommunicator(host), _manager(manager) {}
+    : OfflineSFSClientCommunicator(host),
+      _manager(manager) {}
 
 OfflineSFSBingoGame::~OfflineSFSBingoGame() = default;
 
@@ -122,7 +123,9 @@ void OfflineSFSBingoGame::buyCards(const platform::Value& request, bool reportPu
     startTicks();
 }
 
-void OfflineSFSBingoGame::startTicks() { _ticking = true; }
+void OfflineSFSBingoGame::startTicks() {
+    _ticking = true;
+}
 
 void OfflineSFSBingoGame::onGameTimer(double clientTime) {
     if (_cleaned || holding(clientTime)) {
@@ -179,65 +182,65 @@ void OfflineSFSBingoGame::tick(double clientTime) {
     }
 
     switch (_currState) {
-    case STATE_CARDS_BOUGHT:
-        _currState = STATE_GAME_START_TIMER;
-        _gameTimerCounter = _meta.gameStartWaitTime();
-        _gameTimerUpdateDelay = TIME_SEC;
-        sendMsgToClient("rae04", roomInfo("rae04"));
-        break;
-    case STATE_GAME_START_TIMER:
-        if (_gameTimerCounter > 0) {
-            --_gameTimerCounter;
-            sendMsgToClient("rae04", roomInfo("rae04"));
-        } else {
-            _currState = STATE_GAME_ACTIVE;
-            _gameTimerUpdateDelay = NUMBER_CALLING_DELAY;
-            dealCards();
-            generateNumbersToCall();
-            if (_player.level == 1) {
-                _botsManager->startBots();
-            }
-            _cooldownStartTime = -1;
-        }
-        break;
-    case STATE_GAME_ACTIVE:
-        if (canEnd()) {
-            _currState = STATE_GAME_END_TIMER;
-            _gameTimerCounter = END_COUNT_DOWN;
+        case STATE_CARDS_BOUGHT:
+            _currState = STATE_GAME_START_TIMER;
+            _gameTimerCounter = _meta.gameStartWaitTime();
             _gameTimerUpdateDelay = TIME_SEC;
-            if (_savedDataState) {
-                _savedDataState->setState(STATE_GAME_END_TIMER);
-                _savedDataState->flush();
+            sendMsgToClient("rae04", roomInfo("rae04"));
+            break;
+        case STATE_GAME_START_TIMER:
+            if (_gameTimerCounter > 0) {
+                --_gameTimerCounter;
+                sendMsgToClient("rae04", roomInfo("rae04"));
+            } else {
+                _currState = STATE_GAME_ACTIVE;
+                _gameTimerUpdateDelay = NUMBER_CALLING_DELAY;
+                dealCards();
+                generateNumbersToCall();
+                if (_player.level == 1) {
+                    _botsManager->startBots();
+                }
+                _cooldownStartTime = -1;
             }
-        } else {
-            callNextNumber();
+            break;
+        case STATE_GAME_ACTIVE:
+            if (canEnd()) {
+                _currState = STATE_GAME_END_TIMER;
+                _gameTimerCounter = END_COUNT_DOWN;
+                _gameTimerUpdateDelay = TIME_SEC;
+                if (_savedDataState) {
+                    _savedDataState->setState(STATE_GAME_END_TIMER);
+                    _savedDataState->flush();
+                }
+            } else {
+                callNextNumber();
+            }
+            break;
+        case STATE_GAME_END_TIMER:
+            --_gameTimerCounter;
+            sendMsgToClient("rae07", roomInfo("rae07"));
+            if (_gameTimerCounter <= 0) {
+                _currState = STATE_CALCULATING_REWARDS;
+            }
+            break;
+        case STATE_CALCULATING_REWARDS: {
+            _currState = STATE_GAME_COMPLETE;
+            _ticking = false;
+            sendMsgToClient("rae08", roomInfo("rae08"));
+            OfflineSFSRewardCalculator calculator(host(), _manager);
+            calculator.calculate(_gameId);
+            // The manager has dropped the round by now; nothing of it is touched any more.
+            return;
         }
-        break;
-    case STATE_GAME_END_TIMER:
-        --_gameTimerCounter;
-        sendMsgToClient("rae07", roomInfo("rae07"));
-        if (_gameTimerCounter <= 0) {
-            _currState = STATE_CALCULATING_REWARDS;
-        }
-        break;
-    case STATE_CALCULATING_REWARDS: {
-        _currState = STATE_GAME_COMPLETE;
-        _ticking = false;
-        sendMsgToClient("rae08", roomInfo("rae08"));
-        OfflineSFSRewardCalculator calculator(host(), _manager);
-        calculator.calculate(_gameId);
-        // The manager has dropped the round by now; nothing of it is touched any more.
-        return;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
 void OfflineSFSBingoGame::dealCards() {
     OfflineSFSCardGenerator generator;
-    _cards = generator.getCards(_userCardsCount, _meta, {host().roomXmlId(), _player.isNewPlayer(), _savedDataState.get()},
-                                host().random());
+    _cards = generator.getCards(_userCardsCount, _meta,
+                                {host().roomXmlId(), _player.isNewPlayer(), _savedDataState.get()}, host().random());
     platform::Value cards = platform::Value::object();
     for (const OfflineSFSCardData& card : _cards) {
         cards.set(std::to_string(card.id()), card.getObject());
@@ -280,20 +283,26 @@ void OfflineSFSBingoGame::generateNumbersToCall() {
     }
     _uncalledNumbers = _numberCallingSource;
     if (_savedDataMeta) {
-        _savedDataMeta->setValue("numbers", platform::Json::stringify(OfflineSFSUtils::intVecToArr(_numberCallingSource)));
+        _savedDataMeta->setValue("numbers",
+                                 platform::Json::stringify(OfflineSFSUtils::intVecToArr(_numberCallingSource)));
         _savedDataMeta->flush();
     }
 }
 
-std::vector<int> OfflineSFSBingoGame::replaceCallingOrder(std::vector<int> order) { return order; }
+std::vector<int> OfflineSFSBingoGame::replaceCallingOrder(std::vector<int> order) {
+    return order;
+}
 
 void OfflineSFSBingoGame::afterNumberCalled() {}
 
-bool OfflineSFSBingoGame::holding(double) { return false; }
+bool OfflineSFSBingoGame::holding(double) {
+    return false;
+}
 
 bool OfflineSFSBingoGame::canEnd() const {
     return _numberCallingCurrIndex >= static_cast<int>(_numberCallingSource.size()) ||
-           static_cast<int>(_state.numberCallingHistory.size()) >= _meta.maxNumbersToBeCalled() || _state.bingosLeft < 1;
+           static_cast<int>(_state.numberCallingHistory.size()) >= _meta.maxNumbersToBeCalled() ||
+           _state.bingosLeft < 1;
 }
 
 void OfflineSFSBingoGame::callNextNumber() {
@@ -369,8 +378,8 @@ void OfflineSFSBingoGame::useBooster() {
     _cooldownStartTime = host().clientTime();
 }
 
-void OfflineSFSBingoGame::callBingo(const std::string& userId, const std::string& userName, const std::string& netUserId,
-                                    int rank, const platform::Value& picture) {
+void OfflineSFSBingoGame::callBingo(const std::string& userId, const std::string& userName,
+                                    const std::string& netUserId, int rank, const platform::Value& picture) {
     platform::Value winner = platform::Value::object();
     winner.set("usr_name", userName);
     winner.set("net_usr_id", netUserId);
@@ -451,7 +460,8 @@ void OfflineSFSBingoGame::resume() {
 bool OfflineSFSBingoGame::rebuildAndSend() {
     OfflineSFSSavedDataState& saved = *_savedDataState;
     const int count = _savedDataMeta->getInt("totalCards");
-    const platform::Value cards = platform::Json::parseOr(_savedDataMeta->getData("cards").value_or(""), platform::Value());
+    const platform::Value cards =
+        platform::Json::parseOr(_savedDataMeta->getData("cards").value_or(""), platform::Value());
     const auto numbers = _savedDataMeta->getArray("numbers");
     if (count < 1 || count > OfflineSFSSavedDataState::MAX_CARDS || !cards.isObject() || !numbers) {
         return false;

@@ -12,7 +12,9 @@ const std::vector<int>& OfflineSFSBingoGameForTutorial::TUTORIAL_NUMBERS() {
     return numbers;
 }
 
-std::vector<int> OfflineSFSBingoGameForTutorial::replaceCallingOrder(std::vector<int>) { return TUTORIAL_NUMBERS(); }
+std::vector<int> OfflineSFSBingoGameForTutorial::replaceCallingOrder(std::vector<int>) {
+    return TUTORIAL_NUMBERS();
+}
 
 // The tutorial follows calls 1 to 5 with its steps (the special-room one stops at the 4th), each
 // ending in a user action; a player who has already won needs no more waiting.

@@ -37,7 +37,8 @@ const std::vector<int>& OfflineSFSBotsManager::CRACK_BOTS() {
 }
 
 OfflineSFSBotsManager::OfflineSFSBotsManager(OfflineSFSHost& host, OfflineSFSBingoGame& game)
-    : _host(host), _game(&game) {}
+    : _host(host),
+      _game(&game) {}
 
 void OfflineSFSBotsManager::initGameState() {
     OfflineSFSBingoGame* game = _game;
@@ -125,11 +126,20 @@ void OfflineSFSBotsManager::timerListener(double t) {
     const double gap = t - _lastBingoTime;
     bool due = false;
     switch (p) {
-    case 1: due = state.bingosLeft > 20 && gap > 4000; break;
-    case 2: due = state.bingosLeft > 10 && gap > 4000; break;
-    case 3: due = state.bingosLeft >= 1 && gap > 1000; break;
-    case 5: due = state.bingosLeft >= 1 && gap > 500; break;
-    default: break;
+        case 1:
+            due = state.bingosLeft > 20 && gap > 4000;
+            break;
+        case 2:
+            due = state.bingosLeft > 10 && gap > 4000;
+            break;
+        case 3:
+            due = state.bingosLeft >= 1 && gap > 1000;
+            break;
+        case 5:
+            due = state.bingosLeft >= 1 && gap > 500;
+            break;
+        default:
+            break;
     }
     if (due) {
         _lastBingoTime = t;

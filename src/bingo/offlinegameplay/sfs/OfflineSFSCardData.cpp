@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSUtils.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 

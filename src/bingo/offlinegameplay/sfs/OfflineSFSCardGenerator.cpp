@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 
 namespace {
 
-int roundHalfUp(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+int roundHalfUp(double x) {
+    return static_cast<int>(std::floor(x + 0.5));
+}
 
 }  // namespace
 

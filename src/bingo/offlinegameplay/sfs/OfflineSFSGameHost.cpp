@@ -23,9 +23,9 @@ std::shared_ptr<T> instanceOf(const std::weak_ptr<platform::mvc::Injector>& inje
 
 }  // namespace
 
-std::shared_ptr<OfflineBingoSFSManager> OfflineSFSGameHost::mapService(
-    const std::shared_ptr<platform::mvc::Injector>& injector, std::shared_ptr<platform::events::EventDispatcher> bus,
-    OfflineSFSRandom random) {
+std::shared_ptr<OfflineBingoSFSManager>
+OfflineSFSGameHost::mapService(const std::shared_ptr<platform::mvc::Injector>& injector,
+                               std::shared_ptr<platform::events::EventDispatcher> bus, OfflineSFSRandom random) {
     auto host = std::make_shared<OfflineSFSGameHost>(injector, std::move(bus), random);
     std::shared_ptr<OfflineBingoSFSManager> manager(host, &host->manager());
     injector->mapValue<OfflineBingoSFSManager>(manager);
@@ -85,13 +85,15 @@ OfflineSFSPlayerInfo OfflineSFSGameHost::player() const {
     if (!player) {
         return {};
     }
-    return {player->id(),   player->name(),  player->getUserInfoString("net_usr_id"),
-            player->xp(),   player->level(), player->boosters()};
+    return {player->id(), player->name(),  player->getUserInfoString("net_usr_id"),
+            player->xp(), player->level(), player->boosters()};
 }
 
 // The tutorial's special-room sequence is not part of the game yet: the tutorial always runs its
 // classic-room sequence.
-bool OfflineSFSGameHost::tutorialSpecialRoomMode() const { return false; }
+bool OfflineSFSGameHost::tutorialSpecialRoomMode() const {
+    return false;
+}
 
 std::string OfflineSFSGameHost::botPictureFolder() const {
     const auto settings = instanceOf<BingoSettingsXML>(_injector);
@@ -102,8 +104,12 @@ void OfflineSFSGameHost::showFlyingText(const std::string& text) {
     core::UIUtils::addFlyingText(text, std::nullopt, 1, "Changa One", 0x910000, 26);
 }
 
-void OfflineSFSGameHost::runTutorialHints(const OfflineSFSBingoGame&) { _hints.afterCall(); }
+void OfflineSFSGameHost::runTutorialHints(const OfflineSFSBingoGame&) {
+    _hints.afterCall();
+}
 
-void OfflineSFSGameHost::stopTutorialHints() { _hints.stop(); }
+void OfflineSFSGameHost::stopTutorialHints() {
+    _hints.stop();
+}
 
 }  // namespace bingo

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/rules/BingoRoundRules.h"
 
 namespace bingo {
-
 
 bool OfflineSFSIHCheckBingo::hasInstantBingo() const {
     const auto& boosters = _card->boosters();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/rules/BingoRoundRules.h"
 
 namespace bingo {

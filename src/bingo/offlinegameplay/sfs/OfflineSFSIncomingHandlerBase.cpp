@@ -19,9 +19,9 @@ namespace {
 constexpr const char* kNoGame = "No active Game Fount. So Ignoring the client Msg";
 }
 
-std::unique_ptr<OfflineSFSIncomingHandlerBase> OfflineSFSIncomingHandlerBase::getHandlerType(
-    const platform::Value& message, const OfflineSFSBingoGame* game, OfflineSFSHost& host,
-    OfflineBingoSFSManager& manager) {
+std::unique_ptr<OfflineSFSIncomingHandlerBase>
+OfflineSFSIncomingHandlerBase::getHandlerType(const platform::Value& message, const OfflineSFSBingoGame* game,
+                                              OfflineSFSHost& host, OfflineBingoSFSManager& manager) {
     const std::string cmd = message.get("cmd").toString();
     if (cmd == "rae10") {
         return std::make_unique<OfflineSFSIHBuyCard>(host, manager);
@@ -49,7 +49,9 @@ int OfflineSFSIncomingHandlerBase::intField(const platform::Value& fields, const
     return static_cast<int>(d);
 }
 
-OfflineSFSBingoGame* OfflineSFSIncomingHandlerBase::game() const { return _manager.game(); }
+OfflineSFSBingoGame* OfflineSFSIncomingHandlerBase::game() const {
+    return _manager.game();
+}
 
 void OfflineSFSIncomingHandlerBase::processClientMsg(const platform::Value& message) {
     _command = message.get("cmd").toString();
@@ -74,6 +76,8 @@ void OfflineSFSIncomingHandlerBase::processClientMsg(const platform::Value& mess
     process(_clientData);
 }
 
-void OfflineSFSIncomingHandlerBase::process(const platform::Value&) { host().log("Process"); }
+void OfflineSFSIncomingHandlerBase::process(const platform::Value&) {
+    host().log("Process");
+}
 
 }  // namespace bingo

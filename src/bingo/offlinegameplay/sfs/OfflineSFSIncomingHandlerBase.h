@@ -16,7 +16,8 @@ class OfflineSFSCardData;
 class OfflineSFSIncomingHandlerBase : public OfflineSFSClientCommunicator {
 public:
     OfflineSFSIncomingHandlerBase(OfflineSFSHost& host, OfflineBingoSFSManager& manager)
-        : OfflineSFSClientCommunicator(host), _manager(manager) {}
+        : OfflineSFSClientCommunicator(host),
+          _manager(manager) {}
 
     // The handler for the message {xtName, cmd, paramObj} given the current round (or none).
     static std::unique_ptr<OfflineSFSIncomingHandlerBase> getHandlerType(const platform::Value& message,

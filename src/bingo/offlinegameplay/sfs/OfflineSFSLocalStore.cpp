@@ -4,11 +4,17 @@
 
 namespace bingo {
 
-platform::Value OfflineSFSLocalStore::data() { return _store ? _store->data() : platform::Value::object(); }
+platform::Value OfflineSFSLocalStore::data() {
+    return _store ? _store->data() : platform::Value::object();
+}
 
-bool OfflineSFSLocalStore::flush() { return _store && _store->flush(); }
+bool OfflineSFSLocalStore::flush() {
+    return _store && _store->flush();
+}
 
-bool OfflineSFSLocalStore::clearAll() { return _store && _store->clearAll(); }
+bool OfflineSFSLocalStore::clearAll() {
+    return _store && _store->clearAll();
+}
 
 void OfflineSFSLocalStore::close() {
     if (_store) {

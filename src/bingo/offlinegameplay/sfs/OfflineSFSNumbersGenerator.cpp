@@ -15,7 +15,9 @@ constexpr std::size_t kMaxPatternChoice = 12;
 constexpr std::size_t kNewPlayerPattern = 5;
 constexpr std::size_t kRendezvousOrderLength = 29;
 
-bool contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool contains(const std::vector<int>& list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 void erase(std::vector<int>& list, int v) {
     auto it = std::find(list.begin(), list.end(), v);
@@ -79,8 +81,8 @@ void OfflineSFSNumbersGenerator::targetsFromPatterns(const Setup& setup, std::si
     for (int d = 0; d < draws; ++d) {
         const std::size_t count = setup.patterns.size();
         // A brand-new player always aims at the sixth pattern; a room with fewer takes its last.
-        const std::size_t index = setup.newPlayer ? std::min(kNewPlayerPattern, count - 1)
-                                                  : random.index(std::min(count, kMaxPatternChoice));
+        const std::size_t index =
+            setup.newPlayer ? std::min(kNewPlayerPattern, count - 1) : random.index(std::min(count, kMaxPatternChoice));
         const std::vector<int>& cells = setup.patterns[index];
         for (int pos : cells) {
             const int v = data.getValueAt(pos);

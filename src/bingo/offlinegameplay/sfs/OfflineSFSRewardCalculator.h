@@ -11,7 +11,8 @@ class OfflineBingoSFSManager;
 class OfflineSFSRewardCalculator : public OfflineSFSClientCommunicator {
 public:
     OfflineSFSRewardCalculator(OfflineSFSHost& host, OfflineBingoSFSManager& manager)
-        : OfflineSFSClientCommunicator(host), _manager(manager) {}
+        : OfflineSFSClientCommunicator(host),
+          _manager(manager) {}
 
     void calculate(int gameId);
 

@@ -7,7 +7,9 @@ namespace bingo {
 
 namespace {
 
-std::string text(int n) { return std::to_string(n); }
+std::string text(int n) {
+    return std::to_string(n);
+}
 
 std::vector<int> intList(const std::optional<platform::Value>& list) {
     return list ? OfflineSFSUtils::arrToIntVec(*list) : std::vector<int>{};

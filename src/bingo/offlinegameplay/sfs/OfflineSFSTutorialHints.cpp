@@ -30,7 +30,9 @@ struct OfflineSFSTutorialHints::Pulse {
 OfflineSFSTutorialHints::OfflineSFSTutorialHints(std::weak_ptr<platform::mvc::Injector> injector)
     : _injector(std::move(injector)) {}
 
-OfflineSFSTutorialHints::~OfflineSFSTutorialHints() { dropButtonListener(); }
+OfflineSFSTutorialHints::~OfflineSFSTutorialHints() {
+    dropButtonListener();
+}
 
 std::shared_ptr<CardView> OfflineSFSTutorialHints::firstCard() const {
     const auto injector = _injector.lock();
@@ -66,7 +68,8 @@ void OfflineSFSTutorialHints::scheduleGlows(const std::shared_ptr<CardView>& car
             // Only on a number that still shows undaubed; art without a glow shows none.
             const auto clip = std::dynamic_pointer_cast<MovieClip>(still->textToDisplay());
             if (!clip || clip->currentFrame() != 1) return;
-            if (const auto glow = std::dynamic_pointer_cast<MovieClip>(clip->getChildByName("glow"))) glow->gotoAndPlay(2);
+            if (const auto glow = std::dynamic_pointer_cast<MovieClip>(clip->getChildByName("glow")))
+                glow->gotoAndPlay(2);
         });
     }
 }

@@ -80,6 +80,8 @@ void SavedDataBaseClass::cleanUp() {
     }
 }
 
-std::string SavedDataBaseClass::roomId() const { return getData("roomId").value_or(""); }
+std::string SavedDataBaseClass::roomId() const {
+    return getData("roomId").value_or("");
+}
 
 }  // namespace bingo

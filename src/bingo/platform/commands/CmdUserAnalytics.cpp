@@ -23,18 +23,20 @@ using platform::Value;
 using E = UserAnalyticsEvent;
 
 bool CmdUserAnalytics::isFunnelEvent(const std::string& eventType) {
-    static const std::set<std::string, std::less<>> names{
-        E::EVENT_APP_PARAMS_LOAD, E::EVENT_FIRST_SESSION_AFTER_INSTAL, E::EVENT_CONFIG_LOAD, E::EVENT_USER_DATA_LOAD,
-        E::EVENT_SFS_CONNECTED,   E::EVENT_LOBBY_LOAD,                 E::EVENT_TUTORIAL_WATCH, E::EVENT_TUTORIAL_SKIP,
-        E::EVENT_ROOM_ENTER,      E::EVENT_CARD_BUY,                   E::EVENT_BINGO,         E::EVENT_LEVEL_UP,
-        E::EVENT_RECONNECT,       E::EVENT_RELOAD};
+    static const std::set<std::string, std::less<>> names{E::EVENT_APP_PARAMS_LOAD, E::EVENT_FIRST_SESSION_AFTER_INSTAL,
+                                                          E::EVENT_CONFIG_LOAD,     E::EVENT_USER_DATA_LOAD,
+                                                          E::EVENT_SFS_CONNECTED,   E::EVENT_LOBBY_LOAD,
+                                                          E::EVENT_TUTORIAL_WATCH,  E::EVENT_TUTORIAL_SKIP,
+                                                          E::EVENT_ROOM_ENTER,      E::EVENT_CARD_BUY,
+                                                          E::EVENT_BINGO,           E::EVENT_LEVEL_UP,
+                                                          E::EVENT_RECONNECT,       E::EVENT_RELOAD};
     return names.count(eventType) > 0;
 }
 
 bool CmdUserAnalytics::isScreenName(const std::string& eventType) {
     static const std::set<std::string, std::less<>> names{
-        E::SCREEN_SPLASH,  E::SCREEN_LOGIN_OPTION,     E::SCREEN_LOBBY,           E::SCREEN_WELCOME,
-        E::SCREEN_TURORIAL, E::SCREEN_HOW_TO_PLAY,     E::SCREEN_PURCHASE,        E::SCREEN_RAN_OUT_OF_CHIPS,
+        E::SCREEN_SPLASH,           E::SCREEN_LOGIN_OPTION,        E::SCREEN_LOBBY,          E::SCREEN_WELCOME,
+        E::SCREEN_TURORIAL,         E::SCREEN_HOW_TO_PLAY,         E::SCREEN_PURCHASE,       E::SCREEN_RAN_OUT_OF_CHIPS,
         E::SCREEN_RAN_OUT_OF_COINS, E::SCREEN_RAN_OUT_OF_BOOSTERS, E::SCREEN_RAN_OUT_OF_KEYS};
     return names.count(eventType) > 0;
 }

@@ -50,7 +50,8 @@ void PlatformUserFBLoginCommand::settleDeviceHash() {
         data.set(KEY_DEVICE_HASH, hash);
         if (store) store->flush();
         std::filesystem::create_directories(file.parent_path(), ec);
-        if (!FileIO::writeAtomic(file, hash, &why)) log("device hash file not written (" + why + "): the stored value is used");
+        if (!FileIO::writeAtomic(file, hash, &why))
+            log("device hash file not written (" + why + "): the stored value is used");
     }
     _deviceUniqID = data.get(KEY_DEVICE_HASH).toString();
 }

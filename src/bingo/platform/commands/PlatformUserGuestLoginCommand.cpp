@@ -13,8 +13,7 @@ namespace bingo {
 using platform::Value;
 
 std::filesystem::path PlatformUserGuestLoginCommand::deviceHashFile() {
-    return platform::storage::SharedObject::storageFolder() / "documents" /
-           (std::string(KEY_DEVICE_HASH) + ".txt");
+    return platform::storage::SharedObject::storageFolder() / "documents" / (std::string(KEY_DEVICE_HASH) + ".txt");
 }
 
 Value PlatformUserGuestLoginCommand::deviceUID() const {
@@ -34,7 +33,8 @@ void PlatformUserGuestLoginCommand::settleDeviceHash() {
     Value data = store ? store->data() : Value::object();
     Value stored = data.get(KEY_DEVICE_HASH);
     auto fileText = platform::storage::FileIO::read(deviceHashFile());
-    bool needsNew = !(stored.isString() && !stored.stringValue().empty() && fileText && *fileText == stored.stringValue());
+    bool needsNew =
+        !(stored.isString() && !stored.stringValue().empty() && fileText && *fileText == stored.stringValue());
     if (needsNew) {
         std::string hash = platform::crypto::Md5::hex(deviceHashPrefix + getInfoToGenerateUniqId());
         data.set(KEY_DEVICE_HASH, hash);
@@ -64,8 +64,10 @@ std::string PlatformUserGuestLoginCommand::installId() {
     if (id.empty()) {
         std::random_device source;
         std::string seed;
-        for (int i = 0; i < 4; ++i) seed += std::to_string(source()) + ":";
-        id = platform::crypto::Md5::hex(seed + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        for (int i = 0; i < 4; ++i)
+            seed += std::to_string(source()) + ":";
+        id = platform::crypto::Md5::hex(seed +
+                                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     }
     if (!stored.isString() || stored.stringValue() != id) {
         data.set(KEY_INSTALL_ID, id);
@@ -75,7 +77,8 @@ std::string PlatformUserGuestLoginCommand::installId() {
         std::error_code ec;
         std::filesystem::create_directories(installIdFile().parent_path(), ec);
         std::string error;
-        if (!platform::storage::FileIO::writeAtomic(installIdFile(), id, &error)) log("install id file not written: " + error);
+        if (!platform::storage::FileIO::writeAtomic(installIdFile(), id, &error))
+            log("install id file not written: " + error);
     }
     return id;
 }

@@ -18,8 +18,8 @@
 
 namespace bingo {
 
-using platform::Value;
 using core::LocalSavedData;
+using platform::Value;
 
 // The login steps outlive the command: they hold the bus and the injector, not the command.
 struct UserAskToLoginCommandAir::Steps : core::nsGameEnvSetter::Open {
@@ -31,8 +31,8 @@ struct UserAskToLoginCommandAir::Steps : core::nsGameEnvSetter::Open {
     }
 
     void login(const std::string& type) const {
-        const std::string eventType =
-            type == LocalSavedData::VAL_LOGIN_TYPE_FB ? core::UserLoginEvent::DO_FB_LOGIN : core::UserLoginEvent::DO_GUEST_LOGIN;
+        const std::string eventType = type == LocalSavedData::VAL_LOGIN_TYPE_FB ? core::UserLoginEvent::DO_FB_LOGIN
+                                                                                : core::UserLoginEvent::DO_GUEST_LOGIN;
         if (auto env = core::GameEnvironment::current()) env->setValue(nsGameEnvSetterKey(), "user_type", Value(type));
         auto live = injector.lock();
         if (!live) return;

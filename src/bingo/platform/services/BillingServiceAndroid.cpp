@@ -33,7 +33,9 @@ namespace {
 
 constexpr const char* kTabKeys[] = {"Chips", "Coins", "Boosters", "Keys"};
 
-std::string textOf(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string textOf(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ void BillingServiceAndroid::registerHandlers() {
         _deferred.clear();
         reloadInventory();
     };
-    handlers.purchaseFailed = [this](const std::string& sku, const std::string& reason) { onPurchaseFailed(sku, reason); };
+    handlers.purchaseFailed = [this](const std::string& sku, const std::string& reason) {
+        onPurchaseFailed(sku, reason);
+    };
     handlers.inventoryLoaded = [this](const std::vector<Purchase>& owned) { onInventoryLoaded(owned); };
     handlers.inventoryFailed = [this](const std::string& id, const std::string& text) {
         log("Failed loading inventory: " + id + "/" + text);
@@ -96,7 +100,8 @@ void BillingServiceAndroid::preloaderCompleteListener() {
     if (!isSupported()) return;
     if (auto desktop = std::dynamic_pointer_cast<platform::device::DesktopBillingExtension>(extension)) {
         auto app = getInjectedInstance<core::AppParams>();
-        desktop->setAccount(app ? textOf(app->getString("user_id")) : "", app ? textOf(app->getString("user_sig")) : "");
+        desktop->setAccount(app ? textOf(app->getString("user_id")) : "",
+                            app ? textOf(app->getString("user_sig")) : "");
     }
     _started = true;
     registerToTimer();
@@ -177,8 +182,7 @@ void BillingServiceAndroid::updateBackendAbtPurchase(const Purchase& purchase) {
     const std::string orderId = purchase.orderId;
     std::weak_ptr<bool> alive = _alive;
     dispatch(std::make_shared<core::AMFServerCallEvent>(
-        API_VERIFY, params,
-        platform::Callback([this, alive, orderId](const Value& reply) {
+        API_VERIFY, params, platform::Callback([this, alive, orderId](const Value& reply) {
             if (!alive.expired()) amfPurchaseListener(orderId, reply);
         }),
         platform::Callback([this, alive, orderId](const Value&) {
@@ -199,10 +203,12 @@ void BillingServiceAndroid::amfPurchaseListener(const std::string& orderId, cons
         // The trackers report the store's price as the revenue.
         const auto price = _prices.find(purchase.sku);
         const std::string text = price == _prices.end() ? std::string() : price->second;
-        const double amount = Value::stringToNumber(text.substr(std::min(text.find_first_of("0123456789"), text.size())));
+        const double amount =
+            Value::stringToNumber(text.substr(std::min(text.find_first_of("0123456789"), text.size())));
         if (std::isfinite(amount) && amount > 0) {
             if (auto analytics = getInjectedInstance<GoogleAnalyticsService>())
-                analytics->trackPurchaseEvent(purchase.orderId, purchase.sku, purchase.sku, "Google Play", amount, 1, "USD");
+                analytics->trackPurchaseEvent(purchase.orderId, purchase.sku, purchase.sku, "Google Play", amount, 1,
+                                              "USD");
             if (auto adjust = getInjectedInstance<ANEServiceAdjust>()) adjust->trackPurchase(purchase.orderId, amount);
         }
         dispatchPurchaseCallback(true, rwd, packOf(purchase.sku), purchase.orderId);

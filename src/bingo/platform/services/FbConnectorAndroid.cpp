@@ -14,9 +14,10 @@ namespace bingo {
 
 void FbConnectorAndroid::connect(const std::string& appId) {
     if (!_signedInListener)
-        _signedInListener = addEventListener(core::UserLoginEvent::FB_APP_LOGIN_SUCCESS, [this](platform::events::Event&) {
-            if (_fbAdapter) _fbAdapter->getGameFriends(getInjectedInstance<BingoPlayerCore>());
-        });
+        _signedInListener =
+            addEventListener(core::UserLoginEvent::FB_APP_LOGIN_SUCCESS, [this](platform::events::Event&) {
+                if (_fbAdapter) _fbAdapter->getGameFriends(getInjectedInstance<BingoPlayerCore>());
+            });
     FBConnectorAir::connect(appId);
 }
 

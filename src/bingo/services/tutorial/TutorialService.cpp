@@ -30,9 +30,8 @@ void TutorialService::initService(const Value&) {
     _numbersDrawn.clear();
     _player = getInjectedInstance<BingoPlayer>();
     dropListener(_lobbyListener);
-    _lobbyListener = addEventListener(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER, [this](platform::events::Event&) {
-        lobbyReady();
-    });
+    _lobbyListener =
+        addEventListener(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER, [this](platform::events::Event&) { lobbyReady(); });
     listenForBuyCard();
 }
 
@@ -43,9 +42,8 @@ void TutorialService::dropListener(platform::events::ListenerId& id) {
 
 void TutorialService::listenForBuyCard() {
     dropListener(_buyCardListener);
-    _buyCardListener = addEventListener(BingoRoomEvent::ADD_BUY_CARD, [this](platform::events::Event&) {
-        buyCardScreenShown();
-    });
+    _buyCardListener =
+        addEventListener(BingoRoomEvent::ADD_BUY_CARD, [this](platform::events::Event&) { buyCardScreenShown(); });
 }
 
 void TutorialService::lobbyReady() {
@@ -122,9 +120,8 @@ void TutorialService::createAndAdd(int id, const Value& params) {
 }
 
 void TutorialService::addStep(const std::shared_ptr<TutorialStep>& step) {
-    _stepListener = step->addEventListener(TutorialEvent::STEP_COMPLETE, [this](platform::events::Event&) {
-        stepComplete();
-    });
+    _stepListener =
+        step->addEventListener(TutorialEvent::STEP_COMPLETE, [this](platform::events::Event&) { stepComplete(); });
     if (auto viewport = getInjectedInstance<BingoViewPort>()) viewport->gameOverlay()->addChild(step);
     _currentStep = step;
     _started.push_back(step->type());
@@ -160,10 +157,11 @@ void TutorialService::leaveStep(int id) {
             break;
         case S::STEP_1_BUY_CARD:
             if (!_numberListener)
-                _numberListener = addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [this](platform::events::Event& e) {
-                    auto* called = dynamic_cast<core::GameEvent*>(&e);
-                    numberCalled(called && called->eventData() ? called->eventData()->data() : Value());
-                });
+                _numberListener =
+                    addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [this](platform::events::Event& e) {
+                        auto* called = dynamic_cast<core::GameEvent*>(&e);
+                        numberCalled(called && called->eventData() ? called->eventData()->data() : Value());
+                    });
             break;
         case S::STEP_2_NUMBER_CALLING:
             _nextInLine = S::STEP_6_COLLECTION_SCREEN;
@@ -191,7 +189,8 @@ void TutorialService::leaveStep(int id) {
         case S::STEP_6_COLLECTION_SCREEN:
             _nextInLine = S::STEP_3_FIRST_DAUB;
             dropListener(_meterListener);
-            _meterListener = addEventListener(PowerupEvent::UPDATE, [this](platform::events::Event&) { meterChanged(); });
+            _meterListener =
+                addEventListener(PowerupEvent::UPDATE, [this](platform::events::Event&) { meterChanged(); });
             break;
         default:
             break;

@@ -10,9 +10,12 @@ BINGO_REGISTER_CLASS(bingo::AnimBaseView, "com.torvik.bingo.view.anim::AnimBaseV
 namespace bingo {
 
 AnimBaseView::AnimBaseView(platform::Callback callback, platform::Value callbackData)
-    : _callback(std::move(callback)), _callbackData(std::move(callbackData)) {}
+    : _callback(std::move(callback)),
+      _callbackData(std::move(callbackData)) {}
 
-void AnimBaseView::play() { loadAsset(); }
+void AnimBaseView::play() {
+    loadAsset();
+}
 
 void AnimBaseView::loadAsset() {
     if (_assetId.empty()) return;
@@ -40,8 +43,10 @@ void AnimBaseView::cleanUp() {
     _callback = {};
     _callbackData = platform::Value(nullptr);
     if (callback) {
-        if (callback.arity() == 1) callback.call({data});
-        else callback.call();
+        if (callback.arity() == 1)
+            callback.call({data});
+        else
+            callback.call();
     }
     BingoView::cleanUp();
 }

@@ -8,8 +8,8 @@
 #include "core/utils/UIUtils.h"
 #include "core/utils/Utilities.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/TextField.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::AnimCollectionComplete, "com.torvik.bingo.view.anim::AnimCollectionComplete")
@@ -21,7 +21,10 @@ using platform::display::TextField;
 
 AnimCollectionComplete::AnimCollectionComplete(std::string roomId, int level, std::shared_ptr<core::LocaleXML> locale,
                                                platform::Callback callback)
-    : AnimBaseView(std::move(callback)), _roomId(std::move(roomId)), _level(level), _locale(std::move(locale)) {
+    : AnimBaseView(std::move(callback)),
+      _roomId(std::move(roomId)),
+      _level(level),
+      _locale(std::move(locale)) {
     _assetId = ASSET_ID;
 }
 
@@ -29,7 +32,8 @@ void AnimCollectionComplete::initAsset() {
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_display);
     auto msg = [this](const char* id) { return _locale ? _locale->msg(id) : std::string(); };
     if (art) {
-        if (auto title = std::dynamic_pointer_cast<TextField>(art->getChildByName("titleTxt"))) title->setText(msg("329"));
+        if (auto title = std::dynamic_pointer_cast<TextField>(art->getChildByName("titleTxt")))
+            title->setText(msg("329"));
         if (auto info = std::dynamic_pointer_cast<TextField>(art->getChildByName("infoTxt"))) info->setText(msg("330"));
         _claimBtn = std::dynamic_pointer_cast<platform::display::SimpleButton>(art->getChildByName("claimBtn"));
     }

@@ -32,8 +32,8 @@ void AnimCollectionCompleteMediator::onRegister() {
     AnimBaseMediator::onRegister();
     _anim = std::dynamic_pointer_cast<AnimCollectionComplete>(_view);
     if (!_anim) return;
-    _claimListener = _anim->addEventListener(AnimCollectionComplete::CLAIM_CLICK,
-                                             [this](platform::events::Event&) { claim(); });
+    _claimListener =
+        _anim->addEventListener(AnimCollectionComplete::CLAIM_CLICK, [this](platform::events::Event&) { claim(); });
     _continueListener = _anim->addEventListener(AnimCollectionComplete::CONTINUE_CLICK,
                                                 [this](platform::events::Event&) { continueClicked(); });
 }
@@ -95,9 +95,12 @@ void AnimCollectionCompleteMediator::claim() {
     rewards->add();
     for (const auto& reward : rewards->rewards()) {
         if (!reward) continue;
-        if (reward->type() == Reward::TYPE_CHIPS) record->chipsGained = reward->qty();
-        else if (reward->type() == Reward::TYPE_COINS) record->coinsGained = reward->qty();
-        else if (reward->type() == Reward::TYPE_COLLECTION_BONUS) record->collectionBonusGained = reward->qty();
+        if (reward->type() == Reward::TYPE_CHIPS)
+            record->chipsGained = reward->qty();
+        else if (reward->type() == Reward::TYPE_COINS)
+            record->coinsGained = reward->qty();
+        else if (reward->type() == Reward::TYPE_COLLECTION_BONUS)
+            record->collectionBonusGained = reward->qty();
     }
     if (claimed) {
         record->totalCollItem = static_cast<int>(claimed->items().size());

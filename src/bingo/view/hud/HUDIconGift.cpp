@@ -21,8 +21,8 @@ void HUDIconGift::setCounter(int n) {
     if (!_badge) return;
     _badge->setVisible(n > 0);
     auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(_badge);
-    auto text = container ? std::dynamic_pointer_cast<platform::display::TextField>(container->getChildByName("txt"))
-                          : nullptr;
+    auto text =
+        container ? std::dynamic_pointer_cast<platform::display::TextField>(container->getChildByName("txt")) : nullptr;
     if (text && n > 0) text->setText(std::to_string(n));
 }
 

@@ -11,7 +11,9 @@ namespace bingo {
 using platform::display::DisplayObjectContainer;
 using platform::display::TextField;
 
-HUDIconPromo::HUDIconPromo() { _skipDisplayAlign = true; }
+HUDIconPromo::HUDIconPromo() {
+    _skipDisplayAlign = true;
+}
 
 void HUDIconPromo::setAsset(const platform::display::DisplayObjectPtr& display) {
     if (!display) return;
@@ -29,7 +31,8 @@ void HUDIconPromo::setAsset(const platform::display::DisplayObjectPtr& display) 
 void HUDIconPromo::setDesc(const std::string& text) {
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_display);
     auto mc = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("mc")) : nullptr;
-    if (auto field = mc ? std::dynamic_pointer_cast<TextField>(mc->getChildByName("txt")) : nullptr) field->setText(text);
+    if (auto field = mc ? std::dynamic_pointer_cast<TextField>(mc->getChildByName("txt")) : nullptr)
+        field->setText(text);
 }
 
 void HUDIconPromo::setTitle(const std::string& text) {

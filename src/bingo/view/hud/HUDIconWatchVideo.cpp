@@ -18,7 +18,9 @@ constexpr int kCreditsId = 15;
 
 }  // namespace
 
-HUDIconWatchVideo::HUDIconWatchVideo() { _skipDisplayAlign = true; }
+HUDIconWatchVideo::HUDIconWatchVideo() {
+    _skipDisplayAlign = true;
+}
 
 void HUDIconWatchVideo::setAsset(const platform::display::DisplayObjectPtr& display) {
     if (!display) return;

@@ -27,11 +27,16 @@ std::shared_ptr<TextField> valueText(const platform::display::DisplayObjectPtr& 
 
 std::string HUDIconWithText::artKey(int type) {
     switch (type) {
-        case TYPE_CHIPS: return "hudChips";
-        case TYPE_COINS: return "hudCoins";
-        case TYPE_BOOSTERS: return "hudPowerups";
-        case TYPE_KEYS: return "hudKeys";
-        default: return "";
+        case TYPE_CHIPS:
+            return "hudChips";
+        case TYPE_COINS:
+            return "hudCoins";
+        case TYPE_BOOSTERS:
+            return "hudPowerups";
+        case TYPE_KEYS:
+            return "hudKeys";
+        default:
+            return "";
     }
 }
 
@@ -44,7 +49,9 @@ HUDIconWithText::HUDIconWithText(int type, const std::shared_ptr<core::AssetsCla
     }
 }
 
-HUDIconWithText::~HUDIconWithText() { stopCount(); }
+HUDIconWithText::~HUDIconWithText() {
+    stopCount();
+}
 
 void HUDIconWithText::init(const platform::art::ArtClassPtr& artClass) {
     if (_display || !artClass) return;

@@ -14,7 +14,8 @@ void HUDIconWithTextMediator::onRegister() {
     BingoMediator::onRegister();
     _icon = std::dynamic_pointer_cast<HUDIconWithText>(_view);
     if (!_icon) return;
-    if (auto pool = getInjectedInstance<core::AssetsClassPool>()) _icon->init(pool->getAsset(HUDIconWithText::artKey(_icon->type())));
+    if (auto pool = getInjectedInstance<core::AssetsClassPool>())
+        _icon->init(pool->getAsset(HUDIconWithText::artKey(_icon->type())));
     _changeListener = addEventListener(PlayerEvent::CHANGE, [this](platform::events::Event&) { update(); });
     update();
 }
@@ -23,11 +24,20 @@ void HUDIconWithTextMediator::update() {
     auto player = getInjectedInstance<BingoPlayer>();
     if (!_icon || !player) return;
     switch (_icon->type()) {
-        case HUDIconWithText::TYPE_CHIPS: _icon->setValue(player->chips()); break;
-        case HUDIconWithText::TYPE_COINS: _icon->setValue(player->coins()); break;
-        case HUDIconWithText::TYPE_BOOSTERS: _icon->setValue(player->boosters()); break;
-        case HUDIconWithText::TYPE_KEYS: _icon->setValue(player->keys()); break;
-        default: break;
+        case HUDIconWithText::TYPE_CHIPS:
+            _icon->setValue(player->chips());
+            break;
+        case HUDIconWithText::TYPE_COINS:
+            _icon->setValue(player->coins());
+            break;
+        case HUDIconWithText::TYPE_BOOSTERS:
+            _icon->setValue(player->boosters());
+            break;
+        case HUDIconWithText::TYPE_KEYS:
+            _icon->setValue(player->keys());
+            break;
+        default:
+            break;
     }
 }
 

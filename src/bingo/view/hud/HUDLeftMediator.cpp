@@ -23,16 +23,18 @@ void HUDLeftMediator::handleIconClick(int id) {
     switch (id) {
         case HUDLeftView::ICON_SETTINGS:
             if (auto request = PopupByName::request("com.torvik.bingo.view.popups::PopupSettings",
-                                            std::make_shared<PopupVOSettings>(homeMode))) dispatch(request);
+                                                    std::make_shared<PopupVOSettings>(homeMode)))
+                dispatch(request);
             break;
         case HUDLeftView::ICON_SHOP:
-            dispatch(std::make_shared<PlayerEvent>(PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
-                                                   std::make_shared<VONotEnoughFunds>(0, platform::Value(nullptr),
-                                                                                      false, false)));
+            dispatch(std::make_shared<PlayerEvent>(
+                PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
+                std::make_shared<VONotEnoughFunds>(0, platform::Value(nullptr), false, false)));
             break;
         case HUDLeftView::ICON_GIFTS:
             if (auto request = PopupByName::request("com.torvik.bingo.view.popups.gifts::PopupGifts",
-                                            std::make_shared<PopupVOGifts>())) dispatch(request);
+                                                    std::make_shared<PopupVOGifts>()))
+                dispatch(request);
             break;
         case HUDLeftView::ICON_INVITE: {
             auto env = core::GameEnvironment::current();
@@ -48,15 +50,15 @@ void HUDLeftMediator::handleIconClick(int id) {
         }
         case HUDLeftView::ICON_TUTORIAL:
             if (auto request = PopupByName::request("com.torvik.bingo.view.popups::PopupHowToPlay",
-                                            std::make_shared<core::PopupDataVO>())) dispatch(request);
+                                                    std::make_shared<core::PopupDataVO>()))
+                dispatch(request);
             break;
         case HUDLeftView::ICON_WATCH_AD_CREDITS:
         case HUDLeftView::ICON_WATCH_AD_COINS:
             dispatch(std::make_shared<AdsEvent>(
-                AdsEvent::TRIGGER_AD,
-                std::make_shared<AdsEventVO>(id == HUDLeftView::ICON_WATCH_AD_CREDITS
-                                                 ? AdsEventVO::TRIGGER_HUD_ICON_CREDITS
-                                                 : AdsEventVO::TRIGGER_HUD_ICON_COINS)));
+                AdsEvent::TRIGGER_AD, std::make_shared<AdsEventVO>(id == HUDLeftView::ICON_WATCH_AD_CREDITS
+                                                                       ? AdsEventVO::TRIGGER_HUD_ICON_CREDITS
+                                                                       : AdsEventVO::TRIGGER_HUD_ICON_COINS)));
             break;
         default:
             break;

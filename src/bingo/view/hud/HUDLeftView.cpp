@@ -76,7 +76,8 @@ void HUDLeftView::initWatchAdButton(const std::string& assetUrl) {
             auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
                 platform::art::DisplayHandle::unwrap(content));
             if (!art) return;
-            for (auto [id, child] : {std::pair{ICON_WATCH_AD_CREDITS, "credits_mc"}, std::pair{ICON_WATCH_AD_COINS, "coins_mc"}}) {
+            for (auto [id, child] :
+                 {std::pair{ICON_WATCH_AD_CREDITS, "credits_mc"}, std::pair{ICON_WATCH_AD_COINS, "coins_mc"}}) {
                 auto icon = std::dynamic_pointer_cast<HUDIconWatchVideo>(self->getIcon(id));
                 if (!icon) continue;
                 icon->setVisible(true);
@@ -87,9 +88,8 @@ void HUDLeftView::initWatchAdButton(const std::string& assetUrl) {
             // A broken advert button is no reason to stop the HUD.
         }
     });
-    dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(core::LoadAssetEvent::LOAD_BY_URL,
-                                                                std::make_shared<core::AssetLoadEventVO>(assetUrl),
-                                                                loaded));
+    dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(
+        core::LoadAssetEvent::LOAD_BY_URL, std::make_shared<core::AssetLoadEventVO>(assetUrl), loaded));
 }
 
 }  // namespace bingo

@@ -21,8 +21,10 @@ void HUDReportIssueBtnMediator::onRegister() {
     if (!view) return;
     auto made = UILayout::getAsset(UILayoutKeys::ASSET_KEYS_REPORT_BTN).create();
     platform::display::DisplayObjectPtr art;
-    if (auto handle = std::dynamic_pointer_cast<platform::art::DisplayHandle>(made)) art = handle->object();
-    else if (auto cls = std::dynamic_pointer_cast<platform::art::ArtClass>(made)) art = cls->create();
+    if (auto handle = std::dynamic_pointer_cast<platform::art::DisplayHandle>(made))
+        art = handle->object();
+    else if (auto cls = std::dynamic_pointer_cast<platform::art::ArtClass>(made))
+        art = cls->create();
     view->addBtn(std::dynamic_pointer_cast<platform::display::SimpleButton>(art));
     if (view->btn()) {
         _clickListener = view->btn()->addEventListener(platform::display::MouseEvent::CLICK,

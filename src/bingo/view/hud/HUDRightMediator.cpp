@@ -76,8 +76,8 @@ void HUDRightMediator::confirmLoginSwitch() {
                 guest ? core::UserLoginEvent::FB_CONNECT_CLICK : core::UserLoginEvent::FB_DIS_CONNECT_CLICK));
         }
     };
-    dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-        core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
+    dispatch(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 
 }  // namespace bingo

@@ -14,9 +14,13 @@ namespace bingo {
 
 using platform::Value;
 
-int HUDRightView::wholeScale() { return static_cast<int>(UILayout::getNum(UILayoutKeys::OVERALL_SCALE)); }
+int HUDRightView::wholeScale() {
+    return static_cast<int>(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
+}
 
-HUDRightView::HUDRightView(std::shared_ptr<VOHUDCreate> vo, bool isGuest) : HUDSideView(std::move(vo)), _isGuest(isGuest) {
+HUDRightView::HUDRightView(std::shared_ptr<VOHUDCreate> vo, bool isGuest)
+    : HUDSideView(std::move(vo)),
+      _isGuest(isGuest) {
     setX(935 * wholeScale());
     setY(100 * wholeScale());
 }
@@ -79,9 +83,8 @@ void HUDRightView::initPromoBtn(const std::string& assetId, const std::string& d
             core::Utilities::log(std::string("[HUDRightView] - Error :, ") + error.what());
         }
     });
-    dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(core::LoadAssetEvent::LOAD_BY_ASSET_ID,
-                                                                std::make_shared<core::LoadAssetByIdEventVO>(assetId),
-                                                                loaded));
+    dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(
+        core::LoadAssetEvent::LOAD_BY_ASSET_ID, std::make_shared<core::LoadAssetByIdEventVO>(assetId), loaded));
 }
 
 }  // namespace bingo

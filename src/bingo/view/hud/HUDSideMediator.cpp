@@ -14,13 +14,15 @@ int iconIdOf(platform::events::Event& event) {
 
 }  // namespace
 
-std::shared_ptr<HUDSideView> HUDSideMediator::column() const { return std::dynamic_pointer_cast<HUDSideView>(_view); }
+std::shared_ptr<HUDSideView> HUDSideMediator::column() const {
+    return std::dynamic_pointer_cast<HUDSideView>(_view);
+}
 
 void HUDSideMediator::onRegister() {
     BingoMediator::onRegister();
     if (auto view = column()) {
-        _clickListener = view->addEventListener(HUDEvent::CLICK,
-                                                [this](platform::events::Event& event) { handleIconClick(iconIdOf(event)); });
+        _clickListener = view->addEventListener(
+            HUDEvent::CLICK, [this](platform::events::Event& event) { handleIconClick(iconIdOf(event)); });
     }
     _hideListener = addEventListener(HUDEvent::HIDE_ICON, [this](platform::events::Event& event) {
         if (auto view = column()) view->hideIcon(iconIdOf(event));

@@ -6,8 +6,7 @@
 
 namespace bingo {
 
-HUDSideView::HUDSideView(std::shared_ptr<VOHUDCreate> vo)
-    : _vo(vo ? std::move(vo) : std::make_shared<VOHUDCreate>()) {}
+HUDSideView::HUDSideView(std::shared_ptr<VOHUDCreate> vo) : _vo(vo ? std::move(vo) : std::make_shared<VOHUDCreate>()) {}
 
 void HUDSideView::init(const std::shared_ptr<core::AssetsClassPool>& pool) {
     IdLists lists = pushIdsToCreate(IdLists{});
@@ -56,7 +55,8 @@ void HUDSideView::cleanUp() {
         _icons[i]->removeEventListener(_iconListeners[i]);
     }
     _iconListeners.clear();
-    for (auto& icon : _icons) icon->cleanUp();
+    for (auto& icon : _icons)
+        icon->cleanUp();
     _icons.clear();
     BingoView::cleanUp();
 }

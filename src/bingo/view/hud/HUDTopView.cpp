@@ -51,7 +51,8 @@ void HUDTopView::setRefillTime(double ms) {
 }
 
 void HUDTopView::cleanUp() {
-    for (auto& [counter, id] : _plusListeners) counter->removeEventListener(id);
+    for (auto& [counter, id] : _plusListeners)
+        counter->removeEventListener(id);
     _plusListeners.clear();
     if (_xpBar) _xpBar->cleanUp();
     for (auto* counter : {&_chips, &_coins, &_boosters, &_keys}) {

@@ -36,7 +36,9 @@ HUDXPProgress::HUDXPProgress(const platform::art::ArtClassPtr& artClass) {
     }
 }
 
-HUDXPProgress::~HUDXPProgress() { stopFill(); }
+HUDXPProgress::~HUDXPProgress() {
+    stopFill();
+}
 
 std::shared_ptr<DisplayObjectContainer> HUDXPProgress::part(const std::string& name) const {
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_display);
@@ -71,8 +73,8 @@ void HUDXPProgress::loadProfilePic(const std::string& url, bool isGuest) {
 void HUDXPProgress::setLevel(core::nsViewSetter, int level) {
     _level = level;
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_display);
-    if (auto text = art ? std::dynamic_pointer_cast<platform::display::TextField>(art->getChildByName("levelTxt"))
-                        : nullptr) {
+    if (auto text =
+            art ? std::dynamic_pointer_cast<platform::display::TextField>(art->getChildByName("levelTxt")) : nullptr) {
         text->setText(std::to_string(level));
     }
 }

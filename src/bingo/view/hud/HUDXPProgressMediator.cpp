@@ -22,9 +22,12 @@ void HUDXPProgressMediator::onRegister() {
     _bar = std::dynamic_pointer_cast<HUDXPProgress>(_view);
     auto player = getInjectedInstance<BingoPlayer>();
     if (!_bar || !player) return;
-    _updateListener = _bar->addEventListener(HUDXPProgress::UPDATE, [this](platform::events::Event&) { checkLevelUp(); });
-    _appliedListener = addEventListener(LevelUpService::LEVEL_APPLIED, [this](platform::events::Event&) { levelApplied(); });
-    _failedListener = addEventListener(LevelUpService::LEVEL_FAILED, [this](platform::events::Event&) { levelFailed(); });
+    _updateListener =
+        _bar->addEventListener(HUDXPProgress::UPDATE, [this](platform::events::Event&) { checkLevelUp(); });
+    _appliedListener =
+        addEventListener(LevelUpService::LEVEL_APPLIED, [this](platform::events::Event&) { levelApplied(); });
+    _failedListener =
+        addEventListener(LevelUpService::LEVEL_FAILED, [this](platform::events::Event&) { levelFailed(); });
     _bar->loadProfilePic(player->picUrl(), player->isGuest());
     auto levelUp = service();
     _bar->setLevel(nsViewSetterKey(), levelUp && levelUp->inFlight() ? levelUp->pendingLevel() : player->level());

@@ -24,12 +24,9 @@ void LobbyMediator::onRegister() {
     BingoMediator::onRegister();
     _lobby = std::dynamic_pointer_cast<LobbyView>(_view);
     if (!_lobby) return;
-    LobbyBuildArgs args{getInjectedInstance<BingoSettingsXML>(),
-                        getInjectedInstance<core::LocaleXML>(),
-                        getInjectedInstance<core::AssetsClassPool>(),
-                        eventDispatcher(),
-                        getInjectedInstance<BingoPlayer>(),
-                        getInjectedInstance<BingoViewPort>()};
+    LobbyBuildArgs args{getInjectedInstance<BingoSettingsXML>(),      getInjectedInstance<core::LocaleXML>(),
+                        getInjectedInstance<core::AssetsClassPool>(), eventDispatcher(),
+                        getInjectedInstance<BingoPlayer>(),           getInjectedInstance<BingoViewPort>()};
     _lobby->init(args);
     for (const auto& carousel : _lobby->subTypes()) {
         if (!carousel) continue;
@@ -43,7 +40,8 @@ void LobbyMediator::onRegister() {
     }
     _navigateListener = addEventListener(LobbyEvent::NAVIGATE_TO_LOBBY_TYPE, [this](platform::events::Event& e) {
         auto* event = dynamic_cast<core::GameEvent*>(&e);
-        if (_lobby && event && event->eventData()) _lobby->nativigateTo(nsViewSetterKey(), event->eventData()->data().toString());
+        if (_lobby && event && event->eventData())
+            _lobby->nativigateTo(nsViewSetterKey(), event->eventData()->data().toString());
     });
     dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOAD_COMPLETE));
 }
@@ -85,11 +83,12 @@ void LobbyMediator::showUpdatePrompt() {
         if (auto live = bus.lock()) live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::UPDATE_APP));
     });
     dispatch(std::make_shared<core::PopupCreateEvent>(
-            std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 
 void LobbyMediator::cleanUp() {
-    for (auto& [carousel, id] : _selectListeners) carousel->removeEventListener(id);
+    for (auto& [carousel, id] : _selectListeners)
+        carousel->removeEventListener(id);
     _selectListeners.clear();
     if (_navigateListener) removeEventListener(_navigateListener);
     _navigateListener = 0;

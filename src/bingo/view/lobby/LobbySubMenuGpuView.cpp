@@ -107,7 +107,8 @@ void LobbySubMenuGpuView::init(const LobbyBuildArgs& args) {
         // A drag that ends on the centre room is not a tap on it.
         slot->setCheckForMinDistanceForTrigger(true);
         RoomIcon* raw = slot.get();
-        slot->addNativeEventListener(core::GpuMouseEvent::CLICK, [this, raw](platform::events::Event&) { slotTapped(raw); });
+        slot->addNativeEventListener(core::GpuMouseEvent::CLICK,
+                                     [this, raw](platform::events::Event&) { slotTapped(raw); });
         _ringContainer->addChild(slot);
         _slots.push_back(slot);
     }
@@ -118,14 +119,16 @@ void LobbySubMenuGpuView::init(const LobbyBuildArgs& args) {
     auto local = [this](double stageDx) {
         return _ringContainer->globalToLocal({stageDx, 0}).x - _ringContainer->globalToLocal({0, 0}).x;
     };
-    for (const char* type : {platform::gpu::GestureEvent::GESTURE_BEGAN, platform::gpu::GestureEvent::GESTURE_CHANGED}) {
+    for (const char* type :
+         {platform::gpu::GestureEvent::GESTURE_BEGAN, platform::gpu::GestureEvent::GESTURE_CHANGED}) {
         _panListeners.push_back(
             _pan->addEventListener(type, [this, local](platform::events::Event&) { dragBy(local(_pan->offsetX())); }));
     }
-    _panListeners.push_back(_pan->addEventListener(platform::gpu::GestureEvent::GESTURE_ENDED, [this, local](platform::events::Event&) {
-        const bool recent = hostNow() - _lastDragMs <= SWIPE_WINDOW_MS;
-        dragEnd(recent ? local(_pan->getAveVelocity().x) : 0);
-    }));
+    _panListeners.push_back(
+        _pan->addEventListener(platform::gpu::GestureEvent::GESTURE_ENDED, [this, local](platform::events::Event&) {
+            const bool recent = hostNow() - _lastDragMs <= SWIPE_WINDOW_MS;
+            dragEnd(recent ? local(_pan->getAveVelocity().x) : 0);
+        }));
 }
 
 void LobbySubMenuGpuView::slotTapped(const RoomIcon* slot) {
@@ -136,7 +139,9 @@ void LobbySubMenuGpuView::slotTapped(const RoomIcon* slot) {
     dispatchEvent(std::make_shared<BingoRoomEvent>(ROOM_SELECT, Value(entry->roomId())));
 }
 
-void LobbySubMenuGpuView::moveRoom(bool left) { setRoom(_currentIndex + (left ? -1 : 1)); }
+void LobbySubMenuGpuView::moveRoom(bool left) {
+    setRoom(_currentIndex + (left ? -1 : 1));
+}
 
 void LobbySubMenuGpuView::layout(int index) {
     const int n = static_cast<int>(_entries.size());
@@ -212,7 +217,8 @@ void LobbySubMenuGpuView::dragBy(double dx) {
         _currentIndex = wrap(_currentIndex + 1, n);
         layout(_currentIndex);
     }
-    for (int i = 0; i < TOT_ROOMS; ++i) _slots[i]->setMenuPosition(i - CENTRE + _dragOffset);
+    for (int i = 0; i < TOT_ROOMS; ++i)
+        _slots[i]->setMenuPosition(i - CENTRE + _dragOffset);
 }
 
 void LobbySubMenuGpuView::dragEnd(double speed) {
@@ -280,12 +286,15 @@ void LobbySubMenuGpuView::show() {
 void LobbySubMenuGpuView::cleanUp() {
     dropPointerListeners();
     if (_pan) {
-        for (auto id : _panListeners) _pan->removeEventListener(id);
+        for (auto id : _panListeners)
+            _pan->removeEventListener(id);
     }
     _panListeners.clear();
     _pan.reset();
-    for (auto& slot : _slots) slot->cleanUp();
-    for (auto& entry : _entries) entry->cleanUp();
+    for (auto& slot : _slots)
+        slot->cleanUp();
+    for (auto& entry : _entries)
+        entry->cleanUp();
     _slots.clear();
     _entries.clear();
     if (_gpuContainer) {

@@ -21,7 +21,8 @@ std::shared_ptr<LobbySubMenuView> LobbySubMenuView::createInstance(const Value& 
 LobbySubMenuView::LobbySubMenuView(const Value& record) : _menuContainer(std::make_shared<core::FlashSprite>()) {
     _data = Value::object();
     if (record.isContainer()) {
-        for (const auto& key : record.keys()) _data.set(key, record.get(key));
+        for (const auto& key : record.keys())
+            _data.set(key, record.get(key));
     }
     for (const char* field : {"lobby_info", "hyperlink"}) {
         const Value v = _data.get(field);
@@ -65,9 +66,13 @@ std::optional<std::string> LobbySubMenuView::getHyperLinkForRoom(const std::stri
     return target.toString();
 }
 
-void LobbySubMenuView::hide() { setVisible(false); }
+void LobbySubMenuView::hide() {
+    setVisible(false);
+}
 
-void LobbySubMenuView::show() { setVisible(true); }
+void LobbySubMenuView::show() {
+    setVisible(true);
+}
 
 void LobbySubMenuView::cleanUp() {
     if (_leftArrow) _leftArrow->removeEventListener(_leftListener);

@@ -12,7 +12,7 @@
 namespace core {
 class AssetsClassPool;
 class LocaleXML;
-}
+}  // namespace core
 
 namespace bingo {
 

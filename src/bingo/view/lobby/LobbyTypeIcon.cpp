@@ -37,7 +37,8 @@ LobbyTypeIcon::LobbyTypeIcon(const Value& record)
     addChild(_holder);
 }
 
-void LobbyTypeIcon::init(const std::shared_ptr<BingoSettingsXML>&, const std::shared_ptr<core::AssetsClassPool>& classPool) {
+void LobbyTypeIcon::init(const std::shared_ptr<BingoSettingsXML>&,
+                         const std::shared_ptr<core::AssetsClassPool>& classPool) {
     if (!_available && classPool) {
         if (auto cls = classPool->getAsset(AssetsKeys::LOBBY_ROOM_TYPE_COMING_SOON)) {
             if (auto overlay = cls->create()) _holder->addChild(overlay);

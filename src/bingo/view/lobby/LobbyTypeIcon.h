@@ -24,7 +24,8 @@ public:
 
     explicit LobbyTypeIcon(const platform::Value& record = platform::Value::object());
 
-    void init(const std::shared_ptr<BingoSettingsXML>& settings, const std::shared_ptr<core::AssetsClassPool>& classPool);
+    void init(const std::shared_ptr<BingoSettingsXML>& settings,
+              const std::shared_ptr<core::AssetsClassPool>& classPool);
     // The tab picture has arrived (null: it failed, the tab keeps its background).
     void pictureArrived(const platform::Value& asset);
 

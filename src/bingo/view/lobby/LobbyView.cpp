@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/core/assets/AssetsKeys.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
-#include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyTypeIcon.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
@@ -24,10 +24,12 @@ using platform::Value;
 std::vector<Value> LobbyView::sortedLobbies(const Value& lobbies) {
     std::vector<Value> records;
     if (lobbies.isArray()) {
-        for (std::size_t i = 0; i < lobbies.length(); ++i) records.push_back(lobbies.at(i));
+        for (std::size_t i = 0; i < lobbies.length(); ++i)
+            records.push_back(lobbies.at(i));
     } else if (lobbies.isContainer()) {
         if (lobbies.get("id").isNullish()) {
-            for (const auto& key : lobbies.keys()) records.push_back(lobbies.get(key));
+            for (const auto& key : lobbies.keys())
+                records.push_back(lobbies.get(key));
         } else {
             records.push_back(lobbies);
         }
@@ -38,7 +40,9 @@ std::vector<Value> LobbyView::sortedLobbies(const Value& lobbies) {
     return records;
 }
 
-int LobbyView::firstTab(int level, bool specialRoomMode) { return level > 1 || specialRoomMode ? 1 : 0; }
+int LobbyView::firstTab(int level, bool specialRoomMode) {
+    return level > 1 || specialRoomMode ? 1 : 0;
+}
 
 void LobbyView::init(const LobbyBuildArgs& args) {
     _carouselContainer = std::make_shared<core::FlashSprite>();
@@ -79,14 +83,17 @@ void LobbyView::init(const LobbyBuildArgs& args) {
     }
     if (_tabs.size() < 4) {
         const double shift = std::floor(static_cast<double>(4 - _tabs.size()) * distance / 2);
-        for (auto& tab : _tabs) tab->setX(tab->x() + shift);
+        for (auto& tab : _tabs)
+            tab->setX(tab->x() + shift);
     }
     newUnlockedRoom.reset();
     if (selectedIndex < 0) selectedIndex = firstTab(args.player ? args.player->level() : 0, specialRoomMode);
     selectTab(selectedIndex);
 }
 
-void LobbyView::setLobby(core::nsViewSetter, int index) { selectTab(index); }
+void LobbyView::setLobby(core::nsViewSetter, int index) {
+    selectTab(index);
+}
 
 void LobbyView::selectTab(int index) {
     if (index < 0 || index >= static_cast<int>(_tabs.size()) || !_subTypes[index]) return;

@@ -54,7 +54,8 @@ RoomIcon::Placement RoomIcon::place(double p, int scale) {
     }
     const double angle = (BASE_ANGLE + s * (ANGLE_VALUES[f] + angleStep)) * std::numbers::pi / 180;
     const double rx = RADIUS_X * scale, ry = RADIUS_Y * scale;
-    return {p, rx * std::cos(angle), -ry - ry * std::sin(angle), SCALE_VALUES[f] - scaleStep, ALPHA_VALUES[f] - alphaStep};
+    return {p, rx * std::cos(angle), -ry - ry * std::sin(angle), SCALE_VALUES[f] - scaleStep,
+            ALPHA_VALUES[f] - alphaStep};
 }
 
 RoomIcon::RoomIcon(std::shared_ptr<platform::events::EventDispatcher> contextDispatcher)
@@ -71,7 +72,7 @@ void RoomIcon::move(double target, std::function<void()> callback) {
     vars.set("menuPosition", target);
     if (callback) vars.set("onComplete", platform::Value::function(platform::Callback(std::move(callback))));
     _tween = platform::tween::TweenEngine::shared().to(std::make_shared<MenuPositionTarget>(this, _alive), MOVE_SECONDS,
-                                                      vars);
+                                                       vars);
 }
 
 void RoomIcon::killTween() {

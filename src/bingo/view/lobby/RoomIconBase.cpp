@@ -7,7 +7,8 @@ namespace bingo {
 using platform::Value;
 
 RoomIconBase::RoomIconBase(std::string roomId, std::shared_ptr<platform::events::EventDispatcher> contextDispatcher)
-    : _roomId(std::move(roomId)), _contextDispatcher(std::move(contextDispatcher)) {}
+    : _roomId(std::move(roomId)),
+      _contextDispatcher(std::move(contextDispatcher)) {}
 
 bool RoomIconBase::isLocked(const Value& room, int level) {
     const int unlockLevel = room.get("unk_lvl").toInt();

@@ -34,7 +34,7 @@ const std::shared_ptr<core::GpuSprite>& RoomIconData::display() {
     }
     const int s = artScale();
     auto grey = std::make_shared<platform::display::BitmapData>(PLACEHOLDER_WIDTH * s, PLACEHOLDER_HEIGHT * s, true,
-                                                                 0xCC666666);
+                                                                0xCC666666);
     _placeholder = std::make_shared<core::GpuImage>(grey);
     _display->addChild(_placeholder);
     if (_contextDispatcher && !_iconPath.empty()) {

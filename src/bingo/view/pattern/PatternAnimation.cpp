@@ -9,7 +9,8 @@ PatternAnimation::PatternAnimation(const std::shared_ptr<platform::display::Disp
                                    const std::vector<double>& values, const std::vector<std::vector<int>>& patterns,
                                    double period, int rows, std::uint32_t colour,
                                    const std::vector<std::uint32_t>& colours)
-    : _container(std::make_shared<core::FlashSprite>()), _period(period) {
+    : _container(std::make_shared<core::FlashSprite>()),
+      _period(period) {
     if (background) {
         setX(background->x());
         setY(background->y());

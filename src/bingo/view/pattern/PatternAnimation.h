@@ -16,9 +16,9 @@ class PatternAnimation : public core::FlashSprite {
 public:
     // values: radius, x, y, column step, row step of the drawings; patterns: each pattern's cells
     // (single-cell lists are left out); period in seconds.
-    PatternAnimation(const std::shared_ptr<platform::display::DisplayObject>& background, const std::vector<double>& values,
-                     const std::vector<std::vector<int>>& patterns, double period, int rows, std::uint32_t colour,
-                     const std::vector<std::uint32_t>& colours = {});
+    PatternAnimation(const std::shared_ptr<platform::display::DisplayObject>& background,
+                     const std::vector<double>& values, const std::vector<std::vector<int>>& patterns, double period,
+                     int rows, std::uint32_t colour, const std::vector<std::uint32_t>& colours = {});
 
     ~PatternAnimation() override;
 

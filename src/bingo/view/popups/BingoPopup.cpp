@@ -49,7 +49,9 @@ void BingoPopup::shareCheckClickListener(platform::events::Event& event) {
     if (_shareCheck) _shareCheck->gotoAndStop(3 - _shareCheck->currentFrame());
 }
 
-bool BingoPopup::shareChecked() const { return _shareCheck && _shareCheck->currentFrame() == 1; }
+bool BingoPopup::shareChecked() const {
+    return _shareCheck && _shareCheck->currentFrame() == 1;
+}
 
 void BingoPopup::afterAnimComplete() {
     BingoBasePopup::afterAnimComplete();
@@ -84,12 +86,14 @@ void BingoPopup::setText(const std::shared_ptr<TextField>& field, const std::str
 
 void BingoPopup::loadClasses(const std::string& assetId, const std::vector<std::string>& classNames,
                              platform::Callback callback, const platform::Value& data) {
-    auto request = std::make_shared<VOPopupLoadClasses>(assetId, classNames,
-                                                        platform::Value::function(std::move(callback)), data);
+    auto request =
+        std::make_shared<VOPopupLoadClasses>(assetId, classNames, platform::Value::function(std::move(callback)), data);
     dispatchEvent(std::make_shared<BingoEvent>(LOAD_CLASS_FROM_ASSET, request));
 }
 
-std::string BingoPopup::msg(const std::string& id) const { return _localeXML ? _localeXML->msg(id) : std::string(); }
+std::string BingoPopup::msg(const std::string& id) const {
+    return _localeXML ? _localeXML->msg(id) : std::string();
+}
 
 void BingoPopup::cleanUp() {
     if (_bg) {

@@ -19,8 +19,8 @@ void BingoPopupMediator::onRegister() {
     if (!popup) return;
     if (auto player = getInjectedInstance<BingoPlayer>()) popup->setGuestUserFlag(player->isGuest());
     _listened = popup;
-    _classListener = popup->addEventListener(BingoPopup::LOAD_CLASS_FROM_ASSET,
-                                             [this](platform::events::Event& event) { classLoadRequestListener(event); });
+    _classListener = popup->addEventListener(
+        BingoPopup::LOAD_CLASS_FROM_ASSET, [this](platform::events::Event& event) { classLoadRequestListener(event); });
 }
 
 void BingoPopupMediator::classLoadRequestListener(platform::events::Event& event) {

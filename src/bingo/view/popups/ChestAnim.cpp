@@ -30,7 +30,8 @@ void ChestAnim::open(const std::shared_ptr<Reward>& reward, std::function<void()
             txt->setText(reward->desc());
         }
         if (reward->type() == Reward::TYPE_COINS && mc->numChildren() > 0) {
-            if (auto top = std::dynamic_pointer_cast<MovieClip>(mc->getChildAt(mc->numChildren() - 1))) top->gotoAndStop(1);
+            if (auto top = std::dynamic_pointer_cast<MovieClip>(mc->getChildAt(mc->numChildren() - 1)))
+                top->gotoAndStop(1);
         }
     }
     if (!_chest) {

@@ -1,10 +1,10 @@
 #include "bingo/view/popups/MediatorsListPopup.h"
 
+#include "bingo/view/popups/BingoPopup.h"
+#include "bingo/view/popups/BingoPopupMediator.h"
 #include "bingo/view/popups/MediatorsByName.h"
 #include "bingo/view/popups/MediatorsListPopupAds.h"
 #include "bingo/view/popups/MediatorsListPopupIntros.h"
-#include "bingo/view/popups/BingoPopup.h"
-#include "bingo/view/popups/BingoPopupMediator.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::MediatorsListPopup, "com.torvik.bingo.view.popups::MediatorsListPopup")
@@ -14,7 +14,6 @@ BINGO_REGISTER_CLASS(bingo::BingoPopupMediator, "com.torvik.bingo.view.popups::B
 namespace bingo {
 
 namespace {
-
 
 std::vector<MediatorsByName::Row> ownRows() {
     return {

@@ -7,13 +7,13 @@ namespace bingo {
 core::ViewMediatorPairs MediatorsListPopupIntros::getList(core::ViewMediatorPairs list) {
     list = MediatorsListBingoCore::getList(std::move(list));
     MediatorsByName::append(
-        list, {
-                  {"com.torvik.bingo.view.popups::PopupWelcome", "com.torvik.bingo.view.popups::PopupWelcomeMediator"},
-                  {"com.torvik.bingo.view.popups::PopupHowToPlay",
-                   "com.torvik.bingo.view.popups::PopupHowToPlayMediator"},
-                  {"com.torvik.bingo.view.popups::PopupTournIntroType1",
-                   "com.torvik.bingo.view.popups::PopupTournIntroType1Mediator"},
-              });
+        list,
+        {
+            {"com.torvik.bingo.view.popups::PopupWelcome", "com.torvik.bingo.view.popups::PopupWelcomeMediator"},
+            {"com.torvik.bingo.view.popups::PopupHowToPlay", "com.torvik.bingo.view.popups::PopupHowToPlayMediator"},
+            {"com.torvik.bingo.view.popups::PopupTournIntroType1",
+             "com.torvik.bingo.view.popups::PopupTournIntroType1Mediator"},
+        });
     return list;
 }
 

@@ -15,7 +15,8 @@ void PopupArt::ensure(const std::shared_ptr<platform::events::EventDispatcher>& 
         return;
     }
     std::vector<std::string> linkages;
-    for (const auto& entry : entries) linkages.push_back(entry.linkage);
+    for (const auto& entry : entries)
+        linkages.push_back(entry.linkage);
     std::weak_ptr<core::AssetsClassPool> weakPool = pool;
     bus->dispatchEvent(std::make_shared<core::LoadAssetEvent>(
         core::LoadAssetEvent::LOAD_CLASSES, std::make_shared<core::AssetClassesLoaderVO>(assetId, linkages, true),

@@ -6,9 +6,8 @@
 
 namespace bingo {
 
-std::shared_ptr<core::PopupCreateEvent> PopupByName::request(const std::string& qualifiedName,
-                                                             std::shared_ptr<core::PopupDataVO> vo,
-                                                             bool showImmediate) {
+std::shared_ptr<core::PopupCreateEvent>
+PopupByName::request(const std::string& qualifiedName, std::shared_ptr<core::PopupDataVO> vo, bool showImmediate) {
     auto cls = platform::mvc::ClassRegistry::instance().find(qualifiedName);
     if (!cls || !cls.canCreate()) {
         core::Utilities::log("[PopupByName] - not in this build: " + qualifiedName);

@@ -12,9 +12,8 @@ namespace bingo {
 // while the name is not registered.
 class PopupByName {
 public:
-    static std::shared_ptr<core::PopupCreateEvent> request(const std::string& qualifiedName,
-                                                           std::shared_ptr<core::PopupDataVO> vo,
-                                                           bool showImmediate = false);
+    static std::shared_ptr<core::PopupCreateEvent>
+    request(const std::string& qualifiedName, std::shared_ptr<core::PopupDataVO> vo, bool showImmediate = false);
 };
 
 }  // namespace bingo

@@ -80,7 +80,8 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
     const int chests = totalChests();
     try {
         auto chestClass = _classPool ? _classPool->getAsset("popupGameSummaryChest") : nullptr;
-        for (int i = 0; i < chests; ++i) _chestsToShow.push_back(std::make_shared<ChestAnim>(chestClass));
+        for (int i = 0; i < chests; ++i)
+            _chestsToShow.push_back(std::make_shared<ChestAnim>(chestClass));
     } catch (const std::exception& error) {
         core::Utilities::logException(error);
     }
@@ -119,7 +120,8 @@ void PopupGameSummary::updateText() {
     Value vars = Value::object();
     vars.set("n", target);
     vars.set("onUpdate", Value::function([self, counter, index] {
-                 setText(self->_texts[index], std::to_string(static_cast<int>(std::lround(counter.get("n").toNumber()))));
+                 setText(self->_texts[index],
+                         std::to_string(static_cast<int>(std::lround(counter.get("n").toNumber()))));
              }));
     vars.set("onComplete", Value::function([self] { self->updateText(); }));
     if (!platform::tween::TweenEngine::shared().to(platform::tween::TweenTarget::of(counter), kCountSeconds, vars)) {
@@ -158,12 +160,13 @@ platform::display::Rectangle PopupGameSummary::loneChestArea(const std::shared_p
     // The popup stands scaled about the screen's centre, as scalePopup leaves it.
     const double scale = popupScale();
     const auto size = UILayout::getPos(UILayoutKeys::RESOLUTION).value_or(platform::display::Point{1024, 768});
-    return {size.x * (1 - scale) * 0.5 + area.x * scale, size.y * (1 - scale) * 0.5 + area.y * scale, area.width * scale,
-            area.height * scale};
+    return {size.x * (1 - scale) * 0.5 + area.x * scale, size.y * (1 - scale) * 0.5 + area.y * scale,
+            area.width * scale, area.height * scale};
 }
 
 void PopupGameSummary::addChests(bool autoOpen) {
-    for (auto& chest : _chestsOnShow) chest->cleanUp();
+    for (auto& chest : _chestsOnShow)
+        chest->cleanUp();
     _chestsOnShow.clear();
     const int n = std::min<int>(BATCH_SIZE, static_cast<int>(_chestsToShow.size()));
     const double x0 = layout(0), y0 = layout(1), dx = layout(2), dy = layout(3);
@@ -250,14 +253,18 @@ void PopupGameSummary::enableContinue(bool enabled) {
     core::UIUtils::enableDisplay(_continueBtn, enabled);
 }
 
-bool PopupGameSummary::continueEnabled() const { return _continueBtn && _continueBtn->enabled(); }
+bool PopupGameSummary::continueEnabled() const {
+    return _continueBtn && _continueBtn->enabled();
+}
 
 void PopupGameSummary::closeBtnClickListener(platform::events::Event& event) {
     if (_continueBtn && event.currentTarget() == _continueBtn.get() && !_continueBtn->enabled()) return;
     BingoPopup::closeBtnClickListener(event);
 }
 
-void PopupGameSummary::afterAnimComplete() { BingoPopup::afterAnimComplete(); }
+void PopupGameSummary::afterAnimComplete() {
+    BingoPopup::afterAnimComplete();
+}
 
 void PopupGameSummary::close() {
     if (_status <= STATUS_ON_STAGE) {

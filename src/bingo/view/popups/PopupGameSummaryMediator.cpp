@@ -11,8 +11,8 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
-#include "platform/value/Json.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/value/Json.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupGameSummaryMediator, "com.torvik.bingo.view.popups::PopupGameSummaryMediator")
 
@@ -45,7 +45,8 @@ void PopupGameSummaryMediator::assetLoadCallback() {
     auto vo = std::dynamic_pointer_cast<PopupVOGameSummary>(popup->vo());
     _collectionItems.clear();
     if (vo) {
-        for (const auto& item : vo->collections()) _collectionItems += (_collectionItems.empty() ? "" : ",") + item;
+        for (const auto& item : vo->collections())
+            _collectionItems += (_collectionItems.empty() ? "" : ",") + item;
     }
     unlockChests();
 }
@@ -94,15 +95,25 @@ void PopupGameSummaryMediator::chestRewardCb(const Value& reply) {
         auto rewardData = getInjectedInstance<RewardData>();
         if (!rewardData) break;
         const Value element = reply.at(i);
-        rewardData->init(nsModelSetterKey(), element.isString() ? core::Utilities::jsonObject(element.toString()) : element);
+        rewardData->init(nsModelSetterKey(),
+                         element.isString() ? core::Utilities::jsonObject(element.toString()) : element);
         if (auto first = rewardData->rewards().empty() ? nullptr : rewardData->rewards().front()) {
             const int type = std::atoi(first->type().c_str());
             switch (type) {
-                case 1: record->chipsGained += first->qty(); break;
-                case 2: record->coinsGained += first->qty(); break;
-                case 3: record->boosterGained += first->qty(); break;
-                case 4: record->keysGained += first->qty(); break;
-                default: break;
+                case 1:
+                    record->chipsGained += first->qty();
+                    break;
+                case 2:
+                    record->coinsGained += first->qty();
+                    break;
+                case 3:
+                    record->boosterGained += first->qty();
+                    break;
+                case 4:
+                    record->keysGained += first->qty();
+                    break;
+                default:
+                    break;
             }
             if (player && type >= 1 && type <= 4 && player->sendingActionChest()[type - 1] == 0) {
                 player->SendingActionChest(type - 1);

@@ -17,12 +17,15 @@ void PopupHowToPlay::showArt(platform::display::DisplayObjectPtr display) {
     setAsset(nsViewSetterKey(), std::move(display));
     if (!_display) return;
     registerToClose(part<platform::display::SimpleButton>(_display, "okBtn"));
-    if (auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(_display); clip && clip->totalFrames() > 1) {
+    if (auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(_display);
+        clip && clip->totalFrames() > 1) {
         clip->gotoAndStop(1);
         core::UIUtils::playAnim(clip, LOOPS);
     }
 }
 
-void PopupHowToPlay::dropUnshown() { cleanUp(); }
+void PopupHowToPlay::dropUnshown() {
+    cleanUp();
+}
 
 }  // namespace bingo

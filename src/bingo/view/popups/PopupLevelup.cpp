@@ -40,7 +40,8 @@ namespace {
 constexpr const char* kTutorialRoom = "11";
 
 std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -89,10 +90,12 @@ void PopupLevelup::init() {
             env->setValue(nsGameEnvSetterKey(), core::BingoSFSProConnector::KEY_OFFLINE_MODE, Value(false));
         }
     }
-    dispatchContextEvent(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_LEVEL_UP,
-                                                              std::to_string(vo->level)));
-    if (special) buildSpecial(*vo);
-    else buildOrdinary(*vo);
+    dispatchContextEvent(
+        std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_LEVEL_UP, std::to_string(vo->level)));
+    if (special)
+        buildSpecial(*vo);
+    else
+        buildOrdinary(*vo);
     registerShareCheck(part<MovieClip>(_display, "shareCheck"));
     setText(part<TextField>(_display, "levelUpTxt"), upper(msg("48")));
     scalePopup(0.85);
@@ -199,7 +202,8 @@ void PopupLevelup::closeBtnClickListener(platform::events::Event& event) {
     }
     if (!isSpecialLevel(vo->level) && vo->unlockRoomId && isEnterButton(event)) {
         dispatchContextEvent(std::make_shared<BingoUIEvent>(
-            BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>(gameRoomOf(settings.get(), *vo->unlockRoomId))));
+            BingoUIEvent::ENTER_ROOM,
+            std::make_shared<EnterRoomEventVO>(gameRoomOf(settings.get(), *vo->unlockRoomId))));
     }
     if (vo->unlockRoomId && *vo->unlockRoomId == kTutorialRoom) logTutorial("Tut.8.3. LevelUpClaimed");
     // The advert request goes out while the mediator is still there to carry it.

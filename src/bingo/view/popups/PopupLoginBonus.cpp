@@ -76,8 +76,8 @@ void PopupLoginBonus::showRefusal() {
     auto player = getInjectedInstance<BingoPlayer>();
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = msg("306");
-    vo->body = replaced(msg("307"), "%chipLimit%",
-                        std::to_string(player ? player->getData("nonPayersChipLimit").toInt() : 0));
+    vo->body =
+        replaced(msg("307"), "%chipLimit%", std::to_string(player ? player->getData("nonPayersChipLimit").toInt() : 0));
     vo->buttonTexts = {msg("309")};
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;

@@ -46,9 +46,8 @@ void PopupLoginBonusMediator::onRegister() {
 void PopupLoginBonusMediator::initView() {
     auto popup = std::dynamic_pointer_cast<PopupLoginBonus>(_popup);
     if (!popup) return;
-    _claimListener = popup->addEventListener(PopupLoginBonus::CLAIM_CLICK, [this](platform::events::Event&) {
-        claimListener();
-    });
+    _claimListener =
+        popup->addEventListener(PopupLoginBonus::CLAIM_CLICK, [this](platform::events::Event&) { claimListener(); });
     popup->init();
     if (auto tip = collectionTip(); !tip.empty()) popup->setTip(tip);
 }
@@ -80,8 +79,7 @@ void PopupLoginBonusMediator::claimListener() {
     std::weak_ptr<BingoPlayer> weakPlayer = getInjectedInstance<BingoPlayer>();
     platform::Callback paid([bus, weakPlayer, levelBonus](const Value& reply) {
         auto player = weakPlayer.lock();
-        if (player) player->setLoginBonusTimeLeft(nsModelSetterKey(),
-                                                 reply.get("bonus_time_left").toInt() * 1000.0);
+        if (player) player->setLoginBonusTimeLeft(nsModelSetterKey(), reply.get("bonus_time_left").toInt() * 1000.0);
         auto live = bus.lock();
         const int chips = reply.get("chips_paid").toInt();
         if (!live || chips <= 0) return;

@@ -64,7 +64,8 @@ void PopupPattern::generatePatterns(const std::vector<std::shared_ptr<Pattern>>&
     const std::size_t n = _slots.size();
     if (n % PER_ROW != 0) {
         const double shift = static_cast<double>(static_cast<int>((PER_ROW - n % PER_ROW) * dx) >> 1);
-        for (std::size_t i = n / PER_ROW * PER_ROW; i < n; ++i) _slots[i]->setX(_slots[i]->x() + shift);
+        for (std::size_t i = n / PER_ROW * PER_ROW; i < n; ++i)
+            _slots[i]->setX(_slots[i]->x() + shift);
     }
     if (n == 1) {
         setText(field(_bg, _display, "titleTxt"), std::string("Blackout"));

@@ -36,13 +36,17 @@ void PopupReportIssue::initAfterMediator() {
     }
     auto env = core::GameEnvironment::current();
     Value root = env ? env->getObject("rootParams") : Value();
-    setText(part<TextField>(_display, "userIdTxt"), root.get("user_id").isNullish() ? "" : root.get("user_id").toString());
+    setText(part<TextField>(_display, "userIdTxt"),
+            root.get("user_id").isNullish() ? "" : root.get("user_id").toString());
     _input = part<TextField>(_display, "bodyTxt");
     if (_input) {
         platform::display::KeyboardFocus::makeInput(_input);
-        _inputListeners.push_back(_input->addEventListener(FOCUS_IN, [this](platform::events::Event&) { focusChanged(true); }));
-        _inputListeners.push_back(_input->addEventListener(FOCUS_OUT, [this](platform::events::Event&) { focusChanged(false); }));
-        _inputListeners.push_back(_input->addEventListener(CHANGE, [this](platform::events::Event&) { inputChanged(); }));
+        _inputListeners.push_back(
+            _input->addEventListener(FOCUS_IN, [this](platform::events::Event&) { focusChanged(true); }));
+        _inputListeners.push_back(
+            _input->addEventListener(FOCUS_OUT, [this](platform::events::Event&) { focusChanged(false); }));
+        _inputListeners.push_back(
+            _input->addEventListener(CHANGE, [this](platform::events::Event&) { inputChanged(); }));
         _input->setText(_defaultMessage);
     }
     _sendBtn = part<SimpleButton>(_display, "btn");
@@ -52,7 +56,9 @@ void PopupReportIssue::initAfterMediator() {
     updateSendButton();
 }
 
-void PopupReportIssue::inputChanged() { updateSendButton(); }
+void PopupReportIssue::inputChanged() {
+    updateSendButton();
+}
 
 void PopupReportIssue::focusChanged(bool in) {
     if (_input) {
@@ -70,14 +76,16 @@ void PopupReportIssue::updateSendButton() {
     _sendBtn->setMouseEnabled(ready);
 }
 
-void PopupReportIssue::requestUpload() { dispatchEvent(std::make_shared<platform::events::Event>(UPLOAD_SCREENSHOT)); }
+void PopupReportIssue::requestUpload() {
+    dispatchEvent(std::make_shared<platform::events::Event>(UPLOAD_SCREENSHOT));
+}
 
 void PopupReportIssue::closeBtnClickListener(platform::events::Event& event) {
     if (_sendBtn && event.currentTarget() == _sendBtn.get()) {
         _typedText = _input ? _input->text() : std::string();
         if (_typedText.empty() || _typedText == _defaultMessage) return;
-        dispatchContextEvent(
-            std::make_shared<LoggerEvent>(LoggerEvent::TYPE_REPORT_ISSUE, std::make_shared<LoggerTypeReportIssueVO>(_typedText)));
+        dispatchContextEvent(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_REPORT_ISSUE,
+                                                           std::make_shared<LoggerTypeReportIssueVO>(_typedText)));
         requestUpload();
     }
     if (_vo && _vo->data().isFunction()) {
@@ -88,7 +96,8 @@ void PopupReportIssue::closeBtnClickListener(platform::events::Event& event) {
 
 void PopupReportIssue::cleanUp() {
     if (_input)
-        for (auto id : _inputListeners) _input->removeEventListener(id);
+        for (auto id : _inputListeners)
+            _input->removeEventListener(id);
     _inputListeners.clear();
     _input = nullptr;
     _sendBtn = nullptr;

@@ -35,7 +35,9 @@ double layout(unsigned index) {
     return row && row->size() > index ? (*row)[index] : 0;
 }
 
-int overallScale() { return static_cast<int>(UILayout::getNum(UILayoutKeys::OVERALL_SCALE)); }
+int overallScale() {
+    return static_cast<int>(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
+}
 
 }  // namespace
 
@@ -91,7 +93,8 @@ void PopupRetentionBonus::claimBtnListener(platform::events::Event&) {
         core::Utilities::log("[PopupRetentionBonus] - the come-back bonus was not paid");
         self->closeLater();
     });
-    dispatchContextEvent(std::make_shared<core::AMFServerCallEvent>("Progress.fDayRwdBonus", Value::object(), paid, failed));
+    dispatchContextEvent(
+        std::make_shared<core::AMFServerCallEvent>("Progress.fDayRwdBonus", Value::object(), paid, failed));
 }
 
 void PopupRetentionBonus::rewardPaid(const Value& reply) {
@@ -122,8 +125,10 @@ void PopupRetentionBonus::rewardPaid(const Value& reply) {
             self->closeLater();
         }
     };
-    if (tick) core::UIUtils::playAnim(tick, 1, platform::Callback(ticked));
-    else ticked();
+    if (tick)
+        core::UIUtils::playAnim(tick, 1, platform::Callback(ticked));
+    else
+        ticked();
 }
 
 void PopupRetentionBonus::showRisingTexts(const std::shared_ptr<RewardData>& paid) {
@@ -136,8 +141,7 @@ void PopupRetentionBonus::showRisingTexts(const std::shared_ptr<RewardData>& pai
     auto todaySlot = _slots[static_cast<std::size_t>(today - 1)];
     const double width = refSlot->width();
     const double x = std::abs(refSlot->x()) + (scale == 2 ? width : static_cast<double>(static_cast<int>(width) >> 2));
-    const double baseY =
-        std::abs(todaySlot->y()) + static_cast<double>(static_cast<int>(todaySlot->height()) >> 2);
+    const double baseY = std::abs(todaySlot->y()) + static_cast<double>(static_cast<int>(todaySlot->height()) >> 2);
     for (std::size_t i = 0; i < paid->rewards().size(); ++i) {
         const auto& reward = paid->rewards()[i];
         if (!reward) continue;
@@ -160,7 +164,8 @@ void PopupRetentionBonus::closeLater() {
 }
 
 void PopupRetentionBonus::cleanUp() {
-    for (auto& slot : _slots) slot->cleanUp();
+    for (auto& slot : _slots)
+        slot->cleanUp();
     _slots.clear();
     if (_claimBtn && _claimListener) _claimBtn->removeEventListener(_claimListener);
     _claimListener = 0;

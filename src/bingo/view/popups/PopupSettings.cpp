@@ -30,8 +30,7 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr const char* kIconNames[PopupSettings::ICON_COUNT] = {"sfxMc", "musicMc", "voiceMc", "supportMc",
-                                                              "graphicMc"};
+constexpr const char* kIconNames[PopupSettings::ICON_COUNT] = {"sfxMc", "musicMc", "voiceMc", "supportMc", "graphicMc"};
 constexpr const char* kIconLabels[PopupSettings::ICON_COUNT] = {"270", "271", "272", "273", "274"};
 
 std::shared_ptr<PopupVOGeneric> messageData() {
@@ -66,15 +65,18 @@ void PopupSettings::init(const std::string& userId, bool isPlayingGame) {
     for (int i = 0; i < 4; ++i) {
         const std::string name = "linkBtn" + std::to_string(i);
         if (auto link = _display->getChildByName(name)) {
-            auto id = link->addEventListener(MouseEvent::CLICK, [this, name](platform::events::Event&) { linkClick(name); });
+            auto id =
+                link->addEventListener(MouseEvent::CLICK, [this, name](platform::events::Event&) { linkClick(name); });
             _listeners.emplace_back(link, id);
         }
     }
     auto vo = std::dynamic_pointer_cast<PopupVOSettings>(_vo);
     auto lobby = part<SimpleButton>(_display, "lobbyBtn");
     _lobbyBtn = lobby;
-    if (vo && vo->showLobby()) registerToClose(lobby);
-    else if (lobby) lobby->setVisible(false);
+    if (vo && vo->showLobby())
+        registerToClose(lobby);
+    else if (lobby)
+        lobby->setVisible(false);
     if (!(env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD)))
         setText(part<TextField>(_display, "mergeAccountTxt"), std::string());
 
@@ -82,7 +84,8 @@ void PopupSettings::init(const std::string& userId, bool isPlayingGame) {
     auto linkBtn3 = _display->getChildByName("linkBtn3");
     if (player && player->isEuUser() == 1 && linkBtn3) {
         _keyCodeLink = std::make_shared<TextField>();
-        if (auto idTxt = part<TextField>(_display, "userIdTxt")) _keyCodeLink->setDefaultTextFormat(idTxt->defaultTextFormat());
+        if (auto idTxt = part<TextField>(_display, "userIdTxt"))
+            _keyCodeLink->setDefaultTextFormat(idTxt->defaultTextFormat());
         _keyCodeLink->setHtmlText("<u>Get your Key Code</u>");
         _keyCodeLink->setX(linkBtn3->x() - 150);
         _keyCodeLink->setY(linkBtn3->y() + 70);
@@ -91,7 +94,8 @@ void PopupSettings::init(const std::string& userId, bool isPlayingGame) {
         _keyCodeLink->setAutoSize(platform::display::TextFieldAutoSize::Left);
         _keyCodeLink->setSelectable(false);
         _display->addChild(_keyCodeLink);
-        auto id = _keyCodeLink->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { keyCodeClick(); });
+        auto id =
+            _keyCodeLink->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { keyCodeClick(); });
         _listeners.emplace_back(_keyCodeLink, id);
     }
 }
@@ -100,8 +104,10 @@ void PopupSettings::setIconEnable(int type, bool enabled) {
     if (type < 0 || type >= ICON_COUNT) return;
     auto icon = _icons[static_cast<std::size_t>(type)];
     if (!icon) return;
-    if (enabled) icon->setFilters({});
-    else core::UIUtils::addAdjustColorFilter(icon, true, 0, 0, 0, -100);
+    if (enabled)
+        icon->setFilters({});
+    else
+        core::UIUtils::addAdjustColorFilter(icon, true, 0, 0, 0, -100);
 }
 
 bool PopupSettings::openPage(const std::string& url) {
@@ -133,7 +139,8 @@ void PopupSettings::keyCodeClick() {
     vo->buttonTexts = {std::string("COPY")};
     vo->callback = platform::Callback([code](const Value& button) {
         if (button.toInt() != 1) return;
-        if (!platform::host::Clipboard::setText(code)) core::Utilities::log("[PopupSettings] - no clipboard to copy to");
+        if (!platform::host::Clipboard::setText(code))
+            core::Utilities::log("[PopupSettings] - no clipboard to copy to");
     });
     dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
@@ -172,7 +179,8 @@ void PopupSettings::closeBtnClickListener(platform::events::Event& event) {
 }
 
 void PopupSettings::cleanUp() {
-    for (auto& [target, id] : _listeners) target->removeEventListener(id);
+    for (auto& [target, id] : _listeners)
+        target->removeEventListener(id);
     _listeners.clear();
     _icons = {};
     _keyCodeLink = nullptr;

@@ -94,7 +94,8 @@ void PopupSettingsMediator::refresh() {
     popup->setIconEnable(PopupSettings::TYPE_CALLING_VOICE, sound && sound->voiceEnabled());
     popup->setIconEnable(PopupSettings::TYPE_SUPPORT, true);
     popup->setIconEnable(PopupSettings::TYPE_GRAPHICS,
-                         store && store->data().get(core::LocalSavedData::KEY_HD_STAGE_QUALITY).looseEquals(Value("1")));
+                         store &&
+                             store->data().get(core::LocalSavedData::KEY_HD_STAGE_QUALITY).looseEquals(Value("1")));
 }
 
 void PopupSettingsMediator::iconClick(int type) {
@@ -131,7 +132,8 @@ void PopupSettingsMediator::iconClick(int type) {
                              ? getInjectedInstance<platform::display::Stage>()
                              : nullptr;
             if (stage)
-                stage->setQuality(high ? platform::display::StageQuality::High : platform::display::StageQuality::Medium);
+                stage->setQuality(high ? platform::display::StageQuality::High
+                                       : platform::display::StageQuality::Medium);
             break;
         }
         default:
@@ -141,7 +143,8 @@ void PopupSettingsMediator::iconClick(int type) {
 }
 
 void PopupSettingsMediator::cleanUp() {
-    for (auto& [target, id] : _listeners) target->removeEventListener(id);
+    for (auto& [target, id] : _listeners)
+        target->removeEventListener(id);
     _listeners.clear();
     BingoPopupMediator::cleanUp();
 }

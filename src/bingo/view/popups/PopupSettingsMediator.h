@@ -14,9 +14,8 @@ namespace bingo {
 class PopupSettingsMediator : public BingoPopupMediator {
 public:
     // Page addresses from the application parameters; the FAQ carries the player's id.
-    static std::vector<std::string> pageUrls(const std::string& fan, const std::string& privacy,
-                                             const std::string& tos, const std::string& faq,
-                                             const std::string& playerId);
+    static std::vector<std::string> pageUrls(const std::string& fan, const std::string& privacy, const std::string& tos,
+                                             const std::string& faq, const std::string& playerId);
 
     void onRegister() override;
     void cleanUp() override;

@@ -12,10 +12,16 @@ void RoomView::replace(std::shared_ptr<BingoView>& slot, const std::shared_ptr<B
     if (slot) addChild(slot);
 }
 
-void RoomView::setBuyCardView(core::nsViewSetter, const std::shared_ptr<BingoView>& view) { replace(_buyCardView, view); }
+void RoomView::setBuyCardView(core::nsViewSetter, const std::shared_ptr<BingoView>& view) {
+    replace(_buyCardView, view);
+}
 
-void RoomView::setGameScreen(core::nsViewSetter, const std::shared_ptr<BingoView>& view) { replace(_gameScreen, view); }
+void RoomView::setGameScreen(core::nsViewSetter, const std::shared_ptr<BingoView>& view) {
+    replace(_gameScreen, view);
+}
 
-void RoomView::setQSBingoView(core::nsViewSetter, const std::shared_ptr<BingoView>& view) { replace(_QSBingoView, view); }
+void RoomView::setQSBingoView(core::nsViewSetter, const std::shared_ptr<BingoView>& view) {
+    replace(_QSBingoView, view);
+}
 
 }  // namespace bingo

@@ -19,11 +19,24 @@ void Arrow::show() {
     if (!_clip) return;
     const double d = OFFSET * tutorialScale();
     switch (_direction) {
-        case DIR_TOP: _clip->setY(_clip->y() + d); _clip->setRotation(0); break;
-        case DIR_RIGHT: _clip->setX(_clip->x() - d); _clip->setRotation(90); break;
-        case DIR_BOTTOM: _clip->setY(_clip->y() - d); _clip->setRotation(180); break;
-        case DIR_LEFT: _clip->setX(_clip->x() + d); _clip->setRotation(-90); break;
-        default: break;
+        case DIR_TOP:
+            _clip->setY(_clip->y() + d);
+            _clip->setRotation(0);
+            break;
+        case DIR_RIGHT:
+            _clip->setX(_clip->x() - d);
+            _clip->setRotation(90);
+            break;
+        case DIR_BOTTOM:
+            _clip->setY(_clip->y() - d);
+            _clip->setRotation(180);
+            break;
+        case DIR_LEFT:
+            _clip->setX(_clip->x() + d);
+            _clip->setRotation(-90);
+            break;
+        default:
+            break;
     }
     addChild(_clip);
     _clip->play();

@@ -12,8 +12,10 @@ using platform::display::Shape;
 
 FocusLayer::FocusLayer(double x, double y, double width, double height) {
     const double s = tutorialScale();
-    const double W = UILayout::getValues(UILayoutKeys::RESOLUTION) ? (*UILayout::getValues(UILayoutKeys::RESOLUTION))[0] : 1024 * s;
-    const double H = UILayout::getValues(UILayoutKeys::RESOLUTION) ? (*UILayout::getValues(UILayoutKeys::RESOLUTION))[1] : 768 * s;
+    const double W =
+        UILayout::getValues(UILayoutKeys::RESOLUTION) ? (*UILayout::getValues(UILayoutKeys::RESOLUTION))[0] : 1024 * s;
+    const double H =
+        UILayout::getValues(UILayoutKeys::RESOLUTION) ? (*UILayout::getValues(UILayoutKeys::RESOLUTION))[1] : 768 * s;
     _x = x * s, _y = y * s, _w = width * s, _h = height * s;
     const double hx = static_cast<int>(W / 2), hy = static_cast<int>(H / 2);
     auto& g = graphics();

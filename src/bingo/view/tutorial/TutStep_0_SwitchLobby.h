@@ -5,7 +5,6 @@
 namespace bingo {
 
 // A step id that nothing in the tutorial starts.
-class TutStep_0_SwitchLobby : public TutorialStep {
-};
+class TutStep_0_SwitchLobby : public TutorialStep {};
 
 }  // namespace bingo

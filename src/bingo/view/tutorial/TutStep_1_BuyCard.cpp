@@ -8,7 +8,9 @@ BINGO_REGISTER_CLASS(bingo::TutStep_1_BuyCard, "com.torvik.bingo.view.tutorial::
 
 namespace bingo {
 
-TutStep_1_BuyCard::TutStep_1_BuyCard() { _loggerName = "Tut.2. BuyCard_pop room"; }
+TutStep_1_BuyCard::TutStep_1_BuyCard() {
+    _loggerName = "Tut.2. BuyCard_pop room";
+}
 
 void TutStep_1_BuyCard::start() {
     TutorialStep::start();

@@ -5,7 +5,6 @@
 namespace bingo {
 
 // Marks time for the further daubs, as the first daub does.
-class TutStep_3_Daubs : public TutStep_3_FirstDaub {
-};
+class TutStep_3_Daubs : public TutStep_3_FirstDaub {};
 
 }  // namespace bingo

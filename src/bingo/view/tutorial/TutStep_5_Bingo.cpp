@@ -19,7 +19,8 @@ void TutStep_5_Bingo::start() {
     addContextEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& event) {
         auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&event);
         if (!send || send->command() != kBingoCall) return;
-        sendOnBus(std::make_shared<TutorialEvent>(TutorialEvent::USER_ACTION, platform::Value(TutorialEvent::ACTION_BINGO)));
+        sendOnBus(
+            std::make_shared<TutorialEvent>(TutorialEvent::USER_ACTION, platform::Value(TutorialEvent::ACTION_BINGO)));
         stepEndEventListener();
     });
 }

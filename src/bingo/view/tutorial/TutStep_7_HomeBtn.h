@@ -5,7 +5,6 @@
 namespace bingo {
 
 // A step id that nothing in the tutorial starts.
-class TutStep_7_HomeBtn : public TutorialStep {
-};
+class TutStep_7_HomeBtn : public TutorialStep {};
 
 }  // namespace bingo

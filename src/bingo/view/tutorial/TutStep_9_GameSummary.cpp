@@ -13,7 +13,8 @@ void TutStep_9_GameSummary::start() {
     // The summary popup's chest, where the popup shows it; the message below it.
     const auto chest = hole(590, 350, 220, 200);
     addFocusRect(chest.x, chest.y, chest.width, chest.height);
-    addMsg(chest.x + chest.width / 2, chest.y + chest.height + 20, 350, "Keys unlock the chests you find on the cards", 2);
+    addMsg(chest.x + chest.width / 2, chest.y + chest.height + 20, 350, "Keys unlock the chests you find on the cards",
+           2);
     if (auto focus = focusLayer()) {
         focus->addText(platform::display::Point(512.0 * _scale, 240.0 * _scale));
         _tapListener = focus->addEventListener(platform::display::MouseEvent::CLICK,

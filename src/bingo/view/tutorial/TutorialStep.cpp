@@ -33,19 +33,45 @@ namespace bingo {
 std::shared_ptr<TutorialStep> TutorialStep::create(int id, const platform::Value& params) {
     std::shared_ptr<TutorialStep> step;
     switch (id) {
-        case STEP_0_0_SWITCH_LOBBY: step = std::make_shared<TutStep_0_SwitchLobby>(); break;
-        case STEP_0_ROOM_ENTER: step = std::make_shared<TutStep_0_EnterRoom>(); break;
-        case STEP_1_BUY_CARD: step = std::make_shared<TutStep_1_BuyCard>(); break;
-        case STEP_2_NUMBER_CALLING: step = std::make_shared<TutStep_2_NumberCalling>(); break;
-        case STEP_3_FIRST_DAUB: step = std::make_shared<TutStep_3_FirstDaub>(); break;
-        case STEP_3_FURTHER_DAUBS: step = std::make_shared<TutStep_3_Daubs>(); break;
-        case STEP_4_BOOSTER_USE: step = std::make_shared<TutStep_4_BoosterUse>(); break;
-        case STEP_5_BINGO: step = std::make_shared<TutStep_5_Bingo>(); break;
-        case STEP_6_COLLECTION_SCREEN: step = std::make_shared<TutStep_6_Collection>(); break;
-        case STEP_7_HOME_BTN: step = std::make_shared<TutStep_7_HomeBtn>(); break;
-        case STEP_8_BUYCARD2: step = std::make_shared<TutStep_8_BuyCard2>(); break;
-        case STEP_9_GAME_SUMMARY: step = std::make_shared<TutStep_9_GameSummary>(); break;
-        default: step = std::make_shared<TutorialStep>(); break;
+        case STEP_0_0_SWITCH_LOBBY:
+            step = std::make_shared<TutStep_0_SwitchLobby>();
+            break;
+        case STEP_0_ROOM_ENTER:
+            step = std::make_shared<TutStep_0_EnterRoom>();
+            break;
+        case STEP_1_BUY_CARD:
+            step = std::make_shared<TutStep_1_BuyCard>();
+            break;
+        case STEP_2_NUMBER_CALLING:
+            step = std::make_shared<TutStep_2_NumberCalling>();
+            break;
+        case STEP_3_FIRST_DAUB:
+            step = std::make_shared<TutStep_3_FirstDaub>();
+            break;
+        case STEP_3_FURTHER_DAUBS:
+            step = std::make_shared<TutStep_3_Daubs>();
+            break;
+        case STEP_4_BOOSTER_USE:
+            step = std::make_shared<TutStep_4_BoosterUse>();
+            break;
+        case STEP_5_BINGO:
+            step = std::make_shared<TutStep_5_Bingo>();
+            break;
+        case STEP_6_COLLECTION_SCREEN:
+            step = std::make_shared<TutStep_6_Collection>();
+            break;
+        case STEP_7_HOME_BTN:
+            step = std::make_shared<TutStep_7_HomeBtn>();
+            break;
+        case STEP_8_BUYCARD2:
+            step = std::make_shared<TutStep_8_BuyCard2>();
+            break;
+        case STEP_9_GAME_SUMMARY:
+            step = std::make_shared<TutStep_9_GameSummary>();
+            break;
+        default:
+            step = std::make_shared<TutorialStep>();
+            break;
     }
     step->_type = id;
     if (!params.isNullish()) step->setParam(params);
@@ -54,7 +80,8 @@ std::shared_ptr<TutorialStep> TutorialStep::create(int id, const platform::Value
 
 void TutorialStep::mapMediators(platform::mvc::MediatorMap& mediatorMap) {
     try {
-        for (const auto& pair : MediatorsListTutorial().getList()) mediatorMap.mapView(pair.viewClass, pair.mediatorClass);
+        for (const auto& pair : MediatorsListTutorial().getList())
+            mediatorMap.mapView(pair.viewClass, pair.mediatorClass);
     } catch (const std::exception& error) {
         core::Utilities::log(std::string("[TutorialStep] - mapping the step mediators failed: ") + error.what());
     }
@@ -131,9 +158,8 @@ void TutorialStep::addArrow(double x, double y, int direction) {
 
 void TutorialStep::registerToTimer() {
     if (!_bus || _timerListener) return;
-    _timerListener = _bus->addEventListener(core::GameTimerEvent::TIMER, [this](platform::events::Event& tick) {
-        timerListener(tick);
-    });
+    _timerListener = _bus->addEventListener(core::GameTimerEvent::TIMER,
+                                            [this](platform::events::Event& tick) { timerListener(tick); });
 }
 
 void TutorialStep::deregisterFromTimer() {

@@ -9,7 +9,8 @@ namespace bingo {
 
 void TutorialStepMediator::onRegister() {
     BingoMediator::onRegister();
-    if (auto step = std::dynamic_pointer_cast<TutorialStep>(getViewComponent())) step->setContextDispatcher(eventDispatcher());
+    if (auto step = std::dynamic_pointer_cast<TutorialStep>(getViewComponent()))
+        step->setContextDispatcher(eventDispatcher());
 }
 
 }  // namespace bingo

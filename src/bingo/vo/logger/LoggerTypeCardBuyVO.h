@@ -7,7 +7,9 @@ namespace bingo {
 class LoggerTypeCardBuyVO : public LoggerEventVO {
 public:
     LoggerTypeCardBuyVO(std::string roomId, int cardsBought, int chipsGained)
-        : roomId(std::move(roomId)), cardsBought(cardsBought), chipsGained(chipsGained) {}
+        : roomId(std::move(roomId)),
+          cardsBought(cardsBought),
+          chipsGained(chipsGained) {}
 
     std::optional<std::string> roomId;
     int cardsBought = 0;

@@ -8,7 +8,8 @@ class LoggerTypeLoaderProgressVO : public LoggerEventVO {
 public:
     explicit LoggerTypeLoaderProgressVO(std::string progressStage,
                                         platform::Value progressData = platform::Value(nullptr))
-        : progressStage(std::move(progressStage)), progressData(std::move(progressData)) {}
+        : progressStage(std::move(progressStage)),
+          progressData(std::move(progressData)) {}
 
     std::optional<std::string> progressStage;
     platform::Value progressData = platform::Value(nullptr);

@@ -20,7 +20,8 @@ void LoggerTypeStatChange::generateFromReward(const std::vector<Reward>& rewards
 
 void LoggerTypeStatChange::generateFromReward(const RewardData& rewards) {
     std::vector<Reward> list;
-    for (const auto& reward : rewards.rewards()) list.push_back({reward->type(), reward->qty()});
+    for (const auto& reward : rewards.rewards())
+        list.push_back({reward->type(), reward->qty()});
     generateFromReward(list);
 }
 

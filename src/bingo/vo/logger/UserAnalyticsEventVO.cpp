@@ -25,7 +25,8 @@ void UserAnalyticsEventVO::setMetaData(core::nsVOSetter, const platform::Value& 
         target = platform::Value::object();
         _data.set("json", target);
     }
-    for (const auto& key : meta.keys()) target.set(key, meta.get(key));
+    for (const auto& key : meta.keys())
+        target.set(key, meta.get(key));
 }
 
 std::string UserAnalyticsEventVO::toString() const {

@@ -13,7 +13,9 @@ namespace bingo {
 class PopupVOGiftsAccept : public core::EventDataVO {
 public:
     PopupVOGiftsAccept(std::string rewardId, std::optional<std::string> message, int allowedToAccept)
-        : _rewardId(std::move(rewardId)), _message(std::move(message)), _allowedToAccept(allowedToAccept) {}
+        : _rewardId(std::move(rewardId)),
+          _message(std::move(message)),
+          _allowedToAccept(allowedToAccept) {}
 
     void push(core::nsVOSetter, std::string id, int qty, std::string createdTime, std::string senderId,
               std::string senderFbId, std::string senderName, std::string senderPic) {

@@ -24,11 +24,21 @@ platform::Value voValue(const std::array<T, N>& list);
 template <typename T>
 platform::Value voValue(const std::vector<T>& list);
 
-inline platform::Value voValue(const platform::Value& value) { return value; }
-inline platform::Value voValue(bool value) { return platform::Value(value); }
-inline platform::Value voValue(int value) { return platform::Value(value); }
-inline platform::Value voValue(double value) { return platform::Value(value); }
-inline platform::Value voValue(const std::string& value) { return platform::Value(value); }
+inline platform::Value voValue(const platform::Value& value) {
+    return value;
+}
+inline platform::Value voValue(bool value) {
+    return platform::Value(value);
+}
+inline platform::Value voValue(int value) {
+    return platform::Value(value);
+}
+inline platform::Value voValue(double value) {
+    return platform::Value(value);
+}
+inline platform::Value voValue(const std::string& value) {
+    return platform::Value(value);
+}
 
 inline platform::Value voValue(const platform::display::Point& point) {
     auto out = platform::Value::object();
@@ -55,14 +65,16 @@ platform::Value voValue(const std::shared_ptr<T>& object) {
 template <typename T, std::size_t N>
 platform::Value voValue(const std::array<T, N>& list) {
     auto out = platform::Value::array();
-    for (const auto& item : list) out.push(voValue(item));
+    for (const auto& item : list)
+        out.push(voValue(item));
     return out;
 }
 
 template <typename T>
 platform::Value voValue(const std::vector<T>& list) {
     auto out = platform::Value::array();
-    for (const auto& item : list) out.push(voValue(item));
+    for (const auto& item : list)
+        out.push(voValue(item));
     return out;
 }
 

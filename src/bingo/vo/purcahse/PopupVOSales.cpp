@@ -35,7 +35,9 @@ std::optional<std::string> authorityOf(const std::string& url) {
 
 }  // namespace
 
-PopupVOSales::PopupVOSales(platform::Value record) : core::PopupDataVO(std::move(record)) { pushToTextVectors(); }
+PopupVOSales::PopupVOSales(platform::Value record) : core::PopupDataVO(std::move(record)) {
+    pushToTextVectors();
+}
 
 void PopupVOSales::pushToTextVectors() {
     for (const auto& [name, key] : {std::pair{"txt1", "title"}, {"txt2", "desc_small"}, {"txt3", "desc_full"}}) {

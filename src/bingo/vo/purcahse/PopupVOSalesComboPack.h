@@ -8,7 +8,8 @@ namespace bingo {
 class PopupVOSalesComboPack : public PopupVOStorePack {
 public:
     explicit PopupVOSalesComboPack(const platform::Value& record)
-        : PopupVOStorePack(record), comboData(textOf(record.get("combo_data"))) {}
+        : PopupVOStorePack(record),
+          comboData(textOf(record.get("combo_data"))) {}
 
     std::optional<std::string> comboData;
 };

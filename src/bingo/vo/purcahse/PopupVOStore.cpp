@@ -5,7 +5,7 @@ namespace bingo {
 namespace {
 // The store data's list keys, in tab order.
 constexpr const char* kTabKeys[] = {"Chips", "Coins", "Boosters", "Keys"};
-}
+}  // namespace
 
 PopupVOStore::PopupVOStore(const platform::Value& storeData) : core::PopupDataVO(storeData) {
     for (std::size_t tab = 0; tab < _packs.size(); ++tab) {

@@ -12,8 +12,8 @@ namespace bingo {
 // travel with it when the payer knows them, so that overlapping purchases each log their own.
 class PurchaseCallbackEventVO : public core::EventDataVO {
 public:
-    PurchaseCallbackEventVO(int status, const std::string& rewardJson,
-                            std::shared_ptr<PopupVOStorePack> pack = nullptr, const std::string& orderId = "")
+    PurchaseCallbackEventVO(int status, const std::string& rewardJson, std::shared_ptr<PopupVOStorePack> pack = nullptr,
+                            const std::string& orderId = "")
         : EventDataVO(platform::Value::object()) {
         _data.set("success", status == 1);
         _data.set("rewardJson", rewardJson);

@@ -7,8 +7,8 @@ namespace bingo {
 // The request to open the store (or an offer) when a counter is short; type is a store tab.
 class VONotEnoughFunds : public core::EventDataVO {
 public:
-    explicit VONotEnoughFunds(int type, platform::Value callback = platform::Value(nullptr), bool calledFromStore = false,
-                              bool calledAfterHeRanOut = true)
+    explicit VONotEnoughFunds(int type, platform::Value callback = platform::Value(nullptr),
+                              bool calledFromStore = false, bool calledAfterHeRanOut = true)
         : EventDataVO(platform::Value::object()) {
         _data.set("type", type);
         _data.set("callback", std::move(callback));

@@ -11,7 +11,9 @@ namespace bingo {
 class EnterRoomEventVO : public core::EventDataVO {
 public:
     explicit EnterRoomEventVO(std::string roomType, int dynamicSfsRoomId = -1, bool returnToLobby = true)
-        : roomType_(std::move(roomType)), dynamicSfsRoomId_(dynamicSfsRoomId), returnToLobby_(returnToLobby) {}
+        : roomType_(std::move(roomType)),
+          dynamicSfsRoomId_(dynamicSfsRoomId),
+          returnToLobby_(returnToLobby) {}
 
     void setRoomType(core::nsVOSetter, std::string roomType) { roomType_ = std::move(roomType); }
 

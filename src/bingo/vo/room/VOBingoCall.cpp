@@ -6,7 +6,8 @@ namespace {
 
 platform::Value listOf(const std::vector<int>& values) {
     auto out = platform::Value::array();
-    for (int v : values) out.push(v);
+    for (int v : values)
+        out.push(v);
     return out;
 }
 

@@ -9,8 +9,13 @@ class VONumberDaub : public core::EventDataVO {
 public:
     VONumberDaub(int value, int cellId, int rowIndex, int colIndex, bool isWild, bool isLuckyNum,
                  bool makeSFSCall = true)
-        : value_(value), cellId_(cellId), rowIndex_(rowIndex), colIndex_(colIndex), isWild_(isWild),
-          isLuckyNum_(isLuckyNum), makeSFSCall_(makeSFSCall) {}
+        : value_(value),
+          cellId_(cellId),
+          rowIndex_(rowIndex),
+          colIndex_(colIndex),
+          isWild_(isWild),
+          isLuckyNum_(isLuckyNum),
+          makeSFSCall_(makeSFSCall) {}
 
     int value() const { return value_; }
     int cellId() const { return cellId_; }

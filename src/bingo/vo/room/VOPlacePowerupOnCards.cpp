@@ -6,7 +6,8 @@ void VOPlacePowerupOnCards::init(core::nsVOSetter, const platform::Value& ackDat
     for (const auto& key : ackData.keys()) {
         const auto placements = ackData.get(key);
         std::vector<int> positions;
-        for (const auto& placement : placements.elements()) positions.push_back(placement.get("pos").toInt());
+        for (const auto& placement : placements.elements())
+            positions.push_back(placement.get("pos").toInt());
         cardIds_.push_back(platform::Value(key).toInt());
         cellIds_.push_back(std::move(positions));
         cardsData_.set(key, placements);

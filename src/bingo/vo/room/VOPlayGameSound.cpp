@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-
 namespace bingo {
 
 VOPlayGameSound::VOPlayGameSound(const std::string& soundName, int type, double volume) : volume_(volume) {
-    if (type == TYPE_MUSIC) type_ = SOUND_TYPE_MUSIC;
-    else if (type == TYPE_SFX) type_ = SOUND_TYPE_SFX;
-    else if (type == TYPE_CALLING_VOICE) type_ = SOUND_TYPE_VOICE;
+    if (type == TYPE_MUSIC)
+        type_ = SOUND_TYPE_MUSIC;
+    else if (type == TYPE_SFX)
+        type_ = SOUND_TYPE_SFX;
+    else if (type == TYPE_CALLING_VOICE)
+        type_ = SOUND_TYPE_VOICE;
     if (!soundName.empty()) pushSoundName(soundName);
 }
 

@@ -11,14 +11,17 @@ using platform::Value;
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
-Value sfsEntries(const Value& room) { return room.get("sfs_infs").get("sfs_inf"); }
+Value sfsEntries(const Value& room) {
+    return room.get("sfs_infs").get("sfs_inf");
+}
 
 }  // namespace
 
-void GameSettingsXMLBase::initialize(const platform::xml::XmlDocument& document,
-                                     const std::string& baseUrl) {
+void GameSettingsXMLBase::initialize(const platform::xml::XmlDocument& document, const std::string& baseUrl) {
     if (initialized_) return;
     initialized_ = true;
     baseUrl_ = baseUrl;
@@ -44,7 +47,9 @@ void GameSettingsXMLBase::buildVersionTable() {
     versions.set("assetversion", table);
 }
 
-Value GameSettingsXMLBase::getRooms() const { return getSettings("rooms", "room"); }
+Value GameSettingsXMLBase::getRooms() const {
+    return getSettings("rooms", "room");
+}
 
 Value GameSettingsXMLBase::getRoomById(const std::string& roomId) const {
     return getSettings("rooms", "room", roomId);
@@ -83,7 +88,8 @@ std::vector<std::pair<std::string, Value>> GameSettingsXMLBase::availableRooms()
         Value room = rooms.get(id);
         Value entries = sfsEntries(room);
         std::string sfsId;
-        for (const auto& key : entries.keys()) sfsId = text(entries.get(key).get("sfs_id"));
+        for (const auto& key : entries.keys())
+            sfsId = text(entries.get(key).get("sfs_id"));
         if (entries.keys().empty()) continue;
         for (const auto& lobby : lobbies.elements()) {
             if (text(lobby) == sfsId) {
@@ -141,13 +147,17 @@ Value GameSettingsXMLBase::getLevel(unsigned level) const {
     return getSettings("levels", "level", std::to_string(level));
 }
 
-Value GameSettingsXMLBase::getLevels() const { return getSettings("levels", "level"); }
+Value GameSettingsXMLBase::getLevels() const {
+    return getSettings("levels", "level");
+}
 
 Value GameSettingsXMLBase::getItemById(const std::string& itemId) const {
     return getSettings("items", "item", itemId);
 }
 
-Value GameSettingsXMLBase::getItems() const { return getSettings("items", "item"); }
+Value GameSettingsXMLBase::getItems() const {
+    return getSettings("items", "item");
+}
 
 Value GameSettingsXMLBase::getItemByType(const std::string& typeId) const {
     Value out = Value::object();

@@ -15,7 +15,8 @@ std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream in(text);
     std::string part;
-    while (std::getline(in, part, ',')) parts.push_back(part);
+    while (std::getline(in, part, ','))
+        parts.push_back(part);
     if (text.empty() || text.back() == ',') parts.emplace_back();
     return parts;
 }
@@ -31,7 +32,9 @@ std::string field(const Value& record, const char* name) {
     return v.isNullish() ? std::string() : v.toString();
 }
 
-bool isRecord(const Value& v) { return v.isContainer() && v.has(SettingsXML::FIELD_ELEM_TYPE); }
+bool isRecord(const Value& v) {
+    return v.isContainer() && v.has(SettingsXML::FIELD_ELEM_TYPE);
+}
 
 bool isSkipField(const std::string& name) {
     return name == SettingsXML::FIELD_PATH || name == SettingsXML::FIELD_ELEM_TYPE ||
@@ -42,7 +45,8 @@ bool isSkipField(const std::string& name) {
 template <typename Apply>
 void forEachTarget(const Value& record, const Value& target, Apply apply) {
     if (field(record, SettingsXML::FIELD_ELEM_IS_SINGLE) == SettingsXML::VALUE_NOT_SINGLE) {
-        for (const auto& key : target.keys()) apply(target.get(key));
+        for (const auto& key : target.keys())
+            apply(target.get(key));
     } else {
         apply(target);
     }
@@ -73,7 +77,9 @@ Value SettingsXML::getSettingsAt(const std::vector<std::string>& keys) const {
     return XMLUtils::getParsedData(settings_, keys);
 }
 
-void SettingsXML::cleanUp() { settings_ = Value(nullptr); }
+void SettingsXML::cleanUp() {
+    settings_ = Value(nullptr);
+}
 
 void SettingsXML::parseSettingsXML(const platform::xml::XmlDocument& document) {
     settings_ = XMLUtils::parseEntireXMLToObject(document.root());

@@ -18,20 +18,19 @@ std::string joinFrom(const std::vector<std::string>& keys, std::size_t from) {
 }
 
 bool isEmptyMember(const Value& v) {
-    return v.isNullish() || (v.isString() && v.stringValue().empty()) ||
-           (v.isContainer() && v.keys().empty());
+    return v.isNullish() || (v.isString() && v.stringValue().empty()) || (v.isContainer() && v.keys().empty());
 }
 
 void logMissing(const std::vector<std::string>& keys, std::size_t at) {
-    Utilities::log("XMLUtils.getParsedData, element \"" + keys[at] + "\" doesn't exist. Params :" +
-                   joinFrom(keys, at));
+    Utilities::log("XMLUtils.getParsedData, element \"" + keys[at] + "\" doesn't exist. Params :" + joinFrom(keys, at));
 }
 
 }  // namespace
 
 Value XMLUtils::parseXMLAttributes(const pugi::xml_node& element, Value map) {
     if (!map.isContainer()) map = Value::object();
-    for (const auto& attribute : element.attributes()) map.set(attribute.name(), attribute.value());
+    for (const auto& attribute : element.attributes())
+        map.set(attribute.name(), attribute.value());
     return map;
 }
 

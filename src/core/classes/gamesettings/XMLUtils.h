@@ -20,12 +20,10 @@ public:
     XMLUtils() = delete;
 
     static platform::Value parseEntireXMLToObject(const pugi::xml_node& element);
-    static platform::Value parseXMLAttributes(const pugi::xml_node& element,
-                                              platform::Value map = {});
+    static platform::Value parseXMLAttributes(const pugi::xml_node& element, platform::Value map = {});
     // The member at the end of the path; the tree itself for an empty path; null (and a log
     // line) when a step is missing.
-    static platform::Value getParsedData(const platform::Value& tree,
-                                         const std::vector<std::string>& path);
+    static platform::Value getParsedData(const platform::Value& tree, const std::vector<std::string>& path);
 
 private:
     static platform::Value parseElement(const pugi::xml_node& element, int depth);

@@ -31,7 +31,8 @@ void AssetClassesLoaderCommand::execute() {
 
 void AssetClassesLoaderCommand::requestFile() {
     auto self = std::static_pointer_cast<AssetClassesLoaderCommand>(shared_from_this());
-    platform::Callback arrived([self](const Value& content, const Value& option) { self->fileArrived(content, option); });
+    platform::Callback arrived(
+        [self](const Value& content, const Value& option) { self->fileArrived(content, option); });
     platform::Callback failed([self](const Value&) { self->fileFailed(); });
     std::shared_ptr<EventDataVO> vo;
     const char* type = LoadAssetEvent::LOAD_BY_URL;
@@ -46,7 +47,8 @@ void AssetClassesLoaderCommand::requestFile() {
 
 Value AssetClassesLoaderCommand::emptyClasses() const {
     Value classes = Value::array();
-    for (std::size_t i = 0; i < record_->linkageNames.size(); ++i) classes.push(Value(nullptr));
+    for (std::size_t i = 0; i < record_->linkageNames.size(); ++i)
+        classes.push(Value(nullptr));
     return classes;
 }
 
@@ -126,7 +128,8 @@ void AssetClassesLoaderCommand::reload(const std::string& reason) {
     ++reloads_;
     Value data = Value::object();
     data.set("assetVO", Value::native(record_));
-    dispatch(std::make_shared<LoadAssetEvent>(LoadAssetEvent::CLEAN_ASSET_FROM_CACHE, nullptr, platform::Callback(), data));
+    dispatch(
+        std::make_shared<LoadAssetEvent>(LoadAssetEvent::CLEAN_ASSET_FROM_CACHE, nullptr, platform::Callback(), data));
     requestFile();
 }
 
@@ -134,7 +137,8 @@ void AssetClassesLoaderCommand::answer(const Value& classes) {
     answered_ = true;
     const platform::Callback& callback = request_->loadCallback;
     Value names = Value::array();
-    for (const auto& name : record_->linkageNames) names.push(Value(name));
+    for (const auto& name : record_->linkageNames)
+        names.push(Value(name));
     if (callback.arity() == 3) {
         callback.call({names, classes, request_->data});
     } else if (callback.arity() == 2) {

@@ -39,8 +39,10 @@ void LoadAssetByIdCommand::execute() {
         platform::Callback classArrived([loadCallback, data, requestValue](const Value& cls) {
             auto artClass = cls.native<platform::art::ArtClass>();
             Value instance = artClass ? platform::art::DisplayHandle::wrap(artClass->create()) : Value(nullptr);
-            if (loadCallback.arity() == 2) loadCallback.call({instance, data.isNullish() ? requestValue : data});
-            else if (loadCallback.arity() == 1) loadCallback.call({instance});
+            if (loadCallback.arity() == 2)
+                loadCallback.call({instance, data.isNullish() ? requestValue : data});
+            else if (loadCallback.arity() == 1)
+                loadCallback.call({instance});
         });
         dispatch(std::make_shared<LoadAssetEvent>(
             LoadAssetEvent::LOAD_CLASSES,

@@ -49,14 +49,13 @@ void CmdCoreRegisterFonts::execute() {
             fontDone();
             continue;
         }
-        const std::string url =
-            webBuild ? settings->getAbsUrl(asset.get("res_url").toString()) : _localLibraryPath;
-        dispatch(std::make_shared<LoadAssetEvent>(
-            LoadAssetEvent::LOAD_BY_URL, std::make_shared<AssetLoadEventVO>(url),
-            platform::Callback([this, self](const Value& library, const Value& data) {
-                if (!self.expired()) fontLoaded(library, data);
-            }),
-            asset));
+        const std::string url = webBuild ? settings->getAbsUrl(asset.get("res_url").toString()) : _localLibraryPath;
+        dispatch(
+            std::make_shared<LoadAssetEvent>(LoadAssetEvent::LOAD_BY_URL, std::make_shared<AssetLoadEventVO>(url),
+                                             platform::Callback([this, self](const Value& library, const Value& data) {
+                                                 if (!self.expired()) fontLoaded(library, data);
+                                             }),
+                                             asset));
     }
 }
 

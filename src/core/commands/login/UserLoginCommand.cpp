@@ -22,7 +22,9 @@ namespace {
 using platform::Value;
 using platform::net::HttpFields;
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -30,8 +32,12 @@ std::string upper(std::string s) {
 }
 
 // The fields the log must not show in the clear: the session secrets, and the device hash.
-bool isSecretField(const std::string& name) { return name == "user_sig" || name == "fbook_access_token"; }
-bool isDeviceHashField(const std::string& name) { return name == "net_usr_id" || name == "device_id"; }
+bool isSecretField(const std::string& name) {
+    return name == "user_sig" || name == "fbook_access_token";
+}
+bool isDeviceHashField(const std::string& name) {
+    return name == "net_usr_id" || name == "device_id";
+}
 
 std::string maskDeviceHash(const std::string& value) {
     auto dash = value.find('-');
@@ -165,7 +171,8 @@ void UserLoginCommand::loginFailListener(const std::string& reason) {
 void UserLoginCommand::loginAfterGDPRConsent(const Value& reply) {
     HttpFields form;
     getUrlParams(form);
-    for (const auto& key : reply.keys()) setField(form, key, text(reply.get(key)));
+    for (const auto& key : reply.keys())
+        setField(form, key, text(reply.get(key)));
     log("Login After GDPR Consent Call Params:\n" + loggable(form));
     post("login_url_afterConsent", form);
 }

@@ -11,7 +11,9 @@ namespace core {
 class AssetClassesLoaderVO : public EventDataVO {
 public:
     AssetClassesLoaderVO(std::string file, std::vector<std::string> linkageNames, bool loadByAssetId = true)
-        : file(std::move(file)), linkageNames(std::move(linkageNames)), loadByAssetId(loadByAssetId) {}
+        : file(std::move(file)),
+          linkageNames(std::move(linkageNames)),
+          loadByAssetId(loadByAssetId) {}
 
     std::string file;
     std::vector<std::string> linkageNames;  // without the resolution suffix

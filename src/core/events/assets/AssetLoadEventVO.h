@@ -11,7 +11,10 @@ namespace core {
 class AssetLoadEventVO : public EventDataVO {
 public:
     explicit AssetLoadEventVO(std::string url, std::string loadType = "", bool justLoad = false, bool retry = false)
-        : url_(std::move(url)), loadType_(std::move(loadType)), justLoad_(justLoad), retry_(retry) {}
+        : url_(std::move(url)),
+          loadType_(std::move(loadType)),
+          justLoad_(justLoad),
+          retry_(retry) {}
 
     const std::string& url() const { return url_; }
     const std::string& loadType() const { return loadType_; }

@@ -22,8 +22,9 @@ public:
     // implementation: the class to build (MAP_SINGLETON_OF, MAP_CLASS).
     DynamicInjectorEvent(std::string type, platform::mvc::ClassRef classDef, platform::mvc::ClassRef implementation,
                          bool forceMap = true)
-        : GameEvent(std::move(type), std::make_shared<DynamicInjectorVO>(classDef, platform::Value(nullptr),
-                                                                         implementation, forceMap)) {}
+        : GameEvent(std::move(type),
+                    std::make_shared<DynamicInjectorVO>(classDef, platform::Value(nullptr), implementation, forceMap)) {
+    }
 
     std::shared_ptr<DynamicInjectorVO> injectorData() const { return eventDataAs<DynamicInjectorVO>(); }
 };

@@ -10,7 +10,10 @@ class DynamicInjectorVO : public EventDataVO {
 public:
     DynamicInjectorVO(platform::mvc::ClassRef classDef, platform::Value value, platform::mvc::ClassRef valueClass,
                       bool forceMap)
-        : _classDef(classDef), _value(std::move(value)), _valueClass(valueClass), _forceMap(forceMap) {}
+        : _classDef(classDef),
+          _value(std::move(value)),
+          _valueClass(valueClass),
+          _forceMap(forceMap) {}
 
     platform::mvc::ClassRef classDef() const { return _classDef; }
     // The instance (for a value mapping).

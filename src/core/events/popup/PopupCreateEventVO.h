@@ -23,8 +23,7 @@ public:
     }
 
     PopupCreateEventVO(PopupClass popupClass, std::shared_ptr<PopupDataVO> vo = nullptr, bool showImmediate = false,
-                       std::string postConstruct = "",
-                       platform::Value postConstructParams = platform::Value::array({}))
+                       std::string postConstruct = "", platform::Value postConstructParams = platform::Value::array({}))
         : popupClass(std::move(popupClass)),
           vo(std::move(vo)),
           showImmediate(showImmediate),

@@ -23,4 +23,4 @@ public:
     using SFSConnectorBaseEvent::SFSConnectorBaseEvent;
 };
 
-}
+}  // namespace core

@@ -13,10 +13,8 @@ public:
     static constexpr const char* ROOM_JOIN_SUCCESS = "SFSConnectorBaseEvent.roomJoinSuccess";
 
     explicit SFSConnectorBaseEvent(std::string type, std::shared_ptr<EventDataVO> data = nullptr, bool bubbles = false,
-        bool cancelable = false)
-        : GameEvent(std::move(type), std::move(data), bubbles, cancelable)
-    {
-    }
+                                   bool cancelable = false)
+        : GameEvent(std::move(type), std::move(data), bubbles, cancelable) {}
 };
 
-}
+}  // namespace core

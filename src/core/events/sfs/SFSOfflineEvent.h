@@ -12,9 +12,7 @@ public:
     static constexpr const char* ENTER_LOBBY = "SFSOfflineEvent.enterLobby";
 
     explicit SFSOfflineEvent(std::string type, const platform::Value& data = platform::Value(nullptr))
-        : GameEvent(std::move(type), data)
-    {
-    }
+        : GameEvent(std::move(type), data) {}
 };
 
-}
+}  // namespace core

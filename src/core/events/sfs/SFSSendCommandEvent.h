@@ -10,9 +10,8 @@ public:
     static constexpr const char* SEND = "SmartFoxSendCommandEvent.send";
 
     explicit SFSSendCommandEvent(std::string command, const platform::Value& params = platform::Value(nullptr))
-        : GameEvent(SEND, params), _command(std::move(command))
-    {
-    }
+        : GameEvent(SEND, params),
+          _command(std::move(command)) {}
 
     const std::string& command() const { return _command; }
     const platform::Value& params() const { return eventData()->data(); }
@@ -21,4 +20,4 @@ private:
     std::string _command;
 };
 
-}
+}  // namespace core

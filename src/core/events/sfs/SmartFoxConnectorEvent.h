@@ -14,15 +14,12 @@ public:
     static constexpr const char* RECONNECT = "SmartFoxConnectorEvent.reconnect";
 
     explicit SmartFoxConnectorEvent(std::string type, const platform::Value& data = platform::Value(nullptr))
-        : GameEvent(std::move(type), data)
-    {
-    }
+        : GameEvent(std::move(type), data) {}
 
     // The same type with the same payload object.
-    std::shared_ptr<SmartFoxConnectorEvent> clone() const
-    {
+    std::shared_ptr<SmartFoxConnectorEvent> clone() const {
         return std::make_shared<SmartFoxConnectorEvent>(type(), platform::Value::native(eventData()));
     }
 };
 
-}
+}  // namespace core

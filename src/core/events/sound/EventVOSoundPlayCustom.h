@@ -20,8 +20,8 @@ public:
     int loop() const { return _data.get("loop").toInt(); }
 
 private:
-    static platform::Value makeData(const std::string& url, const std::string& type, const std::string& key,
-                                    int volume, int loop) {
+    static platform::Value makeData(const std::string& url, const std::string& type, const std::string& key, int volume,
+                                    int loop) {
         platform::Value data = platform::Value::object();
         data.set("key", key.empty() ? platform::Value(nullptr) : platform::Value(key));
         data.set("url", url);

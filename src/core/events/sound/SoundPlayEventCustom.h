@@ -15,7 +15,9 @@ public:
 
     explicit SoundPlayEventCustom(std::shared_ptr<EventVOSoundPlayCustom> vo, platform::Callback callback = {},
                                   platform::Value callbackData = platform::Value(nullptr))
-        : GameEvent(PLAY, std::move(vo)), _callback(std::move(callback)), _callbackData(std::move(callbackData)) {}
+        : GameEvent(PLAY, std::move(vo)),
+          _callback(std::move(callback)),
+          _callbackData(std::move(callbackData)) {}
 
     std::shared_ptr<EventVOSoundPlayCustom> vo() const { return eventDataAs<EventVOSoundPlayCustom>(); }
     const platform::Callback& callback() const { return _callback; }

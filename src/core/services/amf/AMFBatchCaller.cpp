@@ -19,7 +19,9 @@ using platform::Value;
 
 constexpr const char* kKeyDeviceHash = "bingoMirloDeviceHash";
 
-Value textOrNull(const Value& v) { return v.isNullish() ? Value(nullptr) : Value(v.toString()); }
+Value textOrNull(const Value& v) {
+    return v.isNullish() ? Value(nullptr) : Value(v.toString());
+}
 
 Value reasonOf(const std::string& message) {
     Value reason = Value::object();
@@ -50,11 +52,10 @@ std::string AMFBatchCaller::readable(const Value& value) {
 void AMFBatchCaller::initialize(const std::string& gatewayUrl) {
     GATE_WAY = gatewayUrl;
     if (_connection) _connection->cleanUp();
-    _connection = std::make_unique<AMFConnection>(
-        [this](const Value& res) { successListener(res); },
-        [this](const Value& obj, const std::string& msg, const std::vector<Value>& lost) {
-            failureListener(obj, msg, lost);
-        });
+    _connection =
+        std::make_unique<AMFConnection>([this](const Value& res) { successListener(res); },
+                                        [this](const Value& obj, const std::string& msg,
+                                               const std::vector<Value>& lost) { failureListener(obj, msg, lost); });
     _connection->connect(nsTorvikAmfKey(), GATE_WAY);
     _status = STATUS_CONNECTED;
     registerToTimer();
@@ -128,7 +129,8 @@ void AMFBatchCaller::sendBatch(double now) {
     callsBuffer.clear();
     batch.sentTime = now;
     Value requests = Value::array();
-    for (const auto& call : batch.calls) requests.push(call.command());
+    for (const auto& call : batch.calls)
+        requests.push(call.command());
     batch.request = Value::array();
     batch.request.set("meta", makeMeta(batch.id));
     batch.request.set("requests", requests);
@@ -234,7 +236,8 @@ void AMFBatchCaller::failBatch(std::size_t index, const Value& reason) {
     AMFBatch batch = std::move(batches[index]);
     batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(index));
     if (_connection) _connection->forget(nsTorvikAmfKey(), batch.request);
-    for (const auto& call : batch.calls) callBack(call, reason, false);
+    for (const auto& call : batch.calls)
+        callBack(call, reason, false);
 }
 
 void AMFBatchCaller::raiseFault(const Value& message) {

@@ -53,8 +53,7 @@ private:
     void sendBatch(double now);
     platform::Value makeMeta(std::uint32_t batchId) const;
     void successListener(const platform::Value& res);
-    void failureListener(const platform::Value& obj, const std::string& msg,
-                         const std::vector<platform::Value>& lost);
+    void failureListener(const platform::Value& obj, const std::string& msg, const std::vector<platform::Value>& lost);
     // Fails every call of the batch with the reason and drops it.
     void failBatch(std::size_t index, const platform::Value& reason);
     void callBack(const AMFServerCall& call, const platform::Value& entry, bool success);

@@ -44,9 +44,13 @@ AMFConnection::AMFConnection(SuccessCallback successCallback, FailureCallback fa
     }
 }
 
-AMFConnection::~AMFConnection() { cleanUp(); }
+AMFConnection::~AMFConnection() {
+    cleanUp();
+}
 
-void AMFConnection::log(const std::string& text) const { Utilities::log("[AMFConnection] - " + text); }
+void AMFConnection::log(const std::string& text) const {
+    Utilities::log("[AMFConnection] - " + text);
+}
 
 void AMFConnection::connect(nsTorvikAmf, const std::string& url) {
     if (_url.empty() && !url.empty()) _url = url;
@@ -109,8 +113,7 @@ void AMFConnection::noticeListener(platform::events::Event& event) {
     callFailureCallback(Value(text), messageOf(notice.type()), false, {});
 }
 
-void AMFConnection::callFailureCallback(const Value& obj, const std::string& msg, bool fatal,
-                                        std::vector<Value> lost) {
+void AMFConnection::callFailureCallback(const Value& obj, const std::string& msg, bool fatal, std::vector<Value> lost) {
     log("Call Failed - " + obj.toString());
     if (fatal) {
         if (_failureCallback) _failureCallback(obj, msg, lost);
@@ -125,7 +128,8 @@ void AMFConnection::callFailureCallback(const Value& obj, const std::string& msg
         return;
     }
     // Out of re-sends: every kept call is lost; the connection starts afresh with the next call.
-    for (const auto& call : _unanswered) lost.push_back(call.param);
+    for (const auto& call : _unanswered)
+        lost.push_back(call.param);
     _unanswered.clear();
     closeConnection();
     if (_failureCallback) _failureCallback(obj, msg, lost);
@@ -146,7 +150,8 @@ void AMFConnection::resend() {
         connectTo(_url);
         // Calls may be answered or forgotten while this loop sends; send a snapshot.
         auto calls = _unanswered;
-        for (const auto& call : calls) makeCall(call);
+        for (const auto& call : calls)
+            makeCall(call);
     });
 }
 
@@ -156,7 +161,8 @@ void AMFConnection::cleanUp() {
         _resendTimer = 0;
     }
     if (_connection) {
-        for (auto id : _noticeListeners) _connection->removeEventListener(id);
+        for (auto id : _noticeListeners)
+            _connection->removeEventListener(id);
         _noticeListeners.clear();
         _connection->close();
         _connection.reset();

@@ -4,15 +4,16 @@
 
 namespace core {
 
-AMFServerCall::AMFServerCall(const std::string& api, const platform::Value& params,
-                             platform::Callback successCallback, platform::Callback failureCallback)
+AMFServerCall::AMFServerCall(const std::string& api, const platform::Value& params, platform::Callback successCallback,
+                             platform::Callback failureCallback)
     : _command(platform::Value::array({api})),
       _id(Utilities::getUniqueId()),
       _successCallback(std::move(successCallback)),
       _failureCallback(std::move(failureCallback)) {
     if (params.isNullish()) return;
     platform::Value assoc = platform::Value::array();
-    for (const auto& key : params.keys()) assoc.set(key, params.get(key));
+    for (const auto& key : params.keys())
+        assoc.set(key, params.get(key));
     _command.push(assoc);
 }
 

@@ -23,8 +23,8 @@ public:
 
     ~AssetLoader() override;
 
-    void load(const std::string& url, const platform::Callback& success,
-              std::shared_ptr<AssetLoaderParamVO> param, const platform::Callback& fail = {});
+    void load(const std::string& url, const platform::Callback& success, std::shared_ptr<AssetLoaderParamVO> param,
+              const platform::Callback& fail = {});
     void initService(const platform::Value& data = platform::Value(nullptr)) override { (void)data; }
     void cleanUp() override;
 

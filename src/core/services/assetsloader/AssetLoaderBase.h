@@ -17,7 +17,9 @@ public:
     using Handler = std::function<void(const platform::Value&)>;
 
     AssetLoaderBase(platform::net::ResourceFetcher& fetcher, std::string url, bool justLoad)
-        : fetcher_(fetcher), url_(std::move(url)), justLoad_(justLoad) {}
+        : fetcher_(fetcher),
+          url_(std::move(url)),
+          justLoad_(justLoad) {}
     ~AssetLoaderBase() override;
 
     // Starts once, and only for a non-empty URL.
@@ -32,8 +34,7 @@ public:
 
     // A failure report: {type: "ioError" or "securityError", text, url}; its text is what gets
     // reported.
-    static platform::Value failureReport(const std::string& type, const std::string& text,
-                                         const std::string& url);
+    static platform::Value failureReport(const std::string& type, const std::string& text, const std::string& url);
 
 protected:
     // Opens the fetch, or answers from a cache.

@@ -12,7 +12,10 @@ class AssetLoaderParamVO : public BaseVO {
 public:
     AssetLoaderParamVO() = default;
     AssetLoaderParamVO(std::string loadType, platform::Value data, bool justLoad, bool reloadOnFail)
-        : loadType(std::move(loadType)), data(std::move(data)), justLoad(justLoad), reloadOnFail(reloadOnFail) {}
+        : loadType(std::move(loadType)),
+          data(std::move(data)),
+          justLoad(justLoad),
+          reloadOnFail(reloadOnFail) {}
 
     void setData(nsVOSetter, platform::Value value) { data = std::move(value); }
 

@@ -96,8 +96,10 @@ void AssetsBatchLoader::callSuccess(const platform::Callback& callback, const Va
 void AssetsBatchLoader::callFailure(const platform::Callback& callback, const Value& reason,
                                     const std::shared_ptr<AssetLoaderParamVO>& param) {
     if (!callback) return;
-    if (callback.arity() == 2) callback.call({reason, Value::native(param)});
-    else if (callback.arity() == 1) callback.call({reason});
+    if (callback.arity() == 2)
+        callback.call({reason, Value::native(param)});
+    else if (callback.arity() == 1)
+        callback.call({reason});
 }
 
 void AssetsBatchLoader::loaderComplete(const Value& result) {
@@ -136,8 +138,10 @@ void AssetsBatchLoader::loaderFail(const Value& reason) {
         Utilities::log("Retrying Asset Load. Retry Count - " + std::to_string(retryCount_) + ", URL - " + url_);
         startLoader();
     };
-    if (auto* host = platform::host::Host::current()) retryTimer_ = host->setTimeout(RETRY_DELAY_MS, retry);
-    else retry();
+    if (auto* host = platform::host::Host::current())
+        retryTimer_ = host->setTimeout(RETRY_DELAY_MS, retry);
+    else
+        retry();
 }
 
 void AssetsBatchLoader::failAll(const Value& reason, bool mayReload) {
@@ -156,7 +160,8 @@ void AssetsBatchLoader::failAll(const Value& reason, bool mayReload) {
     Value payload = Value::object();
     payload.set("reason", reason);
     payload.set("reloadOnFail", reloadOnFail);
-    dispatchEvent(std::make_shared<AssetLoaderEvent>(AssetLoaderEvent::LOAD_FAIL, std::make_shared<EventDataVO>(payload)));
+    dispatchEvent(
+        std::make_shared<AssetLoaderEvent>(AssetLoaderEvent::LOAD_FAIL, std::make_shared<EventDataVO>(payload)));
     Utilities::logError(reasonText(reason));
 }
 

@@ -32,8 +32,7 @@ public:
     bool loadStarted() const { return loadStarted_; }
     int retryCount() const { return retryCount_; }
 
-    void addRequest(platform::Callback success, platform::Callback fail,
-                    std::shared_ptr<AssetLoaderParamVO> param);
+    void addRequest(platform::Callback success, platform::Callback fail, std::shared_ptr<AssetLoaderParamVO> param);
     void start();
     void cleanUp() override;
 

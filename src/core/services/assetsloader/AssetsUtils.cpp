@@ -19,12 +19,11 @@ const char* const AssetsUtils::AUTO = "AUTO";
 
 std::string AssetsUtils::getFileType(const std::string& url) {
     static const std::pair<const char*, const char*> kinds[] = {
-        {"txt", TEXT},   {"js", TEXT},    {"html", TEXT},  {"htm", TEXT},   {"php", TEXT},
-        {"asp", TEXT},   {"aspx", TEXT},  {"jsp", TEXT},   {"cfm", TEXT},   {"json", JSON},
-        {"dat", JSON},   {"xml", XML},    {"scml", XML},   {"css", CSS},    {"zip", BINARY},
-        {"bin", BINARY}, {"swf", SWF},    {"jpg", IMAGE},  {"jpeg", IMAGE}, {"png", IMAGE},
-        {"gif", IMAGE},  {"mp3", SOUND},  {"wav", SOUND},  {"flv", VIDEO},  {"f4v", VIDEO},
-        {"f4p", VIDEO},  {"mp4", VIDEO},  {"mov", VIDEO},
+        {"txt", TEXT},   {"js", TEXT},   {"html", TEXT},  {"htm", TEXT},   {"php", TEXT},  {"asp", TEXT},
+        {"aspx", TEXT},  {"jsp", TEXT},  {"cfm", TEXT},   {"json", JSON},  {"dat", JSON},  {"xml", XML},
+        {"scml", XML},   {"css", CSS},   {"zip", BINARY}, {"bin", BINARY}, {"swf", SWF},   {"jpg", IMAGE},
+        {"jpeg", IMAGE}, {"png", IMAGE}, {"gif", IMAGE},  {"mp3", SOUND},  {"wav", SOUND}, {"flv", VIDEO},
+        {"f4v", VIDEO},  {"f4p", VIDEO}, {"mp4", VIDEO},  {"mov", VIDEO},
     };
     std::string path = url.substr(0, url.find('?'));
     std::size_t dot = path.rfind('.');

@@ -31,8 +31,10 @@ void BinaryAssetLoader::received(std::vector<std::uint8_t>& body) {
         auto sound = platform::sound::Sound::decode(body, &error);
         if (sound) soundCache()[platform::crypto::Md5::hex(url())] = sound;
         if (!justLoad()) {
-            if (sound) callComplete(Value::native(sound));
-            else failConversion("the sound cannot be decoded: " + error);
+            if (sound)
+                callComplete(Value::native(sound));
+            else
+                failConversion("the sound cannot be decoded: " + error);
             return;
         }
     } else if (kind == AssetsUtils::JSON && !justLoad()) {

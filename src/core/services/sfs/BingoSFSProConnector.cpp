@@ -12,32 +12,29 @@ namespace core {
 namespace {
 
 // The round's requests, which the local emulation answers in offline mode.
-const std::set<std::string, std::less<>> OFFLINE_REQUESTS{"rae10", "rae11", "rae12", "rae13", "rae14", "rae27", "rae28"};
+const std::set<std::string, std::less<>> OFFLINE_REQUESTS{"rae10", "rae11", "rae12", "rae13",
+                                                          "rae14", "rae27", "rae28"};
 // The real server's round pushes, dropped in offline mode.
 const std::set<std::string, std::less<>> DROPPED_PUSHES{"rae03", "rae04", "rae05", "rae07", "rae23"};
 
-int roundId(const platform::Value& payload, const char* key)
-{
+int roundId(const platform::Value& payload, const char* key) {
     // A missing id stays unknown, so that it can never make the user look like a player.
     return payload.has(key) ? payload.get(key).toInt() : -1;
 }
 
-}
+}  // namespace
 
-bool BingoSFSProConnector::isOfflineMode() const
-{
+bool BingoSFSProConnector::isOfflineMode() const {
     auto environment = GameEnvironment::current();
     return _offlineModeEnabled && environment && environment->getBool(KEY_OFFLINE_MODE);
 }
 
-void BingoSFSProConnector::enterLobby()
-{
+void BingoSFSProConnector::enterLobby() {
     dispatch(std::make_shared<SFSOfflineEvent>(SFSOfflineEvent::ENTER_LOBBY));
     SFSProConnector::enterLobby();
 }
 
-void BingoSFSProConnector::sendExtMsg(const std::string& code, const platform::Value& params)
-{
+void BingoSFSProConnector::sendExtMsg(const std::string& code, const platform::Value& params) {
     if (isOfflineMode() && OFFLINE_REQUESTS.count(code)) {
         auto data = platform::Value::object();
         data.set("xtName", platform::Value(currentExtension()));
@@ -49,71 +46,86 @@ void BingoSFSProConnector::sendExtMsg(const std::string& code, const platform::V
     SFSProConnector::sendExtMsg(code, params);
 }
 
-void BingoSFSProConnector::onExtensionResponse(const platform::Value& data)
-{
-    if (isOfflineMode() && DROPPED_PUSHES.count(data.get(SFSProConstants::ACTION_EVENT).toString()))
-        return;
+void BingoSFSProConnector::onExtensionResponse(const platform::Value& data) {
+    if (isOfflineMode() && DROPPED_PUSHES.count(data.get(SFSProConstants::ACTION_EVENT).toString())) return;
     SFSProConnector::onExtensionResponse(data);
 }
 
-void BingoSFSProConnector::storeRoundIds(const platform::Value& payload)
-{
+void BingoSFSProConnector::storeRoundIds(const platform::Value& payload) {
     _userGameId = roundId(payload, "ur_game_id");
     _currentGameId = roundId(payload, "st_game_id");
 }
 
-void BingoSFSProConnector::raise(const char* type, const platform::Value& payload)
-{
+void BingoSFSProConnector::raise(const char* type, const platform::Value& payload) {
     dispatch(std::make_shared<BingoSFSEvent>(type, std::make_shared<EventDataVO>(payload)));
 }
 
-void BingoSFSProConnector::addRemoveSFSListeners(bool add)
-{
+void BingoSFSProConnector::addRemoveSFSListeners(bool add) {
     SFSProConnector::addRemoveSFSListeners(add);
     using C = SFSProConstants;
-    setHandler(C::AEVT_BUY_CARDS, [this](const platform::Value& p) {
-        storeRoundIds(p);
-        raise(BingoSFSEvent::ACK_BUY_CARD, p);
-    }, add);
-    setHandler(C::AENT_JOIN_GAME, [this](const platform::Value& p) {
-        storeRoundIds(p);
-        if (isUserPlayingGame())
-            raise(BingoSFSEvent::JOIN_GAME, p);
-    }, add);
-    setHandler(C::AEVT_GM_INPROG, [this](const platform::Value& p) {
-        if (isUserPlayingGame())
-            raise(BingoSFSEvent::NUMBER_DRAW, p);
-        updateRoomInfo(p);
-    }, add);
-    setHandler(C::AEVT_USR_STATE, [this](const platform::Value& p) {
-        const int state = p.get("state").toInt();
-        if (state == 1 || state == 2)
+    setHandler(
+        C::AEVT_BUY_CARDS,
+        [this](const platform::Value& p) {
             storeRoundIds(p);
-        raise(BingoSFSEvent::ACK_ROOM_JOIN, p);
-    }, add);
-    setHandler(C::AEVT_CHCk_BNGO, [this](const platform::Value& p) { raise(BingoSFSEvent::ACK_BINGO_CALL, p); }, add);
-    setHandler(C::AEVT_GAME_RWDS, [this](const platform::Value& p) {
-        if (isUserPlayingGame())
-            raise(BingoSFSEvent::GAME_SUMMARY, p);
-    }, add);
-    setHandler(C::AEVT_DAUB_CELL, [this](const platform::Value& p) { raise(BingoSFSEvent::ACK_DAUB, p); }, add);
-    setHandler(C::AENT_APLY_BSTR, [this](const platform::Value& p) { raise(BingoSFSEvent::ACK_BOOSTER_USE, p); }, add);
-    setHandler(C::AEVT_GAME_WINR, [this](const platform::Value& p) {
-        raise(BingoSFSEvent::GAME_WINNER, p);
-        updateRoomInfo(p);
-    }, add);
-    setHandler(C::AEVT_GM_FCOUNT, [this](const platform::Value& p) {
-        raise(BingoSFSEvent::FINAL_COUNT_DOWN, p);
-        if (!p.has("count_down") || p.get("count_down").toNumber() >= 1)
-            return;
-        if (auto injector = this->injector()) {
-            if (injector->hasMapping<bool>(KEY_IS_ROUND_ACTIVE))
-                injector->unmap<bool>(KEY_IS_ROUND_ACTIVE);
-            injector->mapValue<bool>(std::make_shared<bool>(false), KEY_IS_ROUND_ACTIVE);
-        }
-    }, add);
-    setHandler(C::AENT_MESG_PUBL, [this](const platform::Value& p) { raise(BingoSFSEvent::PUBLIC_MSG, p); }, add);
-    setHandler(C::AEVT_DEVICE_PUSH, [this](const platform::Value& p) { raise(BingoSFSEvent::DEVICE_PUSH, p); }, add);
+            raise(BingoSFSEvent::ACK_BUY_CARD, p);
+        },
+        add);
+    setHandler(
+        C::AENT_JOIN_GAME,
+        [this](const platform::Value& p) {
+            storeRoundIds(p);
+            if (isUserPlayingGame()) raise(BingoSFSEvent::JOIN_GAME, p);
+        },
+        add);
+    setHandler(
+        C::AEVT_GM_INPROG,
+        [this](const platform::Value& p) {
+            if (isUserPlayingGame()) raise(BingoSFSEvent::NUMBER_DRAW, p);
+            updateRoomInfo(p);
+        },
+        add);
+    setHandler(
+        C::AEVT_USR_STATE,
+        [this](const platform::Value& p) {
+            const int state = p.get("state").toInt();
+            if (state == 1 || state == 2) storeRoundIds(p);
+            raise(BingoSFSEvent::ACK_ROOM_JOIN, p);
+        },
+        add);
+    setHandler(
+        C::AEVT_CHCk_BNGO, [this](const platform::Value& p) { raise(BingoSFSEvent::ACK_BINGO_CALL, p); }, add);
+    setHandler(
+        C::AEVT_GAME_RWDS,
+        [this](const platform::Value& p) {
+            if (isUserPlayingGame()) raise(BingoSFSEvent::GAME_SUMMARY, p);
+        },
+        add);
+    setHandler(
+        C::AEVT_DAUB_CELL, [this](const platform::Value& p) { raise(BingoSFSEvent::ACK_DAUB, p); }, add);
+    setHandler(
+        C::AENT_APLY_BSTR, [this](const platform::Value& p) { raise(BingoSFSEvent::ACK_BOOSTER_USE, p); }, add);
+    setHandler(
+        C::AEVT_GAME_WINR,
+        [this](const platform::Value& p) {
+            raise(BingoSFSEvent::GAME_WINNER, p);
+            updateRoomInfo(p);
+        },
+        add);
+    setHandler(
+        C::AEVT_GM_FCOUNT,
+        [this](const platform::Value& p) {
+            raise(BingoSFSEvent::FINAL_COUNT_DOWN, p);
+            if (!p.has("count_down") || p.get("count_down").toNumber() >= 1) return;
+            if (auto injector = this->injector()) {
+                if (injector->hasMapping<bool>(KEY_IS_ROUND_ACTIVE)) injector->unmap<bool>(KEY_IS_ROUND_ACTIVE);
+                injector->mapValue<bool>(std::make_shared<bool>(false), KEY_IS_ROUND_ACTIVE);
+            }
+        },
+        add);
+    setHandler(
+        C::AENT_MESG_PUBL, [this](const platform::Value& p) { raise(BingoSFSEvent::PUBLIC_MSG, p); }, add);
+    setHandler(
+        C::AEVT_DEVICE_PUSH, [this](const platform::Value& p) { raise(BingoSFSEvent::DEVICE_PUSH, p); }, add);
 
     if (add && !_offlineListener) {
         _offlineListener = addEventListener(SFSOfflineEvent::RESPONSE, [this](platform::events::Event& e) {
@@ -126,4 +138,4 @@ void BingoSFSProConnector::addRemoveSFSListeners(bool add)
     }
 }
 
-}
+}  // namespace core

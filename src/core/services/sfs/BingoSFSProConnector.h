@@ -14,7 +14,9 @@ public:
     static constexpr const char* KEY_OFFLINE_MODE = "offlineSFSMode";
     static constexpr const char* KEY_IS_ROUND_ACTIVE = "isRoundActive";
 
-    platform::mvc::ClassRef gameRoomClass() const override { return platform::mvc::ClassRef::of<BingoSFSProGameRoom>(); }
+    platform::mvc::ClassRef gameRoomClass() const override {
+        return platform::mvc::ClassRef::of<BingoSFSProGameRoom>();
+    }
     platform::mvc::ClassRef lobbyRoomClass() const override { return platform::mvc::ClassRef::of<BingoSFSProLobby>(); }
     void enterLobby() override;
     void sendExtMsg(const std::string& code, const platform::Value& params) override;
@@ -36,4 +38,4 @@ private:
     platform::events::ListenerId _offlineListener = 0;
 };
 
-}
+}  // namespace core

@@ -5,7 +5,6 @@
 namespace core {
 
 // The game room class the bingo connector asks for.
-class BingoSFSProGameRoom : public SFSProGameRoom {
-};
+class BingoSFSProGameRoom : public SFSProGameRoom {};
 
-}
+}  // namespace core

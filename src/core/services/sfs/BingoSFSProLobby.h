@@ -5,7 +5,6 @@
 namespace core {
 
 // The lobby class the bingo connector asks for.
-class BingoSFSProLobby : public SFSProLobby {
-};
+class BingoSFSProLobby : public SFSProLobby {};
 
-}
+}  // namespace core

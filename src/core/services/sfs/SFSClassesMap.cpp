@@ -4,8 +4,7 @@
 
 namespace core {
 
-void SFSClassesMap::map(platform::mvc::Injector& injector)
-{
+void SFSClassesMap::map(platform::mvc::Injector& injector) {
     ServicesMapBase::map(injector);
     injector.mapSingleton<SmartFoxConnector>();
     injector.mapClass<SFSProConnector>();
@@ -16,4 +15,4 @@ void SFSClassesMap::map(platform::mvc::Injector& injector)
     injector.mapClass<BingoSFSProLobby>();
 }
 
-}
+}  // namespace core

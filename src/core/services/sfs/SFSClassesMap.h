@@ -11,4 +11,4 @@ public:
     void map(platform::mvc::Injector& injector) override;
 };
 
-}
+}  // namespace core

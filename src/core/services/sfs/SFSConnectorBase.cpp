@@ -7,62 +7,51 @@ namespace core {
 
 namespace {
 
-std::int64_t elapsedTime()
-{
+std::int64_t elapsedTime() {
     auto* host = platform::host::Host::current();
     return host ? host->now() : 0;
 }
 
-}
+}  // namespace
 
-void SFSConnectorBase::cleanCurrentGameData()
-{
+void SFSConnectorBase::cleanCurrentGameData() {
     _userGameId = -1;
-    if (auto room = currentRoom())
-        room->cleanCurrentGameData();
+    if (auto room = currentRoom()) room->cleanCurrentGameData();
 }
 
-std::shared_ptr<SFSGameRoom> SFSConnectorBase::getRoom(const std::string& name) const
-{
+std::shared_ptr<SFSGameRoom> SFSConnectorBase::getRoom(const std::string& name) const {
     for (const auto& room : _rooms) {
-        if (room->sfsRoomId() == name)
-            return room;
+        if (room->sfsRoomId() == name) return room;
     }
     return nullptr;
 }
 
-void SFSConnectorBase::loginSuccess()
-{
+void SFSConnectorBase::loginSuccess() {
     dispatch(std::make_shared<SFSConnectorBaseEvent>(SFSConnectorBaseEvent::LOGIN_SUCCESS));
 }
 
-void SFSConnectorBase::roomJoinSuccess()
-{
+void SFSConnectorBase::roomJoinSuccess() {
     dispatch(std::make_shared<SFSConnectorBaseEvent>(SFSConnectorBaseEvent::ROOM_JOIN_SUCCESS));
 }
 
-void SFSConnectorBase::connectionSuccess()
-{
+void SFSConnectorBase::connectionSuccess() {
     dispatch(std::make_shared<SFSConnectorBaseEvent>(SFSConnectorBaseEvent::CONNECTION_SUCCESS));
 }
 
-void SFSConnectorBase::connectionLost(std::int64_t lastIn, std::int64_t lastOut)
-{
+void SFSConnectorBase::connectionLost(std::int64_t lastIn, std::int64_t lastOut) {
     auto data = platform::Value::object();
     data.set("lastIn", platform::Value(static_cast<long long>(lastIn)));
     data.set("lastOut", platform::Value(static_cast<long long>(lastOut)));
     dispatch(std::make_shared<SFSConnectorBaseEvent>(SFSConnectorBaseEvent::CONNECTION_LOST,
-        std::make_shared<EventDataVO>(data)));
+                                                     std::make_shared<EventDataVO>(data)));
 }
 
-void SFSConnectorBase::setOutGoingTime()
-{
+void SFSConnectorBase::setOutGoingTime() {
     _lastOutgoingTime = elapsedTime();
 }
 
-void SFSConnectorBase::setIncomingTime()
-{
+void SFSConnectorBase::setIncomingTime() {
     _lastIncomingTime = elapsedTime();
 }
 
-}
+}  // namespace core

@@ -54,4 +54,4 @@ protected:
     std::int64_t _lastOutgoingTime = 0;
 };
 
-}
+}  // namespace core

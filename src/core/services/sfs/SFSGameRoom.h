@@ -15,8 +15,8 @@ public:
     static constexpr const char* KEY_BINGOS_LEFT = "bingos_left";
     static constexpr const char* KEY_TOTAL_PLAYERS = "tot_players";
     static constexpr const char* KEY_COUNT_DOWN = "count_down";
-    static constexpr std::array<const char*, 4> DYNAMIC_DATA_FIELDS{
-        KEY_TOTAL_CARDS, KEY_BINGOS_LEFT, KEY_TOTAL_PLAYERS, KEY_COUNT_DOWN};
+    static constexpr std::array<const char*, 4> DYNAMIC_DATA_FIELDS{KEY_TOTAL_CARDS, KEY_BINGOS_LEFT, KEY_TOTAL_PLAYERS,
+                                                                    KEY_COUNT_DOWN};
 
     void setGameDynamicData(const platform::Value& data);
     void updateRoomData(const platform::Value& data);
@@ -45,4 +45,4 @@ private:
     platform::Value _gameDynamicData = platform::Value::object();
 };
 
-}
+}  // namespace core

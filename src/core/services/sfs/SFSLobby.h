@@ -5,7 +5,6 @@
 namespace core {
 
 // A lobby of the room list.
-class SFSLobby : public SFSRoom {
-};
+class SFSLobby : public SFSRoom {};
 
-}
+}  // namespace core

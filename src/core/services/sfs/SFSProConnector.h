@@ -75,4 +75,4 @@ private:
     std::uint64_t _poller = 0;
 };
 
-}
+}  // namespace core

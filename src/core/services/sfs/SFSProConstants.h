@@ -59,4 +59,4 @@ struct SFSProConstants {
     static constexpr int RBUFFER_UCOUNT = 10;
 };
 
-}
+}  // namespace core

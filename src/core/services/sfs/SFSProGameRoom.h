@@ -24,4 +24,4 @@ private:
     std::string _sfsRoomType;
 };
 
-}
+}  // namespace core

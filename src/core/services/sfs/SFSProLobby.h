@@ -17,4 +17,4 @@ private:
     std::shared_ptr<platform::net::gameserver::Room> _room;
 };
 
-}
+}  // namespace core

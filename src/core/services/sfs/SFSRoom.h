@@ -24,4 +24,4 @@ protected:
     std::string _id;
 };
 
-}
+}  // namespace core

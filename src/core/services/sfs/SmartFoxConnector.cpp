@@ -6,8 +6,7 @@
 
 namespace core {
 
-void SmartFoxConnector::initService(const platform::Value& params)
-{
+void SmartFoxConnector::initService(const platform::Value& params) {
     _connector = getInjectedInstance<BingoSFSProConnector>();
     if (!_connector) {
         log("No game-server connector mapped");
@@ -29,48 +28,35 @@ void SmartFoxConnector::initService(const platform::Value& params)
     }));
 }
 
-void SmartFoxConnector::connect()
-{
-    if (_connector)
-        _connector->connect(_configUrl);
+void SmartFoxConnector::connect() {
+    if (_connector) _connector->connect(_configUrl);
 }
 
-void SmartFoxConnector::disconnect()
-{
-    if (_connector)
-        _connector->disconnect();
+void SmartFoxConnector::disconnect() {
+    if (_connector) _connector->disconnect();
 }
 
-void SmartFoxConnector::enterLobby()
-{
-    if (_connector)
-        _connector->enterLobby();
+void SmartFoxConnector::enterLobby() {
+    if (_connector) _connector->enterLobby();
 }
 
-void SmartFoxConnector::sendExtMsg(const std::string& code, const platform::Value& params)
-{
-    if (_connector)
-        _connector->sendExtMsg(code, params);
+void SmartFoxConnector::sendExtMsg(const std::string& code, const platform::Value& params) {
+    if (_connector) _connector->sendExtMsg(code, params);
 }
 
-void SmartFoxConnector::cleanCurrentGameData()
-{
-    if (_connector)
-        _connector->cleanCurrentGameData();
+void SmartFoxConnector::cleanCurrentGameData() {
+    if (_connector) _connector->cleanCurrentGameData();
 }
 
-std::shared_ptr<SFSGameRoom> SmartFoxConnector::currentRoom() const
-{
+std::shared_ptr<SFSGameRoom> SmartFoxConnector::currentRoom() const {
     return _connector ? _connector->currentRoom() : nullptr;
 }
 
-std::vector<std::shared_ptr<SFSGameRoom>> SmartFoxConnector::getAllRooms() const
-{
+std::vector<std::shared_ptr<SFSGameRoom>> SmartFoxConnector::getAllRooms() const {
     return _connector ? _connector->getAllRooms() : std::vector<std::shared_ptr<SFSGameRoom>>{};
 }
 
-void SmartFoxConnector::cleanUp()
-{
+void SmartFoxConnector::cleanUp() {
     for (auto id : _listeners)
         removeEventListener(id);
     _listeners.clear();
@@ -81,4 +67,4 @@ void SmartFoxConnector::cleanUp()
     BaseService::cleanUp();
 }
 
-}
+}  // namespace core

@@ -41,4 +41,4 @@ private:
     std::vector<platform::events::ListenerId> _listeners;
 };
 
-}
+}  // namespace core

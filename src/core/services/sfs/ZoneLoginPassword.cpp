@@ -7,8 +7,7 @@ std::string ZoneLoginPassword::compose(const std::string& zonePassword, const st
     return zonePassword + SEPARATOR + signature;
 }
 
-std::optional<ZoneLoginPassword::Parts> ZoneLoginPassword::split(const std::string& password,
-                                                                 bool zoneHasPassword) {
+std::optional<ZoneLoginPassword::Parts> ZoneLoginPassword::split(const std::string& password, bool zoneHasPassword) {
     if (!zoneHasPassword) return Parts{"", password};
     const auto at = password.rfind(SEPARATOR);
     if (at == std::string::npos) return std::nullopt;

@@ -32,9 +32,8 @@ void SoundManager::postConstruct() {
     addEventListener(UN_MUTE, [this](platform::events::Event&) { changeMuteCount(-1); });
     // Channel end notices arrive through the sound backend, updated from the loop.
     if ((_host = platform::host::Host::current())) {
-        _poller = _host->addPoller([host = _host] {
-            platform::sound::SoundBackend::current().update(static_cast<double>(host->now()));
-        });
+        _poller = _host->addPoller(
+            [host = _host] { platform::sound::SoundBackend::current().update(static_cast<double>(host->now())); });
     }
     readSwitches();
     saveSwitches();
@@ -111,8 +110,10 @@ void SoundManager::unMute() {
 // The counter never goes below 0, so a surplus un-mute cannot swallow a later mute.
 void SoundManager::changeMuteCount(int delta) {
     _muteCount = std::max(0, _muteCount + delta);
-    if (_muteCount < 1) unMute();
-    else mute();
+    if (_muteCount < 1)
+        unMute();
+    else
+        mute();
 }
 
 void SoundManager::playSettingsSound(const SoundPlayEvent& event) {
@@ -190,8 +191,10 @@ void SoundManager::soundEnded(SoundObject& sound) {
         platform::Callback callback = keep->callback();
         Value data = keep->callbackData();
         keep->cleanUp();
-        if (callback && callback.arity() == 1) callback.call({data});
-        else if (callback) callback.call();
+        if (callback && callback.arity() == 1)
+            callback.call({data});
+        else if (callback)
+            callback.call();
     } catch (const std::exception& error) {
         Utilities::logError("SoundManager.soundEnded", error);
     }
@@ -200,7 +203,8 @@ void SoundManager::soundEnded(SoundObject& sound) {
 void SoundManager::cleanUp() {
     _settings.reset();
     _store.reset();
-    for (const auto& sound : _list) sound->cleanUp();
+    for (const auto& sound : _list)
+        sound->cleanUp();
     _list.clear();
     if (_music) _music->cleanUp();
     _music.reset();

@@ -50,8 +50,7 @@ private:
     void playSettingsSound(const SoundPlayEvent& event);
     void playCustomSound(const SoundPlayEventCustom& event);
     void track(const std::shared_ptr<SoundObject>& sound, bool isMusic);
-    void request(const std::shared_ptr<SoundObject>& sound, const char* type,
-                 std::shared_ptr<EventDataVO> record);
+    void request(const std::shared_ptr<SoundObject>& sound, const char* type, std::shared_ptr<EventDataVO> record);
     void soundEnded(SoundObject& sound);
     double volumeFor(const SoundObject& sound) const;
     void applyVolume(const std::string& type);

@@ -28,7 +28,7 @@ struct Keys {
     const char* knockout;
 };
 
-constexpr Keys kLongKeys{"scaleX", "scaleY", "alpha",    "rotation", "filters", "children", "color",
+constexpr Keys kLongKeys{"scaleX", "scaleY", "alpha",   "rotation", "filters", "children", "color",
                          "blurX",  "blurY",  "quality", "strength", "inner",   "knockout"};
 constexpr Keys kShortKeys{"sX", "sY", "a", "r", "f", "ch", "c", "bX", "bY", "q", "s", "i", "k"};
 
@@ -57,8 +57,8 @@ std::optional<std::vector<ScriptFilter>> filters(const Value& list, const Keys& 
         }
         f.alpha = number(entry, k.alpha).value_or(f.alpha);
         double colour = number(entry, k.color).value_or(f.color);
-        f.color = std::isfinite(colour) ? static_cast<std::uint32_t>(std::fmod(std::fabs(colour), 16777216.0))
-                                        : f.color;
+        f.color =
+            std::isfinite(colour) ? static_cast<std::uint32_t>(std::fmod(std::fabs(colour), 16777216.0)) : f.color;
         f.blurX = number(entry, k.blurX).value_or(f.blurX);
         f.blurY = number(entry, k.blurY).value_or(f.blurY);
         f.quality = static_cast<int>(std::fmin(3, std::fmax(1, number(entry, k.quality).value_or(1))));
@@ -88,10 +88,8 @@ void carry(std::optional<double>& value, const std::optional<double>& previous) 
 
 }  // namespace
 
-std::vector<FrameRecord> KeyframeScript::read(const Value& script, int totalFrames,
-                                              int dataFormat) {
-    Value doc = script.isString() ? platform::Json::parseOr(script.stringValue(), Value::object())
-                                  : script;
+std::vector<FrameRecord> KeyframeScript::read(const Value& script, int totalFrames, int dataFormat) {
+    Value doc = script.isString() ? platform::Json::parseOr(script.stringValue(), Value::object()) : script;
     const Keys& k = dataFormat == DATA_FORMAT_2 ? kShortKeys : kLongKeys;
     int n = totalFrames < 0 ? 0 : (totalFrames > kMaxFrames ? kMaxFrames : totalFrames);
     std::vector<FrameRecord> frames(static_cast<std::size_t>(n));

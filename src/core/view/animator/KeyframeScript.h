@@ -16,8 +16,7 @@ public:
 
     // script: an object keyed by frame number, or its JSON text (malformed text reads as empty).
     // A script object that lacks a frame gets the previous frame's entry stored under it.
-    static std::vector<FrameRecord> read(const platform::Value& script, int totalFrames,
-                                         int dataFormat);
+    static std::vector<FrameRecord> read(const platform::Value& script, int totalFrames, int dataFormat);
 };
 
 }  // namespace core

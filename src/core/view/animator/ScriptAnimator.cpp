@@ -65,8 +65,12 @@ void ScriptAnimator::onEnterFrame() {
     goTo(static_cast<long long>(_currentFrame) + 1);
 }
 
-void ScriptAnimator::prevFrame() { goTo(std::max(1, _currentFrame - 1)); }
-void ScriptAnimator::nextFrame() { goTo(static_cast<long long>(_currentFrame) + 1); }
+void ScriptAnimator::prevFrame() {
+    goTo(std::max(1, _currentFrame - 1));
+}
+void ScriptAnimator::nextFrame() {
+    goTo(static_cast<long long>(_currentFrame) + 1);
+}
 
 void ScriptAnimator::gotoAndPlay(unsigned frame) {
     goTo(frame);

@@ -5,7 +5,8 @@
 namespace core {
 
 GpuImage::GpuImage(platform::display::BitmapDataPtr bitmap, platform::gpu::TexturePtr texture, bool canClean)
-    : _sourceBitmapData(std::move(bitmap)), m_canClean(canClean) {
+    : _sourceBitmapData(std::move(bitmap)),
+      m_canClean(canClean) {
     if (_sourceBitmapData && !texture) texture = platform::gpu::Texture::fromBitmapData(_sourceBitmapData.get(), false);
     setTexture(texture);
     if (texture && texture->base()) texture->base()->setOnRestore([this] { restoreTexture(); });

@@ -15,7 +15,8 @@ public:
     static constexpr const char* CLICK = "GpuMouseEvent.click";
 
     GpuMouseEvent(std::string type, GpuSprite* target, std::shared_ptr<EventDataVO> data = nullptr)
-        : GameEvent(std::move(type), std::move(data)), _target(target) {}
+        : GameEvent(std::move(type), std::move(data)),
+          _target(target) {}
 
     GpuSprite* currentTarget() const { return _target; }
     GpuSprite* sprite() const { return _target; }

@@ -28,8 +28,7 @@ void GpuSprite::setEnabled(bool v) {
 void GpuSprite::onTouch(platform::gpu::TouchEvent& event) {
     using platform::display::Mouse;
     const platform::gpu::Touch* touch = event.getTouch(*this);
-    if (Mouse::supportsCursor())
-        Mouse::setCursor(useHandCursor() && _enabled && touch ? Mouse::BUTTON : Mouse::AUTO);
+    if (Mouse::supportsCursor()) Mouse::setCursor(useHandCursor() && _enabled && touch ? Mouse::BUTTON : Mouse::AUTO);
     if (!_enabled || !touch) return;
     if (touch->phase == platform::gpu::TouchPhase::Began && !_isDown) {
         _isDown = true;
@@ -70,7 +69,8 @@ void GpuSprite::removeNativeEventListener(const std::string& type, platform::eve
 }
 
 void GpuSprite::removeNativeEventListeners() {
-    for (const NativeListener& r : _nativeListeners) _nativeDispatcher.removeEventListener(r.listener);
+    for (const NativeListener& r : _nativeListeners)
+        _nativeDispatcher.removeEventListener(r.listener);
     _nativeListeners.clear();
 }
 

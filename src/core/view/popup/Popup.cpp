@@ -20,7 +20,9 @@ void Popup::setDisplay(nsViewSetter, const platform::art::ArtClassPtr& displayCl
     loadCompleteListener(makeDisplay(displayClass));
 }
 
-void Popup::setAsset(nsViewSetter, DisplayObjectPtr display) { loadCompleteListener(std::move(display)); }
+void Popup::setAsset(nsViewSetter, DisplayObjectPtr display) {
+    loadCompleteListener(std::move(display));
+}
 
 void Popup::setDisplayAsset(const std::string& key) {
     loadCompleteListener(makeDisplay(_classPool ? _classPool->getAsset(key) : nullptr));

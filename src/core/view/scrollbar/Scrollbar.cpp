@@ -32,17 +32,25 @@ Scrollbar::Scrollbar(const std::shared_ptr<DisplayObjectContainer>& display, Dis
         if (auto handle = std::dynamic_pointer_cast<Sprite>(_dragMc)) handle->setButtonMode(true);
         _listeners.push_back(listen(nullptr, MouseWheelEvent::MOUSE_WHEEL, [this](auto& e) { onWheel(e); }));
         if (_mouseWheelTarget) {
-            _listeners.push_back(listen(_mouseWheelTarget, MouseWheelEvent::MOUSE_WHEEL, [this](auto& e) { onWheel(e); }));
+            _listeners.push_back(
+                listen(_mouseWheelTarget, MouseWheelEvent::MOUSE_WHEEL, [this](auto& e) { onWheel(e); }));
         }
-        _listeners.push_back(listen(_dragMc, MouseEvent::MOUSE_DOWN, [this](auto& e) { startDrag(e); }, 10));
-        _listeners.push_back(listen(_upBtn, MouseEvent::CLICK, [this](auto& e) {
-            e.stopImmediatePropagation();
-            step(-1);
-        }, 10));
-        _listeners.push_back(listen(_downBtn, MouseEvent::CLICK, [this](auto& e) {
-            e.stopImmediatePropagation();
-            step(1);
-        }, 10));
+        _listeners.push_back(listen(
+            _dragMc, MouseEvent::MOUSE_DOWN, [this](auto& e) { startDrag(e); }, 10));
+        _listeners.push_back(listen(
+            _upBtn, MouseEvent::CLICK,
+            [this](auto& e) {
+                e.stopImmediatePropagation();
+                step(-1);
+            },
+            10));
+        _listeners.push_back(listen(
+            _downBtn, MouseEvent::CLICK,
+            [this](auto& e) {
+                e.stopImmediatePropagation();
+                step(1);
+            },
+            10));
         double upH = _upBtn ? _upBtn->height() : 0, downH = _downBtn ? _downBtn->height() : 0;
         if (_upBtn) _upBtn->setY(0);
         if (_downBtn) _downBtn->setY(_totHeight);
@@ -60,7 +68,8 @@ Scrollbar::Scrollbar(const std::shared_ptr<DisplayObjectContainer>& display, Dis
 
 Scrollbar::~Scrollbar() {
     endPointer();
-    for (auto& l : _listeners) unlisten(l);
+    for (auto& l : _listeners)
+        unlisten(l);
     unlisten(_swipePress);
 }
 
@@ -79,8 +88,10 @@ Scrollbar::Listener Scrollbar::listen(const DisplayObjectPtr& on, const std::str
 
 void Scrollbar::unlisten(Listener& l) {
     if (!l.id) return;
-    if (l.self) removeEventListener(l.id);
-    else if (auto on = l.on.lock()) on->removeEventListener(l.id);
+    if (l.self)
+        removeEventListener(l.id);
+    else if (auto on = l.on.lock())
+        on->removeEventListener(l.id);
     l.id = 0;
     l.on.reset();
 }
@@ -175,7 +186,8 @@ void Scrollbar::listenPointer(const DisplayObjectPtr& surface, std::function<voi
 
 void Scrollbar::endPointer() {
     if (auto surface = _pointerSurface.lock()) {
-        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(surface)) container->setMouseChildren(true);
+        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(surface))
+            container->setMouseChildren(true);
     }
     _pointerSurface.reset();
     unlisten(_pointerMove);
@@ -203,7 +215,8 @@ void Scrollbar::setSecondarySourceForSwipe(const DisplayObjectPtr& source, std::
     _secondarySource = source;
     if (!source) return;
     _secondarySourceRect = rect.value_or(Rectangle{0, 0, source->width(), source->height()});
-    _swipePress = listen(source, MouseEvent::MOUSE_DOWN, [this](auto& e) { startSwipe(e); }, 10);
+    _swipePress = listen(
+        source, MouseEvent::MOUSE_DOWN, [this](auto& e) { startSwipe(e); }, 10);
 }
 
 // Dragging down scrolls towards the top by the dragged share of the reference area.
@@ -227,7 +240,8 @@ void Scrollbar::startSwipe(platform::events::Event& event) {
 
 void Scrollbar::cleanUp() {
     endPointer();
-    for (auto& l : _listeners) unlisten(l);
+    for (auto& l : _listeners)
+        unlisten(l);
     _listeners.clear();
     unlisten(_swipePress);
     _mouseWheelTarget.reset();

@@ -28,16 +28,25 @@ std::string Amf0Reader::readShortString() {
 Value Amf0Reader::readValue() {
     std::uint8_t marker = in_.u8();
     switch (marker) {
-        case Amf0Marker::Number: return Value(in_.f64());
-        case Amf0Marker::Boolean: return Value(in_.u8() != 0);
-        case Amf0Marker::String: return Value(readShortString());
-        case Amf0Marker::Object: return readObject({});
-        case Amf0Marker::Null: return Value(nullptr);
+        case Amf0Marker::Number:
+            return Value(in_.f64());
+        case Amf0Marker::Boolean:
+            return Value(in_.u8() != 0);
+        case Amf0Marker::String:
+            return Value(readShortString());
+        case Amf0Marker::Object:
+            return readObject({});
+        case Amf0Marker::Null:
+            return Value(nullptr);
         case Amf0Marker::Undefined:
-        case Amf0Marker::Unsupported: return Value();
-        case Amf0Marker::Reference: return reference();
-        case Amf0Marker::EcmaArray: return readEcmaArray();
-        case Amf0Marker::StrictArray: return readStrictArray();
+        case Amf0Marker::Unsupported:
+            return Value();
+        case Amf0Marker::Reference:
+            return reference();
+        case Amf0Marker::EcmaArray:
+            return readEcmaArray();
+        case Amf0Marker::StrictArray:
+            return readStrictArray();
         case Amf0Marker::Date: {
             double ms = in_.f64();
             in_.s16();  // time zone: always 0 in practice and ignored by readers
@@ -53,8 +62,10 @@ Value Amf0Reader::readValue() {
             std::string className = readShortString();
             return readObject(std::move(className));
         }
-        case Amf0Marker::AvmPlus: return amf3_.readValue();
-        default: throw AmfDecodeError("unsupported AMF0 marker " + std::to_string(marker));
+        case Amf0Marker::AvmPlus:
+            return amf3_.readValue();
+        default:
+            throw AmfDecodeError("unsupported AMF0 marker " + std::to_string(marker));
     }
 }
 
@@ -113,7 +124,8 @@ Value Amf0Reader::readStrictArray() {
     limits_.charge(count);
     std::vector<Value> elements;
     elements.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) elements.push_back(readValue());
+    for (std::uint32_t i = 0; i < count; ++i)
+        elements.push_back(readValue());
     Value array = Value::arrayOf(std::move(elements));
     objects_[slot] = {array, true};
     return array;

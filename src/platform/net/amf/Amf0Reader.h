@@ -17,14 +17,12 @@ namespace platform::net {
 // tables of one message body (its AMF3 values share one AMF3 table set).
 class Amf0Reader {
 public:
-    Amf0Reader(ByteReader& in, AmfDecodeLimits& limits)
-        : in_(in), limits_(limits), amf3_(in, limits) {}
+    Amf0Reader(ByteReader& in, AmfDecodeLimits& limits) : in_(in), limits_(limits), amf3_(in, limits) {}
 
     // Raises AmfDecodeError on malformed input.
     Value readValue();
 
-    static std::optional<Value> decode(std::span<const std::uint8_t> bytes,
-                                       std::string* error = nullptr);
+    static std::optional<Value> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 private:
     struct Entry {

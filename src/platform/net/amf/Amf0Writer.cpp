@@ -57,8 +57,12 @@ void Amf0Writer::writeValue(const Value& value) {
     switch (value.kind()) {
         case ValueKind::Undefined:
         case ValueKind::Function:
-        case ValueKind::Native: out_.u8(Amf0Marker::Undefined); return;
-        case ValueKind::Null: out_.u8(Amf0Marker::Null); return;
+        case ValueKind::Native:
+            out_.u8(Amf0Marker::Undefined);
+            return;
+        case ValueKind::Null:
+            out_.u8(Amf0Marker::Null);
+            return;
         case ValueKind::Bool:
             out_.u8(Amf0Marker::Boolean);
             out_.u8(value.toBool() ? 1 : 0);
@@ -85,14 +89,17 @@ void Amf0Writer::writeValue(const Value& value) {
             out_.f64(value.dateValue());
             out_.s16(0);
             return;
-        case ValueKind::ByteArray: writeAmf3(value); return;
+        case ValueKind::ByteArray:
+            writeAmf3(value);
+            return;
         case ValueKind::Array: {
             if (writeReferenceIfSeen(value)) return;
             auto named = AmfNamedEntries::keys(value);
             if (named.empty()) {
                 out_.u8(Amf0Marker::StrictArray);
                 out_.u32(static_cast<std::uint32_t>(value.length()));
-                for (const auto& element : value.elements()) writeValue(element);
+                for (const auto& element : value.elements())
+                    writeValue(element);
             } else {
                 out_.u8(Amf0Marker::EcmaArray);
                 out_.u32(static_cast<std::uint32_t>(value.length() + named.size()));

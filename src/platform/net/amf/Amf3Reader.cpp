@@ -7,7 +7,9 @@
 
 namespace platform::net {
 
-Value Amf3Reader::readValue() { return readValueOfMarker(in_.u8()); }
+Value Amf3Reader::readValue() {
+    return readValueOfMarker(in_.u8());
+}
 
 std::optional<Value> Amf3Reader::decode(std::span<const std::uint8_t> bytes, std::string* error) {
     ByteReader in(bytes);
@@ -47,24 +49,36 @@ std::string Amf3Reader::readString() {
 
 Value Amf3Reader::readValueOfMarker(std::uint8_t marker) {
     switch (marker) {
-        case Amf3Marker::Undefined: return Value();
-        case Amf3Marker::Null: return Value(nullptr);
-        case Amf3Marker::False: return Value(false);
-        case Amf3Marker::True: return Value(true);
+        case Amf3Marker::Undefined:
+            return Value();
+        case Amf3Marker::Null:
+            return Value(nullptr);
+        case Amf3Marker::False:
+            return Value(false);
+        case Amf3Marker::True:
+            return Value(true);
         case Amf3Marker::Integer: {
             std::int32_t v = static_cast<std::int32_t>(readU29());
             if (v & 0x10000000) v -= 0x20000000;  // sign-extend from 29 bits
             return Value(v);
         }
-        case Amf3Marker::Double: return Value(in_.f64());
-        case Amf3Marker::String: return Value(readString());
+        case Amf3Marker::Double:
+            return Value(in_.f64());
+        case Amf3Marker::String:
+            return Value(readString());
         case Amf3Marker::XmlDoc:
-        case Amf3Marker::Xml: return readText();
-        case Amf3Marker::Date: return readDate();
-        case Amf3Marker::Array: return readArray();
-        case Amf3Marker::Object: return readObject();
-        case Amf3Marker::ByteArray: return readByteArray();
-        default: throw AmfDecodeError("unsupported AMF3 marker " + std::to_string(marker));
+        case Amf3Marker::Xml:
+            return readText();
+        case Amf3Marker::Date:
+            return readDate();
+        case Amf3Marker::Array:
+            return readArray();
+        case Amf3Marker::Object:
+            return readObject();
+        case Amf3Marker::ByteArray:
+            return readByteArray();
+        default:
+            throw AmfDecodeError("unsupported AMF3 marker " + std::to_string(marker));
     }
 }
 
@@ -131,9 +145,11 @@ Value Amf3Reader::readArray() {
     limits_.charge(denseCount);
     std::vector<Value> dense;
     dense.reserve(denseCount);
-    for (std::uint32_t i = 0; i < denseCount; ++i) dense.push_back(readValue());
+    for (std::uint32_t i = 0; i < denseCount; ++i)
+        dense.push_back(readValue());
     Value array = Value::arrayOf(std::move(dense));
-    for (auto& [key, v] : named) AmfNamedEntries::set(array, std::move(key), std::move(v), limits_);
+    for (auto& [key, v] : named)
+        AmfNamedEntries::set(array, std::move(key), std::move(v), limits_);
     completeObject(slot, array);
     return array;
 }
@@ -151,7 +167,8 @@ const Amf3Reader::Traits& Amf3Reader::readTraits(std::uint32_t header) {
     traits.className = readString();
     in_.require(sealedCount);  // every name takes at least one byte
     traits.sealed.reserve(sealedCount);
-    for (std::uint32_t i = 0; i < sealedCount; ++i) traits.sealed.push_back(readString());
+    for (std::uint32_t i = 0; i < sealedCount; ++i)
+        traits.sealed.push_back(readString());
     traits_.push_back(std::move(traits));
     return traits_.back();
 }

@@ -23,8 +23,7 @@ public:
     Value readValue();
 
     // One AMF3 value from the whole buffer, or nullopt with the reason.
-    static std::optional<Value> decode(std::span<const std::uint8_t> bytes,
-                                       std::string* error = nullptr);
+    static std::optional<Value> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 private:
     struct Traits {

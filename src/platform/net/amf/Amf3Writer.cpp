@@ -53,8 +53,12 @@ void Amf3Writer::writeString(const std::string& text) {
 
 void Amf3Writer::writeValue(const Value& value) {
     switch (value.kind()) {
-        case ValueKind::Null: out_.u8(Amf3Marker::Null); return;
-        case ValueKind::Bool: out_.u8(value.toBool() ? Amf3Marker::True : Amf3Marker::False); return;
+        case ValueKind::Null:
+            out_.u8(Amf3Marker::Null);
+            return;
+        case ValueKind::Bool:
+            out_.u8(value.toBool() ? Amf3Marker::True : Amf3Marker::False);
+            return;
         case ValueKind::Int: {
             std::int64_t v = value.toInt64();
             if (v >= Amf3Marker::kMinInteger && v <= Amf3Marker::kMaxInteger) {
@@ -81,12 +85,20 @@ void Amf3Writer::writeValue(const Value& value) {
             writeU29(1);
             out_.f64(value.dateValue());
             return;
-        case ValueKind::Array: writeArray(value); return;
-        case ValueKind::Object: writeObject(value); return;
-        case ValueKind::ByteArray: writeByteArray(value); return;
+        case ValueKind::Array:
+            writeArray(value);
+            return;
+        case ValueKind::Object:
+            writeObject(value);
+            return;
+        case ValueKind::ByteArray:
+            writeByteArray(value);
+            return;
         case ValueKind::Undefined:
         case ValueKind::Function:
-        case ValueKind::Native: out_.u8(Amf3Marker::Undefined); return;
+        case ValueKind::Native:
+            out_.u8(Amf3Marker::Undefined);
+            return;
     }
 }
 
@@ -110,7 +122,8 @@ void Amf3Writer::writeArray(const Value& array) {
         writeValue(array.get(key));
     }
     writeString("");
-    for (const auto& element : array.elements()) writeValue(element);
+    for (const auto& element : array.elements())
+        writeValue(element);
 }
 
 void Amf3Writer::writeObject(const Value& object) {
@@ -133,7 +146,8 @@ void Amf3Writer::writeObject(const Value& object) {
         }
         writeString(alias);
         if (!alias.empty()) {
-            for (const auto& key : keys) writeString(key);
+            for (const auto& key : keys)
+                writeString(key);
         }
     }
     if (alias.empty()) {
@@ -144,7 +158,8 @@ void Amf3Writer::writeObject(const Value& object) {
         }
         writeString("");
     } else {
-        for (const auto& key : keys) writeValue(object.get(key));
+        for (const auto& key : keys)
+            writeValue(object.get(key));
     }
 }
 

@@ -14,8 +14,7 @@ public:
     static constexpr std::size_t kBaseBudget = 1u << 20;
     static constexpr std::size_t kBudgetPerInputByte = 64;
 
-    explicit AmfDecodeLimits(std::size_t inputSize)
-        : budget_(kBaseBudget + inputSize * kBudgetPerInputByte) {}
+    explicit AmfDecodeLimits(std::size_t inputSize) : budget_(kBaseBudget + inputSize * kBudgetPerInputByte) {}
 
     void charge(std::size_t units) {
         if (units > budget_) throw AmfDecodeError("decoded value too large");

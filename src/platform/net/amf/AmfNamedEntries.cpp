@@ -8,12 +8,10 @@ namespace platform::net {
 std::vector<std::string> AmfNamedEntries::keys(const Value& array) {
     std::vector<std::string> all = array.keys();
     auto dense = static_cast<std::ptrdiff_t>(array.length());
-    return std::vector<std::string>(std::make_move_iterator(all.begin() + dense),
-                                    std::make_move_iterator(all.end()));
+    return std::vector<std::string>(std::make_move_iterator(all.begin() + dense), std::make_move_iterator(all.end()));
 }
 
-void AmfNamedEntries::set(const Value& array, std::string key, Value value,
-                          AmfDecodeLimits& limits) {
+void AmfNamedEntries::set(const Value& array, std::string key, Value value, AmfDecodeLimits& limits) {
     limits.charge(key.size());
     std::size_t before = array.length();
     array.set(std::move(key), std::move(value));

@@ -34,7 +34,8 @@ void writeBody(ByteWriter& out, const Value& value, std::uint16_t version) {
     } else if (isPlainList(value)) {
         out.u8(Amf0Marker::StrictArray);
         out.u32(static_cast<std::uint32_t>(value.length()));
-        for (const auto& element : value.elements()) writer.writeAmf3(element);
+        for (const auto& element : value.elements())
+            writer.writeAmf3(element);
     } else {
         writer.writeAmf3(value);
     }
@@ -51,7 +52,9 @@ Value readBody(ByteReader& in) {
     return Amf0Reader(body, limits).readValue();
 }
 
-std::string readShortString(ByteReader& in) { return in.text(in.u16()); }
+std::string readShortString(ByteReader& in) {
+    return in.text(in.u16());
+}
 
 }  // namespace
 
@@ -73,8 +76,7 @@ std::vector<std::uint8_t> AmfPacket::encode() const {
     return out.take();
 }
 
-std::optional<AmfPacket> AmfPacket::decode(std::span<const std::uint8_t> bytes,
-                                           std::string* error) {
+std::optional<AmfPacket> AmfPacket::decode(std::span<const std::uint8_t> bytes, std::string* error) {
     ByteReader in(bytes);
     AmfPacket packet;
     try {

@@ -26,8 +26,7 @@ public:
 
     std::vector<std::uint8_t> encode() const;
     // Every length, count and reference is checked; a malformed packet gives nullopt and the reason.
-    static std::optional<AmfPacket> decode(std::span<const std::uint8_t> bytes,
-                                           std::string* error = nullptr);
+    static std::optional<AmfPacket> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 };
 
 }  // namespace platform::net

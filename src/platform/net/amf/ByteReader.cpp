@@ -31,14 +31,16 @@ std::uint16_t ByteReader::u16() {
 std::uint32_t ByteReader::u32() {
     require(4);
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | bytes_[pos_++];
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | bytes_[pos_++];
     return v;
 }
 
 double ByteReader::f64() {
     require(8);
     std::uint64_t v = 0;
-    for (int i = 0; i < 8; ++i) v = (v << 8) | bytes_[pos_++];
+    for (int i = 0; i < 8; ++i)
+        v = (v << 8) | bytes_[pos_++];
     return std::bit_cast<double>(v);
 }
 

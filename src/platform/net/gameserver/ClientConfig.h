@@ -17,4 +17,4 @@ struct ClientConfig {
     static std::optional<ClientConfig> parse(std::string_view xml, std::string* error = nullptr);
 };
 
-}
+}  // namespace platform::net::gameserver

@@ -17,4 +17,4 @@ public:
     virtual void load(const std::string& url, Done done) = 0;
 };
 
-}
+}  // namespace platform::net::gameserver

@@ -18,7 +18,7 @@ struct ExtensionMessage {
     platform::Value params;
 
     static std::string request(std::string_view extension, std::string_view command, int roomId,
-        const platform::Value& params);
+                               const platform::Value& params);
     static std::string response(const platform::Value& data, int roomId);
 
     // A request as the server reads it; params is always an object.
@@ -27,4 +27,4 @@ struct ExtensionMessage {
     static std::optional<platform::Value> parseResponse(std::string_view text, std::string* error = nullptr);
 };
 
-}
+}  // namespace platform::net::gameserver

@@ -49,4 +49,4 @@ private:
     CloseHandler _onClose;
 };
 
-}
+}  // namespace platform::net::gameserver

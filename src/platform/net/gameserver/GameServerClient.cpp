@@ -8,20 +8,16 @@
 namespace platform::net::gameserver {
 
 GameServerClient::GameServerClient(std::shared_ptr<ConfigLoader> configLoader)
-    : _resolver(_io), _configLoader(std::move(configLoader))
-{
-}
+    : _resolver(_io),
+      _configLoader(std::move(configLoader)) {}
 
-GameServerClient::~GameServerClient()
-{
+GameServerClient::~GameServerClient() {
     *_alive = false;
-    ++_attempt; // no notices from a client being destroyed
-    if (_connection)
-        _connection->close("client destroyed");
+    ++_attempt;  // no notices from a client being destroyed
+    if (_connection) _connection->close("client destroyed");
 }
 
-void GameServerClient::loadConfig(const std::string& url, bool autoConnect)
-{
+void GameServerClient::loadConfig(const std::string& url, bool autoConnect) {
     auto fail = [this](const std::string& reason) {
         log("configuration not loaded: " + reason);
         auto event = std::make_shared<GameServerEvent>(GameServerEvent::CONFIG_LOAD_FAILURE);
@@ -33,78 +29,72 @@ void GameServerClient::loadConfig(const std::string& url, bool autoConnect)
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    _configLoader->load(url, [this, alive, autoConnect, fail](std::optional<std::string> document, const std::string& error) {
-        if (alive.expired())
-            return;
-        if (!document) {
-            fail(error.empty() ? "no document" : error);
-            return;
-        }
-        std::string parseError;
-        auto config = ClientConfig::parse(*document, &parseError);
-        if (!config) {
-            fail(parseError);
-            return;
-        }
-        _config = config;
-        _debug = config->debug;
-        dispatchEvent(std::make_shared<GameServerEvent>(GameServerEvent::CONFIG_LOAD_SUCCESS));
-        if (autoConnect)
-            connect(config->ip, config->port);
-    });
+    _configLoader->load(
+        url, [this, alive, autoConnect, fail](std::optional<std::string> document, const std::string& error) {
+            if (alive.expired()) return;
+            if (!document) {
+                fail(error.empty() ? "no document" : error);
+                return;
+            }
+            std::string parseError;
+            auto config = ClientConfig::parse(*document, &parseError);
+            if (!config) {
+                fail(parseError);
+                return;
+            }
+            _config = config;
+            _debug = config->debug;
+            dispatchEvent(std::make_shared<GameServerEvent>(GameServerEvent::CONFIG_LOAD_SUCCESS));
+            if (autoConnect) connect(config->ip, config->port);
+        });
 }
 
-void GameServerClient::connect(const std::string& ip, std::uint16_t port)
-{
+void GameServerClient::connect(const std::string& ip, std::uint16_t port) {
     if (_state != State::Idle) {
         log("connect ignored: already " + std::string(_state == State::Connected ? "connected" : "connecting"));
         return;
     }
     _state = State::Connecting;
     const auto attempt = ++_attempt;
-    _resolver.async_resolve(ip, std::to_string(port),
+    _resolver.async_resolve(
+        ip, std::to_string(port),
         [this, attempt](const asio::error_code& ec, asio::ip::tcp::resolver::results_type endpoints) {
-            if (attempt != _attempt)
-                return;
+            if (attempt != _attempt) return;
             if (ec) {
                 failConnection("cannot resolve the server: " + ec.message());
                 return;
             }
             _pendingSocket = std::make_unique<asio::ip::tcp::socket>(_io);
             asio::async_connect(*_pendingSocket, endpoints,
-                [this, attempt](const asio::error_code& ec, const asio::ip::tcp::endpoint&) {
-                    if (attempt != _attempt)
-                        return;
-                    if (ec) {
-                        _pendingSocket.reset();
-                        failConnection("cannot connect: " + ec.message());
-                        return;
-                    }
-                    auto socket = std::move(*_pendingSocket);
-                    _pendingSocket.reset();
-                    onSocketConnected(std::move(socket));
-                });
+                                [this, attempt](const asio::error_code& ec, const asio::ip::tcp::endpoint&) {
+                                    if (attempt != _attempt) return;
+                                    if (ec) {
+                                        _pendingSocket.reset();
+                                        failConnection("cannot connect: " + ec.message());
+                                        return;
+                                    }
+                                    auto socket = std::move(*_pendingSocket);
+                                    _pendingSocket.reset();
+                                    onSocketConnected(std::move(socket));
+                                });
         });
 }
 
-void GameServerClient::onSocketConnected(asio::ip::tcp::socket socket)
-{
+void GameServerClient::onSocketConnected(asio::ip::tcp::socket socket) {
     _state = State::Verifying;
     _connection = std::make_shared<FramedConnection>(std::move(socket));
     const auto attempt = _attempt;
-    _connection->start([this, attempt](const std::string& text) {
-        if (attempt == _attempt)
-            onMessage(text);
-    },
+    _connection->start(
+        [this, attempt](const std::string& text) {
+            if (attempt == _attempt) onMessage(text);
+        },
         [this, attempt](const std::string& reason) {
-            if (attempt == _attempt)
-                onClosed(reason);
+            if (attempt == _attempt) onClosed(reason);
         });
     send(SystemMessage::make("verChk", 0, "<ver v='" + std::to_string(API_VERSION) + "' />"));
 }
 
-void GameServerClient::failConnection(const std::string& reason)
-{
+void GameServerClient::failConnection(const std::string& reason) {
     log("connection failed: " + reason);
     _state = State::Idle;
     auto event = std::make_shared<GameServerEvent>(GameServerEvent::CONNECTION);
@@ -113,8 +103,7 @@ void GameServerClient::failConnection(const std::string& reason)
     dispatchEvent(event);
 }
 
-void GameServerClient::onClosed(const std::string& reason)
-{
+void GameServerClient::onClosed(const std::string& reason) {
     _connection.reset();
     const bool wasConnected = _state == State::Connected;
     _state = State::Idle;
@@ -129,10 +118,8 @@ void GameServerClient::onClosed(const std::string& reason)
     dispatchEvent(event);
 }
 
-void GameServerClient::disconnect()
-{
-    if (_state == State::Idle)
-        return;
+void GameServerClient::disconnect() {
+    if (_state == State::Idle) return;
     if (_connection) {
         _connection->close("disconnected by the client");
         return;
@@ -143,61 +130,49 @@ void GameServerClient::disconnect()
     failConnection("disconnected by the client");
 }
 
-void GameServerClient::login(const std::string& zone, const std::string& name, const std::string& password)
-{
+void GameServerClient::login(const std::string& zone, const std::string& name, const std::string& password) {
     if (_state != State::Connected) {
         log("login ignored: not connected");
         return;
     }
-    if (_debug)
-        log("login to zone " + zone + " as " + name);
+    if (_debug) log("login to zone " + zone + " as " + name);
     const std::string inner = "<login z='" + SystemMessage::attribute(zone) + "'><nick>" + SystemMessage::cdata(name) +
-        "</nick><pword>" + SystemMessage::cdata(password) + "</pword></login>";
+                              "</nick><pword>" + SystemMessage::cdata(password) + "</pword></login>";
     send(SystemMessage::make("login", 0, inner), false);
 }
 
-void GameServerClient::getRoomList()
-{
+void GameServerClient::getRoomList() {
     send(SystemMessage::make("getRmList", _activeRoomId));
 }
 
 void GameServerClient::sendXtMessage(const std::string& extension, const std::string& command,
-    const platform::Value& params, std::optional<int> roomId)
-{
+                                     const platform::Value& params, std::optional<int> roomId) {
     send(ExtensionMessage::request(extension, command, roomId.value_or(_activeRoomId), params));
 }
 
-void GameServerClient::send(const std::string& text, bool loggable)
-{
+void GameServerClient::send(const std::string& text, bool loggable) {
     if (!_connection || !_connection->isOpen()) {
         log("not sent, no connection");
         return;
     }
-    if (_debug && loggable)
-        log("out: " + text);
+    if (_debug && loggable) log("out: " + text);
     _connection->send(text);
 }
 
-std::size_t GameServerClient::poll()
-{
-    if (_io.stopped())
-        _io.restart();
+std::size_t GameServerClient::poll() {
+    if (_io.stopped()) _io.restart();
     return _io.poll();
 }
 
-std::shared_ptr<Room> GameServerClient::getRoom(int id) const
-{
+std::shared_ptr<Room> GameServerClient::getRoom(int id) const {
     for (const auto& room : _rooms) {
-        if (room->id() == id)
-            return room;
+        if (room->id() == id) return room;
     }
     return nullptr;
 }
 
-void GameServerClient::onMessage(const std::string& text)
-{
-    if (_debug)
-        log("in: " + text);
+void GameServerClient::onMessage(const std::string& text) {
+    if (_debug) log("in: " + text);
     std::string error;
     if (text.front() == '<') {
         auto message = SystemMessage::parse(text, &error);
@@ -213,15 +188,13 @@ void GameServerClient::onMessage(const std::string& text)
         _connection->close("malformed extension message: " + error);
         return;
     }
-    if (_state != State::Connected)
-        return;
+    if (_state != State::Connected) return;
     auto event = std::make_shared<GameServerEvent>(GameServerEvent::EXTENSION_RESPONSE);
     event->data = *data;
     dispatchEvent(event);
 }
 
-void GameServerClient::onSystemMessage(const SystemMessage& message)
-{
+void GameServerClient::onSystemMessage(const SystemMessage& message) {
     const auto& action = message.action();
     const auto body = message.body();
     if (_state == State::Verifying) {
@@ -235,8 +208,7 @@ void GameServerClient::onSystemMessage(const SystemMessage& message)
         }
         return;
     }
-    if (_state != State::Connected)
-        return;
+    if (_state != State::Connected) return;
     if (action == "logOK" || action == "logKO") {
         auto event = std::make_shared<GameServerEvent>(GameServerEvent::LOGIN);
         const auto node = body.child("login");
@@ -250,21 +222,18 @@ void GameServerClient::onSystemMessage(const SystemMessage& message)
             event->error = node.attribute("e").as_string();
         }
         dispatchEvent(event);
-        if (event->success && _state == State::Connected)
-            getRoomList();
+        if (event->success && _state == State::Connected) getRoomList();
     } else if (action == "rmList") {
         _rooms.clear();
         for (const auto& rm : body.child("rmList").children("rm")) {
-            if (auto room = Room::fromXml(rm))
-                _rooms.push_back(std::make_shared<Room>(*room));
+            if (auto room = Room::fromXml(rm)) _rooms.push_back(std::make_shared<Room>(*room));
         }
         auto event = std::make_shared<GameServerEvent>(GameServerEvent::ROOM_LIST_UPDATE);
         event->rooms = _rooms;
         dispatchEvent(event);
     } else if (action == "roomAdd") {
         auto room = Room::fromXml(body.child("rm"));
-        if (!room || getRoom(room->id()))
-            return;
+        if (!room || getRoom(room->id())) return;
         auto added = std::make_shared<Room>(*room);
         _rooms.push_back(added);
         auto event = std::make_shared<GameServerEvent>(GameServerEvent::ROOM_ADDED);
@@ -272,16 +241,14 @@ void GameServerClient::onSystemMessage(const SystemMessage& message)
         dispatchEvent(event);
     } else if (action == "uCount") {
         auto room = getRoom(message.roomId());
-        if (!room)
-            return;
+        if (!room) return;
         room->setUserCount(body.attribute("u").as_int());
         auto event = std::make_shared<GameServerEvent>(GameServerEvent::USER_COUNT_CHANGE);
         event->room = room;
         dispatchEvent(event);
     } else if (action == "joinOK") {
         auto room = getRoom(message.roomId());
-        if (!room)
-            return;
+        if (!room) return;
         _activeRoomId = room->id();
         auto event = std::make_shared<GameServerEvent>(GameServerEvent::JOIN_ROOM);
         event->room = room;
@@ -289,9 +256,8 @@ void GameServerClient::onSystemMessage(const SystemMessage& message)
     }
 }
 
-void GameServerClient::log(const std::string& line) const
-{
+void GameServerClient::log(const std::string& line) const {
     std::clog << "[GameServerClient] " << line << '\n';
 }
 
-}
+}  // namespace platform::net::gameserver

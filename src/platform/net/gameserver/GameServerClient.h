@@ -43,7 +43,7 @@ public:
     void getRoomList();
     // Sends an extension message to the active room (or to roomId when given).
     void sendXtMessage(const std::string& extension, const std::string& command, const platform::Value& params,
-        std::optional<int> roomId = std::nullopt);
+                       std::optional<int> roomId = std::nullopt);
     // Ends the connection; a live connection reports CONNECTION_LOST, an attempt reports a failed CONNECTION.
     void disconnect();
 
@@ -85,4 +85,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-}
+}  // namespace platform::net::gameserver

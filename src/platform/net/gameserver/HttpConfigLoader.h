@@ -16,4 +16,4 @@ private:
     HttpClient& _http;
 };
 
-}
+}  // namespace platform::net::gameserver

@@ -2,10 +2,8 @@
 
 namespace platform::net::gameserver {
 
-bool MessageFramer::feed(std::string_view bytes)
-{
-    if (!_error.empty())
-        return false;
+bool MessageFramer::feed(std::string_view bytes) {
+    if (!_error.empty()) return false;
     _buffer.append(bytes);
     if (_buffer.find('\0', _scanFrom) == std::string::npos && _buffer.size() > MAX_MESSAGE_SIZE) {
         _error = "message over " + std::to_string(MAX_MESSAGE_SIZE) + " bytes";
@@ -15,10 +13,8 @@ bool MessageFramer::feed(std::string_view bytes)
     return true;
 }
 
-std::optional<std::string> MessageFramer::next()
-{
-    if (!_error.empty())
-        return std::nullopt;
+std::optional<std::string> MessageFramer::next() {
+    if (!_error.empty()) return std::nullopt;
     const auto end = _buffer.find('\0', _scanFrom);
     if (end == std::string::npos) {
         _scanFrom = _buffer.size();
@@ -40,11 +36,10 @@ std::optional<std::string> MessageFramer::next()
     return message;
 }
 
-std::string MessageFramer::frame(std::string_view message)
-{
+std::string MessageFramer::frame(std::string_view message) {
     std::string framed(message);
     framed.push_back('\0');
     return framed;
 }
 
-}
+}  // namespace platform::net::gameserver

@@ -30,4 +30,4 @@ private:
     std::string _error;
 };
 
-}
+}  // namespace platform::net::gameserver

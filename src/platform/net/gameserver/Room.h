@@ -37,4 +37,4 @@ private:
     int _maxUsers = 0;
 };
 
-}
+}  // namespace platform::net::gameserver

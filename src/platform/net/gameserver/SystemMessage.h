@@ -33,4 +33,4 @@ private:
     int _roomId = -1;
 };
 
-}
+}  // namespace platform::net::gameserver

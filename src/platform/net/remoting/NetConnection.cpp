@@ -15,8 +15,7 @@ std::shared_ptr<RemotingTransport>& defaultSlot() {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -25,12 +24,15 @@ void NetConnection::setDefaultTransport(std::shared_ptr<RemotingTransport> trans
     defaultSlot() = std::move(transport);
 }
 
-std::shared_ptr<RemotingTransport> NetConnection::defaultTransport() { return defaultSlot(); }
+std::shared_ptr<RemotingTransport> NetConnection::defaultTransport() {
+    return defaultSlot();
+}
 
-NetConnection::NetConnection(std::shared_ptr<RemotingTransport> transport)
-    : transport_(std::move(transport)) {}
+NetConnection::NetConnection(std::shared_ptr<RemotingTransport> transport) : transport_(std::move(transport)) {}
 
-NetConnection::~NetConnection() { close(); }
+NetConnection::~NetConnection() {
+    close();
+}
 
 void NetConnection::connect(const std::string& url) {
     url_ = url;
@@ -42,7 +44,8 @@ void NetConnection::close() {
     auto pending = std::move(pending_);
     pending_.clear();
     if (transport_) {
-        for (auto& [number, call] : pending) transport_->cancel(call.request);
+        for (auto& [number, call] : pending)
+            transport_->cancel(call.request);
     }
 }
 
@@ -59,9 +62,7 @@ bool NetConnection::call(const std::string& method, Responder responder, const V
     packet.messages.push_back({method, response, Value::array({argument})});
     // The handler may outlive this connection only until close() cancels its request.
     auto request = transport_->post(url_, packet.encode(),
-                                    [this, number](const RemotingTransport::Reply& reply) {
-                                        onReply(number, reply);
-                                    });
+                                    [this, number](const RemotingTransport::Reply& reply) { onReply(number, reply); });
     pending_[number] = {request, std::move(responder)};
     return true;
 }
@@ -73,8 +74,11 @@ void NetConnection::onReply(std::uint32_t callNumber, const RemotingTransport::R
     pending_.erase(it);
 
     switch (reply.failure) {
-        case RemotingTransport::Failure::None: break;
-        case RemotingTransport::Failure::Io: notify(NetConnectionEvent::IO_ERROR, reply.error); return;
+        case RemotingTransport::Failure::None:
+            break;
+        case RemotingTransport::Failure::Io:
+            notify(NetConnectionEvent::IO_ERROR, reply.error);
+            return;
         case RemotingTransport::Failure::Security:
             notify(NetConnectionEvent::SECURITY_ERROR, reply.error);
             return;

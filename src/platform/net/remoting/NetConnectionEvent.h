@@ -18,7 +18,9 @@ public:
     static constexpr const char* ASYNC_ERROR = "asyncError";
 
     NetConnectionEvent(std::string type, std::string text, Value info = Value())
-        : Event(std::move(type)), text_(std::move(text)), info_(std::move(info)) {}
+        : Event(std::move(type)),
+          text_(std::move(text)),
+          info_(std::move(info)) {}
 
     const std::string& text() const { return text_; }
     const Value& info() const { return info_; }

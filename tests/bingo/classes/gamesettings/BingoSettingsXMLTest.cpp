@@ -1,5 +1,5 @@
-#include "support/TestKeys.h"
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "support/TestKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,8 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
     Value lobbies = settings.getSettings("lobbys", "lobby");
     for (const auto& id : lobbies.keys()) {
         Value list = core::Utilities::jsonObject(lobbies.get(id).get("lobby_info").toString());
-        for (const auto& roomId : list.elements()) lobbyIds.push(roomId);
+        for (const auto& roomId : list.elements())
+            lobbyIds.push(roomId);
     }
     settings.setLobbies(testkeys::Keys::model(), lobbyIds);
     EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2"}));
@@ -131,9 +132,11 @@ TEST_F(SampleDocuments, LocaleInfoAndFonts) {
 TEST_F(SampleDocuments, TipsFitTheLevel) {
     settings.seedRandom(7);
     std::set<std::string> seen;
-    for (int i = 0; i < 100; ++i) seen.insert(settings.getTip(4).get("id").toString());
+    for (int i = 0; i < 100; ++i)
+        seen.insert(settings.getTip(4).get("id").toString());
     EXPECT_EQ(seen, (std::set<std::string>{"2", "3"}));
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(settings.getTip(4, "3").get("id").toString(), "2");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(settings.getTip(4, "3").get("id").toString(), "2");
     EXPECT_TRUE(settings.getTip(0).isNull());
     EXPECT_EQ(locale.msg(settings.getTip(30).get("text_id").toString()).rfind("Tip:", 0), 0u);
 }
@@ -145,8 +148,10 @@ TEST(BingoSettingsXMLTips, BoundsAreInclusiveAndAbsentBoundsReadAsZero) {
       </tips></s>)");
     BingoSettingsXML settings;
     settings.initialize(*doc, "");
-    for (int level : {3, 4, 5}) EXPECT_EQ(settings.getTip(level).get("id").toString(), "a") << level;
-    for (int level : {2, 6}) EXPECT_TRUE(settings.getTip(level).isNull()) << level;
+    for (int level : {3, 4, 5})
+        EXPECT_EQ(settings.getTip(level).get("id").toString(), "a") << level;
+    for (int level : {2, 6})
+        EXPECT_TRUE(settings.getTip(level).isNull()) << level;
     EXPECT_EQ(settings.getTip(0).get("id").toString(), "b") << "no upper bound gives the pair (lower, 1)";
     EXPECT_TRUE(settings.getTip(4, "a").isNull());
 
@@ -168,6 +173,6 @@ TEST_F(SampleDocuments, OfflineModesAssetResolvesToTheShippedDocument) {
     ASSERT_TRUE(asset.isContainer());
     EXPECT_EQ(settings.getAbsUrl(asset.get("res_url").toString()),
               "http://127.0.0.1:8080/assets/offline/offlineModes.json");
-    EXPECT_TRUE(platform::storage::FileIO::read(std::string(BINGO_SOURCE_DIR) + "/assets/" +
-                                                asset.get("res_url").toString()));
+    EXPECT_TRUE(
+        platform::storage::FileIO::read(std::string(BINGO_SOURCE_DIR) + "/assets/" + asset.get("res_url").toString()));
 }

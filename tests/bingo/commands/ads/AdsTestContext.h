@@ -36,7 +36,8 @@ protected:
             auto popup = create->vo()->popupClass();
             if (std::dynamic_pointer_cast<bingo::PopupAdType1>(popup)) shown.push_back("popup1");
             if (std::dynamic_pointer_cast<bingo::PopupAdType2>(popup)) shown.push_back("popup2");
-            if (std::dynamic_pointer_cast<bingo::PopupAdType1>(popup) || std::dynamic_pointer_cast<bingo::PopupAdType2>(popup))
+            if (std::dynamic_pointer_cast<bingo::PopupAdType1>(popup) ||
+                std::dynamic_pointer_cast<bingo::PopupAdType2>(popup))
                 shownData.push_back(create->vo()->vo->data());
         });
     }
@@ -64,14 +65,15 @@ protected:
     std::string trigger(const std::string& name) {
         shown.clear();
         answers.clear();
-        auto callback = Value::function(platform::Callback([this](const Value& offered) {
-            answers.push_back(offered.toBool());
-        }));
-        dispatch(std::make_shared<bingo::AdsEvent>(bingo::AdsEvent::TRIGGER_AD,
-                                                   std::make_shared<bingo::AdsEventVO>(name, "", Value(nullptr), callback)));
+        auto callback =
+            Value::function(platform::Callback([this](const Value& offered) { answers.push_back(offered.toBool()); }));
+        dispatch(std::make_shared<bingo::AdsEvent>(
+            bingo::AdsEvent::TRIGGER_AD, std::make_shared<bingo::AdsEventVO>(name, "", Value(nullptr), callback)));
         std::string result;
-        for (const auto& s : shown) result += (result.empty() ? "" : "+") + s;
-        for (bool a : answers) result += (result.empty() ? "" : "+") + std::string(a ? "true" : "false");
+        for (const auto& s : shown)
+            result += (result.empty() ? "" : "+") + s;
+        for (bool a : answers)
+            result += (result.empty() ? "" : "+") + std::string(a ? "true" : "false");
         return result.empty() ? "nothing" : result;
     }
 

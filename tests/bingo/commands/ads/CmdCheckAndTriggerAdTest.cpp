@@ -2,8 +2,8 @@
 // ends in nothing, an offer popup, an advert, or the caller's false.
 #include <gtest/gtest.h>
 
-#include "bingo/core/models/reward/RewardData.h"
 #include "bingo/commands/ads/AdsTestContext.h"
+#include "bingo/core/models/reward/RewardData.h"
 
 namespace {
 
@@ -31,16 +31,16 @@ constexpr const char* kConfig = R"({
 })";
 
 const std::vector<std::string> kPoints = {
-    "login", "hud_icon_credits", "hud_icon_coins", "on_zero_credits", "on_zero_coins", "on_zero_boosters",
-    "on_zero_keys", "static_card_buy", "static_levelup", "static_app_launch", "static_back_to_lobby",
-    "static_collection_complete"};
+    "login",          "hud_icon_credits",  "hud_icon_coins",       "on_zero_credits",
+    "on_zero_coins",  "on_zero_boosters",  "on_zero_keys",         "static_card_buy",
+    "static_levelup", "static_app_launch", "static_back_to_lobby", "static_collection_complete"};
 
 struct Case {
     const char* name;
     Value showAds;
     int level;
-    bool videosMissing;                  // every trigger point's video flag set
-    std::vector<std::string> expected;   // in the order of kPoints
+    bool videosMissing;                 // every trigger point's video flag set
+    std::vector<std::string> expected;  // in the order of kPoints
 };
 
 class CmdCheckAndTriggerAdTest : public bingotest::AdsTestContext {};
@@ -50,16 +50,28 @@ TEST_F(CmdCheckAndTriggerAdTest, EveryTriggerPointUnderEachSwitch) {
     const std::vector<Case> cases = {
         {"ads off", Value(0), 10, false, allFalse},
         {"ads off, the text 0", Value("0"), 10, false, allFalse},
-        {"ads on as the text 1, level 10", Value("1"), 10, false,
+        {"ads on as the text 1, level 10",
+         Value("1"),
+         10,
+         false,
          {"popup1", "ad:rewarded_video", "popup2", "ad:rewarded_video", "popup1", "false", "false", "ad:static",
           "ad:static", "ad:static", "ad:static", "false"}},
-        {"ads on, no videos: only the offer points that read the flag give up", Value(1), 10, true,
+        {"ads on, no videos: only the offer points that read the flag give up",
+         Value(1),
+         10,
+         true,
          {"popup1", "ad:rewarded_video", "popup2", "false", "false", "false", "false", "ad:static", "ad:static",
           "ad:static", "ad:static", "false"}},
-        {"ads on, level 1: the level limits of the static points", Value(1), 1, false,
+        {"ads on, level 1: the level limits of the static points",
+         Value(1),
+         1,
+         false,
          {"popup1", "ad:rewarded_video", "popup2", "ad:rewarded_video", "popup1", "false", "false", "false", "false",
           "ad:static", "ad:static", "false"}},
-        {"ads on, level 9", Value(1), 9, false,
+        {"ads on, level 9",
+         Value(1),
+         9,
+         false,
          {"popup1", "ad:rewarded_video", "popup2", "ad:rewarded_video", "popup1", "false", "false", "ad:static",
           "false", "ad:static", "ad:static", "false"}},
     };
@@ -73,14 +85,16 @@ TEST_F(CmdCheckAndTriggerAdTest, EveryTriggerPointUnderEachSwitch) {
             if (injector().hasMapping<bool>(flag)) injector().unmap<bool>(flag);
             if (c.videosMissing) videoNotAvailable(point);
         }
-        for (std::size_t i = 0; i < kPoints.size(); ++i) EXPECT_EQ(trigger(kPoints[i]), c.expected[i]) << kPoints[i];
+        for (std::size_t i = 0; i < kPoints.size(); ++i)
+            EXPECT_EQ(trigger(kPoints[i]), c.expected[i]) << kPoints[i];
     }
 }
 
 TEST_F(CmdCheckAndTriggerAdTest, NoAdvertConfigurationGivesFalseEverywhere) {
     configure("", false);
     signInWithAds(1, 10);
-    for (const auto& point : kPoints) EXPECT_EQ(trigger(point), "false") << point;
+    for (const auto& point : kPoints)
+        EXPECT_EQ(trigger(point), "false") << point;
     EXPECT_FALSE(bingo::CmdCheckAndTriggerAd::cardBuyAllowance());
 }
 
@@ -98,7 +112,8 @@ TEST_F(CmdCheckAndTriggerAdTest, TheCardBuyAllowanceIsReadOnceAndUsedUp) {
         bingo::CmdCheckAndTriggerAd::forgetRun();
         configure(c.config);
         signInWithAds(1, 5);
-        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_EQ(trigger("static_card_buy"), c.expected[i]);
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(trigger("static_card_buy"), c.expected[i]);
     }
     // Read at the first trigger point of any name and never again in the run.
     bingo::CmdCheckAndTriggerAd::forgetRun();

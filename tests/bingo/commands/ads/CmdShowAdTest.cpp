@@ -21,13 +21,14 @@ protected:
                 network = dynamic_cast<bingo::AdsEvent&>(e).eventData()->data();
             });
         }
-        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
-            auto* create = dynamic_cast<core::PopupCreateEvent*>(&e);
-            if (auto vo = std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo)) {
-                rewardPopup = vo;
-                immediate = create->vo()->showImmediate;
-            }
-        });
+        context->eventDispatcher()->addEventListener(
+            core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
+                auto* create = dynamic_cast<core::PopupCreateEvent*>(&e);
+                if (auto vo = std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo)) {
+                    rewardPopup = vo;
+                    immediate = create->vo()->showImmediate;
+                }
+            });
     }
     void show(const std::string& kind, const std::string& reward = R"({"1": 20, "2": 100})") {
         Value adData = Value::object();

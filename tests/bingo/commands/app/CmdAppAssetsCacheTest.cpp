@@ -48,9 +48,10 @@ protected:
         map.mapEvent(AssetsCacheEvent::CACHE, ClassRef::of<CmdAppAssetsCache>());
         for (const char* type : {BingoEvent::LOADING_ANIMATION_ADD, BingoEvent::LOADING_ANIMATION_REMOVE})
             map.mapEvent(type, ClassRef::of<CmdCoreLoadingScreenAddRemove>());
-        context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_CLASSES, [this](platform::events::Event& e) {
-            requests.push_back(static_cast<core::LoadAssetEvent&>(e).request());
-        });
+        context->eventDispatcher()->addEventListener(
+            core::LoadAssetEvent::LOAD_CLASSES, [this](platform::events::Event& e) {
+                requests.push_back(static_cast<core::LoadAssetEvent&>(e).request());
+            });
         auto library = platform::art::ArtLibraryReader::readDocument(
             *platform::Json::parse(R"({"library": "cachetest", "symbols": {"CacheTestArt": {"kind": "Sprite"}}})"));
         platform::art::ClassSpace::application().define(library);

@@ -29,15 +29,16 @@ protected:
 };
 
 TEST_F(LoadingScreenTest, OverlayFollowsTheCountOfOpenRequests) {
-    struct Step { const char* type; int count; bool shown; };
+    struct Step {
+        const char* type;
+        int count;
+        bool shown;
+    };
     const Step steps[] = {
         {BingoEvent::LOADING_ANIMATION_REMOVE, 0, false},  // never below 0
-        {BingoEvent::LOADING_ANIMATION_ADD, 1, true},
-        {BingoEvent::LOADING_ANIMATION_ADD, 2, true},
-        {BingoEvent::LOADING_ANIMATION_REMOVE, 1, true},
-        {BingoEvent::LOADING_ANIMATION_REMOVE, 0, false},
-        {BingoEvent::LOADING_ANIMATION_REMOVE, 0, false},
-        {BingoEvent::LOADING_ANIMATION_ADD, 1, true},
+        {BingoEvent::LOADING_ANIMATION_ADD, 1, true},     {BingoEvent::LOADING_ANIMATION_ADD, 2, true},
+        {BingoEvent::LOADING_ANIMATION_REMOVE, 1, true},  {BingoEvent::LOADING_ANIMATION_REMOVE, 0, false},
+        {BingoEvent::LOADING_ANIMATION_REMOVE, 0, false}, {BingoEvent::LOADING_ANIMATION_ADD, 1, true},
     };
     const std::size_t before = viewport->topMostContainer()->numChildren();
     for (const auto& step : steps) {

@@ -64,7 +64,8 @@ protected:
         bus->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
             popups.push_back(static_cast<core::PopupCreateEvent&>(e).vo());
         });
-        for (const char* type : {core::GameEvent::RELOAD, core::SmartFoxConnectorEvent::RECONNECT, BingoUIEvent::ENTER_ROOM})
+        for (const char* type :
+             {core::GameEvent::RELOAD, core::SmartFoxConnectorEvent::RECONNECT, BingoUIEvent::ENTER_ROOM})
             bus->addEventListener(type, [this](platform::events::Event& e) {
                 raised.push_back(e.type());
                 if (auto* ui = dynamic_cast<BingoUIEvent*>(&e)) entered = ui->eventDataAs<EnterRoomEventVO>();
@@ -84,7 +85,8 @@ protected:
         return counter ? *counter : 0;
     }
     void add(int times) {
-        for (int i = 0; i < times; ++i) dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
+        for (int i = 0; i < times; ++i)
+            dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
     }
     void tick(double clientTime) {
         auto vo = std::make_shared<core::GameTimerVO>();
@@ -100,7 +102,8 @@ protected:
         return std::static_pointer_cast<ScriptedConnector>(injector().getInstance<core::BingoSFSProConnector>());
     }
     bool logged(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 
     std::shared_ptr<coretest::TestEnvironment> env;
@@ -136,16 +139,19 @@ TEST_F(ErrorRecoveryTest, EachFailureEndsInItsPopupAndItsButtonsWayOn) {
         std::string buttonRaises;
     };
     const Case cases[] = {
-        {"remote-call fault", std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_AMF_FAULT, amf), "Lost AMF!",
-         "The chips could not be counted.\n Please click reload to reload the game.", true, core::GameEvent::RELOAD},
+        {"remote-call fault", std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_AMF_FAULT, amf),
+         "Lost AMF!", "The chips could not be counted.\n Please click reload to reload the game.", true,
+         core::GameEvent::RELOAD},
         {"game server lost after the retries",
          std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost), "Lost SFS!",
          "Connection Lost!\n Please click reconnect.", false, core::SmartFoxConnectorEvent::RECONNECT},
         {"no internet", std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_NO_INTERNET, Value("x")),
          "No Internet!",
-         "Looks like you've lost the internet connection.\n Please check the internet connection & click reload to reload the game.",
+         "Looks like you've lost the internet connection.\n Please check the internet connection & click reload to "
+         "reload the game.",
          true, core::GameEvent::RELOAD},
-        {"fatal download", failReport("http://res/art/hud.json?v=3", true), "No Internet!", "", true, core::GameEvent::RELOAD},
+        {"fatal download", failReport("http://res/art/hud.json?v=3", true), "No Internet!", "", true,
+         core::GameEvent::RELOAD},
         {"sound download", failReport("http://res/fnal/female_new_1/b1.mp3?v=3", true), std::nullopt, "", true, ""},
         {"download that allows no reload", failReport("app/fnal/fnal_1x2x/x.json", false), std::nullopt, "", true, ""},
     };
@@ -158,7 +164,8 @@ TEST_F(ErrorRecoveryTest, EachFailureEndsInItsPopupAndItsButtonsWayOn) {
         if (!c.title) {
             EXPECT_TRUE(popups.empty());
             EXPECT_EQ(overlay(), 12) << "nothing to show, nothing lowered";
-            for (int i = 0; i < 12; ++i) dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
+            for (int i = 0; i < 12; ++i)
+                dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
             continue;
         }
         ASSERT_EQ(popups.size(), 1u);
@@ -173,7 +180,8 @@ TEST_F(ErrorRecoveryTest, EachFailureEndsInItsPopupAndItsButtonsWayOn) {
         press(0, 1);
         ASSERT_FALSE(raised.empty());
         EXPECT_EQ(raised.front(), c.buttonRaises);
-        while (overlay() > 0) dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
+        while (overlay() > 0)
+            dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
     }
 }
 
@@ -261,8 +269,8 @@ TEST_F(ErrorRecoveryTest, TheBackKeyAsksOnceInTheLobbyAndWarnsOfTheCardsInARound
     connector()->reply(bought);
     back();
     ASSERT_EQ(popups.size(), 4u);
-    EXPECT_EQ(popup(3)->body,
-              std::optional<std::string>("Are you sure you want to exit the game? You will lose all your cards if you do."));
+    EXPECT_EQ(popup(3)->body, std::optional<std::string>(
+                                  "Are you sure you want to exit the game? You will lose all your cards if you do."));
 
     env->set(core::GameEnvironment::KEY_IS_AIR_BUILD, Value(false));
     press(3, 1);

@@ -60,7 +60,12 @@ protected:
 };
 
 TEST_F(StartupCommandsTest, PlayerFetchStartsTheServerClockForEveryPlayer) {
-    struct Case { int xp; const char* created; const char* updated; bool freshInstall; };
+    struct Case {
+        int xp;
+        const char* created;
+        const char* updated;
+        bool freshInstall;
+    };
     const Case cases[] = {
         {0, "2026-12-01 10:00:00", "2026-12-01 10:00:00", true},
         {1, "2026-12-01 10:00:00", "2026-12-01 10:04:59", true},   // one second short of five minutes
@@ -74,13 +79,14 @@ TEST_F(StartupCommandsTest, PlayerFetchStartsTheServerClockForEveryPlayer) {
         SCOPED_TRACE(c.xp);
         seen.clear();
         Value call;
-        auto listener = context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE,
-                                                                     [&call](platform::events::Event& e) {
-                                                                         auto& event = static_cast<core::AMFServerCallEvent&>(e);
-                                                                         call = Value::native(event.meta());
-                                                                     });
+        auto listener = context->eventDispatcher()->addEventListener(
+            core::AMFServerCallEvent::MAKE, [&call](platform::events::Event& e) {
+                auto& event = static_cast<core::AMFServerCallEvent&>(e);
+                call = Value::native(event.meta());
+            });
         std::vector<platform::events::ListenerId> ids{listener};
-        for (const char* type : {core::GameAMFCallsEvent::USER_GET_COMPLETE, PreloaderEvent::PROGRESS, UserAnalyticsEvent::LOG_EVENT})
+        for (const char* type :
+             {core::GameAMFCallsEvent::USER_GET_COMPLETE, PreloaderEvent::PROGRESS, UserAnalyticsEvent::LOG_EVENT})
             ids.push_back(record(type));
         dispatch(std::make_shared<core::GameAMFCallsEvent>(core::GameAMFCallsEvent::USER_GET));
         auto meta = call.native<core::AMFServerCallMetaVO>();
@@ -102,7 +108,8 @@ TEST_F(StartupCommandsTest, PlayerFetchStartsTheServerClockForEveryPlayer) {
         expected.push_back(core::GameAMFCallsEvent::USER_GET_COMPLETE);
         expected.push_back(PreloaderEvent::PROGRESS);
         EXPECT_EQ(seen, expected);
-        for (auto id : ids) context->eventDispatcher()->removeEventListener(id);
+        for (auto id : ids)
+            context->eventDispatcher()->removeEventListener(id);
     }
 }
 
@@ -142,14 +149,17 @@ TEST(ErrorPopupOutcome, EachKindGivesItsTextsAndRecord) {
     lost.set("lastOut", 17000);
     const std::string reload = "\n Please click reload to reload the game.";
     const Case cases[] = {
-        {core::GameErrorEvent::TYPE_AMF_FAULT, netStatus, "Lost AMF!", "Looks like you've lost the internet connection." + reload,
-         "AMF Failure", "AMF::NetStatus Error", "NetStatus Error", true},
+        {core::GameErrorEvent::TYPE_AMF_FAULT, netStatus, "Lost AMF!",
+         "Looks like you've lost the internet connection." + reload, "AMF Failure", "AMF::NetStatus Error",
+         "NetStatus Error", true},
         {core::GameErrorEvent::TYPE_AMF_FAULT, ioError, "Lost AMF!", "Something went wrong." + reload, "AMF Failure",
          "AMF::IO Error", "IO Error", true},
         {core::GameErrorEvent::TYPE_AMF_FAULT, backendFault, "Lost AMF!", "Your session has ended." + reload,
-         "AMF Exception", "AMF::{\"message\":\"E42 Your session has ended.\"}", "{\"message\":\"E42 Your session has ended.\"}", true},
-        {core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost, "Lost SFS!", "Connection Lost!\n Please click reconnect.",
-         "SFS Connection Lost", "SFS Connection Lost", "SFS Connection Lost! [lastIn:12.5, lastOut:3]", false},
+         "AMF Exception", "AMF::{\"message\":\"E42 Your session has ended.\"}",
+         "{\"message\":\"E42 Your session has ended.\"}", true},
+        {core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost, "Lost SFS!",
+         "Connection Lost!\n Please click reconnect.", "SFS Connection Lost", "SFS Connection Lost",
+         "SFS Connection Lost! [lastIn:12.5, lastOut:3]", false},
         {core::GameErrorEvent::TYPE_NO_INTERNET, Value("ASSET_LOAD_FILE - a.xml"), "No Internet!",
          "Looks like you've lost the internet connection.\n Please check the internet connection & click reload to "
          "reload the game.",
@@ -190,20 +200,26 @@ TEST(FirstScreen, AListedRoomOtherThanBingoIsEnteredElseTheLobby) {
     EXPECT_EQ(list.at(0).toString(), "room_1_card4") << "lobbies in display order";
     EXPECT_TRUE(lobbies.get("b").get("lobby_info").isArray()) << "the decoded list is stored back";
 
-    struct Case { const char* name; Value autoEntry, lastPlayed; std::string enters; };
+    struct Case {
+        const char* name;
+        Value autoEntry, lastPlayed;
+        std::string enters;
+    };
     const Case cases[] = {
         {"auto-entry listed", room("room_7_special", 5), room("room_1_card4", 1), "room_7_special"},
         {"auto-entry unlisted, last played next", room("room_99", 5), room("room_1_card4", 1), "room_1_card4"},
         {"bingo never", room("bingo", 1), room("bingo", 2), ""},
         {"nothing", Value::object(), Value::object(), ""},
-        {"undecodable texts count as empty", core::Utilities::jsonObject("{not json"), core::Utilities::jsonObject(""), ""},
+        {"undecodable texts count as empty", core::Utilities::jsonObject("{not json"), core::Utilities::jsonObject(""),
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Value chosen = CmdAppPreloaderComplete::firstRoom(c.autoEntry, c.lastPlayed, list);
         EXPECT_EQ(chosen.isNullish() ? std::string() : chosen.get("room_type").toString(), c.enters);
     }
-    EXPECT_EQ(CmdAppPreloaderComplete::firstRoom(room("room_7_special", 5), Value::object(), list).get("room_id").toInt(), 5);
+    EXPECT_EQ(
+        CmdAppPreloaderComplete::firstRoom(room("room_7_special", 5), Value::object(), list).get("room_id").toInt(), 5);
     EXPECT_EQ(CmdAppPreloaderComplete::buildLobbyRoomList(Value()).length(), 0u) << "no lobbies, no rooms";
 }
 

@@ -20,10 +20,12 @@ protected:
         RoomFixture::SetUp();
         context->eventDispatcher()->addEventListener(core::SmartFoxConnectorEvent::ENTER_ROOM,
                                                      [this](platform::events::Event&) { ++joins; });
-        context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_CLASSES, [this](platform::events::Event& e) {
-            auto vo = std::dynamic_pointer_cast<core::AssetClassesLoaderVO>(static_cast<core::LoadAssetEvent&>(e).request()->subVO);
-            if (vo) classRequests.push_back(vo->file);
-        });
+        context->eventDispatcher()->addEventListener(
+            core::LoadAssetEvent::LOAD_CLASSES, [this](platform::events::Event& e) {
+                auto vo = std::dynamic_pointer_cast<core::AssetClassesLoaderVO>(
+                    static_cast<core::LoadAssetEvent&>(e).request()->subVO);
+                if (vo) classRequests.push_back(vo->file);
+            });
     }
     std::size_t errorPopups() const {
         return static_cast<std::size_t>(std::count_if(popups.begin(), popups.end(), [](const auto& p) {
@@ -32,13 +34,15 @@ protected:
         }));
     }
     bool logged(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     // Room art requests beyond the two shared libraries.
     std::size_t roomArtRequests() const {
         return static_cast<std::size_t>(std::count_if(classRequests.begin(), classRequests.end(),
                                                       [](const std::string& f) { return f != "22" && f != "23"; })) +
-               static_cast<std::size_t>(std::max<long>(0, std::count(classRequests.begin(), classRequests.end(), "22") - 1));
+               static_cast<std::size_t>(
+                   std::max<long>(0, std::count(classRequests.begin(), classRequests.end(), "22") - 1));
     }
 
     int joins = 0;
@@ -66,8 +70,8 @@ TEST_F(RoomConfigurationTest, ConfigurationsAreAppliedAsTheirFormSays) {
              EXPECT_EQ(roomModel()->classMap(), defaults);
              EXPECT_TRUE(roomModel()->config().keys().empty());
          }},
-        {"assets as an object", "room_6_card4", R"({"assets": {"id": "22", "linkages": ["RsPC_NumberCallingBall_pink"]}})",
-         nullptr,
+        {"assets as an object", "room_6_card4",
+         R"({"assets": {"id": "22", "linkages": ["RsPC_NumberCallingBall_pink"]}})", nullptr,
          [&] {
              EXPECT_EQ(roomArtRequests(), 0u) << "nothing is loaded";
              EXPECT_TRUE(roomModel()->loadedClasses().empty());
@@ -139,10 +143,12 @@ TEST_F(RoomConfigurationTest, AnEntryThatCannotGoOnLowersTheOverlayShowsTheError
          true, true, "test.room::NoSuchView"},
         {"an unknown model", "room_6_card4", R"({"package": "test.room", "models": [["::NoSuchModel"]]})", true, true,
          "test.room::NoSuchModel"},
-        {"a room model class that is none", "room_6_card4", R"({"package": "test.room", "classes": {"classRoomModel": "CardView"}})",
-         true, true, "the room model class cannot be made"},
-        {"a room view class that is none", "room_6_card4", R"({"package": "test.room", "classes": {"classRoomView": "CardMediator"}})",
-         true, true, "the room view class cannot be made"},
+        {"a room model class that is none", "room_6_card4",
+         R"({"package": "test.room", "classes": {"classRoomModel": "CardView"}})", true, true,
+         "the room model class cannot be made"},
+        {"a room view class that is none", "room_6_card4",
+         R"({"package": "test.room", "classes": {"classRoomView": "CardMediator"}})", true, true,
+         "the room view class cannot be made"},
         {"libraries that never answer", "room_1_card4", "", false, false, "no answer in time"},
         {"a room model that keeps failing", "room_6_card4",
          R"({"package": "test.room", "classes": {"classRoomModel": "FailingRoomModel"}})", true, true, "keeps failing"},

@@ -5,28 +5,28 @@
 #include "bingo/commands/room/CmdGmJoinGame.h"
 #include "bingo/commands/room/CmdGmNumberDraw.h"
 #include "bingo/commands/room/CmdGmPlaySounds.h"
+#include "bingo/commands/room/RoundMarks.h"
+#include "bingo/core/view/BingoViewPort.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/PowerupEvent.h"
-#include "bingo/support/RoomFixture.h"
-#include "bingo/core/view/BingoViewPort.h"
 #include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/support/RoomFixture.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/room/RoomMediator.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/tutorial/FocusLayer.h"
 #include "bingo/view/tutorial/TutorialStep.h"
-#include "platform/display/MouseEvent.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
-#include "bingo/commands/room/RoundMarks.h"
-#include "platform/value/Json.h"
 #include "bingo/vo/room/VOPlacePowerupOnCards.h"
 #include "bingo/vo/room/VOPlayGameSoundNumberCall.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/value/Json.h"
 
 namespace bingo::testing {
 namespace {
@@ -40,9 +40,10 @@ class RoomEntryTest : public RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        context->eventDispatcher()->addEventListener(core::SmartFoxConnectorEvent::ENTER_ROOM, [this](platform::events::Event& e) {
-            joins.push_back(static_cast<core::GameEvent&>(e).eventData()->data());
-        });
+        context->eventDispatcher()->addEventListener(
+            core::SmartFoxConnectorEvent::ENTER_ROOM, [this](platform::events::Event& e) {
+                joins.push_back(static_cast<core::GameEvent&>(e).eventData()->data());
+            });
     }
 
     // Enters the room and waits until the join request has gone out.
@@ -122,7 +123,8 @@ TEST_F(RoomEntryTest, ANewerEntryStopsTheOlderOneAndTheClassicRoomOpensOnItsBuyC
 // The entry takes the lobby off the screen only when it finds the lobby's class under the name it
 // looks for; without that the lobby stayed drawn over the room.
 TEST_F(RoomEntryTest, TheLobbyIsKnownByTheNameTheEntryLooksFor) {
-    EXPECT_EQ(platform::mvc::ClassRegistry::instance().find(CmdUIEnterRoom::LOBBY_VIEW_CLASS), ClassRef::of<LobbyView>());
+    EXPECT_EQ(platform::mvc::ClassRegistry::instance().find(CmdUIEnterRoom::LOBBY_VIEW_CLASS),
+              ClassRef::of<LobbyView>());
 }
 
 TEST_F(RoomEntryTest, OnlyJoinStatesZeroAndOneOpenTheBuyCardScreen) {
@@ -137,7 +139,8 @@ TEST_F(RoomEntryTest, OnlyJoinStatesZeroAndOneOpenTheBuyCardScreen) {
 TEST_F(RoomEntryTest, TheRoundFillsTheGameScreenAndEachDrawnNumberReachesTheBallCallerAndTheChart) {
     enterAndJoin("room_1_card4");
     StandInGameScreen::onBall = [this](const VONumberCalling& call) {
-        dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND, std::make_shared<VOPlayGameSoundNumberCall>(call)));
+        dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND,
+                                                  std::make_shared<VOPlayGameSoundNumberCall>(call)));
     };
     joinRound(kJoinReply);
     auto* screen = gameScreen();
@@ -162,17 +165,25 @@ TEST_F(RoomEntryTest, TheRoundFillsTheGameScreenAndEachDrawnNumberReachesTheBall
         int colour;
     };
     const std::vector<Case> cases = {
-        {Value(1), true, "B", VONumberCalling::COLOR_PINK_1}, {Value(15), true, "B", VONumberCalling::COLOR_PINK_1},
-        {Value(16), true, "I", VONumberCalling::COLOR_BLUE_1}, {Value(45), true, "N", VONumberCalling::COLOR_GREEN_1},
-        {Value(46), true, "G", VONumberCalling::COLOR_YELLOW_1}, {Value(75), true, "O", VONumberCalling::COLOR_RED_1},
-        {Value(0), false, "", 0}, {Value(76), false, "", 0}, {Value(-3), false, "", 0},
-        {Value(7.5), false, "", 0}, {Value("x"), false, "", 0}, {Value(), false, "", 0},
+        {Value(1), true, "B", VONumberCalling::COLOR_PINK_1},
+        {Value(15), true, "B", VONumberCalling::COLOR_PINK_1},
+        {Value(16), true, "I", VONumberCalling::COLOR_BLUE_1},
+        {Value(45), true, "N", VONumberCalling::COLOR_GREEN_1},
+        {Value(46), true, "G", VONumberCalling::COLOR_YELLOW_1},
+        {Value(75), true, "O", VONumberCalling::COLOR_RED_1},
+        {Value(0), false, "", 0},
+        {Value(76), false, "", 0},
+        {Value(-3), false, "", 0},
+        {Value(7.5), false, "", 0},
+        {Value("x"), false, "", 0},
+        {Value(), false, "", 0},
     };
     for (const auto& c : cases) {
         const auto before = screen->balls.size();
         auto data = Value::object();
         data.set("new_number", c.number);
-        dispatch(std::make_shared<core::BingoSFSEvent>(core::BingoSFSEvent::NUMBER_DRAW, std::make_shared<core::EventDataVO>(data)));
+        dispatch(std::make_shared<core::BingoSFSEvent>(core::BingoSFSEvent::NUMBER_DRAW,
+                                                       std::make_shared<core::EventDataVO>(data)));
         ASSERT_EQ(screen->balls.size(), before + (c.called ? 1 : 0)) << platform::Json::stringify(c.number);
         if (!c.called) continue;
         EXPECT_EQ(screen->balls.back().letter(), c.letter);
@@ -180,9 +191,9 @@ TEST_F(RoomEntryTest, TheRoundFillsTheGameScreenAndEachDrawnNumberReachesTheBall
         EXPECT_EQ(screen->chart.back(), c.number.toInt());
         EXPECT_TRUE(roomModel()->hasNumberCalled(c.number.toInt()));
     }
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-                  return l.find("outside 1 to 75") != std::string::npos;
-              }), lines.end());
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("outside 1 to 75") != std::string::npos; }),
+              lines.end());
     EXPECT_EQ(voices, (std::vector<std::string>{"goodluck", "b1", "b15", "i16", "n45", "g46", "o75"}));
 
     // Once the final count-down has ended the round, draws are ignored.
@@ -285,18 +296,22 @@ TEST_F(RoomEntryTest, TheFirstRoundsSummaryPutsUpTheKeyHintAndLetsTheNextBuyCard
     auto viewport = BingoViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 1024, 768),
                                           platform::display::Rectangle(0, 0, 1024, 768), false);
     injector().mapValue(viewport);
-    struct Case { int chests; bool hint; };
+    struct Case {
+        int chests;
+        bool hint;
+    };
     for (const Case c : {Case{1, true}, Case{0, false}}) {
         SCOPED_TRACE(c.chests);
-        player->initData(key, parse(R"({"user_info": {"name": "New", "xp": 1, "level": 1, "keys": 2}, "soloBingo": {}})"));
+        player->initData(key,
+                         parse(R"({"user_info": {"name": "New", "xp": 1, "level": 1, "keys": 2}, "soloBingo": {}})"));
         TutorialService::gameSummaryDone = false;
         BuyCardView::SHOWBUYCARDTOOLTIP = false;
         joins.clear();
         enterAndJoin("room_1_card4");
         joinRound(kJoinReply);
         popups.clear();
-        reply(core::BingoSFSEvent::GAME_SUMMARY, R"({"chips": 40, "coins": 2, "xp": 12, "chest": )" +
-                                                     std::to_string(c.chests) + "}");
+        reply(core::BingoSFSEvent::GAME_SUMMARY,
+              R"({"chips": 40, "coins": 2, "xp": 12, "chest": )" + std::to_string(c.chests) + "}");
         host.advance(1800);
         EXPECT_TRUE(TutorialService::gameSummaryDone);
         auto* layer = viewport->topMostContainer().get();
@@ -306,7 +321,8 @@ TEST_F(RoomEntryTest, TheFirstRoundsSummaryPutsUpTheKeyHintAndLetsTheNextBuyCard
         ASSERT_EQ(static_cast<bool>(hint), c.hint);
         if (hint) {
             EXPECT_EQ(hint->type(), TutorialStep::STEP_9_GAME_SUMMARY);
-            hint->focusLayer()->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+            hint->focusLayer()->dispatchEvent(
+                std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
             EXPECT_TRUE(hint->cleaned());
             EXPECT_FALSE(hint->parent());
         }

@@ -30,7 +30,8 @@ protected:
     }
     void play(std::vector<std::string> names, int type = VOPlayGameSound::TYPE_SFX) {
         auto request = std::make_shared<VOPlayGameSound>(names.front(), type);
-        for (std::size_t i = 1; i < names.size(); ++i) request->pushSound(ModelKeys::vo(), names[i]);
+        for (std::size_t i = 1; i < names.size(); ++i)
+            request->pushSound(ModelKeys::vo(), names[i]);
         dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND, request));
     }
 
@@ -93,11 +94,15 @@ TEST_F(RoomVoicesTest, ThePreCacheFetchesTheFirstRoomsVoiceOnceInBatchesOfFiveFr
     // The test answers the fetches itself.
     context->commandMap()->unmapEvent(core::LoadAssetEvent::LOAD_BY_URL, ClassRef::of<core::AssetLoadCommand>());
     std::vector<std::pair<std::string, platform::Callback>> fetched;
-    context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_BY_URL, [&](platform::events::Event& e) {
-        auto request = static_cast<core::LoadAssetEvent&>(e).request();
-        auto vo = std::dynamic_pointer_cast<core::AssetLoadEventVO>(request->subVO);
-        if (vo && vo->url().find("voices/test/") != std::string::npos) fetched.emplace_back(vo->url(), request->loadCallback);
-    }, false, 10);
+    context->eventDispatcher()->addEventListener(
+        core::LoadAssetEvent::LOAD_BY_URL,
+        [&](platform::events::Event& e) {
+            auto request = static_cast<core::LoadAssetEvent&>(e).request();
+            auto vo = std::dynamic_pointer_cast<core::AssetLoadEventVO>(request->subVO);
+            if (vo && vo->url().find("voices/test/") != std::string::npos)
+                fetched.emplace_back(vo->url(), request->loadCallback);
+        },
+        false, 10);
     dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::CACHE_ROOM_SOUNDS));
     dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::CACHE_ROOM_SOUNDS));
     ASSERT_EQ(fetched.size(), 5u) << "one batch, once";
@@ -112,7 +117,8 @@ TEST_F(RoomVoicesTest, ThePreCacheFetchesTheFirstRoomsVoiceOnceInBatchesOfFiveFr
 TEST_F(RoomVoicesTest, TheDeviceBuildPreCachesNothing) {
     environment->set(core::GameEnvironment::KEY_IS_AIR_BUILD, platform::Value(true));
     int fetched = 0;
-    context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_BY_URL, [&](platform::events::Event&) { ++fetched; });
+    context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_BY_URL,
+                                                 [&](platform::events::Event&) { ++fetched; });
     dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::CACHE_ROOM_SOUNDS));
     EXPECT_EQ(fetched, 0);
     EXPECT_TRUE(*injector().getInstance<bool>(CmdGmCacheRoomSounds::KEY_CACHED));

@@ -28,17 +28,20 @@ protected:
         commands.unmapEvent(core::PopupCreateEvent::CREATE, platform::mvc::ClassRef::of<core::CommandPopupCreate>());
         commands.mapEvent(BingoEvent::CHECK_LOGIN_BONUS, platform::mvc::ClassRef::of<CmdAppCheckLoginBonus>());
         commands.mapEvent(BingoEvent::CHECK_RETENTION_BONUS, platform::mvc::ClassRef::of<CmdAppCheckRetentionBonus>());
-        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
-            queued.push_back(static_cast<core::PopupCreateEvent&>(e).vo());
-        });
-        context->eventDispatcher()->addEventListener(AdsEvent::TRIGGER_AD, [this](platform::events::Event&) { ++triggers; });
+        context->eventDispatcher()->addEventListener(
+            core::PopupCreateEvent::CREATE,
+            [this](platform::events::Event& e) { queued.push_back(static_cast<core::PopupCreateEvent&>(e).vo()); });
+        context->eventDispatcher()->addEventListener(AdsEvent::TRIGGER_AD,
+                                                     [this](platform::events::Event&) { ++triggers; });
     }
     void signInAs(int xp, const std::string& info, const std::string& top = "{}") {
         Value data = userData(5, xp);
         const Value extra = platform::Json::parseOr(info, Value::object());
-        for (const auto& key : extra.keys()) data.get("user_info").set(key, extra.get(key));
+        for (const auto& key : extra.keys())
+            data.get("user_info").set(key, extra.get(key));
         const Value more = platform::Json::parseOr(top, Value::object());
-        for (const auto& key : more.keys()) data.set(key, more.get(key));
+        for (const auto& key : more.keys())
+            data.set(key, more.get(key));
         signIn(data);
     }
 

@@ -29,13 +29,18 @@ protected:
 };
 
 TEST_F(PlayerStatCommandsTest, EachStatTypeChangesItsOwnCounter) {
-    struct Case { int type; int qty; std::array<int, 5> after; int changes; };
+    struct Case {
+        int type;
+        int qty;
+        std::array<int, 5> after;
+        int changes;
+    };
     const Case cases[] = {
         {PlayerStatChangeEvent::TYPE_CHIPS, -30, {70, 10, 0, 50, 0}, 1},
         {PlayerStatChangeEvent::TYPE_COINS, 5, {100, 15, 0, 50, 0}, 1},
         {PlayerStatChangeEvent::TYPE_BOOSTERS, 2, {100, 10, 2, 50, 0}, 1},
-        {PlayerStatChangeEvent::TYPE_XP, 7, {100, 10, 0, 57, 0}, 1},  // 3 is experience
-        {PlayerStatChangeEvent::TYPE_KEYS, 3, {100, 10, 0, 50, 3}, 1},  // 4 is keys
+        {PlayerStatChangeEvent::TYPE_XP, 7, {100, 10, 0, 57, 0}, 1},     // 3 is experience
+        {PlayerStatChangeEvent::TYPE_KEYS, 3, {100, 10, 0, 50, 3}, 1},   // 4 is keys
         {PlayerStatChangeEvent::TYPE_CHIPS, 0, {100, 10, 0, 50, 0}, 1},  // a change of 0 still announces
         {5, 9, {100, 10, 0, 50, 0}, 0},
         {-1, 9, {100, 10, 0, 50, 0}, 0},
@@ -55,7 +60,10 @@ TEST_F(PlayerStatCommandsTest, ASpendBeyondTheBalanceIsRefused) {
 }
 
 TEST_F(PlayerStatCommandsTest, RewardTextGrantsItsCounters) {
-    struct Case { const char* text; std::array<int, 5> after; };
+    struct Case {
+        const char* text;
+        std::array<int, 5> after;
+    };
     const Case cases[] = {
         {R"({"1": 100, "4": 2})", {200, 10, 0, 50, 2}},
         {R"({"2": 3, "3": 1, "7": "5"})", {100, 13, 1, 55, 0}},

@@ -33,10 +33,9 @@ protected:
     // Asks for the purchase as the store does, counting its two callbacks.
     void buy(const std::shared_ptr<PopupVOStorePack>& pack) {
         dispatch(std::make_shared<PurchaseEvent>(
-            PurchaseEvent::PURCHASE,
-            std::make_shared<PurchaseEventVO>(
-                pack, Value::function(platform::Callback([this](const Value&) { ++after; })),
-                Value::function(platform::Callback([this] { ++before; })))));
+            PurchaseEvent::PURCHASE, std::make_shared<PurchaseEventVO>(
+                                         pack, Value::function(platform::Callback([this](const Value&) { ++after; })),
+                                         Value::function(platform::Callback([this] { ++before; })))));
     }
     int before = 0, after = 0;
 };
@@ -55,8 +54,8 @@ class PurchaseAffordability : public StoreCommandsTest, public ::testing::WithPa
 TEST_P(PurchaseAffordability, PaysOnTheSpotOnlyWhatThePlayerCanAfford) {
     const auto& c = GetParam();
     signIn(userData(5, 1000, c.chips, c.coins));
-    buy(packOf(std::string(R"({"id":"7","currency":)") + std::to_string(c.currency) +
-               R"(,"price":)" + std::to_string(c.price) + R"(,"count":50,"rewards":"{\"2\":50}"})"));
+    buy(packOf(std::string(R"({"id":"7","currency":)") + std::to_string(c.currency) + R"(,"price":)" +
+               std::to_string(c.price) + R"(,"count":50,"rewards":"{\"2\":50}"})"));
     EXPECT_EQ(before, c.bought ? 1 : 0);
     EXPECT_EQ(player->chips(), c.chipsAfter);
     EXPECT_EQ(player->coins(), c.coinsAfter);
@@ -109,7 +108,8 @@ TEST_F(StoreCommandsTest, ServerAnswerShowsItsRewardAndGrantsItOnceOnClose) {
     EXPECT_EQ(player->coins(), 70);
     const auto logged = heardOf(LoggerEvent::LOG_EVENT);
     ASSERT_EQ(logged.size(), 1u);
-    auto record = std::dynamic_pointer_cast<LoggerTypePurchaseVO>(static_cast<LoggerEvent&>(*logged.front()).loggerData());
+    auto record =
+        std::dynamic_pointer_cast<LoggerTypePurchaseVO>(static_cast<LoggerEvent&>(*logged.front()).loggerData());
     ASSERT_TRUE(record);
     EXPECT_EQ(record->currency.value_or(""), "chips");
     EXPECT_EQ(record->chipsSpent, 2000);
@@ -154,9 +154,9 @@ TEST_F(StoreCommandsTest, ComboSaleEndsTheSessionsOffers) {
     signIn(data);
     auto combo = std::make_shared<PopupVOSalesComboPack>(
         *platform::Json::parse(R"({"id":"25","currency":1,"price":4.99,"rewards":"{\"1\":300}"})"));
-    dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PURCHASE_CALLBACK,
-                                              std::make_shared<PurchaseCallbackEventVO>(1, R"({"1":300})", combo,
-                                                                                        "GPA.1234")));
+    dispatch(std::make_shared<BingoGameEvent>(
+        BingoGameEvent::PURCHASE_CALLBACK,
+        std::make_shared<PurchaseCallbackEventVO>(1, R"({"1":300})", combo, "GPA.1234")));
     EXPECT_TRUE(player->getData("popup_data").isNullish());
     EXPECT_EQ(heardOf(SalesEvent::SALE_BOUGHT).size(), 1u);
     genericShown()->callback.call({Value(1)});
@@ -180,8 +180,10 @@ TEST_F(StoreCommandsTest, FailedOrUnknownResultsShowNothingAndLeftOversDoNotFail
 }
 
 TEST(TransactionId, AlwaysFifteenDigits) {
-    for (const auto& [fraction, id] : std::vector<std::pair<double, std::string>>{
-             {0.0, "000000000000000"}, {1e-12, "000000000001000"}, {0.5, "500000000000000"}, {0.25, "250000000000000"}}) {
+    for (const auto& [fraction, id] : std::vector<std::pair<double, std::string>>{{0.0, "000000000000000"},
+                                                                                  {1e-12, "000000000001000"},
+                                                                                  {0.5, "500000000000000"},
+                                                                                  {0.25, "250000000000000"}}) {
         EXPECT_EQ(CmdStorePurchaseCallback::transactionIdOf(fraction), id) << fraction;
     }
 }
@@ -191,12 +193,12 @@ struct Shortage {
     const char* name;
     int tab;
     bool fromStore, afterRanOut;
-    bool adRules;                   // advert rules are part of the game
-    std::optional<bool> adAnswer;   // what they answer, if they do
-    const char* expectTitle;        // generic notice, or "" for none
+    bool adRules;                  // advert rules are part of the game
+    std::optional<bool> adAnswer;  // what they answer, if they do
+    const char* expectTitle;       // generic notice, or "" for none
     bool storeOpens;
-    const char* screen;             // analytics screen, or ""
-    const char* trigger;            // advert trigger asked, or ""
+    const char* screen;   // analytics screen, or ""
+    const char* trigger;  // advert trigger asked, or ""
 };
 
 class NotEnoughFunds : public StoreCommandsTest, public ::testing::WithParamInterface<Shortage> {};
@@ -225,7 +227,8 @@ TEST_P(NotEnoughFunds, EndsInTheNoticeTheStoreOrAnOffer) {
         EXPECT_EQ(store->selectedTab(), c.tab);
     }
     std::vector<std::string> screens;
-    for (const auto& e : heardOf(UserAnalyticsEvent::LOG_EVENT)) screens.push_back(static_cast<UserAnalyticsEvent&>(*e).eventType());
+    for (const auto& e : heardOf(UserAnalyticsEvent::LOG_EVENT))
+        screens.push_back(static_cast<UserAnalyticsEvent&>(*e).eventType());
     EXPECT_EQ(screens, c.screen[0] ? std::vector<std::string>{c.screen} : std::vector<std::string>{});
     EXPECT_EQ(asked, c.trigger);
     if (store) {
@@ -239,14 +242,14 @@ TEST_P(NotEnoughFunds, EndsInTheNoticeTheStoreOrAnOffer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NotEnoughFunds,
-    ::testing::Values(
-        Shortage{"StorePackOfChipsUnpayable", 0, true, true, true, false, "NO CHIPS!", false, "", ""},
-        Shortage{"StorePackOfCoinsUnpayable", 1, true, true, false, std::nullopt, "NO COINS!", false, "", ""},
-        Shortage{"KeysPlusButton", 3, false, false, true, std::nullopt, "", true, "RanOutOfKeys", ""},
-        Shortage{"ShopIcon", 0, false, false, false, std::nullopt, "", true, "RanOutOfChips", ""},
-        Shortage{"RanOutOfferDeclined", 1, false, true, true, false, "", true, "", "on_zero_coins"},
-        Shortage{"RanOutOfferShown", 0, false, true, true, true, "", false, "", "on_zero_credits"},
-        Shortage{"RanOutWithoutAdRules", 2, false, true, false, std::nullopt, "", true, "", ""}),
+    ::testing::Values(Shortage{"StorePackOfChipsUnpayable", 0, true, true, true, false, "NO CHIPS!", false, "", ""},
+                      Shortage{"StorePackOfCoinsUnpayable", 1, true, true, false, std::nullopt, "NO COINS!", false, "",
+                               ""},
+                      Shortage{"KeysPlusButton", 3, false, false, true, std::nullopt, "", true, "RanOutOfKeys", ""},
+                      Shortage{"ShopIcon", 0, false, false, false, std::nullopt, "", true, "RanOutOfChips", ""},
+                      Shortage{"RanOutOfferDeclined", 1, false, true, true, false, "", true, "", "on_zero_coins"},
+                      Shortage{"RanOutOfferShown", 0, false, true, true, true, "", false, "", "on_zero_credits"},
+                      Shortage{"RanOutWithoutAdRules", 2, false, true, false, std::nullopt, "", true, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreCommandsTest, UnpayableNoticeTextsKeepTheWordsCase) {

@@ -39,12 +39,13 @@ public:
         auto pool = getInjectedInstance<core::AssetsClassPool>();
         if (request && request->popupType() == bingo::AssetsCacheEvent::TYPE_STORE && settings && pool) {
             bingotest::loadLibrary(*settings, "25");
-            for (const auto& [linkage, key] : std::vector<std::pair<std::string, std::string>>{
-                     {"RsPC_PopupStore", "popupStore"}, {"RsPC_PopupStore_Slot", "popupStoreSlot"},
-                     {"RsPC_PopupStore_ChipsPacks", "popupStorePackChips"},
-                     {"RsPC_PopupStore_CoinsPacks", "popupStorePackCoins"},
-                     {"RsPC_PopupStore_PPPacks", "popupStorePackPPs"},
-                     {"RsPC_PopupStore_KeysPack", "popupStorePackKeys"}}) {
+            for (const auto& [linkage, key] :
+                 std::vector<std::pair<std::string, std::string>>{{"RsPC_PopupStore", "popupStore"},
+                                                                  {"RsPC_PopupStore_Slot", "popupStoreSlot"},
+                                                                  {"RsPC_PopupStore_ChipsPacks", "popupStorePackChips"},
+                                                                  {"RsPC_PopupStore_CoinsPacks", "popupStorePackCoins"},
+                                                                  {"RsPC_PopupStore_PPPacks", "popupStorePackPPs"},
+                                                                  {"RsPC_PopupStore_KeysPack", "popupStorePackKeys"}}) {
                 pool->setAsset(key, bingotest::artClass(linkage));
             }
             if (auto callback = request->callback()) callback->call();
@@ -91,15 +92,19 @@ public:
             // As the real loader: a JSON file arrives as its parsed document, anything else as display.
             if (core::AssetsUtils::getFileType(file) == core::AssetsUtils::JSON) {
                 auto document = platform::Json::parse(bytes, &error);
-                if (document) request->loadCallback.call({*document});
-                else if (request->failCallback) request->failCallback.call({Value(error)});
+                if (document)
+                    request->loadCallback.call({*document});
+                else if (request->failCallback)
+                    request->failCallback.call({Value(error)});
                 BaseCommand::execute();
                 return;
             }
-            auto root = platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "",
-                                                            &error);
-            if (root) request->loadCallback.call({platform::art::DisplayHandle::wrap(root)});
-            else if (request->failCallback) request->failCallback.call({Value(error)});
+            auto root =
+                platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "", &error);
+            if (root)
+                request->loadCallback.call({platform::art::DisplayHandle::wrap(root)});
+            else if (request->failCallback)
+                request->failCallback.call({Value(error)});
         } else if (request && request->failCallback) {
             request->failCallback.call({Value("not found")});
         }
@@ -116,17 +121,18 @@ protected:
         using platform::mvc::ClassRef;
         commands.unmapEvent(bingo::AssetsCacheEvent::CACHE, ClassRef::of<bingotest::TestAssetsCacheCommand>());
         commands.mapEvent(bingo::AssetsCacheEvent::CACHE, ClassRef::of<StoreAssetsCacheCommand>());
-        commands.unmapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID, ClassRef::of<bingotest::TestLoadAssetByIdCommand>());
+        commands.unmapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID,
+                            ClassRef::of<bingotest::TestLoadAssetByIdCommand>());
         commands.mapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID, ClassRef::of<StoreLoadByIdCommand>());
         commands.mapEvent(core::LoadAssetEvent::LOAD_BY_URL, ClassRef::of<StoreLoadByUrlCommand>());
         commands.mapEvent(bingo::PurchaseEvent::PURCHASE, ClassRef::of<bingo::CmdStoreMakePurchase>());
         commands.mapEvent(bingo::BingoGameEvent::PURCHASE_CALLBACK, ClassRef::of<bingo::CmdStorePurchaseCallback>());
-        commands.mapEvent(bingo::PlayerEvent::SHOW_NOT_ENOUGH_FUNDS, ClassRef::of<bingo::CmdPlayerShowNotEnoughFunds>());
+        commands.mapEvent(bingo::PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
+                          ClassRef::of<bingo::CmdPlayerShowNotEnoughFunds>());
         commands.mapEvent(bingo::SalesEvent::OPEN_SALES_POPUP, ClassRef::of<bingo::CmdStoreOpenSalesPopup>());
-        for (const char* type : {core::InAppPurchaseEvent::PURCHASE,
-                                 bingo::UserAnalyticsEvent::LOG_EVENT, bingo::LoggerEvent::LOG_EVENT,
-                                 bingo::SalesEvent::SALE_BOUGHT, bingo::PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
-                                 bingo::PurchaseEvent::PURCHASE}) {
+        for (const char* type : {core::InAppPurchaseEvent::PURCHASE, bingo::UserAnalyticsEvent::LOG_EVENT,
+                                 bingo::LoggerEvent::LOG_EVENT, bingo::SalesEvent::SALE_BOUGHT,
+                                 bingo::PlayerEvent::SHOW_NOT_ENOUGH_FUNDS, bingo::PurchaseEvent::PURCHASE}) {
             context->eventDispatcher()->addEventListener(type, [this, type](platform::events::Event& e) {
                 heard.push_back(type);
                 events.push_back(std::dynamic_pointer_cast<core::GameEvent>(e.shared_from_this()));
@@ -147,7 +153,8 @@ protected:
         target->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
     }
     // The first descendant of that name.
-    static platform::display::DisplayObjectPtr find(const platform::display::DisplayObjectPtr& in, const std::string& name) {
+    static platform::display::DisplayObjectPtr find(const platform::display::DisplayObjectPtr& in,
+                                                    const std::string& name) {
         auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(in);
         if (!container) return nullptr;
         if (auto direct = container->getChildByName(name)) return direct;

@@ -13,7 +13,8 @@ namespace {
 TEST(AssetsKeys, EveryPoolKeyNamesOneClass) {
     std::map<std::string, int> seen;
     auto note = [&seen](const auto& keys) {
-        for (const char* key : keys) ++seen[key];
+        for (const char* key : keys)
+            ++seen[key];
     };
     note(AssetsKeys::LOBBY_AND_HUD);
     note(AssetsKeys::BUY_CARD);

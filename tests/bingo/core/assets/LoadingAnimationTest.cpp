@@ -11,12 +11,19 @@ using bingo::EmbeddedAssets_Core;
 using bingo::LoadingAnimation;
 
 TEST(EmbeddedAssetsCore, HoldsEveryPieceAtBothScales) {
-    std::vector<std::string> names = {"GENERIC_POPUP_SMALL", "POPUP_REPORT_ISSUE_POPUP", "POPUP_REPORT_ISSUE_BTN",
-                                      "LOGIN_POPUP", "FB_CONNECT", "FB_DISCONNECT", "GUEST_PIC", "LOADING_ANIMATION"};
+    std::vector<std::string> names = {"GENERIC_POPUP_SMALL",
+                                      "POPUP_REPORT_ISSUE_POPUP",
+                                      "POPUP_REPORT_ISSUE_BTN",
+                                      "LOGIN_POPUP",
+                                      "FB_CONNECT",
+                                      "FB_DISCONNECT",
+                                      "GUEST_PIC",
+                                      "LOADING_ANIMATION"};
     int found = 0;
     for (int s : {1, 2}) {
         std::string x = std::to_string(s) + "x";
-        for (const auto& n : names) found += EmbeddedAssets_Core::getClass(n + "_" + x) != nullptr;
+        for (const auto& n : names)
+            found += EmbeddedAssets_Core::getClass(n + "_" + x) != nullptr;
         for (const char* icon : {"WILD", "LUCKY", "FREECELL", "CHIPS", "COINS", "CHEST", "DRAW5", "MULTI_FREE_CELL",
                                  "DOUBLE_COINS", "BUY"}) {
             found += EmbeddedAssets_Core::getClass("ICON_" + x + "_" + icon) != nullptr;
@@ -28,7 +35,8 @@ TEST(EmbeddedAssetsCore, HoldsEveryPieceAtBothScales) {
         for (const char* anim : {"MAIN", "BAD", "GLOW", "CIRCLE_GLOW", "YELLOW_GLOW"}) {
             found += EmbeddedAssets_Core::getClass("ANIM_BINGO_" + x + "_" + anim) != nullptr;
         }
-        for (const char* tut : {"MSG_BOX", "ARROW", "FOCUS"}) found += EmbeddedAssets_Core::getClass("TUT_" + x + "_" + tut) != nullptr;
+        for (const char* tut : {"MSG_BOX", "ARROW", "FOCUS"})
+            found += EmbeddedAssets_Core::getClass("TUT_" + x + "_" + tut) != nullptr;
     }
     found += EmbeddedAssets_Core::getClass("GDPR_POPUP_2x") != nullptr;
     EXPECT_EQ(found, 65);
@@ -38,8 +46,10 @@ TEST(EmbeddedAssetsCore, HoldsEveryPieceAtBothScales) {
     auto popup = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
         EmbeddedAssets_Core::getClass("GENERIC_POPUP_SMALL_2x")->create());
     ASSERT_TRUE(popup);
-    for (const char* part : {"titleTxt", "contents", "bg", "closeBtn"}) EXPECT_TRUE(popup->getChildByName(part)) << part;
-    auto contents = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildByName("contents"));
+    for (const char* part : {"titleTxt", "contents", "bg", "closeBtn"})
+        EXPECT_TRUE(popup->getChildByName(part)) << part;
+    auto contents =
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildByName("contents"));
     EXPECT_TRUE(contents->getChildByName("btn2"));
     EXPECT_EQ(contents->getChildByName("btn2")->x(), 790);  // 2x of the 1x place
 }

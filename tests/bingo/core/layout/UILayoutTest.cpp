@@ -17,19 +17,56 @@ struct GenericPopup1x : platform::NativeObject {};
 
 // The row lengths of the table; 0 for the keys that have no row.
 const std::pair<unsigned, std::size_t> rowSizes[] = {
-    {K::RESOLUTION, 2}, {K::OVERALL_SCALE, 1}, {K::HUD_XP_BAR, 3}, {K::HUD_CHIPS, 2}, {K::HUD_COINS, 2},
-    {K::HUD_POWERUPS, 2}, {K::HUD_KEYS, 2}, {K::HUD_ICON_TOP_LEFT, 2}, {K::HUD_ICON_LEFT, 3},
-    {K::HUD_GIFTS_COUNTER, 2}, {K::GAME_COMPONENTS_SHAPES, 28}, {K::GAME_CARD_POSITION_SINGLE, 2},
-    {K::GAME_CARD_POSITION_MULTIPLE, 4}, {K::GAME_ROOM_INFO, 6}, {K::GAME_CHAT_WINNERS, 31}, {K::GAME_CHAT_MSG, 3},
-    {K::GAME_RIGHT_BUTTONS, 7}, {K::GAME_NUMBER_CHART, 6}, {K::GAME_CELLS_POSITION, 4}, {K::GAME_CELL_VIEW, 8},
-    {K::GAME_NUMBER_CALLING, 8}, {K::GAME_POWERUP_METER, 3}, {K::ROOM_BUY_CARD, 10}, {K::LOBBY_ELEMENTS, 7},
-    {K::LOBBY_CAROUSEL, 12}, {K::LOBBY_MENU_GPU, 16}, {K::BINGO_ANIM_GOOD, 7}, {K::BINGO_ANIM_BAD_FREEZE, 0},
-    {K::TRN_BUY_CARD, 4}, {K::SPL_2014_ROMANCE_CARD, 5}, {K::SPL_2014_ROMANCE_COLLECTION, 5},
-    {K::SPL_2014_XMAS_CARD, 21}, {K::SPL_2014_XMAS_NUMBER_CELLS, 6}, {K::SPL_2014_XMAS_COLLECTION_POPUP, 4},
-    {K::SPL_RM_03_COLLECTION, 0}, {K::SPL_RM_04_CARD, 5}, {K::SPL_RM_04_COLLECTION, 0}, {K::SPL_RM_05_CELL_VIEW, 8},
-    {K::POW_APPLY, 10}, {K::POPUP_STORE, 10}, {K::POPUP_COLLECTION, 12}, {K::POPUP_ACHIVEMENT, 11},
-    {K::POPUP_GAME_SUMMARY, 4}, {K::POPUP_PATTERN, 10}, {K::POPUP_LEVELUP, 10}, {K::POPUP_LOGIN_BONUS, 0},
-    {K::POPUP_GENERIC, 2}, {K::POPUP_GIFTS, 11}, {K::POPUP_RETENTION_BONUS, 3}, {K::POPUP_REPORT_ISSUE, 2},
+    {K::RESOLUTION, 2},
+    {K::OVERALL_SCALE, 1},
+    {K::HUD_XP_BAR, 3},
+    {K::HUD_CHIPS, 2},
+    {K::HUD_COINS, 2},
+    {K::HUD_POWERUPS, 2},
+    {K::HUD_KEYS, 2},
+    {K::HUD_ICON_TOP_LEFT, 2},
+    {K::HUD_ICON_LEFT, 3},
+    {K::HUD_GIFTS_COUNTER, 2},
+    {K::GAME_COMPONENTS_SHAPES, 28},
+    {K::GAME_CARD_POSITION_SINGLE, 2},
+    {K::GAME_CARD_POSITION_MULTIPLE, 4},
+    {K::GAME_ROOM_INFO, 6},
+    {K::GAME_CHAT_WINNERS, 31},
+    {K::GAME_CHAT_MSG, 3},
+    {K::GAME_RIGHT_BUTTONS, 7},
+    {K::GAME_NUMBER_CHART, 6},
+    {K::GAME_CELLS_POSITION, 4},
+    {K::GAME_CELL_VIEW, 8},
+    {K::GAME_NUMBER_CALLING, 8},
+    {K::GAME_POWERUP_METER, 3},
+    {K::ROOM_BUY_CARD, 10},
+    {K::LOBBY_ELEMENTS, 7},
+    {K::LOBBY_CAROUSEL, 12},
+    {K::LOBBY_MENU_GPU, 16},
+    {K::BINGO_ANIM_GOOD, 7},
+    {K::BINGO_ANIM_BAD_FREEZE, 0},
+    {K::TRN_BUY_CARD, 4},
+    {K::SPL_2014_ROMANCE_CARD, 5},
+    {K::SPL_2014_ROMANCE_COLLECTION, 5},
+    {K::SPL_2014_XMAS_CARD, 21},
+    {K::SPL_2014_XMAS_NUMBER_CELLS, 6},
+    {K::SPL_2014_XMAS_COLLECTION_POPUP, 4},
+    {K::SPL_RM_03_COLLECTION, 0},
+    {K::SPL_RM_04_CARD, 5},
+    {K::SPL_RM_04_COLLECTION, 0},
+    {K::SPL_RM_05_CELL_VIEW, 8},
+    {K::POW_APPLY, 10},
+    {K::POPUP_STORE, 10},
+    {K::POPUP_COLLECTION, 12},
+    {K::POPUP_ACHIVEMENT, 11},
+    {K::POPUP_GAME_SUMMARY, 4},
+    {K::POPUP_PATTERN, 10},
+    {K::POPUP_LEVELUP, 10},
+    {K::POPUP_LOGIN_BONUS, 0},
+    {K::POPUP_GENERIC, 2},
+    {K::POPUP_GIFTS, 11},
+    {K::POPUP_RETENTION_BONUS, 3},
+    {K::POPUP_REPORT_ISSUE, 2},
 };
 
 class UILayoutTest : public ::testing::Test {
@@ -80,7 +117,8 @@ TEST_F(UILayoutTest, LookupsAtArtScaleOneAndTwo) {
 
     auto menu = UILayout::getValues(K::LOBBY_MENU_GPU);
     const double doubled[] = {1024, 730, -330, -260, 0, 1, 1, 400, 0.7, 0.7, 600, 0.4, 0.3, 700, 0.3, 0};
-    for (std::size_t i = 0; i < 16; ++i) EXPECT_DOUBLE_EQ((*menu)[i], doubled[i]) << "index " << i;
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_DOUBLE_EQ((*menu)[i], doubled[i]) << "index " << i;
 
     EXPECT_EQ(UILayout::getValues(K::TOTAL_KEYS), nullptr);
     EXPECT_EQ(UILayout::getNum(K::TOTAL_KEYS), 0);

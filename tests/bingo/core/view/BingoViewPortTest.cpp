@@ -54,8 +54,8 @@ struct Game {
         bingo::UILayoutDevices::init();
         env->setObject(testkeys::Keys::gameEnv(), core::GameEnvironment::KEY_CONTEXT_DISPATCHER, bus);
         stage->addChild(root);
-        viewport = BingoViewPort::create(root, gpu, stage, Rectangle(0, 0, 2048, 1536), Rectangle(0, 0, screenW, screenH),
-                                         false);
+        viewport = BingoViewPort::create(root, gpu, stage, Rectangle(0, 0, 2048, 1536),
+                                         Rectangle(0, 0, screenW, screenH), false);
     }
     ~Game() { coretest::TestEnvironment::uninstall(); }
 
@@ -164,10 +164,11 @@ TEST(BingoViewPort, ScreenshotLeavesOutGpuLayerDebugLayerAndProfilePictures) {
     g.viewport->gameContainer()->addChild(pic);
     g.viewport->addLobbyBg(Game::art());
     int hidden = -1;
-    g.bus->addEventListener(bingo::BingoEvent::SCREENSHOT_START, [&](platform::events::Event&) {}, false, -1);
-    g.bus->addEventListener(bingo::BingoEvent::SCREENSHOT_END, [&](platform::events::Event&) {
-        hidden = face->parent() ? 0 : 1;
-    }, false, 1);
+    g.bus->addEventListener(
+        bingo::BingoEvent::SCREENSHOT_START, [&](platform::events::Event&) {}, false, -1);
+    g.bus->addEventListener(
+        bingo::BingoEvent::SCREENSHOT_END, [&](platform::events::Event&) { hidden = face->parent() ? 0 : 1; }, false,
+        1);
 
     std::string base64 = g.viewport->getScreenShotBase64(600);
     EXPECT_EQ(hidden, 1) << "the picture was out of the display while drawing";

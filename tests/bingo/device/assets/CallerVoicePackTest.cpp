@@ -49,7 +49,8 @@ public:
 
 std::vector<std::string> ballCalls() {
     std::vector<std::string> names;
-    for (int n = 1; n <= 75; ++n) names.push_back(std::string(1, "bingo"[(n - 1) / 15]) + std::to_string(n));
+    for (int n = 1; n <= 75; ++n)
+        names.push_back(std::string(1, "bingo"[(n - 1) / 15]) + std::to_string(n));
     return names;
 }
 
@@ -76,16 +77,18 @@ protected:
         injector().mapSingleton<core::AssetLoader>();
         injector().mapSingleton<core::SoundManager>();
         injector().getInstance<core::SoundManager>();
-        injector().mapValue<Value>(std::make_shared<Value>(Value::native(std::make_shared<BingoAirDynamicAssetsPack>())),
-                                   CmdAssetLoadAir::DYNAMIC_ASSET_BUNDLE_KEY);
+        injector().mapValue<Value>(
+            std::make_shared<Value>(Value::native(std::make_shared<BingoAirDynamicAssetsPack>())),
+            CmdAssetLoadAir::DYNAMIC_ASSET_BUNDLE_KEY);
         injector().mapSingleton<RoomModel>();
         injector().getInstance<RoomModel>()->init("1", settings->getRoomById("1"), Value(nullptr));
         context->commandMap()->mapEvent(core::LoadAssetEvent::LOAD_BY_URL, ClassRef::of<CmdAssetLoadAir>());
         context->commandMap()->mapEvent(BingoGameEvent::PLAY_SOUND, ClassRef::of<CmdGmPlaySounds>());
-        context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_BY_URL, [this](platform::events::Event& e) {
-            auto* event = dynamic_cast<core::LoadAssetEvent*>(&e);
-            urls.push_back(std::dynamic_pointer_cast<core::AssetLoadEventVO>(event->request()->subVO)->url());
-        });
+        context->eventDispatcher()->addEventListener(
+            core::LoadAssetEvent::LOAD_BY_URL, [this](platform::events::Event& e) {
+                auto* event = dynamic_cast<core::LoadAssetEvent*>(&e);
+                urls.push_back(std::dynamic_pointer_cast<core::AssetLoadEventVO>(event->request()->subVO)->url());
+            });
     }
     void TearDown() override {
         platform::sound::SoundBackend::install(nullptr);
@@ -118,16 +121,17 @@ TEST_F(CallerVoicePackTest, EveryBallCallOfARoundPlaysItsLineFromThePack) {
         const std::string file = CmdAssetLoadAir::fileNameOf(urls[i]);
         EXPECT_EQ(file, "female_new_1/" + names[i] + ".mp3");
         std::string key = names[i];
-        for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (auto& c : key)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         EXPECT_EQ(Assets::keyOf(file), "MP3_FEMALE_NEW_1_" + key);
         auto line = Assets::getAsset(file);
         ASSERT_TRUE(line);
         EXPECT_EQ(backend->played[i], line->create()) << "the pack's own line played";
         EXPECT_GT(backend->played[i]->durationMs(), 300) << "real speech, not silence";
     }
-    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
-                             [](const std::string& l) { return l.find("Loading remote") != std::string::npos; }))
-        << "nothing was asked of the network";
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Loading remote") != std::string::npos;
+    })) << "nothing was asked of the network";
 }
 
 TEST(CallerVoicePackKeys, TheKeyRuleAndWhatThePackHolds) {

@@ -23,7 +23,8 @@ namespace {
 using platform::Value;
 using platform::mvc::ClassRef;
 
-platform::display::DisplayObjectPtr findNamed(const platform::display::DisplayObjectPtr& from, const std::string& name) {
+platform::display::DisplayObjectPtr findNamed(const platform::display::DisplayObjectPtr& from,
+                                              const std::string& name) {
     auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from);
     if (!container) return nullptr;
     for (std::size_t i = 0; i < container->numChildren(); ++i) {
@@ -50,7 +51,8 @@ protected:
         stage->addChild(shellRoot);
         injector().mapValue<core::GameClass>(shellRoot, "radudArove");
         context->commandMap()->mapEvent(BingoEvent::SHOW_APP_UPDATE, ClassRef::of<CmdAppUpdatePopup>());
-        context->eventDispatcher()->addEventListener(BingoEvent::UPDATE_APP, [this](platform::events::Event&) { ++storeOpened; });
+        context->eventDispatcher()->addEventListener(BingoEvent::UPDATE_APP,
+                                                     [this](platform::events::Event&) { ++storeOpened; });
     }
     void TearDown() override {
         coretest::TestEnvironment::uninstall();
@@ -79,7 +81,13 @@ protected:
 TEST_F(UpdatePromptTest, OnlyASuggestedUpdateLetsStartUpGoOn) {
     const std::string suggest = R"({"title":"New version","desc":"Try it","button":"Update","poptype":"suggest"})";
     const std::string force = R"({"title":"New version","desc":"Needed","button":"Update","poptype":"force"})";
-    struct Case { const char* name; std::string prompt; const char* press; bool closable; int continued, store; };
+    struct Case {
+        const char* name;
+        std::string prompt;
+        const char* press;
+        bool closable;
+        int continued, store;
+    };
     const Case cases[] = {
         {"suggest, closed", suggest, "closeBtn", true, 1, 0},
         {"suggest, updated", suggest, "btn1", true, 1, 1},
@@ -97,7 +105,8 @@ TEST_F(UpdatePromptTest, OnlyASuggestedUpdateLetsStartUpGoOn) {
         EXPECT_EQ(continued, c.continued);
         EXPECT_EQ(storeOpened, c.store);
         host.advance(2000);
-        while (shellRoot->numChildren() > 0) shellRoot->removeChildAt(0);
+        while (shellRoot->numChildren() > 0)
+            shellRoot->removeChildAt(0);
     }
 }
 

@@ -101,8 +101,9 @@ protected:
         fs::create_directories(files.path() / "pack" / "female_new_1");
         fs::copy_file(line, files.path() / "pack" / "female_new_1" / "b1.mp3");
         Assets::setFolder(files.path() / "pack");
-        injector().mapValue<Value>(std::make_shared<Value>(Value::native(std::make_shared<BingoAirDynamicAssetsPack>())),
-                                   CmdAssetLoadAir::DYNAMIC_ASSET_BUNDLE_KEY);
+        injector().mapValue<Value>(
+            std::make_shared<Value>(Value::native(std::make_shared<BingoAirDynamicAssetsPack>())),
+            CmdAssetLoadAir::DYNAMIC_ASSET_BUNDLE_KEY);
         return true;
     }
     std::string remote(const std::string& name) const { return server.url("/res/fnal/" + name); }
@@ -176,9 +177,10 @@ TEST_F(DeviceAssetChainTest, EachSourceAnswersInTurnAndNamesNeverLeaveTheirFolde
         EXPECT_EQ(remoteRequests() > before, c.network);
     }
     EXPECT_EQ(CmdAssetLoadAir::runningReads(), 0u);
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                           [](const std::string& l) { return l.find("Failed to load packed asset") != std::string::npos; }),
-              lines.end());
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.find("Failed to load packed asset") != std::string::npos; }),
+        lines.end());
     if (!withPack) GTEST_SKIP() << "the build generated no voice pack (espeak-ng, sox or lame missing)";
 }
 
@@ -190,7 +192,8 @@ TEST_F(DeviceAssetChainTest, NameRulesAndTheFolderGuard) {
     const fs::path root = files.path() / "app";
     for (const std::string bad : {"", "../outside.json", "a/../../outside.json", "/etc/passwd", "a\\..\\b"})
         EXPECT_FALSE(CmdAssetLoadAir::resolveUnder(root, bad)) << bad;
-    EXPECT_EQ(CmdAssetLoadAir::resolveUnder(root, "fnal/fnal_1x2x/packed.json"), fs::weakly_canonical(root) / "fnal/fnal_1x2x/packed.json");
+    EXPECT_EQ(CmdAssetLoadAir::resolveUnder(root, "fnal/fnal_1x2x/packed.json"),
+              fs::weakly_canonical(root) / "fnal/fnal_1x2x/packed.json");
     EXPECT_FALSE(CmdAssetLoadAir::resolveUnder(cache, "link.json")) << "a link that leads out";
 }
 
@@ -231,7 +234,8 @@ TEST_F(DeviceAssetChainTest, AtMostFourCacheReadsAtOnceInQueueOrder) {
     for (int i = 1; i <= 6; ++i) {
         write(cache / ("c" + std::to_string(i) + ".json"), R"({"from": ")" + std::to_string(i) + R"("})");
         dispatch(std::make_shared<core::LoadAssetEvent>(
-            core::LoadAssetEvent::LOAD_BY_URL, std::make_shared<core::AssetLoadEventVO>(remote("c" + std::to_string(i) + ".json")),
+            core::LoadAssetEvent::LOAD_BY_URL,
+            std::make_shared<core::AssetLoadEventVO>(remote("c" + std::to_string(i) + ".json")),
             platform::Callback([&order](const Value& asset) { order.push_back(asset.get("from").toString()); })));
     }
     EXPECT_EQ(CmdAssetLoadAir::runningReads(), 4u);
@@ -259,7 +263,8 @@ TEST_F(DeviceAssetChainTest, CleaningDeletesOnlyInsideTheCacheFolder) {
     write(cache / "lib.json", "{}");
     auto clean = [&](const std::string& url) {
         Value data = Value::object();
-        data.set("assetVO", Value::native(std::make_shared<core::AssetClassesLoaderVO>(url, std::vector<std::string>{}, false)));
+        data.set("assetVO",
+                 Value::native(std::make_shared<core::AssetClassesLoaderVO>(url, std::vector<std::string>{}, false)));
         dispatch(std::make_shared<core::LoadAssetEvent>(core::LoadAssetEvent::CLEAN_ASSET_FROM_CACHE, nullptr,
                                                         platform::Callback(), data));
     };
@@ -296,7 +301,8 @@ std::vector<std::pair<std::string, std::string>> packedDocuments() {
 }
 
 TEST(PackedFolder, HoldsTheServedDocumentsUnderTheirPackedNames) {
-    const std::filesystem::path packed = std::filesystem::path(BINGO_SOURCE_DIR) / "assets/app" / CmdAssetLoadAir::PACKED_AST_FOLDER;
+    const std::filesystem::path packed =
+        std::filesystem::path(BINGO_SOURCE_DIR) / "assets/app" / CmdAssetLoadAir::PACKED_AST_FOLDER;
     // The offline modes document, named by the MD5 of its served path.
     EXPECT_EQ(readAll(packed / "7215b09f46c0ccc164c0b008fb113794.json"),
               readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/offline/offlineModes.json"));
@@ -314,8 +320,8 @@ TEST(PackedFolder, HoldsTheServedDocumentsUnderTheirPackedNames) {
         SCOPED_TRACE(url);
         EXPECT_EQ(readAll(packed / name), readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets" / url));
     }
-    EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(packed),
-                                                     std::filesystem::directory_iterator())),
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::distance(std::filesystem::directory_iterator(packed), std::filesystem::directory_iterator())),
               documents.size());
 }
 

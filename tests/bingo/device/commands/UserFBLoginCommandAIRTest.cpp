@@ -64,7 +64,8 @@ protected:
         ContextFixture::TearDown();
     }
     std::string settle() {
-        auto probe = std::dynamic_pointer_cast<HashProbe>(injector().instantiate(platform::mvc::ClassRef::of<HashProbe>()));
+        auto probe =
+            std::dynamic_pointer_cast<HashProbe>(injector().instantiate(platform::mvc::ClassRef::of<HashProbe>()));
         return probe->settle();
     }
     std::string fileText() const {

@@ -70,11 +70,12 @@ protected:
         injector().getInstance<core::AppParams>()->setParams(bingo::testing::ModelKeys::model(), params, true);
         env->set(core::GameEnvironment::KEY_PLATFORM, "pc");
         bingo::ANEServiceChartboost::extension = fake;
-        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
-            auto* create = dynamic_cast<core::PopupCreateEvent*>(&e);
-            if (auto vo = std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo))
-                notices.push_back(vo->title.value_or(""));
-        });
+        context->eventDispatcher()->addEventListener(
+            core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
+                auto* create = dynamic_cast<core::PopupCreateEvent*>(&e);
+                if (auto vo = std::dynamic_pointer_cast<bingo::PopupVOGeneric>(create->vo()->vo))
+                    notices.push_back(vo->title.value_or(""));
+            });
     }
     void TearDown() override {
         if (service) service->cleanUp();
@@ -103,8 +104,8 @@ protected:
         Value data = Value::object();
         data.set("adData", adData);
         data.set("callback", Value::function(platform::Callback([this, location](const Value& watched) {
-            answers.push_back(location + (watched.toBool() ? " true" : " false"));
-        })));
+                     answers.push_back(location + (watched.toBool() ? " true" : " false"));
+                 })));
         dispatch(std::make_shared<bingo::AdsEvent>(bingo::AdsEvent::CHARTBOOST_REWARDED_VIDEO,
                                                    std::make_shared<core::EventDataVO>(data)));
     }
@@ -141,7 +142,7 @@ TEST_F(ANEServiceChartboostTest, StartsTheNetworkWithTheKeysOfThePlatform) {
         std::string expected;
     };
     bingo::ANEServiceChartboost::platformKeys["android"] = {"0123456789abcdef01234567",
-                                                           "0123456789abcdef0123456789abcdef01234567"};
+                                                            "0123456789abcdef0123456789abcdef01234567"};
     for (const Case& c : {Case{"pc", "start params-id params-sig"},
                           Case{"android", "start 0123456789abcdef01234567 0123456789abcdef0123456789abcdef01234567"}}) {
         env->set(core::GameEnvironment::KEY_PLATFORM, c.platform);
@@ -160,8 +161,8 @@ TEST_F(ANEServiceChartboostTest, WithoutAnAdNetworkEveryRequestHearsFalse) {
     for (const char* kind : {bingo::AdsEvent::CHARTBOOST_STATIC, bingo::AdsEvent::CHARTBOOST_VIDEO}) {
         Value data = Value::object();
         data.set("callback", Value::function(platform::Callback([this](const Value& w) {
-            answers.push_back(w.toBool() ? "other true" : "other false");
-        })));
+                     answers.push_back(w.toBool() ? "other true" : "other false");
+                 })));
         dispatch(std::make_shared<bingo::AdsEvent>(kind, std::make_shared<core::EventDataVO>(data)));
     }
     EXPECT_EQ(answers, (Calls{"on_zero_coins false", "other false", "other false"}));
@@ -221,15 +222,16 @@ TEST_F(ANEServiceChartboostTest, ViewsThatDoNotCompleteAreNotAnswered) {
 
 TEST_F(ANEServiceChartboostTest, EachCompletionAnswersItsOwnLocationOnce) {
     startAndCacheDefault();
-    for (const char* location : {"credits", "coins"}) fake->cached.insert(location);
+    for (const char* location : {"credits", "coins"})
+        fake->cached.insert(location);
     request("credits");
     issue("7|1|20|credits");
     fake->fire(Ext::Notice::RewardedVideoCached, "credits");
     request("coins");
     issue("7|2|500|coins");
     fake->fire(Ext::Notice::RewardedVideoCached, "coins");
-    EXPECT_EQ(fake->take(), (Calls{"show credits as 7|1|20|credits", "cache credits", "show coins as 7|2|500|coins",
-                                   "cache coins"}));
+    EXPECT_EQ(fake->take(),
+              (Calls{"show credits as 7|1|20|credits", "cache credits", "show coins as 7|2|500|coins", "cache coins"}));
     // A second request for a location that is still waiting shows nothing.
     request("coins");
     EXPECT_EQ(answers, Calls{"coins false"});
@@ -251,7 +253,8 @@ TEST_F(ANEServiceChartboostTest, WithoutAnIssuedIdTheVideoIsNotShown) {
 TEST_F(ANEServiceChartboostTest, TheQueueServesTheLatestRequestFirst) {
     startService();
     EXPECT_TRUE(service->isCaching());
-    for (const char* location : {"one", "two", "three"}) request(location);
+    for (const char* location : {"one", "two", "three"})
+        request(location);
     EXPECT_EQ(service->queued(), 3u);
     fake->take();
     fake->fire(Ext::Notice::RewardedVideoCached, Ext::DEFAULT_LOCATION);
@@ -281,7 +284,8 @@ TEST_F(ANEServiceChartboostTest, InterstitialsShowAtTheDefaultLocation) {
     Value adData = Value::object();
     adData.set("location", "somewhere");
     data.set("adData", adData);
-    dispatch(std::make_shared<bingo::AdsEvent>(bingo::AdsEvent::CHARTBOOST_STATIC, std::make_shared<core::EventDataVO>(data)));
+    dispatch(std::make_shared<bingo::AdsEvent>(bingo::AdsEvent::CHARTBOOST_STATIC,
+                                               std::make_shared<core::EventDataVO>(data)));
     EXPECT_EQ(fake->take(), Calls{std::string("interstitial ") + Ext::DEFAULT_LOCATION});
 }
 

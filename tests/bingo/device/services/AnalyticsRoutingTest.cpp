@@ -37,7 +37,8 @@ protected:
         DeviceServicesFixture::SetUp();
         context->commandMap()->mapEvent(UserAnalyticsEvent::LOG_EVENT, ClassRef::of<CmdUserAnalytics>(),
                                         ClassRef::of<UserAnalyticsEvent>());
-        context->commandMap()->mapEvent(LoggerEvent::LOG_EVENT, ClassRef::of<CmdFloxLogger>(), ClassRef::of<LoggerEvent>());
+        context->commandMap()->mapEvent(LoggerEvent::LOG_EVENT, ClassRef::of<CmdFloxLogger>(),
+                                        ClassRef::of<LoggerEvent>());
         injector().mapSingleton<GoogleAnalyticsService>();
         injector().mapSingleton<ANEServiceKochava>();
         injector().mapSingleton<ANEServiceFlurry>();
@@ -90,7 +91,8 @@ TEST_F(AnalyticsRoutingTest, FunnelEventsCarryThePlayerOnceKnownAndNewPlayersRea
 
     bool newUsers = false;
     for (const auto& hit : hits("googleAnalytics"))
-        newUsers = newUsers || (hit.get("category").toString() == "NEW_USERS" && hit.get("action").toString() == "BINGO");
+        newUsers =
+            newUsers || (hit.get("category").toString() == "NEW_USERS" && hit.get("action").toString() == "BINGO");
     EXPECT_TRUE(newUsers);
 }
 
@@ -101,7 +103,8 @@ TEST_F(AnalyticsRoutingTest, ScreenNamesBecomeScreenViewsAndOtherTypesGoNowhere)
     funnel(UserAnalyticsEvent::SCREEN_LOGIN_OPTION);
     funnel("SOMETHING_ELSE");
     EXPECT_EQ(names("googleAnalytics", "screenview"), (std::vector<std::string>{"Purcahse", "LoginOptions"}));
-    for (const auto& hit : hits("flurry")) EXPECT_NE(hit.get("name").toString(), "LOGIN");
+    for (const auto& hit : hits("flurry"))
+        EXPECT_NE(hit.get("name").toString(), "LOGIN");
 }
 
 TEST_F(AnalyticsRoutingTest, NothingIsRoutedOutsideStoreBuildsOrWithoutARequiredTracker) {
@@ -190,11 +193,11 @@ TEST_F(AnalyticsRoutingTest, LoggerRecordsBecomeAudienceAndPlainTrackerEvents) {
     };
 
     signIn("77", 3);
-    EXPECT_EQ(logged(LoggerEvent::TYPE_CARD_BUY, std::make_shared<LoggerTypeCardBuyVO>("room_2_card4", 2, -200)),
-              (std::vector<std::string>{
-                  "Organic_NewUser_Credits|Card Buy|Lucky Hall|200", "Credits|Card Buy|Lucky Hall|200",
-                  "Organic_NewUser_Room|Card Buy|Lucky Hall|2", "Room|Card Buy|Lucky Hall|2",
-                  "Organic_NewUser_App|Card Buy|Lucky Hall|2", "App|Card Buy|Lucky Hall|2"}));
+    EXPECT_EQ(
+        logged(LoggerEvent::TYPE_CARD_BUY, std::make_shared<LoggerTypeCardBuyVO>("room_2_card4", 2, -200)),
+        (std::vector<std::string>{"Organic_NewUser_Credits|Card Buy|Lucky Hall|200", "Credits|Card Buy|Lucky Hall|200",
+                                  "Organic_NewUser_Room|Card Buy|Lucky Hall|2", "Room|Card Buy|Lucky Hall|2",
+                                  "Organic_NewUser_App|Card Buy|Lucky Hall|2", "App|Card Buy|Lucky Hall|2"}));
     signIn("77", 7, R"({"source": "fb_CMP_12"})");
     EXPECT_EQ(logged(LoggerEvent::TYPE_CARD_BUY, std::make_shared<LoggerTypeCardBuyVO>("room_2_card4", 1, -100)),
               (std::vector<std::string>{"Inorganic_Credits|Card Buy|Lucky Hall|100", "Credits|Card Buy|Lucky Hall|100",

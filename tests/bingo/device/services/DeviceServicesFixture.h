@@ -36,10 +36,11 @@ protected:
         collector = std::make_shared<platform::device::CollectorClient>(core::Utilities::httpClient());
         collector->setEndpoint(server.url("/collect"));
         platform::device::CollectorClient::installed() = collector;
-        context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE, [this](platform::events::Event& e) {
-            if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e))
-                calls.push_back(std::static_pointer_cast<core::AMFServerCallEvent>(call->shared_from_this()));
-        });
+        context->eventDispatcher()->addEventListener(
+            core::AMFServerCallEvent::MAKE, [this](platform::events::Event& e) {
+                if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e))
+                    calls.push_back(std::static_pointer_cast<core::AMFServerCallEvent>(call->shared_from_this()));
+            });
         storeBuild = BingoAirSettings::STORE_BUILD;
         BingoAirSettings::STORE_BUILD = true;
     }
@@ -89,7 +90,8 @@ protected:
         for (const auto& request : server.requests()) {
             if (request.path != "/register") continue;
             platform::Value record = platform::Value::object();
-            for (const auto& [k, v] : request.params) record.set(k, v);
+            for (const auto& [k, v] : request.params)
+                record.set(k, v);
             out.push_back(record);
         }
         return out;

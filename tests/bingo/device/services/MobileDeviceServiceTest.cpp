@@ -27,8 +27,8 @@ protected:
         DeviceServicesFixture::SetUp();
         DeviceExtension::Details details;
         details.diagonalInches = 10.1;
-        DeviceExtension::shared() = std::make_shared<DeviceExtension>(
-            details, [this](int id, const std::string& title, const std::string&) {
+        DeviceExtension::shared() =
+            std::make_shared<DeviceExtension>(details, [this](int id, const std::string& title, const std::string&) {
                 shown.push_back(std::to_string(id) + ":" + title);
             });
         env->set(core::GameEnvironment::KEY_TIMER_DELAY, Value(40));

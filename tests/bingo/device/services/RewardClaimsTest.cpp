@@ -24,9 +24,11 @@ protected:
     void SetUp() override {
         DeviceServicesFixture::SetUp();
         signIn("77", 5);
-        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
-            if (auto* create = dynamic_cast<core::PopupCreateEvent*>(&e)) popups.push_back(create->vo());
-        });
+        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE,
+                                                     [this](platform::events::Event& e) {
+                                                         if (auto* create = dynamic_cast<core::PopupCreateEvent*>(&e))
+                                                             popups.push_back(create->vo());
+                                                     });
     }
     void TearDown() override {
         PushExtension::shared().reset();
@@ -34,7 +36,9 @@ protected:
         DeviceServicesFixture::TearDown();
     }
     void complete() { dispatch(std::make_shared<PreloaderEvent>(PreloaderEvent::COMPLETE)); }
-    void answer(std::size_t call, const std::string& json) { calls.at(call)->meta()->successCallback().call({parse(json)}); }
+    void answer(std::size_t call, const std::string& json) {
+        calls.at(call)->meta()->successCallback().call({parse(json)});
+    }
     // Dismisses the last popup the way its buttons do.
     void dismiss() {
         auto vo = std::dynamic_pointer_cast<PopupVOGeneric>(popups.back()->vo);
@@ -71,7 +75,8 @@ TEST_F(RewardClaimsTest, ALaunchLinkIsClaimedOnceWhenStartUpCompletesAndItsPopup
     EXPECT_FALSE(BingoAirSettings::FEED_INVOKE_URL) << "the link is spent";
 
     const int chips = player->chips();
-    answer(0, R"({"feed_rwd": "{\"show_popup\": 1, \"title\": \"Gift\", \"message\": \"Hi\", \"rwds\": {\"1\": 500}}"})");
+    answer(0,
+           R"({"feed_rwd": "{\"show_popup\": 1, \"title\": \"Gift\", \"message\": \"Hi\", \"rwds\": {\"1\": 500}}"})");
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_TRUE(popups[0]->showImmediate);
     auto vo = std::dynamic_pointer_cast<PopupVOGeneric>(popups[0]->vo);
@@ -83,8 +88,8 @@ TEST_F(RewardClaimsTest, ALaunchLinkIsClaimedOnceWhenStartUpCompletesAndItsPopup
     dismiss();
     EXPECT_EQ(player->chips(), chips + 500);
 
-    for (const char* reply : {R"({"feed_rwd": "{\"show_popup\": 0, \"rwds\": {\"1\": 500}}"})", R"({"feed_rwd": "not json"})",
-                              R"({})"}) {
+    for (const char* reply :
+         {R"({"feed_rwd": "{\"show_popup\": 0, \"rwds\": {\"1\": 500}}"})", R"({"feed_rwd": "not json"})", R"({})"}) {
         answer(0, reply);
     }
     EXPECT_EQ(popups.size(), 1u) << "no popup, no reward";
@@ -160,11 +165,11 @@ TEST_F(PushClaimsTest, TheAnswerShowsAPopupWhoseButtonsGrantTheReward) {
         int granted;
     };
     int hash = 0;
-    for (const Case& c : {Case{R"({"rwds": {"1": 300}, "show_popup": 1, "title": "T", "message": "M"})", true, 300},
-                          Case{R"({"rwds": {"1": 300}, "show_popup": "1"})", true, 300},
-                          Case{R"({"rwds": [], "show_popup": 1})", true, 0},
-                          Case{R"({"rwds": {"1": 300}, "show_popup": 0})", false, 0},
-                          Case{R"({"rwds": "", "show_popup": 1})", false, 0}, Case{R"({"show_popup": 1})", false, 0}}) {
+    for (const Case& c :
+         {Case{R"({"rwds": {"1": 300}, "show_popup": 1, "title": "T", "message": "M"})", true, 300},
+          Case{R"({"rwds": {"1": 300}, "show_popup": "1"})", true, 300},
+          Case{R"({"rwds": [], "show_popup": 1})", true, 0}, Case{R"({"rwds": {"1": 300}, "show_popup": 0})", false, 0},
+          Case{R"({"rwds": "", "show_popup": 1})", false, 0}, Case{R"({"show_popup": 1})", false, 0}}) {
         const std::size_t before = popups.size();
         const int had = player->chips();
         push("hash" + std::to_string(++hash));

@@ -121,8 +121,13 @@ TEST_F(BingoPlayerTest, CountersTakeSignedAmountsAndRefuseSpendsBeyondTheBalance
     EXPECT_EQ(refusals(), 0);
 
     // A spend larger than the balance leaves the counter, announces no change and is reported.
-    struct Spend { bool (BingoPlayerCore::*setter)(core::nsModelSetter, int); int (BingoPlayerCore::*getter)() const;
-                   int delta; int balance; const char* name; };
+    struct Spend {
+        bool (BingoPlayerCore::*setter)(core::nsModelSetter, int);
+        int (BingoPlayerCore::*getter)() const;
+        int delta;
+        int balance;
+        const char* name;
+    };
     const Spend spends[] = {{&BingoPlayerCore::setChips, &BingoPlayerCore::chips, -8, 7, "chips"},
                             {&BingoPlayerCore::setCoins, &BingoPlayerCore::coins, -3, 2, "coins"},
                             {&BingoPlayerCore::setBoosters, &BingoPlayerCore::boosters, -1, 0, "boosters"},

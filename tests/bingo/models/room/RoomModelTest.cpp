@@ -4,13 +4,13 @@
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/events/BingoUIEvent.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
-#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/support/ModelsFixture.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
-#include "core/events/assets/AssetClassesLoaderVO.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/TestEnvironment.h"
+#include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/utils/Utilities.h"
@@ -63,7 +63,8 @@ TEST_F(RoomModelTest, InitWithoutAssetsCompletesAtOnceAndReadsTheRoom) {
 }
 
 TEST_F(RoomModelTest, ConfigurationReplacesClassesAndNamesArt) {
-    enter("room_1_card4", R"({"package": "com.torvik.bingo.models.room.card", "classes": {"classCardModel": "CardModel"},
+    enter("room_1_card4",
+          R"({"package": "com.torvik.bingo.models.room.card", "classes": {"classCardModel": "CardModel"},
         "howToPlayPopupAsset": "77", "newAssets": {"card": "SplCard"}})");
     EXPECT_EQ(room->getClass(RoomModel::CLASS_CARD_MODEL), platform::mvc::ClassRef::of<CardModel>());
     EXPECT_EQ(room->getClass(RoomModel::CLASS_CELL_MODEL), platform::mvc::ClassRef::of<CellModel>());
@@ -104,8 +105,8 @@ TEST_F(RoomModelTest, RoomArtLoadsBeforeTheModelCompletes) {
 
     requests[1]->loadCallback.call({parse(R"(["SplBall"])"), Value::array({Value("ball class")}), requests[1]->data});
     EXPECT_EQ(*complete, 0);
-    requests[0]->loadCallback.call({parse(R"(["SplCard","SplDauber"])"), Value::array({Value("card class"), Value(nullptr)}),
-                                    requests[0]->data});
+    requests[0]->loadCallback.call(
+        {parse(R"(["SplCard","SplDauber"])"), Value::array({Value("card class"), Value(nullptr)}), requests[0]->data});
     EXPECT_EQ(*complete, 1);
     EXPECT_EQ(*removed, 1);
     const auto& loaded = room->loadedClasses();
@@ -184,19 +185,21 @@ protected:
         params.set("user_sig", "session-signature-0123");
         params.set("flash_full_log", server.url("/full_log"));
         env->set("rootParams", params);
-        context->eventDispatcher()->addEventListener(core::LoadAssetEvent::LOAD_CLASSES, [this](platform::events::Event& e) {
-            if (throwOnRequest) throw std::runtime_error("no loader");
-            requests.push_back(dynamic_cast<core::LoadAssetEvent&>(e).request());
-        });
+        context->eventDispatcher()->addEventListener(
+            core::LoadAssetEvent::LOAD_CLASSES, [this](platform::events::Event& e) {
+                if (throwOnRequest) throw std::runtime_error("no loader");
+                requests.push_back(dynamic_cast<core::LoadAssetEvent&>(e).request());
+            });
         context->eventDispatcher()->addEventListener(BingoUIEvent::ENTER_ROOM, [this](platform::events::Event& e) {
             auto vo = dynamic_cast<core::GameEvent&>(e).eventDataAs<EnterRoomEventVO>();
             reentries.push_back(vo ? vo->roomType() : "?");
         });
-        context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
-            auto vo = dynamic_cast<core::PopupCreateEvent&>(e).vo();
-            auto message = vo ? std::dynamic_pointer_cast<PopupVOGeneric>(vo->vo) : nullptr;
-            popups.push_back(message && message->body ? *message->body : "?");
-        });
+        context->eventDispatcher()->addEventListener(
+            core::PopupCreateEvent::CREATE, [this](platform::events::Event& e) {
+                auto vo = dynamic_cast<core::PopupCreateEvent&>(e).vo();
+                auto message = vo ? std::dynamic_pointer_cast<PopupVOGeneric>(vo->vo) : nullptr;
+                popups.push_back(message && message->body ? *message->body : "?");
+            });
     }
     void TearDown() override {
         coretest::TestEnvironment::uninstall();
@@ -206,11 +209,13 @@ protected:
     // One entry of the room: a new model, two art files; the first file fails unless told.
     void entry(bool loads = false) {
         requests.clear();
-        auto model = std::dynamic_pointer_cast<RoomModel>(injector().instantiate(platform::mvc::ClassRef::of<RoomModel>()));
+        auto model =
+            std::dynamic_pointer_cast<RoomModel>(injector().instantiate(platform::mvc::ClassRef::of<RoomModel>()));
         ASSERT_TRUE(model);
         models.push_back(model);
-        model->init("room_2_card4", settings->getRoomBySFSId("room_2_card4"),
-                    parse(R"({"assets": [{"id": "51", "linkages": ["SplCard"]}, {"id": "52", "linkages": ["SplBall"]}]})"));
+        model->init(
+            "room_2_card4", settings->getRoomBySFSId("room_2_card4"),
+            parse(R"({"assets": [{"id": "51", "linkages": ["SplCard"]}, {"id": "52", "linkages": ["SplBall"]}]})"));
         if (throwOnRequest) return;
         ASSERT_EQ(requests.size(), 2u);
         if (loads) {
@@ -267,7 +272,8 @@ TEST_F(RoomArtFailureTest, ARoomThatNeverLoadsEndsInTheErrorPopup) {
     throwOnRequest = false;
     EXPECT_EQ(reentries.size(), 1u) << "a request that cannot be issued counts as a failure";
     EXPECT_NE(core::Utilities::logTraces().find("Error in loading room assets. no loader"), std::string::npos);
-    for (int i = 1; i < RoomModel::MAX_ASSET_REENTRIES; ++i) entry();
+    for (int i = 1; i < RoomModel::MAX_ASSET_REENTRIES; ++i)
+        entry();
     EXPECT_EQ(reentries.size(), static_cast<std::size_t>(RoomModel::MAX_ASSET_REENTRIES));
     EXPECT_TRUE(popups.empty());
     entry();
@@ -276,7 +282,8 @@ TEST_F(RoomArtFailureTest, ARoomThatNeverLoadsEndsInTheErrorPopup) {
     EXPECT_EQ(uploads().size(), static_cast<std::size_t>(RoomModel::MAX_ASSET_REENTRIES + 1));
 
     // The player may try again later: that try is entered again as the first was.
-    for (int i = 0; i <= RoomModel::MAX_ASSET_REENTRIES; ++i) entry();
+    for (int i = 0; i <= RoomModel::MAX_ASSET_REENTRIES; ++i)
+        entry();
     EXPECT_EQ(reentries.size(), static_cast<std::size_t>(2 * RoomModel::MAX_ASSET_REENTRIES));
     EXPECT_EQ(popups.size(), 2u);
 }

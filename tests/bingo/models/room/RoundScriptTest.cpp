@@ -75,7 +75,9 @@ protected:
         }
         room->powerup()->usedBoosters().push_back(place->id());
     }
-    std::string bingoCall(int cid) const { return Json::stringify(room->cards()[cid]->getDataForBingoCall().getObject()); }
+    std::string bingoCall(int cid) const {
+        return Json::stringify(room->cards()[cid]->getDataForBingoCall().getObject());
+    }
 
     std::shared_ptr<RoomModel> room;
 };
@@ -87,7 +89,8 @@ TEST_F(RoundScriptTest, CardsBuiltColumnByColumnFromAListOrAnObject) {
     for (const auto& cards : {std::string("[") + kCard1 + "," + kCard0 + "]",
                               std::string(R"({"1":)") + kCard1 + R"(,"0":)" + kCard0 + "}"}) {
         room->cleanCurrentGameData(key);
-        join(R"({"daub_cntr":0,"booster":0,"numbers_called":[1,61],"ur_game_id":7,"st_game_id":7,"cards":)" + cards + "}");
+        join(R"({"daub_cntr":0,"booster":0,"numbers_called":[1,61],"ur_game_id":7,"st_game_id":7,"cards":)" + cards +
+             "}");
         ASSERT_EQ(room->cards().size(), 2u);
         const auto& card = room->cards()[0];
         EXPECT_EQ(card->id(), 0);
@@ -108,7 +111,7 @@ TEST_F(RoundScriptTest, DaubsBoostersAndTheBingoClaim) {
     daub(0, 0, 0, 1);
     daub(0, 24 - 18, 0, 2);  // 17
     EXPECT_DOUBLE_EQ(room->powerup()->stateValue(), 2 / 3.0);
-    daub(0, 18, 3, 3);       // 49: the meter is full and holds a free cell
+    daub(0, 18, 3, 3);  // 49: the meter is full and holds a free cell
     EXPECT_EQ(room->powerup()->state(), PowerupMeterModel::STATE_ACTIVE);
     EXPECT_EQ(room->powerup()->stateValue(), 3);
     EXPECT_EQ(*updates, 4);
@@ -124,8 +127,9 @@ TEST_F(RoundScriptTest, DaubsBoostersAndTheBingoClaim) {
     EXPECT_TRUE(room->cards()[0]->hasABingo());
     EXPECT_EQ(room->cards()[0]->daubSequences(), (std::vector<int>{0, 6, 18, 12}));
     EXPECT_EQ(room->cards()[0]->markedNumbers(), (std::vector<int>{1, 17, 49, 201}));
-    EXPECT_EQ(bingoCall(0),
-              R"({"cid":0,"dbdNums":[1,0,0,0,0,0,17,0,202,0,0,0,201,0,0,0,0,0,49,0,0,0,0,0,201],"jsdbdSeq":[0,6,18,12]})");
+    EXPECT_EQ(
+        bingoCall(0),
+        R"({"cid":0,"dbdNums":[1,0,0,0,0,0,17,0,202,0,0,0,201,0,0,0,0,0,49,0,0,0,0,0,201],"jsdbdSeq":[0,6,18,12]})");
     EXPECT_TRUE(sent.empty());
 
     daub(0, 3, 0, 1);  // the instant-bingo cell
@@ -142,19 +146,47 @@ TEST_F(RoundScriptTest, BingoTestAndClaimTable) {
         const char* dbdNums;
     };
     const Case cases[] = {
-        {"first column daubed", "room_1_card4", {0, 1, 2, 3, 4}, {}, true,
+        {"first column daubed",
+         "room_1_card4",
+         {0, 1, 2, 3, 4},
+         {},
+         true,
          "[1,2,3,4,5,0,0,0,202,0,0,0,201,0,0,0,0,0,0,0,0,0,0,0,200]"},
-        {"free cell booster 3 fills the gap", "room_1_card4", {0, 1, 2, 3}, {{4, 3}}, true,
+        {"free cell booster 3 fills the gap",
+         "room_1_card4",
+         {0, 1, 2, 3},
+         {{4, 3}},
+         true,
          "[1,2,3,4,201,0,0,0,202,0,0,0,201,0,0,0,0,0,0,0,0,0,0,0,200]"},
-        {"double free cell 8 fills two", "room_1_card4", {0, 2, 3}, {{1, 8}, {4, 8}}, true,
+        {"double free cell 8 fills two",
+         "room_1_card4",
+         {0, 2, 3},
+         {{1, 8}, {4, 8}},
+         true,
          "[1,201,3,4,201,0,0,0,202,0,0,0,201,0,0,0,0,0,0,0,0,0,0,0,200]"},
-        {"a free cell behind the cell's first booster does not count", "room_1_card4", {0, 1, 2, 4}, {{3, 3}}, false,
+        {"a free cell behind the cell's first booster does not count",
+         "room_1_card4",
+         {0, 1, 2, 4},
+         {{3, 3}},
+         false,
          "[1,2,3,201,5,0,0,0,202,0,0,0,201,0,0,0,0,0,0,0,0,0,0,0,200]"},
-        {"chips booster is no free cell", "room_1_card4", {0, 1, 2, 3}, {{4, 4}}, false,
+        {"chips booster is no free cell",
+         "room_1_card4",
+         {0, 1, 2, 3},
+         {{4, 4}},
+         false,
          "[1,2,3,4,0,0,0,0,202,0,0,0,201,0,0,0,0,0,0,0,0,0,0,0,200]"},
-        {"excluded and pre-occupied cells are not daubs", "room_1_card4", {0, 6, 18}, {}, false,
+        {"excluded and pre-occupied cells are not daubs",
+         "room_1_card4",
+         {0, 6, 18},
+         {},
+         false,
          "[1,0,0,0,0,0,17,0,202,0,0,0,201,0,0,0,0,0,49,0,0,0,0,0,200]"},
-        {"a lucky pattern never makes a bingo", "room_2_card4", {0, 1, 2, 3, 4}, {}, false,
+        {"a lucky pattern never makes a bingo",
+         "room_2_card4",
+         {0, 1, 2, 3, 4},
+         {},
+         false,
          "[1,2,3,4,5,0,0,0,202,0,0,0,201,0,0,0,0,0,0,0,0,0,0,0,200]"},
     };
     for (const auto& c : cases) {
@@ -162,7 +194,8 @@ TEST_F(RoundScriptTest, BingoTestAndClaimTable) {
         enter(c.room);
         join(std::string(R"({"daub_cntr":0,"booster":0,"numbers_called":[],"cards":[)") + kCard0 + "]}");
         const auto& card = room->cards()[0];
-        for (int pos : c.daubs) card->addMarkedNum(key, pos, card->getCellByPos(pos)->value());
+        for (int pos : c.daubs)
+            card->addMarkedNum(key, pos, card->getCellByPos(pos)->value());
         for (const auto& [pos, id] : c.boosters) {
             card->pushBooster(key, pos, id);
             if (PowerupTypes::isFreeCell(id)) card->getCellByPos(pos)->setPowerupValue(key, 201);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "bingo/events/BingoUIEvent.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBusBinding.h"
 #include "core/TestEnvironment.h"
 #include "core/events/GameEvent.h"
@@ -11,7 +12,6 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
-#include "bingo/events/BingoUIEvent.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"
@@ -26,7 +26,8 @@ using test::OfflineTestHost;
 class BusHost : public OfflineTestHost {
 public:
     BusHost(test::OfflineDisk& disk, std::shared_ptr<platform::events::EventDispatcher> bus)
-        : OfflineTestHost(disk, 2026), _bus(std::move(bus)) {}
+        : OfflineTestHost(disk, 2026),
+          _bus(std::move(bus)) {}
     void sendToClient(const platform::Value& envelope) override {
         client.push_back({now, envelope.get("aevt").toString(), envelope.get("data")});
         OfflineSFSBusBinding::sendToClient(*_bus, envelope);
@@ -57,13 +58,15 @@ protected:
         server->playerInfo = {"u3", "Player", "fb3", 420, 3, 20};
         server->manager.setModesDocument(test::offlineModes());
         binding = std::make_unique<OfflineSFSBusBinding>(bus, server->manager, [this] { return server->now; });
-        server->tick = [bus](double) { bus->dispatchEvent(std::make_shared<core::GameEvent>(core::BusListeners::TIMER_TICK)); };
+        server->tick = [bus](double) {
+            bus->dispatchEvent(std::make_shared<core::GameEvent>(core::BusListeners::TIMER_TICK));
+        };
 
         const std::map<std::string, std::string> codes{
-            {core::BingoSFSEvent::ACK_BUY_CARD, "rae10"}, {core::BingoSFSEvent::JOIN_GAME, "rae19"},
-            {core::BingoSFSEvent::NUMBER_DRAW, "rae05"},  {core::BingoSFSEvent::ACK_DAUB, "rae11"},
+            {core::BingoSFSEvent::ACK_BUY_CARD, "rae10"},   {core::BingoSFSEvent::JOIN_GAME, "rae19"},
+            {core::BingoSFSEvent::NUMBER_DRAW, "rae05"},    {core::BingoSFSEvent::ACK_DAUB, "rae11"},
             {core::BingoSFSEvent::ACK_BINGO_CALL, "rae12"}, {core::BingoSFSEvent::ACK_BOOSTER_USE, "rae14"},
-            {core::BingoSFSEvent::GAME_WINNER, "rae23"},  {core::BingoSFSEvent::FINAL_COUNT_DOWN, "rae07"},
+            {core::BingoSFSEvent::GAME_WINNER, "rae23"},    {core::BingoSFSEvent::FINAL_COUNT_DOWN, "rae07"},
             {core::BingoSFSEvent::GAME_SUMMARY, "rae25"}};
         for (const auto& [type, code] : codes) {
             bus->addEventListener(type, [this, code = code](platform::events::Event& e) {
@@ -76,8 +79,8 @@ protected:
             toServer.push_back(static_cast<core::SFSSendCommandEvent&>(e).command());
         });
         client = std::make_unique<test::OfflineTestClient>(
-            *server, true, [this](const std::string& code, const platform::Value& p) { connector->sendExtMsg(code, p); },
-            false);
+            *server, true,
+            [this](const std::string& code, const platform::Value& p) { connector->sendExtMsg(code, p); }, false);
     }
     void TearDown() override {
         client.reset();

@@ -32,7 +32,8 @@ void advanceUntil(OfflineTestHost& host, const std::function<bool()>& done, doub
 
 std::vector<int> ints(const platform::Value& list) {
     std::vector<int> out;
-    for (const auto& v : list.elements()) out.push_back(v.toInt());
+    for (const auto& v : list.elements())
+        out.push_back(v.toInt());
     return out;
 }
 
@@ -78,8 +79,10 @@ TEST(OfflineRoundResume, RoundStoppedWhileCallingComesBackWhole) {
         EXPECT_EQ(now.get("rank").toInt(), before.get("rank").toInt()) << key;
         // Every booster, the dealt centre free cell included.
         std::vector<int> a, b;
-        for (const auto& x : now.get("all_booster").elements()) a.push_back(x.get("id").toInt() * 100 + x.get("pos").toInt());
-        for (const auto& x : before.get("all_booster").elements()) b.push_back(x.get("id").toInt() * 100 + x.get("pos").toInt());
+        for (const auto& x : now.get("all_booster").elements())
+            a.push_back(x.get("id").toInt() * 100 + x.get("pos").toInt());
+        for (const auto& x : before.get("all_booster").elements())
+            b.push_back(x.get("id").toInt() * 100 + x.get("pos").toInt());
         EXPECT_EQ(a, b) << key;
     }
 
@@ -250,7 +253,8 @@ TEST(OfflineRoundResume, MissingUserBingoCountReadsAsNone) {
         advanceUntil(*first, [&] { return first->toClient("rae05").size() == 2; });
         first->advance(1000);
     }
-    ASSERT_EQ(platform::Json::parseOr(disk.stores["offlineGameState"], platform::Value()).has("userBingosCount"), false);
+    ASSERT_EQ(platform::Json::parseOr(disk.stores["offlineGameState"], platform::Value()).has("userBingosCount"),
+              false);
     auto second = process(disk, 21);
     second->playerInfo.level = 1;
     second->manager.onRoomEnterComplete();
@@ -292,7 +296,8 @@ TEST(OfflineRoundResume, DamagedSavedRoundStartsAfresh) {
         auto second = process(disk, 31);
         test::OfflineTestClient client(*second);
         second->manager.onRoomEnterComplete();
-        advanceUntil(*second, [&] { return second->manager.game() == nullptr; }, 400000);
+        advanceUntil(
+            *second, [&] { return second->manager.game() == nullptr; }, 400000);
         // Either the round came back and played to its end, or nothing was resumed; no crash.
         EXPECT_LE(second->toClient("rae19").size(), 1u) << c.what;
         EXPECT_LE(second->toClient("rae25").size(), 1u) << c.what;

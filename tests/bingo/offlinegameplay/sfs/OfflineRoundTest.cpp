@@ -104,14 +104,18 @@ TEST(OfflineRound, ClassicRoundRunsInOrderAndOnTime) {
 
     // A ping on the 1st, 5th, 9th ... acting tick.
     std::vector<double> acting;
-    for (std::size_t k = 1; k <= 16; ++k) acting.push_back(1000.0 * k);
+    for (std::size_t k = 1; k <= 16; ++k)
+        acting.push_back(1000.0 * k);
     acting.push_back(17000);
-    for (const Sent& n : numbers) acting.push_back(n.time);
+    for (const Sent& n : numbers)
+        acting.push_back(n.time);
     acting.push_back(decided);
-    for (const Sent& e : endCount) acting.push_back(e.time);
+    for (const Sent& e : endCount)
+        acting.push_back(e.time);
     acting.push_back(decided + 6000);
     std::vector<double> expectedPings;
-    for (std::size_t k = 0; k < acting.size(); k += 4) expectedPings.push_back(acting[k]);
+    for (std::size_t k = 0; k < acting.size(); k += 4)
+        expectedPings.push_back(acting[k]);
     std::vector<double> pings;
     for (const Sent& p : host->toServer("rae31")) {
         pings.push_back(p.time);

@@ -137,7 +137,8 @@ TEST_F(OfflineSFSAppHostTest, RoundSurvivesTheAppStoppingInItsLocalStores) {
     const auto join = seen(core::BingoSFSEvent::JOIN_GAME);
     ASSERT_EQ(join.size(), 1u);
     std::vector<int> history;
-    for (const auto& n : join[0].get("numbers_called").elements()) history.push_back(n.toInt());
+    for (const auto& n : join[0].get("numbers_called").elements())
+        history.push_back(n.toInt());
     EXPECT_EQ(history, called);
     {
         const platform::Value marks = join[0].get("cards").get("0").get("mark_seques");

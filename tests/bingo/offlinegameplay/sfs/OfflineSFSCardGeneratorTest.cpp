@@ -95,10 +95,10 @@ TEST(OfflineSFSCardGenerator, FreshWireObjectHasItsStartValues) {
     const OfflineGameMetaVO meta = metaOf("1", random);
     OfflineSFSCardGenerator generator;
     const platform::Value wire = generator.getCards(1, meta, {"1", false, nullptr}, random)[0].getObject();
-    EXPECT_EQ(wire.keys(), (std::vector<std::string>{"id", "all_booster", "card_nums", "bhid_set1", "bhid_set2",
-                                                      "bingo_cnt", "badbingo_cnt", "lst_col_itm", "mark_wild",
-                                                      "mark_patrns", "item_id", "rank", "active_crd_bst",
-                                                      "mark_values", "mark_seques", "active"}));
+    EXPECT_EQ(wire.keys(),
+              (std::vector<std::string>{"id", "all_booster", "card_nums", "bhid_set1", "bhid_set2", "bingo_cnt",
+                                        "badbingo_cnt", "lst_col_itm", "mark_wild", "mark_patrns", "item_id", "rank",
+                                        "active_crd_bst", "mark_values", "mark_seques", "active"}));
     EXPECT_EQ(wire.get("bingo_cnt").toInt(), 0);
     EXPECT_EQ(wire.get("lst_col_itm").toString(), "-1");
     EXPECT_EQ(wire.get("rank").toInt(), -1);
@@ -133,7 +133,8 @@ TEST(OfflineSFSCardGenerator, RendezvousCardHoldsTheFiveGroupsAndIsEvenlyChosen)
             std::sort(group.begin(), group.end());
             EXPECT_EQ(column, group);
             for (int row = 0; row < 4; ++row) {
-                EXPECT_EQ(cards[static_cast<std::size_t>(k)].getValueAt(col * 4 + row), data[static_cast<std::size_t>(col * 4 + row)]);
+                EXPECT_EQ(cards[static_cast<std::size_t>(k)].getValueAt(col * 4 + row),
+                          data[static_cast<std::size_t>(col * 4 + row)]);
             }
         }
     }

@@ -63,9 +63,9 @@ protected:
             requested.push_back(std::static_pointer_cast<core::LoadAssetByIdEventVO>(request->subVO)->assetId);
             pendingLoad = request->loadCallback;
         });
-        for (const char* type : {core::BingoSFSEvent::ACK_BUY_CARD, core::BingoSFSEvent::JOIN_GAME,
-                                 core::BingoSFSEvent::NUMBER_DRAW, core::BingoSFSEvent::GAME_WINNER,
-                                 core::BingoSFSEvent::GAME_SUMMARY}) {
+        for (const char* type :
+             {core::BingoSFSEvent::ACK_BUY_CARD, core::BingoSFSEvent::JOIN_GAME, core::BingoSFSEvent::NUMBER_DRAW,
+              core::BingoSFSEvent::GAME_WINNER, core::BingoSFSEvent::GAME_SUMMARY}) {
             bus->addEventListener(type, [this](platform::events::Event& e) {
                 events.push_back({e.type(), static_cast<double>(host.now())});
             });

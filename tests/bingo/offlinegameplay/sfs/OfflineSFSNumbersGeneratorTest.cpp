@@ -60,14 +60,15 @@ TEST(OfflineSFSNumbersGenerator, EveryDifficultyCallsEachNumberOnce) {
         int total;
         bool patterns;
     };
-    const Case cases[] = {{3, "1", "1", 75, true}, {3, "5", "16", 60, false}, {0, "1", "1", 75, true},
-                          {1, "1", "1", 75, true}, {2, "1", "1", 75, true},   {1, "5", "16", 60, false},
+    const Case cases[] = {{3, "1", "1", 75, true},   {3, "5", "16", 60, false}, {0, "1", "1", 75, true},
+                          {1, "1", "1", 75, true},   {2, "1", "1", 75, true},   {1, "5", "16", 60, false},
                           {2, "5", "16", 60, false}, {0, "5", "16", 60, false}};
     OfflineSFSRandom random(31);
     for (const Case& c : cases) {
         for (int i = 0; i < 50; ++i) {
             Round r = deal(c.difficulty, c.room, 4, random, c.mode);
-            OfflineSFSNumbersGenerator::Setup setup{&r.meta, &r.cards, c.patterns ? classicPatterns() : decltype(classicPatterns()){}, false, false, {}};
+            OfflineSFSNumbersGenerator::Setup setup{
+                &r.meta, &r.cards, c.patterns ? classicPatterns() : decltype(classicPatterns()){}, false, false, {}};
             const auto result = OfflineSFSNumbersGenerator().generate(setup, random);
             EXPECT_TRUE(isPermutation(result.order, c.total)) << c.difficulty << " " << c.room;
             EXPECT_EQ(result.selectedPattern.empty(), !c.patterns || c.difficulty == 3);

@@ -25,7 +25,8 @@ protected:
         platform::Value p = platform::Value::object();
         p.set("cards", cards);
         host->clientSends("rae10", p);
-        while (host->toClient("rae19").empty()) host->advance(40);
+        while (host->toClient("rae19").empty())
+            host->advance(40);
         game = host->manager.game();
     }
     void win(int cid, int rank, int chips) {
@@ -34,9 +35,7 @@ protected:
         card.setBingoCount(1);
         card.addChips(chips);
     }
-    void calculate() {
-        OfflineSFSRewardCalculator(*host, host->manager).calculate(game->gameId());
-    }
+    void calculate() { OfflineSFSRewardCalculator(*host, host->manager).calculate(game->gameId()); }
     platform::Value summary() const { return host->toClient("rae25").at(0).data; }
     platform::Value report() const { return host->toServer("rae30").at(0).data; }
 
@@ -51,7 +50,7 @@ TEST_F(OfflineRewards, NothingWonReportsZeroes) {
     EXPECT_EQ(summary().get("ranks").toString(), "");
     EXPECT_TRUE(summary().get("coll_itms").keys().empty());
     EXPECT_EQ(report().keys(), (std::vector<std::string>{"room_id", "rwd_chips", "rwd_xp", "rwd_coins", "rwd_chest",
-                                                          "deduct_bst", "coll_data"}));
+                                                         "deduct_bst", "coll_data"}));
     EXPECT_EQ(report().get("coll_data").toInt(), 0);
     EXPECT_EQ(report().get("rwd_chips").toInt(), 0);
     EXPECT_EQ(host->manager.game(), nullptr);

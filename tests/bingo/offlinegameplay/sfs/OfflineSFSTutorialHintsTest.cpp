@@ -72,7 +72,8 @@ TEST_F(OfflineSFSTutorialHintsTest, ACalledNumberLeftUndaubedGlowsAfterTheCall) 
 
 TEST_F(OfflineSFSTutorialHintsTest, ACardWithABingoPulsesItsCellsThenItsButtonUntilTheClaim) {
     auto card = room->cards()[0];
-    for (int pos = 0; pos < 5; ++pos) card->addMarkedNum(testing::ModelKeys::model(), pos, card->getCellByPos(pos)->value());
+    for (int pos = 0; pos < 5; ++pos)
+        card->addMarkedNum(testing::ModelKeys::model(), pos, card->getCellByPos(pos)->value());
     ASSERT_TRUE(card->hasABingo());
     auto first = cards[0]->getCellByPos(0);
     const double cellWidth = first->width(), cellX = first->x();

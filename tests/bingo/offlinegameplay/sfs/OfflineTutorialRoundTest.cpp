@@ -47,7 +47,8 @@ TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
 
     const platform::Value card = host->toClient("rae19").at(0).data.get("cards").get("0");
     std::vector<int> nums;
-    for (const auto& v : card.get("card_nums").elements()) nums.push_back(v.toInt());
+    for (const auto& v : card.get("card_nums").elements())
+        nums.push_back(v.toInt());
     EXPECT_EQ(nums, OfflineSFSCardGenerator::newPlayerNumbers());
 
     const auto numbers = host->toClient("rae05");
@@ -92,7 +93,10 @@ TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
 // The round waits after the calls the tutorial walks through: the next number comes only with
 // the tutorial's user action, or after the hold's limit when no tutorial answers.
 TEST(OfflineTutorialRound, EarlyCallsHoldUntilTheTutorialsUserAction) {
-    struct Case { bool special; std::size_t heldCalls; };
+    struct Case {
+        bool special;
+        std::size_t heldCalls;
+    };
     for (const Case c : {Case{false, 5}, Case{true, 3}}) {
         SCOPED_TRACE(c.special ? "special-room tutorial" : "ordinary room");
         test::OfflineDisk disk;
@@ -100,7 +104,8 @@ TEST(OfflineTutorialRound, EarlyCallsHoldUntilTheTutorialsUserAction) {
         host->specialRoomTutorial = c.special;
         buyOne(*host);
         auto calls = [&] { return host->toClient("rae05").size(); };
-        for (int i = 0; i < 1000 && calls() == 0; ++i) host->advance(40);
+        for (int i = 0; i < 1000 && calls() == 0; ++i)
+            host->advance(40);
         auto* round = dynamic_cast<OfflineSFSBingoGameForTutorial*>(host->manager.game());
         ASSERT_NE(round, nullptr);
         for (std::size_t call = 1; call <= c.heldCalls; ++call) {
@@ -124,9 +129,11 @@ TEST(OfflineTutorialRound, AHoldNobodyReleasesEndsAfterItsLimit) {
     test::OfflineDisk disk;
     auto host = newPlayer(disk, "1");
     buyOne(*host);
-    for (int i = 0; i < 1000 && host->toClient("rae05").empty(); ++i) host->advance(40);
+    for (int i = 0; i < 1000 && host->toClient("rae05").empty(); ++i)
+        host->advance(40);
     const double first = host->toClient("rae05").at(0).time;
-    for (int i = 0; i < 1000 && host->toClient("rae05").size() < 2; ++i) host->advance(40);
+    for (int i = 0; i < 1000 && host->toClient("rae05").size() < 2; ++i)
+        host->advance(40);
     const auto numbers = host->toClient("rae05");
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_GE(numbers[1].time - first, OfflineSFSBingoGameForTutorial::HOLD_LIMIT_MS);

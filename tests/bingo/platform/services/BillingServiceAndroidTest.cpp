@@ -36,7 +36,9 @@ public:
     std::vector<std::string> bought, consumed;
 };
 
-Purchase owned(const std::string& sku, const std::string& order) { return {sku, order, "receipt-" + order, "sig"}; }
+Purchase owned(const std::string& sku, const std::string& order) {
+    return {sku, order, "receipt-" + order, "sig"};
+}
 
 class BillingServiceTest : public storetest::StoreTestContext {
 protected:
@@ -49,11 +51,12 @@ protected:
         injector().mapSingleton<BillingServiceAndroid>();
         service = injector().getInstance<BillingServiceAndroid>();
         service->initService();
-        context->eventDispatcher()->addEventListener(BingoAIREvent::PURCHASE_CALLBACK, [this](platform::events::Event& e) {
-            const Value data = static_cast<core::GameEvent&>(e).eventData()->data();
-            results.push_back(data.get("status").toInt());
-            orders.push_back(data.get("orderId").toString());
-        });
+        context->eventDispatcher()->addEventListener(
+            BingoAIREvent::PURCHASE_CALLBACK, [this](platform::events::Event& e) {
+                const Value data = static_cast<core::GameEvent&>(e).eventData()->data();
+                results.push_back(data.get("status").toInt());
+                orders.push_back(data.get("orderId").toString());
+            });
         dispatch(std::make_shared<PreloaderEvent>(PreloaderEvent::COMPLETE));
         fake->handlers.serviceReady();
     }
@@ -65,7 +68,8 @@ protected:
     // The verification asked for the order, answered with the reply.
     void verdict(const std::string& receipt, const Value& reply) {
         for (std::size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i]->api() == BillingServiceAndroid::API_VERIFY && callParams[i].get("receipt").toString() == receipt) {
+            if (calls[i]->api() == BillingServiceAndroid::API_VERIFY &&
+                callParams[i].get("receipt").toString() == receipt) {
                 calls[i]->successCallback().call({reply});
                 return;
             }
@@ -81,7 +85,8 @@ protected:
     }
     std::vector<std::string> verified() const {
         std::vector<std::string> receipts;
-        for (const Value& p : paramsOf(BillingServiceAndroid::API_VERIFY)) receipts.push_back(p.get("receipt").toString());
+        for (const Value& p : paramsOf(BillingServiceAndroid::API_VERIFY))
+            receipts.push_back(p.get("receipt").toString());
         return receipts;
     }
     void request(const std::string& packId) {
@@ -162,14 +167,16 @@ TEST_F(BillingServiceTest, LeftOverPurchaseReportsItsOwnPack) {
     Value data = bingotest::userData(5, 1000);
     Value store = Value::object();
     Value chips = Value::array();
-    chips.push(*platform::Json::parse(R"({"id":"4","currency":1,"price":19.99,"count":55000,"rewards":"{\"1\":55000}"})"));
+    chips.push(
+        *platform::Json::parse(R"({"id":"4","currency":1,"price":19.99,"count":55000,"rewards":"{\"1\":55000}"})"));
     store.set("Chips", chips);
     data.set("store_data", store);
     signIn(data);
     std::shared_ptr<PopupVOStorePack> reported;
-    context->eventDispatcher()->addEventListener(BingoAIREvent::PURCHASE_CALLBACK, [&reported](platform::events::Event& e) {
-        reported = static_cast<core::GameEvent&>(e).eventData()->data().get("pack").native<PopupVOStorePack>();
-    });
+    context->eventDispatcher()->addEventListener(
+        BingoAIREvent::PURCHASE_CALLBACK, [&reported](platform::events::Event& e) {
+            reported = static_cast<core::GameEvent&>(e).eventData()->data().get("pack").native<PopupVOStorePack>();
+        });
     fake->handlers.inventoryLoaded({owned("andp_4", "L")});
     verdict("receipt-L", reply(1));
     ASSERT_TRUE(reported);

@@ -23,9 +23,9 @@
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
 #include "core/mvc/BusListeners.h"
-#include "core/utils/Utilities.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
+#include "core/utils/Utilities.h"
 #include "platform/value/Json.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
@@ -40,7 +40,8 @@ using platform::Value;
 class BusHost : public test::OfflineTestHost {
 public:
     BusHost(test::OfflineDisk& disk, std::shared_ptr<platform::events::EventDispatcher> bus)
-        : OfflineTestHost(disk, 2026), _bus(std::move(bus)) {}
+        : OfflineTestHost(disk, 2026),
+          _bus(std::move(bus)) {}
     void sendToClient(const Value& envelope) override {
         client.push_back({now, envelope.get("aevt").toString(), envelope.get("data")});
         OfflineSFSBusBinding::sendToClient(*_bus, envelope);
@@ -80,7 +81,9 @@ protected:
         server->playerInfo = {"u9", "New", "fb9", 1, 1, 3};
         server->manager.setModesDocument(test::offlineModes());
         binding = std::make_unique<OfflineSFSBusBinding>(bus, server->manager, [this] { return server->now; });
-        server->tick = [bus](double) { bus->dispatchEvent(std::make_shared<core::GameEvent>(core::BusListeners::TIMER_TICK)); };
+        server->tick = [bus](double) {
+            bus->dispatchEvent(std::make_shared<core::GameEvent>(core::BusListeners::TIMER_TICK));
+        };
 
         // The room's cards, as the join command adds them.
         bus->addEventListener(core::BingoSFSEvent::JOIN_GAME, [this](platform::events::Event& e) {
@@ -90,7 +93,8 @@ protected:
                 Value record = core::Utilities::cloneObj(cards.get(std::to_string(i)));
                 record.set("total_rows", room->numRows());
                 record.set("total_cols", room->numCols());
-                record.set("card_nums", CardRecord::toColumns(record.get("card_nums"), room->numCols(), room->numRows()));
+                record.set("card_nums",
+                           CardRecord::toColumns(record.get("card_nums"), room->numCols(), room->numRows()));
                 room->addCard(nsModelSetterKey(), i, record);
                 for (const auto& b : cards.get(std::to_string(i)).get("all_booster").elements())
                     if (b.get("id").toInt() == 3 || b.get("id").toInt() == 8) mark(i, b.get("pos").toInt());
@@ -111,16 +115,20 @@ protected:
         });
         bus->addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [this](platform::events::Event& e) {
             stepAtCall.push_back(current());
-            room->setNewNumberCall(nsModelSetterKey(), static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt());
+            room->setNewNumberCall(nsModelSetterKey(),
+                                   static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt());
         });
         bus->addEventListener(TutorialEvent::USER_ACTION, [this](platform::events::Event& e) {
             actions.push_back(static_cast<core::GameEvent&>(e).eventData()->data().toString());
         });
-        for (const auto& [type, code] : std::vector<std::pair<std::string, std::string>>{
-                 {core::BingoSFSEvent::ACK_BUY_CARD, "rae10"}, {core::BingoSFSEvent::JOIN_GAME, "rae19"},
-                 {core::BingoSFSEvent::NUMBER_DRAW, "rae05"}, {core::BingoSFSEvent::ACK_DAUB, "rae11"},
-                 {core::BingoSFSEvent::ACK_BINGO_CALL, "rae12"}, {core::BingoSFSEvent::ACK_BOOSTER_USE, "rae14"},
-                 {core::BingoSFSEvent::GAME_SUMMARY, "rae25"}}) {
+        for (const auto& [type, code] :
+             std::vector<std::pair<std::string, std::string>>{{core::BingoSFSEvent::ACK_BUY_CARD, "rae10"},
+                                                              {core::BingoSFSEvent::JOIN_GAME, "rae19"},
+                                                              {core::BingoSFSEvent::NUMBER_DRAW, "rae05"},
+                                                              {core::BingoSFSEvent::ACK_DAUB, "rae11"},
+                                                              {core::BingoSFSEvent::ACK_BINGO_CALL, "rae12"},
+                                                              {core::BingoSFSEvent::ACK_BOOSTER_USE, "rae14"},
+                                                              {core::BingoSFSEvent::GAME_SUMMARY, "rae25"}}) {
             bus->addEventListener(type, [this, code = code](platform::events::Event& e) {
                 client->receive({server->now, code, static_cast<core::GameEvent&>(e).eventData()->data()});
             });
@@ -175,7 +183,8 @@ protected:
 TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     dispatch(std::make_shared<core::GameEvent>(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER));
     ASSERT_EQ(current(), TutorialStep::STEP_0_ROOM_ENTER);
-    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_1_card4")));
+    dispatch(
+        std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_1_card4")));
     dispatch(std::make_shared<core::GameEvent>(BingoRoomEvent::ADD_BUY_CARD));
     ASSERT_EQ(current(), TutorialStep::STEP_1_BUY_CARD);
     // The buy-card screen's one-card slot.
@@ -197,7 +206,8 @@ TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     ASSERT_FALSE(server->toClient("rae25").empty()) << "the round ended";
     const auto& started = service->startedSteps();
     std::string list;
-    for (int id : started) list += std::to_string(id) + " ";
+    for (int id : started)
+        list += std::to_string(id) + " ";
     ASSERT_GE(started.size(), 6u) << list;
     EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 5), (std::vector<int>{2, 3, 4, 9, 5})) << list;
     EXPECT_NE(std::find(started.begin(), started.end(), TutorialStep::STEP_4_BOOSTER_USE), started.end())
@@ -206,7 +216,8 @@ TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     std::string trace;
     for (const auto& m : server->client)
         if (m.code == "rae05" || m.code == "rae11" || m.code == "rae14" || m.code == "rae12" || m.code == "rae25")
-            trace += std::to_string(static_cast<int>(m.time)) + " " + m.code + " " + platform::Json::stringify(m.data) + "\n";
+            trace += std::to_string(static_cast<int>(m.time)) + " " + m.code + " " + platform::Json::stringify(m.data) +
+                     "\n";
     EXPECT_EQ(started.back(), TutorialStep::STEP_5_BINGO) << "the bingo step comes last: " << list << "\n" << trace;
     EXPECT_EQ(std::count(started.begin(), started.end(), TutorialStep::STEP_5_BINGO), 1) << list;
     EXPECT_EQ(std::count(actions.begin(), actions.end(), TutorialEvent::ACTION_BINGO), 1);
@@ -214,7 +225,8 @@ TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     // The round waits for each daub step: until the meter's booster cuts in, the next number
     // comes only once the step of the one before has ended on its own.
     ASSERT_GE(stepAtCall.size(), 5u);
-    for (std::size_t call = 1; call < 4; ++call) EXPECT_EQ(stepAtCall[call], 0) << "call " << call + 1;
+    for (std::size_t call = 1; call < 4; ++call)
+        EXPECT_EQ(stepAtCall[call], 0) << "call " << call + 1;
     const auto claims = server->toClient("rae12");
     ASSERT_FALSE(claims.empty());
     EXPECT_EQ(claims.front().data.get("bingo").toInt(), 1) << "the claim during the bingo step was a bingo";

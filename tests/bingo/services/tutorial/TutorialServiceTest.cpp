@@ -47,9 +47,12 @@ protected:
         for (const char* type : {TutorialEvent::USER_ACTION, LoggerEvent::LOG_EVENT, core::GameEvent::LOG_ERROR}) {
             context->eventDispatcher()->addEventListener(type, [this](platform::events::Event& e) {
                 auto& event = static_cast<core::GameEvent&>(e);
-                if (auto* logged = dynamic_cast<LoggerEvent*>(&e)) heard.push_back("log " + logged->eventName());
-                else if (e.type() == TutorialEvent::USER_ACTION) heard.push_back(event.eventData()->data().toString());
-                else if (event.eventData()->data().get("data").toString().find(TutorialService::STALL_MESSAGE) != std::string::npos)
+                if (auto* logged = dynamic_cast<LoggerEvent*>(&e))
+                    heard.push_back("log " + logged->eventName());
+                else if (e.type() == TutorialEvent::USER_ACTION)
+                    heard.push_back(event.eventData()->data().toString());
+                else if (event.eventData()->data().get("data").toString().find(TutorialService::STALL_MESSAGE) !=
+                         std::string::npos)
                     heard.push_back("error");
             });
         }
@@ -80,7 +83,8 @@ protected:
     void bingoOnFirstCard() {
         ASSERT_FALSE(room->cards().empty());
         auto card = room->cards().front();
-        for (int pos : {0, 1, 2, 3, 4}) card->addMarkedNum(nsModelSetterKey(), pos, pos + 1);
+        for (int pos : {0, 1, 2, 3, 4})
+            card->addMarkedNum(nsModelSetterKey(), pos, pos + 1);
     }
     void number(int n) {
         Value data = Value::object();
@@ -98,7 +102,8 @@ protected:
     }
     void toTheRound() {
         dispatch(std::make_shared<core::GameEvent>(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER));
-        dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_1_card4")));
+        dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM,
+                                                std::make_shared<EnterRoomEventVO>("room_1_card4")));
         dispatch(std::make_shared<core::GameEvent>(BingoRoomEvent::ADD_BUY_CARD));
         dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::BUY_CARD));
     }
@@ -125,7 +130,8 @@ TEST_F(TutorialServiceTest, LobbyHintThenBuyCardHintEndOnTheirEvents) {
     EXPECT_FALSE(hint->arrow());
     dispatch(std::make_shared<core::GameEvent>(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER));
     EXPECT_EQ(service->currentStep(), hint) << "a second lobby visit starts nothing";
-    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_1_card4")));
+    dispatch(
+        std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>("room_1_card4")));
     EXPECT_EQ(current(), 0);
     EXPECT_TRUE(hint->cleaned());
     EXPECT_FALSE(hint->parent());
@@ -188,7 +194,8 @@ TEST_F(TutorialServiceTest, TheRoundsStepsFollowTheNumbersAndTheMeter) {
 TEST_F(TutorialServiceTest, BingoStepWaitsForTheClaimAndStallsAreReportedThreeTimesWithOneUpload) {
     enterRoom();
     toTheRound();
-    for (int n : {1, 2, 3, 4}) number(n);
+    for (int n : {1, 2, 3, 4})
+        number(n);
     host.advance(200);
     bingoOnFirstCard();
     host.advance(3000);
@@ -248,7 +255,8 @@ TEST_F(TutorialServiceTest, AfterTheFirstSummaryLaterNumbersBringNoBingoStep) {
 TEST_F(TutorialServiceTest, StallReportsStopOnceTheSummaryIsSeen) {
     enterRoom();
     toTheRound();
-    for (int n : {1, 2, 3, 4}) number(n);
+    for (int n : {1, 2, 3, 4})
+        number(n);
     host.advance(200);
     bingoOnFirstCard();
     host.advance(3000);
@@ -288,9 +296,11 @@ TEST_F(TutorialServiceTest, StepPiecesSitInBaseUnitsTimesTheScale) {
     summary->start();
     EXPECT_FALSE(summary->contextDispatcher()) << "the summary hint has no mediator";
     ASSERT_TRUE(summary->focusLayer() && summary->message());
-    summary->message()->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    summary->message()->dispatchEvent(
+        std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
     EXPECT_FALSE(summary->cleaned()) << "a tap on the message box";
-    summary->focusLayer()->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    summary->focusLayer()->dispatchEvent(
+        std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
     EXPECT_TRUE(summary->cleaned());
     EXPECT_EQ(heardCount("log tutorial"), 0u) << "no logger name";
 }

@@ -84,10 +84,12 @@ TEST_P(HUDModes, PlaceTheirColumnsForTheScreen) {
     EXPECT_EQ(view->right()->parent(), viewport->hudContainer()->right.get());
 
     std::vector<Placed> left;
-    for (const auto& [id, at] : c.left) left.push_back({id, at.first, at.second});
+    for (const auto& [id, at] : c.left)
+        left.push_back({id, at.first, at.second});
     EXPECT_EQ(placed(*view->left()), left);
     std::vector<Placed> right;
-    for (const auto& [id, y] : c.right) right.push_back({id, 0, y});
+    for (const auto& [id, y] : c.right)
+        right.push_back({id, 0, y});
     EXPECT_EQ(placed(*view->right()), right);
     if (auto toggle = view->right()->getIcon(HUDRightView::ICON_FB_CONNECT)) {
         const auto box = toggle->getBounds(stage.get());
@@ -119,14 +121,20 @@ const std::vector<std::pair<int, std::pair<double, double>>> kFullLeft = {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HUDModes,
-    ::testing::Values(
-        ModeCase{"LobbyFourThree", 2048, false, false, false, false, kFullLeft, {{20, 0}}, 1},
-        ModeCase{"LobbyWide", 2732, false, false, false, false, kFullLeft, {{20, 0}}, 1.33},
-        ModeCase{"LobbyGuestWithSales", 2048, true, false, false, true, {{10, {40, 40}}, {11, {40, 240}}},
-                 {{20, 0}, {21, 200}}, 1},
-        ModeCase{"RoomFourThree", 2048, false, true, false, false, {{10, {40, 40}}}, {}, 1},
-        ModeCase{"RoomWide", 2732, true, true, false, false, {{10, {40, 40}}}, {}, 1.33},
-        ModeCase{"RoomFirstRoundNoHome", 2048, false, true, true, false, {}, {}, 1}),
+    ::testing::Values(ModeCase{"LobbyFourThree", 2048, false, false, false, false, kFullLeft, {{20, 0}}, 1},
+                      ModeCase{"LobbyWide", 2732, false, false, false, false, kFullLeft, {{20, 0}}, 1.33},
+                      ModeCase{"LobbyGuestWithSales",
+                               2048,
+                               true,
+                               false,
+                               false,
+                               true,
+                               {{10, {40, 40}}, {11, {40, 240}}},
+                               {{20, 0}, {21, 200}},
+                               1},
+                      ModeCase{"RoomFourThree", 2048, false, true, false, false, {{10, {40, 40}}}, {}, 1},
+                      ModeCase{"RoomWide", 2732, true, true, false, false, {{10, {40, 40}}}, {}, 1.33},
+                      ModeCase{"RoomFirstRoundNoHome", 2048, false, true, true, false, {}, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HUDViewTest, WideScreenFactorIsTheRoundedWidthShare) {
@@ -151,7 +159,7 @@ TEST_F(HUDViewTest, CountersFollowThePlayerAndCountUpFromTheFigureShown) {
         std::optional<int> shownBefore;  // just after the change
         int shownAfter;
     } steps[] = {
-        {4, 0, 1004, 1004},    // below 5: at once
+        {4, 0, 1004, 1004},           // below 5: at once
         {5, 40, std::nullopt, 1009},  // 0.03 s
         {170, 1000, 1009, 1179},      // exactly 1 s
         {1000, 1000, 1179, 2179},     // never longer than 1 s
@@ -247,7 +255,8 @@ TEST_F(HUDViewTest, ConnectToggleAsksFirstAndClosingTheQuestionChangesNothing) {
     auto view = addHud();
     std::vector<std::string> logins;
     for (const char* type : {core::UserLoginEvent::FB_CONNECT_CLICK, core::UserLoginEvent::FB_DIS_CONNECT_CLICK}) {
-        context->eventDispatcher()->addEventListener(type, [&, type](platform::events::Event&) { logins.push_back(type); });
+        context->eventDispatcher()->addEventListener(type,
+                                                     [&, type](platform::events::Event&) { logins.push_back(type); });
     }
     auto toggle = view->right()->getIcon(HUDRightView::ICON_FB_CONNECT);
     for (const char* pressed : {"closeBtn", "btn1"}) {

@@ -27,8 +27,8 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
 #include "platform/gpu/Stage.h"
-#include "platform/value/Json.h"
 #include "platform/mvc/MediatorMap.h"
+#include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace bingo {
@@ -57,7 +57,8 @@ const char* const kSettings = R"(<settings>
   </assets>
 </settings>)";
 
-class LobbyCarouselTest : public core::testing::ContextFixture, protected core::nsViewSetter::Open,
+class LobbyCarouselTest : public core::testing::ContextFixture,
+                          protected core::nsViewSetter::Open,
                           protected core::nsModelSetter::Open {
 protected:
     void SetUp() override {
@@ -76,12 +77,8 @@ protected:
         LobbySubMenuView::currentRoomIndex.clear();
         BingoConstants::BUILD_VERSION_FOR_ROOMS = 2;
     }
-    void TearDown() override {
-        ContextFixture::TearDown();
-    }
-    void setLevel(int level) {
-        player->setLevel(nsModelSetterKey(), level - player->level());
-    }
+    void TearDown() override { ContextFixture::TearDown(); }
+    void setLevel(int level) { player->setLevel(nsModelSetterKey(), level - player->level()); }
     std::shared_ptr<LobbySubMenuGpuView> carousel(const std::string& rooms, const std::string& id = "7") {
         Value record = Value::object();
         record.set("id", id);
@@ -92,7 +89,8 @@ protected:
     }
     std::vector<std::string> ring(const LobbySubMenuGpuView& view) {
         std::vector<std::string> ids;
-        for (const auto& slot : view.slots()) ids.push_back(slot->data() ? slot->data()->roomId() : "-");
+        for (const auto& slot : view.slots())
+            ids.push_back(slot->data() ? slot->data()->roomId() : "-");
         return ids;
     }
 
@@ -102,7 +100,10 @@ protected:
 };
 
 TEST(RoomIconPlacement, RingPositionsFollowTheTables) {
-    struct Case { double p; double x, y, scale, alpha; };
+    struct Case {
+        double p;
+        double x, y, scale, alpha;
+    };
     const Case cases[] = {
         {0, 0, 0, 1, 1},
         {1, 341.00, -67.16, 0.4, 0.9},
@@ -126,8 +127,11 @@ TEST(RoomIconPlacement, RingPositionsFollowTheTables) {
 }
 
 TEST(CarouselIndex, WrapIsATrueModulo) {
-    struct Case { int index, n, expected; };
-    for (const Case& c : {Case{0, 6, 0}, Case{-1, 6, 5}, Case{6, 6, 0}, Case{-7, 2, 1}, Case{-3, 2, 1}, Case{5, 2, 1}, Case{3, 0, 0}}) {
+    struct Case {
+        int index, n, expected;
+    };
+    for (const Case& c :
+         {Case{0, 6, 0}, Case{-1, 6, 5}, Case{6, 6, 0}, Case{-7, 2, 1}, Case{-3, 2, 1}, Case{5, 2, 1}, Case{3, 0, 0}}) {
         EXPECT_EQ(LobbySubMenuGpuView::wrap(c.index, c.n), c.expected) << c.index << " of " << c.n;
     }
 }
@@ -159,7 +163,10 @@ TEST(CarouselStart, RememberedHighestUnlockedAndNewlyUnlocked) {
 }
 
 TEST(LobbyTabs, UsableTabsOrderAndStartTab) {
-    struct Usable { const char* rooms; bool usable; };
+    struct Usable {
+        const char* rooms;
+        bool usable;
+    };
     for (const Usable& c : {Usable{R"(["a","b"])", false}, Usable{R"(["a","b","c"])", true}, Usable{"[]", false},
                             Usable{"not json", false}}) {
         Value record = Value::object();
@@ -171,10 +178,15 @@ TEST(LobbyTabs, UsableTabsOrderAndStartTab) {
     Value lobbies = *platform::Json::parse(R"({"a":{"id":"a","disp_order":"3"},"b":{"id":"b","disp_order":"10"},
                                              "c":{"id":"c","disp_order":"2"}})");
     std::vector<std::string> order;
-    for (const auto& r : LobbyView::sortedLobbies(lobbies)) order.push_back(r.get("id").toString());
+    for (const auto& r : LobbyView::sortedLobbies(lobbies))
+        order.push_back(r.get("id").toString());
     EXPECT_EQ(order, (std::vector<std::string>{"c", "a", "b"}));  // numbers, not text
 
-    struct Start { int level; bool special; int tab; };
+    struct Start {
+        int level;
+        bool special;
+        int tab;
+    };
     for (const Start& c : {Start{1, false, 0}, Start{1, true, 1}, Start{2, false, 1}, Start{12, true, 1}}) {
         EXPECT_EQ(LobbyView::firstTab(c.level, c.special), c.tab) << c.level << " " << c.special;
     }
@@ -182,7 +194,10 @@ TEST(LobbyTabs, UsableTabsOrderAndStartTab) {
 
 TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
     setLevel(12);
-    struct Case { const char* rooms; std::size_t entries; };
+    struct Case {
+        const char* rooms;
+        std::size_t entries;
+    };
     for (const Case& c : {Case{R"(["r1"])", 2}, Case{R"(["r1","r2","r3"])", 6}, Case{R"(["r1","zz","r2","r3"])", 6},
                           Case{R"(["r1","r2","r3","r4","r5","r6","r1"])", 7}, Case{R"(["zz"])", 0}}) {
         LobbySubMenuView::currentRoomIndex.clear();
@@ -195,7 +210,8 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
     // Levels 1, 10, 5 and a never-open room at level 12: the level-10 room comes first.
     EXPECT_EQ(view->entries().front()->roomId(), "r2");
     EXPECT_EQ(LobbySubMenuView::currentRoomIndex["7"], "r2");
-    for (const auto& e : view->entries()) EXPECT_EQ(e->unlocked(), e->roomId() != "r4") << e->roomId();
+    for (const auto& e : view->entries())
+        EXPECT_EQ(e->unlocked(), e->roomId() != "r4") << e->roomId();
     EXPECT_EQ(view->entries()[3]->iconPath(), "http://res.local/rooms/u1.png");
     view->cleanUp();
 
@@ -220,7 +236,8 @@ TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     EXPECT_FALSE(view->laidOut());
     view->show();
     EXPECT_EQ(ring(*view), (std::vector<std::string>{"r2", "r3", "r1", "r2", "r3", "r1", "r2"}));
-    for (const auto& slot : view->slots()) EXPECT_TRUE(slot->data()->hasDisplay());
+    for (const auto& slot : view->slots())
+        EXPECT_TRUE(slot->data()->hasDisplay());
 
     view->moveRoom(true);  // from 0 the left arrow goes to the last entry
     EXPECT_EQ(view->currentIndex(), 5);
@@ -238,7 +255,8 @@ TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     EXPECT_EQ(view->slots()[3]->data()->roomId(), "r2");  // laid out at the first turn's end
     host.advance(400);
     EXPECT_EQ(view->slots()[3]->data()->roomId(), "r3");
-    for (int i = 0; i < 6; ++i) view->moveRoom(false), host.advance(400);
+    for (int i = 0; i < 6; ++i)
+        view->moveRoom(false), host.advance(400);
     EXPECT_EQ(view->currentIndex(), 1);
     view->cleanUp();
 }
@@ -265,17 +283,22 @@ TEST_F(LobbyCarouselTest, OnlyTheUnlockedCentreRoomIsChosen) {
 // Drags in ring-local units (341 a room at art scale 1), then the release speed (units per ms).
 TEST_F(LobbyCarouselTest, DragsPullTheRingAndSettleOnTheNearestRoom) {
     setLevel(12);
-    struct Case { std::vector<double> drags; double speed; int index; const char* centre; };
+    struct Case {
+        std::vector<double> drags;
+        double speed;
+        int index;
+        const char* centre;
+    };
     // Entries from r2: r2 r3 r1 r2 r3 r1.
     const Case cases[] = {
-        {{60, 40}, 0, 0, "r2"},       // under half a room: back where it was
-        {{100, 100}, 0, 5, "r1"},     // past half: the room on the left, as the left arrow
-        {{-100, -100}, 0, 1, "r3"},   // and the one on the right
-        {{50}, 1.0, 5, "r1"},         // a swipe carries it a room
+        {{60, 40}, 0, 0, "r2"},      // under half a room: back where it was
+        {{100, 100}, 0, 5, "r1"},    // past half: the room on the left, as the left arrow
+        {{-100, -100}, 0, 1, "r3"},  // and the one on the right
+        {{50}, 1.0, 5, "r1"},        // a swipe carries it a room
         {{-50}, -1.0, 1, "r3"},
-        {{-100}, 1.0, 5, "r1"},       // a swipe against the pull goes the swipe's way
-        {{200, 200}, 0, 5, "r1"},     // a whole room handed over, the rest too little
-        {{300, 300}, 0, 4, "r3"},     // a room and more than a half
+        {{-100}, 1.0, 5, "r1"},    // a swipe against the pull goes the swipe's way
+        {{200, 200}, 0, 5, "r1"},  // a whole room handed over, the rest too little
+        {{300, 300}, 0, 4, "r3"},  // a room and more than a half
         {{-400, -400, -400}, 0, 4, "r3"},
     };
     for (const Case& c : cases) {
@@ -284,7 +307,8 @@ TEST_F(LobbyCarouselTest, DragsPullTheRingAndSettleOnTheNearestRoom) {
         auto view = carousel(R"(["r1","r2","r3"])");
         view->show();
         double pulled = 0;
-        for (double d : c.drags) view->dragBy(d), pulled += d * view->roomSpacing();
+        for (double d : c.drags)
+            view->dragBy(d), pulled += d * view->roomSpacing();
         EXPECT_TRUE(view->dragging());
         pulled -= std::trunc(pulled);
         EXPECT_NEAR(view->dragOffset(), pulled, 1e-9);
@@ -396,7 +420,8 @@ TEST_F(LobbyScreenTest, TabsAreSortedShiftedAndRemembered) {
     auto lobby = show();
     ASSERT_EQ(lobby->tabs().size(), 3u);
     std::vector<std::string> ids;
-    for (const auto& t : lobby->tabs()) ids.push_back(t->id());
+    for (const auto& t : lobby->tabs())
+        ids.push_back(t->id());
     EXPECT_EQ(ids, (std::vector<std::string>{"7", "8", "9"}));
     EXPECT_DOUBLE_EQ(lobby->tabs()[0]->x(), 171 + 89);
     EXPECT_DOUBLE_EQ(lobby->tabs()[2]->x(), 171 + 2 * 179 + 89);

@@ -42,7 +42,8 @@ protected:
     void signInWith(int chips, const std::string& extra = "") {
         Value data = userData(5, 5000, chips);
         const Value more = platform::Json::parseOr(extra.empty() ? "{}" : extra, Value::object());
-        for (const auto& key : more.keys()) data.set(key, more.get(key));
+        for (const auto& key : more.keys())
+            data.set(key, more.get(key));
         signIn(data);
     }
 
@@ -53,8 +54,8 @@ protected:
         vo->bonusCollection = collection;
         vo->chipsReward = base + level + collection;
         vo->topInfo = "Your bonus is ready";
-        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-            core::PopupCreateEventVO::classOf<PopupLoginBonus>(), vo)));
+        dispatch(std::make_shared<core::PopupCreateEvent>(
+            std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupLoginBonus>(), vo)));
         host.advance(400);
         return shown<PopupLoginBonus>();
     }
@@ -67,8 +68,8 @@ protected:
             data->init(nsModelSetterKey(), platform::Json::parseOr(rewards, Value::object()));
             vo->pushReward(nsVOSetterKey(), data);
         }
-        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-            core::PopupCreateEventVO::classOf<PopupRetentionBonus>(), vo)));
+        dispatch(std::make_shared<core::PopupCreateEvent>(
+            std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupRetentionBonus>(), vo)));
         host.advance(400);
         return shown<PopupRetentionBonus>();
     }
@@ -148,7 +149,7 @@ TEST_F(BonusPopupsTest, ComeBackSlotsShowThePastTodayAndTheDaysToCome) {
         for (int i = 1; i <= 5; ++i) {
             auto status = popup->slots()[static_cast<std::size_t>(i - 1)]->status();
             ASSERT_TRUE(status);
-            const int expected = i == day ? RetentionBonusSlot::STATUS_TODAY
+            const int expected = i == day  ? RetentionBonusSlot::STATUS_TODAY
                                  : i < day ? RetentionBonusSlot::STATUS_COLLECTED
                                            : RetentionBonusSlot::STATUS_TO_COME;
             EXPECT_EQ(status->currentFrame(), expected) << "slot " << i;

@@ -17,8 +17,6 @@
 #include "bingo/view/popups/PopupHowToPlay.h"
 #include "bingo/view/popups/PopupPattern.h"
 #include "bingo/view/popups/PopupReportIssue.h"
-#include "platform/display/KeyboardEvent.h"
-#include "platform/display/KeyboardFocus.h"
 #include "bingo/view/popups/PopupSettings.h"
 #include "bingo/view/popups/PopupSettingsMediator.h"
 #include "bingo/view/popups/PopupWelcome.h"
@@ -27,6 +25,8 @@
 #include "bingo/vo/popups/PopupVOSettings.h"
 #include "core/utils/Utilities.h"
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/display/KeyboardFocus.h"
 #include "platform/host/Browser.h"
 #include "platform/host/Clipboard.h"
 #include "platform/value/Json.h"
@@ -94,11 +94,13 @@ TEST_F(GeneralPopupsTest, SettingsTogglesActAtOnceAndAreKept) {
     auto popup = openSettings(false);
     ASSERT_TRUE(popup);
     const auto& icons = popup->icons();
-    for (const auto& icon : icons) ASSERT_TRUE(icon);
+    for (const auto& icon : icons)
+        ASSERT_TRUE(icon);
     EXPECT_EQ(textOf(popup, "userIdTxt").find("4242") != std::string::npos, true);
     EXPECT_EQ(textOf(popup, "versionTxt"), "v17.0");
     EXPECT_FALSE(find(popup, "lobbyBtn")->visible()) << "opened from the lobby";
-    for (int i = 0; i < PopupSettings::ICON_COUNT; ++i) EXPECT_EQ(icons[static_cast<std::size_t>(i)]->currentFrame(), i + 1);
+    for (int i = 0; i < PopupSettings::ICON_COUNT; ++i)
+        EXPECT_EQ(icons[static_cast<std::size_t>(i)]->currentFrame(), i + 1);
 
     shoot("popup_settings.png");
     click(icons[PopupSettings::TYPE_MUSIC]);
@@ -134,16 +136,20 @@ TEST_F(GeneralPopupsTest, SettingsTogglesActAtOnceAndAreKept) {
 
 TEST_F(GeneralPopupsTest, SettingsPagesOpenOnlyWebAddressesAndTheKeyCodeStaysOutOfThem) {
     auto params = injector().getInstance<core::AppParams>();
-    params->setParams(nsModelSetterKey(), platform::Json::parseOr(
+    params->setParams(nsModelSetterKey(),
+                      platform::Json::parseOr(
                           R"J({"page_fan": "https://fans.example/bingo", "page_privacy": "javascript:alert(1)",
                               "page_tos": "file:///etc/passwd", "page_faq": "https://help.example/faq"})J",
                           Value::object()),
                       true);
     auto popup = openSettings(false, R"({"is_eu": 1, "user_hash": "HASH-SECRET-77"})");
     ASSERT_TRUE(popup);
-    for (int i = 0; i < 4; ++i) click(find(popup, "linkBtn" + std::to_string(i)));
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://fans.example/bingo", "https://help.example/faq?player_id=4242"}));
-    for (const auto& url : opened) EXPECT_EQ(url.find("HASH"), std::string::npos);
+    for (int i = 0; i < 4; ++i)
+        click(find(popup, "linkBtn" + std::to_string(i)));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://fans.example/bingo", "https://help.example/faq?player_id=4242"}));
+    for (const auto& url : opened)
+        EXPECT_EQ(url.find("HASH"), std::string::npos);
 
     ASSERT_TRUE(popup->keyCodeLink());
     click(popup->keyCodeLink());
@@ -187,7 +193,8 @@ TEST_F(GeneralPopupsTest, PageAddressesCarryThePlayerOnlyOnTheFaq) {
 TEST_F(GeneralPopupsTest, ReportSendButtonWaitsForARealMessage) {
     int reenabled = 0;
     signIn(userData(5, 5000));
-    auto popup = open<PopupReportIssue>(std::make_shared<core::PopupDataVO>(Value::function([&reenabled] { ++reenabled; })), true);
+    auto popup = open<PopupReportIssue>(
+        std::make_shared<core::PopupDataVO>(Value::function([&reenabled] { ++reenabled; })), true);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->parent(), gameViewport->debugLayer().get()) << "above every other layer";
     auto input = popup->input();
@@ -230,7 +237,8 @@ TEST_F(GeneralPopupsTest, ReportTakesTypingIntoItsFocusedInput) {
     platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::BACKSPACE);
     EXPECT_EQ(input->text(), "Chips los");
     EXPECT_TRUE(send->mouseEnabled()) << "every typed change updates the send button";
-    for (int i = 0; i < 9; ++i) platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::BACKSPACE);
+    for (int i = 0; i < 9; ++i)
+        platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::BACKSPACE);
     EXPECT_FALSE(send->mouseEnabled());
     platform::display::KeyboardFocus::typeText("Stuck");
     click(send);
@@ -384,8 +392,8 @@ TEST_F(GeneralPopupsTest, PatternAnimationSkipsSingleCellsAndCyclesUntilCleanedU
     background->setY(60);
     holder->addChild(background);
     auto widget = std::make_shared<PatternAnimation>(background, std::vector<double>{8, 10, 10, 18, 18},
-                                                     std::vector<std::vector<int>>{{0, 6, 12}, {12}, {4, 8, 12}}, 0.5, 5,
-                                                     Pattern::COLOR);
+                                                     std::vector<std::vector<int>>{{0, 6, 12}, {12}, {4, 8, 12}}, 0.5,
+                                                     5, Pattern::COLOR);
     EXPECT_DOUBLE_EQ(widget->x(), 40);
     EXPECT_DOUBLE_EQ(background->x(), 0);
     EXPECT_EQ(widget->drawingCount(), 2u);
@@ -408,8 +416,8 @@ namespace {
 
 TEST(GeneralPopupsArt, LibrariesLoadWithTheClassesThePopupsAskFor) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> libraries{
-        {"art/popups_general.json", {"RsPC_PopupSettings_1_2x", "RsPC_PopupPattern_2x", "RsPC_PopupPattern_Slot_2x",
-                                     "RsPC_PopupDailyBonus_2x"}},
+        {"art/popups_general.json",
+         {"RsPC_PopupSettings_1_2x", "RsPC_PopupPattern_2x", "RsPC_PopupPattern_Slot_2x", "RsPC_PopupDailyBonus_2x"}},
         {"art/popup_retention.json", {"RsPC_PopupRetentionBonus_2x", "RsPC_PopupRetentionBonus_Slot_2x"}},
         {"art/popup_intros.json", {"HowToPlayTutorial_2x", "WelcomePopup_2x", "TournIntroPopup_2x"}},
         {"art/popup_rating.json", {"AskToRatePopup_2x"}},
@@ -420,7 +428,8 @@ TEST(GeneralPopupsArt, LibrariesLoadWithTheClassesThePopupsAskFor) {
         std::string error;
         platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "", &error);
         EXPECT_EQ(error, "");
-        for (const auto& name : names) EXPECT_TRUE(platform::art::ClassSpace::application().getDefinition(name)) << name;
+        for (const auto& name : names)
+            EXPECT_TRUE(platform::art::ClassSpace::application().getDefinition(name)) << name;
     }
 }
 

@@ -38,7 +38,8 @@ public:
             // As the real loader: a JSON file arrives as its parsed document.
             request->loadCallback.call({platform::Json::parseOr(bytes, Value())});
         } else {
-            auto display = platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "");
+            auto display =
+                platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "");
             request->loadCallback.call({platform::art::DisplayHandle::wrap(display)});
         }
         BaseCommand::execute();
@@ -59,9 +60,8 @@ protected:
                 raised.push_back(dynamic_cast<core::GameEvent&>(e).eventData());
             });
         }
-        context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE, [this](platform::events::Event&) {
-            order.push_back("call");
-        });
+        context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE,
+                                                     [this](platform::events::Event&) { order.push_back("call"); });
     }
 
     template <typename P>
@@ -144,8 +144,9 @@ TEST_F(PopupAdTest, WatchingReportsTheChoiceThenAsksForTheAdvert) {
 TEST_F(PopupAdTest, ThePackRowOffersAnAdvertADismissAndAStorePack) {
     Value data = bingotest::userData(6, 900, 1000, 50);
     Value store = Value::object();
-    store.set("Chips", *platform::Json::parse(
-                           R"([{"id": "s7", "price": 2000, "currency": 3, "rewards": "{\"1\": 5000}", "count": 5000}])"));
+    store.set("Chips",
+              *platform::Json::parse(
+                  R"([{"id": "s7", "price": 2000, "currency": 3, "rewards": "{\"1\": 5000}", "count": 5000}])"));
     data.set("store_data", store);
     signIn(data);
     const std::string offer = R"({"type": 2, "url": "art/popup_ad_type2.json", "reward_type": "Chips", "packs": [
@@ -157,7 +158,8 @@ TEST_F(PopupAdTest, ThePackRowOffersAnAdvertADismissAndAStorePack) {
         std::size_t pack;
         std::vector<std::string> events;
     };
-    for (const Case& c : {Case{0, {bingo::AdsEvent::SHOW_AD}}, Case{1, {}}, Case{2, {bingo::PurchaseEvent::PURCHASE}}}) {
+    for (const Case& c :
+         {Case{0, {bingo::AdsEvent::SHOW_AD}}, Case{1, {}}, Case{2, {bingo::PurchaseEvent::PURCHASE}}}) {
         SCOPED_TRACE(c.pack);
         order.clear();
         raised.clear();
@@ -166,7 +168,8 @@ TEST_F(PopupAdTest, ThePackRowOffersAnAdvertADismissAndAStorePack) {
         EXPECT_EQ(popup->packCount(), 3u);
         if (c.pack == 0) shoot("popup_ad_type2.png");
         auto piece = find(popup, "pack_" + std::to_string(c.pack));
-        auto icon = std::dynamic_pointer_cast<platform::display::MovieClip>(find(piece, c.pack == 1 ? "icons_2" : "icons_1"));
+        auto icon =
+            std::dynamic_pointer_cast<platform::display::MovieClip>(find(piece, c.pack == 1 ? "icons_2" : "icons_1"));
         ASSERT_TRUE(icon);
         EXPECT_TRUE(icon->visible());
         EXPECT_EQ(icon->currentFrame(), c.pack == 2 ? 3 : 2);
@@ -194,7 +197,8 @@ TEST_F(PopupAdTest, AStorePackMissingFromTheStoreDataIsLeftOut) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->packCount(), 1u);
     EXPECT_TRUE(find(popup, "pack_0")->visible());
-    for (const char* hidden : {"pack_1", "pack_2"}) EXPECT_FALSE(find(popup, hidden)->visible()) << hidden;
+    for (const char* hidden : {"pack_1", "pack_2"})
+        EXPECT_FALSE(find(popup, hidden)->visible()) << hidden;
 }
 
 TEST_F(PopupAdTest, ArtThatDoesNotLoadDropsThePopup) {

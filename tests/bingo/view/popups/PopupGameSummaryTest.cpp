@@ -28,10 +28,11 @@ protected:
     void SetUp() override {
         HudTestContext::SetUp();
         makeScreen();
-        context->eventDispatcher()->addEventListener(PlayerStatChangeEvent::SET_VALUES, [this](platform::events::Event& e) {
-            auto& change = static_cast<PlayerStatChangeEvent&>(e);
-            changes.push_back({change.statType(), change.qty()});
-        });
+        context->eventDispatcher()->addEventListener(PlayerStatChangeEvent::SET_VALUES,
+                                                     [this](platform::events::Event& e) {
+                                                         auto& change = static_cast<PlayerStatChangeEvent&>(e);
+                                                         changes.push_back({change.statType(), change.qty()});
+                                                     });
         context->eventDispatcher()->addEventListener(PopupGameSummary::GAME_SUMMARY_CLOSE,
                                                      [this](platform::events::Event&) { ++closes; });
         context->eventDispatcher()->addEventListener(BingoViralEvent::POST, [this](platform::events::Event& e) {
@@ -58,8 +59,8 @@ protected:
         vo->pushCollection(nsVOSetterKey(), "itm_1", 2);
         vo->pushCollection(nsVOSetterKey(), "itm_3", 1);
         vo->setCloseCallback(nsVOSetterKey(), [this] { ++continued; });
-        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-            core::PopupCreateEventVO::classOf<PopupGameSummary>(), vo)));
+        dispatch(std::make_shared<core::PopupCreateEvent>(
+            std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGameSummary>(), vo)));
         host.advance(300);
         auto popup = controller->activePopups().empty()
                          ? nullptr
@@ -79,8 +80,9 @@ protected:
         return field ? field->text() : "<none>";
     }
     void pressContinue(const core::Popup& popup) {
-        art(popup)->getChildByName("continueBtn")->dispatchEvent(
-            std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+        art(popup)
+            ->getChildByName("continueBtn")
+            ->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
     }
     // Answers the chest call with one reward text per element given.
     void answerChests(const Value& reply) {
@@ -117,8 +119,8 @@ TEST_F(PopupGameSummaryTest, CountsUpAndCreditsChipsXpAndCoinsThenOpensFiveChest
     // The first batch is laid out at once, the last three of the list, unopened.
     ASSERT_EQ(popup->chestsOnShow().size(), 3u);
     const double x0 = 1038, y0 = 496, dx = 400, dy = 338;
-    const double places[3][2] = {{x0 - 0.35 * dx, y0 + 0.1 * dy}, {x0 + dx + 0.1 * dx, y0 + 0.1 * dy},
-                                 {x0 + 0.5 * dx, y0 + dy}};
+    const double places[3][2] = {
+        {x0 - 0.35 * dx, y0 + 0.1 * dy}, {x0 + dx + 0.1 * dx, y0 + 0.1 * dy}, {x0 + 0.5 * dx, y0 + dy}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(popup->chestsOnShow()[i]->x(), places[i][0]) << i;
         EXPECT_DOUBLE_EQ(popup->chestsOnShow()[i]->y(), places[i][1]) << i;
@@ -139,7 +141,8 @@ TEST_F(PopupGameSummaryTest, CountsUpAndCreditsChipsXpAndCoinsThenOpensFiveChest
     EXPECT_EQ((std::vector<std::pair<int, int>>(changes.begin(), changes.begin() + 4)),
               (std::vector<std::pair<int, int>>{{0, 120}, {3, 30}, {1, 45}, {4, -3}}))
         << "credits in counting order, then one key per chest of the first batch";
-    for (const auto& chest : popup->chestsOnShow()) EXPECT_TRUE(chest->opened());
+    for (const auto& chest : popup->chestsOnShow())
+        EXPECT_TRUE(chest->opened());
     EXPECT_FALSE(popup->continueEnabled());
     auto firstChest = popup->chestsOnShow().front();
     EXPECT_EQ(firstChest->rewardClip()->currentFrame(), 2) << "the first chest gets the last element: coins";
@@ -199,21 +202,21 @@ TEST_P(ChestReplies, AlwaysGiveTheWayOnBackAndSpendKeysOnlyForChestsOpened) {
     EXPECT_TRUE(popup->continueEnabled());
     EXPECT_EQ(keysSpent(), c.opened);
     int opened = 0;
-    for (const auto& chest : popup->chestsOnShow()) opened += chest->opened() ? 1 : 0;
+    for (const auto& chest : popup->chestsOnShow())
+        opened += chest->opened() ? 1 : 0;
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(textOf(*popup, "chipsTxt"), "10") << "the counters count whatever the chests do";
     pressContinue(*popup);
     EXPECT_EQ(continued, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChestReplies,
-    ::testing::Values(ReplyCase{"NoChest", 0, std::nullopt, 0, 4000},
-                      ReplyCase{"NotAList", 3, R"({"error":1})", 0, 4000},
-                      ReplyCase{"TooShort", 3, R"(["{\"1\":\"100\"}"])", 1, 4000},
-                      ReplyCase{"NeverComes", 2, std::nullopt, 0,
-                                PopupGameSummaryMediator::REPLY_TIMEOUT_SECONDS * 1000 + 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ChestReplies,
+                         ::testing::Values(ReplyCase{"NoChest", 0, std::nullopt, 0, 4000},
+                                           ReplyCase{"NotAList", 3, R"({"error":1})", 0, 4000},
+                                           ReplyCase{"TooShort", 3, R"(["{\"1\":\"100\"}"])", 1, 4000},
+                                           ReplyCase{"NeverComes", 2, std::nullopt, 0,
+                                                     PopupGameSummaryMediator::REPLY_TIMEOUT_SECONDS * 1000 + 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without a chest the box shows the level's tip, whichever the settings pick: it wraps inside the
 // box, so no word of it is cut at the box's edges.

@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         HudTestContext::SetUp();
         makeScreen();
-        for (const char* type : {BingoUIEvent::ENTER_ROOM, BingoViralEvent::POST, AdsEvent::TRIGGER_AD,
-                                 UserAnalyticsEvent::LOG_EVENT}) {
+        for (const char* type :
+             {BingoUIEvent::ENTER_ROOM, BingoViralEvent::POST, AdsEvent::TRIGGER_AD, UserAnalyticsEvent::LOG_EVENT}) {
             context->eventDispatcher()->addEventListener(type, [this, type](platform::events::Event& e) {
                 std::string line = type;
                 if (auto* enter = dynamic_cast<BingoUIEvent*>(&e)) {
@@ -53,15 +53,15 @@ protected:
         auto vo = std::make_shared<PopupVOLevelup>();
         vo->level = level;
         vo->rewardData = injector().getInstance<RewardData>();
-        vo->rewardData->init(nsModelSetterKey(), platform::Json::parseOr(
-                                                     reward.empty() ? "{\"1\":" + std::to_string(100 * (level - 1)) + "}"
-                                                                    : reward,
-                                                     Value::object()));
+        vo->rewardData->init(
+            nsModelSetterKey(),
+            platform::Json::parseOr(reward.empty() ? "{\"1\":" + std::to_string(100 * (level - 1)) + "}" : reward,
+                                    Value::object()));
         vo->rewardType = vo->rewardData->rewards().front()->type();
         vo->reward = vo->rewardData->rewards().front()->qty();
         vo->callback = [this] { ++callbacks; };
-        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-            core::PopupCreateEventVO::classOf<PopupLevelup>(), vo)));
+        dispatch(std::make_shared<core::PopupCreateEvent>(
+            std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupLevelup>(), vo)));
         host.advance(400);
         auto shown = controller->activePopups().empty()
                          ? nullptr
@@ -144,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrdinaryCase{"NextRoomLater", 4, 1, "Reach level 5 to unlock your next room!", false, 774, "LevelUpNoRoom"},
         OrdinaryCase{"NextRoomIsTheSoonestNotTheFirstListed", 7, 1, "Reach level 8 to unlock your next room!", false,
                      774, "LevelUpNoRoom"},
-        OrdinaryCase{"NoRoomLeft", 30, 1, "You have unlocked every room. Keep playing!", false, 774,
-                     "LevelUpNoRoom"}),
+        OrdinaryCase{"NoRoomLeft", 30, 1, "You have unlocked every room. Keep playing!", false, 774, "LevelUpNoRoom"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupLevelupTest, OpeningPastTheOfflineLevelsEndsTheOfflineMode) {
@@ -169,11 +168,13 @@ TEST_F(PopupLevelupTest, EnterButtonEntersTheUnlockedRoomAndTheCloseButtonDoesNo
         auto popup = open(5);
         ASSERT_TRUE(popup);
         auto bg = std::dynamic_pointer_cast<DisplayObjectContainer>(popup->getChildAt(1));
-        click(std::string(pressed) == "closeBtn" ? bg->getChildByName("closeBtn") : mc(*popup)->getChildByName(pressed));
+        click(std::string(pressed) == "closeBtn" ? bg->getChildByName("closeBtn")
+                                                 : mc(*popup)->getChildByName(pressed));
         EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
         std::vector<std::string> expected = {std::string(BingoViralEvent::POST) + " 10",
                                              std::string(BingoViralEvent::POST) + " 9"};
-        if (std::string(pressed) == "enterRoomBtn") expected.push_back(std::string(BingoUIEvent::ENTER_ROOM) + " room_7_special");
+        if (std::string(pressed) == "enterRoomBtn")
+            expected.push_back(std::string(BingoUIEvent::ENTER_ROOM) + " room_7_special");
         expected.push_back(AdsEvent::TRIGGER_AD);
         ASSERT_FALSE(heard.empty());
         heard.erase(heard.begin());  // the analytics of the opening
@@ -195,7 +196,8 @@ TEST_F(PopupLevelupTest, UncheckedShareBoxSharesNothingAndAGuestsHiddenBoxStillR
         click(share);
         EXPECT_EQ(popup->shareChecked(), guest) << "a guest's click does nothing";
         click(mc(*popup)->getChildByName("claimBtn"));
-        const bool shared = std::find(heard.begin(), heard.end(), std::string(BingoViralEvent::POST) + " 9") != heard.end();
+        const bool shared =
+            std::find(heard.begin(), heard.end(), std::string(BingoViralEvent::POST) + " 9") != heard.end();
         EXPECT_EQ(shared, guest);
         host.advance(400);
     }

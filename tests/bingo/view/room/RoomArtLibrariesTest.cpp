@@ -59,7 +59,8 @@ TEST(RoomArtLibrariesTest, EverySymbolReadsInBothArtSetsWithItsNamedParts) {
             ASSERT_TRUE(cls) << c.linkage << suffix;
             auto made = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(cls->create());
             ASSERT_TRUE(made) << c.linkage << suffix;
-            for (const auto& part : c.parts) EXPECT_TRUE(made->getChildByName(part)) << c.linkage << suffix << " " << part;
+            for (const auto& part : c.parts)
+                EXPECT_TRUE(made->getChildByName(part)) << c.linkage << suffix << " " << part;
             if (suffix.empty()) {
                 made->setX(x);
                 if (c.linkage.rfind("RsPC_NumberCallingBall_", 0) == 0 || c.linkage == "RsPC_BuyCardSlot1") {

@@ -56,8 +56,9 @@ TEST(RoomArt, TheRoomLibraryHoldsEveryPartTheRoomScreensLookUp) {
         {"RsPC_NumberCallingBall_yellow", {}},
         {"RsPC_NumberCallingBall_red", {}},
         {"RsPC_GameRoomInfoLeft", {"playersTxt", "bingoMc", "bingoTxt", "nameTxt"}},
-        {"RsPC_GameWinnersChat", {"btn", "chatContainer", "chatMc", "inputTxt", "sendBtn", "smileyBtn", "bodyMc", "roomTxt",
-                                  "winnersListContainer", "winnersMc"}},
+        {"RsPC_GameWinnersChat",
+         {"btn", "chatContainer", "chatMc", "inputTxt", "sendBtn", "smileyBtn", "bodyMc", "roomTxt",
+          "winnersListContainer", "winnersMc"}},
         {"RsPC_GameWinnersChat_Winner", {"badgeMc", "nameTxt", "picMc"}},
         {"RsPC_GameNumberChart", {}},
         {"RsPC_GameRightButtons", {"patternMc", "collectionMc", "howToPlayMc"}},
@@ -68,14 +69,17 @@ TEST(RoomArt, TheRoomLibraryHoldsEveryPartTheRoomScreensLookUp) {
             auto cls = space.getDefinition(name);
             ASSERT_TRUE(cls) << name;
             auto made = cls->create();
-            for (const char* part : c.parts) EXPECT_TRUE(find(made, part)) << name << " " << part;
+            for (const char* part : c.parts)
+                EXPECT_TRUE(find(made, part)) << name << " " << part;
             EXPECT_GT(made->width(), 10) << name;
         }
-        auto one = space.getDefinition(c.linkage)->create(), two = space.getDefinition(std::string(c.linkage) + "_2x")->create();
+        auto one = space.getDefinition(c.linkage)->create(),
+             two = space.getDefinition(std::string(c.linkage) + "_2x")->create();
         EXPECT_NEAR(two->width(), 2 * one->width(), 0.05 * two->width()) << c.linkage << " is drawn twice as big";
     }
     // The title children come in the pairs the draw-five script animates.
-    auto title = std::dynamic_pointer_cast<DisplayObjectContainer>(find(space.getDefinition("RsPC_Card_1")->create(), "titleMc"));
+    auto title = std::dynamic_pointer_cast<DisplayObjectContainer>(
+        find(space.getDefinition("RsPC_Card_1")->create(), "titleMc"));
     ASSERT_EQ(title->numChildren(), 10u);
     for (std::size_t i = 0; i < 10; ++i)
         EXPECT_EQ(title->getChildAt(i)->name(), (i % 2 ? "postState" : "preState") + std::to_string(i / 2));
@@ -97,8 +101,10 @@ TEST(RoomArt, TheRoomLibraryHoldsEveryPartTheRoomScreensLookUp) {
 TEST(RoomArt, TheEmbeddedBoosterAndBingoArtIsThereAtBothScales) {
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
-        if (scale == 2) UILayoutDevices::init();
-        else UILayoutPC::init();
+        if (scale == 2)
+            UILayoutDevices::init();
+        else
+            UILayoutPC::init();
         for (int id : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
             auto icon = PowerupEmbeddedAssets::getIcon(id);
             ASSERT_TRUE(icon) << id;
@@ -113,10 +119,12 @@ TEST(RoomArt, TheEmbeddedBoosterAndBingoArtIsThereAtBothScales) {
         struct Anim {
             const char* key;
             std::size_t parts;
-        } anims[] = {{PowerupEmbeddedAssets::KEY_PLACE_TYPE_1, 1}, {PowerupEmbeddedAssets::KEY_PLACE_TYPE_FREE_CELL, 4},
+        } anims[] = {{PowerupEmbeddedAssets::KEY_PLACE_TYPE_1, 1},
+                     {PowerupEmbeddedAssets::KEY_PLACE_TYPE_FREE_CELL, 4},
                      {PowerupEmbeddedAssets::KEY_COLLECT_TYPE_1, 5}};
         for (const Anim& a : anims) {
-            auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(PowerupEmbeddedAssets::getAsset(a.key)->create());
+            auto art =
+                std::dynamic_pointer_cast<DisplayObjectContainer>(PowerupEmbeddedAssets::getAsset(a.key)->create());
             ASSERT_TRUE(art) << a.key;
             EXPECT_EQ(art->numChildren(), a.parts) << a.key;
             EXPECT_EQ(art->getChildAt(a.key == std::string("collectType1") ? 1 : 0)->name(), "mc") << a.key;
@@ -134,7 +142,8 @@ TEST(RoomArt, TheEmbeddedBoosterAndBingoArtIsThereAtBothScales) {
         EXPECT_EQ(timer->totalFrames(), 2);
         timer->gotoAndStop(1);
         EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(timer->getChildByName("txt")));
-        for (const char* name : {"GLOW", "CIRCLE_GLOW", "YELLOW_GLOW"}) EXPECT_TRUE(EmbeddedAssets_Core::getBingoAnimAsset(name));
+        for (const char* name : {"GLOW", "CIRCLE_GLOW", "YELLOW_GLOW"})
+            EXPECT_TRUE(EmbeddedAssets_Core::getBingoAnimAsset(name));
     }
     UILayoutPC::init();
 }

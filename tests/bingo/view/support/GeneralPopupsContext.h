@@ -41,9 +41,12 @@ public:
                 auto cls = artClass(name);
                 found.push(cls ? Value::native(cls) : Value(nullptr));
             }
-            if (request->loadCallback.arity() == 3) request->loadCallback.call({names, found, request->data});
-            else if (request->loadCallback.arity() == 2) request->loadCallback.call({names, found});
-            else if (request->loadCallback.arity() == 1) request->loadCallback.call({found.at(0)});
+            if (request->loadCallback.arity() == 3)
+                request->loadCallback.call({names, found, request->data});
+            else if (request->loadCallback.arity() == 2)
+                request->loadCallback.call({names, found});
+            else if (request->loadCallback.arity() == 1)
+                request->loadCallback.call({found.at(0)});
         }
         BaseCommand::execute();
     }
@@ -82,16 +85,20 @@ public:
         auto settings = getInjectedInstance<bingo::BingoSettingsXML>();
         auto pool = getInjectedInstance<core::AssetsClassPool>();
         if (request && settings && pool) {
-            static const std::map<int, std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> kLibs = {
-                {0, {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"}}}},
-                {2, {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"}}}},
-                {3, {"75", {{"RsPC_PopupBgType3_1024", "popupBgType3"}, {"RsPC_PopupLevelup", "popupLevelup"}}}},
-                {4, {"75", {{"RsPC_PopupBgType3_1024", "popupBgType3"}}}},
-            };
+            static const std::map<int, std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> kLibs =
+                {
+                    {0,
+                     {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"}}}},
+                    {2,
+                     {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"}}}},
+                    {3, {"75", {{"RsPC_PopupBgType3_1024", "popupBgType3"}, {"RsPC_PopupLevelup", "popupLevelup"}}}},
+                    {4, {"75", {{"RsPC_PopupBgType3_1024", "popupBgType3"}}}},
+                };
             auto it = kLibs.find(request->popupType());
             if (it != kLibs.end()) {
                 loadLibrary(*settings, it->second.first);
-                for (const auto& [linkage, key] : it->second.second) pool->setAsset(key, artClass(linkage));
+                for (const auto& [linkage, key] : it->second.second)
+                    pool->setAsset(key, artClass(linkage));
             }
             ++cacheRequests()[request->popupType()];
             if (answer())
@@ -141,7 +148,8 @@ protected:
         TestPopupCacheCommand::answer() = true;
         auto& commands = *context->commandMap();
         commands.unmapEvent(bingo::AssetsCacheEvent::CACHE, platform::mvc::ClassRef::of<TestAssetsCacheCommand>());
-        commands.unmapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID, platform::mvc::ClassRef::of<TestLoadAssetByIdCommand>());
+        commands.unmapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID,
+                            platform::mvc::ClassRef::of<TestLoadAssetByIdCommand>());
         commands.mapEvent(bingo::AssetsCacheEvent::CACHE, platform::mvc::ClassRef::of<TestPopupCacheCommand>());
         commands.mapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID, platform::mvc::ClassRef::of<TestLoadByIdCommand>());
         commands.mapEvent(core::LoadAssetEvent::LOAD_CLASSES, platform::mvc::ClassRef::of<TestLoadClassesCommand>());
@@ -152,8 +160,9 @@ protected:
         store->flush();
         injector().mapValue(store);
         injector().mapValue(stage);
-        gameViewport = bingo::BingoViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 2048, 1536),
-                                                    platform::display::Rectangle(0, 0, 2048, 1536), false);
+        gameViewport =
+            bingo::BingoViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 2048, 1536),
+                                         platform::display::Rectangle(0, 0, 2048, 1536), false);
         viewport = gameViewport;
         injector().mapValue(gameViewport);
         injector().mapValue<core::ViewPort>(gameViewport);
@@ -178,7 +187,8 @@ protected:
         target->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
     }
     // The first display object of that name under the container, depth first.
-    static platform::display::DisplayObjectPtr find(const platform::display::DisplayObjectPtr& from, const std::string& name) {
+    static platform::display::DisplayObjectPtr find(const platform::display::DisplayObjectPtr& from,
+                                                    const std::string& name) {
         auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from);
         if (!container) return nullptr;
         for (std::size_t i = 0; i < container->numChildren(); ++i) {

@@ -91,21 +91,30 @@ public:
             };
             static const std::map<int, Library> kLibraries = {
                 {0, {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"}}}},
-                {2, {"26", {{"RsPC_PopupBgType1_1024", "popupBgType1"}, {"RsPC_PopupBgType2_1024", "popupBgType2"},
-                            {"RsPC_PopupCollections_1_1024", "popupCollection"},
-                            {"RsPC_PopupCollectionPatternSlot_1024", "popupCollectionSlot"},
-                            {"RsPC_PopupAchievement_1_1024", "popupAchievement"},
-                            {"RsPC_PopupAchievement_Slot_1024", "popupAchievementSlot"}}}},
+                {2,
+                 {"26",
+                  {{"RsPC_PopupBgType1_1024", "popupBgType1"},
+                   {"RsPC_PopupBgType2_1024", "popupBgType2"},
+                   {"RsPC_PopupCollections_1_1024", "popupCollection"},
+                   {"RsPC_PopupCollectionPatternSlot_1024", "popupCollectionSlot"},
+                   {"RsPC_PopupAchievement_1_1024", "popupAchievement"},
+                   {"RsPC_PopupAchievement_Slot_1024", "popupAchievementSlot"}}}},
                 {6, {"22", {{"RsPC_Scrollbar_1_1024", "scrollbar1"}}}},
-                {3, {"75", {{"RsPC_PopupBgType3_1024", "popupBgType3"}, {"RsPC_PopupLevelup", "popupLevelup"},
-                            {"RspC_PopupSpecialLevelup", "popupSpecialLevelup"}}}},
-                {5, {"24", {{"RsPC_Popup_GameSummary", "popupGameSummary"},
-                            {"RsPC_GameSummaryChestAnim", "popupGameSummaryChest"}}}},
+                {3,
+                 {"75",
+                  {{"RsPC_PopupBgType3_1024", "popupBgType3"},
+                   {"RsPC_PopupLevelup", "popupLevelup"},
+                   {"RspC_PopupSpecialLevelup", "popupSpecialLevelup"}}}},
+                {5,
+                 {"24",
+                  {{"RsPC_Popup_GameSummary", "popupGameSummary"},
+                   {"RsPC_GameSummaryChestAnim", "popupGameSummaryChest"}}}},
             };
             auto it = kLibraries.find(request->popupType());
             if (it != kLibraries.end()) {
                 loadLibrary(*settings, it->second.asset);
-                for (const auto& [linkage, key] : it->second.classes) pool->setAsset(key, artClass(linkage));
+                for (const auto& [linkage, key] : it->second.classes)
+                    pool->setAsset(key, artClass(linkage));
             }
             if (auto callback = request->callback()) callback->call();
         }
@@ -128,8 +137,10 @@ public:
             auto cls = platform::art::ClassSpace::application().getDefinition(record.get("className").toString());
             if (cls) {
                 Value made = platform::art::DisplayHandle::wrap(cls->create());
-                if (request->loadCallback.arity() == 2) request->loadCallback.call({made, request->data});
-                else request->loadCallback.call({made});
+                if (request->loadCallback.arity() == 2)
+                    request->loadCallback.call({made, request->data});
+                else
+                    request->loadCallback.call({made});
             }
         }
         BaseCommand::execute();
@@ -145,12 +156,23 @@ public:
         if (change && player) {
             const auto key = nsModelSetterKey();
             switch (change->statType()) {
-                case bingo::PlayerStatChangeEvent::TYPE_CHIPS: player->setChips(key, change->qty()); break;
-                case bingo::PlayerStatChangeEvent::TYPE_COINS: player->setCoins(key, change->qty()); break;
-                case bingo::PlayerStatChangeEvent::TYPE_BOOSTERS: player->setBoosters(key, change->qty()); break;
-                case bingo::PlayerStatChangeEvent::TYPE_XP: player->setXP(key, change->qty()); break;
-                case bingo::PlayerStatChangeEvent::TYPE_KEYS: player->setKeys(key, change->qty()); break;
-                default: break;
+                case bingo::PlayerStatChangeEvent::TYPE_CHIPS:
+                    player->setChips(key, change->qty());
+                    break;
+                case bingo::PlayerStatChangeEvent::TYPE_COINS:
+                    player->setCoins(key, change->qty());
+                    break;
+                case bingo::PlayerStatChangeEvent::TYPE_BOOSTERS:
+                    player->setBoosters(key, change->qty());
+                    break;
+                case bingo::PlayerStatChangeEvent::TYPE_XP:
+                    player->setXP(key, change->qty());
+                    break;
+                case bingo::PlayerStatChangeEvent::TYPE_KEYS:
+                    player->setKeys(key, change->qty());
+                    break;
+                default:
+                    break;
             }
         }
         BaseCommand::execute();
@@ -158,7 +180,9 @@ public:
 };
 
 // Experience at the start of a level, the back end's curve.
-inline int levelStart(int level) { return level <= 1 ? 0 : 100 * (level - 1) * level / 2; }
+inline int levelStart(int level) {
+    return level <= 1 ? 0 : 100 * (level - 1) * level / 2;
+}
 
 // A level record as "level_range" carries it.
 inline Value levelRecord(int level, const std::string& reward = "") {
@@ -230,7 +254,8 @@ protected:
         Value records = settings->getSettings("lobbys", "lobby");
         for (const auto& id : records.keys()) {
             const Value rooms = platform::Json::parseOr(records.get(id).get("lobby_info").toString(), Value::array());
-            for (const auto& room : rooms.elements()) lobbies.push(room);
+            for (const auto& room : rooms.elements())
+                lobbies.push(room);
         }
         settings->setLobbies(bingo::testing::ModelKeys::model(), lobbies);
         locale = std::make_shared<core::LocaleXML>();
@@ -253,25 +278,38 @@ protected:
         auto& commands = *context->commandMap();
         commands.mapEvent(core::PopupCreateEvent::CREATE, platform::mvc::ClassRef::of<core::CommandPopupCreate>());
         commands.mapEvent(bingo::AssetsCacheEvent::CACHE, platform::mvc::ClassRef::of<TestAssetsCacheCommand>());
-        commands.mapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID, platform::mvc::ClassRef::of<TestLoadAssetByIdCommand>());
-        commands.mapEvent(bingo::PlayerStatChangeEvent::SET_VALUES, platform::mvc::ClassRef::of<TestStatChangeCommand>());
+        commands.mapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID,
+                          platform::mvc::ClassRef::of<TestLoadAssetByIdCommand>());
+        commands.mapEvent(bingo::PlayerStatChangeEvent::SET_VALUES,
+                          platform::mvc::ClassRef::of<TestStatChangeCommand>());
         for (const auto& pair : bingo::MediatorsListHUDView().getList(bingo::MediatorsListPopup().getList())) {
             context->mediatorMap()->mapView(pair.viewClass, pair.mediatorClass);
         }
         loadLibrary(*settings, "21");
-        for (const auto& [linkage, key] : std::vector<std::pair<std::string, std::string>>{
-                 {"RsPC_HUD_XPBar", "hudXPBar"}, {"RsPC_HUD_Sales", "hudSales"}, {"RsPC_HUD_Invite", "hudInvites"},
-                 {"RsPC_HUD_Settings", "hudSettings"}, {"RsPC_HUD_Home", "hudHome"}, {"RsPC_HUD_PowerUps", "hudPowerups"},
-                 {"RsPC_HUD_Keys", "hudKeys"}, {"RsPC_HUD_Shop", "hudShop"}, {"RsPC_HUD_Gifts", "hudGifts"},
-                 {"RsPC_HUD_GiftsCounter", "hudGiftsCounter"}, {"RsPC_HUD_Coins", "hudCoins"},
-                 {"RsPC_HUD_Chips", "hudChips"}}) {
+        for (const auto& [linkage, key] :
+             std::vector<std::pair<std::string, std::string>>{{"RsPC_HUD_XPBar", "hudXPBar"},
+                                                              {"RsPC_HUD_Sales", "hudSales"},
+                                                              {"RsPC_HUD_Invite", "hudInvites"},
+                                                              {"RsPC_HUD_Settings", "hudSettings"},
+                                                              {"RsPC_HUD_Home", "hudHome"},
+                                                              {"RsPC_HUD_PowerUps", "hudPowerups"},
+                                                              {"RsPC_HUD_Keys", "hudKeys"},
+                                                              {"RsPC_HUD_Shop", "hudShop"},
+                                                              {"RsPC_HUD_Gifts", "hudGifts"},
+                                                              {"RsPC_HUD_GiftsCounter", "hudGiftsCounter"},
+                                                              {"RsPC_HUD_Coins", "hudCoins"},
+                                                              {"RsPC_HUD_Chips", "hudChips"}}) {
             pool->setAsset(key, artClass(linkage));
         }
-        context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE, [this](platform::events::Event& e) {
-            if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e)) calls.push_back(call->meta());
-            if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e)) callParams.push_back(call->param());
-        });
-        for (const char* type : {bingo::BingoEvent::LOADING_ANIMATION_ADD, bingo::BingoEvent::LOADING_ANIMATION_REMOVE}) {
+        context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE,
+                                                     [this](platform::events::Event& e) {
+                                                         if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e))
+                                                             calls.push_back(call->meta());
+                                                         if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e))
+                                                             callParams.push_back(call->param());
+                                                     });
+        for (const char* type :
+             {bingo::BingoEvent::LOADING_ANIMATION_ADD, bingo::BingoEvent::LOADING_ANIMATION_REMOVE}) {
             context->eventDispatcher()->addEventListener(type, [this, type](platform::events::Event&) {
                 overlay += std::string(type) == bingo::BingoEvent::LOADING_ANIMATION_ADD ? 1 : -1;
             });

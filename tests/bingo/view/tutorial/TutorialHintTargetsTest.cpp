@@ -37,8 +37,10 @@ protected:
         setUpAt(GetParam().scale);
         // The tutorial's embedded art, as start-up registers it.
         EmbeddedArtClasses::registerAll();
-        if (GetParam().scale == 2) UILayoutDevices::initAssets();
-        else UILayoutPC::initAssets();
+        if (GetParam().scale == 2)
+            UILayoutDevices::initAssets();
+        else
+            UILayoutPC::initAssets();
         context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<BuyCardView>());
         const int s = GetParam().scale;
         stage->setSize(GetParam().screenWidth, 768 * s);
@@ -71,7 +73,8 @@ protected:
     Rectangle holeOnStage() const {
         auto focus = step->focusLayer();
         const Point a = focus->localToGlobal(Point(focus->holeX(), focus->holeY()));
-        const Point b = focus->localToGlobal(Point(focus->holeX() + focus->holeWidth(), focus->holeY() + focus->holeHeight()));
+        const Point b =
+            focus->localToGlobal(Point(focus->holeX() + focus->holeWidth(), focus->holeY() + focus->holeHeight()));
         return Rectangle(a.x, a.y, b.x - a.x, b.y - a.y);
     }
 
@@ -81,7 +84,8 @@ protected:
 };
 
 TEST_P(TutorialHintTargetsTest, BuyCardHintsFrameTheirSlotAndPointAtIt) {
-    for (const auto& [id, cards] : {std::pair{TutorialStep::STEP_1_BUY_CARD, 1}, std::pair{TutorialStep::STEP_8_BUYCARD2, 2}}) {
+    for (const auto& [id, cards] :
+         {std::pair{TutorialStep::STEP_1_BUY_CARD, 1}, std::pair{TutorialStep::STEP_8_BUYCARD2, 2}}) {
         SCOPED_TRACE(id);
         hintOver(id, cards);
         const Rectangle slot = screen->cardSlot(cards)->getBounds(stage.get());
@@ -105,16 +109,20 @@ TEST_P(TutorialHintTargetsTest, BuyCardHintsFrameTheirSlotAndPointAtIt) {
             platform::render::FrameRenderer renderer(GetParam().screenWidth, 768);
             renderer.renderFrame(*stage, nullptr, true);
             renderer.savePng(std::string(BINGO_BINARY_DIR) + "/tutorial_buycard.png");
-            if (std::getenv("BINGO_SCREENS")) renderer.savePng(std::string(BINGO_SOURCE_DIR) + "/docs/screens/tutorial_buycard.png");
+            if (std::getenv("BINGO_SCREENS"))
+                renderer.savePng(std::string(BINGO_SOURCE_DIR) + "/docs/screens/tutorial_buycard.png");
         }
         step->cleanUp();
         step.reset();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialHintTargetsTest,
-                         ::testing::Values(Screen{1, 1024, "4:3"}, Screen{1, 1366, "wide"}, Screen{2, 2732, "device wide"}),
-                         [](const auto& info) { return std::string(info.param.scale == 2 ? "DeviceWide" : info.param.screenWidth > 1024 ? "Wide" : "FourThree"); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TutorialHintTargetsTest,
+    ::testing::Values(Screen{1, 1024, "4:3"}, Screen{1, 1366, "wide"}, Screen{2, 2732, "device wide"}),
+    [](const auto& info) {
+        return std::string(info.param.scale == 2 ? "DeviceWide" : info.param.screenWidth > 1024 ? "Wide" : "FourThree");
+    });
 
 }  // namespace
 }  // namespace bingo::testing

@@ -79,7 +79,8 @@ TEST_F(PopupPayloadsTest, ReflectionListsTheDataFieldsOfEachPayload) {
         {&generic, R"({"title":"Hi","body":null,"totalButtons":1,"buttonTexts":["OK"],"callback":null,"bgScale":1,)"
                    R"("customContainer":null})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::Json::stringify(c.payload->getObject()), c.object);
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::Json::stringify(c.payload->getObject()), c.object);
 
     PopupVOLevelup levelup;
     EXPECT_EQ(platform::Json::stringify(levelup.getObject()),
@@ -91,7 +92,8 @@ TEST_F(PopupPayloadsTest, ReflectionListsTheDataFieldsOfEachPayload) {
     // getArray keeps every field, as named entries.
     const auto all = PopupVOLoginBonus().getArray();
     EXPECT_EQ(all.length(), 0u);
-    EXPECT_EQ(all.keys(), (std::vector<std::string>{"chipsReward", "bonusLevel", "bonusCollection", "bonusDefault", "topInfo"}));
+    EXPECT_EQ(all.keys(),
+              (std::vector<std::string>{"chipsReward", "bonusLevel", "bonusCollection", "bonusDefault", "topInfo"}));
 }
 
 TEST_F(PopupPayloadsTest, NestedPayloadsStayNativesInLists) {

@@ -34,7 +34,10 @@ TEST(StorePayloads, PackRecordsConvertEachKeyOnce) {
     EXPECT_FALSE(empty.id.has_value());
     EXPECT_EQ(empty.priceInCents(), 0);
 
-    struct Case { const char* price; std::int64_t cents; };
+    struct Case {
+        const char* price;
+        std::int64_t cents;
+    };
     const Case cases[] = {{"4.99", 499}, {"0.1", 10}, {"19.995", 2000}, {"3", 300}};
     for (const auto& c : cases)
         EXPECT_EQ(PopupVOStorePack(*Json::parse(std::string(R"({"price": )") + c.price + "}")).priceInCents(), c.cents)

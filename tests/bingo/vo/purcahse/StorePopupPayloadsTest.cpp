@@ -65,7 +65,10 @@ TEST(StorePopupPayloads, SalesRecordsGiveTheirTextPairsAndPacks) {
 TEST(StorePopupPayloads, SaleArtComesOnlyFromTheSettingsHost) {
     core::GameSettingsXMLBase settings;
     settings.initialize(*platform::xml::XmlDocument::parse("<settings/>"), "https://res.example:8443/assets/");
-    struct Case { const char* swfUrl; const char* loaded; };
+    struct Case {
+        const char* swfUrl;
+        const char* loaded;
+    };
     const Case cases[] = {
         {"sales/offer.json", "https://res.example:8443/assets/sales/offer.json"},
         {"https://res.example:8443/other/offer.json", "https://res.example:8443/other/offer.json"},

@@ -25,16 +25,21 @@ TEST(RoundPayloads, SoundRequestsAreLowerCaseNamesOfAType) {
     EXPECT_EQ(VOPlayGameSound("x", 7).type(), "");
     music.pushSound(ModelKeys::vo(), "RoundOver");
     EXPECT_EQ(music.soundNames(), (std::vector<std::string>{"roundover"}));
-
 }
 
 TEST(RoundPayloads, ACalledNumberTakesItsColumnsLetterAndColour) {
-    struct Case { int n; const char* letter; int color; const char* sound; };
-    const Case cases[] = {{1, "B", VONumberCalling::COLOR_PINK_1, "b1"},    {15, "B", VONumberCalling::COLOR_PINK_1, "b15"},
-                          {16, "I", VONumberCalling::COLOR_BLUE_1, "i16"},  {30, "I", VONumberCalling::COLOR_BLUE_1, "i30"},
-                          {31, "N", VONumberCalling::COLOR_GREEN_1, "n31"}, {45, "N", VONumberCalling::COLOR_GREEN_1, "n45"},
-                          {46, "G", VONumberCalling::COLOR_YELLOW_1, "g46"}, {60, "G", VONumberCalling::COLOR_YELLOW_1, "g60"},
-                          {61, "O", VONumberCalling::COLOR_RED_1, "o61"},   {75, "O", VONumberCalling::COLOR_RED_1, "o75"}};
+    struct Case {
+        int n;
+        const char* letter;
+        int color;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {1, "B", VONumberCalling::COLOR_PINK_1, "b1"},     {15, "B", VONumberCalling::COLOR_PINK_1, "b15"},
+        {16, "I", VONumberCalling::COLOR_BLUE_1, "i16"},   {30, "I", VONumberCalling::COLOR_BLUE_1, "i30"},
+        {31, "N", VONumberCalling::COLOR_GREEN_1, "n31"},  {45, "N", VONumberCalling::COLOR_GREEN_1, "n45"},
+        {46, "G", VONumberCalling::COLOR_YELLOW_1, "g46"}, {60, "G", VONumberCalling::COLOR_YELLOW_1, "g60"},
+        {61, "O", VONumberCalling::COLOR_RED_1, "o61"},    {75, "O", VONumberCalling::COLOR_RED_1, "o75"}};
     for (const auto& c : cases) {
         VONumberCalling call;
         ASSERT_TRUE(call.setValue(ModelKeys::vo(), c.n)) << c.n;

@@ -1,7 +1,7 @@
-#include "support/TestKeys.h"
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/classes/gamesettings/XMLUtils.h"
+#include "support/TestKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,9 @@ TEST(XMLUtils, ChildrenWithIdsGatherByIdOthersReplace) {
         doc("<r a='1'><room id='1' n='x'/><room id='2'/><info v='1'/><info v='2'/>text<room/></r>")->root());
     EXPECT_EQ(tree.get("a").toString(), "1");
     Value rooms = tree.get("room");
-    EXPECT_EQ(rooms.keys(), (std::vector<std::string>{}))
-        << "a later room without id replaces the map";
-    tree = XMLUtils::parseEntireXMLToObject(doc("<r><room id='1' n='x'/><room id='2'/><info v='1'/><info v='2'/></r>")->root());
+    EXPECT_EQ(rooms.keys(), (std::vector<std::string>{})) << "a later room without id replaces the map";
+    tree = XMLUtils::parseEntireXMLToObject(
+        doc("<r><room id='1' n='x'/><room id='2'/><info v='1'/><info v='2'/></r>")->root());
     EXPECT_EQ(tree.get("room").keys(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(tree.get("room").get("1").get("n").toString(), "x");
     EXPECT_EQ(tree.get("info").get("v").toString(), "2") << "only the second one without id stays";
@@ -50,13 +50,16 @@ TEST(XMLUtils, ChildrenWithIdsGatherByIdOthersReplace) {
 
 TEST(XMLUtils, DeepDocumentsAreCutNotCrashed) {
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += "<e>";
-    for (int i = 0; i < 5000; ++i) text += "</e>";
+    for (int i = 0; i < 5000; ++i)
+        text += "<e>";
+    for (int i = 0; i < 5000; ++i)
+        text += "</e>";
     auto parsed = XmlDocument::parse(text);
     ASSERT_TRUE(parsed);
     Value tree = XMLUtils::parseEntireXMLToObject(parsed->root());
     int depth = 0;
-    for (Value v = tree; v.isContainer(); v = v.get("e")) ++depth;
+    for (Value v = tree; v.isContainer(); v = v.get("e"))
+        ++depth;
     EXPECT_EQ(depth, XMLUtils::MAX_DEPTH);
 }
 
@@ -240,7 +243,8 @@ TEST(GameSettingsXMLBase, RoomAvailabilityFollowsTheLobbyList) {
 TEST(LocaleXML, TextsByIdAndTheLocaleName) {
     LocaleXML locale;
     EXPECT_EQ(locale.msg("1"), "");
-    locale.initialize(*doc(R"(<locale><defaults><d path="texts,text" elem_type="leaf" elem_is_single="0" text="DEFAULT"/></defaults>
+    locale.initialize(
+        *doc(R"(<locale><defaults><d path="texts,text" elem_type="leaf" elem_is_single="0" text="DEFAULT"/></defaults>
         <texts><text id="1" text="Hello %nm%"/><text id="2"/></texts></locale>)"));
     EXPECT_EQ(locale.msg("1"), "Hello %nm%");
     auto since = Utilities::logTraces().size();

@@ -40,12 +40,13 @@ protected:
     }
     void request(const std::string& file, std::vector<std::string> names, Callback callback,
                  Value data = Value(nullptr), Callback failed = {}) {
-        dispatch(std::make_shared<LoadAssetEvent>(
-            LoadAssetEvent::LOAD_CLASSES, std::make_shared<AssetClassesLoaderVO>(file, std::move(names), false),
-            std::move(callback), std::move(data), std::move(failed)));
+        dispatch(std::make_shared<LoadAssetEvent>(LoadAssetEvent::LOAD_CLASSES,
+                                                  std::make_shared<AssetClassesLoaderVO>(file, std::move(names), false),
+                                                  std::move(callback), std::move(data), std::move(failed)));
     }
     void turns(int n) {
-        for (int i = 0; i < n; ++i) host.turn();
+        for (int i = 0; i < n; ++i)
+            host.turn();
     }
 
     testsupport::TempFolder dir;
@@ -59,7 +60,8 @@ TEST_F(AssetClassesLoaderCommandTest, ClassesAreLookedUpWithTheSuffixByTheCallba
                 names = n;
                 classes = c;
                 data = d;
-            }), Value("mine"));
+            }),
+            Value("mine"));
     int single = 0, pairs = 0;
     Value only;
     request(file, {"CLS_TEST_A"}, Callback([&](const Value& c) {

@@ -30,7 +30,8 @@ protected:
         AMFBatchCallerFixture::SetUp();
         injector().mapSingleton<GamePlayer>();
         injector().mapValue(std::make_shared<Value>(Value::object()), "rootParams");
-        context->commandMap()->mapEvent(UserLoginEvent::DO_GUEST_LOGIN, platform::mvc::ClassRef::of<StartedGuestLogin>());
+        context->commandMap()->mapEvent(UserLoginEvent::DO_GUEST_LOGIN,
+                                        platform::mvc::ClassRef::of<StartedGuestLogin>());
         context->eventDispatcher()->addEventListener(UserLoginEvent::LOGIN_COMPLETE,
                                                      [this](platform::events::Event&) { ++completions; });
         context->eventDispatcher()->addEventListener(GameEvent::SHOW_GDPR, [this](platform::events::Event& e) {
@@ -105,8 +106,8 @@ TEST_F(UserLoginCommandTest, ConsentIsAskedWithTheReplyAndTheSecondPostCarriesIt
 }
 
 TEST_F(UserLoginCommandTest, RepliesThatCannotOpenASessionFail) {
-    for (const char* reply : {R"({"user_id": "5"})", R"({"user_id": "", "user_sig": "s"})", R"({"user_sig": "s"})",
-                              "not json"}) {
+    for (const char* reply :
+         {R"({"user_id": "5"})", R"({"user_id": "", "user_sig": "s"})", R"({"user_sig": "s"})", "not json"}) {
         errors.clear();
         firstReply = reply;
         login();
@@ -133,7 +134,8 @@ TEST_F(UserLoginCommandTest, TheLogLeavesOutTheSignatureAndMasksTheDeviceHash) {
     firstReply = R"({"user_id": "9", "user_sig": "very-secret-signature"})";
     login();
     std::string all = Utilities::logTraces();
-    for (const auto& line : lines) all += line + "\n";
+    for (const auto& line : lines)
+        all += line + "\n";
     EXPECT_NE(all.find("Login Call Params:"), std::string::npos);
     EXPECT_NE(all.find("Login Success"), std::string::npos);
     EXPECT_EQ(all.find("very-secret-signature"), std::string::npos);

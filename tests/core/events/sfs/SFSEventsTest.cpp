@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST(SmartFoxConnectorEvent, ACloneCarriesTheSamePayloadObject)
-{
+TEST(SmartFoxConnectorEvent, ACloneCarriesTheSamePayloadObject) {
     auto cards = platform::Value::object();
     cards.set("cards", platform::Value(3));
     core::SmartFoxConnectorEvent original(core::SmartFoxConnectorEvent::BUY_CARD, cards);
@@ -15,8 +14,7 @@ TEST(SmartFoxConnectorEvent, ACloneCarriesTheSamePayloadObject)
     EXPECT_TRUE(copy->eventData()->data().sameReference(cards));
 }
 
-TEST(SFSSendCommandEvent, CarriesTheCodeAndTheParametersAsItsPayload)
-{
+TEST(SFSSendCommandEvent, CarriesTheCodeAndTheParametersAsItsPayload) {
     auto params = platform::Value::object();
     params.set("msg", platform::Value("hi"));
     core::SFSSendCommandEvent event("rae16", params);
@@ -26,4 +24,4 @@ TEST(SFSSendCommandEvent, CarriesTheCodeAndTheParametersAsItsPayload)
     EXPECT_TRUE(core::SFSSendCommandEvent("rae31").params().isNull());
 }
 
-}
+}  // namespace

@@ -38,7 +38,8 @@ protected:
         injector().mapSingleton<AppParams>();
         injector().mapValue(std::make_shared<LocalSavedData>());
         injector().mapSingleton<AMFBatchCaller>();
-        context->commandMap()->mapEvent(AMFServerCallEvent::MAKE, platform::mvc::ClassRef::of<AMFServerCallMakeCommand>());
+        context->commandMap()->mapEvent(AMFServerCallEvent::MAKE,
+                                        platform::mvc::ClassRef::of<AMFServerCallMakeCommand>());
         context->eventDispatcher()->addEventListener(GameErrorEvent::ERROR, [this](platform::events::Event& e) {
             errors.push_back(static_cast<GameErrorEvent&>(e).errorData()->data());
         });
@@ -62,8 +63,8 @@ protected:
         params->init(nsModelSetterKey(), boot);
     }
     // Asks for a call the way callers do, through the context bus.
-    void ask(const std::string& api, const platform::Value& params = platform::Value(),
-             platform::Callback success = {}, platform::Callback failure = {}) {
+    void ask(const std::string& api, const platform::Value& params = platform::Value(), platform::Callback success = {},
+             platform::Callback failure = {}) {
         dispatch(std::make_shared<AMFServerCallEvent>(api, params, std::move(success), std::move(failure)));
     }
 

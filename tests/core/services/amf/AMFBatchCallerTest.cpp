@@ -62,10 +62,16 @@ protected:
     }
     // Callbacks that record "name:ok" or "name:fail" with what they got.
     platform::Callback ok(const std::string& name) {
-        return platform::Callback([this, name](const Value& v) { calls.push_back(name + ":ok"); got.push_back(v); });
+        return platform::Callback([this, name](const Value& v) {
+            calls.push_back(name + ":ok");
+            got.push_back(v);
+        });
     }
     platform::Callback fail(const std::string& name) {
-        return platform::Callback([this, name](const Value& v) { calls.push_back(name + ":fail"); got.push_back(v); });
+        return platform::Callback([this, name](const Value& v) {
+            calls.push_back(name + ":fail");
+            got.push_back(v);
+        });
     }
 
     std::shared_ptr<testsupport::FakeRemotingTransport> transport =
@@ -76,7 +82,8 @@ protected:
 
 TEST_F(AMFBatchCallerTest, FiveCallsInOneTickLeaveAsFourThenOneTwoSecondsLater) {
     host.advance(2000);
-    for (int i = 0; i < 5; ++i) ask("User.get");
+    for (int i = 0; i < 5; ++i)
+        ask("User.get");
     host.advance(40);
     ASSERT_EQ(transport->sent().size(), 1u);
     EXPECT_EQ(requestCount(0), 4u);

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/mvc/ContextFixture.h"
 #include "core/services/assetsloader/AssetLoader.h"
 #include "core/services/assetsloader/AssetLoaderEvent.h"
 #include "core/utils/Utilities.h"
-#include "core/mvc/ContextFixture.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ResourceFetcher.h"
 #include "support/LoopbackHttpServer.h"
@@ -28,7 +28,8 @@ protected:
         ContextFixture::SetUp();
         server.get(R"(/held/(\w+)\.txt)", [this](const httplib::Request& req, httplib::Response& res) {
             ++arrived;
-            for (int i = 0; i < 500 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int i = 0; i < 500 && !released; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("held " + req.matches[1].str(), "text/plain");
         });
         server.get(R"(/text/(\w+)\.txt)", [](const httplib::Request& req, httplib::Response& res) {
@@ -71,7 +72,8 @@ protected:
     }
     std::size_t requestsTo(const std::string& path) const {
         std::size_t n = 0;
-        for (const auto& r : server.requests()) n += r.path == path;
+        for (const auto& r : server.requests())
+            n += r.path == path;
         return n;
     }
     std::shared_ptr<AssetLoaderParamVO> param(platform::Value data = platform::Value(nullptr), bool reload = true,

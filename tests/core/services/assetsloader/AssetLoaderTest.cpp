@@ -55,11 +55,13 @@ TEST_F(AssetLoaderFixture, CallbacksGetAsManyArgumentsAsTheyDeclare) {
     loader->load(url, Callback([&](const Value& r) { calls.push_back("one " + r.toString()); }), param());
     loader->load(url, Callback([&](const Value& r, const Value& d) {
                      calls.push_back("two " + r.toString() + " " + d.get("tag").toString());
-                 }), param(data));
+                 }),
+                 param(data));
     loader->load(url, Callback([&](const Value&, const Value& d) {
                      auto vo = d.native<AssetLoaderParamVO>();
                      calls.push_back(std::string("two-param ") + (vo ? "vo" : "none"));
-                 }), param());
+                 }),
+                 param());
     ASSERT_TRUE(pump([&] { return calls.size() == 3; }));
     EXPECT_EQ(calls, (std::vector<std::string>{"one text args", "two text args mine", "two-param vo"}));
 }
@@ -67,8 +69,7 @@ TEST_F(AssetLoaderFixture, CallbacksGetAsManyArgumentsAsTheyDeclare) {
 TEST_F(AssetLoaderFixture, AFailingUrlIsTriedTwiceMoreTwoSecondsApartThenFails) {
     std::string url = server.url("/missing.txt");
     std::vector<std::string> failures;
-    loader->load(url, {}, param(Value(nullptr), true),
-                 Callback([&](const Value& reason, const Value& p) {
+    loader->load(url, {}, param(Value(nullptr), true), Callback([&](const Value& reason, const Value& p) {
                      failures.push_back(reason.get("type").toString() + (p.native<AssetLoaderParamVO>() ? " vo" : ""));
                  }));
     loader->load(url, {}, param(Value(nullptr), false), Callback([&](const Value&) { failures.push_back("one"); }));
@@ -118,9 +119,8 @@ TEST_F(AssetLoaderFixture, BrokenBatchesFreeTheirPlace) {
     loader->load("", Callback([&](const Value&) { answers.push_back("empty"); }), param(),
                  Callback([&](const Value&) { ++failures; }));
     for (const char* name : {"x", "y"}) {
-        loader->load(server.url(std::string("/text/") + name + ".txt"), Callback([&](const Value&) {
-                         throw std::runtime_error("requester failed");
-                     }), param());
+        loader->load(server.url(std::string("/text/") + name + ".txt"),
+                     Callback([&](const Value&) { throw std::runtime_error("requester failed"); }), param());
     }
     loader->load(server.url("/text/z.txt"), Callback([&](const Value& t) { answers.push_back(t.toString()); }),
                  param());
@@ -137,7 +137,8 @@ TEST_F(AssetLoaderFixture, BrokenBatchesFreeTheirPlace) {
 // A loader kept only by the command whose callback waits on it: the answer frees it, and the
 // loader must not touch itself after that.
 TEST_F(AssetLoaderFixture, ALoaderHeldOnlyByItsRequesterEndsTheBatchBeforeItGoes) {
-    auto owned = std::dynamic_pointer_cast<AssetLoader>(injector().instantiate(platform::mvc::ClassRef::of<AssetLoader>()));
+    auto owned =
+        std::dynamic_pointer_cast<AssetLoader>(injector().instantiate(platform::mvc::ClassRef::of<AssetLoader>()));
     ASSERT_TRUE(owned);
     owned->setFetcher(std::make_shared<platform::net::ResourceFetcher>(http));
     std::weak_ptr<AssetLoader> watch = owned;
@@ -159,11 +160,13 @@ protected:
         server.get("/data.json", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"a": 1})", "application/json");
         });
-        server.get("/bad.json", [](const httplib::Request&, httplib::Response& res) { res.set_content("{oops", "text/plain"); });
+        server.get("/bad.json",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_content("{oops", "text/plain"); });
         server.get("/doc.xml", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<root><item id='1'/></root>", "text/xml");
         });
-        server.get("/bad.xml", [](const httplib::Request&, httplib::Response& res) { res.set_content("<root>", "text/xml"); });
+        server.get("/bad.xml",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_content("<root>", "text/xml"); });
         server.get("/pic.png", [](const httplib::Request&, httplib::Response& res) {
             platform::display::BitmapData pixels(4, 4, true, 0xFF00FF00);
             auto png = platform::render::PngEncoder::encode(pixels);
@@ -172,7 +175,9 @@ protected:
         server.get("/art/lib.swf", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"symbols": {"LOADER_TEST_SYMBOL_2x": {}}})", "application/octet-stream");
         });
-        server.get("/blob.bin", [](const httplib::Request&, httplib::Response& res) { res.set_content("\x01\x02\x03", "application/octet-stream"); });
+        server.get("/blob.bin", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("\x01\x02\x03", "application/octet-stream");
+        });
     }
 };
 
@@ -195,10 +200,11 @@ TEST_F(AssetKindsFixture, EachKindOfFileAnswersWithItsObject) {
     loader->load(server.url("/blob.bin"), Callback([&](const Value& v) {
                      bytes = v;
                      length = v.bytes()->size();
-                 }), param());
+                 }),
+                 param());
     ASSERT_TRUE(pump([&] { return xmlFailures == 1 && !bytes.isUndefined(); }));
     EXPECT_EQ(length, 3u);
-    EXPECT_TRUE(bytes.bytes()->empty());  // emptied once the callbacks returned
+    EXPECT_TRUE(bytes.bytes()->empty());    // emptied once the callbacks returned
     EXPECT_EQ(requestsTo("/bad.xml"), 1u);  // data that cannot be read is not fetched again
 }
 
@@ -239,7 +245,8 @@ TEST_F(AssetKindsFixture, BinaryLoadTypeForcesBytes) {
     loader->load(server.url("/data.json"), Callback([&](const Value& v) {
                      result = v;
                      EXPECT_EQ(v.bytes()->size(), 8u);
-                 }), param(Value(nullptr), true, AssetLoader::LOAD_TYPE_BINARY, true));
+                 }),
+                 param(Value(nullptr), true, AssetLoader::LOAD_TYPE_BINARY, true));
     ASSERT_TRUE(pump([&] { return !result.isUndefined(); }));
     EXPECT_TRUE(result.isByteArray());
 }

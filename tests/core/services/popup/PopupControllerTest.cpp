@@ -118,7 +118,8 @@ TEST_F(PopupControllerTest, PopupWhoseArtNeverArrivesClosesItselfWithAnError) {
     host.advance(200);
     EXPECT_TRUE(isOpen(next));
     bool logged = false;
-    for (const auto& line : lines) logged = logged || line.find("art is missing") != std::string::npos;
+    for (const auto& line : lines)
+        logged = logged || line.find("art is missing") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
@@ -187,9 +188,10 @@ TEST_F(PopupControllerTest, QueueingWritesTheQueuedClassesToTheDebugOutputOnly) 
     controller->add(std::make_shared<StorePopupStandIn>());
     controller->add(std::make_shared<ReadyPopup>());
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn");
-    EXPECT_EQ(lines.back(),
-              "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn, core::testing::ReadyPopup");
+    EXPECT_EQ(lines[lines.size() - 2],
+              "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn");
+    EXPECT_EQ(lines.back(), "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn, "
+                            "core::testing::ReadyPopup");
     EXPECT_EQ(Utilities::logTraces().find("[PopupController] - queue"), std::string::npos)
         << "the queue is not written to the log";
 }

@@ -10,8 +10,7 @@
 
 namespace {
 
-platform::Value json(const char* text)
-{
+platform::Value json(const char* text) {
     return *platform::Json::parse(text);
 }
 
@@ -19,28 +18,27 @@ platform::Value json(const char* text)
 // as the offline server would.
 class BingoConnectorHandlers : public core::testing::ContextFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ContextFixture::SetUp();
         environment = coretest::TestEnvironment::install();
         core::SFSClassesMap().map(injector());
         connector = injector().getInstance<core::BingoSFSProConnector>();
         connector->init();
-        for (const char* type : {core::BingoSFSEvent::JOIN_GAME, core::BingoSFSEvent::NUMBER_DRAW,
-                 core::BingoSFSEvent::GAME_SUMMARY, core::BingoSFSEvent::ACK_BUY_CARD, core::BingoSFSEvent::ACK_ROOM_JOIN,
-                 core::BingoSFSEvent::FINAL_COUNT_DOWN, core::SFSOfflineEvent::SEND_EXT_MSG}) {
-            context->eventDispatcher()->addEventListener(type, [this](platform::events::Event& e) { seen.push_back(e.type()); });
+        for (const char* type :
+             {core::BingoSFSEvent::JOIN_GAME, core::BingoSFSEvent::NUMBER_DRAW, core::BingoSFSEvent::GAME_SUMMARY,
+              core::BingoSFSEvent::ACK_BUY_CARD, core::BingoSFSEvent::ACK_ROOM_JOIN,
+              core::BingoSFSEvent::FINAL_COUNT_DOWN, core::SFSOfflineEvent::SEND_EXT_MSG}) {
+            context->eventDispatcher()->addEventListener(
+                type, [this](platform::events::Event& e) { seen.push_back(e.type()); });
         }
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         connector->cleanUp();
         coretest::TestEnvironment::uninstall();
         ContextFixture::TearDown();
     }
 
-    void respond(const std::string& code, const char* data)
-    {
+    void respond(const std::string& code, const char* data) {
         auto response = platform::Value::object();
         response.set("aevt", platform::Value(code));
         response.set("data", json(data));
@@ -52,8 +50,7 @@ protected:
     std::vector<std::string> seen;
 };
 
-TEST_F(BingoConnectorHandlers, RoundIdsDecideWhoPlaysAndMissingIdsStayUnknown)
-{
+TEST_F(BingoConnectorHandlers, RoundIdsDecideWhoPlaysAndMissingIdsStayUnknown) {
     struct Case {
         const char* code;
         const char* data;
@@ -77,8 +74,7 @@ TEST_F(BingoConnectorHandlers, RoundIdsDecideWhoPlaysAndMissingIdsStayUnknown)
     EXPECT_EQ(connector->userGameId(), 7);
 }
 
-TEST_F(BingoConnectorHandlers, RoundEventsReachOnlyPlayersOfTheRound)
-{
+TEST_F(BingoConnectorHandlers, RoundEventsReachOnlyPlayersOfTheRound) {
     respond("rae10", R"({"cards": 1, "ur_game_id": 3, "st_game_id": 2})");
     respond("rae19", R"({"cards": [], "ur_game_id": 3, "st_game_id": 2})");
     respond("rae05", R"({"new_number": 7, "st_game_id": 2})");
@@ -92,8 +88,7 @@ TEST_F(BingoConnectorHandlers, RoundEventsReachOnlyPlayersOfTheRound)
     EXPECT_EQ(seen[1], core::BingoSFSEvent::JOIN_GAME);
 }
 
-TEST_F(BingoConnectorHandlers, TheLastEndCountDownStepEndsTheRound)
-{
+TEST_F(BingoConnectorHandlers, TheLastEndCountDownStepEndsTheRound) {
     injector().mapValue<bool>(std::make_shared<bool>(true), core::BingoSFSProConnector::KEY_IS_ROUND_ACTIVE);
     auto active = [&] { return *injector().getInstance<bool>(core::BingoSFSProConnector::KEY_IS_ROUND_ACTIVE); };
     respond("rae07", R"({"count_down": 1})");
@@ -105,8 +100,7 @@ TEST_F(BingoConnectorHandlers, TheLastEndCountDownStepEndsTheRound)
     EXPECT_EQ(std::count(seen.begin(), seen.end(), core::BingoSFSEvent::FINAL_COUNT_DOWN), 3);
 }
 
-TEST_F(BingoConnectorHandlers, JoinRepliesKeepWhatTheyDoNotName)
-{
+TEST_F(BingoConnectorHandlers, JoinRepliesKeepWhatTheyDoNotName) {
     respond("qdz30", R"({"xt_name": "BingoRoomExt", "room_id": 7})");
     EXPECT_EQ(connector->currentExtension(), "BingoRoomExt");
     EXPECT_EQ(*injector().getInstance<int>(core::SFSProConnector::KEY_DYNAMIC_SFS_ROOM_ID), 7);
@@ -115,8 +109,7 @@ TEST_F(BingoConnectorHandlers, JoinRepliesKeepWhatTheyDoNotName)
     EXPECT_EQ(*injector().getInstance<int>(core::SFSProConnector::KEY_DYNAMIC_SFS_ROOM_ID), 7);
 }
 
-TEST_F(BingoConnectorHandlers, OfflineModeDivertsTheSevenRoundRequestsOnly)
-{
+TEST_F(BingoConnectorHandlers, OfflineModeDivertsTheSevenRoundRequestsOnly) {
     environment->set(core::BingoSFSProConnector::KEY_OFFLINE_MODE, platform::Value(true));
     const auto before = connector->lastOutgoingTime();
     host.advance(50);
@@ -129,16 +122,15 @@ TEST_F(BingoConnectorHandlers, OfflineModeDivertsTheSevenRoundRequestsOnly)
     EXPECT_EQ(connector->lastOutgoingTime(), 50);
 }
 
-TEST(SFSProConnector, PayloadIsDataUnlessDataIsEmptyish)
-{
+TEST(SFSProConnector, PayloadIsDataUnlessDataIsEmptyish) {
     for (const char* data : {R"({"aevt": "x", "a": 1, "data": 0})", R"({"aevt": "x", "a": 1, "data": ""})",
-             R"({"aevt": "x", "a": 1, "data": null})", R"({"aevt": "x", "a": 1, "data": false})", R"({"aevt": "x", "a": 1})"})
+                             R"({"aevt": "x", "a": 1, "data": null})", R"({"aevt": "x", "a": 1, "data": false})",
+                             R"({"aevt": "x", "a": 1})"})
         EXPECT_EQ(core::SFSProConnector::payloadOf(json(data)).get("a").toInt(), 1) << data;
     EXPECT_EQ(core::SFSProConnector::payloadOf(json(R"({"data": {"b": 2}})")).get("b").toInt(), 2);
 }
 
-TEST(SFSProConnector, DeepDecodingReadsJsonTextButLeavesPlayersFreeText)
-{
+TEST(SFSProConnector, DeepDecodingReadsJsonTextButLeavesPlayersFreeText) {
     auto payload = json(R"({
         "cards": [{"card_nums": "[1,2,3]", "extra": "{\"k\": \"[4]\"}"}],
         "message": "[not a list]", "usr_name": "{name}", "usr_pic": "[pic]",
@@ -155,11 +147,9 @@ TEST(SFSProConnector, DeepDecodingReadsJsonTextButLeavesPlayersFreeText)
     EXPECT_EQ(payload.get("plain").toString(), "text");
 }
 
-
 // Arrays nested `levels` deep around one JSON text: each level used to be walked through its keys
 // and again through its indices, so 65 levels never finished.
-platform::Value nestedAround(int levels, const char* text)
-{
+platform::Value nestedAround(int levels, const char* text) {
     auto inner = platform::Value::array({platform::Value(text)});
     auto outer = inner;
     for (int level = 1; level < levels; ++level)
@@ -167,15 +157,13 @@ platform::Value nestedAround(int levels, const char* text)
     return outer;
 }
 
-platform::Value innermost(platform::Value value)
-{
+platform::Value innermost(platform::Value value) {
     while (value.isArray() && value.at(0).isArray() && value.length() == 1)
         value = value.at(0);
     return value.at(0);
 }
 
-TEST(SFSProConnector, DeepDecodingWalksEachMemberOnceUpToTheDepthLimit)
-{
+TEST(SFSProConnector, DeepDecodingWalksEachMemberOnceUpToTheDepthLimit) {
     const struct {
         int levels;
         bool decoded;
@@ -193,4 +181,4 @@ TEST(SFSProConnector, DeepDecodingWalksEachMemberOnceUpToTheDepthLimit)
     EXPECT_EQ(mixed.get("named").length(), 2u);
 }
 
-}
+}  // namespace

@@ -7,13 +7,11 @@
 
 namespace {
 
-platform::Value json(const char* text)
-{
+platform::Value json(const char* text) {
     return *platform::Json::parse(text);
 }
 
-TEST(SFSGameRoom, RoomInformationCopiesOnlyItsFourKeysAndClearsTheCountDownFirst)
-{
+TEST(SFSGameRoom, RoomInformationCopiesOnlyItsFourKeysAndClearsTheCountDownFirst) {
     core::SFSGameRoom room;
     room.setGameDynamicData(json(R"({"count_down": 3, "ga_state": 2, "tot_players": 4})"));
     EXPECT_EQ(room.countDownToStartGame(), 3);
@@ -24,8 +22,7 @@ TEST(SFSGameRoom, RoomInformationCopiesOnlyItsFourKeysAndClearsTheCountDownFirst
     EXPECT_EQ(room.totalPlayers(), 4);
 }
 
-TEST(SFSGameRoom, MasterDataFeedsPricesAndRequiredCardsAndSurvivesRoundCleanUp)
-{
+TEST(SFSGameRoom, MasterDataFeedsPricesAndRequiredCardsAndSurvivesRoundCleanUp) {
     core::SFSGameRoom room;
     EXPECT_EQ(room.cost(), 0);
     EXPECT_EQ(room.requiredCards(), 0);
@@ -43,8 +40,7 @@ TEST(SFSGameRoom, MasterDataFeedsPricesAndRequiredCardsAndSurvivesRoundCleanUp)
     EXPECT_EQ(room.cost(), 50);
 }
 
-TEST(SFSGameRoom, RequiredCardsStayInRangeWhateverTheCountsAre)
-{
+TEST(SFSGameRoom, RequiredCardsStayInRangeWhateverTheCountsAre) {
     const struct {
         const char* master;
         const char* dynamic;
@@ -62,12 +58,11 @@ TEST(SFSGameRoom, RequiredCardsStayInRangeWhateverTheCountsAre)
     }
 }
 
-TEST(SFSProGameRoom, TypeIsTheNameUpToItsLastUnderscore)
-{
+TEST(SFSProGameRoom, TypeIsTheNameUpToItsLastUnderscore) {
     EXPECT_EQ(core::SFSProGameRoom::typeOf("bingo75_1"), "bingo75");
     EXPECT_EQ(core::SFSProGameRoom::typeOf("a_b_12"), "a_b");
     EXPECT_EQ(core::SFSProGameRoom::typeOf("lobby"), "");
     EXPECT_EQ(core::SFSProGameRoom::typeOf("_3"), "");
 }
 
-}
+}  // namespace

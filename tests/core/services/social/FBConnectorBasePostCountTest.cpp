@@ -47,7 +47,8 @@ TEST(FBConnectorBasePostCount, PostsWithAKeyAreCountedPerKeyUpToTheirLimit) {
 TEST(FBConnectorBasePostCount, TheDefaultLimitNeverDropsAPost) {
     FBConnectorBase connector;
     ViralPostEvent request("6", std::string("lvl_up"));
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(connector.countPost(*request.post())) << i;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(connector.countPost(*request.post())) << i;
     EXPECT_EQ(connector.postCount("lvl_up"), 1000);
 }
 

@@ -40,11 +40,12 @@ protected:
         store = std::make_shared<LocalSavedData>();
         store->initialize("soundtest");
         injector().mapValue(store);
-        context->eventDispatcher()->addEventListener(LoadAssetEvent::LOAD_BY_ASSET_ID, [this](platform::events::Event& e) {
-            auto* event = dynamic_cast<LoadAssetEvent*>(&e);
-            auto vo = std::dynamic_pointer_cast<LoadAssetByIdEventVO>(event->request()->subVO);
-            requests.push_back({vo->assetId, event->request()});
-        });
+        context->eventDispatcher()->addEventListener(
+            LoadAssetEvent::LOAD_BY_ASSET_ID, [this](platform::events::Event& e) {
+                auto* event = dynamic_cast<LoadAssetEvent*>(&e);
+                auto vo = std::dynamic_pointer_cast<LoadAssetByIdEventVO>(event->request()->subVO);
+                requests.push_back({vo->assetId, event->request()});
+            });
         context->eventDispatcher()->addEventListener(LoadAssetEvent::LOAD_BY_URL, [this](platform::events::Event& e) {
             auto* event = dynamic_cast<LoadAssetEvent*>(&e);
             auto vo = std::dynamic_pointer_cast<AssetLoadEventVO>(event->request()->subVO);

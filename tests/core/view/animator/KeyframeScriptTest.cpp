@@ -61,7 +61,7 @@ TEST(KeyframeScript, MissingFramesRepeatThePreviousEntryWithItsLabel) {
     EXPECT_FALSE(frames[5].label);
     EXPECT_EQ(frames[6].self.x, 6);  // beyond the last frame: the last pose holds
     EXPECT_EQ(frames[7].self.x, 6);
-    EXPECT_TRUE(script.has("5"));    // the filled-in entry is kept in the script
+    EXPECT_TRUE(script.has("5"));  // the filled-in entry is kept in the script
 }
 
 TEST(KeyframeScript, LongAndShortKeysReadTheSameFilters) {

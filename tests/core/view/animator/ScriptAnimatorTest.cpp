@@ -97,7 +97,8 @@ TEST(ScriptAnimator, PlaybackLoopsOnFrameEventsAndStopsAtALabel) {
     auto parent = std::make_shared<Sprite>();
     parent->addChild(again);
     UIUtils::playScriptAnim(again, 2, platform::Callback([&] { ++passes; }), true);
-    for (int i = 0; i < 60 && passes == 0; ++i) stage.tickFrame();
+    for (int i = 0; i < 60 && passes == 0; ++i)
+        stage.tickFrame();
     EXPECT_EQ(passes, 1);
     EXPECT_EQ(again->currentFrame(), 20);
     EXPECT_FALSE(again->parent());  // removed before its callback
@@ -106,7 +107,8 @@ TEST(ScriptAnimator, PlaybackLoopsOnFrameEventsAndStopsAtALabel) {
     int never = 0;
     UIUtils::playScriptAnim(cleaned, 0, platform::Callback([&] { ++never; }));
     cleaned->cleanUp();
-    for (int i = 0; i < 30; ++i) stage.tickFrame();
+    for (int i = 0; i < 30; ++i)
+        stage.tickFrame();
     EXPECT_EQ(never, 0);
 }
 
@@ -117,7 +119,8 @@ TEST(UIUtils, ClipPlaybackPassesAndColourHelpers) {
     clip->gotoAndStop(1);
     int done = 0;
     UIUtils::playAnim(clip, 2, platform::Callback([&] { ++done; }));
-    for (int i = 0; i < 30 && !done; ++i) stage.tickFrame();
+    for (int i = 0; i < 30 && !done; ++i)
+        stage.tickFrame();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(clip->currentFrame(), 10);
 
@@ -125,7 +128,8 @@ TEST(UIUtils, ClipPlaybackPassesAndColourHelpers) {
     EXPECT_NEAR(grey[0], grey[5], 1e-9);  // every channel the same mix: grey
     EXPECT_NEAR(grey[1], grey[6], 1e-9);
     auto same = UIUtils::adjustColorMatrix(0, 0, 0, 0);
-    for (int i = 0; i < 20; ++i) EXPECT_NEAR(same[static_cast<std::size_t>(i)], i % 6 == 0 ? 1 : 0, 1e-9) << i;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_NEAR(same[static_cast<std::size_t>(i)], i % 6 == 0 ? 1 : 0, 1e-9) << i;
 
     // Channel by channel: half-way from red to blue is a purple, not a green carried over.
     auto tint = UIUtils::interpolateColor(0xFF0000, 1, 0x0000FF, 1, 0.5);
@@ -158,9 +162,9 @@ TEST(Tweener, StepsRunInTurnAndTheEndCallbackOnce) {
     auto sprite = std::make_shared<Sprite>();
     int ends = 0, stepEnds = 0;
     auto chain = std::make_shared<core::Tweener>(sprite, platform::Callback([&](const Value& target) {
-        ++ends;
-        EXPECT_TRUE(target.isNative());
-    }));
+                                                     ++ends;
+                                                     EXPECT_TRUE(target.isNative());
+                                                 }));
     for (double alpha : {1.0, 0.25, 1.0, 0.75}) {
         Value vars = Value::object();
         vars.set("alpha", alpha);

@@ -92,7 +92,9 @@ TEST(GpuSprite, BridgeCarriesTheTappedSpriteAsCurrentTarget) {
     TapScene s;
     auto other = std::make_shared<GpuSprite>();
     std::vector<GpuSprite*> tapped;
-    auto listener = [&](platform::events::Event& e) { tapped.push_back(static_cast<GpuMouseEvent&>(e).currentTarget()); };
+    auto listener = [&](platform::events::Event& e) {
+        tapped.push_back(static_cast<GpuMouseEvent&>(e).currentTarget());
+    };
     s.sprite->addNativeEventListener(GpuMouseEvent::CLICK, listener);
     other->addNativeEventListener(GpuMouseEvent::CLICK, listener);
     s.sprite->setEnabled(true);
@@ -102,7 +104,8 @@ TEST(GpuSprite, BridgeCarriesTheTappedSpriteAsCurrentTarget) {
     EXPECT_EQ(std::string(GpuMouseEvent::CLICK), "GpuMouseEvent.click");
 
     auto a = s.sprite->addNativeEventListener("x", [](platform::events::Event&) {});
-    s.sprite->addNativeEventListener("y", [](platform::events::Event&) {}, true);
+    s.sprite->addNativeEventListener(
+        "y", [](platform::events::Event&) {}, true);
     EXPECT_EQ(s.sprite->nativeListenerCount(), 4u);
     s.sprite->removeNativeEventListener("x", a, true);
     EXPECT_EQ(s.sprite->nativeListenerCount(), 4u) << "the capture flag must match to drop the record";
@@ -156,7 +159,8 @@ TEST(GpuSprite, CleanUpDetachesDisposesAndEndsWithStubbornChildren) {
 TEST(GpuImage, SharedBitmapSurvivesAndTexturesComeBackAfterContextLoss) {
     auto shared = std::make_shared<platform::display::BitmapData>(4, 4, true, 0xFF00FF00);
     auto borrowing = std::make_shared<core::GpuImage>(shared, nullptr, false);
-    auto owning = std::make_shared<core::GpuImage>(std::make_shared<platform::display::BitmapData>(4, 4, true, 0xFFFF0000));
+    auto owning =
+        std::make_shared<core::GpuImage>(std::make_shared<platform::display::BitmapData>(4, 4, true, 0xFFFF0000));
     ASSERT_TRUE(borrowing->texture());
     ASSERT_TRUE(owning->texture());
 
@@ -184,9 +188,8 @@ struct PanScene {
 
     PanScene() {
         pan.slop = 5;
-        pan.addEventListener(platform::gpu::GestureEvent::GESTURE_CHANGED, [this](platform::events::Event&) {
-            seenAtChange.push_back(pan.getAveVelocity());
-        });
+        pan.addEventListener(platform::gpu::GestureEvent::GESTURE_CHANGED,
+                             [this](platform::events::Event&) { seenAtChange.push_back(pan.getAveVelocity()); });
     }
 };
 

@@ -66,7 +66,8 @@ TEST_F(ScrollbarTest, WheelAndArrowsMoveByTheArrowStep) {
     EXPECT_EQ(changes, 1);
     wheel(panel, 1);  // the wheel over the panel scrolls too
     EXPECT_NEAR(bar->value(), 0, 1e-9);
-    for (int i = 0; i < 4; ++i) click(bar->downBtn());
+    for (int i = 0; i < 4; ++i)
+        click(bar->downBtn());
     EXPECT_NEAR(bar->value(), 41.0256, 1e-3);
     click(bar->upBtn());
     EXPECT_NEAR(bar->value(), 41.0256 * 3 / 4, 1e-3);

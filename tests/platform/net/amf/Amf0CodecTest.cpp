@@ -21,7 +21,8 @@ const Bytes kFive{0x40, 0x14, 0, 0, 0, 0, 0, 0};
 
 Bytes cat(std::initializer_list<Bytes> parts) {
     Bytes out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -41,9 +42,9 @@ TEST(Amf0Codec, PublishedVectorsDecode) {
         {"object", {0x03, 0x00, 0x01, 'a', 0x05, 0x00, 0x00, 0x09}, "<>{a:null,}"},
         {"null", {0x05}, "null"},
         {"undefined", {0x06}, "undefined"},
-        {"ecma array", {0x08, 0, 0, 0, 1, 0x00, 0x01, 'k', 0x02, 0x00, 0x01, 'v', 0x00, 0x00, 0x09},
-         "[|k:'v',]"},
-        {"ecma array with an index key", {0x08, 0, 0, 0, 1, 0x00, 0x01, '0', 0x01, 0x00, 0x00, 0x00, 0x09},
+        {"ecma array", {0x08, 0, 0, 0, 1, 0x00, 0x01, 'k', 0x02, 0x00, 0x01, 'v', 0x00, 0x00, 0x09}, "[|k:'v',]"},
+        {"ecma array with an index key",
+         {0x08, 0, 0, 0, 1, 0x00, 0x01, '0', 0x01, 0x00, 0x00, 0x00, 0x09},
          "[false,|]"},
         {"strict array", cat({{0x0A, 0, 0, 0, 1, 0x00}, kOne}), "[n1,|]"},
         {"date", cat({{0x0B}, kOne, {0x00, 0x00}}), "date(1)"},
@@ -53,8 +54,7 @@ TEST(Amf0Codec, PublishedVectorsDecode) {
          "<P>{x:n5,}"},
         {"reference", {0x0A, 0, 0, 0, 2, 0x03, 0x00, 0x00, 0x09, 0x07, 0x00, 0x01}, "[<>{},<>{},|]"},
         {"switch to AMF3", {0x11, 0x04, 0x05}, "i5"},
-        {"AMF3 tables shared in a body", {0x0A, 0, 0, 0, 2, 0x11, 0x06, 0x03, 's', 0x11, 0x06, 0x00},
-         "['s','s',|]"},
+        {"AMF3 tables shared in a body", {0x0A, 0, 0, 0, 2, 0x11, 0x06, 0x03, 's', 0x11, 0x06, 0x00}, "['s','s',|]"},
     };
     for (const auto& c : cases) {
         std::string error;

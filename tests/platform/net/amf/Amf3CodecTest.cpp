@@ -18,19 +18,22 @@ namespace {
 
 Value obj(std::initializer_list<std::pair<const char*, Value>> entries, std::string alias = {}) {
     Value o = Value::object(std::move(alias));
-    for (const auto& [k, v] : entries) o.set(k, v);
+    for (const auto& [k, v] : entries)
+        o.set(k, v);
     return o;
 }
 
 Value assoc(std::initializer_list<std::pair<const char*, Value>> entries) {
     Value a = Value::array();
-    for (const auto& [k, v] : entries) a.set(k, v);
+    for (const auto& [k, v] : entries)
+        a.set(k, v);
     return a;
 }
 
 Bytes doubleBytes(std::uint8_t marker, std::uint64_t bits) {
     Bytes out{marker};
-    for (int s = 56; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(bits >> s));
+    for (int s = 56; s >= 0; s -= 8)
+        out.push_back(static_cast<std::uint8_t>(bits >> s));
     return out;
 }
 
@@ -76,7 +79,8 @@ std::vector<Vector> publishedVectors() {
         {"string", Value("hello"), {0x06, 0x0B, 'h', 'e', 'l', 'l', 'o'}},
         {"empty string", Value(""), {0x06, 0x01}},
         {"string reference", Value::array({"a", "a"}), {0x09, 0x05, 0x01, 0x06, 0x03, 'a', 0x06, 0x00}},
-        {"empty string not in table", Value::array({"", "b", "b"}),
+        {"empty string not in table",
+         Value::array({"", "b", "b"}),
          {0x09, 0x07, 0x01, 0x06, 0x01, 0x06, 0x03, 'b', 0x06, 0x00}},
         {"date", Value::date(1.0), dateBytes(0x3FF0000000000000ull)},
         {"byte array", Value::byteArray({1, 2, 3}), {0x0C, 0x07, 1, 2, 3}},
@@ -84,12 +88,11 @@ std::vector<Vector> publishedVectors() {
         {"list", Value::array({1, "x"}), {0x09, 0x05, 0x01, 0x04, 0x01, 0x06, 0x03, 'x'}},
         {"associative array", assoc({{"k", "v"}}), {0x09, 0x01, 0x03, 'k', 0x06, 0x03, 'v', 0x01}},
         {"anonymous object", obj({{"a", 1}}), {0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01}},
-        {"traits reference", Value::array({obj({{"a", 1}}), obj({{"b", 2}})}),
-         {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01,
-          0x0A, 0x01, 0x03, 'b', 0x04, 0x02, 0x01}},
+        {"traits reference",
+         Value::array({obj({{"a", 1}}), obj({{"b", 2}})}),
+         {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01, 0x0A, 0x01, 0x03, 'b', 0x04, 0x02, 0x01}},
         {"typed object", obj({{"x", 5}}, "P"), {0x0A, 0x13, 0x03, 'P', 0x03, 'x', 0x04, 0x05}},
-        {"object reference", Value::array({shared, shared}),
-         {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x01, 0x0A, 0x02}},
+        {"object reference", Value::array({shared, shared}), {0x09, 0x05, 0x01, 0x0A, 0x0B, 0x01, 0x01, 0x0A, 0x02}},
     };
 }
 
@@ -147,8 +150,8 @@ TEST(Amf3Codec, RoundTripsEveryKind) {
                         {"big", Value(std::int64_t{1} << 40)},
                         {"neg", Value(-42)}});
     Value shared = Value::array({"again"});
-    Value values[] = {nested, Value::array({shared, shared, obj({{"s", shared}})}),
-                      Value(std::string(300, 'q')), Value::array({obj({{"a", 1}}, "T"), obj({{"a", 2}}, "T")})};
+    Value values[] = {nested, Value::array({shared, shared, obj({{"s", shared}})}), Value(std::string(300, 'q')),
+                      Value::array({obj({{"a", 1}}, "T"), obj({{"a", 2}}, "T")})};
     for (const auto& v : values) {
         auto decoded = Amf3Reader::decode(Amf3Writer::encode(v));
         ASSERT_TRUE(decoded);
@@ -170,7 +173,8 @@ TEST(Amf3Codec, MalformedInputIsACleanError) {
         Bytes bytes;
     };
     Bytes deep;
-    for (int i = 0; i < 300; ++i) deep.insert(deep.end(), {0x09, 0x03, 0x01});
+    for (int i = 0; i < 300; ++i)
+        deep.insert(deep.end(), {0x09, 0x03, 0x01});
     deep.push_back(0x01);
     Case cases[] = {
         {"empty", {}},
@@ -210,7 +214,8 @@ TEST(Amf3Codec, RepeatedReferencesCannotBuildAHugeValue) {
     bytes.insert(bytes.end(), {0x01, 0x06});
     appendU29(bytes, (60000u << 1) | 1);
     bytes.insert(bytes.end(), 60000, 'x');
-    for (int i = 0; i < 199999; ++i) bytes.insert(bytes.end(), {0x06, 0x00});
+    for (int i = 0; i < 199999; ++i)
+        bytes.insert(bytes.end(), {0x06, 0x00});
     std::string error;
     EXPECT_FALSE(Amf3Reader::decode(bytes, &error));
     EXPECT_EQ(error, "decoded value too large");

@@ -30,10 +30,8 @@ TEST(AmfPacket, CallIsFramedAsTheRemotingFormatSays) {
     packet.messages.push_back({"Process.action", "/1", Value::array({envelope})});
 
     // version 3, no headers, one message; its body a one-element strict array switched to AMF3.
-    Bytes body{0x0A, 0, 0, 0, 1, 0x11,
-               0x09, 0x01, 0x11, 'r', 'e', 'q', 'u', 'e', 's', 't', 's',
-               0x09, 0x03, 0x01, 0x09, 0x03, 0x01, 0x06, 0x11, 'U', 's', 'e', 'r', '.', 'g', 'e', 't',
-               0x01};
+    Bytes body{0x0A, 0,    0,    0,    1,    0x11, 0x09, 0x01, 0x11, 'r', 'e', 'q', 'u', 'e', 's', 't', 's',
+               0x09, 0x03, 0x01, 0x09, 0x03, 0x01, 0x06, 0x11, 'U',  's', 'e', 'r', '.', 'g', 'e', 't', 0x01};
     Bytes expected{0x00, 0x03, 0x00, 0x00, 0x00, 0x01};
     text16(expected, "Process.action");
     text16(expected, "/1");

@@ -12,13 +12,20 @@ namespace amftest {
 inline std::string describe(const platform::Value& v) {
     using platform::ValueKind;
     switch (v.kind()) {
-        case ValueKind::Undefined: return "undefined";
-        case ValueKind::Null: return "null";
-        case ValueKind::Bool: return v.toBool() ? "true" : "false";
-        case ValueKind::Int: return "i" + std::to_string(v.toInt64());
-        case ValueKind::Number: return "n" + platform::Value::numberToString(v.toNumber());
-        case ValueKind::String: return "'" + v.stringValue() + "'";
-        case ValueKind::Date: return "date(" + platform::Value::numberToString(v.dateValue()) + ")";
+        case ValueKind::Undefined:
+            return "undefined";
+        case ValueKind::Null:
+            return "null";
+        case ValueKind::Bool:
+            return v.toBool() ? "true" : "false";
+        case ValueKind::Int:
+            return "i" + std::to_string(v.toInt64());
+        case ValueKind::Number:
+            return "n" + platform::Value::numberToString(v.toNumber());
+        case ValueKind::String:
+            return "'" + v.stringValue() + "'";
+        case ValueKind::Date:
+            return "date(" + platform::Value::numberToString(v.dateValue()) + ")";
         case ValueKind::ByteArray: {
             std::string out = "bytes(";
             for (auto b : *v.bytes()) {
@@ -30,7 +37,8 @@ inline std::string describe(const platform::Value& v) {
         }
         case ValueKind::Array: {
             std::string out = "[";
-            for (const auto& e : v.elements()) out += describe(e) + ",";
+            for (const auto& e : v.elements())
+                out += describe(e) + ",";
             out += "|";
             auto keys = v.keys();
             for (std::size_t i = v.length(); i < keys.size(); ++i)
@@ -39,10 +47,12 @@ inline std::string describe(const platform::Value& v) {
         }
         case ValueKind::Object: {
             std::string out = "<" + v.classAlias() + ">{";
-            for (const auto& k : v.keys()) out += k + ":" + describe(v.get(k)) + ",";
+            for (const auto& k : v.keys())
+                out += k + ":" + describe(v.get(k)) + ",";
             return out + "}";
         }
-        default: return "?";
+        default:
+            return "?";
     }
 }
 

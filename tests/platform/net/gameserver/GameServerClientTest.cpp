@@ -26,15 +26,18 @@ private:
 class ScriptedPeer {
 public:
     explicit ScriptedPeer(std::string afterVersionCheck)
-        : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}), _script(std::move(afterVersionCheck))
-    {
+        : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}),
+          _script(std::move(afterVersionCheck)) {
         _thread = std::thread([this] {
             asio::ip::tcp::socket socket(_io);
             _acceptor.accept(socket);
             asio::error_code ec;
             asio::streambuf buffer;
             asio::read_until(socket, buffer, '\0', ec);
-            asio::write(socket, asio::buffer(MessageFramer::frame("<msg t='sys'><body action='apiOK' r='0'></body></msg>") + _script), ec);
+            asio::write(
+                socket,
+                asio::buffer(MessageFramer::frame("<msg t='sys'><body action='apiOK' r='0'></body></msg>") + _script),
+                ec);
             char sink[256];
             while (!ec)
                 socket.read_some(asio::buffer(sink), ec);
@@ -51,32 +54,32 @@ private:
 };
 
 struct Notices {
-    explicit Notices(GameServerClient& client)
-    {
-        for (const auto& type : {GameServerEvent::CONFIG_LOAD_FAILURE, GameServerEvent::CONNECTION, GameServerEvent::CONNECTION_LOST,
-                 GameServerEvent::ROOM_LIST_UPDATE, GameServerEvent::EXTENSION_RESPONSE}) {
+    explicit Notices(GameServerClient& client) {
+        for (const auto& type :
+             {GameServerEvent::CONFIG_LOAD_FAILURE, GameServerEvent::CONNECTION, GameServerEvent::CONNECTION_LOST,
+              GameServerEvent::ROOM_LIST_UPDATE, GameServerEvent::EXTENSION_RESPONSE}) {
             client.addEventListener(type, [this](platform::events::Event& e) {
                 auto& event = static_cast<GameServerEvent&>(e);
-                seen.push_back(event.type() + (event.type() == GameServerEvent::CONNECTION ? (event.success ? ":ok" : ":failed") : ""));
+                seen.push_back(event.type() + (event.type() == GameServerEvent::CONNECTION
+                                                   ? (event.success ? ":ok" : ":failed")
+                                                   : ""));
             });
         }
     }
     std::vector<std::string> seen;
 };
 
-bool pollUntil(GameServerClient& client, const std::function<bool()>& done)
-{
+bool pollUntil(GameServerClient& client, const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done() && std::chrono::steady_clock::now() < end) {
-        if (client.poll() == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (client.poll() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
 
-TEST(GameServerClient, AMissingOrBrokenConfigurationIsReportedAsAFailure)
-{
-    for (const std::optional<std::string>& document : {std::optional<std::string>(), std::optional<std::string>("<c><ip>x</ip></c>")}) {
+TEST(GameServerClient, AMissingOrBrokenConfigurationIsReportedAsAFailure) {
+    for (const std::optional<std::string>& document :
+         {std::optional<std::string>(), std::optional<std::string>("<c><ip>x</ip></c>")}) {
         GameServerClient client(std::make_shared<FixedLoader>(document));
         Notices notices(client);
         client.loadConfig("http://nowhere/config.xml");
@@ -84,8 +87,7 @@ TEST(GameServerClient, AMissingOrBrokenConfigurationIsReportedAsAFailure)
     }
 }
 
-TEST(GameServerClient, ARefusedConnectionIsAFailedConnectionNotice)
-{
+TEST(GameServerClient, ARefusedConnectionIsAFailedConnectionNotice) {
     std::uint16_t closedPort;
     {
         asio::io_context io;
@@ -100,10 +102,9 @@ TEST(GameServerClient, ARefusedConnectionIsAFailedConnectionNotice)
     EXPECT_FALSE(client.isConnected());
 }
 
-TEST(GameServerClient, AMalformedServerMessageEndsTheConnection)
-{
+TEST(GameServerClient, AMalformedServerMessageEndsTheConnection) {
     for (const std::string& bad : {std::string("garbage") + '\0', std::string("{\"t\":\"xt\",\"b\":{\"o\":1}}") + '\0',
-             std::string("<msg t='sys'><body action='rmList'") + '\0'}) {
+                                   std::string("<msg t='sys'><body action='rmList'") + '\0'}) {
         ScriptedPeer peer(bad);
         GameServerClient client;
         Notices notices(client);
@@ -113,25 +114,24 @@ TEST(GameServerClient, AMalformedServerMessageEndsTheConnection)
     }
 }
 
-TEST(GameServerClient, DisconnectReportsTheLossAndAFreshConnectWorks)
-{
+TEST(GameServerClient, DisconnectReportsTheLossAndAFreshConnectWorks) {
     ScriptedPeer peer(MessageFramer::frame("{\"t\":\"xt\",\"b\":{\"o\":{\"aevt\":\"rae02\"},\"r\":1}}"));
     GameServerClient client;
     Notices notices(client);
     client.connect("127.0.0.1", peer.port());
     ASSERT_TRUE(pollUntil(client, [&] { return notices.seen.size() == 2; }));
     client.disconnect();
-    EXPECT_EQ(notices.seen,
-        (std::vector<std::string>{"onConnection:ok", GameServerEvent::EXTENSION_RESPONSE, GameServerEvent::CONNECTION_LOST}));
+    EXPECT_EQ(notices.seen, (std::vector<std::string>{"onConnection:ok", GameServerEvent::EXTENSION_RESPONSE,
+                                                      GameServerEvent::CONNECTION_LOST}));
     EXPECT_FALSE(client.isConnected());
 }
 
-TEST(GameServerClient, LoadsItsConfigurationOverHttpAndConnectsToTheServerItNames)
-{
+TEST(GameServerClient, LoadsItsConfigurationOverHttpAndConnectsToTheServerItNames) {
     ScriptedPeer peer("");
     testsupport::LoopbackHttpServer http;
     http.get("/sfs/config.xml", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content("<c><ip>127.0.0.1</ip><port>" + std::to_string(peer.port()) + "</port><zone>bingo</zone></c>", "text/xml");
+        response.set_content(
+            "<c><ip>127.0.0.1</ip><port>" + std::to_string(peer.port()) + "</port><zone>bingo</zone></c>", "text/xml");
     });
     http.start();
     platform::net::HttpClient httpClient;
@@ -151,8 +151,7 @@ TEST(GameServerClient, LoadsItsConfigurationOverHttpAndConnectsToTheServerItName
     client.disconnect();
 }
 
-TEST(GameServerClient, DebugTrafficLogNeverShowsTheLoginPassword)
-{
+TEST(GameServerClient, DebugTrafficLogNeverShowsTheLoginPassword) {
     ScriptedPeer peer("");
     GameServerClient client;
     client.setDebug(true);
@@ -169,4 +168,4 @@ TEST(GameServerClient, DebugTrafficLogNeverShowsTheLoginPassword)
     EXPECT_EQ(captured.str().find("s3cret-zone-pass"), std::string::npos);
 }
 
-}
+}  // namespace

@@ -10,8 +10,7 @@ using namespace platform::net::gameserver;
 
 namespace {
 
-TEST(MessageFramer, SplitsOnNulAcrossChunksAndRefusesBadMessages)
-{
+TEST(MessageFramer, SplitsOnNulAcrossChunksAndRefusesBadMessages) {
     struct Case {
         std::vector<std::string> chunks;
         std::vector<std::string> messages;
@@ -40,24 +39,23 @@ TEST(MessageFramer, SplitsOnNulAcrossChunksAndRefusesBadMessages)
     }
 }
 
-TEST(ClientConfig, ReadsAddressPortZoneAndDebugOrRefusesTheDocument)
-{
-    auto config = ClientConfig::parse("<SmartConfig><ip>127.0.0.1</ip><port>9339</port><zone>bingo</zone><debug>true</debug></SmartConfig>");
+TEST(ClientConfig, ReadsAddressPortZoneAndDebugOrRefusesTheDocument) {
+    auto config = ClientConfig::parse(
+        "<SmartConfig><ip>127.0.0.1</ip><port>9339</port><zone>bingo</zone><debug>true</debug></SmartConfig>");
     ASSERT_TRUE(config);
     EXPECT_EQ(config->ip, "127.0.0.1");
     EXPECT_EQ(config->port, 9339);
     EXPECT_EQ(config->zone, "bingo");
     EXPECT_TRUE(config->debug);
     for (const char* bad : {"", "not xml", "<c><port>9339</port></c>", "<c><ip>h</ip><port>70000</port></c>",
-             "<c><ip>h</ip><port>12x</port></c>", "<c><ip>h</ip></c>"}) {
+                            "<c><ip>h</ip><port>12x</port></c>", "<c><ip>h</ip></c>"}) {
         std::string error;
         EXPECT_FALSE(ClientConfig::parse(bad, &error)) << bad;
         EXPECT_FALSE(error.empty());
     }
 }
 
-TEST(SystemMessage, RoomNamesSurviveAnyTextThroughCdataAndAttributes)
-{
+TEST(SystemMessage, RoomNamesSurviveAnyTextThroughCdataAndAttributes) {
     const Room room(4, "odd ]]> <name> 'q' \"d\" & more", true, 3, 50);
     auto message = SystemMessage::parse(SystemMessage::make("roomAdd", -1, room.toXml()));
     ASSERT_TRUE(message);
@@ -75,15 +73,14 @@ TEST(SystemMessage, RoomNamesSurviveAnyTextThroughCdataAndAttributes)
     EXPECT_EQ(escaped->roomId(), 2);
 }
 
-TEST(SystemMessage, RefusesWhatIsNotASystemMessage)
-{
-    for (const char* bad : {"<msg t='xt'><body action='a'/></msg>", "<msg t='sys'><body/></msg>", "<other/>", "<msg t='sys'><body"})
+TEST(SystemMessage, RefusesWhatIsNotASystemMessage) {
+    for (const char* bad :
+         {"<msg t='xt'><body action='a'/></msg>", "<msg t='sys'><body/></msg>", "<other/>", "<msg t='sys'><body"})
         EXPECT_FALSE(SystemMessage::parse(bad)) << bad;
     EXPECT_FALSE(Room::fromXml(pugi::xml_node()));
 }
 
-TEST(ExtensionMessage, RequestsAndResponsesRoundTripAndBadOnesAreRefused)
-{
+TEST(ExtensionMessage, RequestsAndResponsesRoundTripAndBadOnesAreRefused) {
     auto params = platform::Value::object();
     params.set("cards", platform::Value(2));
     auto request = ExtensionMessage::parseRequest(ExtensionMessage::request("BingoRoomExt", "rae10", 5, params));
@@ -99,10 +96,11 @@ TEST(ExtensionMessage, RequestsAndResponsesRoundTripAndBadOnesAreRefused)
     ASSERT_TRUE(response);
     EXPECT_EQ(response->get("aevt").toString(), "rae05");
 
-    for (const char* bad : {"{", "[]", "{\"t\":\"sys\",\"b\":{}}", "{\"t\":\"xt\"}", "{\"t\":\"xt\",\"b\":{\"c\":\"rae10\"}}"})
+    for (const char* bad :
+         {"{", "[]", "{\"t\":\"sys\",\"b\":{}}", "{\"t\":\"xt\"}", "{\"t\":\"xt\",\"b\":{\"c\":\"rae10\"}}"})
         EXPECT_FALSE(ExtensionMessage::parseRequest(bad)) << bad;
     for (const char* bad : {"{\"t\":\"xt\",\"b\":{\"o\":3}}", "{\"t\":\"xt\",\"b\":[]}"})
         EXPECT_FALSE(ExtensionMessage::parseResponse(bad)) << bad;
 }
 
-}
+}  // namespace

@@ -85,16 +85,16 @@ TEST_F(NetConnectionTest, ResultAndStatusRepliesReachTheResponder) {
 
 TEST_F(NetConnectionTest, TransportProblemsBecomeTheFourNotices) {
     connection.connect("http://gw");
-    for (int i = 0; i < 6; ++i) connection.call("m", recording(), Value());
+    for (int i = 0; i < 6; ++i)
+        connection.call("m", recording(), Value());
     transport->fail(RemotingTransport::Failure::Io);
     transport->fail(RemotingTransport::Failure::HttpStatus);
     transport->fail(RemotingTransport::Failure::Security);
     transport->answerBody({0x00, 0x03, 0x00});
     transport->answerBody(reply("/9/onResult", Value(1)));  // answers some other call
     transport->answerBody(reply("/6/onResult", Value(1)));
-    EXPECT_EQ(notices, (std::vector<std::string>{
-                           "ioError", "netStatus:NetConnection.Call.Failed", "securityError",
-                           "netStatus:NetConnection.Call.BadVersion", "asyncError"}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"ioError", "netStatus:NetConnection.Call.Failed", "securityError",
+                                                 "netStatus:NetConnection.Call.BadVersion", "asyncError"}));
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(faults.empty());
 }

@@ -55,11 +55,16 @@ void Reward::add() {
         return;
     }
     const auto key = nsModelSetterKey();
-    if (type_ == TYPE_CHIPS) player->setChips(key, qty_);
-    else if (type_ == TYPE_COINS) player->setCoins(key, qty_);
-    else if (type_ == TYPE_BOOSTER) player->setBoosters(key, qty_);
-    else if (type_ == TYPE_KEYS) player->setKeys(key, qty_);
-    else if (type_ == TYPE_XP) player->setXP(key, qty_);
+    if (type_ == TYPE_CHIPS)
+        player->setChips(key, qty_);
+    else if (type_ == TYPE_COINS)
+        player->setCoins(key, qty_);
+    else if (type_ == TYPE_BOOSTER)
+        player->setBoosters(key, qty_);
+    else if (type_ == TYPE_KEYS)
+        player->setKeys(key, qty_);
+    else if (type_ == TYPE_XP)
+        player->setXP(key, qty_);
 }
 
 void Reward::cleanUp() {

@@ -23,7 +23,8 @@ void BingoBasePopup::closeBtnClickListener(platform::events::Event& click) {
 }
 
 void BingoBasePopup::cleanUp() {
-    for (auto& listed : _closeButtons) listed.button->removeEventListener(listed.listener);
+    for (auto& listed : _closeButtons)
+        listed.button->removeEventListener(listed.listener);
     _closeButtons.clear();
     core::Popup::cleanUp();
 }

@@ -87,7 +87,8 @@ void PopupGDPR::closeBtnClickListener(platform::events::Event& click) {
 }
 
 void PopupGDPR::cleanUp() {
-    for (auto& link : _links) link.button->removeEventListener(link.listener);
+    for (auto& link : _links)
+        link.button->removeEventListener(link.listener);
     _links.clear();
     BingoBasePopup::cleanUp();
 }

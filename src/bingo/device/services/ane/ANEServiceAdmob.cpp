@@ -8,7 +8,9 @@ BINGO_REGISTER_CLASS(bingo::ANEServiceAdmob, bingo::StartupClassNames::ANEServic
 
 namespace bingo {
 
-bool ANEServiceAdmob::isSupported() const { return BingoAirSettings::RUNNING_ON_DEVICE(); }
+bool ANEServiceAdmob::isSupported() const {
+    return BingoAirSettings::RUNNING_ON_DEVICE();
+}
 
 void ANEServiceAdmob::preloaderCompleteListener() {
     BingoANEServices::preloaderCompleteListener();

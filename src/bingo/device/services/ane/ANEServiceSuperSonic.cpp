@@ -8,7 +8,9 @@ BINGO_REGISTER_CLASS(bingo::ANEServiceSuperSonic, bingo::StartupClassNames::ANES
 
 namespace bingo {
 
-bool ANEServiceSuperSonic::isSupported() const { return BingoAirSettings::RUNNING_ON_DEVICE(); }
+bool ANEServiceSuperSonic::isSupported() const {
+    return BingoAirSettings::RUNNING_ON_DEVICE();
+}
 
 void ANEServiceSuperSonic::initService(const platform::Value& params) {
     BingoANEServices::initService(params);

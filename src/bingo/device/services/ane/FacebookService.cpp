@@ -16,7 +16,9 @@ using DialogResult = platform::device::SocialNetworkExtension::DialogResult;
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 std::vector<Value> friendRecords(const std::string& reply, bool installed) {
     std::vector<Value> list;
@@ -71,7 +73,9 @@ FacebookService::Extension* FacebookService::extension() const {
     return _extension && _extension->isSupported() ? _extension.get() : nullptr;
 }
 
-bool FacebookService::isSupported() const { return extension() != nullptr; }
+bool FacebookService::isSupported() const {
+    return extension() != nullptr;
+}
 
 void FacebookService::init(const std::string& appId) {
     FACEBOOK_APP_ID = appId;
@@ -164,7 +168,8 @@ void FacebookService::getMeFacebook(std::function<void(const Value&)> callback, 
 
 Value FacebookService::getUserData() const {
     Value data = Value::object();
-    for (const char* key : {"id", "name", "gender"}) data.set(key, _myProfile.get(key));
+    for (const char* key : {"id", "name", "gender"})
+        data.set(key, _myProfile.get(key));
     return data;
 }
 
@@ -178,14 +183,15 @@ void FacebookService::publishFeed(const Value& params, std::function<void()> cal
     if (!ext) return;
     if (ext->isPermissionGranted(PUBLISH_ACTIONS)) {
         std::weak_ptr<int> weak = _alive;
-        ext->graphRequest("me/feed", "POST", params, PUBLISH_ACTIONS, [this, weak, callback](bool ok, const std::string& reply) {
-            if (!weak.lock()) return;
-            if (!ok) {
-                log("feed post failed: " + reply);
-                return;
-            }
-            if (callback) callback();
-        });
+        ext->graphRequest("me/feed", "POST", params, PUBLISH_ACTIONS,
+                          [this, weak, callback](bool ok, const std::string& reply) {
+                              if (!weak.lock()) return;
+                              if (!ok) {
+                                  log("feed post failed: " + reply);
+                                  return;
+                              }
+                              if (callback) callback();
+                          });
         return;
     }
     ext->shareDialog(text(params.get("name")), text(params.get("description")), text(params.get("link")),
@@ -200,7 +206,8 @@ void FacebookService::gameRequestFacebook(const Value& params, std::function<voi
     std::optional<std::string> to;
     if (!params.get("to").isNullish()) to = text(params.get("to"));
     ext->gameRequestDialog(text(params.get("title")), text(params.get("message")), text(params.get("data")),
-                           toAppFriends ? Extension::RecipientFilter::AppUsers : Extension::RecipientFilter::AppNonUsers,
+                           toAppFriends ? Extension::RecipientFilter::AppUsers
+                                        : Extension::RecipientFilter::AppNonUsers,
                            to, [this, weak = std::weak_ptr<int>(_alive), callback](const DialogResult& result) {
                                if (!weak.lock()) return;
                                if (result.outcome == DialogResult::Outcome::Failed)
@@ -214,15 +221,16 @@ void FacebookService::getGameFriendsFacebook(const std::shared_ptr<BingoPlayerCo
     if (!ext || !player) return;
     std::weak_ptr<BingoPlayerCore> weakPlayer = player;
     std::weak_ptr<int> weak = _alive;
-    ext->graphRequest("me/friends", "GET", Value(nullptr), "", [this, weak, weakPlayer](bool ok, const std::string& reply) {
-        auto live = weakPlayer.lock();
-        if (!weak.lock() || !live) return;
-        auto list = friendRecords(ok ? reply : std::string(), true);
-        live->gameFriendsLib = list;
-        live->setallFriendsLib(list);
-        live->setgameFriendsIds(list);
-        getInviteFriendsFacebook(live);
-    });
+    ext->graphRequest("me/friends", "GET", Value(nullptr), "",
+                      [this, weak, weakPlayer](bool ok, const std::string& reply) {
+                          auto live = weakPlayer.lock();
+                          if (!weak.lock() || !live) return;
+                          auto list = friendRecords(ok ? reply : std::string(), true);
+                          live->gameFriendsLib = list;
+                          live->setallFriendsLib(list);
+                          live->setgameFriendsIds(list);
+                          getInviteFriendsFacebook(live);
+                      });
 }
 
 void FacebookService::getInviteFriendsFacebook(const std::shared_ptr<BingoPlayerCore>& player) {

@@ -22,7 +22,9 @@ using platform::Value;
 
 namespace {
 
-Value labelValue(const BingoGoogleAnalytics::Label& label) { return label ? Value(*label) : Value(nullptr); }
+Value labelValue(const BingoGoogleAnalytics::Label& label) {
+    return label ? Value(*label) : Value(nullptr);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void GoogleAnalyticsService::initTracker() {
 
 void GoogleAnalyticsService::send(const std::string& type, const std::string& name, Value fields) const {
     if (!_userId.empty()) fields.set("uid", _userId);
-    if (!DeviceServiceKeys::googleAnalyticsTrackingId.empty()) fields.set("tid", DeviceServiceKeys::googleAnalyticsTrackingId);
+    if (!DeviceServiceKeys::googleAnalyticsTrackingId.empty())
+        fields.set("tid", DeviceServiceKeys::googleAnalyticsTrackingId);
     _extension.send(type, name, fields, getInjectedInstance<core::AppParams>());
 }
 
@@ -113,8 +116,8 @@ void GoogleAnalyticsService::trackPurchaseEvent(const std::string& transactionId
     log("Tracked purchase.");
 }
 
-void GoogleAnalyticsService::trackSocialEvent(const std::string& action, const std::string& target,
-                                              const Value& params, const std::string& network) {
+void GoogleAnalyticsService::trackSocialEvent(const std::string& action, const std::string& target, const Value& params,
+                                              const std::string& network) {
     if (!isSupported()) return;
     Value fields = Value::object();
     fields.set("network", network);

@@ -32,7 +32,9 @@ Value noticeData(platform::events::Event& e) {
 
 }  // namespace
 
-bool MobileDeviceService::isSupported() const { return DeviceExtension::shared() != nullptr; }
+bool MobileDeviceService::isSupported() const {
+    return DeviceExtension::shared() != nullptr;
+}
 
 void MobileDeviceService::initService(const Value& params) {
     BingoANEServices::initService(params);
@@ -62,9 +64,8 @@ void MobileDeviceService::initService(const Value& params) {
     getDeviceDetails();
 
     auto flow = [this](const char* type, const char* name, bool start) {
-        _busListeners.push_back(addEventListener(type, [this, name, start](platform::events::Event&) {
-            start ? flowStarted(name) : flowEnded(name);
-        }));
+        _busListeners.push_back(addEventListener(
+            type, [this, name, start](platform::events::Event&) { start ? flowStarted(name) : flowEnded(name); }));
     };
     flow(IN_APP_PURCHASE, FLOW_PAYMENT, true);
     flow(BingoAIREvent::PURCHASE_CALLBACK, FLOW_PAYMENT, false);
@@ -76,7 +77,8 @@ void MobileDeviceService::initService(const Value& params) {
         const bool start = type == EXTERNAL_FLOW_START;
         _busListeners.push_back(addEventListener(type, [this, start](platform::events::Event& e) {
             auto* event = dynamic_cast<core::GameEvent*>(&e);
-            const std::string name = event && event->eventData() ? event->eventData()->data().get("flow").toString() : "";
+            const std::string name =
+                event && event->eventData() ? event->eventData()->data().get("flow").toString() : "";
             if (name.empty()) return;
             start ? flowStarted(name) : flowEnded(name);
         }));
@@ -131,7 +133,8 @@ void MobileDeviceService::preloaderCompleteListener() {
     std::vector<Value> records;
     if (list.isArray()) records = list.elements();
     for (const auto& key : list.keys()) {
-        if (!list.isArray() || key.find_first_not_of("0123456789") != std::string::npos) records.push_back(list.get(key));
+        if (!list.isArray() || key.find_first_not_of("0123456789") != std::string::npos)
+            records.push_back(list.get(key));
     }
     for (const auto& record : records) {
         if (!record.isObject()) continue;
@@ -144,7 +147,9 @@ void MobileDeviceService::preloaderCompleteListener() {
 }
 
 // -1 before the timer's first tick: the first tick then stands for the moment.
-double MobileDeviceService::now() const { return _gameTimer ? _gameTimer->clientTime() : -1; }
+double MobileDeviceService::now() const {
+    return _gameTimer ? _gameTimer->clientTime() : -1;
+}
 
 void MobileDeviceService::onMinimized() {
     log("App minimized...");
@@ -164,7 +169,9 @@ void MobileDeviceService::onMaximized() {
     deregisterFromTimer();
 }
 
-void MobileDeviceService::flowStarted(const std::string& flow) { _flows.insert(flow); }
+void MobileDeviceService::flowStarted(const std::string& flow) {
+    _flows.insert(flow);
+}
 
 void MobileDeviceService::flowEnded(const std::string& flow) {
     if (!_flows.erase(flow)) return;
@@ -189,10 +196,12 @@ void MobileDeviceService::timerListener(core::GameEvent& event) {
 
 void MobileDeviceService::cleanUp() {
     if (_extension) {
-        for (auto id : _extensionListeners) _extension->removeEventListener(id);
+        for (auto id : _extensionListeners)
+            _extension->removeEventListener(id);
     }
     _extensionListeners.clear();
-    for (auto id : _busListeners) removeEventListener(id);
+    for (auto id : _busListeners)
+        removeEventListener(id);
     _busListeners.clear();
     _extension.reset();
     _gameTimer.reset();

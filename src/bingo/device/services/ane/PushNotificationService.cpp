@@ -29,7 +29,9 @@ bool PushNotificationService::isRewardHash(const std::string& text) {
                        [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
-bool PushNotificationService::isSupported() const { return PushExtension::shared() != nullptr; }
+bool PushNotificationService::isSupported() const {
+    return PushExtension::shared() != nullptr;
+}
 
 void PushNotificationService::initService(const Value& params) {
     BingoANEServices::initService(params);
@@ -48,7 +50,8 @@ void PushNotificationService::initService(const Value& params) {
 void PushNotificationService::setupOneSignal(bool create) {
     if (!create) {
         if (_extension) {
-            for (auto id : _extensionListeners) _extension->removeEventListener(id);
+            for (auto id : _extensionListeners)
+                _extension->removeEventListener(id);
         }
         _extensionListeners.clear();
         _extension.reset();
@@ -139,7 +142,8 @@ void PushNotificationService::feedRewardListener(const Value& response) {
     log("Notification reward answer", core::Utilities::jsonString(response));
     if (!response.isObject()) return;
     const Value rewards = response.get("rwds");
-    if (rewards.isNullish() || (rewards.isNumber() && rewards.toNumber() == 0) || (rewards.isString() && rewards.toString().empty()))
+    if (rewards.isNullish() || (rewards.isNumber() && rewards.toNumber() == 0) ||
+        (rewards.isString() && rewards.toString().empty()))
         return;
     if (!RewardPopup::shows(response.get("show_popup"))) return;
     std::shared_ptr<RewardData> rewardData;

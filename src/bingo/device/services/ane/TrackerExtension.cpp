@@ -9,7 +9,9 @@ namespace bingo {
 using platform::Value;
 using platform::device::CollectorClient;
 
-bool TrackerExtension::isSupported() const { return CollectorClient::installed() != nullptr; }
+bool TrackerExtension::isSupported() const {
+    return CollectorClient::installed() != nullptr;
+}
 
 void TrackerExtension::send(const std::string& type, const std::string& name, const Value& fields,
                             const std::shared_ptr<core::AppParams>& params) const {
@@ -21,7 +23,8 @@ void TrackerExtension::send(const std::string& type, const std::string& name, co
     }
     Value hit = Value::object();
     if (fields.isObject()) {
-        for (const auto& key : fields.keys()) hit.set(key, fields.get(key));
+        for (const auto& key : fields.keys())
+            hit.set(key, fields.get(key));
     }
     hit.set("tracker", _tracker);
     hit.set("type", type);

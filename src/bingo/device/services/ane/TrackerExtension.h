@@ -23,7 +23,8 @@ public:
     bool isSupported() const;
     // Queues the hit {tracker, type, name, time, ...fields}; params, when given, supply the
     // collector's address.
-    void send(const std::string& type, const std::string& name, const platform::Value& fields = platform::Value(nullptr),
+    void send(const std::string& type, const std::string& name,
+              const platform::Value& fields = platform::Value(nullptr),
               const std::shared_ptr<core::AppParams>& params = nullptr) const;
 
 private:

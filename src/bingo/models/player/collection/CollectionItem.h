@@ -39,7 +39,10 @@ public:
     static constexpr const char* ITEM_PAT_ID_14 = "itm_14";
 
     CollectionItem(std::string id, std::string itemMap, int requiredCount, int displayCount)
-        : id_(std::move(id)), itemMap_(std::move(itemMap)), requiredCount_(requiredCount), displayCount_(displayCount) {}
+        : id_(std::move(id)),
+          itemMap_(std::move(itemMap)),
+          requiredCount_(requiredCount),
+          displayCount_(displayCount) {}
 
     void setUserCount(core::nsModelSetter, int count) { userCount_ = count; }
 

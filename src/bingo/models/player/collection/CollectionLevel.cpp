@@ -6,8 +6,8 @@ namespace bingo {
 
 using platform::Value;
 
-void CollectionLevel::init(core::nsModelSetter key, const std::string& roomId, int level, const Value& collectionItemInfo,
-                           const Value& record, const Value& itemsMap) {
+void CollectionLevel::init(core::nsModelSetter key, const std::string& roomId, int level,
+                           const Value& collectionItemInfo, const Value& record, const Value& itemsMap) {
     roomId_ = roomId;
     level_ = level;
     record_ = record;
@@ -23,8 +23,8 @@ void CollectionLevel::init(core::nsModelSetter key, const std::string& roomId, i
     items_.clear();
     for (const auto& id : list.keys()) {
         const auto key = itemsMap.get(id);
-        items_.push_back(std::make_shared<CollectionItem>(
-            id, key.isNullish() ? std::string() : key.toString(), std::max(list.get(id).toInt(), lowest), display));
+        items_.push_back(std::make_shared<CollectionItem>(id, key.isNullish() ? std::string() : key.toString(),
+                                                          std::max(list.get(id).toInt(), lowest), display));
     }
     updateStatus(key);
 }
@@ -43,7 +43,8 @@ bool CollectionLevel::mandatoryCountReached() const {
     if (mandatory_ > 0) return completedCount_ >= mandatory_;
     if (items_.empty()) return false;
     int sum = 0;
-    for (const auto& item : items_) sum += item->userCount();
+    for (const auto& item : items_)
+        sum += item->userCount();
     return sum >= items_.front()->requiredCount();
 }
 

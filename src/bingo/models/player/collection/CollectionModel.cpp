@@ -11,7 +11,8 @@ namespace bingo {
 void CollectionModel::init(core::nsModelSetter key) {
     std::vector<std::string> roomIds;
     if (const auto connector = getInjectedInstance<core::SmartFoxConnector>())
-        for (const auto& room : connector->getAllRooms()) roomIds.push_back(room->id());
+        for (const auto& room : connector->getAllRooms())
+            roomIds.push_back(room->id());
     initFrom(key, roomIds);
 }
 

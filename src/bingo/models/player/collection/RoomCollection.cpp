@@ -15,7 +15,9 @@ using platform::Value;
 namespace {
 
 // mast_level and rset_level: absent, empty or the number 0 mean none.
-int ladderLevel(const Value& v) { return v.toBool() ? v.toInt() : -1; }
+int ladderLevel(const Value& v) {
+    return v.toBool() ? v.toInt() : -1;
+}
 
 Value firstDefinition(const Value& cinfo) {
     if (!cinfo.isObject() || cinfo.has("itm_map") || cinfo.has("level_info")) return cinfo;
@@ -47,8 +49,8 @@ std::shared_ptr<CollectionLevel> RoomCollection::createLevel() const {
     return level ? level : std::make_shared<CollectionLevel>();
 }
 
-void RoomCollection::initFrom(core::nsModelSetter key, const std::string& roomId, const Value& settingsRoom, std::string name,
-                              const Value& playerCollections, const Value& settingsPatterns) {
+void RoomCollection::initFrom(core::nsModelSetter key, const std::string& roomId, const Value& settingsRoom,
+                              std::string name, const Value& playerCollections, const Value& settingsPatterns) {
     roomId_ = roomId;
     name_ = std::move(name);
     settingsPatterns_ = settingsPatterns;
@@ -67,7 +69,8 @@ void RoomCollection::initFrom(core::nsModelSetter key, const std::string& roomId
 
     const auto levelInfo = definition.get("level_info");
     int n = 0;
-    while (levelInfo.has(std::to_string(n + 1))) ++n;
+    while (levelInfo.has(std::to_string(n + 1)))
+        ++n;
     levels_.resize(n);
 
     readPlayerRecord(playerCollections);
@@ -130,7 +133,9 @@ void RoomCollection::pushCounts() {
     }
 }
 
-void RoomCollection::zeroCounts() { std::fill(itemCounts_.begin(), itemCounts_.end(), 0); }
+void RoomCollection::zeroCounts() {
+    std::fill(itemCounts_.begin(), itemCounts_.end(), 0);
+}
 
 void RoomCollection::addItem(core::nsModelSetter, const std::string& itemId, int delta) {
     const int i = indexOf(itemId);
@@ -154,7 +159,8 @@ std::optional<std::vector<int>> RoomCollection::getPattern(const std::string& it
     std::size_t start = 0;
     while (true) {
         const auto comma = text.find(',', start);
-        cells.push_back(Value(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)).toInt());
+        cells.push_back(
+            Value(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)).toInt());
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -198,7 +204,8 @@ bool RoomCollection::resetToLevel(int k) {
     claimedLevel_ = k;
     for (int l = k + 1; l <= n; ++l) {
         const auto& level = levels_[l - 1];
-        for (const auto& item : level->items()) item->setUserCount(nsModelSetterKey(), 0);
+        for (const auto& item : level->items())
+            item->setUserCount(nsModelSetterKey(), 0);
         level->setActive(nsModelSetterKey(), l == k + 1);
         level->setClaimed(nsModelSetterKey(), false);
     }

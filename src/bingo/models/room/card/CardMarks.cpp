@@ -17,7 +17,9 @@ bool CardMarks::hasMarked(int pos) const {
     return std::find(daubSequences_.begin(), daubSequences_.end(), pos) != daubSequences_.end();
 }
 
-void CardMarks::pushBooster(int pos, int boosterId) { boosters_.emplace_back(pos, boosterId); }
+void CardMarks::pushBooster(int pos, int boosterId) {
+    boosters_.emplace_back(pos, boosterId);
+}
 
 int CardMarks::getBoosterAt(int pos) const {
     for (const auto& [at, id] : boosters_)
@@ -34,9 +36,8 @@ bool CardMarks::hasMarkedPattern(const std::vector<int>& cells) const {
 }
 
 bool CardMarks::hasABingo(const std::vector<std::vector<int>>& patterns) const {
-    return std::any_of(patterns.begin(), patterns.end(), [this](const std::vector<int>& cells) {
-        return cells.size() >= 2 && hasMarkedPattern(cells);
-    });
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [this](const std::vector<int>& cells) { return cells.size() >= 2 && hasMarkedPattern(cells); });
 }
 
 void CardMarks::clear() {

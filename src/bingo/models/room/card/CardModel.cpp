@@ -158,7 +158,8 @@ void CardModel::cleanUp() {
     removeEventListener(daubAckListener_);
     daubAckListener_ = 0;
     for (auto& column : cells_)
-        for (auto& cell : column) cell->cleanUp();
+        for (auto& cell : column)
+            cell->cleanUp();
     cells_.clear();
     BingoModel::cleanUp();
 }

@@ -24,13 +24,13 @@ std::vector<Value> CardRecord::joinedCards(const Value& cards, int numCols, int 
     if (cards.isArray()) {
         records = cards.elements();
     } else if (cards.isObject()) {
-        for (const auto& key : cards.keys()) records.push_back(cards.get(key));
+        for (const auto& key : cards.keys())
+            records.push_back(cards.get(key));
     }
     records.erase(std::remove_if(records.begin(), records.end(), [](const Value& r) { return !r.isObject(); }),
                   records.end());
-    std::stable_sort(records.begin(), records.end(), [](const Value& a, const Value& b) {
-        return a.get("id").toNumber() < b.get("id").toNumber();
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Value& a, const Value& b) { return a.get("id").toNumber() < b.get("id").toNumber(); });
     for (auto& record : records) {
         const auto nums = record.get("card_nums");
         if (nums.isArray() && !(nums.length() > 0 && nums.at(0).isArray()))

@@ -6,14 +6,17 @@ namespace bingo {
 
 namespace {
 
-std::string textOf(const platform::Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string textOf(const platform::Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 std::vector<int> splitPositions(const std::string& text) {
     std::vector<int> out;
     std::size_t start = 0;
     while (true) {
         const auto comma = text.find(',', start);
-        const auto piece = std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const auto piece =
+            std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         out.push_back(platform::Value(piece).toInt());
         if (comma == std::string::npos) break;
         start = comma + 1;

@@ -14,7 +14,8 @@ std::vector<platform::Value> entriesOf(const platform::Value& list) {
     if (!list.isObject()) return {};
     if (list.has("pat_id")) return {list};
     std::vector<platform::Value> out;
-    for (const auto& key : list.keys()) out.push_back(list.get(key));
+    for (const auto& key : list.keys())
+        out.push_back(list.get(key));
     return out;
 }
 
@@ -24,9 +25,8 @@ void PatternsModel::init(core::nsModelSetter key, const std::string& roomType) {
     const auto settings = getInjectedInstance<BingoSettingsXML>();
     const auto room = settings ? settings->getRoomBySFSId(roomType) : platform::Value(nullptr);
     const auto player = getInjectedInstance<BingoPlayer>();
-    const auto collection = player && player->collections()
-                                ? player->collections()->getRoomCollection(room.get("id").toString())
-                                : nullptr;
+    const auto collection =
+        player && player->collections() ? player->collections()->getRoomCollection(room.get("id").toString()) : nullptr;
     initFrom(key, room, settings ? settings->getSettings("patterns", "pattern") : platform::Value(nullptr),
              collection ? collection->itemsMap() : platform::Value::object());
 }
@@ -48,7 +48,8 @@ void PatternsModel::initFrom(core::nsModelSetter key, const platform::Value& roo
 std::vector<std::vector<int>> PatternsModel::cellsList() const {
     std::vector<std::vector<int>> out;
     out.reserve(patterns_.size());
-    for (const auto& p : patterns_) out.push_back(p->cells());
+    for (const auto& p : patterns_)
+        out.push_back(p->cells());
     return out;
 }
 

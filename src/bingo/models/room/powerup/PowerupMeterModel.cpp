@@ -22,9 +22,12 @@ void PowerupMeterModel::init(core::nsModelSetter) {
     state_ = STATE_IDLE;
     usedBoosters_.clear();
     if (!listeners_.empty()) return;
-    listeners_.push_back(addEventListener(core::BingoSFSEvent::ACK_DAUB, asGameEvent([this](core::GameEvent& e) { daubAckListener(e); })));
-    listeners_.push_back(addEventListener(core::BingoSFSEvent::JOIN_GAME, asGameEvent([this](core::GameEvent& e) { gameJoinListener(e); })));
-    listeners_.push_back(addEventListener(PowerupEvent::COLLECT_CLICK, asGameEvent([this](core::GameEvent& e) { startCoolingDown(e); })));
+    listeners_.push_back(addEventListener(core::BingoSFSEvent::ACK_DAUB,
+                                          asGameEvent([this](core::GameEvent& e) { daubAckListener(e); })));
+    listeners_.push_back(addEventListener(core::BingoSFSEvent::JOIN_GAME,
+                                          asGameEvent([this](core::GameEvent& e) { gameJoinListener(e); })));
+    listeners_.push_back(addEventListener(PowerupEvent::COLLECT_CLICK,
+                                          asGameEvent([this](core::GameEvent& e) { startCoolingDown(e); })));
 }
 
 void PowerupMeterModel::gameJoinListener(core::GameEvent& event) {
@@ -71,7 +74,9 @@ void PowerupMeterModel::cancelCoolDown() {
     coolDown_ = 0;
 }
 
-void PowerupMeterModel::dispatchUpdate() { dispatch(std::make_shared<PowerupEvent>(PowerupEvent::UPDATE)); }
+void PowerupMeterModel::dispatchUpdate() {
+    dispatch(std::make_shared<PowerupEvent>(PowerupEvent::UPDATE));
+}
 
 void PowerupMeterModel::cleanCurrentGameData(core::nsModelSetter) {
     cancelCoolDown();
@@ -82,7 +87,8 @@ void PowerupMeterModel::cleanCurrentGameData(core::nsModelSetter) {
 
 void PowerupMeterModel::cleanUp() {
     cancelCoolDown();
-    for (const auto id : listeners_) removeEventListener(id);
+    for (const auto id : listeners_)
+        removeEventListener(id);
     listeners_.clear();
     BingoModel::cleanUp();
 }

@@ -13,7 +13,9 @@ void PopupAd::setAdDisplay(const platform::display::DisplayObjectPtr& display) {
     registerToClose(part<platform::display::SimpleButton>(_display, "closeBtn"));
 }
 
-Value PopupAd::requestData() const { return _vo ? _vo->data() : Value(); }
+Value PopupAd::requestData() const {
+    return _vo ? _vo->data() : Value();
+}
 
 void PopupAd::showAd(const std::string& adType, const Value& adData) {
     const Value point = requestData().get("triggerPoint");

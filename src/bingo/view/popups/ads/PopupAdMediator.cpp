@@ -46,15 +46,16 @@ void PopupAdMediator::onRegister() {
         if (weak.lock()) self->assetCallback(displayOf(content, url));
     });
     platform::Callback failed([weak, bus, self] {
-        if (auto live = bus.lock()) live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
+        if (auto live = bus.lock())
+            live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
         if (auto popup = weak.lock()) {
             self->_loading = false;
             popup->cleanUp();
         }
     });
     dispatch(std::make_shared<core::LoadAssetEvent>(core::LoadAssetEvent::LOAD_BY_URL,
-                                                    std::make_shared<core::AssetLoadEventVO>(url), loaded, Value(nullptr),
-                                                    failed));
+                                                    std::make_shared<core::AssetLoadEventVO>(url), loaded,
+                                                    Value(nullptr), failed));
 }
 
 std::string PopupAdMediator::setAssetUrl() {

@@ -49,7 +49,8 @@ void PopupAdType1::closeBtnClickListener(platform::events::Event& click) {
     if (!_chosen) {
         _chosen = true;
         // Credited from the back end's answer only: what it says it paid.
-        auto paid = std::static_pointer_cast<RewardData>(getInjectedInstance(platform::mvc::ClassRef::of<RewardData>()));
+        auto paid =
+            std::static_pointer_cast<RewardData>(getInjectedInstance(platform::mvc::ClassRef::of<RewardData>()));
         platform::Callback credited([paid](const Value& answer) {
             if (!paid || !answer.get("reward").isObject()) return;
             paid->init(nsModelSetterKey(), answer.get("reward"));

@@ -63,7 +63,8 @@ void PopupAdType2::packClick(const Value& pack) {
     } else if (type == "ask") {
         close();
     } else if (type == "store") {
-        dispatchEvent(std::make_shared<core::GameEvent>(BUY_CLICK, std::make_shared<core::EventDataVO>(pack.get("pack_data"))));
+        dispatchEvent(
+            std::make_shared<core::GameEvent>(BUY_CLICK, std::make_shared<core::EventDataVO>(pack.get("pack_data"))));
     }
 }
 

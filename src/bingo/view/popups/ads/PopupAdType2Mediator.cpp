@@ -36,7 +36,8 @@ void PopupAdType2Mediator::assetCallback(const platform::display::DisplayObjectP
     std::map<std::string, Value> items;
     auto player = getInjectedInstance<BingoPlayer>();
     const Value list = player ? player->getData("store_data").get(data.get("reward_type").toString()) : Value();
-    for (const auto& item : list.elements()) items[item.get("id").toString()] = item;
+    for (const auto& item : list.elements())
+        items[item.get("id").toString()] = item;
 
     const Value packs = data.get("packs");
     for (std::size_t i = 0; i < packs.length(); ++i) {

@@ -30,9 +30,10 @@ AcceptGiftSlot::AcceptGiftSlot(const platform::art::ArtClassPtr& slotClass, int 
     if (auto icon = PopupGiftTab::part<platform::display::MovieClip>(_art, "iconMc")) icon->gotoAndStop(iconFrame);
     _acceptBtn = PopupGiftTab::part<platform::display::SimpleButton>(_art, "acceptBtn");
     if (_acceptBtn)
-        _acceptListener = _acceptBtn->addEventListener(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) {
-            dispatchEvent(std::make_shared<platform::events::Event>(ACCEPT_ALL));
-        });
+        _acceptListener =
+            _acceptBtn->addEventListener(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) {
+                dispatchEvent(std::make_shared<platform::events::Event>(ACCEPT_ALL));
+            });
     refresh();
 }
 

@@ -16,7 +16,8 @@ class AcceptGiftSlot : public core::FlashSprite {
 public:
     static constexpr const char* ACCEPT_ALL = "AcceptGiftSlot.acceptAll";
 
-    AcceptGiftSlot(const platform::art::ArtClassPtr& slotClass, int iconFrame, std::shared_ptr<PopupVOGiftsAccept> group);
+    AcceptGiftSlot(const platform::art::ArtClassPtr& slotClass, int iconFrame,
+                   std::shared_ptr<PopupVOGiftsAccept> group);
 
     void refresh();
     const std::shared_ptr<PopupVOGiftsAccept>& data() const { return _group; }

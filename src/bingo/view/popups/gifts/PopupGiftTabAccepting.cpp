@@ -22,7 +22,8 @@ double layout(unsigned index) {
 
 PopupGiftTabAccepting::PopupGiftTabAccepting(platform::art::ArtClassPtr slotClass,
                                              std::vector<std::shared_ptr<PopupVOGiftsAccept>> groups)
-    : PopupGiftTab(std::move(slotClass)), _groups(std::move(groups)) {
+    : PopupGiftTab(std::move(slotClass)),
+      _groups(std::move(groups)) {
     for (std::size_t i = 0; i < _groups.size(); ++i) {
         const auto& group = _groups[i];
         if (!group || group->totalAvailable() < 1) continue;
@@ -32,10 +33,11 @@ PopupGiftTabAccepting::PopupGiftTabAccepting(platform::art::ArtClassPtr slotClas
         slot->setY(layout(1) + static_cast<double>(_slots.size()) * layout(2));
         addChild(slot);
         std::weak_ptr<AcceptGiftSlot> weak = slot;
-        _slotListeners.push_back(slot->addEventListener(AcceptGiftSlot::ACCEPT_ALL, [this, weak](platform::events::Event&) {
-            if (auto pressed = weak.lock())
-                dispatchEvent(std::make_shared<BingoEvent>(ACCEPT_ALL, pressed->data()));
-        }));
+        _slotListeners.push_back(
+            slot->addEventListener(AcceptGiftSlot::ACCEPT_ALL, [this, weak](platform::events::Event&) {
+                if (auto pressed = weak.lock())
+                    dispatchEvent(std::make_shared<BingoEvent>(ACCEPT_ALL, pressed->data()));
+            }));
         _slots.push_back(slot);
     }
 }
@@ -60,7 +62,8 @@ void PopupGiftTabAccepting::updateSlot(const PopupVOGiftsAccept& group) {
         vars.set("x", layout(0));
         vars.set("y", layout(1) + static_cast<double>(k) * layout(2));
         vars.set("ease", "Linear.easeNone");
-        platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_slots[k]), SLIDE_SECONDS, vars);
+        platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_slots[k]), SLIDE_SECONDS,
+                                                  vars);
     }
 }
 

@@ -18,7 +18,8 @@ public:
     static constexpr double SLIDE_SECONDS = 0.2;
 
     PopupGiftTabAccepting() = default;
-    PopupGiftTabAccepting(platform::art::ArtClassPtr slotClass, std::vector<std::shared_ptr<PopupVOGiftsAccept>> groups);
+    PopupGiftTabAccepting(platform::art::ArtClassPtr slotClass,
+                          std::vector<std::shared_ptr<PopupVOGiftsAccept>> groups);
 
     bool hasItemsToAccept() const;
     // Takes away the slot of the group's kind and slides the others up.

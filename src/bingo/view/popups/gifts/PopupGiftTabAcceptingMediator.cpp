@@ -32,8 +32,8 @@ void PopupGiftTabAcceptingMediator::onRegister() {
 
 void PopupGiftTabAcceptingMediator::acceptAll(const PopupVOGiftsAccept& group) {
     // Requests are counted against the allowance; what they grant is their quantities' sum.
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, group.allowedToAccept())),
-                                                group.ids().size());
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, group.allowedToAccept())), group.ids().size());
     if (n == 0) return;
     std::string accepted;
     Value friends = Value::array();

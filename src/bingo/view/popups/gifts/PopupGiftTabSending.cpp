@@ -26,7 +26,8 @@ std::string replaceFirst(std::string in, const std::string& what, const std::str
 }  // namespace
 
 PopupGiftTabSending::PopupGiftTabSending(platform::art::ArtClassPtr slotClass, std::vector<std::string> rewardIds,
-                                         std::vector<std::string> rewardNames, std::shared_ptr<core::LocaleXML> localeXML)
+                                         std::vector<std::string> rewardNames,
+                                         std::shared_ptr<core::LocaleXML> localeXML)
     : PopupGiftTab(std::move(slotClass)),
       _rewardIds(std::move(rewardIds)),
       _rewardNames(std::move(rewardNames)),
@@ -35,11 +36,13 @@ PopupGiftTabSending::PopupGiftTabSending(platform::art::ArtClassPtr slotClass, s
     for (std::size_t i = 0; i < _rewardIds.size(); ++i) {
         const std::string name = i < _rewardNames.size() ? _rewardNames[i] : std::string();
         const std::string label = replaceFirst(replaceFirst(format, "%n%", "1"), "%nm%", name);
-        auto slot = std::make_shared<SendGiftSlot>(_slotClass, static_cast<int>(i) + 1, _rewardIds[i], label, _localeXML);
+        auto slot =
+            std::make_shared<SendGiftSlot>(_slotClass, static_cast<int>(i) + 1, _rewardIds[i], label, _localeXML);
         slot->setX(layout(3) + static_cast<double>(i) * layout(5));
         slot->setY(layout(4));
         addChild(slot);
-        const auto sendId = slot->addEventListener(SendGiftSlot::SEND_CLICK, [this, i](platform::events::Event&) { send(i); });
+        const auto sendId =
+            slot->addEventListener(SendGiftSlot::SEND_CLICK, [this, i](platform::events::Event&) { send(i); });
         const auto request = slot->addEventListener(SendGiftSlot::REQUEST_CLICK, [](platform::events::Event&) {});
         _slotListeners.emplace_back(sendId, request);
         _slots.push_back(slot);
@@ -47,7 +50,8 @@ PopupGiftTabSending::PopupGiftTabSending(platform::art::ArtClassPtr slotClass, s
     const int missing = LAID_OUT_FOR - static_cast<int>(_slots.size());
     if (missing > 0) {
         const double shift = static_cast<double>(static_cast<int>(missing * layout(5)) >> 1);
-        for (const auto& slot : _slots) slot->setX(slot->x() + shift);
+        for (const auto& slot : _slots)
+            slot->setX(slot->x() + shift);
     }
 }
 
@@ -57,7 +61,8 @@ void PopupGiftTabSending::send(std::size_t index) {
     const std::string name = index < _rewardNames.size() ? _rewardNames[index] : std::string();
     platform::Callback modifier([name](const Value& post) {
         if (post.isObject() && post.get("message").isString())
-            post.set("message", replaceFirst(replaceFirst(post.get("message").stringValue(), "%n%", "1"), "%nm%", name));
+            post.set("message",
+                     replaceFirst(replaceFirst(post.get("message").stringValue(), "%n%", "1"), "%nm%", name));
         return post;
     });
     Value data = Value::object();

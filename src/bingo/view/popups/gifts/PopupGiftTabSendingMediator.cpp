@@ -2,4 +2,5 @@
 
 #include "platform/mvc/ClassRegistration.h"
 
-BINGO_REGISTER_CLASS(bingo::PopupGiftTabSendingMediator, "com.torvik.bingo.view.popups.gifts::PopupGiftTabSendingMediator")
+BINGO_REGISTER_CLASS(bingo::PopupGiftTabSendingMediator,
+                     "com.torvik.bingo.view.popups.gifts::PopupGiftTabSendingMediator")

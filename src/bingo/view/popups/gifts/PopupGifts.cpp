@@ -56,8 +56,9 @@ void PopupGifts::build(const Value& classes) {
         }
         title->setButtonMode(true);
         const int tab = i;
-        _titleListeners.emplace_back(title, title->addEventListener(platform::display::MouseEvent::CLICK,
-                                                                    [this, tab](platform::events::Event&) { selectTab(tab); }));
+        _titleListeners.emplace_back(
+            title, title->addEventListener(platform::display::MouseEvent::CLICK,
+                                           [this, tab](platform::events::Event&) { selectTab(tab); }));
     }
     selectTab(acceptTab()->hasItemsToAccept() ? TAB_ACCEPT : TAB_SEND);
 }
@@ -92,9 +93,11 @@ std::shared_ptr<PopupGiftTabSending> PopupGifts::sendTab() const {
 }
 
 void PopupGifts::cleanUp() {
-    for (auto& [title, listener] : _titleListeners) title->removeEventListener(listener);
+    for (auto& [title, listener] : _titleListeners)
+        title->removeEventListener(listener);
     _titleListeners.clear();
-    for (auto& tab : _tabs) tab->cleanUp();
+    for (auto& tab : _tabs)
+        tab->cleanUp();
     _tabs.clear();
     if (_tabsContainer) _tabsContainer->cleanUp();
     _tabsContainer = nullptr;

@@ -1,8 +1,8 @@
 #include "bingo/view/popups/gifts/PopupMediatorGifts.h"
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
-#include "bingo/models/player/BingoPlayer.h"
 #include "bingo/core/models/reward/Reward.h"
+#include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/popups/gifts/PopupGifts.h"
 #include "bingo/vo/popups/PopupVOGifts.h"
 #include "core/classes/gamesettings/LocaleXML.h"
@@ -16,7 +16,9 @@ using platform::Value;
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 }  // namespace
 
@@ -40,9 +42,9 @@ void PopupMediatorGifts::onRegister() {
         auto accept = std::make_shared<PopupVOGiftsAccept>(kind, message, group.get("allowedCount").toInt());
         for (const auto& entry : group.get("list").elements()) {
             const Value sender = entry.get("sender");
-            accept->push(nsVOSetterKey(), text(entry.get("id")), entry.get("qty").toInt(), text(entry.get("created_time")),
-                         text(sender.get("id")), text(sender.get("fb_id")), text(sender.get("name")),
-                         text(sender.get("pic")));
+            accept->push(nsVOSetterKey(), text(entry.get("id")), entry.get("qty").toInt(),
+                         text(entry.get("created_time")), text(sender.get("id")), text(sender.get("fb_id")),
+                         text(sender.get("name")), text(sender.get("pic")));
         }
         vo->pushToAcceptList(nsVOSetterKey(), accept);
     }

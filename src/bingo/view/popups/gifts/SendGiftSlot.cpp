@@ -14,7 +14,8 @@ using platform::display::MouseEvent;
 SendGiftSlot::SendGiftSlot(const platform::art::ArtClassPtr& slotClass, int iconFrame, std::string rewardId,
                            const std::string& text, const std::shared_ptr<core::LocaleXML>& localeXML)
     : _rewardId(std::move(rewardId)) {
-    _art = slotClass ? std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(slotClass->create()) : nullptr;
+    _art =
+        slotClass ? std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(slotClass->create()) : nullptr;
     if (_art) addChild(_art);
     _sendBtn = PopupGiftTab::part<platform::display::SimpleButton>(_art, "sendBtn");
     _requestBtn = PopupGiftTab::part<platform::display::SimpleButton>(_art, "requestBtn");

@@ -79,17 +79,19 @@ void PopupAchievements::build() {
         _scrollbar->setX(layout(9));
         _scrollbar->setY(layout(10));
         std::weak_ptr<PopupAchievements> weak = std::static_pointer_cast<PopupAchievements>(shared_from_this());
-        _scrollbar->setAutoUpdateForList(_list, layout(3),
-                                         [weak] {
-                                             auto self = weak.lock();
-                                             return self ? self->_rows.size() : std::size_t{0};
-                                         },
-                                         rowStep, -margin);
+        _scrollbar->setAutoUpdateForList(
+            _list, layout(3),
+            [weak] {
+                auto self = weak.lock();
+                return self ? self->_rows.size() : std::size_t{0};
+            },
+            rowStep, -margin);
         _display->addChild(_scrollbar);
     }
     if (auto footer = std::dynamic_pointer_cast<TextField>(_display->getChildByName("footerTxt"))) {
-        footer->setText(replaced(replaced("Achievement Completed: %c%/%t%", "%c%", std::to_string(vo->completedCount())),
-                                 "%t%", std::to_string(items.size())));
+        footer->setText(
+            replaced(replaced("Achievement Completed: %c%/%t%", "%c%", std::to_string(vo->completedCount())), "%t%",
+                     std::to_string(items.size())));
     }
 }
 

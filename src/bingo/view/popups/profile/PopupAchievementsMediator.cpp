@@ -4,7 +4,8 @@
 #include "bingo/view/popups/profile/PopupAchievements.h"
 #include "platform/mvc/ClassRegistration.h"
 
-BINGO_REGISTER_CLASS(bingo::PopupAchievementsMediator, "com.torvik.bingo.view.popups.profile::PopupAchievementsMediator")
+BINGO_REGISTER_CLASS(bingo::PopupAchievementsMediator,
+                     "com.torvik.bingo.view.popups.profile::PopupAchievementsMediator")
 
 namespace bingo {
 

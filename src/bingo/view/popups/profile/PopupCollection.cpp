@@ -54,7 +54,9 @@ std::string replaced(std::string text, const std::string& what, const std::strin
     return text;
 }
 
-std::string counted(int count, int of) { return std::to_string(count) + "/" + std::to_string(of); }
+std::string counted(int count, int of) {
+    return std::to_string(count) + "/" + std::to_string(of);
+}
 
 std::shared_ptr<TextField> countText(const std::shared_ptr<MovieClip>& slot) {
     auto box = slot ? std::dynamic_pointer_cast<DisplayObjectContainer>(slot->getChildByName("countTxt")) : nullptr;
@@ -77,7 +79,8 @@ Value scaleTo(double scale) {
 // The four fading steps, one each half second.
 void fade(const platform::display::DisplayObjectPtr& target, platform::Callback done = {}) {
     auto chain = std::make_shared<core::Tweener>(target, std::move(done));
-    for (double alpha : {1.0, 0.25, 1.0, 0.75}) chain->push(0.5, alphaTo(alpha));
+    for (double alpha : {1.0, 0.25, 1.0, 0.75})
+        chain->push(0.5, alphaTo(alpha));
     chain->start();
 }
 
@@ -181,8 +184,8 @@ void PopupCollection::highlightWon(const PopupVOCollection& vo) {
                 if (auto txt = countText(cell->display())) {
                     txt->setText(counted(std::min(before, item.displayCount), item.displayCount));
                     const double scale = static_cast<int>(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
-                    txt->setFilters({std::make_shared<platform::display::GlowFilter>(0xFFFFFF, 1, 20 * scale,
-                                                                                     20 * scale, 2.8)});
+                    txt->setFilters(
+                        {std::make_shared<platform::display::GlowFilter>(0xFFFFFF, 1, 20 * scale, 20 * scale, 2.8)});
                 }
             } catch (const std::exception& error) {
                 core::Utilities::logError(std::string("Error in showingUp Count :") + error.what());
@@ -214,23 +217,25 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
         auto txt = cell && cell->display() ? countText(cell->display()) : nullptr;
         if (!txt) return;
         const auto& item = *cell->item();
-        auto chain = std::make_shared<core::Tweener>(txt, platform::Callback([weak] {
-            auto cell = weak.lock();
-            if (!cell || !cell->display()) return;
-            const auto& item = *cell->item();
-            auto txt = countText(cell->display());
-            if (txt) txt->setText(counted(std::min(item.count, item.displayCount), item.displayCount));
-            auto shrink = std::make_shared<core::Tweener>(txt, platform::Callback([weak] {
+        auto chain = std::make_shared<core::Tweener>(
+            txt, platform::Callback([weak] {
                 auto cell = weak.lock();
                 if (!cell || !cell->display()) return;
                 const auto& item = *cell->item();
-                if (item.count < item.displayCount) return;
-                if (auto txt = countText(cell->display())) txt->setText("");
-                cell->display()->gotoAndStop(STATE_DONE);
+                auto txt = countText(cell->display());
+                if (txt) txt->setText(counted(std::min(item.count, item.displayCount), item.displayCount));
+                auto shrink = std::make_shared<core::Tweener>(txt, platform::Callback([weak] {
+                                                                  auto cell = weak.lock();
+                                                                  if (!cell || !cell->display()) return;
+                                                                  const auto& item = *cell->item();
+                                                                  if (item.count < item.displayCount) return;
+                                                                  if (auto txt = countText(cell->display()))
+                                                                      txt->setText("");
+                                                                  cell->display()->gotoAndStop(STATE_DONE);
+                                                              }));
+                shrink->push(0.5, scaleTo(1));
+                shrink->start();
             }));
-            shrink->push(0.5, scaleTo(1));
-            shrink->start();
-        }));
         (void)item;
         chain->push(0.5, scaleTo(1.25));
         chain->start();
@@ -241,24 +246,24 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
             // The glow may end after the popup has closed and gone.
             std::weak_ptr<platform::display::DisplayObject> popup = shared_from_this();
             fade(glowing, platform::Callback([this, popup, grown, weak] {
-                grown();
-                if (!popup.lock() || _status >= STATUS_CLOSING) return;
-                // The first collection's arrow plays once for a level-1 player of the first room.
-                auto vo = data();
-                auto player = getInjectedInstance<BingoPlayer>();
-                auto store = getInjectedInstance<core::LocalSavedData>();
-                if (!vo || vo->roomId() != "1" || !player || player->level() != 1 || !store) return;
-                auto saved = store->data();
-                if (!saved.has(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION))
-                    saved.set(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION, 1);
-                if (saved.get(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION).toInt() == 1) {
-                    if (auto arrow = part<MovieClip>(_display, "arrowBtn")) {
-                        arrow->gotoAndPlay(2);
-                        saved.set(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION, 2);
-                    }
-                }
-                store->flush();
-            }));
+                     grown();
+                     if (!popup.lock() || _status >= STATUS_CLOSING) return;
+                     // The first collection's arrow plays once for a level-1 player of the first room.
+                     auto vo = data();
+                     auto player = getInjectedInstance<BingoPlayer>();
+                     auto store = getInjectedInstance<core::LocalSavedData>();
+                     if (!vo || vo->roomId() != "1" || !player || player->level() != 1 || !store) return;
+                     auto saved = store->data();
+                     if (!saved.has(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION))
+                         saved.set(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION, 1);
+                     if (saved.get(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION).toInt() == 1) {
+                         if (auto arrow = part<MovieClip>(_display, "arrowBtn")) {
+                             arrow->gotoAndPlay(2);
+                             saved.set(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION, 2);
+                         }
+                     }
+                     store->flush();
+                 }));
         } else {
             grown();
         }
@@ -280,27 +285,32 @@ void PopupCollection::updateLevelProgressBar(const std::string& msgId) {
     if (!vo || !bar) return;
     const auto& rows = vo->levelsMasterData();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        setText(part<TextField>(_display, "lvlRwrdTxt" + std::to_string(i + 1)), std::to_string(rows[i][INDEX_REWARD_COUNT]));
+        setText(part<TextField>(_display, "lvlRwrdTxt" + std::to_string(i + 1)),
+                std::to_string(rows[i][INDEX_REWARD_COUNT]));
     const int r = vo->level() - 1;
     if (r < 0 || r >= static_cast<int>(rows.size())) return;
     const auto& row = rows[static_cast<std::size_t>(r)];
     // Each level takes an equal share of the bar; a level without a goal counts as not started.
     const double levels = std::max(1, vo->maxLevel());
-    const double within = row[INDEX_MANDATORY_COUNT] > 0
-                              ? std::clamp(static_cast<double>(row[INDEX_USER_COUNT]) / row[INDEX_MANDATORY_COUNT], 0.0, 1.0)
-                              : 0.0;
+    const double within =
+        row[INDEX_MANDATORY_COUNT] > 0
+            ? std::clamp(static_cast<double>(row[INDEX_USER_COUNT]) / row[INDEX_MANDATORY_COUNT], 0.0, 1.0)
+            : 0.0;
     BingoUtils::setProgressBar(bar.get(), 0, 1, std::clamp((r + within) / levels, 0.0, 1.0), "");
     setText(part<TextField>(bar, "txt"), counted(row[INDEX_USER_COUNT], row[INDEX_MANDATORY_COUNT]));
     if (!msgId.empty()) {
-        setText(part<TextField>(_display, "msgTxt2"),
-                replaced(replaced(msg(msgId), "%n%", std::to_string(row[INDEX_MANDATORY_COUNT])), "%r%", vo->rewardQty()));
+        setText(
+            part<TextField>(_display, "msgTxt2"),
+            replaced(replaced(msg(msgId), "%n%", std::to_string(row[INDEX_MANDATORY_COUNT])), "%r%", vo->rewardQty()));
     }
 }
 
 void PopupCollection::rewardClickListener(platform::events::Event& event) {
     auto* clicked = dynamic_cast<platform::display::DisplayObject*>(event.currentTarget());
-    if (clicked) core::UIUtils::enableDisplay(clicked->shared_from_this(), false);
-    else if (_rewardBtn) core::UIUtils::enableDisplay(_rewardBtn, false);
+    if (clicked)
+        core::UIUtils::enableDisplay(clicked->shared_from_this(), false);
+    else if (_rewardBtn)
+        core::UIUtils::enableDisplay(_rewardBtn, false);
     showCollectionComplete();
 }
 
@@ -309,9 +319,11 @@ void PopupCollection::showCollectionComplete() {
     if (!vo) return;
     if (_roomModel) _roomModel->showResetPopup = false;
     std::weak_ptr<PopupCollection> weak = std::static_pointer_cast<PopupCollection>(shared_from_this());
-    auto anim = std::make_shared<AnimCollectionComplete>(vo->roomId(), vo->level(), _localeXML, platform::Callback([weak] {
-                                                             if (auto self = weak.lock()) self->collectionCompleteAnimCallback();
-                                                         }));
+    auto anim =
+        std::make_shared<AnimCollectionComplete>(vo->roomId(), vo->level(), _localeXML, platform::Callback([weak] {
+                                                     if (auto self = weak.lock())
+                                                         self->collectionCompleteAnimCallback();
+                                                 }));
     addChild(anim);
     anim->play();
     if (shareChecked() && !_isGuestUser) sendingActions();
@@ -320,7 +332,8 @@ void PopupCollection::showCollectionComplete() {
 void PopupCollection::sendingActions() {
     auto vo = data();
     auto player = getInjectedInstance<BingoPlayer>();
-    auto collection = player && player->collections() && vo ? player->collections()->getRoomCollection(vo->roomId()) : nullptr;
+    auto collection =
+        player && player->collections() && vo ? player->collections()->getRoomCollection(vo->roomId()) : nullptr;
     if (!collection) return;
     Value postData = Value::object();
     postData.set("roomId", collection->roomId());
@@ -353,7 +366,8 @@ void PopupCollection::registerResetBtn(const std::shared_ptr<SimpleButton>& butt
         _rewardBtn->removeEventListener(_rewardListener);
         _rewardListener = 0;
     }
-    _resetListener = button->addEventListener(MouseEvent::CLICK, [this](platform::events::Event& e) { resetListener(&e); });
+    _resetListener =
+        button->addEventListener(MouseEvent::CLICK, [this](platform::events::Event& e) { resetListener(&e); });
     showResetPopUp(_roomModel ? _roomModel->showResetPopup : true);
 }
 
@@ -373,8 +387,8 @@ void PopupCollection::showResetPopUp(bool show) {
             if (button.toInt() != 1) return;
             if (auto self = weak.lock()) self->resetListener(nullptr);
         };
-        dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(
-            std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), generic, true)));
+        dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
+            core::PopupCreateEventVO::classOf<PopupGeneric>(), generic, true)));
     }
     if (_roomModel) _roomModel->showResetPopup = true;
 }

@@ -51,7 +51,8 @@ void PopupCollectionMediator::fill(PopupVOCollection& vo) {
     auto collection = player && player->collections() ? player->collections()->getRoomCollection(roomId) : nullptr;
     if (auto roomModel = getInjectedInstance<RoomModel>()) {
         Value classes = Value::object();
-        for (const auto& [key, cls] : roomModel->loadedClasses()) classes.set(key, cls);
+        for (const auto& [key, cls] : roomModel->loadedClasses())
+            classes.set(key, cls);
         vo.loadedClasses = classes;
         vo.roomConfig = roomModel->config();
     }
@@ -88,8 +89,9 @@ void PopupCollectionMediator::fill(PopupVOCollection& vo) {
         cell->targetCount = item->requiredCount();
         cell->displayCount = item->displayCount();
         cell->count = std::max(0, item->userCount());
-        cell->state = item->completed() ? PopupCollection::STATE_DONE
-                                        : (item->userCount() > 0 ? PopupCollection::STATE_STARTED : PopupCollection::STATE_NONE);
+        cell->state = item->completed()
+                          ? PopupCollection::STATE_DONE
+                          : (item->userCount() > 0 ? PopupCollection::STATE_STARTED : PopupCollection::STATE_NONE);
         cell->pattern = collection->getPattern(item->id());
         if (item->completed()) ++done;
         userSum += std::max(0, item->userCount());
@@ -108,16 +110,17 @@ void PopupCollectionMediator::fill(PopupVOCollection& vo) {
             const auto levelRewards = rewardsOf(level);
             row[PopupCollection::INDEX_REWARD_COUNT] =
                 levelRewards->rewards().empty() ? 0 : levelRewards->rewards().front()->qty();
-            row[PopupCollection::INDEX_REQUIRED_COUNT] = level->items().empty() ? 0 : level->items().front()->requiredCount();
+            row[PopupCollection::INDEX_REQUIRED_COUNT] =
+                level->items().empty() ? 0 : level->items().front()->requiredCount();
         }
         table.push_back(row);
     }
     vo.setLevelsMasterData(key, std::move(table));
     vo.setCount(key, std::min(done, current->mandatoryCount()));
     vo.setTargetCount(key, current->mandatoryCount());
-    vo.setTopDesc(key, vo.targetCount() > vo.count()
-                      ? replaced(replaced(msg("85"), "%n%", description), "%x%", std::to_string(vo.targetCount() - vo.count()))
-                      : msg("198"));
+    vo.setTopDesc(key, vo.targetCount() > vo.count() ? replaced(replaced(msg("85"), "%n%", description), "%x%",
+                                                                std::to_string(vo.targetCount() - vo.count()))
+                                                     : msg("198"));
 }
 
 void PopupCollectionMediator::cleanUp() {
@@ -131,7 +134,8 @@ void PopupCollectionMediator::initView() {
     if (!vo) return;
     fill(*vo);
     const auto player = getInjectedInstance<BingoPlayer>();
-    auto collection = player && player->collections() ? player->collections()->getRoomCollection(vo->roomId()) : nullptr;
+    auto collection =
+        player && player->collections() ? player->collections()->getRoomCollection(vo->roomId()) : nullptr;
     popup->setRoomModel(getInjectedInstance<RoomModel>());
     if (collection) popup->resetData(collection->mastLevel(), collection->resetLevel(), collection->isReset());
     popup->init(vo);

@@ -15,7 +15,9 @@ using platform::display::TextField;
 
 ProfileAchievementItem::ProfileAchievementItem(std::shared_ptr<PopupVOAchievementsItem> item,
                                                std::vector<double> positions, std::function<double()> random)
-    : _item(std::move(item)), _positions(std::move(positions)), _random(std::move(random)) {
+    : _item(std::move(item)),
+      _positions(std::move(positions)),
+      _random(std::move(random)) {
     if (!_random) {
         _random = [engine = std::mt19937(std::random_device{}()),
                    uniform = std::uniform_real_distribution<double>(0, 1)]() mutable { return uniform(engine); };

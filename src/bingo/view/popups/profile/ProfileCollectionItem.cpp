@@ -58,8 +58,10 @@ void ProfileCollectionItem::init(const std::shared_ptr<MovieClip>& slot) {
 }
 
 void ProfileCollectionItem::whenReady(std::function<void()> ready) {
-    if (_slot) ready();
-    else _ready = std::move(ready);
+    if (_slot)
+        ready();
+    else
+        _ready = std::move(ready);
 }
 
 }  // namespace bingo

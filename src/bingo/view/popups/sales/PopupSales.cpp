@@ -42,7 +42,8 @@ std::vector<std::pair<std::string, std::string>> PopupSales::saleTexts() const {
 }
 
 void PopupSales::setSaleTexts() {
-    for (const auto& [name, text] : saleTexts()) setText(part<platform::display::TextField>(_display, name), text);
+    for (const auto& [name, text] : saleTexts())
+        setText(part<platform::display::TextField>(_display, name), text);
 }
 
 bool PopupSales::isButton(const platform::events::Event& click, const std::string& name) const {

@@ -77,8 +77,8 @@ void PopupSalesDirectBuy::setPacks(const RewardData& rewards) {
 void PopupSalesDirectBuy::closeBtnClickListener(platform::events::Event& click) {
     if (isButton(click, "buyBtn")) {
         if (auto pack = firstPack()) {
-            dispatchContextEvent(std::make_shared<PurchaseEvent>(PurchaseEvent::PURCHASE,
-                                                                 std::make_shared<PurchaseEventVO>(pack)));
+            dispatchContextEvent(
+                std::make_shared<PurchaseEvent>(PurchaseEvent::PURCHASE, std::make_shared<PurchaseEventVO>(pack)));
         }
     }
     PopupSales::closeBtnClickListener(click);

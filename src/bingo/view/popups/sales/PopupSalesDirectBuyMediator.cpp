@@ -2,4 +2,5 @@
 
 #include "platform/mvc/ClassRegistration.h"
 
-BINGO_REGISTER_CLASS(bingo::PopupSalesDirectBuyMediator, "com.torvik.bingo.view.popups.sales::PopupSalesDirectBuyMediator")
+BINGO_REGISTER_CLASS(bingo::PopupSalesDirectBuyMediator,
+                     "com.torvik.bingo.view.popups.sales::PopupSalesDirectBuyMediator")

@@ -2,4 +2,5 @@
 
 #include "platform/mvc/ClassRegistration.h"
 
-BINGO_REGISTER_CLASS(bingo::PopupSalesLaunchStoreMediator, "com.torvik.bingo.view.popups.sales::PopupSalesLaunchStoreMediator")
+BINGO_REGISTER_CLASS(bingo::PopupSalesLaunchStoreMediator,
+                     "com.torvik.bingo.view.popups.sales::PopupSalesLaunchStoreMediator")

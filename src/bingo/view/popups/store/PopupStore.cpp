@@ -48,29 +48,29 @@ void PopupStore::init() {
     for (int t = 0; t < TABS; ++t) {
         if (auto button = tabButton(t)) {
             core::Utilities::setBtnText(*button, msg(kTabTexts[t]));
-            _listeners.emplace_back(button, button->addEventListener(MouseEvent::CLICK, [this, t](platform::events::Event&) {
-                                        selectTab(t);
-                                    }));
+            _listeners.emplace_back(
+                button,
+                button->addEventListener(MouseEvent::CLICK, [this, t](platform::events::Event&) { selectTab(t); }));
         }
         auto content = std::make_shared<StoreTabContent>(t);
         if (vo->packs()[t]) content->createSlots(_classPool, *vo->packs()[t], prices);
         for (const auto& row : content->packs()) {
             for (const auto& tile : row) {
                 if (!tile) continue;
-                _listeners.emplace_back(tile, tile->addEventListener(StorePack::BUY_CLICK, [this](platform::events::Event& e) {
-                                            auto* click = dynamic_cast<BingoEvent*>(&e);
-                                            auto pack = click ? click->eventDataAs<PopupVOStorePack>() : nullptr;
-                                            if (pack && !veiled()) dispatchEvent(std::make_shared<BingoEvent>(BUY_CLICK, pack));
-                                        }));
+                _listeners.emplace_back(
+                    tile, tile->addEventListener(StorePack::BUY_CLICK, [this](platform::events::Event& e) {
+                        auto* click = dynamic_cast<BingoEvent*>(&e);
+                        auto pack = click ? click->eventDataAs<PopupVOStorePack>() : nullptr;
+                        if (pack && !veiled()) dispatchEvent(std::make_shared<BingoEvent>(BUY_CLICK, pack));
+                    }));
             }
         }
         _tabs[static_cast<std::size_t>(t)] = std::move(content);
     }
     setText(part<platform::display::TextField>(_display, "promotionTopTxt"), msg(TEXT_PROMOTION));
     if (auto info = part<DisplayObject>(_display, "infoBtn")) {
-        _listeners.emplace_back(info, info->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) {
-                                    openBoostersInfo();
-                                }));
+        _listeners.emplace_back(
+            info, info->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { openBoostersInfo(); }));
     }
     registerToClose(part<SimpleButton>(_display, "closeBtn"));
     selectTab(vo->defaultTab());
@@ -112,7 +112,8 @@ void PopupStore::openBoostersInfo() {
 }
 
 void PopupStore::cleanUp() {
-    for (auto& [target, id] : _listeners) target->removeEventListener(id);
+    for (auto& [target, id] : _listeners)
+        target->removeEventListener(id);
     _listeners.clear();
     for (auto& content : _tabs) {
         if (content) content->cleanUp();

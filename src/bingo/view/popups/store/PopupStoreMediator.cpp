@@ -33,10 +33,9 @@ void PopupStoreMediator::buyClick(platform::events::Event& event) {
     };
     dispatch(std::make_shared<PurchaseEvent>(
         PurchaseEvent::PURCHASE,
-        std::make_shared<PurchaseEventVO>(pack, platform::Value::function(platform::Callback([enable](const platform::Value&) {
-                                              enable(true);
-                                          })),
-                                          platform::Value::function(platform::Callback([enable] { enable(false); })))));
+        std::make_shared<PurchaseEventVO>(
+            pack, platform::Value::function(platform::Callback([enable](const platform::Value&) { enable(true); })),
+            platform::Value::function(platform::Callback([enable] { enable(false); })))));
 }
 
 void PopupStoreMediator::cleanUp() {

@@ -36,7 +36,9 @@ void writeLeftSized(const std::shared_ptr<TextField>& field, const std::string& 
     field->setText(text);
 }
 
-std::string figure(double value) { return std::isfinite(value) ? StorePack::priceText(value) : std::string(); }
+std::string figure(double value) {
+    return std::isfinite(value) ? StorePack::priceText(value) : std::string();
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ std::string StorePack::priceText(double price) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", std::round(price * 100) / 100);
     std::string text = buffer;
-    while (text.back() == '0') text.pop_back();
+    while (text.back() == '0')
+        text.pop_back();
     if (text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
 }
@@ -108,8 +111,8 @@ void StorePack::showPrice() {
         auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(state);
         if (!holder || holder->numChildren() < 2) continue;
         auto sprite = std::dynamic_pointer_cast<DisplayObjectContainer>(holder->getChildAt(holder->numChildren() - 2));
-        auto field = sprite && sprite->numChildren() > 0 ? std::dynamic_pointer_cast<TextField>(sprite->getChildAt(0))
-                                                         : nullptr;
+        auto field =
+            sprite && sprite->numChildren() > 0 ? std::dynamic_pointer_cast<TextField>(sprite->getChildAt(0)) : nullptr;
         if (!field) continue;
         writeLeftSized(field, text);
         core::UIUtils::alignDisplay(sprite, band, sprite.get());

@@ -22,11 +22,16 @@ double layout(unsigned index) {
 
 std::string StoreTabContent::pictureKey(int tab) {
     switch (tab) {
-        case PopupVOStore::TAB_CHIPS: return AssetsKeys::POPUP_STORE_PACK_CHIPS;
-        case PopupVOStore::TAB_COINS: return AssetsKeys::POPUP_STORE_PACK_COINS;
-        case PopupVOStore::TAB_BOOSTERS: return AssetsKeys::POPUP_STORE_PACK_PPS;
-        case PopupVOStore::TAB_KEYS: return AssetsKeys::POPUP_STORE_PACK_KEYS;
-        default: return {};
+        case PopupVOStore::TAB_CHIPS:
+            return AssetsKeys::POPUP_STORE_PACK_CHIPS;
+        case PopupVOStore::TAB_COINS:
+            return AssetsKeys::POPUP_STORE_PACK_COINS;
+        case PopupVOStore::TAB_BOOSTERS:
+            return AssetsKeys::POPUP_STORE_PACK_PPS;
+        case PopupVOStore::TAB_KEYS:
+            return AssetsKeys::POPUP_STORE_PACK_KEYS;
+        default:
+            return {};
     }
 }
 
@@ -45,8 +50,9 @@ void StoreTabContent::createSlots(const std::shared_ptr<core::AssetsClassPool>& 
             if (!pack) continue;
             auto tile = std::make_shared<StorePack>(slotClass, pack);
             if (prices && pack->id) tile->setLocalizedPrice(prices(*pack->id));
-            auto picture = pictureClass ? std::dynamic_pointer_cast<platform::display::MovieClip>(pictureClass->create())
-                                        : nullptr;
+            auto picture = pictureClass
+                               ? std::dynamic_pointer_cast<platform::display::MovieClip>(pictureClass->create())
+                               : nullptr;
             if (picture) picture->gotoAndStop(r * PopupVOStore::COLUMNS + c + 1);
             tile->updateView(picture);
             tile->setX(layout(2) * c);

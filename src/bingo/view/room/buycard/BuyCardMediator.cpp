@@ -7,15 +7,15 @@
 #include "bingo/core/assets/FontsEmbed.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/core/view/BingoViewPort.h"
 #include "bingo/events/AdsEvent.h"
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/events/PlayerEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
-#include "bingo/vo/logger/LoggerTypeCardBuyVO.h"
-#include "bingo/core/view/BingoViewPort.h"
 #include "bingo/view/tutorial/TutorialStep.h"
+#include "bingo/vo/logger/LoggerTypeCardBuyVO.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
@@ -65,10 +65,11 @@ void BuyCardMediator::onRegister() {
     _buyCardView = std::dynamic_pointer_cast<BuyCardView>(_view);
     _sfsConnector = getInjectedInstance<core::SmartFoxConnector>();
     if (!_buyCardView) return;
-    _buyListener = _buyCardView->addEventListener(core::SmartFoxConnectorEvent::BUY_CARD, [this](platform::events::Event& e) {
-        auto* event = dynamic_cast<core::GameEvent*>(&e);
-        if (event) buyCardListener(event->eventData()->data().get("cards").toInt());
-    });
+    _buyListener =
+        _buyCardView->addEventListener(core::SmartFoxConnectorEvent::BUY_CARD, [this](platform::events::Event& e) {
+            auto* event = dynamic_cast<core::GameEvent*>(&e);
+            if (event) buyCardListener(event->eventData()->data().get("cards").toInt());
+        });
     auto room = _sfsConnector ? _sfsConnector->currentRoom() : nullptr;
     if (!room) log("ERROR - the buy-card screen opened without a current game room");
     _buyCardView->init(getInjectedInstance<core::AssetsClassPool>(), getInjectedInstance<core::LocaleXML>(), 4,
@@ -106,8 +107,7 @@ void BuyCardMediator::onRegister() {
 void BuyCardMediator::levelUpListener() {
     try {
         if (_buyCardView && _player) _buyCardView->disableCardsForLevel(_player->level());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void BuyCardMediator::checkTip() {
@@ -276,16 +276,17 @@ void BuyCardMediator::buyCardListener(int cards) {
             dispatch(std::make_shared<AdsEvent>(AdsEvent::TRIGGER_AD,
                                                 std::make_shared<AdsEventVO>(AdsEventVO::TRIGGER_ON_ZERO_CREDITS)));
         } else {
-            dispatch(std::make_shared<PlayerEvent>(PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
-                                                   std::make_shared<VONotEnoughFunds>(0, Value(nullptr), false, false)));
+            dispatch(
+                std::make_shared<PlayerEvent>(PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
+                                              std::make_shared<VONotEnoughFunds>(0, Value(nullptr), false, false)));
         }
         return;
     }
     _buyCardView->buyCardSuccess(cards);
     dispatch(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_CARD_BUY, std::to_string(cards)));
-    dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_CARD_BUY,
-                                           std::make_shared<LoggerTypeCardBuyVO>(_roomModel ? _roomModel->id() : "",
-                                                                                 cards, -price)));
+    dispatch(std::make_shared<LoggerEvent>(
+        LoggerEvent::TYPE_CARD_BUY,
+        std::make_shared<LoggerTypeCardBuyVO>(_roomModel ? _roomModel->id() : "", cards, -price)));
     // Held back until the server answers; spent on a good answer, given back otherwise.
     _reservedCards = cards;
     _reservedPrice = price;
@@ -353,7 +354,8 @@ void BuyCardMediator::cleanUp() {
     stopReplyTimer();
     stopPoll();
     dropTutorialStep();
-    for (auto id : _contextListeners) removeEventListener(id);
+    for (auto id : _contextListeners)
+        removeEventListener(id);
     _contextListeners.clear();
     if (_buyCardView && _buyListener) _buyCardView->removeEventListener(_buyListener);
     _buyListener = 0;

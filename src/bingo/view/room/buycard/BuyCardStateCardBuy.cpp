@@ -47,9 +47,11 @@ void BuyCardStateCardBuy::disableCardsForLevel(int level) {
 }
 
 void BuyCardStateCardBuy::cleanUp() {
-    for (std::size_t i = 0; i < _slots.size() && i < _clicks.size(); ++i) _slots[i]->removeEventListener(_clicks[i]);
+    for (std::size_t i = 0; i < _slots.size() && i < _clicks.size(); ++i)
+        _slots[i]->removeEventListener(_clicks[i]);
     _clicks.clear();
-    for (auto& slot : _slots) slot->cleanUp();
+    for (auto& slot : _slots)
+        slot->cleanUp();
     _slots.clear();
     BuyCardViewState::cleanUp();
 }

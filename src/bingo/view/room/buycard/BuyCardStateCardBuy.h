@@ -16,9 +16,11 @@ public:
     static constexpr int LOCK_LEVEL = 3;
 
     BuyCardStateCardBuy(int totalCardsAllowed = 4, int cardCost = 0)
-        : _totalCardsAllowed(totalCardsAllowed), _cardCost(cardCost) {}
+        : _totalCardsAllowed(totalCardsAllowed),
+          _cardCost(cardCost) {}
 
-    void init(const std::shared_ptr<core::AssetsClassPool>& pool, const std::shared_ptr<core::LocaleXML>& locale) override;
+    void init(const std::shared_ptr<core::AssetsClassPool>& pool,
+              const std::shared_ptr<core::LocaleXML>& locale) override;
     void showArrow(bool show);
     void disableCardsForLevel(int level);
     const std::vector<std::shared_ptr<BuyCardViewCardSlot>>& slots() const { return _slots; }

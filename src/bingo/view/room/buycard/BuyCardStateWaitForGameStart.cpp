@@ -60,7 +60,8 @@ void BuyCardStateWaitForGameStart::startAnimation(const std::shared_ptr<RoomMode
                                                              : std::vector<std::vector<int>>{},
                                        {10 * s, 6.5 * s, 7.6 * s, 23.75 * s, 24 * s}, roomModel->rowCount(), 0x720094);
     holder->addChild(_patterns);
-    if (auto field = std::dynamic_pointer_cast<TextField>(part("patternTutorialTxt"))) field->setText(PATTERN_TUTORIAL_TEXT);
+    if (auto field = std::dynamic_pointer_cast<TextField>(part("patternTutorialTxt")))
+        field->setText(PATTERN_TUTORIAL_TEXT);
 }
 
 }  // namespace bingo

@@ -16,7 +16,8 @@ class BuyCardStateWaitForGameStart : public BuyCardViewState {
 public:
     static constexpr const char* PATTERN_TUTORIAL_TEXT = "Use these patterns to call a Bingo!";
 
-    void init(const std::shared_ptr<core::AssetsClassPool>& pool, const std::shared_ptr<core::LocaleXML>& locale) override;
+    void init(const std::shared_ptr<core::AssetsClassPool>& pool,
+              const std::shared_ptr<core::LocaleXML>& locale) override;
     void setTip(const std::string& text);
     void setCardCount(int count);
     int cardCount() const { return _selectedCards; }

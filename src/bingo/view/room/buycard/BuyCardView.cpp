@@ -70,7 +70,8 @@ std::shared_ptr<BuyCardStateCardBuy> BuyCardView::cardBuyState() const {
 }
 
 std::shared_ptr<BuyCardStateWaitForGameStart> BuyCardView::waitState() const {
-    return std::dynamic_pointer_cast<BuyCardStateWaitForGameStart>(_states[BuyCardViewState::STATE_WAIT_FOR_GAME_START]);
+    return std::dynamic_pointer_cast<BuyCardStateWaitForGameStart>(
+        _states[BuyCardViewState::STATE_WAIT_FOR_GAME_START]);
 }
 
 void BuyCardView::createInstances(const std::shared_ptr<core::AssetsClassPool>& pool, int totalCardsAllowed,
@@ -141,15 +142,14 @@ void BuyCardView::initButtons(const std::shared_ptr<RoomModel>& roomModel) {
     auto listen = [this](const DisplayObjectPtr& button) {
         const DisplayObject* raw = button.get();
         _clicks.emplace_back(button, button->addEventListener(MouseEvent::CLICK, [this, raw](platform::events::Event&) {
-                                 btnClickListener(raw);
-                             }));
+            btnClickListener(raw);
+        }));
     };
     if (auto pattern = std::dynamic_pointer_cast<DisplayObjectContainer>(buttonPart("patternMc"))) {
         auto row = UILayout::getValuesRange(UILayoutKeys::GAME_RIGHT_BUTTONS, 2);
-        _patterns = PatternPreview::create(roomModel && roomModel->patterns() ? roomModel->patterns()->cellsList()
-                                                                              : std::vector<std::vector<int>>{},
-                                           row ? *row : std::vector<double>{}, roomModel ? roomModel->rowCount() : 5,
-                                           0x720094);
+        _patterns = PatternPreview::create(
+            roomModel && roomModel->patterns() ? roomModel->patterns()->cellsList() : std::vector<std::vector<int>>{},
+            row ? *row : std::vector<double>{}, roomModel ? roomModel->rowCount() : 5, 0x720094);
         pattern->addChild(_patterns);
         if (auto sprite = std::dynamic_pointer_cast<Sprite>(pattern)) sprite->setButtonMode(true);
         pattern->setVisible(!howToPlay);
@@ -170,9 +170,12 @@ void BuyCardView::initButtons(const std::shared_ptr<RoomModel>& roomModel) {
 
 void BuyCardView::btnClickListener(const DisplayObject* target) {
     std::shared_ptr<core::GameEvent> request;
-    if (_collectionBtn && target == _collectionBtn.get()) request = RoomButtonRequests::collection(_roomId);
-    else if (target == buttonPart("patternMc").get()) request = RoomButtonRequests::patterns();
-    else request = RoomButtonRequests::howToPlay(_roomId);
+    if (_collectionBtn && target == _collectionBtn.get())
+        request = RoomButtonRequests::collection(_roomId);
+    else if (target == buttonPart("patternMc").get())
+        request = RoomButtonRequests::patterns();
+    else
+        request = RoomButtonRequests::howToPlay(_roomId);
     if (request) dispatchContextEvent(request);
 }
 
@@ -296,8 +299,8 @@ void BuyCardView::animateTimeEndNum(int value) {
         addChild(sprite);
         std::weak_ptr<core::FlashSprite> weak = sprite;
         auto chain = std::make_shared<core::Tweener>(sprite, platform::Callback([weak] {
-            if (auto s = weak.lock()) s->cleanUp();
-        }));
+                                                         if (auto s = weak.lock()) s->cleanUp();
+                                                     }));
         auto step = [](double scale, std::optional<double> alpha) {
             Value vars = Value::object();
             vars.set("scaleX", scale);
@@ -323,9 +326,11 @@ void BuyCardView::animateTimeEndNum(int value) {
 
 void BuyCardView::cleanUp() {
     *_alive = false;
-    for (auto& chain : _countdownAnims) chain->cleanUp();
+    for (auto& chain : _countdownAnims)
+        chain->cleanUp();
     _countdownAnims.clear();
-    for (auto& [button, id] : _clicks) button->removeEventListener(id);
+    for (auto& [button, id] : _clicks)
+        button->removeEventListener(id);
     _clicks.clear();
     if (_patterns) _patterns->cleanUp();
     _patterns.reset();

@@ -57,8 +57,8 @@ public:
 
 protected:
     virtual void initButtons(const std::shared_ptr<RoomModel>& roomModel);
-    virtual void createInstances(const std::shared_ptr<core::AssetsClassPool>& pool, int totalCardsAllowed, int cardCost,
-                                 const std::shared_ptr<RoomModel>& roomModel);
+    virtual void createInstances(const std::shared_ptr<core::AssetsClassPool>& pool, int totalCardsAllowed,
+                                 int cardCost, const std::shared_ptr<RoomModel>& roomModel);
     void btnClickListener(const platform::display::DisplayObject* target);
     void cardSelectListener(int cards);
     void updateInfoMsg(int frame, const std::string& text1, const std::string& text2);

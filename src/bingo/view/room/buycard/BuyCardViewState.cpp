@@ -31,7 +31,8 @@ void BuyCardViewState::hide() {
     platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(shared_from_this()), 0.1, vars);
 }
 
-void BuyCardViewState::init(const std::shared_ptr<core::AssetsClassPool>&, const std::shared_ptr<core::LocaleXML>& locale) {
+void BuyCardViewState::init(const std::shared_ptr<core::AssetsClassPool>&,
+                            const std::shared_ptr<core::LocaleXML>& locale) {
     _localeXML = locale;
 }
 

@@ -19,7 +19,8 @@ public:
 
     void show();
     void hide();
-    virtual void init(const std::shared_ptr<core::AssetsClassPool>& pool, const std::shared_ptr<core::LocaleXML>& locale);
+    virtual void init(const std::shared_ptr<core::AssetsClassPool>& pool,
+                      const std::shared_ptr<core::LocaleXML>& locale);
     const platform::display::DisplayObjectPtr& display() const { return _display; }
     // The named child of the state's art; null without it.
     platform::display::DisplayObjectPtr part(const char* name) const;

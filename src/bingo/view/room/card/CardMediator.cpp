@@ -24,19 +24,21 @@ void CardMediator::onRegister() {
     }));
     _viewListeners.push_back(
         _cardView->addEventListener(BingoCardEvent::DRAW_5_CELL_DAUB, [this](platform::events::Event& e) {
-            if (auto* event = dynamic_cast<core::GameEvent*>(&e)) darw5CellDaubListener(event->eventDataAs<VONumberDaub>());
+            if (auto* event = dynamic_cast<core::GameEvent*>(&e))
+                darw5CellDaubListener(event->eventDataAs<VONumberDaub>());
         }));
-    _viewListeners.push_back(
-        _cardView->addEventListener(BingoCardEvent::BINGO_CALL, [this](platform::events::Event&) { bingoCallListener(); }));
+    _viewListeners.push_back(_cardView->addEventListener(BingoCardEvent::BINGO_CALL,
+                                                         [this](platform::events::Event&) { bingoCallListener(); }));
     _ackListener = addEventListener(core::BingoSFSEvent::ACK_BINGO_CALL,
                                     [this](platform::events::Event& e) { bingoCallAckListener(e); });
     if (_sendCmdOnFreeCell) {
         for (const auto& column : _cardView->cells(nsViewSetterKey())) {
             for (const auto& cell : column) {
                 CellView* raw = cell.get();
-                _cellListeners.emplace_back(cell, cell->addEventListener(CellView::FREECELL_DAUB, [this, raw](platform::events::Event&) {
-                    cellFreecelDaubListener(*raw);
-                }));
+                _cellListeners.emplace_back(
+                    cell, cell->addEventListener(CellView::FREECELL_DAUB, [this, raw](platform::events::Event&) {
+                        cellFreecelDaubListener(*raw);
+                    }));
             }
         }
     }
@@ -182,7 +184,8 @@ void CardMediator::cleanUp() {
     if (_ackListener) removeEventListener(_ackListener);
     _ackListener = 0;
     if (_cardView) {
-        for (auto id : _viewListeners) _cardView->removeEventListener(id);
+        for (auto id : _viewListeners)
+            _cardView->removeEventListener(id);
     }
     _viewListeners.clear();
     _cardView.reset();

@@ -52,7 +52,9 @@ CardView::CardView() {
     _cellPositions = row ? *row : std::vector<double>{5.55, 38.1, 52.4, 52.2};
 }
 
-CardView::~CardView() { *_alive = false; }
+CardView::~CardView() {
+    *_alive = false;
+}
 
 void CardView::later(double seconds, std::function<void()> fn) {
     std::weak_ptr<bool> alive = _alive;
@@ -86,7 +88,8 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
 
         if (roomModel->config().has("bingoScript")) _bingoScript = roomModel->config().get("bingoScript");
 
-        auto titleMc = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("titleMc")) : nullptr;
+        auto titleMc =
+            art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("titleMc")) : nullptr;
         if (_dynamicTitlePresent && titleMc) {
             int index = art->getChildIndex(titleMc);
             double x = titleMc->x(), y = titleMc->y();
@@ -105,16 +108,18 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
         if (art) {
             if (auto staticMc = art->getChildByName("staticMc")) staticMc->setCacheAsBitmap(true);
             if (auto button = art->getChildByName("bingoBtn")) {
-                _bingoBtnListener = button->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) {
-                    bingoClickListener();
-                });
+                _bingoBtnListener = button->addEventListener(
+                    MouseEvent::CLICK, [this](platform::events::Event&) { bingoClickListener(); });
             }
         }
 
         _cellsContainer = std::make_shared<core::FlashSprite>();
-        auto holder = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("cellsContainer")) : nullptr;
-        if (holder) holder->addChild(_cellsContainer);
-        else addChild(_cellsContainer);
+        auto holder =
+            art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("cellsContainer")) : nullptr;
+        if (holder)
+            holder->addChild(_cellsContainer);
+        else
+            addChild(_cellsContainer);
 
         _dimensions = cardModel->dimensions();
         _positions = getLayoutPos();
@@ -133,12 +138,14 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
                 cell->setY(_positions[1] + static_cast<double>(r) * _positions[3]);
                 CellView* raw = cell.get();
                 _cellListeners.push_back(
-                    {cell->addEventListener(MouseEvent::CLICK, [this, raw](platform::events::Event&) { cellClickListener(*raw); }),
+                    {cell->addEventListener(MouseEvent::CLICK,
+                                            [this, raw](platform::events::Event&) { cellClickListener(*raw); }),
                      cell->addEventListener(CellView::CELL_MARKED,
                                             [this, raw](platform::events::Event&) { cellMarkListener(*raw); })});
                 _cells[c].push_back(cell);
                 daub(static_cast<int>(c), static_cast<int>(r),
-                     cardModel->hasMarked(models[c][r]->id()) ? CellView::DAUB_TYPE_CALLED : CellView::DAUB_TYPE_UNDAUBD);
+                     cardModel->hasMarked(models[c][r]->id()) ? CellView::DAUB_TYPE_CALLED
+                                                              : CellView::DAUB_TYPE_UNDAUBD);
             }
         }
 
@@ -166,7 +173,9 @@ void CardView::cellMarkListener(CellView& cell) {
     performAfterCellMark(cell.id());
 }
 
-void CardView::performAfterCellMark(int) { doAutoBingoCheck(); }
+void CardView::performAfterCellMark(int) {
+    doAutoBingoCheck();
+}
 
 void CardView::resetTitle(core::nsViewSetter) {
     if (_titleAnim) _titleAnim->gotoAndStop(1);
@@ -183,7 +192,8 @@ void CardView::setTitle(const std::vector<std::string>& values, bool pre) {
 }
 
 void CardView::playVoice(const std::string& name) {
-    dispatchContextEvent(std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND, std::make_shared<VOPlayGameSound>(name)));
+    dispatchContextEvent(
+        std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND, std::make_shared<VOPlayGameSound>(name)));
 }
 
 void CardView::freezeCardForEnd(core::nsViewSetter, bool skipAnim) {
@@ -275,7 +285,8 @@ std::optional<std::array<int, 2>> CardView::getIndices(int cellId) const {
     if (_cells.empty() || _cells[0].empty() || cellId < 0) return std::nullopt;
     int rows = static_cast<int>(_cells[0].size());
     std::array<int, 2> at{cellId / rows, cellId % rows};
-    if (at[0] >= static_cast<int>(_cells.size()) || at[1] >= static_cast<int>(_cells[static_cast<std::size_t>(at[0])].size()))
+    if (at[0] >= static_cast<int>(_cells.size()) ||
+        at[1] >= static_cast<int>(_cells[static_cast<std::size_t>(at[0])].size()))
         return std::nullopt;
     return at;
 }
@@ -291,9 +302,13 @@ std::shared_ptr<CellView> CardView::getCellByIndex(int column, int row) const {
     return row < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(row)] : nullptr;
 }
 
-void CardView::callAutoBingo() { bingoClickListener(); }
+void CardView::callAutoBingo() {
+    bingoClickListener();
+}
 
-void CardView::bingoClickListener() { dispatchEvent(std::make_shared<BingoCardEvent>(BingoCardEvent::BINGO_CALL)); }
+void CardView::bingoClickListener() {
+    dispatchEvent(std::make_shared<BingoCardEvent>(BingoCardEvent::BINGO_CALL));
+}
 
 void CardView::setBingoBtnEnable(core::nsViewSetter, bool enabled) {
     _bingoBtnEnabled = enabled;
@@ -324,12 +339,15 @@ void CardView::showBingoBtnState() {
     if (_bingoBtnEnabled && !_bingoReady) core::UIUtils::addAdjustColorFilter(button, true);
 }
 
-bool CardView::isInWildMode() const { return _powerupData && _powerupData->type == PowerupTypes::BSTR_WILDD; }
+bool CardView::isInWildMode() const {
+    return _powerupData && _powerupData->type == PowerupTypes::BSTR_WILDD;
+}
 
 void CardView::cleanPastPowerup(core::nsViewSetter) {
     if (!_powerupData) return;
     _powerupData->type = 0;
-    if (_powerupData->display && _powerupData->display->parent()) _powerupData->display->parent()->removeChild(_powerupData->display);
+    if (_powerupData->display && _powerupData->display->parent())
+        _powerupData->display->parent()->removeChild(_powerupData->display);
     _powerupData.reset();
 }
 
@@ -358,7 +376,8 @@ void CardView::placePowerup(core::nsViewSetter key, int type, const Value& data)
 
 void CardView::drawFive(const Value& texts) {
     std::vector<std::string> values;
-    for (std::size_t i = 0; i < texts.length(); ++i) values.push_back(texts.at(i).toString());
+    for (std::size_t i = 0; i < texts.length(); ++i)
+        values.push_back(texts.at(i).toString());
     setTitle(values, false);
     std::vector<std::shared_ptr<CellView>> hits;
     for (const auto& text : values) {
@@ -367,7 +386,8 @@ void CardView::drawFive(const Value& texts) {
         if (cell) hits.push_back(cell);
     }
     if (!_titleAnim) {
-        for (const auto& cell : hits) placeFreecellsForDraw5(cell, {});
+        for (const auto& cell : hits)
+            placeFreecellsForDraw5(cell, {});
         return;
     }
     std::weak_ptr<bool> alive = _alive;
@@ -380,9 +400,11 @@ void CardView::drawFive(const Value& texts) {
                                       }
                                       auto left = std::make_shared<int>(static_cast<int>(hits.size()));
                                       for (const auto& cell : hits) {
-                                          placeFreecellsForDraw5(cell, platform::Callback([this, left] {
-                                              if (--*left == 0) later(0.3, [this] { resetTitle(nsViewSetterKey()); });
-                                          }));
+                                          placeFreecellsForDraw5(
+                                              cell, platform::Callback([this, left] {
+                                                  if (--*left == 0)
+                                                      later(0.3, [this] { resetTitle(nsViewSetterKey()); });
+                                              }));
                                       }
                                   }),
                                   false, "", 1);
@@ -424,9 +446,10 @@ void CardView::placeFreecellsForDraw5(const std::shared_ptr<CellView>& cell, con
 
 void CardView::cellClickListener(CellView& cell) {
     auto at = getIndices(cell.id());
-    dispatchEvent(std::make_shared<BingoCardEvent>(
-        BingoCardEvent::CELL_DAUB, std::make_shared<VONumberDaub>(cell.value(), cell.id(), at ? (*at)[1] : 0,
-                                                                  at ? (*at)[0] : 0, isInWildMode(), cell.hasLuckyNum())));
+    dispatchEvent(std::make_shared<BingoCardEvent>(BingoCardEvent::CELL_DAUB,
+                                                   std::make_shared<VONumberDaub>(cell.value(), cell.id(),
+                                                                                  at ? (*at)[1] : 0, at ? (*at)[0] : 0,
+                                                                                  isInWildMode(), cell.hasLuckyNum())));
 }
 
 void CardView::playXPAnim(int column, int row, int xp) {
@@ -443,8 +466,8 @@ void CardView::daub(int column, int row, int state, bool usedWild) {
         _powerupData.reset();
         if (icon) {
             auto blink = std::make_shared<core::Tweener>(icon, platform::Callback([icon] {
-                if (icon->parent()) icon->parent()->removeChild(icon);
-            }));
+                                                             if (icon->parent()) icon->parent()->removeChild(icon);
+                                                         }));
             for (double alpha : {0.0, 1.0, 0.0, 1.0, 0.0}) {
                 Value vars = Value::object();
                 vars.set("alpha", alpha);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bingo/core/view/BingoView.h"
-#include "bingo/models/room/RoomModel.h"
 #include "bingo/models/player/collection/RoomCollection.h"
+#include "bingo/models/room/RoomModel.h"
 #include "bingo/view/room/ICardView.h"
 #include "bingo/view/room/card/CellView.h"
 #include "bingo/view/room/card/bingowinanims/BingoWinAnimBase.h"

@@ -27,7 +27,9 @@ std::string replaceFirst(std::string text, const std::string& what, const std::s
     return text;
 }
 
-double artScale() { return UILayout::getNum(UILayoutKeys::OVERALL_SCALE); }
+double artScale() {
+    return UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
+}
 
 }  // namespace
 
@@ -44,9 +46,13 @@ CellView::CellView()
     _middleLayer->setEnabled(false);
 }
 
-unsigned CellView::getLayoutPosKey() const { return UILayoutKeys::GAME_CELL_VIEW; }
+unsigned CellView::getLayoutPosKey() const {
+    return UILayoutKeys::GAME_CELL_VIEW;
+}
 
-double CellView::pos(std::size_t index) const { return index < _positions.size() ? _positions[index] : 0; }
+double CellView::pos(std::size_t index) const {
+    return index < _positions.size() ? _positions[index] : 0;
+}
 
 DisplayObjectPtr CellView::makeArt(const std::string& key) const {
     auto it = _loadedClasses.find(key);
@@ -107,7 +113,9 @@ void CellView::addTouchArea() {
     setHitArea(area);
 }
 
-void CellView::playDaubSound() { dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("4")); }
+void CellView::playDaubSound() {
+    dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("4"));
+}
 
 void CellView::daub(int state) {
     _daubState = state;
@@ -191,8 +199,10 @@ void CellView::playCollectAnim(int boosterId) {
 }
 
 void CellView::playPowDaubSound(int boosterId) {
-    if (boosterId == PowerupTypes::BSTR_CHEST) dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("6"));
-    else if (boosterId == PowerupTypes::BSTR_COINS) dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("5"));
+    if (boosterId == PowerupTypes::BSTR_CHEST)
+        dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("6"));
+    else if (boosterId == PowerupTypes::BSTR_COINS)
+        dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("5"));
 }
 
 void CellView::playPlaceAnim(int boosterId, const platform::Callback& callback) {
@@ -207,8 +217,9 @@ void CellView::playPlaceAnim(int boosterId, const platform::Callback& callback) 
         setEnabled(false);
         _daubState = DAUB_TYPE_CALLED;
         if (art) {
-            auto animator = std::make_shared<core::ScriptAnimator>(art, platform::Value(AnimScripts::POW_FREECELL_PLACE),
-                                                                   AnimScripts::POW_FREECELL_PLACE_FRAMES, artScale());
+            auto animator =
+                std::make_shared<core::ScriptAnimator>(art, platform::Value(AnimScripts::POW_FREECELL_PLACE),
+                                                       AnimScripts::POW_FREECELL_PLACE_FRAMES, artScale());
             animator->setX(pos(0) + pos(4));
             animator->setY(pos(1) + pos(5));
             _topLayer->addChild(animator);
@@ -259,7 +270,9 @@ void CellView::placePowerup(int boosterId) {
     dispatchMarkEvent();
 }
 
-bool CellView::hasLuckyNum() const { return _tempPowId == PowerupTypes::BSTR_INSTB; }
+bool CellView::hasLuckyNum() const {
+    return _tempPowId == PowerupTypes::BSTR_INSTB;
+}
 
 void CellView::cleanPowerupTransitionAnim() {
     if (!_powDisplay) return;

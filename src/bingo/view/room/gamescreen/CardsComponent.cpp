@@ -78,7 +78,8 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
 }
 
 void CardsComponent::bingoActionPostListener(int place) {
-    dispatchContextEvent(std::make_shared<BingoViralEvent>("7", platform::Value(core::Utilities::getRankSuffix(place))));
+    dispatchContextEvent(
+        std::make_shared<BingoViralEvent>("7", platform::Value(core::Utilities::getRankSuffix(place))));
 }
 
 std::shared_ptr<CardView> CardsComponent::getCard(int cardId) const {
@@ -115,7 +116,8 @@ void CardsComponent::cleanUp() {
     }
     _cards.clear();
     _cardListeners.clear();
-    for (auto& anim : _powerups) anim->cleanUp();
+    for (auto& anim : _powerups)
+        anim->cleanUp();
     _powerups.clear();
     GameScreenComponent::cleanUp();
 }

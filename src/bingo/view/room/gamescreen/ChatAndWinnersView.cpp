@@ -40,11 +40,11 @@ void ChatAndWinnersView::init(core::nsViewSetter key, const std::shared_ptr<core
     art->setY(y0);
     addChild(art);
     if ((_button = art->getChildByName("btn"))) {
-        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(_button)) container->setMouseChildren(false);
+        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(_button))
+            container->setMouseChildren(false);
         if (auto sprite = std::dynamic_pointer_cast<Sprite>(_button)) sprite->setButtonMode(true);
-        _toggleListener = _button->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) {
-            setMode(1 - _mode);
-        });
+        _toggleListener =
+            _button->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { setMode(1 - _mode); });
     }
 
     auto clip = [&](std::shared_ptr<ChatWinnersTogglableView> view, DisplayObjectPtr list, double dx, double dy,

@@ -47,7 +47,8 @@ void ChatView::init(const std::shared_ptr<core::AssetsClassPool>&) {
         holder->addChild(_body);
         auto window = std::make_shared<Shape>();
         window->graphics().beginFill(0);
-        window->graphics().drawRect(_body->x(), _bodyY, layoutAt(UILayoutKeys::GAME_CHAT_WINNERS, 13, 145), _windowHeight);
+        window->graphics().drawRect(_body->x(), _bodyY, layoutAt(UILayoutKeys::GAME_CHAT_WINNERS, 13, 145),
+                                    _windowHeight);
         window->graphics().endFill();
         holder->addChild(window);
         _body->setMask(window);
@@ -58,17 +59,22 @@ void ChatView::init(const std::shared_ptr<core::AssetsClassPool>&) {
         // The chat line takes typing in the window; Enter sends it.
         platform::display::KeyboardFocus::makeInput(field);
         field->setText(DEFAULT_INPUT);
-        _inputListeners.push_back(field->addEventListener(
-            platform::display::FocusEvent::FOCUS_IN, [this](platform::events::Event&) { inputFocus(true); }));
-        _inputListeners.push_back(field->addEventListener(
-            platform::display::FocusEvent::FOCUS_OUT, [this](platform::events::Event&) { inputFocus(false); }));
-        _inputListeners.push_back(field->addEventListener(platform::display::KeyboardEvent::KEY_DOWN, [this](platform::events::Event& e) {
-            if (static_cast<platform::display::KeyboardEvent&>(e).keyCode() == platform::display::KeyboardEvent::ENTER) enterKey();
-        }));
+        _inputListeners.push_back(field->addEventListener(platform::display::FocusEvent::FOCUS_IN,
+                                                          [this](platform::events::Event&) { inputFocus(true); }));
+        _inputListeners.push_back(field->addEventListener(platform::display::FocusEvent::FOCUS_OUT,
+                                                          [this](platform::events::Event&) { inputFocus(false); }));
+        _inputListeners.push_back(
+            field->addEventListener(platform::display::KeyboardEvent::KEY_DOWN, [this](platform::events::Event& e) {
+                if (static_cast<platform::display::KeyboardEvent&>(e).keyCode() ==
+                    platform::display::KeyboardEvent::ENTER)
+                    enterKey();
+            }));
     }
 }
 
-std::shared_ptr<TextField> ChatView::input() const { return std::dynamic_pointer_cast<TextField>(part("inputTxt")); }
+std::shared_ptr<TextField> ChatView::input() const {
+    return std::dynamic_pointer_cast<TextField>(part("inputTxt"));
+}
 
 void ChatView::setTitle(const std::string& text) {
     if (auto field = std::dynamic_pointer_cast<TextField>(part("roomTxt"))) field->setText(text);
@@ -133,8 +139,10 @@ void ChatView::layoutEntries() {
 void ChatView::inputFocus(bool focused) {
     auto field = input();
     if (!field) return;
-    if (focused && field->text() == DEFAULT_INPUT) field->setText("");
-    else if (!focused && field->text().empty()) field->setText(DEFAULT_INPUT);
+    if (focused && field->text() == DEFAULT_INPUT)
+        field->setText("");
+    else if (!focused && field->text().empty())
+        field->setText(DEFAULT_INPUT);
 }
 
 void ChatView::enterKey() {
@@ -157,7 +165,8 @@ void ChatView::cleanUp() {
     if (auto button = part("sendBtn"); button && _sendListener) button->removeEventListener(_sendListener);
     _sendListener = 0;
     if (auto field = input())
-        for (auto id : _inputListeners) field->removeEventListener(id);
+        for (auto id : _inputListeners)
+            field->removeEventListener(id);
     _inputListeners.clear();
     _entries.clear();
     ChatWinnersTogglableView::cleanUp();

@@ -10,7 +10,8 @@ namespace bingo {
 void GameScreenComponent::drawBgShape(core::nsViewSetter, double width, double height) {
     const double w = std::floor(width), h = std::floor(height);
     if (!(w > 0) || !(h > 0)) {
-        logError(platform::Value("a backdrop of " + std::to_string(w) + " x " + std::to_string(h) + " cannot be drawn"));
+        logError(
+            platform::Value("a backdrop of " + std::to_string(w) + " x " + std::to_string(h) + " cannot be drawn"));
         return;
     }
     _bgShape = std::make_shared<platform::display::Shape>();

@@ -85,11 +85,14 @@ std::vector<double> GameScreenView::getComponentsPositions() const {
     return row ? *row : std::vector<double>{};
 }
 
-std::vector<int> GameScreenView::getComponentsIds() const { return {0, 1, 2, 3, 4, 5, 6}; }
+std::vector<int> GameScreenView::getComponentsIds() const {
+    return {0, 1, 2, 3, 4, 5, 6};
+}
 
 platform::mvc::ClassRef GameScreenView::getComponentClass(int id) const {
-    static const char* const names[] = {"NumberCallingView", "RoomInfoView", "ChatAndWinnersView", "CardsComponent",
-                                        "powerup::PowerupMeter", "RoomCollectionButtonsView", "NumberChartView"};
+    static const char* const names[] = {"NumberCallingView", "RoomInfoView",          "ChatAndWinnersView",
+                                        "CardsComponent",    "powerup::PowerupMeter", "RoomCollectionButtonsView",
+                                        "NumberChartView"};
     auto& registry = platform::mvc::ClassRegistry::instance();
     if (id >= 0 && id < SLOT_COUNT) {
         std::string name = names[id];
@@ -124,9 +127,12 @@ void GameScreenView::createComponents(const std::shared_ptr<core::AssetsClassPoo
         }
         if (auto bg = made->bgShape()) _bgContainer->addChild(bg);
         _components[k] = made;
-        if (k == 3) made->init(nsViewSetterKey(), pool, {cardCount, nullptr});
-        else if (k == 4) made->init(nsViewSetterKey(), pool, {0, locale});
-        else if (k != 6) made->init(nsViewSetterKey(), pool);
+        if (k == 3)
+            made->init(nsViewSetterKey(), pool, {cardCount, nullptr});
+        else if (k == 4)
+            made->init(nsViewSetterKey(), pool, {0, locale});
+        else if (k != 6)
+            made->init(nsViewSetterKey(), pool);
     }
 }
 
@@ -206,9 +212,9 @@ void GameScreenView::showGameOver(const std::string& text, std::function<void()>
 
     std::weak_ptr<core::FlashSprite> weak = banner;
     auto chain = std::make_shared<core::Tweener>(banner, platform::Callback([weak, done = std::move(done)] {
-        if (auto sprite = weak.lock()) sprite->cleanUp();
-        if (done) done();
-    }));
+                                                     if (auto sprite = weak.lock()) sprite->cleanUp();
+                                                     if (done) done();
+                                                 }));
     auto step = [](double scale, std::optional<double> alpha) {
         Value vars = Value::object();
         vars.set("scaleX", scale);

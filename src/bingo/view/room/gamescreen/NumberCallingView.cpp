@@ -151,14 +151,15 @@ void NumberCallingView::pushExistingBalls(std::function<void()> callback) {
         vars.set("x", _rowX);
         vars.set("y", _rowY);
         if (end) vars.set("onComplete", Value::function(platform::Callback(std::move(end))));
-        return platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_balls.front().display),
-                                                         seconds, vars);
+        return platform::tween::TweenEngine::shared().to(
+            platform::tween::DisplayTweenTarget::of(_balls.front().display), seconds, vars);
     };
     if (_balls.size() == 1) {
         _tweens.push_back(toRow(0.2, finish));
         return;
     }
-    while (static_cast<int>(_balls.size()) > _maxDisplayBalls) dropOldest();
+    while (static_cast<int>(_balls.size()) > _maxDisplayBalls)
+        dropOldest();
     _tweens.push_back(toRow(0.3, nullptr));
     _progress.set("t", 0);
     Value vars = Value::object();
@@ -263,7 +264,8 @@ void NumberCallingView::cleanUp() {
         if (tween) tween->kill();
     _tweens.clear();
     _shiftDone = nullptr;
-    for (auto& ball : _balls) ball.display->cleanUp();
+    for (auto& ball : _balls)
+        ball.display->cleanUp();
     _balls.clear();
     GameScreenComponent::cleanUp();
 }

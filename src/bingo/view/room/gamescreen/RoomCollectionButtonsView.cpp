@@ -32,9 +32,15 @@ static DisplayObjectPtr partOf(const DisplayObjectPtr& display, const char* name
     return art ? art->getChildByName(name) : nullptr;
 }
 
-DisplayObjectPtr RoomCollectionButtonsView::collectionBtn() const { return partOf(_display, "collectionMc"); }
-DisplayObjectPtr RoomCollectionButtonsView::howToPlayBtn() const { return partOf(_display, "howToPlayMc"); }
-DisplayObjectPtr RoomCollectionButtonsView::patternBtn() const { return partOf(_display, "patternMc"); }
+DisplayObjectPtr RoomCollectionButtonsView::collectionBtn() const {
+    return partOf(_display, "collectionMc");
+}
+DisplayObjectPtr RoomCollectionButtonsView::howToPlayBtn() const {
+    return partOf(_display, "howToPlayMc");
+}
+DisplayObjectPtr RoomCollectionButtonsView::patternBtn() const {
+    return partOf(_display, "patternMc");
+}
 
 void RoomCollectionButtonsView::createPatterns(const std::vector<std::vector<int>>& cellsLists,
                                                const std::shared_ptr<RoomModel>& roomModel) {
@@ -43,8 +49,8 @@ void RoomCollectionButtonsView::createPatterns(const std::vector<std::vector<int
     auto pattern = std::dynamic_pointer_cast<DisplayObjectContainer>(patternBtn());
     if (pattern) {
         auto row = UILayout::getValuesRange(UILayoutKeys::GAME_RIGHT_BUTTONS, 2);
-        _patterns = PatternPreview::create(cellsLists, row ? *row : std::vector<double>{}, roomModel->rowCount(),
-                                           0x720094);
+        _patterns =
+            PatternPreview::create(cellsLists, row ? *row : std::vector<double>{}, roomModel->rowCount(), 0x720094);
         pattern->addChild(_patterns);
         if (auto sprite = std::dynamic_pointer_cast<Sprite>(pattern)) sprite->setButtonMode(true);
     }
@@ -52,8 +58,8 @@ void RoomCollectionButtonsView::createPatterns(const std::vector<std::vector<int
         if (!button) continue;
         const DisplayObject* raw = button.get();
         _clicks.emplace_back(button, button->addEventListener(MouseEvent::CLICK, [this, raw](platform::events::Event&) {
-                                 btnsClickListener(raw);
-                             }));
+            btnsClickListener(raw);
+        }));
     }
     if (auto how = howToPlayBtn()) how->setVisible(roomModel->hasHowToPlayPopup());
     if (pattern) pattern->setVisible(!roomModel->hasHowToPlayPopup());
@@ -61,14 +67,18 @@ void RoomCollectionButtonsView::createPatterns(const std::vector<std::vector<int
 
 void RoomCollectionButtonsView::btnsClickListener(const DisplayObject* target) {
     std::shared_ptr<core::GameEvent> request;
-    if (target == collectionBtn().get()) request = RoomButtonRequests::collection(_roomId);
-    else if (target == patternBtn().get()) request = RoomButtonRequests::patterns();
-    else request = RoomButtonRequests::howToPlay(_roomId);
+    if (target == collectionBtn().get())
+        request = RoomButtonRequests::collection(_roomId);
+    else if (target == patternBtn().get())
+        request = RoomButtonRequests::patterns();
+    else
+        request = RoomButtonRequests::howToPlay(_roomId);
     if (request) dispatchContextEvent(request);
 }
 
 void RoomCollectionButtonsView::cleanUp() {
-    for (auto& [button, id] : _clicks) button->removeEventListener(id);
+    for (auto& [button, id] : _clicks)
+        button->removeEventListener(id);
     _clicks.clear();
     if (_patterns) _patterns->cleanUp();
     _patterns.reset();

@@ -43,7 +43,8 @@ void RoomInfoMediator::onRegister() {
 void RoomInfoMediator::update() {
     auto connector = getInjectedInstance<core::SmartFoxConnector>();
     auto room = connector ? connector->currentRoom() : nullptr;
-    if (_info && room) _info->updateInfo(room->totalPlayers(), room->bingosLeft(), getInjectedInstance<core::LocaleXML>());
+    if (_info && room)
+        _info->updateInfo(room->totalPlayers(), room->bingosLeft(), getInjectedInstance<core::LocaleXML>());
 }
 
 void RoomInfoMediator::cleanUp() {

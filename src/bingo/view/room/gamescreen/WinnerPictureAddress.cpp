@@ -25,9 +25,12 @@ bool isBotFile(const std::string& file) {
 std::string WinnerPictureAddress::hostOf(const std::string& address) {
     const std::string text = lower(address);
     std::size_t start = 0;
-    if (text.rfind("https://", 0) == 0) start = 8;
-    else if (text.rfind("http://", 0) == 0) start = 7;
-    else return {};
+    if (text.rfind("https://", 0) == 0)
+        start = 8;
+    else if (text.rfind("http://", 0) == 0)
+        start = 7;
+    else
+        return {};
     const std::size_t end = text.find_first_of("/?#", start);
     std::string authority = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     // No credentials in front of the host.

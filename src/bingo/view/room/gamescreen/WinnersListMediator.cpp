@@ -47,7 +47,8 @@ std::string WinnersListMediator::pictureOf(const Value& winner) const {
         std::stringstream list(params->getString(PIC_HOSTS_PARAM).isNullish()
                                    ? std::string()
                                    : params->getString(PIC_HOSTS_PARAM).toString());
-        for (std::string host; std::getline(list, host, ',');) hosts.push_back(host);
+        for (std::string host; std::getline(list, host, ',');)
+            hosts.push_back(host);
     }
     auto settings = getInjectedInstance<BingoSettingsXML>();
     const std::string bots = settings ? settings->getAbsUrl("bots/") : std::string();

@@ -52,13 +52,15 @@ void WinnersListView::push(int rank, const std::string& name, const std::string&
 }
 
 void WinnersListView::layoutRows() {
-    for (std::size_t i = 0; i < _rows.size(); ++i) _rows[i]->setY(static_cast<double>(i) * _rowHeight);
+    for (std::size_t i = 0; i < _rows.size(); ++i)
+        _rows[i]->setY(static_cast<double>(i) * _rowHeight);
     const std::size_t hidden = _rows.size() > VISIBLE_ROWS ? _rows.size() - VISIBLE_ROWS : 0;
     _list->setY(_listY - static_cast<double>(hidden) * _rowHeight);
 }
 
 void WinnersListView::cleanUp() {
-    for (auto& row : _rows) row->cleanUp();
+    for (auto& row : _rows)
+        row->cleanUp();
     _rows.clear();
     ChatWinnersTogglableView::cleanUp();
 }

@@ -122,8 +122,8 @@ void PowerupAwardAnim::stageOneAnimation() {
         _glowAnim->setScaleY(0.1);
         auto glow = _glowAnim;
         auto steps = std::make_shared<core::Tweener>(glow, platform::Callback([glow] {
-            if (glow->parent()) glow->parent()->removeChild(glow);
-        }));
+                                                         if (glow->parent()) glow->parent()->removeChild(glow);
+                                                     }));
         steps->push(0.2, scaleTo(1.2));
         steps->push(0.125, scaleTo(1.08));
         steps->push(0.125, scaleTo(1.2));
@@ -221,7 +221,8 @@ void PowerupAwardAnim::stageTwoEndCallback() {
 }
 
 void PowerupAwardAnim::cleanUp() {
-    for (auto& tweener : _tweeners) tweener->cleanUp();
+    for (auto& tweener : _tweeners)
+        tweener->cleanUp();
     _tweeners.clear();
     _cards.clear();
     if (_glowAnim && _glowAnim->parent()) _glowAnim->parent()->removeChild(_glowAnim);

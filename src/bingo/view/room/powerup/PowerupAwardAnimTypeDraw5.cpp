@@ -18,7 +18,8 @@ void PowerupAwardAnimTypeDraw5::applyForCard(const std::shared_ptr<CardView>& ca
     for (std::size_t i = 0; i < 5; ++i) {
         platform::Value entry = i < drawn.length() ? drawn.at(i) : platform::Value(0);
         bool keep = entry.isNullish() || (entry.isNumber() && entry.toNumber() == 0) || entry.toString() == "0";
-        texts.push(keep ? platform::Value(i < title.size() ? title[i] : std::string()) : platform::Value(entry.toString()));
+        texts.push(keep ? platform::Value(i < title.size() ? title[i] : std::string())
+                        : platform::Value(entry.toString()));
     }
     auto sprite = iconSprite(1);
     sprite->setScaleX(2.5);

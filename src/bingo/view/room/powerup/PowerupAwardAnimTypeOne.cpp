@@ -6,7 +6,8 @@ namespace bingo {
 
 std::shared_ptr<platform::display::Sprite> PowerupAwardAnimTypeOne::awardSprite() const {
     auto sprite = iconSprite(1.25);
-    if (auto cls = PowerupEmbeddedAssets::getAsset(PowerupEmbeddedAssets::KEY_AWARD_ANIM_TYPE_1)) sprite->addChild(cls->create());
+    if (auto cls = PowerupEmbeddedAssets::getAsset(PowerupEmbeddedAssets::KEY_AWARD_ANIM_TYPE_1))
+        sprite->addChild(cls->create());
     return sprite;
 }
 

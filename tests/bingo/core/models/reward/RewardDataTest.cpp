@@ -57,10 +57,19 @@ TEST_F(RewardDataTest, AnUnknownTypeSkipsOnlyItsOwnEntry) {
 }
 
 TEST_F(RewardDataTest, QuantitiesAreSignedWholeNumbers) {
-    struct Case { const char* qty; int expected; };
-    const Case cases[] = {{"7.5", 7}, {"-3", -3}, {"\"12\"", 12}, {"\"abc\"", 0}, {"null", 0},
-                          {"1e12", 2147483647}, {"-1e12", -2147483647 - 1}};
-    for (const auto& c : cases) EXPECT_EQ(rewards(std::string(R"({"1": )") + c.qty + "}")->rewards()[0]->qty(), c.expected) << c.qty;
+    struct Case {
+        const char* qty;
+        int expected;
+    };
+    const Case cases[] = {{"7.5", 7},
+                          {"-3", -3},
+                          {"\"12\"", 12},
+                          {"\"abc\"", 0},
+                          {"null", 0},
+                          {"1e12", 2147483647},
+                          {"-1e12", -2147483647 - 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rewards(std::string(R"({"1": )") + c.qty + "}")->rewards()[0]->qty(), c.expected) << c.qty;
 
     player->initData(key, parse(R"({"user_info": {"chips": 5}, "soloBingo": {}})"));
     rewards(R"({"1": -9})")->add();

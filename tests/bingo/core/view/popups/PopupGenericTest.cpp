@@ -88,7 +88,8 @@ TEST_P(GenericButtons, ReportTheirNumberOrMinusOneThenClose) {
     EXPECT_EQ(label(*one), c.btn1Label);
     EXPECT_EQ(label(*two), c.btn2Label);
     EXPECT_DOUBLE_EQ(one->x(), 120 + c.btn1Shift * one->width());
-    EXPECT_EQ(Rules::part<TextField>(Rules::part<DisplayObjectContainer>(art(*popup), "contents"), "bodyTxt")->text(), "");
+    EXPECT_EQ(Rules::part<TextField>(Rules::part<DisplayObjectContainer>(art(*popup), "contents"), "bodyTxt")->text(),
+              "");
     std::string clicked = c.clicked;
     click(clicked == "closeBtn" ? std::static_pointer_cast<platform::display::DisplayObject>(
                                       Rules::part<SimpleButton>(art(*popup), "closeBtn"))
@@ -100,12 +101,12 @@ TEST_P(GenericButtons, ReportTheirNumberOrMinusOneThenClose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GenericButtons,
-    ::testing::Values(ButtonCase{"OneButtonMovesRight", 1, {}, "btn1", 1, true, false, "YES", "NO", 0.7},
-                      ButtonCase{"CloseButtonHeardAsMinusOne", 1, {}, "closeBtn", -1, true, false, "YES", "NO", 0.7},
-                      ButtonCase{"TwoButtonsOneText", 2, {"OK"}, "btn2", 2, true, true, "OK", "NO", 0},
-                      ButtonCase{"NullTextKeepsArtLabel", 2, {std::nullopt, "Later"}, "btn1", 1, true, true, "YES",
-                                 "Later", 0},
-                      ButtonCase{"NoButtons", 0, {}, "closeBtn", -1, false, false, "YES", "NO", 0}),
+    ::testing::Values(
+        ButtonCase{"OneButtonMovesRight", 1, {}, "btn1", 1, true, false, "YES", "NO", 0.7},
+        ButtonCase{"CloseButtonHeardAsMinusOne", 1, {}, "closeBtn", -1, true, false, "YES", "NO", 0.7},
+        ButtonCase{"TwoButtonsOneText", 2, {"OK"}, "btn2", 2, true, true, "OK", "NO", 0},
+        ButtonCase{"NullTextKeepsArtLabel", 2, {std::nullopt, "Later"}, "btn1", 1, true, true, "YES", "Later", 0},
+        ButtonCase{"NoButtons", 0, {}, "closeBtn", -1, false, false, "YES", "NO", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupGenericTest, CallbackWithoutParametersIsCalledWithoutOneForEveryButton) {
@@ -145,7 +146,8 @@ TEST_F(PopupGenericTest, PopupThatCouldNeverCloseIsRefusedWithAnError) {
     EXPECT_TRUE(controller->activePopups().empty());
     EXPECT_EQ(viewport->gpuLayerDisableCount(), 0);
     bool logged = false;
-    for (const auto& line : lines) logged = logged || line.find("needs its close button") != std::string::npos;
+    for (const auto& line : lines)
+        logged = logged || line.find("needs its close button") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
@@ -210,7 +212,8 @@ TEST_F(PopupGenericTest, ConsentPopupLinksOpenOnlyWebAddressesAndAcceptAnswersMi
 TEST(PopupGenericRules, ButtonNumbersComeFromFourLetterBtnNames) {
     EXPECT_EQ(Rules::buttonNumber("btn1"), 1);
     EXPECT_EQ(Rules::buttonNumber("btn2"), 2);
-    for (const char* other : {"btn", "closeBtn", "btn12", "xbtn1", ""}) EXPECT_EQ(Rules::buttonNumber(other), -1) << other;
+    for (const char* other : {"btn", "closeBtn", "btn12", "xbtn1", ""})
+        EXPECT_EQ(Rules::buttonNumber(other), -1) << other;
     EXPECT_TRUE(PopupGDPR::isWebLink("HTTPS://x"));
     EXPECT_FALSE(PopupGDPR::isWebLink("file:///etc/passwd"));
 }

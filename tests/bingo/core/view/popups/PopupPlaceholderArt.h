@@ -30,8 +30,8 @@ public:
         shape->graphics().endFill();
         return shape;
     }
-    static std::shared_ptr<TextField> text(const std::string& name, double x, double y, double w, double h,
-                                           double size, std::uint32_t color, const std::string& label = "") {
+    static std::shared_ptr<TextField> text(const std::string& name, double x, double y, double w, double h, double size,
+                                           std::uint32_t color, const std::string& label = "") {
         auto field = std::make_shared<TextField>();
         field->setName(name);
         TextFormat format;
@@ -124,12 +124,15 @@ class PlaceholderLayout : public bingo::UILayout {
 public:
     static void install() {
         values.assign(bingo::UILayoutKeys::TOTAL_KEYS, nullptr);
-        values[bingo::UILayoutKeys::POPUP_GENERIC] = std::make_shared<std::vector<double>>(std::vector<double>{149, 158});
+        values[bingo::UILayoutKeys::POPUP_GENERIC] =
+            std::make_shared<std::vector<double>>(std::vector<double>{149, 158});
         assets[bingo::UILayoutKeys::ASSET_KEYS_GENERIC] = platform::mvc::ClassRef::of<PlaceholderGenericArt>();
         assets[bingo::UILayoutKeys::ASSET_KEYS_GDPR_POPUP] = platform::mvc::ClassRef::of<PlaceholderGdprArt>();
     }
 };
 
-inline void PopupPlaceholderArt::install() { PlaceholderLayout::install(); }
+inline void PopupPlaceholderArt::install() {
+    PlaceholderLayout::install();
+}
 
 }  // namespace bingotest

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "bingo/models/player/collection/RoomCollection.h"
-#include "platform/value/Json.h"
 #include "bingo/support/ModelKeys.h"
+#include "platform/value/Json.h"
 
 using bingo::RoomCollection;
+using bingo::testing::ModelKeys;
 using platform::Json;
 using platform::Value;
-using bingo::testing::ModelKeys;
 
 namespace {
 
@@ -23,7 +23,8 @@ Value settingsRoom(const std::string& ladder = R"("mast_level": 5, "rset_level":
     return parse(R"({"id": "11", "name_id": "500", "has_coll": "1", "cinfos": {"cinfo": {"7": {
         "itm_map": {"1": "itm_1", "2": "itm_2"},
         "itm_info": {"1": 2, "2": 3},
-        )" + ladder + R"(,
+        )" + ladder +
+                 R"(,
         "level_info": {
           "1": {"rwd_info": {"1": 100}, "man_itm": 0},
           "2": {"rwd_info": {"1": 200}, "man_itm": 2, "no_reset": 1, "itm_info": {}},
@@ -128,7 +129,8 @@ TEST(RoomCollection, ResetGoesBackToALevelOfTheLadderOnly) {
     auto& c = *cptr;
     EXPECT_TRUE(c.isReset());
     EXPECT_EQ(c.currentLevel()->level(), 5);
-    for (int bad : {-1, 5, 9}) EXPECT_FALSE(c.resetToLevel(bad)) << bad;
+    for (int bad : {-1, 5, 9})
+        EXPECT_FALSE(c.resetToLevel(bad)) << bad;
     EXPECT_EQ(c.currentLevel()->level(), 5);
     EXPECT_EQ(c.getItemCount("1"), 7);
 
@@ -149,7 +151,12 @@ TEST(RoomCollection, ResetGoesBackToALevelOfTheLadderOnly) {
 }
 
 TEST(RoomCollection, LadderBoundsAndLevelCounting) {
-    struct Case { const char* ladder; int mast; int reset; bool isReset; };
+    struct Case {
+        const char* ladder;
+        int mast;
+        int reset;
+        bool isReset;
+    };
     const Case cases[] = {
         {R"("mast_level": 5, "rset_level": 2)", 5, 2, true},
         {R"("mast_level": 5)", 5, -1, false},
@@ -182,7 +189,8 @@ TEST(RoomCollection, RoomsWithoutACollectionIgnoreEverything) {
 
 TEST(RoomCollection, ExtraDataByRoom) {
     auto room34ptr = make(R"([{"room_id": "34", "mst_count": 0, "itm_1": 2, "itm_2": 2,
-                            "extra_data": "{\"itm_1\": 5, \"itm_2\": 0}"}])", settingsRoom(), "34");
+                            "extra_data": "{\"itm_1\": 5, \"itm_2\": 0}"}])",
+                          settingsRoom(), "34");
     auto& room34 = *room34ptr;
     EXPECT_EQ(room34.getItemCount("1"), 5);
     EXPECT_EQ(room34.getItemCount("2"), 2);
@@ -213,6 +221,7 @@ TEST(RoomCollection, PatternsOfItemsAndItemIds) {
     auto cptr = make("[]");
     auto& c = *cptr;
     EXPECT_EQ(*c.getPattern("3"), (std::vector<int>{0, 6, 12}));
-    for (const char* none : {"15", "0", "x", "4"}) EXPECT_FALSE(c.getPattern(none).has_value()) << none;
+    for (const char* none : {"15", "0", "x", "4"})
+        EXPECT_FALSE(c.getPattern(none).has_value()) << none;
     EXPECT_EQ(RoomCollection::getItemId("itm_5"), "5");
 }

@@ -2,18 +2,20 @@
 
 #include "bingo/models/room/card/CardModel.h"
 #include "bingo/models/room/card/CardRecord.h"
-#include "platform/value/Json.h"
 #include "bingo/support/ModelKeys.h"
+#include "platform/value/Json.h"
 
 using bingo::CardModel;
 using bingo::CardRecord;
+using bingo::testing::ModelKeys;
 using platform::Json;
 using platform::Value;
-using bingo::testing::ModelKeys;
 
 namespace {
 
-Value parse(const std::string& text) { return *Json::parse(text); }
+Value parse(const std::string& text) {
+    return *Json::parse(text);
+}
 
 // A classic 5 x 5 card as the game server sends it: 25 values column by column.
 const char* kFlatCard = R"({"id": 0,
@@ -22,7 +24,9 @@ const char* kFlatCard = R"({"id": 0,
   "bhid_set2": [0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,0, 0,0,0,0,7],
   "bingo_cnt": 0, "active": 1, "rank": -1})";
 
-Value classicRecord() { return CardRecord::joinedCards(Value::array({parse(kFlatCard)}), 5, 5).front(); }
+Value classicRecord() {
+    return CardRecord::joinedCards(Value::array({parse(kFlatCard)}), 5, 5).front();
+}
 
 std::shared_ptr<CardModel> classicCard() {
     auto card = std::make_shared<CardModel>();
@@ -65,7 +69,8 @@ TEST(CardModel, PositionsRunColumnByColumn) {
     EXPECT_EQ(card->dimensions(), (std::vector<int>{5, 5, 5, 5, 5}));
     EXPECT_EQ(card->title(), (std::vector<std::string>{"B", "I", "N", "G", "O"}));
     for (const auto& column : card->cells())
-        for (const auto& cell : column) EXPECT_EQ(cell->powerup(), nullptr) << "nothing places a power-up on a cell";
+        for (const auto& cell : column)
+            EXPECT_EQ(cell->powerup(), nullptr) << "nothing places a power-up on a cell";
 }
 
 TEST(CardModel, HiddenValuesFollowTheRunningPositionWhenColumnsDiffer) {
@@ -117,23 +122,33 @@ TEST(CardModel, RecordsThatCannotMakeACardFail) {
 }
 
 TEST(CardModel, ActiveUnlessBingoCountedOrSwitchedOff) {
-    struct Case { const char* extra; bool active; };
+    struct Case {
+        const char* extra;
+        bool active;
+    };
     const Case cases[] = {
-        {"", true}, {R"(, "active": 1)", true}, {R"(, "active": 0)", false},
-        {R"(, "bingo_cnt": 1)", false}, {R"(, "bingo_cnt": 0, "active": 1)", true},
+        {"", true},
+        {R"(, "active": 1)", true},
+        {R"(, "active": 0)", false},
+        {R"(, "bingo_cnt": 1)", false},
+        {R"(, "bingo_cnt": 0, "active": 1)", true},
         {R"(, "active": null)", true},
     };
     for (const auto& c : cases) {
         CardModel card;
-        ASSERT_TRUE(card.init(0, parse(std::string(R"({"card_nums": [[1]], "bhid_set1": [0], "bhid_set2": [0])") +
-                                       c.extra + "}")));
+        ASSERT_TRUE(card.init(
+            0, parse(std::string(R"({"card_nums": [[1]], "bhid_set1": [0], "bhid_set2": [0])") + c.extra + "}")));
         EXPECT_EQ(card.active(), c.active) << c.extra;
     }
 }
 
 TEST(CardModel, BingoTestCountsDaubsAndFreeCellBoostersOnly) {
     const std::vector<std::vector<int>> diagonal = {{0, 6, 12}};
-    struct Case { const char* name; std::vector<std::pair<int, int>> boosters; bool bingo; };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> boosters;
+        bool bingo;
+    };
     const Case cases[] = {
         {"free cell 3 on the gap", {{6, 3}}, true},
         {"double free cell 8 on the gap", {{6, 8}}, true},
@@ -146,7 +161,8 @@ TEST(CardModel, BingoTestCountsDaubsAndFreeCellBoostersOnly) {
         auto card = classicCard();
         card->addMarkedNum(key, 0, 1);
         card->addMarkedNum(key, 12, 201);
-        for (const auto& [pos, id] : c.boosters) card->pushBooster(key, pos, id);
+        for (const auto& [pos, id] : c.boosters)
+            card->pushBooster(key, pos, id);
         EXPECT_EQ(card->marks().hasABingo(diagonal), c.bingo) << c.name;
     }
     // The cell's own free value (201 at position 12) is not a daub.
@@ -174,9 +190,13 @@ TEST(CardModel, BingoClaimReportsSpecialValuesDaubedNumbersAndZeroes) {
     const auto call = card.getDataForBingoCall();
     EXPECT_EQ(call.cid, 0);
     EXPECT_EQ(call.dbdNums.size(), 25u);
-    struct Case { int pos; int expected; };
+    struct Case {
+        int pos;
+        int expected;
+    };
     const Case cases[] = {{0, 200}, {1, 202}, {2, 0}, {5, 16}, {12, 201}, {16, 201}, {17, 48}, {18, 0}};
-    for (const auto& c : cases) EXPECT_EQ(call.dbdNums[c.pos], c.expected) << c.pos;
+    for (const auto& c : cases)
+        EXPECT_EQ(call.dbdNums[c.pos], c.expected) << c.pos;
     EXPECT_EQ(call.jsdbdSeq, (std::vector<int>{17, 5}));
     EXPECT_EQ(call.getObject().keys(), (std::vector<std::string>{"cid", "dbdNums", "jsdbdSeq"}));
     EXPECT_EQ(Json::stringify(call.getObject().get("jsdbdSeq")), "[17,5]");

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "bingo/models/room/patterns/PatternsModel.h"
-#include "platform/value/Json.h"
 #include "bingo/support/ModelKeys.h"
+#include "platform/value/Json.h"
 
 using bingo::Pattern;
 using bingo::PatternsModel;
+using bingo::testing::ModelKeys;
 using platform::Json;
 using platform::Value;
-using bingo::testing::ModelKeys;
 
 namespace {
 
-Value parse(const std::string& text) { return *Json::parse(text); }
+Value parse(const std::string& text) {
+    return *Json::parse(text);
+}
 
 const char* kPatterns = R"({
   "1": {"id": "1", "patterns": "0,6,12,18,24"},
@@ -23,7 +25,11 @@ const char* kPatterns = R"({
 }  // namespace
 
 TEST(Pattern, CellTextsGiveRegularAndLuckyPatterns) {
-    struct Case { const char* text; int type; std::vector<int> cells; };
+    struct Case {
+        const char* text;
+        int type;
+        std::vector<int> cells;
+    };
     const Case cases[] = {
         {"0,6,12,18,24", Pattern::TYPE_REGULAR, {0, 6, 12, 18, 24}},
         {"-1", Pattern::TYPE_LUCKY_BINGO, {0}},
@@ -35,7 +41,8 @@ TEST(Pattern, CellTextsGiveRegularAndLuckyPatterns) {
         Pattern p;
         auto settings = Value::object();
         settings.set("patterns", c.text);
-        p.init(ModelKeys::model(), parse(R"({"id": "9", "col_id": "3", "pat_id": "1"})"), settings, parse(R"({"3": "itm_3"})"));
+        p.init(ModelKeys::model(), parse(R"({"id": "9", "col_id": "3", "pat_id": "1"})"), settings,
+               parse(R"({"3": "itm_3"})"));
         EXPECT_EQ(p.type(), c.type) << c.text;
         EXPECT_EQ(p.cells(), c.cells) << c.text;
         EXPECT_EQ(p.id(), "9");

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "bingo/device/services/ane/FacebookService.h"
+#include "bingo/device/support/FakeSocialNetwork.h"
 #include "bingo/view/BingoScrollbar.h"
 #include "bingo/view/popups/gifts/friendsselector/FriendsSelectorBase.h"
 #include "bingo/view/support/HudTestContext.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
-#include "bingo/device/support/FakeSocialNetwork.h"
 
 namespace bingo {
 namespace {
@@ -53,8 +53,8 @@ protected:
         auto mc = std::dynamic_pointer_cast<DisplayObjectContainer>(file->getChildByName("mc"));
         art = std::dynamic_pointer_cast<DisplayObjectContainer>(mc->getChildByName("inviteMc"));
         closed = 0;
-        selector = std::make_shared<FriendsSelectorBase>(art, player, Value(), [this] { ++closed; },
-                                                         injector().getInstance<FacebookService>(), locale);
+        selector = std::make_shared<FriendsSelectorBase>(
+            art, player, Value(), [this] { ++closed; }, injector().getInstance<FacebookService>(), locale);
     }
     std::vector<std::shared_ptr<FriendDisplaySlot>> filled() const {
         std::vector<std::shared_ptr<FriendDisplaySlot>> out;
@@ -83,8 +83,8 @@ TEST_F(FriendsSelectorTest, TheGridShowsAtMostSixtyFriendsAndTheBarOnlyPastThree
         bool bar;
         bool sendEnabled;
     };
-    for (const auto& c : std::vector<Case>{{0, 0, false, false}, {12, 12, false, true}, {13, 13, true, true},
-                                           {75, 60, true, true}}) {
+    for (const auto& c :
+         std::vector<Case>{{0, 0, false, false}, {12, 12, false, true}, {13, 13, true, true}, {75, 60, true, true}}) {
         SCOPED_TRACE(c.friends);
         friends(c.friends);
         make();
@@ -92,7 +92,8 @@ TEST_F(FriendsSelectorTest, TheGridShowsAtMostSixtyFriendsAndTheBarOnlyPastThree
         EXPECT_EQ(selector->scrollbar()->visible(), c.bar);
         EXPECT_EQ(named("sendBtn")->mouseEnabled(), c.sendEnabled);
         EXPECT_EQ(selectAllFrame(), c.friends == 0 ? 1 : 2);
-        for (const auto& cell : filled()) EXPECT_TRUE(cell->isSelected());
+        for (const auto& cell : filled())
+            EXPECT_TRUE(cell->isSelected());
     }
     EXPECT_EQ(filled()[5]->art()->x(), 1 * 370);
     EXPECT_EQ(filled()[5]->art()->y(), 1 * 168);
@@ -108,13 +109,16 @@ TEST_F(FriendsSelectorTest, TicksSelectAllAndTheSendButtonFollowEachOther) {
     EXPECT_TRUE(named("sendBtn")->mouseEnabled());
     click(cells[1]->art());
     EXPECT_EQ(selectAllFrame(), 2) << "the tick completes the set";
-    for (const auto& cell : cells) click(cell->art());
+    for (const auto& cell : cells)
+        click(cell->art());
     EXPECT_FALSE(named("sendBtn")->mouseEnabled()) << "nothing ticked";
     click(named("selectAllCheckBox"));
-    for (const auto& cell : cells) EXPECT_TRUE(cell->isSelected());
+    for (const auto& cell : cells)
+        EXPECT_TRUE(cell->isSelected());
     EXPECT_TRUE(named("sendBtn")->mouseEnabled());
     click(named("selectAllCheckBox"));
-    for (const auto& cell : cells) EXPECT_FALSE(cell->isSelected());
+    for (const auto& cell : cells)
+        EXPECT_FALSE(cell->isSelected());
     EXPECT_FALSE(named("sendBtn")->mouseEnabled());
 }
 
@@ -159,7 +163,8 @@ TEST_F(FriendsSelectorTest, TheBarMovesItsContentFromTheTopToTheEnd) {
     EXPECT_EQ(content->y(), 50 - (1000 + 20 - 300)) << "the sprite's own height counts when larger";
 
     std::vector<int> rows(3);
-    bar.setAutoUpdateForList(content, 0, [&rows] { return rows.size(); }, 100);
+    bar.setAutoUpdateForList(
+        content, 0, [&rows] { return rows.size(); }, 100);
     rows.resize(10);
     bar.setValueRatio(1);
     EXPECT_EQ(content->y(), -(10 * 100 - 300)) << "the list is measured at the change";

@@ -54,10 +54,11 @@ protected:
         context->eventDispatcher()->addEventListener(core::ViralPostEvent::POST, [this](platform::events::Event& e) {
             posts.push_back(static_cast<core::ViralPostEvent&>(e).post());
         });
-        context->eventDispatcher()->addEventListener(PlayerStatChangeEvent::SET_VALUES, [this](platform::events::Event& e) {
-            const Value d = static_cast<core::GameEvent&>(e).eventData()->data();
-            grants.push_back({d.get("type").toInt(), d.get("qty").toInt()});
-        });
+        context->eventDispatcher()->addEventListener(
+            PlayerStatChangeEvent::SET_VALUES, [this](platform::events::Event& e) {
+                const Value d = static_cast<core::GameEvent&>(e).eventData()->data();
+                grants.push_back({d.get("type").toInt(), d.get("qty").toInt()});
+            });
     }
 
     // Player data with gifts: for each kind, the quantities of its requests.
@@ -101,8 +102,9 @@ protected:
         dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
             core::PopupCreateEventVO::classOf<PopupGifts>(), std::make_shared<PopupVOGifts>())));
         host.advance(1200);
-        return controller->activePopups().empty() ? nullptr
-                                                  : std::dynamic_pointer_cast<PopupGifts>(controller->activePopups().front());
+        return controller->activePopups().empty()
+                   ? nullptr
+                   : std::dynamic_pointer_cast<PopupGifts>(controller->activePopups().front());
     }
     static void click(const platform::display::DisplayObjectPtr& target) {
         ASSERT_TRUE(target);
@@ -162,7 +164,8 @@ TEST_F(PopupGiftsTest, SlotsFollowTheKindOrderAndAZeroAllowanceDisablesAccepting
     EXPECT_EQ(slots[0]->y(), 496);
     EXPECT_EQ(slots[1]->y(), 496 + 280);
     auto icon = std::dynamic_pointer_cast<platform::display::MovieClip>(
-        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(slots[1]->getChildAt(0))->getChildByName("iconMc"));
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(slots[1]->getChildAt(0))
+            ->getChildByName("iconMc"));
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->currentFrame(), 3) << "keys keep their frame though boosters have no slot";
     EXPECT_FALSE(slots[0]->acceptBtn()->mouseEnabled());
@@ -191,7 +194,8 @@ TEST_F(PopupGiftsTest, WithoutGiftsItOpensOnTheSendTabWhoseSlotsPostTheGift) {
     EXPECT_EQ(posts[0]->modifier().call({post}).get("message").toString(), "You got Boosters x1 and %n%");
 
     auto tabs = std::dynamic_pointer_cast<platform::display::MovieClip>(
-        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildAt(1))->getChildByName("tabTitleMc"));
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildAt(1))
+            ->getChildByName("tabTitleMc"));
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->currentFrame(), 2);
     click(tabs->getChildByName("titleMc0"));

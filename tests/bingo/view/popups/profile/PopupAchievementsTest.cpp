@@ -34,7 +34,8 @@ TEST_F(PopupAchievementsTest, TwentyRowsFourAtATimeScrolledToTheLast) {
     auto popup = open();
     ASSERT_TRUE(popup);
     ASSERT_EQ(popup->rows().size(), 20u);
-    for (const auto& row : popup->rows()) ASSERT_TRUE(row->display()) << "every row has its art";
+    for (const auto& row : popup->rows())
+        ASSERT_TRUE(row->display()) << "every row has its art";
     // Device layout: rows 284 apart in a 1,116 high window, the list starting at 220.
     const double step = 284;
     EXPECT_DOUBLE_EQ(popup->rows()[3]->y(), 3 * step);

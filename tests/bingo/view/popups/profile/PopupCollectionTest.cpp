@@ -139,7 +139,8 @@ TEST_F(PopupCollectionTest, TheFooterFollowsTheLevelsProgress) {
         EXPECT_EQ(button->mouseEnabled(), c.claimable || c.resetOffered);
         EXPECT_EQ(genericPopups(), c.resetOffered ? 1 : 0) << "the reset asks by itself";
         const auto shown = controller->activePopups();
-        for (const auto& popup : shown) popup->close();
+        for (const auto& popup : shown)
+            popup->close();
         host.advance(600);
     }
 }
@@ -205,7 +206,8 @@ TEST_F(PopupCollectionTest, AFailedClaimClearsTheInFlightMarkSoLaterResetsGoOut)
 }
 
 TEST_F(PopupCollectionTest, AnItemWonInTheRoundPulsesThenTurnsDone) {
-    auto popup = open(R"({"room_id": "1", "mst_count": 1, "itm_1": 2, "itm_2": 1})", platform::Json::parseOr(R"({"1": 1})", Value()));
+    auto popup = open(R"({"room_id": "1", "mst_count": 1, "itm_1": 2, "itm_2": 1})",
+                      platform::Json::parseOr(R"({"1": 1})", Value()));
     ASSERT_TRUE(popup);
     auto cell = popup->items()[0]->display();
     auto count = find<TextField>(cell, "countTxt.txt");
@@ -225,7 +227,8 @@ TEST_F(PopupCollectionTest, AnItemWonInTheRoundPulsesThenTurnsDone) {
 }
 
 TEST_F(PopupCollectionTest, APopupClosedWhileAnItemGlowsIsGoneBeforeTheGlowEnds) {
-    auto popup = open(R"({"room_id": "1", "mst_count": 1, "itm_1": 2, "itm_2": 1})", platform::Json::parseOr(R"({"1": 1})", Value()));
+    auto popup = open(R"({"room_id": "1", "mst_count": 1, "itm_1": 2, "itm_2": 1})",
+                      platform::Json::parseOr(R"({"1": 1})", Value()));
     ASSERT_TRUE(popup);
     host.advance(700);  // the glow has started
     popup->close();
@@ -235,7 +238,8 @@ TEST_F(PopupCollectionTest, APopupClosedWhileAnItemGlowsIsGoneBeforeTheGlowEnds)
     popup.reset();
     EXPECT_TRUE(gone.expired());
     // The glow's end finds no popup to act on.
-    for (int t = 0; t < 4000; t += 50) host.advance(50);
+    for (int t = 0; t < 4000; t += 50)
+        host.advance(50);
 }
 
 TEST_F(PopupCollectionTest, Screenshots) {

@@ -78,8 +78,9 @@ protected:
     }
     static std::string priceOn(const StorePack& pack, int state) {
         auto button = std::dynamic_pointer_cast<platform::display::SimpleButton>(pack.buyBtn()->getChildByName("btn"));
-        auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(
-            state == 0 ? button->upState() : state == 1 ? button->overState() : button->downState());
+        auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(state == 0   ? button->upState()
+                                                                        : state == 1 ? button->overState()
+                                                                                     : button->downState());
         auto sprite = std::dynamic_pointer_cast<DisplayObjectContainer>(holder->getChildAt(holder->numChildren() - 2));
         return std::dynamic_pointer_cast<platform::display::TextField>(sprite->getChildAt(0))->text();
     }
@@ -97,7 +98,8 @@ TEST_F(PopupStoreTest, OpensOnTheOpenersTabWithTheInfoButtonOnlyForBoosters) {
         auto store = open(tab);
         ASSERT_TRUE(store) << tab;
         EXPECT_EQ(store->selectedTab(), tab);
-        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(find(store, "tabselectionMc")->parent()->shared_from_this());
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(
+            find(store, "tabselectionMc")->parent()->shared_from_this());
         EXPECT_EQ(find(store, "infoBtn")->visible(), tab == PopupVOStore::TAB_BOOSTERS);
         EXPECT_FALSE(find(store, "chipsToCoinsBtn")->visible());
         EXPECT_EQ(std::dynamic_pointer_cast<MovieClip>(find(store, "tabselectionMc"))->currentFrame(), tab + 1);
@@ -168,7 +170,8 @@ TEST_F(PopupStoreTest, ShortListsShowThePacksTheyHave) {
     ASSERT_TRUE(popup);
     int tiles = 0;
     for (const auto& row : popup->tab(3)->packs())
-        for (const auto& t : row) tiles += t ? 1 : 0;
+        for (const auto& t : row)
+            tiles += t ? 1 : 0;
     EXPECT_EQ(tiles, 2);
     popup->selectTab(1);
     EXPECT_EQ(popup->selectedTab(), 1) << "a tab without its list is empty, not broken";
@@ -189,7 +192,8 @@ TEST_F(PopupStoreTest, BoostersInfoNamesEveryBooster) {
 
 Value directBuyRecord(int rewards) {
     std::string combo = "{";
-    for (int i = 1; i <= rewards; ++i) combo += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + "\":" + std::to_string(100 * i);
+    for (int i = 1; i <= rewards; ++i)
+        combo += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + "\":" + std::to_string(100 * i);
     combo += "}";
     Value pack = *platform::Json::parse(R"({"id":"25","currency":1,"sale_type":3,"banner_type":2,"count":30000,
         "price":4.99,"saleRelatedCount":9.99,"rewards":"{\"1\":30000}"})");
@@ -209,11 +213,13 @@ TEST_F(PopupStoreTest, DirectBuyOfferCentresItsRowAndBuysOnItsButton) {
     for (int rewards : {4, 2}) {
         Value record = directBuyRecord(rewards);
         if (rewards == 2) record.set("title", "WEEKEND BONANZA");
-        dispatch(std::make_shared<SalesEvent>(SalesEvent::OPEN_SALES_POPUP, std::make_shared<core::EventDataVO>(record)));
+        dispatch(
+            std::make_shared<SalesEvent>(SalesEvent::OPEN_SALES_POPUP, std::make_shared<core::EventDataVO>(record)));
         host.advance(600);
         auto offer = shown<PopupSalesDirectBuy>();
         ASSERT_TRUE(offer);
-        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(find(offer, "pack0")->parent()->shared_from_this());
+        auto art =
+            std::dynamic_pointer_cast<DisplayObjectContainer>(find(offer, "pack0")->parent()->shared_from_this());
         const double pitch = 320;
         const double first = 274 + 140;
         for (int i = 0; i < 4; ++i) {
@@ -223,7 +229,8 @@ TEST_F(PopupStoreTest, DirectBuyOfferCentresItsRowAndBuysOnItsButton) {
                 EXPECT_DOUBLE_EQ(slot->x(), first + i * pitch + (4 - rewards) * pitch / 2) << i;
             }
         }
-        EXPECT_EQ(textOf(offer, "txt1"), rewards == 2 ? "WEEKEND BONANZA" : "") << "a record without a title shows no key name";
+        EXPECT_EQ(textOf(offer, "txt1"), rewards == 2 ? "WEEKEND BONANZA" : "")
+            << "a record without a title shows no key name";
         EXPECT_EQ(textOf(offer, "txt4"), "WAS $9.99");
         EXPECT_EQ(textOf(offer, "txt5"), "ONLY $4.99");
         if (rewards == 2) screen("sale_direct_buy");

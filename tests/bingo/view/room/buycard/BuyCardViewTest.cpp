@@ -53,7 +53,8 @@ TEST_F(BuyCardViewTest, SlotsArePricedByTheirCountAndTheTopTwoWaitForLevelThree)
         int cost, level;
         std::vector<std::string> prices;
         bool locked;
-    } cases[] = {{50, 2, {"50", "100", "150", "200"}, true}, {20, 3, {"20", "40", "60", "80"}, false},
+    } cases[] = {{50, 2, {"50", "100", "150", "200"}, true},
+                 {20, 3, {"20", "40", "60", "80"}, false},
                  {0, 1, {"0", "0", "0", "0"}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cost);
@@ -61,7 +62,8 @@ TEST_F(BuyCardViewTest, SlotsArePricedByTheirCountAndTheTopTwoWaitForLevelThree)
         auto slots = view->cardBuyState()->slots();
         ASSERT_EQ(slots.size(), 4u);
         std::vector<std::string> prices;
-        for (auto& slot : slots) prices.push_back(std::dynamic_pointer_cast<TextField>(slot->part("txt"))->text());
+        for (auto& slot : slots)
+            prices.push_back(std::dynamic_pointer_cast<TextField>(slot->part("txt"))->text());
         EXPECT_EQ(prices, c.prices);
         EXPECT_FALSE(slots[0]->locked());
         EXPECT_FALSE(slots[1]->locked());
@@ -93,9 +95,13 @@ TEST_F(BuyCardViewTest, TheInfoLineAndTheLastSecondsOfTheCountDown) {
         bool animate;
         const char* shown;
         std::vector<std::string> sounds;
-    } cases[] = {{3, false, "00:03", {}},           {4, true, "00:04", {}},         {3, true, "00:03", {"3"}},
-                 {2, true, "00:02", {"3", "2"}}, {1, true, "00:01", {"3", "2", "ready"}},
-                 {0, true, "00:00", {"3", "2", "ready", "go"}}, {75, false, "01:15", {"3", "2", "ready", "go"}},
+    } cases[] = {{3, false, "00:03", {}},
+                 {4, true, "00:04", {}},
+                 {3, true, "00:03", {"3"}},
+                 {2, true, "00:02", {"3", "2"}},
+                 {1, true, "00:01", {"3", "2", "ready"}},
+                 {0, true, "00:00", {"3", "2", "ready", "go"}},
+                 {75, false, "01:15", {"3", "2", "ready", "go"}},
                  {-1, false, "01:15", {"3", "2", "ready", "go"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);

@@ -52,13 +52,16 @@ protected:
     void setUpAt(int scale) {
         ContextFixture::SetUp();
         artScale = scale;
-        if (scale == 2) UILayoutDevices::init();
-        else UILayoutPC::init();
+        if (scale == 2)
+            UILayoutDevices::init();
+        else
+            UILayoutPC::init();
         env = coretest::TestEnvironment::install();
         env->set(core::GameEnvironment::KEY_GAME_RESOLUTION_WIDTH, 1024 * scale);
         env->set(core::GameEnvironment::KEY_GAME_RESOLUTION_HEIGHT, 768 * scale);
-        viewport = core::ViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 1024 * scale, 768 * scale),
-                                          platform::display::Rectangle(0, 0, 1024 * scale, 768 * scale), false);
+        viewport =
+            core::ViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 1024 * scale, 768 * scale),
+                                   platform::display::Rectangle(0, 0, 1024 * scale, 768 * scale), false);
         env->setNative(core::GameEnvironment::KEY_VIEWPORT, viewport);
         host.setFrameRate(24);
         host.addFrameListener([this] { stage->tickFrame(); });
@@ -68,12 +71,13 @@ protected:
         injector().mapValue(settings);
         injector().mapValue(locale);
         injector().mapValue(player);
-        context->eventDispatcher()->addEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
-            if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e)) {
-                sentCodes.push_back(send->command());
-                sentParams.push_back(send->params());
-            }
-        });
+        context->eventDispatcher()->addEventListener(
+            core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
+                if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e)) {
+                    sentCodes.push_back(send->command());
+                    sentParams.push_back(send->params());
+                }
+            });
 
         installRoomArt();
         injector().mapClass<RoomModel>();
@@ -84,14 +88,17 @@ protected:
         room->mapModels(injector());
         injector().mapValue(room);
         room->init("room_1_card4", settings->getRoomBySFSId("room_1_card4"), *platform::Json::parse("{}"));
-        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CardView>(), platform::mvc::ClassRef::of<CardMediator>());
-        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CellView>(), platform::mvc::ClassRef::of<CellMediator>());
+        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CardView>(),
+                                        platform::mvc::ClassRef::of<CardMediator>());
+        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CellView>(),
+                                        platform::mvc::ClassRef::of<CellMediator>());
     }
 
     void TearDown() override {
         // Every tween chain runs out, so none is left holding what it moves.
         host.advance(20000);
-        for (auto& card : cards) card->cleanUp();
+        for (auto& card : cards)
+            card->cleanUp();
         cards.clear();
         coretest::TestEnvironment::uninstall();
         ContextFixture::TearDown();
@@ -124,7 +131,8 @@ protected:
     void join(platform::Value message = recordedJoin(), double x = 20, double y = 60, double gap = 300) {
         auto key = ModelKeys::model();
         auto records = CardRecord::joinedCards(message.get("cards"), 5, 5);
-        for (std::size_t i = 0; i < records.size(); ++i) ASSERT_TRUE(room->addCard(key, static_cast<unsigned>(i), records[i]));
+        for (std::size_t i = 0; i < records.size(); ++i)
+            ASSERT_TRUE(room->addCard(key, static_cast<unsigned>(i), records[i]));
         room->setCalledNumbers(key, message.get("numbers_called"));
         for (std::size_t i = 0; i < room->cards().size(); ++i) {
             auto view = std::make_shared<CardView>();
@@ -156,7 +164,8 @@ protected:
     }
 
     void reply(const std::string& type, const std::string& json) {
-        dispatch(std::make_shared<core::BingoSFSEvent>(type, std::make_shared<core::EventDataVO>(*platform::Json::parse(json))));
+        dispatch(std::make_shared<core::BingoSFSEvent>(
+            type, std::make_shared<core::EventDataVO>(*platform::Json::parse(json))));
     }
 
     // Messages sent with this code, in order.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "bingo/view/room/card/CardFixture.h"
-#include "bingo/view/room/powerup/PowerupAwardAnim.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
+#include "bingo/view/room/powerup/PowerupAwardAnim.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FrameRenderer.h"
@@ -27,8 +27,8 @@ protected:
                             Matrix::gradientBox(2048, 1536, 3.14159265 / 2));
         g.drawRect(0, 0, 2048, 1536);
         g.endFill();
-        for (auto [x, y, r] : std::vector<std::array<double, 3>>{{180, 1320, 160}, {1850, 260, 210}, {1020, 1460, 120},
-                                                                 {1600, 1300, 90}, {420, 180, 70}}) {
+        for (auto [x, y, r] : std::vector<std::array<double, 3>>{
+                 {180, 1320, 160}, {1850, 260, 210}, {1020, 1460, 120}, {1600, 1300, 90}, {420, 180, 70}}) {
             g.beginFill(0xFFFFFF, 0.06);
             g.drawCircle(x, y, r);
             g.endFill();
@@ -36,7 +36,8 @@ protected:
         root->addChildAt(bg, 0);
         CardView::CARD_SCALE = kScale;
         join(recordedJoin(), 150, 250, 272 * 2 * kScale + 100);
-        for (auto& card : cards) card->setScale(kScale);
+        for (auto& card : cards)
+            card->setScale(kScale);
         addCalledBalls({12, 71, 20, 49, 61});
     }
     void TearDown() override {
@@ -52,9 +53,12 @@ protected:
         double x = 1024 - numbers.size() * 150 / 2.0;
         for (int n : numbers) {
             int column = (n - 1) / 15;
-            auto ball = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition(colours[column])->create());
-            auto label = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition("RsPC_NumberCallingBallText_2x")->create());
-            std::dynamic_pointer_cast<TextField>(label->getChildByName("letterTxt"))->setText(std::string(1, "BINGO"[column]));
+            auto ball =
+                std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition(colours[column])->create());
+            auto label = std::dynamic_pointer_cast<DisplayObjectContainer>(
+                space.getDefinition("RsPC_NumberCallingBallText_2x")->create());
+            std::dynamic_pointer_cast<TextField>(label->getChildByName("letterTxt"))
+                ->setText(std::string(1, "BINGO"[column]));
             std::dynamic_pointer_cast<TextField>(label->getChildByName("numberTxt"))->setText(std::to_string(n));
             ball->addChild(label);
             // As small as the caller's row shows them.
@@ -76,7 +80,8 @@ protected:
     }
 
     void midRound() {
-        for (int n : {7, 19, 33, 50}) tap(cards[0], n);
+        for (int n : {7, 19, 33, 50})
+            tap(cards[0], n);
         for (int n : {20, 49, 61}) {
             call(n);
             tap(cards[1], n);
@@ -95,7 +100,8 @@ protected:
 };
 
 TEST_F(CardScreenshotTest, BoosterIconsDifferByShapeAndColour) {
-    for (auto& card : cards) card->setVisible(false);
+    for (auto& card : cards)
+        card->setVisible(false);
     const int ids[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, -1};
     for (int i = 0; i < 10; ++i) {
         auto icon = PowerupEmbeddedAssets::getIcon(ids[i])->create();

@@ -127,8 +127,8 @@ TEST_F(CardViewTest, TappingCellsDecidesBetweenDaubMarkUnmarkAndNothing) {
         {3, false, CellView::DAUB_TYPE_UN_CALLED, 1},  // not called: marked on screen only
         {3, false, CellView::DAUB_TYPE_UNDAUBD, 1},    // a second tap takes the mark off
         {11, false, CellView::DAUB_TYPE_UN_CALLED, 1},
-        {11, true, CellView::DAUB_TYPE_UNDAUBD, 1},    // called since, still only marked: the tap unmarks
-        {11, false, CellView::DAUB_TYPE_CALLED, 2},    // and the next one daubs
+        {11, true, CellView::DAUB_TYPE_UNDAUBD, 1},  // called since, still only marked: the tap unmarks
+        {11, false, CellView::DAUB_TYPE_CALLED, 2},  // and the next one daubs
         {19, false, CellView::DAUB_TYPE_CALLED, 3},
     };
     for (const Step& s : steps) {
@@ -161,8 +161,9 @@ TEST_F(CardViewTest, ATapGoesToTheTappedCellWhileABoosterFallsIntoTheOneBelow) {
 }
 
 TEST_F(CardViewTest, CardsThatForbidUncalledMarksIgnoreTapsOnUncalledNumbers) {
-    room->init("room_1_card4", settings->getRoomBySFSId("room_1_card4"),
-               *platform::Json::parse(R"({"package": "test.cards", "classes": {"classCardModel": "CalledOnlyCardModel"}})"));
+    room->init(
+        "room_1_card4", settings->getRoomBySFSId("room_1_card4"),
+        *platform::Json::parse(R"({"package": "test.cards", "classes": {"classCardModel": "CalledOnlyCardModel"}})"));
     join();
     tap(cards[0], 3);
     EXPECT_EQ(cards[0]->getDaubState(3), CellView::DAUB_TYPE_UNDAUBD);
@@ -198,7 +199,8 @@ TEST_F(CardViewTest, AnArmedWildIsUsedOnlyByTheDaubSentAsWild) {
 TEST_F(CardViewTest, TheBingoButtonSendsTheMarksAndAGoodReplyShowsThePlace) {
     join();
     auto card = cards[0];
-    for (int n : {7, 19, 33, 50}) tap(card, n);
+    for (int n : {7, 19, 33, 50})
+        tap(card, n);
     std::vector<int> places;
     card->addEventListener(CardView::POST_BINGO_ACTION, [&](platform::events::Event& e) {
         places.push_back(dynamic_cast<core::GameEvent&>(e).eventData()->data().toInt());
@@ -284,7 +286,8 @@ TEST_F(CardViewTest, ABadReplyFreezesTheCardForThreeSecondsWithItsCountDown) {
     ASSERT_TRUE(freeze);
     EXPECT_FALSE(card->mouseEnabled());
     auto timer = std::dynamic_pointer_cast<MovieClip>(
-        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(freeze->mainMc())->getChildByName("timerMc"));
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(freeze->mainMc())
+            ->getChildByName("timerMc"));
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->currentFrame(), 1);
     std::vector<std::string> shown;
@@ -309,7 +312,7 @@ TEST_F(CardViewTest, RepliesOtherThanAWinOrAMiss) {
         bool touchable;
     } cases[] = {
         {R"({"bingo": 1, "rank": 0, "cid": 0, "cdStus": 0})", true, false},  // the card is out: frozen, no win
-        {R"({"bingo": 7, "rank": 0, "cid": 0, "cdStus": 1})", false, true},   // unknown answer: the button comes back
+        {R"({"bingo": 7, "rank": 0, "cid": 0, "cdStus": 1})", false, true},  // unknown answer: the button comes back
     };
     join();
     for (const Case& c : cases) {
@@ -328,7 +331,8 @@ TEST_F(CardViewTest, RepliesOtherThanAWinOrAMiss) {
             host.advance(10000);
             EXPECT_TRUE(card->winAnim()) << "an end freeze stays";
             auto timer = std::dynamic_pointer_cast<MovieClip>(
-                std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(freeze->mainMc())->getChildByName("timerMc"));
+                std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(freeze->mainMc())
+                    ->getChildByName("timerMc"));
             EXPECT_EQ(timer->currentFrame(), 2);
         }
         card->cleanUp();
@@ -351,7 +355,8 @@ TEST_F(CardViewTest, ALostBingoReplyGivesTheButtonBackAfterTheTimeOut) {
 TEST_F(CardViewTest, AnAutomaticCardCallsOnceAndAgainAfterAFreeze) {
     room->init("room_1_card4", settings->getRoomBySFSId("room_1_card4"),
                *platform::Json::parse(R"({"package": "test.cards", "classes": {"classCardModel": "AutoCardModel"}})"));
-    context->mediatorMap()->mapView(platform::mvc::ClassRef::of<AutoCardView>(), platform::mvc::ClassRef::of<CardMediator>());
+    context->mediatorMap()->mapView(platform::mvc::ClassRef::of<AutoCardView>(),
+                                    platform::mvc::ClassRef::of<CardMediator>());
     auto key = ModelKeys::model();
     auto records = CardRecord::joinedCards(recordedJoin().get("cards"), 5, 5);
     ASSERT_TRUE(room->addCard(key, 0, records[0]));
@@ -360,7 +365,8 @@ TEST_F(CardViewTest, AnAutomaticCardCallsOnceAndAgainAfterAFreeze) {
     card->init(room, pool, room->cards()[0]);
     root->addChild(card);
     cards.push_back(card);
-    for (int n : {3, 16, 33, 47}) tap(card, n);  // five marks with the free centre, inside 0.1 s
+    for (int n : {3, 16, 33, 47})
+        tap(card, n);  // five marks with the free centre, inside 0.1 s
     host.advance(50);
     tap(card, 62);
     EXPECT_TRUE(sent("rae12").empty());
@@ -395,7 +401,9 @@ void CardViewTest::drawFiveMarks(const std::string& code) {
     EXPECT_EQ(room->cards()[0]->markedNumbers(), (std::vector<int>{201, 19, 53}));
 }
 
-TEST_F(CardViewTest, DrawFiveDaubsTheNumbersItFinds) { drawFiveMarks("rae11"); }
+TEST_F(CardViewTest, DrawFiveDaubsTheNumbersItFinds) {
+    drawFiveMarks("rae11");
+}
 
 TEST_F(CardViewTest, DrawFiveOnAFreeCellCardSendsOnlyTheFreeCellMark) {
     context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<CardView>());
@@ -501,7 +509,8 @@ TEST_F(CardViewTest, TheGoodBingoShowsThePlaceWithItsOrdinal) {
         auto vo = std::make_shared<VOBingoAnimGood>();
         vo->place = c.place;
         vo->skipAnim = true;
-        auto anim = std::dynamic_pointer_cast<GoodBingoAnim>(BingoWinAnimBase::create(BingoWinAnimBase::TYPE_GOOD_BINGO, vo, {}));
+        auto anim = std::dynamic_pointer_cast<GoodBingoAnim>(
+            BingoWinAnimBase::create(BingoWinAnimBase::TYPE_GOOD_BINGO, vo, {}));
         ASSERT_TRUE(anim);
         root->addChild(anim);
         anim->play();

@@ -36,11 +36,13 @@ protected:
             space.define(library);
         }
         for (const auto* table : {&roomLibrary(), &buyCardLibrary()})
-            for (const auto& [linkage, key] : *table) pool->setAsset(key, space.getDefinition(linkage + suffix));
+            for (const auto& [linkage, key] : *table)
+                pool->setAsset(key, space.getDefinition(linkage + suffix));
         // The HUD library is drawn for the device only.
         pool->setAsset("hudHome", space.getDefinition("RsPC_HUD_Home_2x"));
         for (const auto& [view, mediator] : MediatorsListRoomView().getList()) {
-            if (view == platform::mvc::ClassRef::of<CardView>() || view == platform::mvc::ClassRef::of<CellView>()) continue;
+            if (view == platform::mvc::ClassRef::of<CardView>() || view == platform::mvc::ClassRef::of<CellView>())
+                continue;
             context->mediatorMap()->mapView(view, mediator);
         }
         // The game's own texts, as the screens show them.
@@ -89,7 +91,8 @@ protected:
         }
         message.set("cards", list);
         join(message, 0, 0, 0);
-        for (int i = 0; i < count && i < static_cast<int>(cards.size()); ++i) gameScreen->addCard(i, cards[i]);
+        for (int i = 0; i < count && i < static_cast<int>(cards.size()); ++i)
+            gameScreen->addCard(i, cards[i]);
     }
 
     std::size_t count(const std::string& type) const {
@@ -106,16 +109,26 @@ protected:
     std::vector<std::string> gameSounds() const {
         std::vector<std::string> names;
         for (std::size_t i = 0; i < events.size(); ++i)
-            if (auto vo = events[i] == "BingoGameEvent.playNumberCallingVoice" ? std::dynamic_pointer_cast<VOPlayGameSound>(vos[i]) : nullptr)
-                for (const auto& name : vo->soundNames()) names.push_back(name);
+            if (auto vo = events[i] == "BingoGameEvent.playNumberCallingVoice"
+                              ? std::dynamic_pointer_cast<VOPlayGameSound>(vos[i])
+                              : nullptr)
+                for (const auto& name : vo->soundNames())
+                    names.push_back(name);
         return names;
     }
 
-    static constexpr const char* kRecorded[] = {
-        "BingoGameEvent.playNumberCallingVoice", "SoundPlayEvent.play", "LoggerEvent.logEvent",
-        "PowerupEvent.collectClick", "PlayerEvent.showNotEnoughFunds", "BingoViralEvent.post",
-        "SmartFoxConnectorEvent.buyCard", "PlayerStatChangeEvent.setValues", "AdsEvent.triggerAd",
-        "UserAnalyticsEvent.logEvent", "BingoUIEvent.showPopupCollection", "PopupCreateEvent.create"};
+    static constexpr const char* kRecorded[] = {"BingoGameEvent.playNumberCallingVoice",
+                                                "SoundPlayEvent.play",
+                                                "LoggerEvent.logEvent",
+                                                "PowerupEvent.collectClick",
+                                                "PlayerEvent.showNotEnoughFunds",
+                                                "BingoViralEvent.post",
+                                                "SmartFoxConnectorEvent.buyCard",
+                                                "PlayerStatChangeEvent.setValues",
+                                                "AdsEvent.triggerAd",
+                                                "UserAnalyticsEvent.logEvent",
+                                                "BingoUIEvent.showPopupCollection",
+                                                "PopupCreateEvent.create"};
 
     std::shared_ptr<GameScreenView> gameScreen;
     std::vector<std::string> events;

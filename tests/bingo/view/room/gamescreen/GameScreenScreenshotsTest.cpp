@@ -47,8 +47,8 @@ protected:
                             Matrix::gradientBox(width, height, 3.14159265 / 2));
         g.drawRect(0, 0, width, height);
         g.endFill();
-        for (auto [x, y, r] : std::vector<std::array<double, 3>>{{0.1, 0.85, 0.11}, {0.88, 0.2, 0.14}, {0.5, 0.97, 0.08},
-                                                                 {0.75, 0.8, 0.06}, {0.22, 0.12, 0.05}}) {
+        for (auto [x, y, r] : std::vector<std::array<double, 3>>{
+                 {0.1, 0.85, 0.11}, {0.88, 0.2, 0.14}, {0.5, 0.97, 0.08}, {0.75, 0.8, 0.06}, {0.22, 0.12, 0.05}}) {
             g.beginFill(0xFFFFFF, 0.06);
             g.drawCircle(x * width, y * height, r * height);
             g.endFill();
@@ -82,9 +82,11 @@ protected:
         auto info = std::dynamic_pointer_cast<RoomInfoView>(gameScreen->components()[1]);
         info->updateInfo(38, 6, locale);
         info->addRoomLogo(roomLogo());
-        for (auto [name, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"Ann", "hi everyone!"}, {"Marco", "good luck :)"}, {"Ines", "need 33!!"}, {"Ann", "so close"},
-                 {"Tom", "yay first bingo"}}) {
+        for (auto [name, text] : std::vector<std::pair<std::string, std::string>>{{"Ann", "hi everyone!"},
+                                                                                  {"Marco", "good luck :)"},
+                                                                                  {"Ines", "need 33!!"},
+                                                                                  {"Ann", "so close"},
+                                                                                  {"Tom", "yay first bingo"}}) {
             dispatch(std::make_shared<core::BingoSFSEvent>(
                 core::BingoSFSEvent::PUBLIC_MSG,
                 std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"sndr_info": {"fname": ")" + name +

@@ -25,7 +25,7 @@ std::shared_ptr<VONumberCalling> callOf(int number) {
 class GameScreenView : public GameScreenFixture {};
 
 TEST_F(GameScreenView, SevenSlotsStandAtTheirTablePlacesAndTheColumnsMoveOutOnWideScreens) {
-    const double slots[7][4] = {{0, 0, 203, 125},  {0, 131, 203, 128}, {0, 268, 203, 500}, {210, 0, 600, 768},
+    const double slots[7][4] = {{0, 0, 203, 125},   {0, 131, 203, 128},  {0, 268, 203, 500},  {210, 0, 600, 768},
                                 {821, 0, 203, 162}, {821, 167, 203, 95}, {821, 268, 203, 500}};
     for (double f : {0.0, -128.0}) {
         SCOPED_TRACE(f);
@@ -68,7 +68,8 @@ TEST_F(GameScreenView, CardsArePlacedByTheirCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
-        for (auto& card : cards) card->cleanUp();
+        for (auto& card : cards)
+            card->cleanUp();
         cards.clear();
         room->cleanCurrentGameData(ModelKeys::model());
         auto screen = makeScreen(c.cards);
@@ -147,8 +148,9 @@ TEST_F(GameScreenView, TheFinalCountdownTakesTheBigBallsPlace) {
         screen->newNumberCall(callOf(n));
         host.advance(350);
     }
-    dispatch(std::make_shared<core::BingoSFSEvent>(core::BingoSFSEvent::FINAL_COUNT_DOWN,
-                                                   std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"count_down": 10})"))));
+    dispatch(std::make_shared<core::BingoSFSEvent>(
+        core::BingoSFSEvent::FINAL_COUNT_DOWN,
+        std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"count_down": 10})"))));
     host.advance(350);
     ASSERT_TRUE(caller->countdownText());
     EXPECT_EQ(caller->countdownText()->text(), "Game Ends in");
@@ -156,13 +158,16 @@ TEST_F(GameScreenView, TheFinalCountdownTakesTheBigBallsPlace) {
     ASSERT_TRUE(time);
     EXPECT_EQ(time->text(), "00:10");
     EXPECT_EQ(caller->balls().size(), 2u) << "the oldest ball went, the big one joined the row";
-    for (const auto& ball : caller->balls()) EXPECT_NEAR(ball.display->scale(), 0.675, 1e-9);
+    for (const auto& ball : caller->balls())
+        EXPECT_NEAR(ball.display->scale(), 0.675, 1e-9);
     EXPECT_EQ(count("SoundPlayEvent.play"), 1u);
-    dispatch(std::make_shared<core::BingoSFSEvent>(core::BingoSFSEvent::FINAL_COUNT_DOWN,
-                                                   std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"count_down": null})"))));
+    dispatch(std::make_shared<core::BingoSFSEvent>(
+        core::BingoSFSEvent::FINAL_COUNT_DOWN,
+        std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"count_down": null})"))));
     EXPECT_EQ(count("SoundPlayEvent.play"), 1u) << "a countdown without its figure is ignored";
-    dispatch(std::make_shared<core::BingoSFSEvent>(core::BingoSFSEvent::FINAL_COUNT_DOWN,
-                                                   std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"count_down": 9})"))));
+    dispatch(std::make_shared<core::BingoSFSEvent>(
+        core::BingoSFSEvent::FINAL_COUNT_DOWN,
+        std::make_shared<core::EventDataVO>(*platform::Json::parse(R"({"count_down": 9})"))));
     EXPECT_EQ(time->text(), "00:09");
     EXPECT_EQ(count("SoundPlayEvent.play"), 2u);
 }
@@ -171,7 +176,8 @@ TEST_F(GameScreenView, TheChartMarksEachCalledNumberInItsColumnOnce) {
     auto screen = makeScreen(1);
     auto* chart = dynamic_cast<NumberChartView*>(screen->numberChart());
     ASSERT_TRUE(chart);
-    for (int n : {75, 1, 38, 38}) chart->select(n);
+    for (int n : {75, 1, 38, 38})
+        chart->select(n);
     EXPECT_TRUE(chart->marker(4, 14)->visible());
     EXPECT_TRUE(chart->marker(0, 0)->visible());
     EXPECT_TRUE(chart->marker(2, 7)->visible());
@@ -181,7 +187,8 @@ TEST_F(GameScreenView, TheChartMarksEachCalledNumberInItsColumnOnce) {
     // A four-column chart has no place for 61 to 75.
     chart->generateCells({{1, 2, 3}, {16, 17}, {31}, {46}});
     chart->select(70);
-    for (std::size_t c = 0; c < 4; ++c) EXPECT_FALSE(chart->marker(c, 0)->visible());
+    for (std::size_t c = 0; c < 4; ++c)
+        EXPECT_FALSE(chart->marker(c, 0)->visible());
     chart->select(17);
     EXPECT_TRUE(chart->marker(1, 1)->visible());
 }

@@ -36,7 +36,8 @@ protected:
         return field ? field->text() : "<none>";
     }
     void server(const char* type, const std::string& json) {
-        dispatch(std::make_shared<core::BingoSFSEvent>(type, std::make_shared<core::EventDataVO>(*platform::Json::parse(json))));
+        dispatch(std::make_shared<core::BingoSFSEvent>(
+            type, std::make_shared<core::EventDataVO>(*platform::Json::parse(json))));
     }
 };
 
@@ -91,11 +92,13 @@ TEST_F(GameScreenPanels, ChatShowsPlainTextNewestAtTheBottomAndKeepsABoundedList
     EXPECT_EQ(first.substr(first.find_first_not_of(' ')), "hi");
     EXPECT_GE(entries[0].message->textWidth(), entries[0].name->textWidth()) << "the message starts after the name";
     const std::string& second = entries[1].message->text();
-    EXPECT_EQ(second.substr(second.find_first_not_of(' ')), "<b>win</b> &amp;") << "other players' text is never markup";
+    EXPECT_EQ(second.substr(second.find_first_not_of(' ')), "<b>win</b> &amp;")
+        << "other players' text is never markup";
     EXPECT_GT(entries[1].display->y(), entries[0].display->y());
 
     for (int i = 0; i < 100; ++i)
-        server(core::BingoSFSEvent::PUBLIC_MSG, R"({"sndr_info": {"fname": "Cy"}, "message": "line )" + std::to_string(i) + R"("})");
+        server(core::BingoSFSEvent::PUBLIC_MSG,
+               R"({"sndr_info": {"fname": "Cy"}, "message": "line )" + std::to_string(i) + R"("})");
     ASSERT_EQ(entries.size(), ChatView::MAX_MESSAGES);
     auto words = [](const std::string& text) { return text.substr(text.find_first_not_of(' ')); };
     EXPECT_EQ(words(entries.back().message->text()), "line 99");
@@ -154,9 +157,9 @@ TEST_F(GameScreenPanels, WinnersKeepTheNewestSixInViewAndPicturesComeOnlyFromAll
     EXPECT_EQ(toggle->currentFrame(), 2);
     auto winners = panel->winners();
     for (int rank = 0; rank < 7; ++rank)
-        server(core::BingoSFSEvent::GAME_WINNER,
-               R"({"usr_name": "P)" + std::to_string(rank) + R"(", "usr_pic": "", "net_usr_id": "", "game_rank": )" +
-                   std::to_string(rank) + "}");
+        server(core::BingoSFSEvent::GAME_WINNER, R"({"usr_name": "P)" + std::to_string(rank) +
+                                                     R"(", "usr_pic": "", "net_usr_id": "", "game_rank": )" +
+                                                     std::to_string(rank) + "}");
     ASSERT_EQ(winners->rows().size(), 7u);
     EXPECT_DOUBLE_EQ(winners->list()->y(), 42 - 61) << "winners 2 to 7 in view";
     auto badge = [&](std::size_t row) {
@@ -165,7 +168,8 @@ TEST_F(GameScreenPanels, WinnersKeepTheNewestSixInViewAndPicturesComeOnlyFromAll
     };
     EXPECT_EQ(badge(0), 1);
     EXPECT_EQ(badge(6), 4) << "ranks past the last badge share it";
-    for (int i = 0; i < 80; ++i) server(core::BingoSFSEvent::GAME_WINNER, R"({"usr_name": "Q", "game_rank": 1})");
+    for (int i = 0; i < 80; ++i)
+        server(core::BingoSFSEvent::GAME_WINNER, R"({"usr_name": "Q", "game_rank": 1})");
     EXPECT_EQ(winners->rows().size(), WinnersListView::MAX_ROWS);
 
     struct Case {
@@ -237,7 +241,8 @@ TEST_F(GameScreenPanels, TheMeterFillsLightsUpAndTurnsATapIntoTheBoostersUse) {
     EXPECT_EQ(count("PowerupEvent.collectClick"), 1u);
 
     const std::string label = meter->label();
-    for (double id : {0.0, -2.0}) meter->setState(key, PowerupMeterModel::STATE_ACTIVE, id);
+    for (double id : {0.0, -2.0})
+        meter->setState(key, PowerupMeterModel::STATE_ACTIVE, id);
     EXPECT_EQ(meter->label(), label) << "ids 0 and below -1 change nothing";
 }
 

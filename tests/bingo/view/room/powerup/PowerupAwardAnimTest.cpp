@@ -44,10 +44,12 @@ TEST_F(PowerupAwardAnimTest, EachBoosterMakesItsKindOfAward) {
         int booster;
         const std::type_info& kind;
     } cases[] = {
-        {2, typeid(PowerupAwardAnimTypeTwo)}, {3, typeid(PowerupAwardAnimTypeTwo)}, {4, typeid(PowerupAwardAnimTypeTwo)},
-        {5, typeid(PowerupAwardAnimTypeTwo)}, {6, typeid(PowerupAwardAnimTypeTwo)}, {8, typeid(PowerupAwardAnimTypeTwo)},
-        {9, typeid(PowerupAwardAnimTypeOne)}, {7, typeid(PowerupAwardAnimTypeDraw5)}, {1, typeid(PowerupAwardAnimTypeWild)},
-        {0, typeid(PowerupAwardAnim)},        {10, typeid(PowerupAwardAnim)},         {42, typeid(PowerupAwardAnim)},
+        {2, typeid(PowerupAwardAnimTypeTwo)},  {3, typeid(PowerupAwardAnimTypeTwo)},
+        {4, typeid(PowerupAwardAnimTypeTwo)},  {5, typeid(PowerupAwardAnimTypeTwo)},
+        {6, typeid(PowerupAwardAnimTypeTwo)},  {8, typeid(PowerupAwardAnimTypeTwo)},
+        {9, typeid(PowerupAwardAnimTypeOne)},  {7, typeid(PowerupAwardAnimTypeDraw5)},
+        {1, typeid(PowerupAwardAnimTypeWild)}, {0, typeid(PowerupAwardAnim)},
+        {10, typeid(PowerupAwardAnim)},        {42, typeid(PowerupAwardAnim)},
     };
     for (const Case& c : cases) {
         auto anim = PowerupAwardAnim::create(std::make_shared<VOPlacePowerupOnCards>(c.booster));
@@ -89,7 +91,8 @@ TEST_F(PowerupAwardAnimTest, CardWideAwardsPlayToTheirEnd) {
         {9, R"({"0": [{"id": 9, "type": 1, "pos": -1}], "1": [{"id": 9, "type": 1, "pos": -1}]})", 1},
         {1, R"({"0": [{"id": 1, "type": 1, "pos": -1}], "1": [{"id": 1, "type": 1, "pos": -1}]})", 1},
         {7, R"({"0": [{"id": 7, "type": 1, "pos": -1, "data": [0, 20, 0, 53, 0]}],
-                "1": [{"id": 7, "type": 1, "pos": -1, "data": [0, 0, 44, 0, 0]}]})", 1},
+                "1": [{"id": 7, "type": 1, "pos": -1, "data": [0, 0, 44, 0, 0]}]})",
+         1},
     };
     for (const Case& c : cases) {
         ends = 0;

@@ -22,7 +22,9 @@ using Notification = platform::device::AdNetworkExtension::Notification;
 
 namespace {
 
-std::string textOf(const Value& value) { return value.isNullish() ? std::string() : value.toString(); }
+std::string textOf(const Value& value) {
+    return value.isNullish() ? std::string() : value.toString();
+}
 
 }  // namespace
 
@@ -31,9 +33,10 @@ void ANEServiceChartboost::initService(const Value& params) {
     if (!_requestListeners.empty()) return;
     // Listened to from the start, so that a request made before the network runs, or where
     // there is none, still hears that nothing was shown.
-    _requestListeners.push_back(addEventListener(AdsEvent::CHARTBOOST_REWARDED_VIDEO, [this](platform::events::Event& e) {
-        if (auto* event = dynamic_cast<AdsEvent*>(&e)) rewardedVideoRequest(event->eventData()->data());
-    }));
+    _requestListeners.push_back(
+        addEventListener(AdsEvent::CHARTBOOST_REWARDED_VIDEO, [this](platform::events::Event& e) {
+            if (auto* event = dynamic_cast<AdsEvent*>(&e)) rewardedVideoRequest(event->eventData()->data());
+        }));
     _requestListeners.push_back(addEventListener(AdsEvent::CHARTBOOST_STATIC, [this](platform::events::Event& e) {
         auto* event = dynamic_cast<AdsEvent*>(&e);
         const Value request = event ? event->eventData()->data() : Value();
@@ -108,9 +111,8 @@ void ANEServiceChartboost::registerLogHandlers() {
     };
     for (const auto& [kind, text] : kLogged) {
         std::string line = text;
-        extension->addHandler(kind, handler([this, line](const Notification& notice) {
-            log(line, notice.location, notice.error);
-        }));
+        extension->addHandler(
+            kind, handler([this, line](const Notification& notice) { log(line, notice.location, notice.error); }));
     }
     // A view that ends without completing frees its location for the next request.
     for (Notice kind : {Notice::RewardedVideoClosed, Notice::RewardedVideoDismissed}) {
@@ -217,9 +219,8 @@ void ANEServiceChartboost::cacheNext() {
         return;
     }
     extension->addHandler(Notice::RewardedVideoCached, handler([this](const Notification&) { cacheSucceeded(); }));
-    extension->addHandler(Notice::RewardedVideoFailedToLoad, handler([this](const Notification& notice) {
-                              cacheFailed(notice.location, notice.error);
-                          }));
+    extension->addHandler(Notice::RewardedVideoFailedToLoad,
+                          handler([this](const Notification& notice) { cacheFailed(notice.location, notice.error); }));
     _cacheRequests = 0;
     cacheRequest();
 }
@@ -281,12 +282,13 @@ void ANEServiceChartboost::showNoVideoNotice() {
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
     vo->callback = platform::Callback([] {});
-    dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-        core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
+    dispatch(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 
 void ANEServiceChartboost::cleanUp() {
-    for (auto id : _requestListeners) removeEventListener(id);
+    for (auto id : _requestListeners)
+        removeEventListener(id);
     _requestListeners.clear();
     if (_cacheWait) _cacheWait->kill();
     _cacheWait = nullptr;

@@ -13,7 +13,8 @@ using platform::Value;
 
 FriendDisplaySlot::FriendDisplaySlot(std::shared_ptr<platform::display::DisplayObjectContainer> art,
                                      std::optional<Record> record, const std::shared_ptr<FacebookService>& network)
-    : _art(std::move(art)), _record(std::move(record)) {
+    : _art(std::move(art)),
+      _record(std::move(record)) {
     if (!_art) return;
     _checkBox = std::dynamic_pointer_cast<platform::display::MovieClip>(_art->getChildByName("checkBox"));
     if (!_record) return;
@@ -27,12 +28,13 @@ FriendDisplaySlot::FriendDisplaySlot(std::shared_ptr<platform::display::DisplayO
         params.set("redirect", false);
         params.set("type", "large");
         std::weak_ptr<int> alive = _alive;
-        network->graphRequest(_record->id + "/picture", "GET", params, [this, alive](bool ok, const std::string& reply) {
-            if (!alive.lock() || !ok) return;
-            const Value answer = platform::Json::parseOr(reply, Value::object());
-            const Value url = answer.get("data").get("url");
-            if (url.isString() && !url.stringValue().empty()) addPicture(url.stringValue());
-        });
+        network->graphRequest(_record->id + "/picture", "GET", params,
+                              [this, alive](bool ok, const std::string& reply) {
+                                  if (!alive.lock() || !ok) return;
+                                  const Value answer = platform::Json::parseOr(reply, Value::object());
+                                  const Value url = answer.get("data").get("url");
+                                  if (url.isString() && !url.stringValue().empty()) addPicture(url.stringValue());
+                              });
     }
     _art->setMouseChildren(false);
     if (auto sprite = std::dynamic_pointer_cast<platform::display::Sprite>(_art)) sprite->setButtonMode(true);
@@ -53,7 +55,9 @@ void FriendDisplaySlot::select(int frame) {
     if (_checkBox) _checkBox->gotoAndStop(frame);
 }
 
-bool FriendDisplaySlot::isSelected() const { return _checkBox && _checkBox->currentFrame() != 1; }
+bool FriendDisplaySlot::isSelected() const {
+    return _checkBox && _checkBox->currentFrame() != 1;
+}
 
 void FriendDisplaySlot::cleanUp() {
     if (_art && _clickListener) _art->removeEventListener(_clickListener);

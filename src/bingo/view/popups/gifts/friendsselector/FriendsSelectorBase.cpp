@@ -22,7 +22,9 @@ using DialogResult = platform::device::SocialNetworkExtension::DialogResult;
 
 namespace {
 
-std::string text(const Value& v) { return v.isNullish() ? std::string() : v.toString(); }
+std::string text(const Value& v) {
+    return v.isNullish() ? std::string() : v.toString();
+}
 
 template <typename T>
 std::shared_ptr<T> part(const std::shared_ptr<DisplayObjectContainer>& in, const std::string& name) {
@@ -31,9 +33,9 @@ std::shared_ptr<T> part(const std::shared_ptr<DisplayObjectContainer>& in, const
 
 }  // namespace
 
-FriendsSelectorBase::FriendsSelectorBase(std::shared_ptr<DisplayObjectContainer> art, std::shared_ptr<BingoPlayer> player,
-                                         const Value&, std::function<void()> callback,
-                                         std::shared_ptr<FacebookService> network,
+FriendsSelectorBase::FriendsSelectorBase(std::shared_ptr<DisplayObjectContainer> art,
+                                         std::shared_ptr<BingoPlayer> player, const Value&,
+                                         std::function<void()> callback, std::shared_ptr<FacebookService> network,
                                          std::shared_ptr<core::LocaleXML> locale)
     : _art(std::move(art)),
       _player(std::move(player)),
@@ -49,18 +51,23 @@ FriendsSelectorBase::FriendsSelectorBase(std::shared_ptr<DisplayObjectContainer>
     _art->setX(0);
     _art->setY(0);
     addChild(_art);
-    if (auto desc = part<platform::display::TextField>(_art, "desc_txt")) desc->setText(_locale ? _locale->msg(TEXT_DESCRIPTION) : std::string());
+    if (auto desc = part<platform::display::TextField>(_art, "desc_txt"))
+        desc->setText(_locale ? _locale->msg(TEXT_DESCRIPTION) : std::string());
     _selectAll = part<platform::display::MovieClip>(_art, "selectAllCheckBox");
     _sendBtn = _art->getChildByName("sendBtn");
     if (_selectAll) {
         _selectAll->gotoAndStop(2);
-        _selectAllListener = _selectAll->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { selectAllClick(); });
+        _selectAllListener =
+            _selectAll->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { selectAllClick(); });
     }
-    if (_sendBtn) _sendListener = _sendBtn->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { sendClick(); });
+    if (_sendBtn)
+        _sendListener =
+            _sendBtn->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { sendClick(); });
     if (_player) {
         const auto& excluded = _player->excludeIds();
         for (const auto& record : _player->invitableFriendsLib) {
-            if (excluded.empty() || std::find(excluded.begin(), excluded.end(), text(record.get("id"))) == excluded.end())
+            if (excluded.empty() ||
+                std::find(excluded.begin(), excluded.end(), text(record.get("id"))) == excluded.end())
                 _friends.push_back(record);
         }
     }
@@ -116,7 +123,8 @@ void FriendsSelectorBase::addSlots(unsigned count) {
         if (k < count) {
             if (_cells[k]->art()) _pool->addChild(_cells[k]->art());
         } else {
-            if (auto cellArt = _cells[k]->art(); cellArt && cellArt->parent()) cellArt->parent()->removeChild(cellArt.get());
+            if (auto cellArt = _cells[k]->art(); cellArt && cellArt->parent())
+                cellArt->parent()->removeChild(cellArt.get());
             _cells[k]->cleanUp();
             _cells[k] = nullptr;
         }
@@ -134,7 +142,9 @@ void FriendsSelectorBase::addSlots(unsigned count) {
     }
 }
 
-void FriendsSelectorBase::setSendEnabled(bool enabled) { core::UIUtils::enableDisplay(_sendBtn, enabled); }
+void FriendsSelectorBase::setSendEnabled(bool enabled) {
+    core::UIUtils::enableDisplay(_sendBtn, enabled);
+}
 
 void FriendsSelectorBase::toggle(int frame) {
     bool anyTicked = false, anyUnticked = false;
@@ -193,7 +203,8 @@ void FriendsSelectorBase::sendClick() {
                 if (!result.to.empty() && player) player->setExcludeIds(result.to);
                 if (!result.to.empty()) {
                     std::string to;
-                    for (const auto& id : result.to) to += (to.empty() ? "" : ",") + id;
+                    for (const auto& id : result.to)
+                        to += (to.empty() ? "" : ",") + id;
                     core::Utilities::log("[FriendsSelectorBase] - Requested these people :" + to);
                 }
                 break;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bingo/core/view/BingoView.h"
-#include "core/classes/gamesettings/LocaleXML.h"
 #include "bingo/view/popups/gifts/friendsselector/FriendDisplaySlot.h"
+#include "core/classes/gamesettings/LocaleXML.h"
 #include "platform/display/Point.h"
 
 namespace bingo {
@@ -35,9 +35,9 @@ public:
     static constexpr const char* TEXT_TITLE = "4071";
     static constexpr const char* TEXT_MESSAGE = "4072";
 
-    FriendsSelectorBase(std::shared_ptr<platform::display::DisplayObjectContainer> art, std::shared_ptr<BingoPlayer> player,
-                        const platform::Value& data, std::function<void()> callback,
-                        std::shared_ptr<FacebookService> network = nullptr,
+    FriendsSelectorBase(std::shared_ptr<platform::display::DisplayObjectContainer> art,
+                        std::shared_ptr<BingoPlayer> player, const platform::Value& data,
+                        std::function<void()> callback, std::shared_ptr<FacebookService> network = nullptr,
                         std::shared_ptr<core::LocaleXML> locale = nullptr);
     ~FriendsSelectorBase() override;
 

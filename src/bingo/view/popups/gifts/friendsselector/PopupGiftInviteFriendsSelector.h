@@ -24,7 +24,9 @@ public:
     void assetArrived(platform::display::DisplayObjectPtr display) { setAsset(nsViewSetterKey(), std::move(display)); }
     void setMode(int mode);
     int mode() const { return _mode; }
-    const std::shared_ptr<FriendsSelectorBase>& selector(int mode) const { return _selectors[static_cast<std::size_t>(mode)]; }
+    const std::shared_ptr<FriendsSelectorBase>& selector(int mode) const {
+        return _selectors[static_cast<std::size_t>(mode)];
+    }
     void cleanUp() override;
 
 private:

@@ -28,10 +28,9 @@ void PopupGiftInviteFriendsSelectorMediator::onRegister() {
             platform::art::DisplayHandle::unwrap(content));
         shown->assetArrived(file ? file->getChildByName("mc") : nullptr);
     });
-    dispatch(std::make_shared<core::LoadAssetEvent>(core::LoadAssetEvent::LOAD_BY_ASSET_ID,
-                                                    std::make_shared<core::LoadAssetByIdEventVO>(
-                                                        PopupGiftInviteFriendsSelector::ASSET_ID),
-                                                    arrived));
+    dispatch(std::make_shared<core::LoadAssetEvent>(
+        core::LoadAssetEvent::LOAD_BY_ASSET_ID,
+        std::make_shared<core::LoadAssetByIdEventVO>(PopupGiftInviteFriendsSelector::ASSET_ID), arrived));
 }
 
 }  // namespace bingo

@@ -43,7 +43,8 @@ void BadBingoFreezeAnim::play() {
 
 void BadBingoFreezeAnim::showTimer(int seconds) {
     auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(_mainMc);
-    auto timer = container ? std::dynamic_pointer_cast<DisplayObjectContainer>(container->getChildByName("timerMc")) : nullptr;
+    auto timer =
+        container ? std::dynamic_pointer_cast<DisplayObjectContainer>(container->getChildByName("timerMc")) : nullptr;
     auto field = timer ? std::dynamic_pointer_cast<TextField>(timer->getChildByName("txt")) : nullptr;
     if (field) field->setText(core::Utilities::getTimeString(static_cast<std::uint64_t>(seconds) * 1000));
 }

@@ -17,8 +17,10 @@ std::shared_ptr<BingoWinAnimBase> BingoWinAnimBase::create(int type, const std::
         if (cls && cls.canCreate()) anim = std::dynamic_pointer_cast<BingoWinAnimBase>(cls.create());
     }
     if (!anim) {
-        if (type == TYPE_GOOD_BINGO) anim = std::make_shared<GoodBingoAnim>();
-        else anim = std::make_shared<BadBingoFreezeAnim>();
+        if (type == TYPE_GOOD_BINGO)
+            anim = std::make_shared<GoodBingoAnim>();
+        else
+            anim = std::make_shared<BadBingoFreezeAnim>();
     }
     anim->setVO(vo);
     return anim;

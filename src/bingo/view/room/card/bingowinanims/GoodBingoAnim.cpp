@@ -23,7 +23,8 @@ namespace {
 
 Value to(std::initializer_list<std::pair<const char*, double>> properties) {
     Value vars = Value::object();
-    for (const auto& [key, value] : properties) vars.set(key, value);
+    for (const auto& [key, value] : properties)
+        vars.set(key, value);
     return vars;
 }
 
@@ -45,7 +46,8 @@ void GoodBingoAnim::run(const std::shared_ptr<core::Tweener>& steps) {
 }
 
 void GoodBingoAnim::cleanUp() {
-    for (auto& tweener : _tweeners) tweener->cleanUp();
+    for (auto& tweener : _tweeners)
+        tweener->cleanUp();
     _tweeners.clear();
     BingoWinAnimBase::cleanUp();
 }
@@ -103,7 +105,8 @@ void GoodBingoAnim::createUI() {
         scaleBoth(*_circleGlow, 0.74);
         auto steps = std::make_shared<core::Tweener>(_circleGlow);
         steps->push(0.4 * t, to({{"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}}));
-        for (double alpha : {0.45, 1.0, 0.45, 1.0}) steps->push(0.125 * t, to({{"alpha", alpha}}));
+        for (double alpha : {0.45, 1.0, 0.45, 1.0})
+            steps->push(0.125 * t, to({{"alpha", alpha}}));
         steps->push(0.5 * t, to({{"alpha", 1}}));
         run(steps);
     }
@@ -128,7 +131,8 @@ void GoodBingoAnim::createUI() {
     auto good = std::dynamic_pointer_cast<VOBingoAnimGood>(_vo);
     int place = good ? good->place : 0;
     auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(main);
-    auto rank = container ? std::dynamic_pointer_cast<DisplayObjectContainer>(container->getChildByName("rankMc")) : nullptr;
+    auto rank =
+        container ? std::dynamic_pointer_cast<DisplayObjectContainer>(container->getChildByName("rankMc")) : nullptr;
     if (rank) {
         if (auto num = std::dynamic_pointer_cast<TextField>(rank->getChildByName("numTxt")))
             num->setText((place < 10 ? "0" : "") + std::to_string(place));

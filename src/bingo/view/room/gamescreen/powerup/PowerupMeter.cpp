@@ -34,17 +34,28 @@ using platform::Value;
 
 std::string PowerupMeter::labelOf(int boosterId) {
     switch (boosterId) {
-        case PowerupTypes::BSTR_BUY: return LABEL_BUY;
-        case PowerupTypes::BSTR_WILDD: return "70";
-        case PowerupTypes::BSTR_INSTB: return "68";
-        case PowerupTypes::BSTR_FCLL1: return "71";
-        case PowerupTypes::BSTR_CHIPS: return "73";
-        case PowerupTypes::BSTR_COINS: return "69";
-        case PowerupTypes::BSTR_CHEST: return "75";
-        case PowerupTypes::BSTR_DFIVE: return "74";
-        case PowerupTypes::BSTR_FCLL2: return "72";
-        case PowerupTypes::BSTR_DCINS: return "167";
-        default: return {};
+        case PowerupTypes::BSTR_BUY:
+            return LABEL_BUY;
+        case PowerupTypes::BSTR_WILDD:
+            return "70";
+        case PowerupTypes::BSTR_INSTB:
+            return "68";
+        case PowerupTypes::BSTR_FCLL1:
+            return "71";
+        case PowerupTypes::BSTR_CHIPS:
+            return "73";
+        case PowerupTypes::BSTR_COINS:
+            return "69";
+        case PowerupTypes::BSTR_CHEST:
+            return "75";
+        case PowerupTypes::BSTR_DFIVE:
+            return "74";
+        case PowerupTypes::BSTR_FCLL2:
+            return "72";
+        case PowerupTypes::BSTR_DCINS:
+            return "167";
+        default:
+            return {};
     }
 }
 
@@ -83,7 +94,8 @@ void PowerupMeter::init(core::nsViewSetter key, const std::shared_ptr<core::Asse
         clip->setY(0);
         return animator;
     };
-    if ((_iconAnim = wrap("icon", AnimScripts::POW_METER_ICON, AnimScripts::POW_METER_ICON_FRAMES))) art->addChild(_iconAnim);
+    if ((_iconAnim = wrap("icon", AnimScripts::POW_METER_ICON, AnimScripts::POW_METER_ICON_FRAMES)))
+        art->addChild(_iconAnim);
     if ((_maskAnim = wrap("maskMc", AnimScripts::POW_METER_MASK, AnimScripts::POW_METER_MASK_FRAMES))) {
         art->addChildAt(_maskAnim, std::min<std::size_t>(2, art->numChildren()));
         if (auto colour = part("colorMc")) colour->setMask(_maskAnim);
@@ -98,14 +110,15 @@ void PowerupMeter::init(core::nsViewSetter key, const std::shared_ptr<core::Asse
     _hitArea->graphics().endFill();
     _hitArea->setButtonMode(true);
     addChild(_hitArea);
-    _tapListener = _hitArea->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { powerupCollect(); });
+    _tapListener =
+        _hitArea->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { powerupCollect(); });
 
     core::UIUtils::enableDisplay(shared_from_this(), false, 0, 0, 0, 0);
     if (_iconAnim) _iconAnim->setVisible(false);
 }
 
-void PowerupMeter::setLocalData(const std::shared_ptr<core::LocalSavedData>& store, const std::shared_ptr<RoomModel>& room,
-                                const std::shared_ptr<BingoPlayer>& player) {
+void PowerupMeter::setLocalData(const std::shared_ptr<core::LocalSavedData>& store,
+                                const std::shared_ptr<RoomModel>& room, const std::shared_ptr<BingoPlayer>& player) {
     _localData = store;
     _roomModel = room;
     _player = player;
@@ -121,12 +134,15 @@ void PowerupMeter::setState(core::nsViewSetter, int state, double value) {
             setColorState(COLOR_STATE_PROGRESS);
             tweenMaskTo(value);
             break;
-        case PowerupMeterModel::STATE_ACTIVE: activate(static_cast<int>(value)); break;
+        case PowerupMeterModel::STATE_ACTIVE:
+            activate(static_cast<int>(value));
+            break;
         case PowerupMeterModel::STATE_COOLING:
             setColorState(COLOR_STATE_COOLING);
             tweenMaskTo(value);
             break;
-        default: break;
+        default:
+            break;
     }
     _state = state;
 }
@@ -140,9 +156,8 @@ void PowerupMeter::activate(int boosterId) {
         _iconAnim->gotoAndStop(1);
         _iconAnim->setVisible(true);
         _iconAnim->setScale(1);
-        auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(_iconAnim->display()
-                                                                           ? _iconAnim->display()->getChildByName("mc")
-                                                                           : nullptr);
+        auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(
+            _iconAnim->display() ? _iconAnim->display()->getChildByName("mc") : nullptr);
         if (holder) {
             holder->removeChildren();
             PowerupEmbeddedAssets::init();
@@ -191,7 +206,8 @@ void PowerupMeter::powerupCollect() {
                      _iconAnim->setScale(1);
                      startCoolDown();
                  })));
-        _tween = platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_iconAnim), 0.1, vars);
+        _tween =
+            platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_iconAnim), 0.1, vars);
     } else {
         startCoolDown();
     }
@@ -219,9 +235,9 @@ void PowerupMeter::setColorState(int state) {
         clip->gotoAndStop(1);
         std::weak_ptr<bool> alive = _alive;
         core::UIUtils::playAnim(clip, 1, platform::Callback([this, alive] {
-            auto flag = alive.lock();
-            if (flag && *flag) setColorState(COLOR_STATE_COOLING);
-        }));
+                                    auto flag = alive.lock();
+                                    if (flag && *flag) setColorState(COLOR_STATE_COOLING);
+                                }));
     } else {
         clip->gotoAndStop(clip->totalFrames());
     }

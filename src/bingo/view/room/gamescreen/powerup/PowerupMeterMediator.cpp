@@ -13,7 +13,8 @@ namespace bingo {
 void PowerupMeterMediator::onRegister() {
     GameScreenComponentMediator::onRegister();
     _meter = std::dynamic_pointer_cast<PowerupMeter>(_view);
-    _updateListener = addEventListener(PowerupEvent::UPDATE, [this](platform::events::Event&) { modelUpdateListener(); });
+    _updateListener =
+        addEventListener(PowerupEvent::UPDATE, [this](platform::events::Event&) { modelUpdateListener(); });
     modelUpdateListener();
 }
 
