@@ -1,4 +1,5 @@
-# Every external library the project uses, gathered behind one interface target.
+# Every external library the project uses; each library of the project links the ones its own
+# code uses (CMakeLists.txt).
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
@@ -7,6 +8,8 @@ find_package(OpenSSL REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(ZLIB REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
@@ -16,13 +19,10 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The desktop's notification service is reached over D-Bus.
 pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 
-add_library(bingo_deps INTERFACE)
-target_compile_definitions(bingo_deps INTERFACE ASIO_STANDALONE)
-target_link_libraries(bingo_deps INTERFACE
-  nlohmann_json::nlohmann_json pugixml::pugixml CURL::libcurl OpenSSL::Crypto OpenSSL::SSL
-  JPEG::JPEG SQLite::SQLite3 Threads::Threads
-  PkgConfig::CAIRO PkgConfig::PANGO PkgConfig::FONTCONFIG PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::HTTPLIB
-  PkgConfig::GIO)
+# The network code is built on standalone asio (header-only).
+add_library(asio_standalone INTERFACE)
+target_compile_definitions(asio_standalone INTERFACE ASIO_STANDALONE)
+target_link_libraries(asio_standalone INTERFACE Threads::Threads)
 
 find_package(GTest)
 find_package(benchmark)

@@ -165,11 +165,13 @@ def room_picture(path, name, top, bottom, motif, locked_level=None):
     cmd = ["convert", "-size", f"{W}x{H}", f"gradient:{top}-{bottom}"]
     for d in motif_draw(motif, top):
         cmd += ["-draw", d]
-    # The name ribbon.
-    cmd += ["-fill", "#D6246E", "-stroke", "#A8124F", "-strokewidth", "6", "-draw", f"roundrectangle 60,{H - 170} {W - 60},{H - 50} 40,40",
-            "-stroke", "none", "-fill", "#FFFFFF", "-font", FONT, "-pointsize", "66", "-gravity", "south",
-            "-annotate", "+0+68", name, "-gravity", "northwest"]
-    if locked_level is not None:
+    # The name ribbon; a locked room's goes on after the dimming, so that its name stays readable.
+    ribbon = ["-fill", "#D6246E", "-stroke", "#A8124F", "-strokewidth", "6", "-draw", f"roundrectangle 60,{H - 170} {W - 60},{H - 50} 40,40",
+              "-stroke", "none", "-fill", "#FFFFFF", "-font", FONT, "-pointsize", "66", "-gravity", "south",
+              "-annotate", "+0+68", name, "-gravity", "northwest"]
+    if locked_level is None:
+        cmd += ribbon
+    else:
         cmd += ["-modulate", "100,45", "-fill", "#1A0A33", "-colorize", "0",
                 "-fill", "rgba(26,10,51,0.55)", "-draw", f"rectangle 0,0 {W},{H}",
                 "-fill", "none", "-stroke", "#FFC933", "-strokewidth", "26",
@@ -179,7 +181,9 @@ def room_picture(path, name, top, bottom, motif, locked_level=None):
                 "-stroke", "none", "-fill", "#3A2A4D", "-draw", f"circle {W / 2},{310} {W / 2 + 24},{310}",
                 "-draw", f"rectangle {W / 2 - 10},{310} {W / 2 + 10},{380}",
                 "-fill", "#FFFFFF", "-font", FONT, "-pointsize", "60", "-gravity", "north",
-                "-annotate", "+0+450", ("NEVER OPEN" if locked_level < 0 else f"LEVEL {locked_level}")]
+                "-annotate", "+0+450", ("NEVER OPEN" if locked_level < 0 else f"LEVEL {locked_level}"),
+                "-gravity", "northwest"]
+        cmd += ribbon
     cmd += ["-alpha", "set", "(", "-size", f"{W}x{H}", "xc:none", "-fill", "white",
             "-draw", f"roundrectangle 0,0 {W - 1},{H - 1} 60,60", ")", "-compose", "DstIn", "-composite",
             "-strip", "-define", "png:exclude-chunks=date,time", path]

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
 #include "platform/value/Json.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSStore.h"
 
 namespace bingo::test {
 

@@ -36,8 +36,8 @@
 namespace bingo::testing {
 
 // The settings of the room tests: classic room "1" with the stand-in views' configuration and a
-// room "5" without one, room "6" whose configuration each test writes, the shared art libraries
-// and the offline modes ({src} is the source tree, {tmp} the test's folder).
+// room "5" without one, room "6" whose configuration each test writes, the bomb room "7" with its own, the shared art
+// libraries and the offline modes ({src} is the source tree, {tmp} the test's folder).
 inline const char* kRoomSettingsXml = R"(<settings>
   <json>
     <room_json path="rooms,room" elem_type="parent" elem_is_single="0" json_fields="">
@@ -63,6 +63,10 @@ inline const char* kRoomSettingsXml = R"(<settings>
       <sfs_infs><sfs_inf id="1" sfs_id="room_5_card4" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>
+    <room id="7" name="Treasure Walk" name_id="1007" unk_lvl="5" config="cfg_rm_07">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_7_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+    </room>
     <room id="6" name="Configured Hall" name_id="1006" config="cfg_table">
       <sfs_infs><sfs_inf id="1" sfs_id="room_6_card4" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
@@ -78,6 +82,8 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="200" res_url="{src}/assets/offline/offlineModes.json" type="json"/>
     <asset id="cfg_classic" res_url="{src}/tests/bingo/commands/room/rooms/classic.json" type="json"/>
     <asset id="cfg_table" res_url="{tmp}/table.json" type="json"/>
+    <asset id="cfg_rm_07" res_url="{src}/assets/rooms/rm_07.json" type="json"/>
+    <asset id="203" res_url="{src}/assets/art/rm_07.json" type="art"/>
     <asset id="voice_test" res_url="voices/test" type="voice"/>
     <asset id="bg_room" res_url="{src}/tests/bingo/commands/room/rooms/background.json" className="RoomBgTest" type="art"/>
   </assets>

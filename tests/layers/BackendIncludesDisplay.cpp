@@ -1,0 +1,2 @@
+// Must not build: the back end cannot reach anything that draws.
+#include "platform/display/Sprite.h"

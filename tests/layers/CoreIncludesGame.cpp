@@ -1,0 +1,2 @@
+// Must not build: the framework cannot reach the game above it.
+#include "bingo/root/BingoMirlo.h"
