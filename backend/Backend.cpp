@@ -1,8 +1,7 @@
 #include "backend/Backend.h"
 
+#include "backend/Gzip.h"
 #include "backend/PlayerRecord.h"
-
-#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,27 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Value;
 
-// The full log is up to 4 MiB of text, URL-encoded.
-constexpr std::size_t kMaxPayload = 16u << 20;
+using FormHandler = std::function<void(const FormFields&, HttpResponse&)>;
 
-using FormHandler = std::function<void(const FormFields&, httplib::Response&)>;
-
-// A POST route that reads its form itself, so large forms (the full log) are not refused.
-httplib::Server::HandlerWithContentReader formRoute(FormHandler handle) {
-    return [handle = std::move(handle)](const httplib::Request&, httplib::Response& res,
-                                        const httplib::ContentReader& reader) {
-        std::string body;
-        bool tooLarge = false;
-        reader([&](const char* data, std::size_t length) {
-            tooLarge = body.size() + length > kMaxPayload;
-            if (!tooLarge) body.append(data, length);
-            return !tooLarge;
-        });
-        if (tooLarge) {
-            res.status = 413;
-            return;
-        }
-        handle(platform::net::UrlForm::parse(body), res);
+// A POST route that takes its body as a form. The front door bounds the body (the full log is up
+// to 4 MiB of text, URL-encoded).
+HttpRouter::Handler formRoute(FormHandler handle) {
+    return [handle = std::move(handle)](const HttpRequest& req, HttpResponse& res) {
+        handle(platform::net::UrlForm::parse(req.body), res);
     };
 }
 
@@ -57,8 +42,9 @@ std::string dateText(std::int64_t seconds) {
 
 std::string contentType(const fs::path& file) {
     static const std::map<std::string, std::string> types = {
-        {".xml", "application/xml"}, {".json", "application/json"}, {".png", "image/png"}, {".jpg", "image/jpeg"},
-        {".jpeg", "image/jpeg"},     {".mp3", "audio/mpeg"},        {".wav", "audio/wav"}, {".txt", "text/plain"}};
+        {".xml", "application/xml"}, {".json", "application/json"}, {".png", "image/png"},
+        {".jpg", "image/jpeg"},      {".jpeg", "image/jpeg"},       {".mp3", "audio/mpeg"},
+        {".wav", "audio/wav"},       {".txt", "text/plain"},        {".html", "text/html; charset=utf-8"}};
     auto it = types.find(file.extension().string());
     return it == types.end() ? "application/octet-stream" : it->second;
 }
@@ -87,7 +73,7 @@ Backend::Backend(BackendOptions options, Clock clock)
       clock_(std::move(clock)),
       db_(options_.db),
       players_(db_),
-      logs_(db_),
+      logs_(db_, options_.logLimits),
       bonuses_(db_, players_),
       collections_(db_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
@@ -96,19 +82,23 @@ Backend::Backend(BackendOptions options, Clock clock)
       gifts_(db_, [this] { return clock_(); }),
       login_(
           players_, signer_, [this] { return dateText(clock_()); },
-          [this](const std::string& userId) { gateway_.sessionStarted(userId); }),
+          [this](const std::string& userId) {
+              gateway_.sessionStarted(userId);
+              adRewards_.sessionStarted(platform::Value(userId).toInt64());
+          }),
       adsConfig_(loadAdsConfig(options_.adsConfig)),
       adRewards_(players_, [this] { return adsConfig_; }),
       adNetwork_([this](const std::string& customId,
                         const std::string& location) { return adRewards_.viewCompleted(customId, location); },
                  [this] { return adNetworkClock_(); }),
-      gateway_(players_, signer_, [this] { return clock_(); }),
+      gateway_(
+          players_, signer_, [this] { return clock_(); }, options_.replayLimits),
       collector_(db_),
       deviceRewards_(db_, players_),
+      ratings_(db_),
       catalog_(db_),
       billing_(db_, catalog_, signer_, billingKey_, [this] { return clock_(); }),
       store_(db_, players_, catalog_, billing_),
-      server_(std::make_unique<httplib::Server>()),
       gamePort_(options_.gamePort) {
     PlayerRecord::setLevelStep(options_.levelStep);
     gateway_.attachBonuses(&bonuses_);
@@ -132,7 +122,7 @@ bool Backend::start(std::string* error) {
         if (error) *error = std::move(why);
         return false;
     };
-    if (!db_.ok()) return fail("database: " + db_.error());
+    if (std::string why; !db_.check(&why)) return fail(why);
     if (!players_.createTables() || !logs_.createTables() || !collections_.createTables() || !bonuses_.createTables() ||
         !social_.createTables())
         return fail("database: " + db_.error());
@@ -143,7 +133,10 @@ bool Backend::start(std::string* error) {
         if (!xml.empty() && !collections_.loadSettings(xml)) return fail("settings: the game settings do not parse");
     }
     gateway_.setCollections(&collections_);
-    if (!collector_.createTables() || !deviceRewards_.createTables()) return fail("database: " + db_.error());
+    if (!collector_.createTables() || !deviceRewards_.createTables() || !ratings_.createTables())
+        return fail("database: " + db_.error());
+    gateway_.addCall("User.updUsrRatting",
+                     [this](const Value&, std::int64_t user) { return ratings_.reportRated(user, clock_()); });
     gateway_.addCall("Feeds.collect",
                      [this](const Value& p, std::int64_t user) { return deviceRewards_.collectLink(user, p); });
     gateway_.addCall("Feeds.collDeviceNotiRwd",
@@ -155,20 +148,10 @@ bool Backend::start(std::string* error) {
     if (!billingKey_.open(keyFile, &keyError)) return fail(keyError);
     gateway_.setStore(&store_);
     routes();
-    // The workers listen on an inner loopback port; the front door takes the public one and hands
-    // them only requests it has read whole.
-    const int inner = server_->bind_to_any_port("127.0.0.1");
-    if (inner <= 0) return fail("cannot listen on the loopback address");
-    const int workers = std::max(1, options_.httpLimits.maxInFlight);
-    server_->new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // stop() only reaches a server whose accept loop runs, so wait for it.
-    while (!server_->is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    frontDoor_ = std::make_unique<HttpFrontDoor>(options_.httpLimits, static_cast<std::uint16_t>(inner));
+    frontDoor_ = std::make_unique<HttpFrontDoor>(options_.httpLimits, router_);
     std::string why;
     if (!frontDoor_->start(options_.host, static_cast<std::uint16_t>(options_.httpPort), &why)) {
-        stop();
+        frontDoor_.reset();
         return fail(why);
     }
     httpPort_ = frontDoor_->port();
@@ -176,10 +159,7 @@ bool Backend::start(std::string* error) {
 }
 
 void Backend::stop() {
-    if (!thread_.joinable()) return;
     if (frontDoor_) frontDoor_->stop();
-    server_->stop();
-    thread_.join();
 }
 
 std::string Backend::bootup() const {
@@ -252,70 +232,97 @@ fs::path Backend::servedFile(const std::string& relative) const {
 }
 
 void Backend::routes() {
-    auto& s = *server_;
-    s.set_payload_max_length(kMaxPayload);
-    // One request per connection, so that stopping never waits for an idle keep-alive.
-    s.set_keep_alive_max_count(1);
-    s.Get("/bootup",
-          [this](const httplib::Request&, httplib::Response& res) { res.set_content(bootup(), "application/json"); });
-    s.Post("/login", formRoute([this](const FormFields& form, httplib::Response& res) {
+    auto& s = router_;
+    s.get("/bootup", [this](const HttpRequest&, HttpResponse& res) { res.set(bootup(), "application/json"); });
+    s.post("/login", formRoute([this](const FormFields& form, HttpResponse& res) {
                const auto reply = login_.login(form);
                res.status = reply.status;
-               res.set_content(reply.body, "application/json");
+               res.set(reply.body, "application/json");
            }));
-    s.Post("/login/consent", formRoute([this](const FormFields& form, httplib::Response& res) {
+    s.post("/login/consent", formRoute([this](const FormFields& form, HttpResponse& res) {
                const auto reply = login_.afterConsent(form);
                res.status = reply.status;
-               res.set_content(reply.body, "application/json");
+               res.set(reply.body, "application/json");
            }));
-    s.Post("/log/register", formRoute([this](const FormFields& form, httplib::Response& res) {
-               logs_.append("register", form);
-               res.set_content("ok", "text/plain");
+    s.post("/log/register", formRoute([this](const FormFields& form, HttpResponse& res) {
+               const bool stored = logs_.append("register", form);
+               res.status = stored ? 200 : 503;
+               res.set(stored ? "ok" : "not stored", "text/plain");
            }));
-    s.Post("/log/full", formRoute([this](const FormFields& form, httplib::Response& res) {
-               logs_.append("full", form);
-               res.set_content("ok", "text/plain");
+    // A full log is large: only a signed-in player sends one, within its quota.
+    s.post("/log/full", formRoute([this](const FormFields& form, HttpResponse& res) {
+               const std::string userId = formField(form, "user_id");
+               if (!signer_.verify(userId, formField(form, "user_sig"))) {
+                   res.status = 403;
+                   res.set("no session", "text/plain");
+                   return;
+               }
+               switch (logs_.appendFull(platform::Value(userId).toInt64(), form, clock_())) {
+                   case LogStore::Stored::Ok:
+                       res.set("ok", "text/plain");
+                       return;
+                   case LogStore::Stored::TooLarge:
+                       res.status = 413;
+                       break;
+                   case LogStore::Stored::TooOften:
+                       res.status = 429;
+                       break;
+                   case LogStore::Stored::Failed:
+                       res.status = 503;
+                       break;
+               }
+               res.set("not stored", "text/plain");
            }));
-    s.Post("/gateway", [this](const httplib::Request& req, httplib::Response& res) {
+    s.post("/gateway", [this](const HttpRequest& req, HttpResponse& res) {
         std::span<const std::uint8_t> body(reinterpret_cast<const std::uint8_t*>(req.body.data()), req.body.size());
         std::string error;
         auto reply = gateway_.handle(body, &error);
         if (!reply) {
             res.status = 400;
-            res.set_content("bad remoting packet: " + error, "text/plain");
+            res.set("bad remoting packet: " + error, "text/plain");
             return;
         }
-        res.set_content(std::string(reply->begin(), reply->end()), "application/x-amf");
+        res.set(std::string(reply->begin(), reply->end()), "application/x-amf");
     });
-    s.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
+    s.post("/collect", [this](const HttpRequest& req, HttpResponse& res) {
         std::string error;
         if (collector_.store(req.body, &error) < 0) {
             res.status = 400;
-            res.set_content("bad hits: " + error, "text/plain");
+            res.set("bad hits: " + error, "text/plain");
             return;
         }
-        res.set_content("ok", "text/plain");
+        res.set("ok", "text/plain");
     });
-    s.Post("/billing/(status|inventory|purchase|consume|details)",
-           [this](const httplib::Request& req, httplib::Response& res) {
-               const auto reply = billing_.handle(req.matches[1].str(), platform::net::UrlForm::parse(req.body));
-               res.status = reply.status;
-               res.set_content(reply.body, "application/json");
-           });
+    s.post(
+        "/billing/*",
+        [this](const HttpRequest& req, HttpResponse& res) {
+            const auto reply = billing_.handle(req.matches[1], platform::net::UrlForm::parse(req.body));
+            res.status = reply.status;
+            res.set(reply.body, "application/json");
+        },
+        HttpRouter::oneOf({"status", "inventory", "purchase", "consume", "details"}));
     adNetwork_.addRoutes(s);
-    s.Get("/sfs/config.xml", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(clientConfig(), "application/xml");
-    });
+    ratings_.addRoutes(s);
+    s.get("/sfs/config.xml",
+          [this](const HttpRequest&, HttpResponse& res) { res.set(clientConfig(), "application/xml"); });
     social_.routes(s);
-    s.Get("/files/(.+)", [this](const httplib::Request& req, httplib::Response& res) {
-        fs::path file = servedFile(req.matches[1].str());
+    s.get("/files/*", [this](const HttpRequest& req, HttpResponse& res) {
+        fs::path file = servedFile(req.matches[1]);
         std::ifstream in(file, std::ios::binary);
         if (file.empty() || !in) {
             res.status = 404;
             return;
         }
         std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        res.set_content(content, contentType(file));
+        res.contentType = contentType(file);
+        if (Gzip::accepted(req.header("accept-encoding")) && Gzip::suits(res.contentType) && !content.empty()) {
+            if (const auto compressed = compressedFiles_.gzipped(file, content); !compressed->empty()) {
+                res.body = *compressed;
+                res.contentEncoding = "gzip";
+                return;
+            }
+        }
+        res.body = std::move(content);
     });
 }
 

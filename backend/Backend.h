@@ -13,12 +13,15 @@
 #include "backend/BillingStandIn.h"
 #include "backend/BonusService.h"
 #include "backend/CollectionService.h"
+#include "backend/CompressedFiles.h"
 #include "backend/Database.h"
 #include "backend/DeviceRewards.h"
 #include "backend/HttpFrontDoor.h"
+#include "backend/HttpRouter.h"
 #include "backend/LogStore.h"
 #include "backend/LoginService.h"
 #include "backend/PlayerStore.h"
+#include "backend/RatingStandIn.h"
 #include "backend/RemotingGateway.h"
 #include "backend/SessionSigner.h"
 #include "backend/StoreCatalog.h"
@@ -27,10 +30,6 @@
 #include "backend/ads/AdRewards.h"
 #include "backend/social/GiftRequests.h"
 #include "backend/social/SocialNetwork.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -71,6 +70,7 @@ public:
     RemotingGateway& gateway() { return gateway_; }
     AnalyticsCollector& collector() { return collector_; }
     DeviceRewards& deviceRewards() { return deviceRewards_; }
+    RatingStandIn& ratings() { return ratings_; }
     const SessionSigner& signer() const { return signer_; }
     BillingStandIn& billing() { return billing_; }
     SocialNetwork& social() { return social_; }
@@ -107,13 +107,14 @@ private:
     RemotingGateway gateway_;
     AnalyticsCollector collector_;
     DeviceRewards deviceRewards_;
+    RatingStandIn ratings_;
     StoreCatalog catalog_;
     BillingKey billingKey_;
     BillingStandIn billing_;
     StoreService store_;
-    std::unique_ptr<httplib::Server> server_;
+    HttpRouter router_;
+    CompressedFiles compressedFiles_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
-    std::thread thread_;
     int httpPort_ = 0;
     int gamePort_ = 0;
 };

@@ -50,6 +50,19 @@ std::string BackendOptions::usage() {
            "  --round-pause-ms N     ms between two rounds (default 5000)\n"
            "  --level-step N         experience of the first level; level L starts at N x L(L-1)/2 (default 100)\n"
            "  --ads FILE         advert configuration (\"ads_chartBoost\" JSON); turns adverts on\n"
+           "Limits:\n"
+           "  --header-timeout-ms N   time to send a request's line and headers (default 5000)\n"
+           "  --body-timeout-ms N     time to send a request's body (default 30000)\n"
+           "  --write-timeout-ms N    time to take a whole answer (default 30000)\n"
+           "  --per-address N         requests being read at once from one address (default 64)\n"
+           "  --replay-kb N           answers kept for batches sent again, per player (default 256)\n"
+           "  --replay-total-mb N     the same for all players (default 64)\n"
+           "  --full-log-kb N         full logs kept per player (default 8192)\n"
+           "  --full-logs-per-hour N  full logs a player may send an hour (default 6)\n"
+           "  --game-login-timeout-ms N  time from connecting to logging in (default 10000)\n"
+           "  --game-idle-timeout-ms N   time a logged-in player may send nothing (default 900000)\n"
+           "  --game-message-timeout-ms N  time a message may take to arrive whole (default 10000)\n"
+           "  --game-queue-kb N      bytes waiting for a slow reader before it is dropped (default 4096)\n"
            "  --help             this text\n"
            "HTTP paths:\n"
            "  GET  /bootup             application parameters (JSON), every endpoint pointing here\n"
@@ -112,6 +125,33 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             if (!parseCount(value, options.timings.callIntervalMs)) return fail("bad --call-interval-ms");
         } else if (flag == "--round-pause-ms") {
             if (!parseCount(value, options.timings.pauseBetweenRoundsMs)) return fail("bad --round-pause-ms");
+        } else if (flag == "--header-timeout-ms") {
+            if (!parseCount(value, options.httpLimits.headerTimeoutMs)) return fail("bad --header-timeout-ms");
+        } else if (flag == "--body-timeout-ms") {
+            if (!parseCount(value, options.httpLimits.bodyTimeoutMs)) return fail("bad --body-timeout-ms");
+        } else if (flag == "--write-timeout-ms") {
+            if (!parseCount(value, options.httpLimits.writeTimeoutMs)) return fail("bad --write-timeout-ms");
+        } else if (flag == "--per-address") {
+            if (!parseCount(value, options.httpLimits.maxConnectionsPerAddress)) return fail("bad --per-address");
+        } else if (flag == "--replay-kb" || flag == "--replay-total-mb" || flag == "--full-log-kb") {
+            int amount = 0;
+            if (!parseCount(value, amount)) return fail("bad " + std::string(flag));
+            const auto bytes = static_cast<std::size_t>(amount);
+            if (flag == "--replay-kb") options.replayLimits.bytesPerPlayer = bytes << 10;
+            if (flag == "--replay-total-mb") options.replayLimits.bytesTotal = bytes << 20;
+            if (flag == "--full-log-kb") options.logLimits.maxFullLogBytesPerPlayer = bytes << 10;
+        } else if (flag == "--full-logs-per-hour") {
+            if (!parseCount(value, options.logLimits.fullLogsPerWindow)) return fail("bad --full-logs-per-hour");
+        } else if (flag == "--game-login-timeout-ms") {
+            if (!parseCount(value, options.gameLoginTimeoutMs)) return fail("bad --game-login-timeout-ms");
+        } else if (flag == "--game-idle-timeout-ms") {
+            if (!parseCount(value, options.gameIdleTimeoutMs)) return fail("bad --game-idle-timeout-ms");
+        } else if (flag == "--game-message-timeout-ms") {
+            if (!parseCount(value, options.gameMessageTimeoutMs)) return fail("bad --game-message-timeout-ms");
+        } else if (flag == "--game-queue-kb") {
+            int kb = 0;
+            if (!parseCount(value, kb) || kb > (1 << 20)) return fail("bad --game-queue-kb");
+            options.gameMaxQueuedBytes = kb << 10;
         } else if (flag == "--level-step") {
             if (!parseCount(value, options.levelStep) || options.levelStep < 1) return fail("bad --level-step");
         } else {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "backend/HttpFrontDoor.h"
+#include "backend/LogStore.h"
+#include "backend/RemotingGateway.h"
 #include "backend/gameserver/RoundTimings.h"
 
 namespace backend {
@@ -34,6 +36,14 @@ struct BackendOptions {
     int levelStep = 100;
     // How long and how many connections the HTTP side waits on.
     HttpFrontDoor::Limits httpLimits;
+    // What the full logs and the remoting gateway's kept answers may take.
+    LogLimits logLimits;
+    ReplayLimits replayLimits;
+    // What one game-server connection may hold (see GameServerOptions).
+    int gameLoginTimeoutMs = 10000;
+    int gameIdleTimeoutMs = 15 * 60 * 1000;
+    int gameMessageTimeoutMs = 10000;
+    int gameMaxQueuedBytes = 4 << 20;
     bool help = false;
 
     // nullopt with the reason on a bad command line.

@@ -98,10 +98,8 @@ BillingStandIn::Reply BillingStandIn::purchase(std::int64_t userId, const std::s
                                "INSERT INTO billing_orders (order_id, user_id, sku, receipt, signature, created_at) "
                                "VALUES (?, ?, ?, ?, ?, ?)");
     insert.bind(1, orderId).bind(2, userId).bind(3, sku).bind(4, receiptText).bind(5, signature).bind(6, now_());
-    if (!insert.run()) {
-        unit.rollback();
-        return refusal("the order could not be recorded", 500);
-    }
+    if (!insert.run()) unit.rollback();
+    if (!unit.commit()) return refusal("the order could not be recorded", 500);
     Value body = Value::object();
     body.set("orderId", orderId);
     return answer(body);
@@ -134,6 +132,7 @@ BillingStandIn::Reply BillingStandIn::consume(std::int64_t userId, const std::st
     if (!update.run()) return refusal("the order could not be consumed", 500);
     Database::Statement changed(db_, "SELECT changes()");
     if (!changed.step() || changed.integer(0) == 0) return refusal("Item not owned");
+    if (!unit.commit()) return refusal("the order could not be consumed", 500);
     return answer(Value::object());
 }
 

@@ -73,11 +73,12 @@ bool BonusService::save(std::int64_t userId, const Record& r) {
     Database::Statement stmt(db_, "INSERT OR REPLACE INTO bonuses (player_id, last_login_bonus, come_back_day,"
                                   " come_back_date, rating_shown) VALUES (?1, ?2, ?3, ?4, ?5)");
     return stmt.bind(1, userId)
-        .bind(2, r.lastLoginBonus)
-        .bind(3, r.comeBackDay)
-        .bind(4, r.comeBackDate)
-        .bind(5, r.ratingShown)
-        .run();
+               .bind(2, r.lastLoginBonus)
+               .bind(3, r.comeBackDay)
+               .bind(4, r.comeBackDate)
+               .bind(5, r.ratingShown)
+               .run() &&
+           guard.commit();
 }
 
 std::int64_t BonusService::loginBonusTimeLeft(std::int64_t userId, std::int64_t now) {
@@ -89,11 +90,19 @@ std::int64_t BonusService::loginBonusTimeLeft(std::int64_t userId, std::int64_t 
 // The series goes on when yesterday was claimed, starts again after a gap or past day 5, and
 // pays nothing more on a day already claimed.
 std::int64_t BonusService::comeBackDay(std::int64_t userId, std::int64_t now) {
+    if (brandNew(userId)) return 0;
     const Record r = load(userId);
     const std::int64_t today = now / DAY_SECONDS;
     if (r.comeBackDate == today) return 0;
     if (r.comeBackDate == today - 1) return r.comeBackDay % static_cast<std::int64_t>(kComeBackDays.size()) + 1;
     return 1;
+}
+
+// A player who has not finished a first game yet has nothing to come back to, and no login
+// bonus is due before it.
+bool BonusService::brandNew(std::int64_t userId) {
+    auto player = players_.find(userId);
+    return !player || player->xp == PlayerStore::kStartXp;
 }
 
 bool BonusService::ratingPopupShown(std::int64_t userId) {
@@ -120,39 +129,45 @@ Value BonusService::answer(const std::string& api, const Value&, std::int64_t us
     return failed(kErrorRefused, "not a bonus call: " + api);
 }
 
+// The payment and the bonus record change in one write transaction, so the amount rests on the
+// balance as it is stored and the answer goes out only once both are committed.
 Value BonusService::loginBonus(std::int64_t userId, std::int64_t now) {
+    auto unit = db_.writing();
     auto player = players_.find(userId);
     if (!player) return failed(kErrorNoPlayer, "no such player");
+    if (brandNew(userId)) return failed(kErrorRefused, "no login bonus before the first game");
     if (loginBonusTimeLeft(userId, now) > 0) return failed(kErrorRefused, "the login bonus is not due yet");
     if (player->chips >= NON_PAYER_CHIP_LIMIT) return failed(kErrorRefused, "the chip limit is reached");
-    const std::int64_t paid = BASE_BONUS + levelBonus(player->level);
-    player->chips += paid;
-    if (!players_.saveProgress(*player)) return failed(kErrorRefused, "not saved");
+    PlayerStore::Delta paid;
+    paid.chips = BASE_BONUS + levelBonus(player->level);
     Record r = load(userId);
     r.lastLoginBonus = now;
-    if (!save(userId, r)) return failed(kErrorRefused, "not saved");
+    auto after = players_.addProgress(userId, paid) && save(userId, r) ? players_.find(userId) : std::nullopt;
+    if (!after) unit.rollback();
+    if (!unit.commit() || !after) return failed(kErrorRefused, "not saved");
     Value reply = Value::object();
     reply.set("bonus_time_left", LOGIN_BONUS_SECONDS);
-    reply.set("chips_paid", paid);
-    reply.set("chips", player->chips);
+    reply.set("chips_paid", paid.chips);
+    reply.set("chips", after->chips);
     return reply;
 }
 
 Value BonusService::comeBackBonus(std::int64_t userId, std::int64_t now) {
-    auto player = players_.find(userId);
-    if (!player) return failed(kErrorNoPlayer, "no such player");
+    auto unit = db_.writing();
+    if (!players_.find(userId)) return failed(kErrorNoPlayer, "no such player");
     const std::int64_t day = comeBackDay(userId, now);
     if (day < 1) return failed(kErrorRefused, "today's come-back bonus is already paid");
     const DayReward& reward = kComeBackDays[static_cast<std::size_t>(day - 1)];
-    player->chips += reward.chips;
-    player->coins += reward.coins;
-    player->boosters += reward.boosters;
-    player->keys += reward.keys;
-    if (!players_.saveProgress(*player)) return failed(kErrorRefused, "not saved");
+    PlayerStore::Delta paid;
+    paid.chips = reward.chips;
+    paid.coins = reward.coins;
+    paid.boosters = reward.boosters;
+    paid.keys = reward.keys;
     Record r = load(userId);
     r.comeBackDay = day;
     r.comeBackDate = now / DAY_SECONDS;
-    if (!save(userId, r)) return failed(kErrorRefused, "not saved");
+    if (!players_.addProgress(userId, paid) || !save(userId, r)) unit.rollback();
+    if (!unit.commit()) return failed(kErrorRefused, "not saved");
     Value reply = Value::object();
     reply.set("day", day);
     reply.set("reward", rewardObject(reward));
@@ -161,9 +176,11 @@ Value BonusService::comeBackBonus(std::int64_t userId, std::int64_t now) {
 
 Value BonusService::ratingShown(std::int64_t userId) {
     if (!players_.find(userId)) return failed(kErrorNoPlayer, "no such player");
+    auto unit = db_.writing();
     Record r = load(userId);
     r.ratingShown = 1;
-    if (!save(userId, r)) return failed(kErrorRefused, "not saved");
+    if (!save(userId, r)) unit.rollback();
+    if (!unit.commit()) return failed(kErrorRefused, "not saved");
     Value reply = Value::object();
     reply.set("rat_pp_shown", 1);
     return reply;

@@ -35,7 +35,7 @@ public:
     // Lays the bonus figures of the stored record over a "User.get" answer.
     void decorate(platform::Value& userData, std::int64_t userId, std::int64_t nowSeconds);
 
-    // The come-back day due now (1 to 5), 0 when none is due.
+    // The come-back day due now (1 to 5), 0 when none is due or the player is brand-new.
     std::int64_t comeBackDay(std::int64_t userId, std::int64_t nowSeconds);
     std::int64_t loginBonusTimeLeft(std::int64_t userId, std::int64_t nowSeconds);
     bool ratingPopupShown(std::int64_t userId);
@@ -49,6 +49,7 @@ private:
     };
     Record load(std::int64_t userId);
     bool save(std::int64_t userId, const Record& record);
+    bool brandNew(std::int64_t userId);
     static std::int64_t levelBonus(std::int64_t level) { return LEVEL_BONUS_PER_LEVEL * level; }
 
     platform::Value loginBonus(std::int64_t userId, std::int64_t now);

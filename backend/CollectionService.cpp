@@ -1,12 +1,12 @@
 #include "backend/CollectionService.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "bingo/classes/gamesettings/BingoSettingsXML.h"
-#include "bingo/models/player/collection/RoomCollection.h"
-#include "core/ns/nsModelSetter.h"
 #include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
+#include "rules/classes/gamesettings/SettingsXML.h"
+#include "rules/models/player/collection/CollectionRules.h"
 
 namespace backend {
 
@@ -17,19 +17,54 @@ namespace {
 // The room whose collection pays the chips its extra data holds.
 constexpr const char* kExtraChipsRoom = "26";
 
-// The model the client builds, made here from the stored record so that both judge a level alike.
-struct ModelKey : core::nsModelSetter::Open {
-    static core::nsModelSetter get() { return nsModelSetterKey(); }
+// The settings document read as the client reads it, defaults and JSON fields applied.
+class LadderSettings : public core::SettingsXML {
+public:
+    explicit LadderSettings(const platform::xml::XmlDocument& document) { parseSettingsXML(document); }
 };
 
-class ServerCollection : public bingo::RoomCollection {
-public:
-    void build(const std::string& roomId, const Value& settingsRoom, const Value& record, const Value& patterns) {
-        Value list = Value::array();
-        list.push(record);
-        initFrom(ModelKey::get(), roomId, settingsRoom, std::string(), list, patterns);
+// A room's ladder joined with the stored record, judged by the rules the client's collection
+// models show.
+struct Ladder {
+    Ladder(const std::string& roomId, const Value& settingsRoom, const Value& record) {
+        available = bingo::CollectionRules::available(settingsRoom);
+        if (!available) return;
+        definition = bingo::CollectionRules::definitionOf(settingsRoom);
+        maxLevel = bingo::CollectionRules::levelCount(definition);
+        claimedLevel = record.get("mst_count").toInt();
+        currentLevel = std::min(claimedLevel + 1, maxLevel);
+        const Value map = definition.get("itm_map");
+        itemsMap = map.isObject() ? map : Value::object();
+        itemIds = itemsMap.keys();
+        counts = bingo::CollectionRules::countsOf(roomId, itemIds, itemsMap, record);
+        mastLevel = bingo::CollectionRules::ladderLevel(definition.get("mast_level"));
+        resetLevel = bingo::CollectionRules::ladderLevel(definition.get("rset_level"));
     }
-    void claimCurrent() { moveToNextLevel(ModelKey::get()); }
+    bool isReset() const { return mastLevel > -1 && resetLevel > -1 && resetLevel < mastLevel; }
+    bingo::CollectionRules::Level level(int k) const {
+        return bingo::CollectionRules::levelOf(definition.get("itm_info"),
+                                               definition.get("level_info").get(std::to_string(k)), itemsMap);
+    }
+    // The player's count of each item of the level; -1 for an item the room's map does not know.
+    std::vector<int> countsOf(const bingo::CollectionRules::Level& level) const {
+        std::vector<int> out;
+        for (const auto& item : level.items) {
+            const auto at = std::find(itemIds.begin(), itemIds.end(), item.id);
+            out.push_back(at == itemIds.end() ? -1 : counts[static_cast<std::size_t>(at - itemIds.begin())]);
+        }
+        return out;
+    }
+
+    bool available = false;
+    Value definition;
+    Value itemsMap = Value::object();
+    std::vector<std::string> itemIds;
+    std::vector<int> counts;
+    int maxLevel = 0;
+    int claimedLevel = 0;
+    int currentLevel = 0;
+    int mastLevel = -1;
+    int resetLevel = -1;
 };
 
 std::int64_t counter(const Value& rewards, const char* type) {
@@ -53,9 +88,7 @@ bool CollectionService::createTables() {
 bool CollectionService::loadSettings(std::string_view xml) {
     auto document = platform::xml::XmlDocument::parse(std::string(xml));
     if (!document) return false;
-    auto settings = std::make_unique<bingo::BingoSettingsXML>();
-    settings->initialize(*document, std::string());
-    settings_ = std::move(settings);
+    settings_ = std::make_unique<LadderSettings>(*document);
     return true;
 }
 
@@ -87,7 +120,7 @@ bool CollectionService::store(std::int64_t playerId, const std::string& roomId, 
 }
 
 Value CollectionService::itemsMapOf(const std::string& roomId) const {
-    const Value room = settings_ ? settings_->getRoomById(roomId) : Value(nullptr);
+    const Value room = settings_ ? settings_->getSettings("rooms", "room", roomId) : Value(nullptr);
     if (room.get("has_coll").toString() != "1") return Value::object();
     Value cinfo = room.get("cinfos").get("cinfo");
     if (cinfo.isObject() && !cinfo.has("itm_map") && !cinfo.keys().empty()) cinfo = cinfo.get(cinfo.keys().front());
@@ -145,25 +178,25 @@ std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::
     if (!settings_) return fail("no settings");
     auto unit = db_.writing();
     Stored stored = load(playerId, roomId);
-    ServerCollection collection;
-    collection.build(roomId, settings_->getRoomById(roomId), recordOf(roomId, stored),
-                     settings_->getSettings("patterns", "pattern"));
-    if (!collection.available()) return fail("the room has no collection");
-    const auto current = collection.currentLevel();
-    if (!current || current->level() != level) return fail("not the current level");
-    if (current->claimed()) return fail("the level is already claimed");
-    if (!current->completed() && !current->mandatoryCountReached()) return fail("the level is not complete");
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
+    if (!ladder.available) return fail("the room has no collection");
+    if (ladder.currentLevel < 1 || ladder.currentLevel != level) return fail("not the current level");
+    if (ladder.claimedLevel >= level) return fail("the level is already claimed");
+    const auto current = ladder.level(level);
+    const auto counts = ladder.countsOf(current);
+    if (!bingo::CollectionRules::completed(current, counts) &&
+        !bingo::CollectionRules::mandatoryReached(current, counts))
+        return fail("the level is not complete");
 
-    Value rewards = current->rewards().isObject() ? current->rewards() : Value::object();
+    Value rewards = current.rewards.isObject() ? current.rewards : Value::object();
     if (roomId == kExtraChipsRoom) {
         rewards = Value::object();
         const double extra = stored.extra ? std::strtod(stored.extra->c_str(), nullptr) : 0.0;
         rewards.set("1", static_cast<std::int64_t>(std::ceil(std::isfinite(extra) && extra > 0 ? extra : 0.0)));
         stored.extra = "0";
     }
-    collection.claimCurrent();
-    stored.claimed = collection.claimedLevel();
-    if (level < collection.maxLevel() && current->resetOnLevelUp()) stored.items = Value::object();
+    stored.claimed = level;
+    if (level < ladder.maxLevel && current.resetOnLevelUp) stored.items = Value::object();
 
     Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
                                  " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
@@ -177,6 +210,7 @@ std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::
         unit.rollback();
         return fail("not saved");
     }
+    if (!unit.commit()) return fail("not saved");
     Value answer = Value::object();
     answer.set("room_id", roomId);
     answer.set("level", level);
@@ -192,17 +226,16 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     if (!settings_) return fail("no settings");
     auto unit = db_.writing();
     Stored stored = load(playerId, roomId);
-    ServerCollection collection;
-    collection.build(roomId, settings_->getRoomById(roomId), recordOf(roomId, stored),
-                     settings_->getSettings("patterns", "pattern"));
-    if (!collection.available() || !collection.isReset()) return fail("the collection cannot be reset");
-    if (collection.claimedLevel() < collection.maxLevel()) return fail("the last level is not claimed");
-    stored.claimed = collection.resetLevel();
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
+    if (!ladder.available || !ladder.isReset()) return fail("the collection cannot be reset");
+    if (ladder.claimedLevel < ladder.maxLevel) return fail("the last level is not claimed");
+    stored.claimed = ladder.resetLevel;
     stored.items = Value::object();
     if (!store(playerId, roomId, stored)) {
         unit.rollback();
         return fail("not saved");
     }
+    if (!unit.commit()) return fail("not saved");
     Value answer = Value::object();
     answer.set("room_id", roomId);
     answer.set("mst_count", stored.claimed);

@@ -9,9 +9,9 @@
 #include "backend/Database.h"
 #include "platform/value/Value.h"
 
-namespace bingo {
-class BingoSettingsXML;
-}
+namespace core {
+class SettingsXML;
+}  // namespace core
 
 namespace backend {
 
@@ -57,7 +57,7 @@ private:
     platform::Value recordOf(const std::string& roomId, const Stored& stored) const;
 
     Database& db_;
-    std::unique_ptr<bingo::BingoSettingsXML> settings_;
+    std::unique_ptr<core::SettingsXML> settings_;
 };
 
 }  // namespace backend

@@ -2,9 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <iostream>
+
 namespace backend {
 
 Database::Database(const std::string& path) : path_(path), memory_(path == ":memory:" || path.empty()) {
+    // Before SQLite starts: its allocation statistics take a process-wide lock on every malloc,
+    // which the request workers would contend on. (Refused, harmlessly, once SQLite runs.)
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    std::error_code ec;
+    // Told apart before opening, which writes the file's header.
+    emptyFile_ = !memory_ && std::filesystem::is_regular_file(path_, ec) && std::filesystem::file_size(path_, ec) == 0;
     std::string why;
     sqlite3* first = open(&why);
     if (!first) {
@@ -17,6 +27,12 @@ Database::Database(const std::string& path) : path_(path), memory_(path == ":mem
 }
 
 Database::~Database() {
+    for (auto& [connection, statements] : idle_) {
+        for (auto& [sql, idle] : statements) {
+            for (sqlite3_stmt* stmt : idle)
+                sqlite3_finalize(stmt);
+        }
+    }
     for (auto& [thread, connection] : connections_)
         sqlite3_close(connection);
 }
@@ -66,7 +82,7 @@ Database::Transaction::Transaction(Database& db, bool write) : db_(&db) {
     // A unit inside another one of the same thread is a savepoint of it: it can fail alone.
     nested_ = !sqlite3_get_autocommit(connection);
     const char* begin = nested_ ? "SAVEPOINT unit" : write ? "BEGIN IMMEDIATE" : "BEGIN";
-    open_ = sqlite3_exec(connection, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
+    open_ = db.runKept(begin);
 }
 
 Database::Transaction::Transaction(Transaction&& other) noexcept
@@ -79,15 +95,45 @@ Database::Transaction::Transaction(Transaction&& other) noexcept
 }
 
 Database::Transaction::~Transaction() {
-    if (!open_) return;
+    commit();
+}
+
+bool Database::Transaction::commit() {
+    if (!open_) return false;
+    open_ = false;
     sqlite3* connection = db_->connection();
     if (nested_) {
         if (rollback_) sqlite3_exec(connection, "ROLLBACK TO unit", nullptr, nullptr, nullptr);
-        sqlite3_exec(connection, "RELEASE unit", nullptr, nullptr, nullptr);
-        return;
+        return sqlite3_exec(connection, "RELEASE unit", nullptr, nullptr, nullptr) == SQLITE_OK && !rollback_;
     }
-    if (rollback_ || sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (rollback_) {
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    const std::string why = sqlite3_errmsg(connection);
+    // A commit that failed (a full disk, a broken constraint) may leave the transaction open.
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    db_->setError("commit failed: " + why);
+    std::clog << "[Database] commit failed, nothing of the unit is kept: " << why << '\n';
+    return false;
+}
+
+bool Database::check(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "the database file " + path_ + " " + why;
+        return false;
+    };
+    if (!ok_) return fail("cannot be opened: " + this->error());
+    if (emptyFile_) return fail("is empty; move it away to start with a new database");
+    Database::Statement quick(*this, "PRAGMA quick_check");
+    std::string verdict;
+    while (quick.step())
+        verdict += (verdict.empty() ? "" : "; ") + quick.text(0);
+    if (verdict != "ok")
+        return fail("is damaged (" + (verdict.empty() ? this->error() : verdict) +
+                    "); restore it from a backup or move it away");
+    return true;
 }
 
 bool Database::execute(const char* sql) {
@@ -101,20 +147,51 @@ bool Database::execute(const char* sql) {
     return true;
 }
 
+bool Database::runKept(const char* sql) {
+    Statement statement(*this, sql);
+    return statement.run();
+}
+
 std::int64_t Database::lastInsertId() {
     return sqlite3_last_insert_rowid(connection());
 }
 
-Database::Statement::Statement(Database& db, const char* sql) {
-    sqlite3* connection = db.connection();
-    if (!connection || sqlite3_prepare_v2(connection, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-        db.setError(connection ? sqlite3_errmsg(connection) : "no connection");
-        stmt_ = nullptr;
+sqlite3_stmt* Database::prepare(const char* sql) {
+    sqlite3* db = connection();
+    if (!db) {
+        setError("no connection");
+        return nullptr;
     }
+    {
+        std::lock_guard lock(mutex_);
+        auto& idle = idle_[db][sql];
+        if (!idle.empty()) {
+            sqlite3_stmt* stmt = idle.back();
+            idle.pop_back();
+            return stmt;
+        }
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        setError(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
 }
 
+void Database::putBack(const char* sql, sqlite3_stmt* stmt) {
+    // Reset, so that it holds no read transaction open and keeps no values for its next use.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    std::lock_guard lock(mutex_);
+    idle_[sqlite3_db_handle(stmt)][sql].push_back(stmt);
+}
+
+Database::Statement::Statement(Database& db, const char* sql) : db_(db), sql_(sql), stmt_(db.prepare(sql)) {}
+
 Database::Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    if (stmt_) db_.putBack(sql_.c_str(), stmt_);
 }
 
 Database::Statement& Database::Statement::bind(int index, const std::string& text) {

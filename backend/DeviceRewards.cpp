@@ -5,6 +5,7 @@
 
 #include "backend/SessionSigner.h"
 #include "platform/value/Json.h"
+#include "rules/RewardTypes.h"
 
 namespace backend {
 
@@ -23,7 +24,7 @@ bool isToken(const std::string& text) {
 Value cleanRewards(const Value& rewards) {
     Value out = Value::object();
     if (!rewards.isObject()) return out;
-    for (const char* type : {"1", "2", "3", "4", "5"}) {
+    for (const char* type : rules::RewardTypes::DEVICE) {
         const Value qty = rewards.get(type);
         if (qty.isNumber() && qty.toInt64() > 0) out.set(type, qty.toInt64());
     }
@@ -96,10 +97,9 @@ Value DeviceRewards::collectLink(std::int64_t userId, const Value& params) {
             if (!claimed.step()) {
                 Database::Statement claim(db_, "INSERT INTO feed_claims (token, user_id) VALUES (?1, ?2)");
                 claim.bind(1, token).bind(2, userId);
-                if (claim.run() && pay(userId, platform::Json::parseOr(found.rewards, Value::object())))
-                    offer = offerAnswer(true, found.title, found.message, found.rewards);
-                else
+                if (!claim.run() || !pay(userId, platform::Json::parseOr(found.rewards, Value::object())))
                     guard.rollback();
+                if (guard.commit()) offer = offerAnswer(true, found.title, found.message, found.rewards);
             }
         }
     }
@@ -123,17 +123,19 @@ Value DeviceRewards::collectPush(std::int64_t userId, const Value& params) {
         guard.rollback();
         return offerAnswer(false, {}, {}, {});
     }
+    if (!guard.commit()) return offerAnswer(false, {}, {}, {});
     return offerAnswer(true, found.title, found.message, found.rewards);
 }
 
 bool DeviceRewards::pay(std::int64_t userId, const Value& rewards) {
     // Added in one statement, so what the game server books meanwhile is not written over.
     PlayerStore::Delta delta;
-    delta.chips = rewards.get("1").toInt64();
-    delta.coins = rewards.get("2").toInt64();
-    delta.boosters = rewards.get("3").toInt64();
-    delta.keys = rewards.get("4").toInt64();
-    delta.xp = rewards.get("5").toInt64();
+    using T = rules::RewardTypes;
+    delta.chips = rewards.get(T::CHIPS).toInt64();
+    delta.coins = rewards.get(T::COINS).toInt64();
+    delta.boosters = rewards.get(T::BOOSTERS).toInt64();
+    delta.keys = rewards.get(T::KEYS).toInt64();
+    delta.xp = rewards.get(T::XP).toInt64();
     return players_.addProgress(userId, delta);
 }
 

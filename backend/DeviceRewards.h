@@ -24,7 +24,8 @@ public:
     DeviceRewards(Database& db, PlayerStore& players) : db_(db), players_(players) {}
 
     bool createTables();
-    // rewards: {reward type: quantity} ("1" chips, "2" coins, "3" boosters, "4" keys, "5" xp).
+    // rewards: {reward type: quantity} (the device types of rules::RewardTypes: "1" chips, "2" coins,
+    // "3" boosters, "4" keys, "7" experience).
     // The link to hand out, or empty when it could not be stored.
     std::string issueLink(const platform::Value& rewards, const std::string& title, const std::string& message);
     // The hash to send in the notification's custom data as "rwd", or empty.

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <pthread.h>
 
+#include "backend/Gzip.h"
+
 namespace backend {
 
 namespace {
@@ -35,12 +37,15 @@ public:
     Connection(HttpFrontDoor& door, asio::ip::tcp::socket socket, std::string address)
         : door_(door),
           socket_(std::move(socket)),
-          inner_(door.io_),
           timer_(door.io_),
           address_(std::move(address)) {}
 
-    ~Connection() {
+    ~Connection() { leaveCount(); }
+
+    // The address's count holds only connections whose request is still being read.
+    void leaveCount() {
         if (!address_.empty()) door_.release(address_);
+        address_.clear();
     }
 
     void start() {
@@ -54,22 +59,15 @@ public:
         writeAnswer(answer);
     }
 
-    void sendToInner() {
+    // Runs the request on a worker, then sends the answer from this side's thread.
+    void dispatch() {
         auto self = shared_from_this();
-        const asio::ip::tcp::endpoint inner(asio::ip::address_v4::loopback(), door_.innerPort_);
-        inner_.async_connect(inner, [this, self](const asio::error_code& ec) {
-            if (ec) {
-                innerDone();
-                writeAnswer(plainAnswer(502, "Bad Gateway", "the request workers cannot be reached"));
-                return;
-            }
-            asio::async_write(inner_, asio::buffer(request_), [this, self](const asio::error_code& ec, std::size_t) {
-                if (ec) {
-                    innerDone();
-                    writeAnswer(plainAnswer(502, "Bad Gateway", "the request workers went away"));
-                    return;
-                }
-                readInner();
+        asio::post(door_.workers_, [this, self] {
+            std::string answer = door_.router_.dispatch(request_).wire(
+                request_.method != "HEAD", Gzip::accepted(request_.header("accept-encoding")));
+            asio::post(door_.io_, [this, self, answer = std::move(answer)]() mutable {
+                door_.forwardDone();
+                writeAnswer(std::move(answer));
             });
         });
     }
@@ -114,19 +112,26 @@ private:
         });
     }
 
-    // The head as the workers get it; false once a refusal is on its way.
+    // The request line and headers; false once a refusal is on its way.
     bool readHeaders() {
-        std::string head;
         std::size_t at = 0;
         bool first = true;
         while (at < headEnd_ - 2) {
             const auto lineEnd = received_.find("\r\n", at);
             const std::string line = received_.substr(at, lineEnd - at);
             at = lineEnd + 2;
+            if (first) {
+                first = false;
+                if (!readRequestLine(line)) {
+                    writeAnswer(plainAnswer(400, "Bad Request", "bad request line"));
+                    return false;
+                }
+                continue;
+            }
             const auto colon = line.find(':');
-            const std::string name = first || colon == std::string::npos ? "" : lower(trim(line.substr(0, colon)));
-            const std::string value = name.empty() ? "" : trim(line.substr(colon + 1));
-            first = false;
+            if (colon == std::string::npos) continue;
+            const std::string name = lower(trim(line.substr(0, colon)));
+            const std::string value = trim(line.substr(colon + 1));
             if (name == "transfer-encoding") {
                 writeAnswer(plainAnswer(411, "Length Required", "send the body with a Content-Length"));
                 return false;
@@ -142,22 +147,30 @@ private:
                     return false;
                 }
             }
-            // This side answers the wish to go on itself, so the workers never see it.
-            if (name == "expect" && lower(value) == "100-continue") {
-                continueAnswer_ = true;
-                continue;
-            }
-            head += line + "\r\n";
+            // This side answers the wish to go on itself.
+            if (name == "expect" && lower(value) == "100-continue") continueAnswer_ = true;
+            request_.headers.emplace(name, value);
         }
-        request_ = head + "\r\n";
         return true;
+    }
+
+    // "METHOD /path?query HTTP/1.x"
+    bool readRequestLine(const std::string& line) {
+        const auto space = line.find(' ');
+        const auto second = space == std::string::npos ? space : line.find(' ', space + 1);
+        if (second == std::string::npos) return false;
+        const std::string version = line.substr(second + 1);
+        request_.method = line.substr(0, space);
+        return !request_.method.empty() && (version == "HTTP/1.1" || version == "HTTP/1.0") &&
+               request_.setTarget(line.substr(space + 1, second - space - 1));
     }
 
     void readBody() {
         if (received_.size() >= headEnd_ + bodyLength_) {
-            request_ += received_.substr(headEnd_, bodyLength_);
-            received_.clear();
+            request_.body = received_.substr(headEnd_, bodyLength_);
+            std::string().swap(received_);
             timer_.cancel();
+            leaveCount();
             door_.forward(shared_from_this());
             return;
         }
@@ -180,27 +193,8 @@ private:
         }
     }
 
-    void readInner() {
-        auto self = shared_from_this();
-        inner_.async_read_some(asio::buffer(chunk_), [this, self](const asio::error_code& ec, std::size_t n) {
-            if (!ec) {
-                response_.append(chunk_.data(), n);
-                return readInner();
-            }
-            innerDone();
-            writeAnswer(response_.empty() ? plainAnswer(502, "Bad Gateway", "no answer") : std::move(response_));
-        });
-    }
-
-    void innerDone() {
-        asio::error_code ignored;
-        inner_.close(ignored);
-        if (forwarded_) return;
-        forwarded_ = true;
-        door_.forwardDone();
-    }
-
     void writeAnswer(std::string answer) {
+        leaveCount();
         answer_ = std::move(answer);
         arm(door_.limits_.writeTimeoutMs);
         auto self = shared_from_this();
@@ -214,26 +208,25 @@ private:
 
     HttpFrontDoor& door_;
     asio::ip::tcp::socket socket_;
-    asio::ip::tcp::socket inner_;
     asio::steady_timer timer_;
     std::string address_;
     std::array<char, 16384> chunk_{};
     std::string received_;
-    std::string request_;
-    std::string response_;
+    HttpRequest request_;
     std::string answer_;
     std::size_t headEnd_ = 0;
     std::size_t bodyLength_ = 0;
     bool continueAnswer_ = false;
     bool bodyArmed_ = false;
     bool timedOut_ = false;
-    bool forwarded_ = false;
 };
 
-HttpFrontDoor::HttpFrontDoor(Limits limits, std::uint16_t innerPort)
+HttpFrontDoor::HttpFrontDoor(Limits limits, const HttpRouter& router)
     : limits_(limits),
-      innerPort_(innerPort),
-      acceptor_(io_) {}
+      router_(router),
+      workers_(static_cast<std::size_t>(std::max(1, limits.maxInFlight))),
+      acceptor_(io_),
+      acceptTimer_(io_) {}
 
 HttpFrontDoor::~HttpFrontDoor() {
     stop();
@@ -270,18 +263,25 @@ void HttpFrontDoor::stop() {
     asio::post(io_, [this] {
         asio::error_code ignored;
         acceptor_.close(ignored);
+        acceptTimer_.cancel();
         waiting_.clear();
         io_.stop();
     });
     thread_.join();
+    // Requests the workers hold still run to their end; their answers are not sent.
+    workers_.join();
 }
 
 void HttpFrontDoor::accept() {
     acceptor_.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (ec) {
-            if (ec != asio::error::operation_aborted)
-                std::clog << "[HttpFrontDoor] accept failed: " << ec.message() << '\n';
-            if (acceptor_.is_open()) accept();
+            if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
+            // Out of descriptors, most likely: wait for sockets to close instead of spinning.
+            if (backOff_.failed(ec.message())) std::clog << "[HttpFrontDoor] " << backOff_.report() << '\n';
+            acceptTimer_.expires_after(std::chrono::milliseconds(AcceptBackOff::DELAY_MS));
+            acceptTimer_.async_wait([this](const asio::error_code& waited) {
+                if (!waited && acceptor_.is_open()) accept();
+            });
             return;
         }
         asio::error_code peerError;
@@ -312,7 +312,7 @@ void HttpFrontDoor::release(const std::string& address) {
 void HttpFrontDoor::forward(std::shared_ptr<Connection> connection) {
     if (inFlight_ < limits_.maxInFlight) {
         ++inFlight_;
-        connection->sendToInner();
+        connection->dispatch();
     } else {
         waiting_.push_back(std::move(connection));
     }
@@ -324,7 +324,7 @@ void HttpFrontDoor::forwardDone() {
     auto next = std::move(waiting_.front());
     waiting_.pop_front();
     ++inFlight_;
-    next->sendToInner();
+    next->dispatch();
 }
 
 }  // namespace backend

@@ -13,12 +13,16 @@
 // frees with the other's.
 #include <asio.hpp>
 
+#include "backend/AcceptBackOff.h"
+#include "backend/HttpRouter.h"
+
 namespace backend {
 
 // The HTTP side's public listener. It reads each request whole, within a time limit, before
-// handing it to the request workers on an inner loopback port, so a client that sends its headers
-// or body slowly holds no worker, and a worker never waits on a slow reader of its answer. A client
-// address may hold a bounded number of connections; one request per connection.
+// handing it to a request worker that runs its route, so a client that sends its headers or body
+// slowly holds no worker, and a worker never waits on a slow reader of its answer. A client address
+// may have a bounded number of requests being read at once (those read whole, being answered or
+// waiting for a worker do not count); one request per connection.
 class HttpFrontDoor {
 public:
     struct Limits {
@@ -30,11 +34,11 @@ public:
         std::size_t maxHeaderBytes = 64u << 10;
         std::size_t maxBodyBytes = 16u << 20;
         int maxConnectionsPerAddress = 64;
-        // Requests handed to the workers at once; the rest wait here, already read.
+        // Request workers, each running one request at a time; the rest wait here, already read.
         int maxInFlight = 8;
     };
 
-    HttpFrontDoor(Limits limits, std::uint16_t innerPort);
+    HttpFrontDoor(Limits limits, const HttpRouter& router);
     ~HttpFrontDoor();
     HttpFrontDoor(const HttpFrontDoor&) = delete;
     HttpFrontDoor& operator=(const HttpFrontDoor&) = delete;
@@ -56,13 +60,17 @@ private:
     void release(const std::string& address);
 
     Limits limits_;
-    std::uint16_t innerPort_;
+    const HttpRouter& router_;
+    // Run the routes; stop() waits for them.
+    asio::thread_pool workers_;
     // Before the io_context: connections that it drops at the end still count themselves out.
     std::map<std::string, int> perAddress_;
     std::deque<std::shared_ptr<Connection>> waiting_;
     int inFlight_ = 0;
     asio::io_context io_;
     asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer acceptTimer_;
+    AcceptBackOff backOff_;
     std::thread thread_;
     std::uint16_t port_ = 0;
 };

@@ -83,27 +83,30 @@ std::optional<Player> PlayerStore::login(const std::string& loginKey, const std:
     name.bind(1, loginKey).run();
     Database::Statement touch(db_, "UPDATE players SET last_loggedin_at = ?1 WHERE login_key = ?2");
     touch.bind(1, now).bind(2, loginKey).run();
-    return select("login_key = ?1", &loginKey, 0);
+    auto player = select("login_key = ?1", &loginKey, 0);
+    if (!guard.commit()) return std::nullopt;
+    return player;
 }
 
 bool PlayerStore::markConsented(std::int64_t id) {
     auto guard = db_.writing();
     Database::Statement stmt(db_, "UPDATE players SET consented = 1 WHERE id = ?1");
-    return stmt.bind(1, id).run();
+    return stmt.bind(1, id).run() && guard.commit();
 }
 
 bool PlayerStore::saveProgress(const Player& p) {
-    auto guard = db_.lock();
+    auto guard = db_.writing();
     Database::Statement stmt(
         db_, "UPDATE players SET xp = ?1, level = ?2, chips = ?3, coins = ?4, boosters = ?5, keys = ?6 WHERE id = ?7");
     return stmt.bind(1, p.xp)
-        .bind(2, p.level)
-        .bind(3, p.chips)
-        .bind(4, p.coins)
-        .bind(5, p.boosters)
-        .bind(6, p.keys)
-        .bind(7, p.id)
-        .run();
+               .bind(2, p.level)
+               .bind(3, p.chips)
+               .bind(4, p.coins)
+               .bind(5, p.boosters)
+               .bind(6, p.keys)
+               .bind(7, p.id)
+               .run() &&
+           guard.commit();
 }
 
 bool PlayerStore::addProgress(std::int64_t id, const Delta& d, std::optional<std::int64_t> expectedLevel) {
@@ -122,7 +125,8 @@ bool PlayerStore::addProgress(std::int64_t id, const Delta& d, std::optional<std
         .bind(8, expectedLevel.value_or(-1));
     if (!stmt.run()) return false;
     Database::Statement changed(db_, "SELECT changes()");
-    return changed.step() && changed.integer(0) == 1;
+    if (!changed.step() || changed.integer(0) != 1) return false;
+    return unit.commit();
 }
 
 }  // namespace backend

@@ -29,7 +29,9 @@ public:
     std::optional<Player> find(std::int64_t id);
     std::optional<Player> findByLoginKey(const std::string& loginKey);
     bool markConsented(std::int64_t id);
-    // Writes the player's level and counters back.
+
+    // Sets the player's level and counters, as when a record is set up; a change of a balance goes
+    // through addProgress, so that it never writes over what others booked meanwhile.
     bool saveProgress(const Player& player);
 
     // Signed changes to a player's level and counters.
@@ -38,7 +40,8 @@ public:
     };
     // Adds the changes in one statement, so that what others book meanwhile (the game server's
     // purchases and rewards) is never written over. Refused (false) when a counter would go below
-    // 0, or when expectedLevel is given and the stored level is another.
+    // 0, when expectedLevel is given and the stored level is another, or when the change is not
+    // committed. Inside a caller's unit it counts once that unit commits.
     bool addProgress(std::int64_t id, const Delta& delta, std::optional<std::int64_t> expectedLevel = std::nullopt);
 
 private:

@@ -81,16 +81,61 @@ Value RemotingGateway::process(const Value& envelope) {
     const std::string requestText = platform::Json::stringify(requests);
     auto batches = batchesOf(userId);
     std::lock_guard running(batches->running);
-    for (const auto& earlier : batches->answered) {
-        if (earlier.commSig == commSig && earlier.requests == requestText) return earlier.reply;
-    }
+    if (auto earlier = replayOf(userId, commSig, requestText)) return *earlier;
     Value responses = Value::array();
     for (const auto& request : requests.elements())
         responses.push(answer(request, Value(userId).toInt64()));
     reply.set("response", responses);
-    batches->answered.push_back({commSig, requestText, reply});
-    if (batches->answered.size() > REPLAYS_KEPT) batches->answered.pop_front();
+    keep({userId, commSig, requestText, reply, 0});
     return reply;
+}
+
+std::optional<Value> RemotingGateway::replayOf(const std::string& userId, const std::string& commSig,
+                                               const std::string& requests) const {
+    std::lock_guard lock(replayMutex_);
+    const auto kept = kept_.find(userId);
+    if (kept == kept_.end()) return std::nullopt;
+    for (const auto& entry : kept->second.entries) {
+        if (entry->commSig == commSig && entry->requests == requests) return entry->reply;
+    }
+    return std::nullopt;
+}
+
+void RemotingGateway::keep(Answered answered) {
+    answered.bytes = answered.userId.size() + answered.commSig.size() + answered.requests.size() +
+                     platform::Json::stringify(answered.reply).size();
+    if (answered.bytes > replayLimits_.bytesPerPlayer) return;
+    std::lock_guard lock(replayMutex_);
+    const std::string userId = answered.userId;
+    auto& kept = kept_[userId];
+    kept.bytes += answered.bytes;
+    keptBytes_ += answered.bytes;
+    kept.entries.push_back(replays_.insert(replays_.end(), std::move(answered)));
+    while (kept.entries.size() > REPLAYS_KEPT || kept.bytes > replayLimits_.bytesPerPlayer)
+        forget(kept.entries.front());
+    while (keptBytes_ > replayLimits_.bytesTotal)
+        forget(replays_.begin());
+}
+
+void RemotingGateway::forget(Replays::iterator entry) {
+    const auto kept = kept_.find(entry->userId);
+    auto& entries = kept->second.entries;
+    entries.erase(std::find(entries.begin(), entries.end(), entry));
+    kept->second.bytes -= entry->bytes;
+    keptBytes_ -= entry->bytes;
+    if (entries.empty()) kept_.erase(kept);
+    replays_.erase(entry);
+}
+
+std::size_t RemotingGateway::replayBytes() const {
+    std::lock_guard lock(replayMutex_);
+    return keptBytes_;
+}
+
+std::size_t RemotingGateway::replayBytes(const std::string& userId) const {
+    std::lock_guard lock(replayMutex_);
+    const auto kept = kept_.find(userId);
+    return kept == kept_.end() ? 0 : kept->second.bytes;
 }
 
 std::shared_ptr<RemotingGateway::PlayerBatches> RemotingGateway::batchesOf(const std::string& userId) {
@@ -103,7 +148,9 @@ std::shared_ptr<RemotingGateway::PlayerBatches> RemotingGateway::batchesOf(const
 void RemotingGateway::sessionStarted(const std::string& userId) {
     auto batches = batchesOf(userId);
     std::lock_guard running(batches->running);
-    batches->answered.clear();
+    std::lock_guard lock(replayMutex_);
+    while (kept_.count(userId))
+        forget(kept_.at(userId).entries.front());
 }
 
 Value RemotingGateway::answer(const Value& request, std::int64_t userId) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,13 @@ namespace backend {
 class StoreService;
 class AdRewards;
 
+// What the remoting gateway's kept answers may take, per player and for all players; the oldest
+// go first, and an answer larger than a player's share is not kept.
+struct ReplayLimits {
+    std::size_t bytesPerPlayer = 256u << 10;
+    std::size_t bytesTotal = 64u << 20;
+};
+
 // The AMF remoting gateway. "Process.action" takes one envelope {meta, requests}; a batch whose
 // "user_sig" does not belong to its "user_id", or that holds more than MAX_CALLS_PER_BATCH calls,
 // is refused whole. Otherwise the reply carries the batch's "comm_sig" back and one response per
@@ -36,11 +44,16 @@ public:
     static constexpr std::size_t MAX_CALLS_PER_BATCH = 100;
     // Answers kept per player for batches sent again.
     static constexpr std::size_t REPLAYS_KEPT = 16;
-
-    RemotingGateway(PlayerStore& players, const SessionSigner& signer, Clock serverTimeSeconds)
+    RemotingGateway(PlayerStore& players, const SessionSigner& signer, Clock serverTimeSeconds,
+                    ReplayLimits replayLimits = {})
         : players_(players),
           signer_(signer),
-          serverTime_(std::move(serverTimeSeconds)) {}
+          serverTime_(std::move(serverTimeSeconds)),
+          replayLimits_(replayLimits) {}
+
+    // The bytes the kept answers take, for all players and for one.
+    std::size_t replayBytes() const;
+    std::size_t replayBytes(const std::string& userId) const;
 
     // The reply packet, or nullopt (with the reason) for a body that is not a remoting packet.
     std::optional<std::vector<std::uint8_t>> handle(std::span<const std::uint8_t> body, std::string* error = nullptr);
@@ -70,16 +83,28 @@ public:
 
 private:
     struct Answered {
+        std::string userId;
         std::string commSig;
         std::string requests;
         platform::Value reply;
+        std::size_t bytes = 0;
+    };
+    using Replays = std::list<Answered>;
+    // One player's kept answers, oldest first.
+    struct Kept {
+        std::deque<Replays::iterator> entries;
+        std::size_t bytes = 0;
     };
     // One player's batches run one at a time, so a batch sent twice at once runs once.
     struct PlayerBatches {
         std::mutex running;
-        std::deque<Answered> answered;
     };
 
+    std::optional<platform::Value> replayOf(const std::string& userId, const std::string& commSig,
+                                            const std::string& requests) const;
+    void keep(Answered answered);
+    // With replayMutex_ held.
+    void forget(Replays::iterator entry);
     platform::Value answer(const platform::Value& request, std::int64_t userId);
     platform::Value levelUp(const platform::Value& params, std::int64_t userId);
     platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
@@ -95,6 +120,11 @@ private:
     CollectionService* collections_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
+    ReplayLimits replayLimits_;
+    mutable std::mutex replayMutex_;
+    Replays replays_;
+    std::map<std::string, Kept> kept_;
+    std::size_t keptBytes_ = 0;
     std::map<std::string, CallHandler> calls_;
     BonusService* bonuses_ = nullptr;
 };

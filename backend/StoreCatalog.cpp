@@ -130,7 +130,31 @@ std::optional<StoreCatalog::Pack> StoreCatalog::find(const std::string& id) {
     return packs.front();
 }
 
+// Read outside the lock, which a caller inside a unit of work of the database would otherwise
+// take in the other order.
 Value StoreCatalog::storeData() {
+    {
+        std::lock_guard lock(madeMutex_);
+        if (storeData_) return *storeData_;
+    }
+    Value made = readStoreData();
+    std::lock_guard lock(madeMutex_);
+    if (!storeData_) storeData_ = made;
+    return *storeData_;
+}
+
+Value StoreCatalog::salesData() {
+    {
+        std::lock_guard lock(madeMutex_);
+        if (salesData_) return *salesData_;
+    }
+    Value made = readSalesData();
+    std::lock_guard lock(madeMutex_);
+    if (!salesData_) salesData_ = made;
+    return *salesData_;
+}
+
+Value StoreCatalog::readStoreData() {
     Value data = Value::object();
     for (const char* tab : {"Chips", "Coins", "Boosters", "Keys"})
         data.set(tab, Value::array());
@@ -144,7 +168,7 @@ Value StoreCatalog::storeData() {
     return data;
 }
 
-Value StoreCatalog::salesData() {
+Value StoreCatalog::readSalesData() {
     Value sales = Value::array();
     if (auto combo = find("25")) {
         Value offer = Value::object();

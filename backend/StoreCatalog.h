@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace backend {
 
 // The store's pack table: what each pack costs, in which currency, and what it gives. The
-// server sells and credits only from this table; the store data the game shows is made from it.
+// server sells and credits only from this table; the store data the game shows is made from it,
+// once: nothing changes the table while the server runs, and every "User.get" carries that data.
 class StoreCatalog {
 public:
     static constexpr int CURRENCY_CASH = 1;
@@ -41,15 +43,20 @@ public:
     // Makes the table and fills it with the standard packs when it is empty.
     bool createTables();
     std::optional<Pack> find(const std::string& id);
-    // "store_data": the four lists of the store's tabs.
+    // "store_data": the four lists of the store's tabs. Shared by every answer: read, never change.
     platform::Value storeData();
-    // "popup_data": the sale offers.
+    // "popup_data": the sale offers, shared in the same way.
     platform::Value salesData();
 
 private:
     std::vector<Pack> select(const char* sql, const std::string* key);
+    platform::Value readStoreData();
+    platform::Value readSalesData();
 
     Database& db_;
+    std::mutex madeMutex_;
+    std::optional<platform::Value> storeData_;
+    std::optional<platform::Value> salesData_;
 };
 
 }  // namespace backend

@@ -39,14 +39,16 @@ Value verdict(const std::string& status, const std::string& message) {
     return v;
 }
 
-// Adds a reward object's chips, coins, boosters, keys and experience to the player.
-void pay(Player& p, const std::string& rewardsJson) {
+// A reward object's chips, coins, boosters, keys and experience as a change of the counters.
+PlayerStore::Delta payment(const std::string& rewardsJson) {
     const Value rewards = platform::Json::parseOr(rewardsJson, Value::object());
-    p.chips += rewards.get("1").toInt64();
-    p.coins += rewards.get("2").toInt64();
-    p.boosters += rewards.get("3").toInt64();
-    p.keys += rewards.get("4").toInt64();
-    p.xp += rewards.get("7").toInt64();
+    PlayerStore::Delta d;
+    d.chips = rewards.get("1").toInt64();
+    d.coins = rewards.get("2").toInt64();
+    d.boosters = rewards.get("3").toInt64();
+    d.keys = rewards.get("4").toInt64();
+    d.xp = rewards.get("7").toInt64();
+    return d;
 }
 
 std::string text(const Value& v) {
@@ -62,17 +64,14 @@ Value StoreService::buy(const Value& params, std::int64_t userId) {
     if (!pack || (pack->currency != StoreCatalog::CURRENCY_CHIPS && pack->currency != StoreCatalog::CURRENCY_COINS))
         return failed(kErrorRefused, "no such pack for chips or coins");
     auto unit = db_.writing();
-    auto player = players_.find(userId);
-    if (!player) return failed(kErrorNoPlayer, "no such player");
+    if (!players_.find(userId)) return failed(kErrorNoPlayer, "no such player");
     const std::int64_t price = pack->priceCents / 100;
-    std::int64_t& balance = pack->currency == StoreCatalog::CURRENCY_CHIPS ? player->chips : player->coins;
-    if (balance < price) return failed(kErrorRefused, "not enough funds");
-    balance -= price;
-    pay(*player, pack->rewards);
-    if (!players_.saveProgress(*player)) {
-        unit.rollback();
-        return failed(kErrorRefused, "not saved");
-    }
+    PlayerStore::Delta change = payment(pack->rewards);
+    (pack->currency == StoreCatalog::CURRENCY_CHIPS ? change.chips : change.coins) -= price;
+    // Refused by the store itself when the balance cannot pay.
+    if (!players_.addProgress(userId, change)) return failed(kErrorRefused, "not enough funds");
+    auto player = players_.find(userId);
+    if (!player || !unit.commit()) return failed(kErrorRefused, "not saved");
     Value reply = Value::object();
     reply.set("success", 1);
     reply.set("rwd", pack->rewards);
@@ -104,11 +103,10 @@ Value StoreService::verifyPurchase(const Value& params, std::int64_t userId) {
     const std::string prefix = BillingStandIn::SKU_PREFIX;
     auto pack = sku.rfind(prefix, 0) == 0 ? catalog_.find(sku.substr(prefix.size())) : std::nullopt;
     if (!pack || pack->currency != StoreCatalog::CURRENCY_CASH) return verdict("refused", "no such product");
-    pay(*player, pack->rewards);
-    if (!billing_.markCredited(orderId) || !players_.saveProgress(*player)) {
+    if (!billing_.markCredited(orderId) || !players_.addProgress(userId, payment(pack->rewards)) ||
+        !(player = players_.find(userId)))
         unit.rollback();
-        return verdict("retry", "the purchase could not be saved; it will be tried again");
-    }
+    if (!unit.commit()) return verdict("retry", "the purchase could not be saved; it will be tried again");
     Value reply = Value::object();
     reply.set("success", 1);
     reply.set("rwd", pack->rewards);

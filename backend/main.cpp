@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     game.password = options->zonePassword;
     game.signer = http.signer();
     game.timings = options->timings;
+    game.loginTimeoutMs = options->gameLoginTimeoutMs;
+    game.idleTimeoutMs = options->gameIdleTimeoutMs;
+    game.partialMessageTimeoutMs = options->gameMessageTimeoutMs;
+    game.maxQueuedBytes = static_cast<std::size_t>(options->gameMaxQueuedBytes);
     game.seed = std::random_device{}();
     auto ledger = std::make_shared<backend::DatabaseLedger>(http.database(), &http.collections());
     if (!ledger->createTables()) {

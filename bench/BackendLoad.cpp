@@ -10,12 +10,12 @@
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "backend/gameserver/GameServer.h"
-#include "core/services/sfs/ZoneLoginPassword.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 #include "platform/net/gameserver/FramedConnection.h"
 #include "platform/net/gameserver/SystemMessage.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/ZoneLoginPassword.h"
 
 #include <httplib.h>
 

@@ -33,7 +33,6 @@
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/services/sfs/SFSGameRoom.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "core/utils/Utilities.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -45,6 +44,7 @@
 #include "platform/storage/SharedObject.h"
 #include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineTestHost.h"
 
 using platform::Value;

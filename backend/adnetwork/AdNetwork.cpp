@@ -1,6 +1,6 @@
 #include "backend/adnetwork/AdNetwork.h"
 
-#include <httplib.h>
+#include "backend/HttpRouter.h"
 
 #include <chrono>
 
@@ -48,10 +48,10 @@ int AdNetwork::reportedViews() const {
     return reported_;
 }
 
-void AdNetwork::addRoutes(httplib::Server& server) {
+void AdNetwork::addRoutes(HttpRouter& router) {
     for (const char* route : {"start", "cache", "show", "complete", "close"}) {
         std::string name = route;
-        server.Post("/adnetwork/" + name, [this, name](const httplib::Request& req, httplib::Response& res) {
+        router.post("/adnetwork/" + name, [this, name](const HttpRequest& req, HttpResponse& res) {
             int status = 200;
             const std::string body = handle(name, platform::net::UrlForm::parse(req.body), &status);
             if (status == 0) {
@@ -60,7 +60,7 @@ void AdNetwork::addRoutes(httplib::Server& server) {
                 return;
             }
             res.status = status;
-            res.set_content(body, "application/json");
+            res.set(body, "application/json");
         });
     }
 }
@@ -71,14 +71,64 @@ std::string AdNetwork::handle(const std::string& route, const FormFields& form, 
         const std::string app = formField(form, "app_id");
         if (app.empty()) return error("app_id is missing", status);
         std::lock_guard lock(mutex_);
-        apps_.insert(app);
+        if (!apps_.count(app)) open(app);
         return R"({"ok":true})";
+    }
+    {
+        std::lock_guard lock(mutex_);
+        std::string refusal;
+        if (!admit(formField(form, "app_id"), status, &refusal)) return error(refusal, status, *status);
     }
     if (route == "cache") return cache(form, status);
     if (route == "show") return show(form, status);
     if (route == "complete") return complete(form, status);
     if (route == "close") return close(form, status);
     return error("unknown route", status, 404);
+}
+
+void AdNetwork::open(const std::string& app) {
+    apps_[app].refilledMs = clock_();
+    appOrder_.push_back(app);
+    while (apps_.size() > MAX_APPS) {
+        for (const auto& id : apps_[appOrder_.front()].held) {
+            cached_.erase(id);
+            impressions_.erase(id);
+        }
+        apps_.erase(appOrder_.front());
+        appOrder_.pop_front();
+    }
+}
+
+bool AdNetwork::admit(const std::string& app, int* status, std::string* refusal) {
+    if (app.empty()) {
+        *status = 403;
+        *refusal = "no session: app_id is missing";
+        return false;
+    }
+    // The device caches while its start is still on the way: the first request opens the session.
+    if (!apps_.count(app)) open(app);
+    const auto session = apps_.find(app);
+    const std::int64_t now = clock_();
+    auto& s = session->second;
+    s.tokens = std::min<double>(REQUEST_BURST, s.tokens + (now - s.refilledMs) * REQUESTS_PER_SECOND / 1000.0);
+    s.refilledMs = now;
+    if (s.tokens < 1) {
+        *status = 429;
+        *refusal = "too many requests";
+        return false;
+    }
+    s.tokens -= 1;
+    return true;
+}
+
+void AdNetwork::hold(const std::string& app, const std::string& id) {
+    auto& held = apps_[app].held;
+    held.push_back(id);
+    while (held.size() > MAX_HELD_PER_APP) {
+        cached_.erase(held.front());
+        impressions_.erase(held.front());
+        held.pop_front();
+    }
 }
 
 std::string AdNetwork::cache(const FormFields& form, int* status) {
@@ -92,9 +142,11 @@ std::string AdNetwork::cache(const FormFields& form, int* status) {
     }
     if (noFill_.count(location)) return error("no fill for " + location, status, 404);
     const std::uint64_t n = nextId_++;
-    Ad ad{location, kind, kind == "rewarded" ? kRewarded[n % 2] : kInterstitial[n % 2]};
+    const std::string app = formField(form, "app_id");
+    Ad ad{app, location, kind, kind == "rewarded" ? kRewarded[n % 2] : kInterstitial[n % 2]};
     const std::string id = "ad-" + std::to_string(n);
     cached_[id] = ad;
+    hold(app, id);
     Value answer = Value::object();
     answer.set("ad_id", id);
     answer.set("library", LIBRARY_PATH);
@@ -106,12 +158,14 @@ std::string AdNetwork::cache(const FormFields& form, int* status) {
 std::string AdNetwork::show(const FormFields& form, int* status) {
     std::lock_guard lock(mutex_);
     auto it = cached_.find(formField(form, "ad_id"));
-    if (it == cached_.end()) return error("no such cached advert", status, 404);
+    if (it == cached_.end() || it->second.app != formField(form, "app_id"))
+        return error("no such cached advert", status, 404);
     Impression impression{it->second, formField(form, "custom_id"), clock_(),
                           it->second.kind == "rewarded" ? REWARDED_SECONDS : INTERSTITIAL_SECONDS};
     cached_.erase(it);
     const std::string id = "imp-" + std::to_string(nextId_++);
     impressions_[id] = impression;
+    hold(impression.ad.app, id);
     Value answer = Value::object();
     answer.set("impression", id);
     answer.set("seconds", impression.seconds);
@@ -123,13 +177,14 @@ std::string AdNetwork::complete(const FormFields& form, int* status) {
     {
         std::lock_guard lock(mutex_);
         auto it = impressions_.find(formField(form, "impression"));
-        if (it == impressions_.end() || it->second.ended) return error("no such impression", status, 404);
+        if (it == impressions_.end() || it->second.ad.app != formField(form, "app_id"))
+            return error("no such impression", status, 404);
         if (it->second.ad.kind != "rewarded") return error("not a rewarded video", status);
         // Watched to the end by this network's clock, not by the device's word.
         if (clock_() - it->second.startMs < static_cast<std::int64_t>(it->second.seconds) * 1000)
             return error("the video has not been watched to the end", status, 409);
-        it->second.ended = true;
         impression = it->second;
+        impressions_.erase(it);
     }
     const int amount = publisher_ ? publisher_(impression.customId, impression.ad.location) : 0;
     {
@@ -147,7 +202,7 @@ std::string AdNetwork::close(const FormFields& form, int* status) {
     std::lock_guard lock(mutex_);
     auto it = impressions_.find(formField(form, "impression"));
     if (it == impressions_.end()) return error("no such impression", status, 404);
-    it->second.ended = true;
+    impressions_.erase(it);
     return R"({"ok":true})";
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/value/Json.h"
 
+#include <iostream>
+
 namespace backend {
 
 namespace {
@@ -115,41 +117,65 @@ Value AdRewards::claim(const Value& params, std::int64_t userId) {
     return answer;
 }
 
+// An offer is made at each login, one for every popup of the configuration that offers a reward,
+// and is taken once: by watching (the view pays through its own custom id) or by the half reward.
+void AdRewards::sessionStarted(std::int64_t userId) {
+    if (!enabled()) return;
+    std::set<std::string> offers;
+    const Value events = config_().get("events");
+    for (const auto& trigger : events.keys()) {
+        if (!offerRewardFor(trigger).isNull()) offers.insert(trigger);
+    }
+    std::lock_guard lock(mutex_);
+    offers_[userId] = std::move(offers);
+}
+
 Value AdRewards::offerChoice(const Value& params, std::int64_t userId) {
+    const std::string trigger = text(params.get("trigger_point"));
+    const Value offered = offerRewardFor(trigger);
+    if (offered.isNull()) return failed(3, "no offer at this trigger point");
+    std::lock_guard lock(mutex_);
+    auto made = offers_.find(userId);
+    if (made == offers_.end() || made->second.erase(trigger) == 0) {
+        std::clog << "[AdRewards] offer choice of player " << userId << " at " << trigger
+                  << " refused: no offer made there since the last login, or it was taken\n";
+        return failed(4, "no offer was made at this trigger point");
+    }
     Value answer = Value::object();
     if (params.get("reward").toInt() != 1) {
         answer.set("reward", Value::object());
         return answer;
     }
-    const Value offered = offerRewardFor(text(params.get("trigger_point")));
-    if (offered.isNull()) return failed(3, "no offer at this trigger point");
     const std::string type = offered.keys().front();
     Value half = Value::object();
     half.set(type, offered.get(type).toInt64() / 2);
-    std::lock_guard lock(mutex_);
-    if (!pay(userId, half)) return failed(4, "not saved");
+    if (!pay(userId, half)) {
+        // Not paid: the offer stands.
+        made->second.insert(trigger);
+        return failed(4, "not saved");
+    }
     answer.set("reward", half);
     return answer;
 }
 
+// One statement adds the whole reward to the stored counters.
 bool AdRewards::pay(std::int64_t userId, const Value& reward) {
-    auto player = players_.find(userId);
-    if (!player) return false;
+    PlayerStore::Delta paid;
     for (const auto& type : reward.keys()) {
         const std::int64_t qty = reward.get(type).toInt64();
         if (qty < 0) return false;
         if (type == "1")
-            player->chips += qty;
+            paid.chips += qty;
         else if (type == "2")
-            player->coins += qty;
+            paid.coins += qty;
         else if (type == "3")
-            player->boosters += qty;
+            paid.boosters += qty;
         else if (type == "4")
-            player->keys += qty;
+            paid.keys += qty;
         else if (type == "7")
-            player->xp += qty;
+            paid.xp += qty;
     }
-    return players_.saveProgress(*player);
+    return players_.addProgress(userId, paid);
 }
 
 }  // namespace backend

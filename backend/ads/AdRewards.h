@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,7 @@ namespace backend {
 //   "Ads.rwdVideoId" {location}           -> {custom_id}
 //   "Ads.rwdVideoPaid" {location}         -> {reward} of the last paid, unclaimed view
 //   "Progress.fDayRwdBonusNP" {reward, trigger_point}
+//        the player's choice on an offer this back end made since the login, taken once;
 //        reward 1: pays half (whole part) of the first reward the trigger point's offer names
 class AdRewards {
 public:
@@ -31,6 +33,8 @@ public:
     bool enabled() const;
     bool handles(const std::string& api) const;
     platform::Value answer(const std::string& api, const platform::Value& params, std::int64_t userId);
+    // A login of the player: every offer popup of the configuration is offered to it once.
+    void sessionStarted(std::int64_t userId);
     // The ad network's report of a view watched to the end: the amount paid, 0 when refused.
     int viewCompleted(const std::string& customId, const std::string& location);
 
@@ -52,6 +56,8 @@ private:
     std::mutex mutex_;
     std::map<Key, std::string> issued_;
     std::map<Key, platform::Value> paid_;
+    // Per player, the trigger points whose offer stands.
+    std::map<std::int64_t, std::set<std::string>> offers_;
 };
 
 }  // namespace backend

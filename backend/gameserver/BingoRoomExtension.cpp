@@ -1,6 +1,10 @@
 #include "backend/gameserver/BingoRoomExtension.h"
 
-#include "bingo/rules/BingoRoundRules.h"
+#include "backend/gameserver/SpecialRoomJudge.h"
+
+#include "rules/BingoRoundRules.h"
+#include "rules/offlinegameplay/sfs/OfflineModes.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +48,8 @@ platform::Value placement(int id, int pos) {
 
 BingoRoomExtension::BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
                                        std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger,
-                                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send)
+                                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send,
+                                       Clock clock)
     : settings_(std::move(settings)),
       timings_(timings),
       rules_(std::move(rules)),
@@ -52,7 +57,13 @@ BingoRoomExtension::BingoRoomExtension(asio::io_context& io, GameRoomSettings se
       localBounds_(localBounds ? std::move(localBounds) : std::make_shared<const LocalRoundBounds>()),
       random_(seed),
       send_(std::move(send)),
+      clock_(std::move(clock)),
       timer_(io) {}
+
+std::int64_t BingoRoomExtension::steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 BingoRoomExtension::~BingoRoomExtension() {
     *alive_ = false;
@@ -61,7 +72,7 @@ BingoRoomExtension::~BingoRoomExtension() {
 void BingoRoomExtension::userJoined(int sessionId, const std::string& userId) {
     sessions_[sessionId] = userId;
 
-    auto master = message("rae18");
+    auto master = message(core::SFSProConstants::AENT_ROOM_DATA);
     master.set("chips", platform::Value(settings_.chips));
     master.set("min_cards", platform::Value(settings_.minCards));
     master.set("chst_mul", platform::Value(settings_.chestMultiplier));
@@ -69,7 +80,7 @@ void BingoRoomExtension::userJoined(int sessionId, const std::string& userId) {
     master.set("bst_cldn_dly", platform::Value(settings_.boosterCoolDownMs));
     sendOne(sessionId, master);
 
-    auto state = message("rae24");
+    auto state = message(core::SFSProConstants::AEVT_USR_STATE);
     const auto inRound = round_.find(userId);
     const auto inNext = next_.find(userId);
     int userGameId = -1;
@@ -89,7 +100,9 @@ void BingoRoomExtension::userJoined(int sessionId, const std::string& userId) {
     sendOne(sessionId, state);
     if (stateCode == 2) sendOne(sessionId, joinGameMessage(inRound->second));
 
-    auto info = roomInfo(phase_ == Phase::Idle ? "rae02" : "rae03", phase_ == Phase::Idle ? 0 : 1);
+    auto info =
+        roomInfo(phase_ == Phase::Idle ? core::SFSProConstants::AEVT_GM_STIDLE : core::SFSProConstants::AEVT_GM_WAUSER,
+                 phase_ == Phase::Idle ? 0 : 1);
     info.set("ur_game_id", platform::Value(userGameId));
     sendOne(sessionId, info);
 }
@@ -100,27 +113,29 @@ void BingoRoomExtension::userLeft(int sessionId) {
 
 void BingoRoomExtension::handle(int sessionId, const std::string& code, const platform::Value& params) {
     if (!sessions_.count(sessionId)) return;
-    if (code == "rae10")
+    if (code == core::SFSProConstants::AEVT_BUY_CARDS)
         onBuyCards(sessionId, params);
-    else if (code == "rae11")
+    else if (code == core::SFSProConstants::AEVT_DAUB_CELL)
         onDaub(sessionId, params);
-    else if (code == "rae12")
+    else if (code == core::SFSProConstants::AEVT_CHCk_BNGO)
         onClaim(sessionId, params, false);
-    else if (code == "rae13")
+    else if (code == core::SFSProConstants::AEVT_CHCk_IBNGO)
         onClaim(sessionId, params, true);
-    else if (code == "rae14")
+    else if (code == core::SFSProConstants::AENT_APLY_BSTR)
         onApplyBooster(sessionId);
-    else if (code == "rae16")
+    else if (code == core::SFSProConstants::AENT_MESG_PUBL)
         onChat(sessionId, params);
-    else if (code == "rae27")
+    else if (code == core::SFSProConstants::AEVT_DAUB_FCELL)
         onFreeCell(sessionId, params);
-    else if (code == "rae28")
+    else if (code == core::SFSProConstants::AEVT_DAUB_SPECL)
         onSpecialDaub(sessionId, params);
-    else if (code == "rae29")
+    else if (code == core::SFSProConstants::AEVT_DUMMY_BCARD)
         onLocalPurchase(sessionId, params);
-    else if (code == "rae30")
+    else if (code == core::SFSProConstants::AEVT_DUMMY_UPDTE)
         onLocalRewards(sessionId, params);
-    // "rae15", "rae31", "rae32" and "rae10000" are reports: accepted, not answered.
+    else if (code == "rae32")
+        onSaveCardData(sessionId, params);
+    // "rae15", "rae31" and "rae10000" are reports: accepted, not answered.
 }
 
 // A round played on the device reports its cards at the buy: they are charged as a purchase of the
@@ -135,7 +150,7 @@ void BingoRoomExtension::onLocalPurchase(int sessionId, const platform::Value& p
     const std::string userId = sessions_[sessionId];
     if (localRounds_.count(userId)) forfeitLocalRound(userId, "a new local purchase");
     const int purchase = ++localPurchases_;
-    localRounds_[userId] = LocalRound{cards, false, purchase};
+    localRounds_[userId] = LocalRound{cards, false, purchase, clock_()};
     std::weak_ptr<bool> alive = alive_;
     // Bookings run in order, so a forfeit asked for later settles this charge after it is made.
     ledger_->cardsBought(userId, settings_.settingsRoomId, LOCAL_ROUND, cards, cards * settings_.chips,
@@ -165,17 +180,17 @@ void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& pa
     const std::string userId = sessions_[sessionId];
     int room = 0, xp = 0, chips = 0, coins = 0;
     if (!intParam(params, "room_id", room) || std::to_string(room) != settings_.settingsRoomId) {
-        refuse("rae30", sessionId, "it names another room");
+        refuse(core::SFSProConstants::AEVT_DUMMY_UPDTE, sessionId, "it names another room");
         return;
     }
     const auto open = localRounds_.find(userId);
     if (open == localRounds_.end() || !open->second.paid) {
-        refuse("rae30", sessionId, "no paid local round is open");
+        refuse(core::SFSProConstants::AEVT_DUMMY_UPDTE, sessionId, "no paid local round is open");
         return;
     }
     if (!intParam(params, "rwd_xp", xp) || !intParam(params, "rwd_chips", chips) ||
         !intParam(params, "rwd_coins", coins) || xp < 0 || chips < 0 || coins < 0) {
-        refuse("rae30", sessionId, "an amount is missing or negative");
+        refuse(core::SFSProConstants::AEVT_DUMMY_UPDTE, sessionId, "an amount is missing or negative");
         return;
     }
     const int cards = open->second.cards;
@@ -184,14 +199,41 @@ void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& pa
         auto amounts = [](int x, int c, int n) {
             return "xp " + std::to_string(x) + ", chips " + std::to_string(c) + ", coins " + std::to_string(n);
         };
-        refuse("rae30", sessionId,
+        refuse(core::SFSProConstants::AEVT_DUMMY_UPDTE, sessionId,
                amounts(xp, chips, coins) + " exceed the most " + std::to_string(cards) +
                    " card(s) can win: " + amounts(most.xp, most.chips, most.coins));
         forfeitLocalRound(userId, "its report exceeds the rules");
         return;
     }
+    const std::int64_t soonestMs =
+        fewestCalls(cards, most, xp, chips, coins) * std::int64_t{bingo::OfflineModes::NUMBER_CALLING_DELAY};
+    if (clock_() - open->second.boughtAtMs < soonestMs) {
+        refuse("rae30", sessionId,
+               "it came " + std::to_string(clock_() - open->second.boughtAtMs) + " ms after its purchase; the device" +
+                   " calls numbers for at least " + std::to_string(soonestMs) + " ms to win that much");
+        forfeitLocalRound(userId, "its report came too soon");
+        return;
+    }
     localRounds_.erase(open);
-    ledger_->roundRewards(userId, settings_.settingsRoomId, LOCAL_ROUND, xp, chips, coins);
+    // Credited only while the player's level is one the device plays offline.
+    ledger_->roundRewards(userId, settings_.settingsRoomId, LOCAL_ROUND, xp, chips, coins, {},
+                          bingo::OfflineModes::OFFLINE_MODE_LEVEL);
+}
+
+// The fewest numbers the device must call before a round can pay that much: a call daubs at most
+// one cell of each card and a booster at most one more, and a bingo takes half its pattern at least.
+std::int64_t BingoRoomExtension::fewestCalls(int cards, const LocalRoundBounds::Most& most, int xp, int chips,
+                                             int coins) const {
+    const std::int64_t xpPerCall = std::max<std::int64_t>(1, std::int64_t{2} * cards * most.daubXp);
+    std::int64_t calls = (xp + xpPerCall - 1) / xpPerCall;
+    if (chips > most.boosterChips) {
+        std::size_t smallest = 5;
+        for (const auto& pattern : settings_.patterns)
+            smallest = std::min(smallest, pattern.size());
+        calls = std::max<std::int64_t>(calls, static_cast<std::int64_t>((smallest + 1) / 2));
+    }
+    if (xp > 0 || chips > 0 || coins > 0) calls = std::max<std::int64_t>(calls, 1);
+    return calls;
 }
 
 bool BingoRoomExtension::buysForNextRound() const {
@@ -208,7 +250,7 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
 
     const auto existing = players.find(userId);
     if (existing != players.end()) {
-        auto reply = message("rae10");
+        auto reply = message(core::SFSProConstants::AEVT_BUY_CARDS);
         reply.set("st_game_id", platform::Value(gameId_));
         reply.set("status", platform::Value(0));
         reply.set("cards", platform::Value(existing->second.cards));
@@ -217,7 +259,7 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
         return;
     }
     if (paying_.count(userId)) {
-        refuse("rae10", sessionId, "a purchase is still being booked");
+        refuse(core::SFSProConstants::AEVT_BUY_CARDS, sessionId, "a purchase is still being booked");
         return;
     }
     if (!ledger_) {
@@ -238,7 +280,7 @@ void BingoRoomExtension::completePurchase(int sessionId, const std::string& user
     const bool next = buysForNextRound();
     auto& players = next ? next_ : round_;
     const int accepting = next ? gameId_ + 1 : gameId_;
-    auto reply = message("rae10");
+    auto reply = message(core::SFSProConstants::AEVT_BUY_CARDS);
     reply.set("st_game_id", platform::Value(gameId_));
     // The round it paid for was dealt while the payment was booked: the price goes back.
     if (paid && (roundId != accepting || players.count(userId))) {
@@ -287,7 +329,8 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
         return;
     const bool wild = params.get("markWild").toBool();
     if (!bingo::BingoRoundRules::daubAllowed(card->numberAt(pos), wild, card->wildActive(), called_)) {
-        refuse("rae11", sessionId, "number " + std::to_string(card->numberAt(pos)) + " was not called");
+        refuse(core::SFSProConstants::AEVT_DAUB_CELL, sessionId,
+               "number " + std::to_string(card->numberAt(pos)) + " was not called");
         return;
     }
     if (wild) card->setWildActive(false);
@@ -300,7 +343,7 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
         player->daubCounter = DAUBS_PER_BOOSTER;
         player->booster = granted[std::uniform_int_distribution<int>(0, 3)(random_)];
     }
-    auto reply = message("rae11");
+    auto reply = message(core::SFSProConstants::AEVT_DAUB_CELL);
     reply.set("daub_cntr", platform::Value(player->daubCounter));
     reply.set("pos", platform::Value(pos));
     reply.set("cid", platform::Value(card->id()));
@@ -313,7 +356,7 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
 void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, bool instant) {
     auto* card = roundCard(sessionId, params);
     if (!card) return;
-    auto reply = message("rae12");
+    auto reply = message(core::SFSProConstants::AEVT_CHCk_BNGO);
     reply.set("cid", platform::Value(card->id()));
     const bool roundOpen = phase_ == Phase::InProgress || phase_ == Phase::EndCountDown;
     bool valid = false;
@@ -330,7 +373,9 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
             if (bingo.pattern >= 0 && static_cast<std::size_t>(bingo.pattern) < settings_.patternItems.size())
                 item = settings_.patternItems[static_cast<std::size_t>(bingo.pattern)];
         }
-        if (!valid) refuse(instant ? "rae13" : "rae12", sessionId, "the card has no bingo");
+        if (!valid)
+            refuse(instant ? core::SFSProConstants::AEVT_CHCk_IBNGO : core::SFSProConstants::AEVT_CHCk_BNGO, sessionId,
+                   "the card has no bingo");
         if (valid) {
             card->winBingo(nextRank_++);
             roundPlayer(sessionId)->ranks.push_back(card->rank());
@@ -352,7 +397,7 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
     sendOne(sessionId, reply);
     if (!valid) return;
 
-    auto winner = message("rae23");
+    auto winner = message(core::SFSProConstants::AEVT_GAME_WINR);
     const std::string& userId = sessions_[sessionId];
     winner.set("usr_name", platform::Value(userId));
     winner.set("usr_id", platform::Value(userId));
@@ -370,7 +415,7 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
 void BingoRoomExtension::onApplyBooster(int sessionId) {
     auto* player = roundPlayer(sessionId);
     if (phase_ != Phase::InProgress || !player || player->booster <= 0) return;
-    auto reply = message("rae14");
+    auto reply = message(core::SFSProConstants::AENT_APLY_BSTR);
     for (auto& card : player->dealt) {
         if (!card.active()) continue;
         auto placements = platform::Value::array();
@@ -404,15 +449,24 @@ void BingoRoomExtension::onFreeCell(int sessionId, const platform::Value& params
 }
 
 void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& params) {
+    if (!settings_.specialRoom.empty()) {
+        auto* card = roundCard(sessionId, params);
+        const auto refusal = card ? SpecialRoomJudge::judgeSpecialDaub(settings_.specialRoom, *card, params,
+                                                                       static_cast<int>(called_.size()))
+                                  : std::string("no card of the round");
+        if (!refusal.empty()) refuse("rae28", sessionId, refusal);
+        return;
+    }
     if (settings_.blastCells <= 0) {
-        refuse("rae28", sessionId, "the room has no special cells");
+        refuse(core::SFSProConstants::AEVT_DAUB_SPECL, sessionId, "the room has no special cells");
         return;
     }
     auto* card = roundCard(sessionId, params);
     int source = -1;
     if (!card || !card->active() || !intParam(params, "valid_pos", source) || !card->isBlastCell(source) ||
         !card->isMarked(source)) {
-        refuse("rae28", sessionId, "valid_pos is no daubed blast cell of a card in play");
+        refuse(core::SFSProConstants::AEVT_DAUB_SPECL, sessionId,
+               "valid_pos is no daubed blast cell of a card in play");
         return;
     }
     // A blast covers the row of its cell; a position outside it refuses the whole message.
@@ -420,7 +474,7 @@ void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& par
     for (const auto& pos : params.get("jsdbdPos").elements()) {
         const int p = pos.isNumber() ? pos.toInt() : -1;
         if (!card->validPos(p) || p % settings_.rows != source % settings_.rows) {
-            refuse("rae28", sessionId, "a position lies outside the blast of its cell");
+            refuse(core::SFSProConstants::AEVT_DAUB_SPECL, sessionId, "a position lies outside the blast of its cell");
             return;
         }
         covered.push_back(p);
@@ -428,6 +482,16 @@ void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& par
     card->spendBlastCell(source);
     for (int p : covered)
         card->mark(p);
+}
+
+// A room's card state saved for a round joined again; judged, and kept from the server's own count.
+void BingoRoomExtension::onSaveCardData(int sessionId, const platform::Value& params) {
+    if (phase_ != Phase::InProgress && phase_ != Phase::EndCountDown) return;
+    auto* card = roundCard(sessionId, params);
+    const auto refusal =
+        card ? SpecialRoomJudge::judgeSave(settings_.specialRoom, *card, params, static_cast<int>(called_.size()))
+             : std::string("no card of the round");
+    if (!refusal.empty()) refuse("rae32", sessionId, refusal);
 }
 
 void BingoRoomExtension::refuse(const char* code, int sessionId, const std::string& reason) const {
@@ -444,7 +508,7 @@ void BingoRoomExtension::onChat(int sessionId, const platform::Value& params) {
     if (!text.isString() || text.stringValue().empty()) return;
     auto sender = platform::Value::object();
     sender.set("fname", platform::Value(sessions_[sessionId]));
-    auto chat = message("rae16");
+    auto chat = message(core::SFSProConstants::AENT_MESG_PUBL);
     chat.set("sndr_info", sender);
     chat.set("message", platform::Value(text.stringValue().substr(0, MAX_CHAT_LENGTH)));
     broadcast(chat);
@@ -461,10 +525,10 @@ void BingoRoomExtension::schedule(int ms, std::function<void()> step) {
 void BingoRoomExtension::enterIdleOrWaiting() {
     if (round_.empty()) {
         phase_ = Phase::Idle;
-        broadcastRoomInfo("rae02", 0);
+        broadcastRoomInfo(core::SFSProConstants::AEVT_GM_STIDLE, 0);
     } else if (totalCards() < settings_.minCards) {
         phase_ = Phase::WaitingForUsers;
-        broadcastRoomInfo("rae03", 1);
+        broadcastRoomInfo(core::SFSProConstants::AEVT_GM_WAUSER, 1);
     } else {
         countDownToStart(timings_.startCountDownSeconds);
     }
@@ -472,7 +536,7 @@ void BingoRoomExtension::enterIdleOrWaiting() {
 
 void BingoRoomExtension::countDownToStart(int secondsLeft) {
     phase_ = Phase::StartCountDown;
-    broadcastRoomInfo("rae04", 2, std::max(0, secondsLeft));
+    broadcastRoomInfo(core::SFSProConstants::AEVT_GM_SCOUNT, 2, std::max(0, secondsLeft));
     if (secondsLeft <= 0)
         startRound();
     else
@@ -498,6 +562,7 @@ void BingoRoomExtension::startRound() {
                 for (int pos : positions)
                     player.dealt.back().setBlastCell(pos);
             }
+            SpecialRoomJudge::deal(settings_.specialRoom, player.dealt.back(), random_);
         }
     }
     bingosLeft_ = std::max(1, (totalCards() + 2) / 3);
@@ -513,7 +578,7 @@ void BingoRoomExtension::startRound() {
 }
 
 platform::Value BingoRoomExtension::joinGameMessage(const Player& player) const {
-    auto join = message("rae19");
+    auto join = message(core::SFSProConstants::AENT_JOIN_GAME);
     auto cards = platform::Value::array();
     for (const auto& card : player.dealt)
         cards.push(card.toWire());
@@ -536,7 +601,7 @@ void BingoRoomExtension::callNextNumber() {
     }
     const int number = callingOrder_[called_.size()];
     called_.push_back(number);
-    auto call = roomInfo("rae05", 3);
+    auto call = roomInfo(core::SFSProConstants::AEVT_GM_INPROG, 3);
     call.set("new_number", platform::Value(number));
     broadcast(call);
     schedule(timings_.callIntervalMs, [this] { callNextNumber(); });
@@ -544,12 +609,12 @@ void BingoRoomExtension::callNextNumber() {
 
 void BingoRoomExtension::countDownToEnd(int secondsLeft) {
     phase_ = Phase::EndCountDown;
-    broadcastRoomInfo("rae07", 4, std::max(0, secondsLeft));
+    broadcastRoomInfo(core::SFSProConstants::AEVT_GM_FCOUNT, 4, std::max(0, secondsLeft));
     if (secondsLeft > 0) {
         schedule(timings_.countDownStepMs, [this, secondsLeft] { countDownToEnd(secondsLeft - 1); });
         return;
     }
-    auto calculating = roomInfo("rae08", 6);
+    auto calculating = roomInfo(core::SFSProConstants::AEVT_GM_CREWRD, 6);
     calculating.set("val", platform::Value("move to Calculate Rewards"));
     broadcast(calculating);
     payRewards();
@@ -577,7 +642,7 @@ void BingoRoomExtension::payRewards() {
             ranks += std::to_string(rank);
             chips += bingo::BingoRoundRules::bingoChips(settings_.chips, rank);
         }
-        auto rewards = message("rae25");
+        auto rewards = message(core::SFSProConstants::AEVT_GAME_RWDS);
         rewards.set("xp", platform::Value((5 * player.cards + 20 * bingos) * settings_.xpMultiplier));
         rewards.set("chips", platform::Value(chips));
         rewards.set("coins", platform::Value(bingos));

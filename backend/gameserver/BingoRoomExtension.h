@@ -10,6 +10,7 @@
 
 #include <asio.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,10 +29,14 @@ public:
 
     // Sends one message to the sessions; it is written once for all of them.
     using Sender = std::function<void(const std::vector<int>& sessionIds, const platform::Value& data)>;
+    // Milliseconds of a steady clock: how long a round played on the device has run.
+    using Clock = std::function<std::int64_t()>;
+    static std::int64_t steadyMs();
 
     BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
                        std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger,
-                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send);
+                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send,
+                       Clock clock = steadyMs);
     ~BingoRoomExtension();
 
     // A user entered the room: sends "rae18" master data and "rae24" state (and, mid-round, the cards).
@@ -62,6 +67,7 @@ private:
         bool paid = false;
         // Tells this purchase's booking from a later one's.
         int purchase = 0;
+        std::int64_t boughtAtMs = 0;
     };
 
     void onBuyCards(int sessionId, const platform::Value& params);
@@ -73,9 +79,11 @@ private:
     void onApplyBooster(int sessionId);
     void onFreeCell(int sessionId, const platform::Value& params);
     void onSpecialDaub(int sessionId, const platform::Value& params);
+    void onSaveCardData(int sessionId, const platform::Value& params);
     void onChat(int sessionId, const platform::Value& params);
     void onLocalPurchase(int sessionId, const platform::Value& params);
     void onLocalRewards(int sessionId, const platform::Value& params);
+    std::int64_t fewestCalls(int cards, const LocalRoundBounds::Most& most, int xp, int chips, int coins) const;
     // Settles a local round with no rewards; its charge is kept.
     void forfeitLocalRound(const std::string& userId, const std::string& reason);
     // A request that breaks the round's rules changes nothing; the log says why.
@@ -115,6 +123,7 @@ private:
     std::set<std::string> paying_;
     std::mt19937 random_;
     Sender send_;
+    Clock clock_;
     asio::steady_timer timer_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bingo/rules/BingoRoundRules.h"
+#include "rules/BingoRoundRules.h"
 
 namespace backend {
 

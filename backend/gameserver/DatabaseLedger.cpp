@@ -1,6 +1,7 @@
 #include "backend/gameserver/DatabaseLedger.h"
 
 #include <charconv>
+#include <iostream>
 #include <optional>
 
 namespace backend {
@@ -23,9 +24,20 @@ bool DatabaseLedger::createTables() {
                        " round_id INTEGER NOT NULL, cards INTEGER NOT NULL, cost INTEGER NOT NULL)");
 }
 
-void DatabaseLedger::together(const std::function<void()>& bookings) {
+bool DatabaseLedger::together(const std::function<void()>& bookings) {
     auto unit = db_.writing();
     bookings();
+    return unit.commit();
+}
+
+std::optional<int> DatabaseLedger::level(const std::string& userId) {
+    const auto id = playerId(userId);
+    if (!id) return std::nullopt;
+    auto unit = db_.lock();
+    Database::Statement find(db_, "SELECT level FROM players WHERE id = ?1");
+    find.bind(1, *id);
+    if (!find.step()) return std::nullopt;
+    return static_cast<int>(find.integer(0));
 }
 
 int DatabaseLedger::refundUnfinishedRounds() {
@@ -62,11 +74,8 @@ bool DatabaseLedger::cardsBought(const std::string& userId, const std::string& s
         .bind(3, static_cast<std::int64_t>(roundId))
         .bind(4, static_cast<std::int64_t>(cards))
         .bind(5, static_cast<std::int64_t>(cost));
-    if (!open.run()) {
-        unit.rollback();
-        return false;
-    }
-    return true;
+    if (!open.run()) unit.rollback();
+    return unit.commit();
 }
 
 void DatabaseLedger::cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) {
@@ -86,16 +95,26 @@ void DatabaseLedger::roundRewards(const std::string& userId, const std::string& 
     const auto id = playerId(userId);
     if (!id) return;
     auto unit = db_.writing();
-    Database::Statement credit(db_,
-                               "UPDATE players SET xp = xp + ?1, chips = chips + ?2, coins = coins + ?3 WHERE id = ?4");
+    const std::int64_t mostLevel = rewards.get("most_level").isNumber() ? rewards.get("most_level").toInt() : -1;
+    Database::Statement credit(db_, "UPDATE players SET xp = xp + ?1, chips = chips + ?2, coins = coins + ?3"
+                                    " WHERE id = ?4 AND (?5 < 0 OR level <= ?5)");
     credit.bind(1, static_cast<std::int64_t>(rewards.get("xp").toInt()))
         .bind(2, static_cast<std::int64_t>(rewards.get("chips").toInt()))
         .bind(3, static_cast<std::int64_t>(rewards.get("coins").toInt()))
-        .bind(4, *id);
+        .bind(4, *id)
+        .bind(5, mostLevel);
+    if (!credit.run()) {
+        unit.rollback();
+        return;
+    }
+    Database::Statement changed(db_, "SELECT changes()");
+    if (mostLevel >= 0 && (!changed.step() || changed.integer(0) == 0))
+        std::clog << "[DatabaseLedger] local round of player " << userId << " in room " << settingsRoomId
+                  << " not credited: the player's level is above " << mostLevel << '\n';
     Database::Statement settle(db_, "DELETE FROM open_rounds WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3");
     settle.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
     const bool items = !collections_ || collections_->addItems(*id, settingsRoomId, rewards.get("coll_itms"));
-    if (!credit.run() || !settle.run() || !items) unit.rollback();
+    if (!settle.run() || !items) unit.rollback();
 }
 
 }  // namespace backend

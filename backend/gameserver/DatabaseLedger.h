@@ -22,7 +22,8 @@ public:
     // Gives back the charges of rounds that never finished; the number of purchases refunded.
     int refundUnfinishedRounds();
 
-    void together(const std::function<void()>& bookings) override;
+    bool together(const std::function<void()>& bookings) override;
+    std::optional<int> level(const std::string& userId) override;
 
     bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
                      int cost) override;

@@ -1,9 +1,9 @@
 #include "backend/gameserver/GameBingoRules.h"
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
-#include "bingo/rules/BingoRoundRules.h"
+#include "rules/BingoRoundRules.h"
+#include "rules/offlinegameplay/sfs/OfflineGameMetaVO.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
 
 namespace backend {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/gameserver/BingoRules.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 #include <cstdint>
 

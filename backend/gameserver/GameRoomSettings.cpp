@@ -1,6 +1,8 @@
 #include "backend/gameserver/GameRoomSettings.h"
 
-#include "bingo/models/room/patterns/Pattern.h"
+#include "backend/gameserver/SpecialRoomJudge.h"
+
+#include "rules/models/room/patterns/PatternCells.h"
 
 #include "platform/value/Json.h"
 
@@ -26,7 +28,7 @@ void readPatterns(const pugi::xml_node& root, const pugi::xml_node& room, GameRo
         const std::string patternId = field(entry, "pat_id");
         const auto definition = root.child("patterns").find_child_by_attribute("pattern", "id", patternId.c_str());
         if (!definition) continue;
-        settings.patterns.push_back(bingo::Pattern::cellsOf(field(definition, "patterns")));
+        settings.patterns.push_back(bingo::PatternCells::cellsOf(field(definition, "patterns")));
         settings.patternItems.push_back(field(entry, "col_id"));
     }
 }
@@ -64,9 +66,11 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
             settings.rows = std::clamp(intField(info, "no_rows", 5), 1, 15);
             settings.chips = std::max(0, intField(info, "chips", intField(room, "chips", 10)));
             settings.minCards = std::max(1, intField(info, "min_cards", 1));
+            settings.unlockLevel = std::max(0, intField(room, "unk_lvl", 0));
             const auto extra = platform::Json::parseOr(field(info, "extra"), platform::Value::object());
             if (extra.get("blastCells").isNumber())
                 settings.blastCells = std::clamp(extra.get("blastCells").toInt(), 0, settings.cols * settings.rows);
+            settings.specialRoom = SpecialRoomJudge::roomOf(field(room, "config"));
             readPatterns(root, room, settings);
             if (settings.patterns.empty())
                 std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " has no winning patterns\n";

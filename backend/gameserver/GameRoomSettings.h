@@ -19,9 +19,14 @@ struct GameRoomSettings {
     int xpMultiplier = 1;
     int boosterCoolDownMs = 5000;
     int maxCardsPerPlayer = 4;
+    // The level from which the lobby opens the room ("unk_lvl").
+    int unlockLevel = 0;
     // Blast cells dealt on each card (the "blastCells" of the room's "extra"); a daubed blast cell
     // marks the rest of its row. Only rooms that have them take special daubs.
     int blastCells = 0;
+    // The special room whose hidden sets the server deals and judges ("rm_07"), from the settings
+    // room's "config"; empty for the others.
+    std::string specialRoom;
     // The cell positions of each of the room's winning patterns.
     std::vector<std::vector<int>> patterns;
     // The collection item each pattern's bingo wins (empty: none), one per pattern.

@@ -12,7 +12,7 @@
 
 namespace backend {
 
-GameServer::GameServer(GameServerOptions options) : options_(std::move(options)), acceptor_(io_) {
+GameServer::GameServer(GameServerOptions options) : options_(std::move(options)), acceptor_(io_), acceptTimer_(io_) {
     const int threads = std::clamp(options_.socketThreads, 1, 64);
     for (int i = 0; i < threads; ++i) {
         auto thread = std::make_unique<SocketThread>();
@@ -77,6 +77,7 @@ void GameServer::stop() {
     asio::post(io_, [this] {
         asio::error_code ignored;
         acceptor_.close(ignored);
+        acceptTimer_.cancel();
         auto sessions = std::move(sessions_);
         for (auto& entry : sessions) {
             auto session = entry.second;
@@ -126,24 +127,42 @@ void GameServer::sendToAll(const std::vector<int>& sessionIds, const std::string
 void GameServer::accept() {
     const std::size_t thread = nextSocketThread_++ % socketThreads_.size();
     auto& socketThread = *socketThreads_[thread];
-    acceptor_.async_accept(
-        socketThread.io, [this, thread, &socketThread](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-            if (ec) {
-                if (ec != asio::error::operation_aborted)
-                    std::clog << "[GameServer] accept failed: " << ec.message() << '\n';
-                if (acceptor_.is_open()) accept();
-                return;
-            }
-            const int id = nextSessionId_++;
-            auto session = std::make_shared<GameServerSession>(id, static_cast<int>(thread), std::move(socket),
-                                                               *socketThread.fromGame, *socketThread.toGame, zone_);
-            sessions_[id] = session;
-            session->start([this](int sessionId) {
-                if (zone_) zone_->sessionClosed(sessionId);
-                sessions_.erase(sessionId);
+    acceptor_.async_accept(socketThread.io, [this, thread, &socketThread](const asio::error_code& ec,
+                                                                          asio::ip::tcp::socket socket) {
+        if (ec) {
+            if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
+            // Out of descriptors, most likely: wait for sockets to close instead of spinning.
+            if (backOff_.failed(ec.message())) std::clog << "[GameServer] " << backOff_.report() << '\n';
+            acceptTimer_.expires_after(std::chrono::milliseconds(AcceptBackOff::DELAY_MS));
+            acceptTimer_.async_wait([this](const asio::error_code& waited) {
+                if (!waited && acceptor_.is_open()) accept();
             });
-            accept();
+            return;
+        }
+        platform::net::gameserver::FramedConnection::Limits limits;
+        limits.maxMessageBytes = options_.maxMessageBytes;
+        limits.maxQueuedBytes = options_.maxQueuedBytes;
+        limits.idleTimeoutMs = options_.loginTimeoutMs;
+        limits.partialTimeoutMs = options_.partialMessageTimeoutMs;
+        const int id = nextSessionId_++;
+        auto session =
+            std::make_shared<GameServerSession>(id, static_cast<int>(thread), std::move(socket), *socketThread.fromGame,
+                                                *socketThread.toGame, zone_, limits, options_.idleTimeoutMs);
+        sessions_[id] = session;
+        session->start([this](int sessionId) {
+            if (zone_) zone_->sessionClosed(sessionId);
+            sessions_.erase(sessionId);
         });
+        accept();
+    });
+}
+
+int GameServer::sessionCount() {
+    if (!thread_.joinable()) return 0;
+    std::promise<int> count;
+    auto answer = count.get_future();
+    asio::post(io_, [this, &count] { count.set_value(static_cast<int>(sessions_.size())); });
+    return answer.get();
 }
 
 }  // namespace backend

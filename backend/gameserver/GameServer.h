@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/AcceptBackOff.h"
 #include "backend/gameserver/GameServerOptions.h"
 #include "platform/value/Value.h"
 
@@ -37,6 +38,8 @@ public:
     // thread; answers how many it reached (0 when the player is not connected or the server is
     // not running).
     int push(const std::string& userName, const platform::Value& notification);
+    // The connections open now.
+    int sessionCount();
 
 private:
     void accept();
@@ -55,6 +58,8 @@ private:
     std::vector<std::unique_ptr<SocketThread>> socketThreads_;
     asio::io_context io_;
     asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer acceptTimer_;
+    AcceptBackOff backOff_;
     std::shared_ptr<GameZone> zone_;
     std::map<int, std::shared_ptr<GameServerSession>> sessions_;
     int nextSessionId_ = 1;

@@ -7,6 +7,7 @@
 #include "platform/value/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,17 @@ struct GameServerOptions {
     // rewards reports are credited. Null: the devices' defaults.
     platform::Value offlineModes;
     RoundTimings timings;
+    // Milliseconds of a steady clock, for how long rounds played on the device have run; empty: the
+    // system's.
+    std::function<std::int64_t()> clockMs;
     int maxUsersPerRoom = 500;
+    // What one connection may hold: time to log in, then time without a message; time a message
+    // may take to arrive whole, and its size; bytes waiting for a slow reader.
+    int loginTimeoutMs = 10000;
+    int idleTimeoutMs = 15 * 60 * 1000;
+    int partialMessageTimeoutMs = 10000;
+    std::size_t maxMessageBytes = 64u << 10;
+    std::size_t maxQueuedBytes = 4u << 20;
     // Threads that read and write the players' sockets, beside the game's own thread.
     int socketThreads = 2;
     unsigned seed = 0;

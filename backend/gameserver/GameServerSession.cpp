@@ -12,13 +12,15 @@ using platform::net::gameserver::ExtensionMessage;
 using platform::net::gameserver::SystemMessage;
 
 GameServerSession::GameServerSession(int id, int socketThread, asio::ip::tcp::socket socket, HandOver& toSocket,
-                                     HandOver& toGame, std::weak_ptr<GameZone> zone)
+                                     HandOver& toGame, std::weak_ptr<GameZone> zone,
+                                     platform::net::gameserver::FramedConnection::Limits limits, int loggedInIdleMs)
     : id_(id),
       socketThread_(socketThread),
-      connection_(std::make_shared<platform::net::gameserver::FramedConnection>(std::move(socket))),
+      connection_(std::make_shared<platform::net::gameserver::FramedConnection>(std::move(socket), limits)),
       toSocket_(toSocket),
       toGame_(toGame),
-      zone_(std::move(zone)) {}
+      zone_(std::move(zone)),
+      loggedInIdleMs_(loggedInIdleMs) {}
 
 void GameServerSession::start(ClosedHandler onClosed) {
     toSocket_.add([self = shared_from_this(), onClosed = std::move(onClosed)] {
@@ -61,7 +63,13 @@ void GameServerSession::onMessage(const std::string& text) {
         return;
     }
     toGame_.add([self = shared_from_this(), message = std::move(*message)] {
-        if (auto zone = self->zone_.lock()) zone->onExtension(self->id_, message);
+        const auto zone = self->zone_.lock();
+        if (!zone) return;
+        if (!zone->isLoggedIn(self->id_)) {
+            self->close("extension message before the login");
+            return;
+        }
+        zone->onExtension(self->id_, message);
     });
 }
 
@@ -70,6 +78,11 @@ void GameServerSession::onSystemMessage(const SystemMessage& message) {
     if (!zone) return;
     const auto& action = message.action();
     const auto body = message.body();
+    // The login time-out counts from the last message, so a peer gets only a few before it.
+    if (!zone->isLoggedIn(id_) && ++messagesBeforeLogin_ > MAX_MESSAGES_BEFORE_LOGIN) {
+        close("too many messages before the login");
+        return;
+    }
     if (!versionChecked_) {
         if (action != "verChk") {
             close("message before the version check");
@@ -84,7 +97,11 @@ void GameServerSession::onSystemMessage(const SystemMessage& message) {
         const auto refusal =
             zone->login(id_, login.attribute("z").as_string(), SystemMessage::textOf(login.child("nick")),
                         SystemMessage::textOf(login.child("pword")));
-        if (refusal) send(SystemMessage::make("logKO", 0, "<login e='" + SystemMessage::attribute(*refusal) + "'/>"));
+        if (refusal) {
+            send(SystemMessage::make("logKO", 0, "<login e='" + SystemMessage::attribute(*refusal) + "'/>"));
+        } else {
+            toSocket_.add([connection = connection_, idle = loggedInIdleMs_] { connection->setIdleTimeout(idle); });
+        }
     } else if (action == "getRmList") {
         zone->sendRoomList(id_);
     } else if (action == "joinRoom") {

@@ -23,8 +23,10 @@ public:
 
     // socketThread: the index of the socket thread that runs the socket's io_context; toSocket and
     // toGame hand work from the game's thread to that thread and back.
+    // limits hold until the login; loggedInIdleMs is the idle time allowed after it.
     GameServerSession(int id, int socketThread, asio::ip::tcp::socket socket, HandOver& toSocket, HandOver& toGame,
-                      std::weak_ptr<GameZone> zone);
+                      std::weak_ptr<GameZone> zone, platform::net::gameserver::FramedConnection::Limits limits,
+                      int loggedInIdleMs);
 
     // From the game's thread. start begins reading; onClosed runs on the game's thread once the
     // connection has ended. send and close are carried out on the socket thread, in order.
@@ -48,8 +50,11 @@ private:
     HandOver& toSocket_;
     HandOver& toGame_;
     std::weak_ptr<GameZone> zone_;
+    int loggedInIdleMs_;
     // Game thread only.
     bool versionChecked_ = false;
+    static constexpr int MAX_MESSAGES_BEFORE_LOGIN = 4;
+    int messagesBeforeLogin_ = 0;
 };
 
 }  // namespace backend

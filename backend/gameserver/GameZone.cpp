@@ -1,8 +1,8 @@
 #include "backend/gameserver/GameZone.h"
 
 #include "backend/gameserver/GameBingoRules.h"
-#include "core/services/sfs/ZoneLoginPassword.h"
 #include "platform/net/gameserver/SystemMessage.h"
+#include "rules/services/sfs/ZoneLoginPassword.h"
 
 #include <openssl/crypto.h>
 
@@ -64,7 +64,8 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
                 send_(sessionIds.front(), ExtensionMessage::response(data, id));
             else if (!sessionIds.empty())
                 sendAll_(sessionIds, ExtensionMessage::response(data, id));
-        });
+        },
+        options_.clockMs ? options_.clockMs : BingoRoomExtension::Clock(BingoRoomExtension::steadyMs));
     rooms_.push_back(std::move(room));
     return *rooms_.back();
 }
@@ -169,6 +170,31 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
         std::clog << "[GameZone] join of unknown room type ignored\n";
         return;
     }
+    if (settings->unlockLevel > 1 && ledger_) {
+        // The room opens at a level, as in the lobby: the stored level decides.
+        const std::string name = users_[sessionId].name;
+        const int unlock = settings->unlockLevel;
+        std::weak_ptr<bool> alive = alive_;
+        ledger_->levelOf(name, [this, alive, sessionId, name, unlock, type, wantedId](std::optional<int> level) {
+            const auto user = users_.find(sessionId);
+            if (alive.expired() || user == users_.end() || user->second.name != name) return;
+            if (level && *level < unlock) {
+                std::clog << "[GameZone] join of " << type << " by player " << name << " refused: level " << *level
+                          << " is below " << unlock << '\n';
+                return;
+            }
+            joinGameRoom(sessionId, type, wantedId);
+        });
+        return;
+    }
+    joinGameRoom(sessionId, type, wantedId);
+}
+
+void GameZone::joinGameRoom(int sessionId, const std::string& type, int wantedId) {
+    const auto settings =
+        std::find_if(roomTypes_.begin(), roomTypes_.end(), [&](const auto& t) { return t.sfsId == type; });
+    auto reply = platform::Value::object();
+    reply.set("aevt", platform::Value("qdz30"));
     ZoneRoom* target = nullptr;
     int roomsOfType = 0;
     for (auto& room : rooms_) {

@@ -64,6 +64,8 @@ private:
     };
 
     void onJoinRequest(int sessionId, const platform::Value& params);
+    // The join of a game room of the type, once the player may enter it.
+    void joinGameRoom(int sessionId, const std::string& type, int wantedId);
     ZoneRoom& addGameRoom(const GameRoomSettings& settings, int number);
     ZoneRoom* findRoom(int id);
     void moveUser(int sessionId, ZoneRoom& room);
@@ -91,6 +93,7 @@ private:
     unsigned nextSeed_;
     asio::steady_timer countsTimer_;
     std::set<int> changedCounts_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace backend

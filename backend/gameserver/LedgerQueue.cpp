@@ -22,7 +22,14 @@ void LedgerQueue::cardsBought(const std::string& userId, const std::string& sett
                               int cost, Paid done) {
     push([this, userId, settingsRoomId, roundId, cards, cost, done = std::move(done)]() -> Reply {
         const bool paid = ledger_->cardsBought(userId, settingsRoomId, roundId, cards, cost);
-        return [done, paid] { done(paid); };
+        return [done, paid](bool committed) { done(paid && committed); };
+    });
+}
+
+void LedgerQueue::levelOf(const std::string& userId, std::function<void(std::optional<int> level)> done) {
+    push([this, userId, done = std::move(done)]() -> Reply {
+        const auto level = ledger_->level(userId);
+        return [done, level](bool) { done(level); };
     });
 }
 
@@ -34,8 +41,8 @@ void LedgerQueue::cancelPurchase(const std::string& userId, const std::string& s
 }
 
 void LedgerQueue::roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId, int xp,
-                               int chips, int coins, std::vector<std::pair<std::string, int>> items) {
-    push([this, userId, settingsRoomId, roundId, xp, chips, coins, items = std::move(items)]() -> Reply {
+                               int chips, int coins, std::vector<std::pair<std::string, int>> items, int mostLevel) {
+    push([this, userId, settingsRoomId, roundId, xp, chips, coins, items = std::move(items), mostLevel]() -> Reply {
         // Built here, so no value is shared with the game server's thread.
         auto rewards = platform::Value::object();
         rewards.set("xp", platform::Value(xp));
@@ -45,6 +52,7 @@ void LedgerQueue::roundRewards(const std::string& userId, const std::string& set
         for (const auto& [id, count] : items)
             won.set(id, platform::Value(count));
         rewards.set("coll_itms", won);
+        if (mostLevel > 0) rewards.set("most_level", platform::Value(mostLevel));
         ledger_->roundRewards(userId, settingsRoomId, roundId, rewards);
         return nullptr;
     });
@@ -69,14 +77,14 @@ void LedgerQueue::run() {
         bookings_.clear();
         lock.unlock();
         std::vector<Reply> replies;
-        ledger_->together([&] {
+        const bool committed = ledger_->together([&] {
             for (auto& booking : batch) {
                 if (auto reply = booking()) replies.push_back(std::move(reply));
             }
         });
-        // Answers leave once the bookings are committed.
+        // Answers leave once the bookings are committed; a failed commit refuses them all.
         for (auto& reply : replies)
-            asio::post(replies_, std::move(reply));
+            asio::post(replies_, [reply = std::move(reply), committed] { reply(committed); });
         lock.lock();
     }
 }

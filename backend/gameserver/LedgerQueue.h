@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,12 +31,15 @@ public:
     void cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards, int cost,
                      Paid done);
     void cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId);
+    void levelOf(const std::string& userId, std::function<void(std::optional<int> level)> done);
+    // mostLevel above 0: credited only while the player's level is at most that.
     void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId, int xp, int chips,
-                      int coins, std::vector<std::pair<std::string, int>> items = {});
+                      int coins, std::vector<std::pair<std::string, int>> items = {}, int mostLevel = 0);
 
 private:
-    // A booking gives the answer that goes back to the game server's thread, if any.
-    using Reply = std::function<void()>;
+    // A booking gives the answer that goes back to the game server's thread, if any; it is told
+    // whether the bookings were committed.
+    using Reply = std::function<void(bool committed)>;
     using Booking = std::function<Reply()>;
 
     void push(Booking booking);

@@ -1,13 +1,11 @@
 #include "backend/gameserver/LocalRoundBounds.h"
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
-#include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
-#include "bingo/root/BingoMirlo.h"
-#include "bingo/rules/BingoRoundRules.h"
 #include "platform/value/Json.h"
+#include "rules/BingoRoundRules.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/offlinegameplay/sfs/OfflineGameMetaVO.h"
+#include "rules/offlinegameplay/sfs/OfflineModes.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 #include <pugixml.hpp>
 
@@ -63,7 +61,9 @@ LocalRoundBounds::Most mostInMode(const platform::Value& mode, int cardCost, int
 
     LocalRoundBounds::Most most;
     most.xp = clampToInt(cards * cells * daubXp);
-    most.chips = clampToInt(bingoChips + cards * cellsOf(bingo::PowerupTypes::BSTR_CHIPS, 0));
+    most.boosterChips = clampToInt(cards * cellsOf(bingo::PowerupTypes::BSTR_CHIPS, 0));
+    most.chips = clampToInt(bingoChips + most.boosterChips);
+    most.daubXp = clampToInt(daubXp);
     most.coins =
         clampToInt(COINS_PER_COIN_CELL * cards * cellsOf(bingo::PowerupTypes::BSTR_COINS, DEALT_CELLS_OF_EACH));
     return most;
@@ -77,7 +77,7 @@ platform::Value LocalRoundBounds::readModes(const std::string& dataDir, std::str
     pugi::xml_document doc;
     if (!doc.load_buffer(settingsXml.data(), settingsXml.size())) return {};
     const auto asset = doc.document_element().child("assets").find_child_by_attribute(
-        "asset", "id", bingo::OfflineSFSGameHost::ASSET_OFFLINE_MODES);
+        "asset", "id", bingo::OfflineModes::ASSET_OFFLINE_MODES);
     const std::filesystem::path relative = asset.attribute("res_url").as_string();
     // Only a file under the data folder.
     if (relative.empty() || relative.is_absolute() ||
@@ -98,12 +98,12 @@ platform::Value LocalRoundBounds::readModes(const std::string& dataDir, std::str
 LocalRoundBounds::Most LocalRoundBounds::most(const std::string& settingsRoomId, int cardCost, int cards) const {
     // A device that has not loaded the document yet plays by the defaults, in any room.
     std::set<std::string> keys;
-    for (int level = 1; level <= bingo::BingoMirlo::OFFLINE_MODE_LEVEL; ++level) {
+    for (int level = 1; level <= bingo::OfflineModes::OFFLINE_MODE_LEVEL; ++level) {
         for (int xp : {1, 2}) {
             bingo::OfflineSFSPlayerInfo player;
             player.level = level;
             player.xp = xp;
-            if (const auto key = bingo::OfflineSFSBingoGame::modeKey(settingsRoomId, player)) keys.insert(*key);
+            if (const auto key = bingo::OfflineModes::modeKey(settingsRoomId, player)) keys.insert(*key);
         }
     }
     Most most = mostInMode(platform::Value(), cardCost, cards);
@@ -112,6 +112,8 @@ LocalRoundBounds::Most LocalRoundBounds::most(const std::string& settingsRoomId,
         most.xp = std::max(most.xp, inMode.xp);
         most.chips = std::max(most.chips, inMode.chips);
         most.coins = std::max(most.coins, inMode.coins);
+        most.daubXp = std::max(most.daubXp, inMode.daubXp);
+        most.boosterChips = std::max(most.boosterChips, inMode.boosterChips);
     }
     return most;
 }

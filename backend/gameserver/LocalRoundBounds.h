@@ -15,6 +15,9 @@ public:
         int xp = 0;
         int chips = 0;
         int coins = 0;
+        // What one daub pays at most, and the part of the chips that boosters pay without a bingo.
+        int daubXp = 0;
+        int boosterChips = 0;
     };
 
     // modes: the decoded offline modes document; without one the device plays by its defaults.

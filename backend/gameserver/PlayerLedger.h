@@ -3,6 +3,7 @@
 #include "platform/value/Value.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace backend {
@@ -12,8 +13,15 @@ class PlayerLedger {
 public:
     virtual ~PlayerLedger() = default;
 
-    // Runs several bookings as one unit, so they cost one commit; each still succeeds or fails alone.
-    virtual void together(const std::function<void()>& bookings) { bookings(); }
+    // Runs several bookings as one unit, so they cost one commit; each still succeeds or fails alone,
+    // and none counts unless the unit committed (true).
+    virtual bool together(const std::function<void()>& bookings) {
+        bookings();
+        return true;
+    }
+
+    // The player's stored level; none when it is not known, which leaves joins unchecked.
+    virtual std::optional<int> level(const std::string&) { return std::nullopt; }
 
     // Charges the cards of a round of the room; false when the player cannot pay, which refuses
     // the purchase. The charge stays open until the round pays its rewards.
@@ -22,6 +30,7 @@ public:
     // Gives back an open charge whose cards the round could no longer take.
     virtual void cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) = 0;
     // rewards: the "rae25" payload (xp, chips, coins, chest, ...); it settles the round's charge.
+    // With "most_level" it is credited only while the player's level is at most that.
     virtual void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId,
                               const platform::Value& rewards) = 0;
 };

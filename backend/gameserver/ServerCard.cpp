@@ -18,6 +18,13 @@ platform::Value intList(const std::vector<int>& values) {
 ServerCard::ServerCard(int id, std::vector<int> numbers) : id_(id), numbers_(std::move(numbers)) {
     marked_.assign(numbers_.size(), false);
     blast_.assign(numbers_.size(), 0);
+    spent_.assign(numbers_.size(), false);
+}
+
+void ServerCard::setHiddenSets(std::vector<int> set1, std::vector<int> set2) {
+    if (set1.size() != numbers_.size() || set2.size() != numbers_.size()) return;
+    hidden1_ = std::move(set1);
+    hidden2_ = std::move(set2);
 }
 
 bool ServerCard::mark(int pos) {
@@ -56,8 +63,8 @@ platform::Value ServerCard::toWire() const {
     std::vector<int> blast;
     for (int b : blast_)
         blast.push_back(b == 0 ? 0 : 1);
-    card.set("bhid_set1", intList(blast));
-    card.set("bhid_set2", intList(hidden));
+    card.set("bhid_set1", intList(hasHiddenSets() ? hidden1_ : blast));
+    card.set("bhid_set2", intList(hasHiddenSets() ? hidden2_ : hidden));
     std::vector<int> markValues;
     for (int pos : markSeq_)
         markValues.push_back(numbers_[pos]);

@@ -38,6 +38,21 @@ public:
     void spendBlastCell(int pos) { blast_[static_cast<std::size_t>(pos)] = 2; }
     bool hasBoosterAt(int id, int pos) const;
 
+    // The hidden sets of a special room's card, one value per cell; dealt as "bhid_set1" and
+    // "bhid_set2" in place of the blast cells.
+    void setHiddenSets(std::vector<int> set1, std::vector<int> set2);
+    bool hasHiddenSets() const { return !hidden1_.empty(); }
+    int hidden1(int pos) const { return validPos(pos) && hasHiddenSets() ? hidden1_[pos] : 0; }
+    int hidden2(int pos) const { return validPos(pos) && hasHiddenSets() ? hidden2_[pos] : 0; }
+    void setHidden2(int pos, int value) {
+        if (validPos(pos) && hasHiddenSets()) hidden2_[pos] = value;
+    }
+    // A special cell whose effect has been used.
+    bool isSpent(int pos) const { return validPos(pos) && spent_[pos]; }
+    void spend(int pos) {
+        if (validPos(pos)) spent_[pos] = true;
+    }
+
     bool active() const { return active_; }
     bool wildActive() const { return wildActive_; }
     void setWildActive(bool active) { wildActive_ = active; }
@@ -56,6 +71,9 @@ private:
     std::vector<bool> marked_;
     // Per cell: 0 plain, 1 blast cell, 2 blast cell whose blast went off.
     std::vector<int> blast_;
+    std::vector<int> hidden1_;
+    std::vector<int> hidden2_;
+    std::vector<bool> spent_;
     std::vector<int> markSeq_;
     std::vector<Booster> boosters_;
     bool active_ = true;

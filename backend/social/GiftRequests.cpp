@@ -143,7 +143,9 @@ Value GiftRequests::accept(const Value& params, std::int64_t playerId) {
     }
     Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, boosters = boosters + ?2, keys = keys + ?3"
                                  " WHERE id = ?4");
-    pay.bind(1, granted["1"]).bind(2, granted["3"]).bind(3, granted["4"]).bind(4, playerId).run();
+    if (!pay.bind(1, granted["1"]).bind(2, granted["3"]).bind(3, granted["4"]).bind(4, playerId).run())
+        guard.rollback();
+    if (!guard.commit()) return failure("not saved");
 
     Value grants = Value::object();
     for (const auto& [type, qty] : granted)

@@ -1,6 +1,6 @@
 #include "backend/social/SocialNetwork.h"
 
-#include <httplib.h>
+#include "backend/HttpRouter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,19 +22,19 @@ const char* const kDemoAccounts[] = {"Ana Ruiz",     "Ben Ortega", "Cleo Park", 
                                      "Femi Adeyemi", "Gus Moreau", "Hana Sato",  "Ivo Novak", "June Ward",
                                      "Kai Berg",     "Lena Fox",   "Milo Grant", "Nora Quinn"};
 
-std::string field(const httplib::Request& req, const platform::net::HttpFields& form, const std::string& name) {
+std::string field(const HttpRequest& req, const platform::net::HttpFields& form, const std::string& name) {
     for (const auto& [k, v] : form) {
         if (k == name) return v;
     }
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
+    return req.param(name);
 }
 
-void json(httplib::Response& res, const Value& body, int status = 200) {
+void json(HttpResponse& res, const Value& body, int status = 200) {
     res.status = status;
-    res.set_content(platform::Json::stringify(body), "application/json");
+    res.set(platform::Json::stringify(body), "application/json");
 }
 
-void sendError(httplib::Response& res, int status, const std::string& message) {
+void sendError(HttpResponse& res, int status, const std::string& message) {
     Value body = Value::object();
     Value inner = Value::object();
     inner.set("message", message);
@@ -273,9 +273,9 @@ std::vector<std::string> SocialNetwork::sendRequest(const Account& sender, const
     return candidates;
 }
 
-void SocialNetwork::routes(httplib::Server& s) {
-    using Req = httplib::Request;
-    using Res = httplib::Response;
+void SocialNetwork::routes(HttpRouter& s) {
+    using Req = HttpRequest;
+    using Res = HttpResponse;
     // The form of a POST, or the query of a GET.
     auto formOf = [](const Req& req) { return platform::net::UrlForm::parse(req.body); };
     auto signedIn = [this, formOf](const Req& req, Res& res) -> std::optional<Account> {
@@ -284,48 +284,47 @@ void SocialNetwork::routes(httplib::Server& s) {
         return who;
     };
 
-    s.Post("/social/oauth/start", [this](const Req&, Res& res) {
+    s.post("/social/oauth/start", [this](const Req&, Res& res) {
         auto started = startAuthorisation();
         Value body = Value::object();
         body.set("code", started.code);
         body.set("page", started.page);
         json(res, body);
     });
-    s.Get("/social/oauth/page", [](const Req& req, Res& res) {
-        const std::string code = htmlEscaped(req.get_param_value("code"));
-        res.set_content(
-            "<!DOCTYPE html><html><head><meta charset='utf-8'><title>Sign in</title>"
-            "<style>body{font-family:sans-serif;background:linear-gradient(#2B1055,#4A6FD1);color:#3A2A4D;"
-            "display:flex;justify-content:center;padding-top:80px}form{background:#FFF6E0;border:6px solid #E8B949;"
-            "border-radius:18px;padding:32px;width:320px}button{border:0;border-radius:12px;padding:12px 20px;"
-            "color:#fff;font-weight:bold;margin-right:8px}.ok{background:#2E9234}.no{background:#B52A22}"
-            "input{width:100%;padding:8px;margin:12px 0 20px;font-size:16px}</style></head><body>"
-            "<form method='post' action='/social/oauth/approve'><h2>Bingo would like to use your account</h2>"
-            "<input type='hidden' name='code' value='" +
-                code +
-                "'>"
-                "<label>Your name<input name='account' maxlength='40' required></label>"
-                "<button class='ok' type='submit'>Allow</button>"
-                "<button class='no' type='submit' name='deny' value='1' formnovalidate>Not "
-                "now</button></form></body></html>",
-            "text/html");
+    s.get("/social/oauth/page", [](const Req& req, Res& res) {
+        const std::string code = htmlEscaped(req.param("code"));
+        res.set("<!DOCTYPE html><html><head><meta charset='utf-8'><title>Sign in</title>"
+                "<style>body{font-family:sans-serif;background:linear-gradient(#2B1055,#4A6FD1);color:#3A2A4D;"
+                "display:flex;justify-content:center;padding-top:80px}form{background:#FFF6E0;border:6px solid #E8B949;"
+                "border-radius:18px;padding:32px;width:320px}button{border:0;border-radius:12px;padding:12px 20px;"
+                "color:#fff;font-weight:bold;margin-right:8px}.ok{background:#2E9234}.no{background:#B52A22}"
+                "input{width:100%;padding:8px;margin:12px 0 20px;font-size:16px}</style></head><body>"
+                "<form method='post' action='/social/oauth/approve'><h2>Bingo would like to use your account</h2>"
+                "<input type='hidden' name='code' value='" +
+                    code +
+                    "'>"
+                    "<label>Your name<input name='account' maxlength='40' required></label>"
+                    "<button class='ok' type='submit'>Allow</button>"
+                    "<button class='no' type='submit' name='deny' value='1' formnovalidate>Not "
+                    "now</button></form></body></html>",
+                "text/html");
     });
-    s.Post("/social/oauth/approve", [this, formOf](const Req& req, Res& res) {
+    s.post("/social/oauth/approve", [this, formOf](const Req& req, Res& res) {
         auto form = formOf(req);
         const bool deny = field(req, form, "deny") == "1";
         if (!approve(field(req, form, "code"), field(req, form, "account"), deny)) {
             sendError(res, 400, "the sign-in could not be completed");
             return;
         }
-        res.set_content(deny ? "You did not allow the game. You can close this page."
-                             : "You are signed in. You can go back to the game.",
-                        "text/plain");
+        res.set(deny ? "You did not allow the game. You can close this page."
+                     : "You are signed in. You can go back to the game.",
+                "text/plain");
     });
-    s.Post("/social/oauth/token", [this, formOf](const Req& req, Res& res) {
+    s.post("/social/oauth/token", [this, formOf](const Req& req, Res& res) {
         Value reply = token(field(req, formOf(req), "code"));
         json(res, reply, reply.has("error") ? 400 : 200);
     });
-    s.Get("/social/me", [signedIn](const Req& req, Res& res) {
+    s.get("/social/me", [signedIn](const Req& req, Res& res) {
         auto who = signedIn(req, res);
         if (!who) return;
         Value profile = accountRecord(*who);
@@ -355,44 +354,50 @@ void SocialNetwork::routes(httplib::Server& s) {
             json(res, body);
         };
     };
-    s.Get("/social/graph/me/friends", friendsRoute(true));
-    s.Get("/social/graph/me/invitable_friends", friendsRoute(false));
-    s.Get(R"(/social/graph/(\d{1,18})/picture)", [this](const Req& req, Res& res) {
-        auto who = account(req.matches[1].str());
-        if (!who) {
-            res.status = 404;
-            return;
-        }
-        if (req.get_param_value("redirect") == "false") {
-            Value inner = Value::object();
-            inner.set("url", pictureUrl(who->id));
+    s.get("/social/graph/me/friends", friendsRoute(true));
+    s.get("/social/graph/me/invitable_friends", friendsRoute(false));
+    s.get(
+        "/social/graph/*/picture",
+        [this](const Req& req, Res& res) {
+            auto who = account(req.matches[1]);
+            if (!who) {
+                res.status = 404;
+                return;
+            }
+            if (req.param("redirect") == "false") {
+                Value inner = Value::object();
+                inner.set("url", pictureUrl(who->id));
+                Value body = Value::object();
+                body.set("data", inner);
+                json(res, body);
+                return;
+            }
+            res.set(AvatarPainter::png(who->id, who->name), "image/png");
+        },
+        HttpRouter::digits(18));
+    s.post(
+        "/social/graph/me/*",
+        [this, signedIn, formOf](const Req& req, Res& res) {
+            auto who = signedIn(req, res);
+            if (!who) return;
             Value body = Value::object();
-            body.set("data", inner);
-            json(res, body);
-            return;
-        }
-        res.set_content(AvatarPainter::png(who->id, who->name), "image/png");
-    });
-    s.Post(R"(/social/graph/me/([A-Za-z0-9_:.]{1,64}))", [this, signedIn, formOf](const Req& req, Res& res) {
-        auto who = signedIn(req, res);
-        if (!who) return;
-        Value body = Value::object();
-        for (const auto& [k, v] : formOf(req)) {
-            if (k != "access_token") body.set(k, clipped(v));
-        }
-        auto guard = db_.writing();
-        Database::Statement insert(db_,
-                                   "INSERT INTO social_posts (account, kind, body, created) VALUES (?1, ?2, ?3, ?4)");
-        insert.bind(1, static_cast<std::int64_t>(std::stoll(who->id)))
-            .bind(2, req.matches[1].str())
-            .bind(3, platform::Json::stringify(body))
-            .bind(4, clock_())
-            .run();
-        Value reply = Value::object();
-        reply.set("id", who->id + "_" + std::to_string(db_.lastInsertId()));
-        json(res, reply);
-    });
-    s.Post("/social/apprequests", [this, signedIn, formOf](const Req& req, Res& res) {
+            for (const auto& [k, v] : formOf(req)) {
+                if (k != "access_token") body.set(k, clipped(v));
+            }
+            auto guard = db_.writing();
+            Database::Statement insert(
+                db_, "INSERT INTO social_posts (account, kind, body, created) VALUES (?1, ?2, ?3, ?4)");
+            insert.bind(1, static_cast<std::int64_t>(std::stoll(who->id)))
+                .bind(2, req.matches[1])
+                .bind(3, platform::Json::stringify(body))
+                .bind(4, clock_())
+                .run();
+            Value reply = Value::object();
+            reply.set("id", who->id + "_" + std::to_string(db_.lastInsertId()));
+            json(res, reply);
+        },
+        HttpRouter::charactersOf("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_:.", 64));
+    s.post("/social/apprequests", [this, signedIn, formOf](const Req& req, Res& res) {
         auto who = signedIn(req, res);
         if (!who) return;
         Value form = Value::object();
@@ -406,7 +411,7 @@ void SocialNetwork::routes(httplib::Server& s) {
         reply.set("to", to);
         json(res, reply);
     });
-    s.Post("/social/appinvite", [signedIn](const Req& req, Res& res) {
+    s.post("/social/appinvite", [signedIn](const Req& req, Res& res) {
         if (!signedIn(req, res)) return;
         Value reply = Value::object();
         reply.set("success", true);

@@ -9,11 +9,9 @@
 #include "backend/Database.h"
 #include "platform/value/Value.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace backend {
+
+class HttpRouter;
 
 // The loopback back end's social network, on its own tables: accounts, the authorisation that
 // gives an app its access token, profiles, friends, game requests between accounts (gifts and
@@ -54,7 +52,7 @@ public:
           baseUrl_(std::move(baseUrl)) {}
 
     bool createTables();
-    void routes(httplib::Server& server);
+    void routes(HttpRouter& router);
 
     // The account the token was given to, if any.
     std::optional<Account> accountOfToken(const std::string& token);

@@ -3,6 +3,7 @@
 #include "backend/Database.h"
 #include "backend/PlayerStore.h"
 #include "platform/value/Json.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -21,17 +23,27 @@ namespace {
 struct Process {
     pid_t pid = -1;
     FILE* out = nullptr;
+    // The log, when asked for.
+    FILE* err = nullptr;
 
-    explicit Process(const std::string& dbPath, std::vector<std::string> extra = {}) {
+    // openFiles above 0: the process may hold that many descriptors, and its log is read here.
+    explicit Process(const std::string& dbPath, std::vector<std::string> extra = {}, rlim_t openFiles = 0) {
         std::vector<std::string> args{"--host", "127.0.0.1", "--http-port", "0",      "--game-port",
                                       "0",      "--db",      dbPath,        "--data", BINGO_SOURCE_DIR};
         args.insert(args.end(), extra.begin(), extra.end());
         int fds[2];
-        if (pipe(fds) != 0) return;
+        int log[2] = {-1, -1};
+        if (pipe(fds) != 0 || (openFiles > 0 && pipe(log) != 0)) return;
         pid = fork();
         if (pid == 0) {
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
+            if (openFiles > 0) {
+                dup2(log[1], STDERR_FILENO);
+                close(log[0]);
+                const rlimit limit{openFiles, openFiles};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
             std::string exe = std::string(BINGO_BINARY_DIR) + "/bingo-backend";
             std::vector<char*> argv{exe.data()};
             for (auto& arg : args)
@@ -42,9 +54,14 @@ struct Process {
         }
         close(fds[1]);
         out = fdopen(fds[0], "r");
+        if (openFiles > 0) {
+            close(log[1]);
+            err = fdopen(log[0], "r");
+        }
     }
     ~Process() {
         if (out) fclose(out);
+        if (err) fclose(err);
         if (pid > 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
@@ -155,4 +172,38 @@ TEST(BackendExecutable, CardsOfARoundCutShortByAKillAreRefundedAtTheNextStart) {
     ASSERT_TRUE(check.step());
     EXPECT_EQ(check.text(0), "ok");
     removeDatabase(db);
+}
+
+// At the descriptor limit the HTTP listener waits instead of spinning: it logs the failure once
+// an interval, and serves again as soon as descriptors are free.
+TEST(BackendExecutable, AtTheDescriptorLimitTheListenerBacksOffAndServesAgain) {
+    testsupport::TempFolder folder;
+    Process backend((folder.path() / "players.sqlite").string(), {"--header-timeout-ms", "60000"}, 64);
+    int http = 0, game = 0;
+    ASSERT_TRUE(backend.ready(http, game));
+    asio::io_context io;
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> held;
+    for (int i = 0; i < 100; ++i) {
+        held.push_back(std::make_unique<asio::ip::tcp::socket>(io));
+        held.back()->connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(http)});
+    }
+    auto logLine = [&] {
+        char buf[512] = {};
+        return fgets(buf, sizeof buf, backend.err) ? std::string(buf) : std::string("(end of log)");
+    };
+    std::string line;
+    while ((line = logLine()).find("accepting failed") == std::string::npos && line != "(end of log)") {}
+    ASSERT_NE(line.find("[HttpFrontDoor] accepting failed"), std::string::npos) << line;
+    held.clear();
+    httplib::Client client("127.0.0.1", http);
+    int status = 0;
+    while (status != 200) {
+        const auto res = client.Get("/bootup");
+        status = res ? res->status : 0;
+    }
+    kill(backend.pid, SIGTERM);
+    int failures = 1;
+    while ((line = logLine()) != "(end of log)")
+        failures += line.find("accepting failed") != std::string::npos;
+    EXPECT_LE(failures, 3) << "the failures are logged once an interval";
 }

@@ -128,12 +128,43 @@ TEST_F(BackendHttpTest, ConsentForAnotherPlayerOrWithoutConsentIsRefused) {
 
 TEST_F(BackendHttpTest, LogEndpointsStoreTheirRecords) {
     client->Post("/log/register", httplib::Params{{"type", "ERROR"}, {"data", "boom"}});
-    client->Post("/log/full", httplib::Params{{"user_id", "3"}, {"data", "<pre>log</pre>"}});
+    client->Post(
+        "/log/full",
+        httplib::Params{{"user_id", "3"}, {"user_sig", server.signer().sign("3")}, {"data", "<pre>log</pre>"}});
     auto records = server.logs().records("register");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].get("data").toString(), "boom");
     ASSERT_EQ(server.logs().records("full").size(), 1u);
     EXPECT_EQ(server.logs().records("full")[0].get("data").toString(), "<pre>log</pre>");
+    EXPECT_FALSE(server.logs().records("full")[0].has("user_sig")) << "the signature is not stored";
+}
+
+// A full log comes from a signed-in player, within the player's quota of uploads an hour.
+TEST_F(BackendHttpTest, TheFullLogNeedsASessionAndKeepsToItsQuota) {
+    struct Case {
+        const char* what;
+        std::string user, signature, data;
+        int status;
+    };
+    const std::string sig4 = server.signer().sign("4");
+    std::vector<Case> cases{
+        {"no signature", "4", "", "a", 403},
+        {"another player's signature", "4", server.signer().sign("5"), "a", 403},
+        {"larger than the player's budget", "4", sig4, std::string((8u << 20) + 1, 'x'), 413},
+    };
+    for (int i = 1; i <= BackendOptions().logLimits.fullLogsPerWindow; ++i)
+        cases.push_back({"within the quota", "4", sig4, "log " + std::to_string(i), 200});
+    cases.push_back({"one more within the hour", "4", sig4, "one more", 429});
+    cases.push_back({"another player's quota is its own", "5", server.signer().sign("5"), "b", 200});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto res = client->Post("/log/full",
+                                httplib::Params{{"user_id", c.user}, {"user_sig", c.signature}, {"data", c.data}});
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, c.status);
+    }
+    EXPECT_EQ(server.logs().records("full").size(),
+              static_cast<std::size_t>(BackendOptions().logLimits.fullLogsPerWindow + 1));
 }
 
 TEST_F(BackendHttpTest, ServesDataFilesAndRefusesPathsOutsideIt) {
@@ -149,6 +180,28 @@ TEST_F(BackendHttpTest, ServesDataFilesAndRefusesPathsOutsideIt) {
         EXPECT_NE(res->status, 200) << path;
         EXPECT_EQ(res->body.find("secret"), std::string::npos) << path;
     }
+}
+
+TEST_F(BackendHttpTest, DocumentsGoCompressedToClientsThatTakeGzipAndFollowTheirFile) {
+    const fs::path file = fs::path(options().dataDir) / "sub" / "doc.json";
+    const auto get = [&](const char* encoding) {
+        auto res = client->Get("/files/sub/doc.json", httplib::Headers{{"Accept-Encoding", encoding}});
+        EXPECT_TRUE(res);
+        return res ? std::make_pair(res->get_header_value("Content-Encoding"), res->body)
+                   : std::make_pair(std::string("none"), std::string());
+    };
+    std::ofstream(file) << R"({"frames": [1, 2, 3]})";
+    EXPECT_EQ(get("gzip, deflate"), std::make_pair(std::string("gzip"), std::string(R"({"frames": [1, 2, 3]})")));
+    EXPECT_EQ(get("identity"), std::make_pair(std::string(), std::string(R"({"frames": [1, 2, 3]})")));
+    // A file changed after its first compression is compressed again.
+    std::ofstream(file) << R"({"frames": [4]})";
+    EXPECT_EQ(get("gzip"), std::make_pair(std::string("gzip"), std::string(R"({"frames": [4]})")));
+    // Pictures are compressed already and go as they are.
+    std::ofstream(fs::path(options().dataDir) / "sub" / "pic.png") << "png";
+    auto picture = client->Get("/files/sub/pic.png", httplib::Headers{{"Accept-Encoding", "gzip"}});
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->get_header_value("Content-Encoding"), "");
+    EXPECT_EQ(picture->body, "png");
 }
 
 TEST_F(BackendHttpTest, GeneratedMusicIsServedUnderSoundsAndNothingOutsideItsFolder) {
@@ -178,7 +231,8 @@ TEST_F(BackendHttpTest, GatewayRefusesWhatIsNotARemotingPacket) {
 TEST_F(BackendHttpTest, TheFullLogTakesLargeUploads) {
     std::string log(300000, 'x');
     log += " & = % + <pre>";
-    client->Post("/log/full", httplib::Params{{"user_id", "3"}, {"data", log}});
+    client->Post("/log/full",
+                 httplib::Params{{"user_id", "3"}, {"user_sig", server.signer().sign("3")}, {"data", log}});
     auto records = server.logs().records("full");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].get("data").toString(), log);

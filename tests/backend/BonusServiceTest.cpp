@@ -30,6 +30,7 @@ protected:
         auto p = players.find(id);
         p->chips = chips;
         p->level = 3;
+        p->xp = 250;
         ASSERT_TRUE(players.saveProgress(*p));
     }
     std::int64_t chips() { return players.find(id)->chips; }
@@ -44,8 +45,23 @@ protected:
     std::int64_t id = 0;
 };
 
-TEST_F(BonusServiceTest, NewPlayersStartBrandNew) {
-    EXPECT_EQ(players.find(id)->xp, 1);
+// A player created moments ago, before a first game, is paid neither bonus whatever the client
+// asks, and the user data offers no come-back day.
+TEST_F(BonusServiceTest, BrandNewPlayersGetNeitherBonus) {
+    auto made = players.login("guest:fresh", "", "2026-12-28 10:00:00");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->xp, 1);
+    const std::int64_t now = 300 * kDay;
+    EXPECT_EQ(bonuses.comeBackDay(made->id, now), 0);
+    Value data = Value::object();
+    data.set("user_info", Value::object());
+    bonuses.decorate(data, made->id, now);
+    EXPECT_EQ(data.get("user_info").get("fday_bonus").toInt64(), 0);
+    for (const char* api : {"Progress.rwdBonus", "Progress.fDayRwdBonus"})
+        EXPECT_TRUE(failed(bonuses.answer(api, Value::object(), made->id, now))) << api;
+    const auto after = players.find(made->id);
+    EXPECT_EQ(after->chips, backend::PlayerStore::kStartChips);
+    EXPECT_EQ(after->coins, backend::PlayerStore::kStartCoins);
 }
 
 TEST_F(BonusServiceTest, LoginBonusIsPaidOnceAPeriodAndNotAtTheChipLimit) {

@@ -60,6 +60,25 @@ TEST_F(DeviceRewardsTest, ALinkPaysEachPlayerOnce) {
     EXPECT_EQ(collect(bob, link).get("show_popup").toInt(), 1) << "another player may collect it too";
 }
 
+// The back end pays each device reward type as the game shows it: "7" is experience, and "5" (a
+// login bonus, not a device good) pays nothing.
+TEST_F(DeviceRewardsTest, EachRewardTypePaysItsOwnGoods) {
+    Value all = platform::Json::parseOr(R"({"1": 10, "2": 20, "3": 3, "4": 4, "5": 999, "7": 70})", Value());
+    const std::string link = rewards.issueLink(all, "All", "Everything");
+    const auto before = *players.find(alice);
+    const Value answer = collect(alice, link);
+    EXPECT_FALSE(answer.get("rwds").has("5"));
+    const auto after = *players.find(alice);
+    struct Paid {
+        const char* type;
+        std::int64_t gained;
+    };
+    for (const Paid& p : {Paid{"1", after.chips - before.chips}, Paid{"2", after.coins - before.coins},
+                          Paid{"3", after.boosters - before.boosters}, Paid{"4", after.keys - before.keys},
+                          Paid{"7", after.xp - before.xp}})
+        EXPECT_EQ(p.gained, all.get(p.type).toInt64()) << "type " << p.type;
+}
+
 TEST_F(DeviceRewardsTest, LinksThatAreNotOursOrMalformedPayNothing) {
     const std::string link = rewards.issueLink(chips(500), "Gift", "From a friend");
     const auto start = chipsOf(alice);

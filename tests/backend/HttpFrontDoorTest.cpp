@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "backend/Backend.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
 
 namespace {
 
@@ -72,6 +75,8 @@ TEST_F(HttpFrontDoorTest, SlowClientsAreTimedOutWhileNormalRequestsAreServed) {
          "408"},
         {"chunked body", "POST /log/register HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", "411"},
         {"body over the limit", "POST /log/full HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999\r\n\r\n", "413"},
+        {"no request line", "GARBAGE\r\nHost: x\r\n\r\n", "400"},
+        {"a target that is no path", "GET bootup HTTP/1.1\r\nHost: x\r\n\r\n", "400"},
     };
     for (const auto& c : cases) {
         // A crowd of them, more than there are request workers.
@@ -122,6 +127,39 @@ TEST(HttpFrontDoorLimits, AnAddressOverItsConnectionLimitIsRefusedUntilItsConnec
         if (status != 200) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_EQ(status, 200);
+}
+
+// Only requests still being read count against their address: clients slow to take large answers
+// hold no place of the address's players.
+TEST(HttpFrontDoorLimits, RequestsReadWholeDoNotCountAgainstTheirAddress) {
+    testsupport::TempFolder folder;
+    std::ofstream(folder.path() / "big.bin", std::ios::binary) << std::string(16u << 20, 'b');
+    BackendOptions o;
+    o.db = ":memory:";
+    o.dataDir = folder.path().string();
+    o.billingKey = (folder.path() / "billing.pem").string();
+    o.httpLimits.maxConnectionsPerAddress = 4;
+    Backend server(o);
+    ASSERT_TRUE(server.start());
+    asio::io_context io;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(),
+                                           static_cast<std::uint16_t>(server.httpPort()));
+    std::vector<std::unique_ptr<asio::ip::tcp::socket>> slowReaders;
+    for (int i = 0; i < 4; ++i) {
+        slowReaders.push_back(std::make_unique<asio::ip::tcp::socket>(io));
+        slowReaders.back()->connect(endpoint);
+        asio::write(*slowReaders.back(), asio::buffer(std::string("GET /files/big.bin HTTP/1.1\r\nHost: x\r\n\r\n")));
+    }
+    // Each answer has begun, so each request was read whole; none of them is taken further.
+    for (auto& socket : slowReaders) {
+        char byte = 0;
+        asio::read(*socket, asio::buffer(&byte, 1));
+        EXPECT_EQ(byte, 'H');
+    }
+    httplib::Client client("127.0.0.1", server.httpPort());
+    auto served = client.Get("/bootup");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
 }
 
 }  // namespace

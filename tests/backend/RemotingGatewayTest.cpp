@@ -283,3 +283,52 @@ TEST_F(RemotingGatewayTest, ProgressIsAddedToWhatIsStoredNotWrittenOverIt) {
         EXPECT_EQ(after.level - before.level, c.applied ? c.delta.level : 0);
     }
 }
+
+namespace {
+
+// The answers kept for batches sent again stay within their bytes per player and in all, however
+// many and however large the batches; a new login lets the player's go.
+TEST(RemotingGatewayReplays, KeptAnswersStayWithinTheirBytesAndGoAtANewLogin) {
+    backend::Database db(":memory:");
+    backend::PlayerStore players(db);
+    ASSERT_TRUE(players.createTables());
+    const backend::SessionSigner signer("replay-secret");
+    backend::ReplayLimits limits;
+    limits.bytesPerPlayer = 16u << 10;
+    limits.bytesTotal = 40u << 10;
+    backend::RemotingGateway gateway(
+        players, signer, [] { return std::int64_t{1700000000}; }, limits);
+    auto batch = [&](const std::string& user, int batchId, int calls) {
+        Value meta = Value::object();
+        meta.set("comm_sig", std::to_string(batchId));
+        meta.set("user_id", user);
+        meta.set("user_sig", signer.sign(user));
+        Value requests = Value::array();
+        for (int i = 0; i < calls; ++i)
+            requests.push(Value::array({Value("User.get")}));
+        Value env = Value::object();
+        env.set("meta", meta);
+        env.set("requests", requests);
+        return gateway.process(env);
+    };
+    std::vector<std::string> users;
+    for (int i = 0; i < 6; ++i)
+        users.push_back(std::to_string(players.login("guest:" + std::to_string(i), "", "2026-12-29 10:00:00")->id));
+
+    for (const auto& user : users) {
+        for (int id = 1; id <= 16; ++id) {
+            EXPECT_EQ(batch(user, id, 4).get("response").length(), 4u);
+            EXPECT_LE(gateway.replayBytes(user), limits.bytesPerPlayer);
+            EXPECT_LE(gateway.replayBytes(), limits.bytesTotal);
+        }
+        EXPECT_GT(gateway.replayBytes(user), 0u);
+    }
+    const std::size_t kept = gateway.replayBytes(users.back());
+    EXPECT_EQ(batch(users.back(), 99, 100).get("response").length(), 100u);
+    EXPECT_EQ(gateway.replayBytes(users.back()), kept) << "an answer larger than the player's share is not kept";
+    gateway.sessionStarted(users.back());
+    EXPECT_EQ(gateway.replayBytes(users.back()), 0u);
+    EXPECT_LE(gateway.replayBytes(), limits.bytesTotal - kept);
+}
+
+}  // namespace

@@ -8,8 +8,8 @@
 
 #include "backend/Backend.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/support/GeneralPopupsContext.h"
 #include "bingo/view/popups/PopupReportIssue.h"
-#include "bingo/view/support/GeneralPopupsContext.h"
 #include "core/utils/Utilities.h"
 #include "platform/net/HttpClient.h"
 
@@ -29,6 +29,7 @@ protected:
         Value root = Value::object();
         root.set("flash_full_log", server->url("/log/full"));
         root.set("user_id", "77");
+        root.set("user_sig", server->signer().sign("77"));
         env->set("rootParams", root);
         signIn(bingotest::userData(5, 5000));
     }

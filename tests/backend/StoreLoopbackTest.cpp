@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "backend/Backend.h"
-#include "bingo/commands/store/StoreTestContext.h"
 #include "bingo/device/events/BingoAIREvent.h"
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/platform/services/BillingServiceAndroid.h"
+#include "bingo/support/StoreTestContext.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
 #include "bingo/vo/purcahse/PurchaseEventVO.h"
 #include "core/commands/amf/AMFServerCallMakeCommand.h"

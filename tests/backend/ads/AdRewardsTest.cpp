@@ -78,16 +78,53 @@ TEST_F(AdRewardsTest, ANewIdForALocationReplacesTheOneWaiting) {
     EXPECT_EQ(ads.viewCompleted(first, "coins"), 0);
 }
 
-TEST_F(AdRewardsTest, TheOfferPaysHalfItsRewardOnlyForTakingTheHalf) {
-    const auto before = player();
-    EXPECT_TRUE(call("Progress.fDayRwdBonusNP", R"({"reward": 0, "trigger_point": "login"})").get("reward").isObject());
-    EXPECT_EQ(player().chips, before.chips);
-    Value half = call("Progress.fDayRwdBonusNP", R"({"reward": 1, "trigger_point": "login"})");
-    EXPECT_EQ(half.get("reward").get("1").toInt(), 12);
-    EXPECT_EQ(player().chips, before.chips + 12);
-    EXPECT_TRUE(call("Progress.fDayRwdBonusNP", R"({"reward": 1, "trigger_point": "hud_icon_coins"})").has("error"));
+// An offer is made at a login and taken once: a batch of choices pays the half reward once.
+TEST_F(AdRewardsTest, TheOfferPaysHalfItsRewardOnceForAnOfferMadeToThatPlayer) {
+    const std::string half = R"({"reward": 1, "trigger_point": "login"})";
+    const std::string watch = R"({"reward": 0, "trigger_point": "login"})";
+    struct Step {
+        enum { Login, OtherLogin, Choose } kind;
+        std::string params;
+        std::int64_t chips;  // paid by the step; -1: refused
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"no offer was made without a login", {{Step::Choose, half, -1}}},
+        {"the half reward is paid once", {{Step::Login, "", 0}, {Step::Choose, half, 12}, {Step::Choose, half, -1}}},
+        {"watching takes the offer", {{Step::Login, "", 0}, {Step::Choose, watch, 0}, {Step::Choose, half, -1}}},
+        {"another player's offer is not this one's", {{Step::OtherLogin, "", 0}, {Step::Choose, half, -1}}},
+        {"a trigger point without an offer popup",
+         {{Step::Login, "", 0}, {Step::Choose, R"({"reward": 1, "trigger_point": "hud_icon_coins"})", -1}}},
+        {"a new login offers again",
+         {{Step::Login, "", 0}, {Step::Choose, half, 12}, {Step::Login, "", 0}, {Step::Choose, half, 12}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend::Database db{":memory:"};
+        backend::PlayerStore store{db};
+        ASSERT_TRUE(store.createTables());
+        const auto me = store.login("guest:me", "me", "2026-12-28 10:00:00")->id;
+        const auto other = store.login("guest:other", "other", "2026-12-28 10:00:00")->id;
+        backend::AdRewards rewards{store, [this] { return config; }};
+        for (const auto& step : c.steps) {
+            if (step.kind == Step::Login) rewards.sessionStarted(me);
+            if (step.kind == Step::OtherLogin) rewards.sessionStarted(other);
+            if (step.kind != Step::Choose) continue;
+            const auto before = store.find(me)->chips;
+            const Value answer = rewards.answer("Progress.fDayRwdBonusNP", *platform::Json::parse(step.params), me);
+            EXPECT_EQ(answer.has("error"), step.chips < 0) << step.params;
+            EXPECT_EQ(store.find(me)->chips - before, std::max<std::int64_t>(0, step.chips)) << step.params;
+            if (step.chips > 0) {
+                EXPECT_EQ(answer.get("reward").get("1").toInt(), step.chips);
+            }
+        }
+    }
     config = Value(nullptr);
-    EXPECT_TRUE(call("Progress.fDayRwdBonusNP", R"({"reward": 1, "trigger_point": "login"})").has("error"));
+    ads.sessionStarted(id);
+    EXPECT_TRUE(call("Progress.fDayRwdBonusNP", half).has("error"));
     EXPECT_FALSE(ads.enabled());
 }
 
@@ -113,21 +150,58 @@ TEST(AdNetworkTest, AViewIsReportedOnlyWhenWatchedToTheEndByTheNetworksClock) {
     };
     const std::string watched = show();
     now += 14000;
-    EXPECT_TRUE(answer("complete", {{"impression", watched}}).has("error"));
+    EXPECT_TRUE(answer("complete", {{"app_id", "app"}, {"impression", watched}}).has("error"));
     EXPECT_EQ(status, 409);
     now += 1000;
-    EXPECT_EQ(answer("complete", {{"impression", watched}}).get("amount").toInt(), 7);
-    EXPECT_TRUE(answer("complete", {{"impression", watched}}).has("error")) << "an impression ends once";
+    EXPECT_EQ(answer("complete", {{"app_id", "app"}, {"impression", watched}}).get("amount").toInt(), 7);
+    EXPECT_TRUE(answer("complete", {{"app_id", "app"}, {"impression", watched}}).has("error"))
+        << "an impression ends once";
 
     const std::string closed = show();
-    answer("close", {{"impression", closed}});
+    answer("close", {{"app_id", "app"}, {"impression", closed}});
     now += 20000;
-    EXPECT_TRUE(answer("complete", {{"impression", closed}}).has("error"));
+    EXPECT_TRUE(answer("complete", {{"app_id", "app"}, {"impression", closed}}).has("error"));
     EXPECT_EQ(reported, std::vector<std::string>{"c1"});
 
     network.setNoFill("nowhere");
     EXPECT_TRUE(answer("cache", {{"app_id", "app"}, {"kind", "rewarded"}, {"location", "nowhere"}}).has("error"));
     EXPECT_EQ(status, 404);
+}
+
+// Without a session nothing is held; a session holds a bounded number of adverts and impressions
+// and makes a bounded number of requests a second.
+TEST(AdNetworkTest, ASessionHoldsABoundedNumberOfAdvertsAndRequestsASecond) {
+    std::int64_t now = 0;
+    backend::AdNetwork network([](const std::string&, const std::string&) { return 1; }, [&] { return now; });
+    int status = 0;
+    auto answer = [&](const std::string& route, backend::FormFields form) {
+        return *platform::Json::parse(network.handle(route, form, &status));
+    };
+    auto cache = [&](const std::string& app) {
+        const Value id = answer("cache", {{"app_id", app}, {"kind", "rewarded"}, {"location", "coins"}}).get("ad_id");
+        return id.isNullish() ? std::string() : id.toString();
+    };
+    EXPECT_EQ(cache(""), "");
+    EXPECT_EQ(status, 403) << "no session";
+
+    answer("start", {{"app_id", "app"}});
+    std::vector<std::string> ads;
+    for (int i = 0; i < backend::AdNetwork::REQUEST_BURST; ++i)
+        ads.push_back(cache("app"));
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(cache("app"), "");
+    EXPECT_EQ(status, 429) << "one request over the burst";
+    now += 1000;
+    auto show = [&](const std::string& ad) {
+        return answer("show", {{"app_id", "app"}, {"ad_id", ad}, {"custom_id", "c"}}).has("impression");
+    };
+    EXPECT_FALSE(show(ads.front())) << "the oldest advert was let go";
+    EXPECT_TRUE(show(ads.back()));
+    answer("start", {{"app_id", "other"}});
+    now += 1000;
+    EXPECT_FALSE(
+        answer("show", {{"app_id", "other"}, {"ad_id", ads[ads.size() - 2]}, {"custom_id", "c"}}).has("impression"))
+        << "another app's advert";
 }
 
 }  // namespace

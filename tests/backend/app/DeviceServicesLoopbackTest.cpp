@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "StartupRig.h"
+#include "bingo/device/services/DesktopRatingExtension.h"
+#include "bingo/device/services/RateAppService.h"
 #include "bingo/device/services/ane/GoogleAnalyticsService.h"
 #include "bingo/device/services/ane/MobileDeviceService.h"
+#include "bingo/events/BingoEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/events/GameEvent.h"
@@ -271,6 +274,28 @@ TEST_F(DeviceServicesLoopbackTest, MinimisedPastTheLimitExitsUnlessAPaymentIsUnd
     const std::int64_t away = run.host.now() - minimisedAt;
     EXPECT_GT(away, 240000);
     EXPECT_LE(away, 241100);
+}
+
+// The ask-to-rate popup's OK sends the player to the store's ratings page and reports it to the
+// back end once; an update request opens the same page and reports nothing.
+TEST_F(DeviceServicesLoopbackTest, TheRatingPromptOpensTheStorePageAndTheBackEndRecordsIt) {
+    ASSERT_TRUE(stack.started);
+    testsupport::AppRun run(stack.bootupUrl(), data.path());
+    startToLobby(run);
+    auto rating = std::dynamic_pointer_cast<bingo::DesktopRatingExtension>(bingo::RateAppService::extension);
+    ASSERT_TRUE(rating) << "the desktop has its rating stand-in";
+    EXPECT_GE(rating->launches(), 1);
+    const std::int64_t id = std::stoll(playerId(run));
+    EXPECT_FALSE(stack.http->ratings().hasRated(id));
+
+    auto bus = run.shell.root()->context()->eventDispatcher();
+    bus->dispatchEvent(std::make_shared<core::GameEvent>(bingo::RateAppService::SEND_TO_RATE));
+    ASSERT_TRUE(run.runUntil([&] { return stack.http->ratings().hasRated(id) && rating->pagesShown() == 1; }, 20000));
+    EXPECT_EQ(stack.http->ratings().pageVisits("google"), 1);
+
+    bus->dispatchEvent(std::make_shared<bingo::BingoEvent>(bingo::BingoEvent::UPDATE_APP));
+    ASSERT_TRUE(run.runUntil([&] { return rating->pagesShown() == 2; }, 20000));
+    EXPECT_EQ(stack.http->ratings().pageVisits("google"), 2);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(SocialGiftsTest, AGiftSentByOnePlayerIsAcceptedOnceByTheOther) {
     const auto before = serverChips(bobId);
     const auto clientBefore = player(*bob)->chips();
     click(slot->acceptBtn());
-    ASSERT_TRUE(bob->runUntil([&] { return serverChips(bobId) != before; }));
+    // The client grants what the server's answer says it paid.
+    ASSERT_TRUE(bob->runUntil([&] { return serverChips(bobId) != before && player(*bob)->chips() != clientBefore; }));
     EXPECT_EQ(serverChips(bobId), before + 1);
     EXPECT_EQ(player(*bob)->chips(), clientBefore + 1);
     EXPECT_TRUE(popup->acceptTab()->slots().empty());

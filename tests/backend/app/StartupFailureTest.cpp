@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "StartupRig.h"
@@ -89,6 +91,17 @@ const std::vector<Case>& cases() {
          [](Served& served) {
              return bootupAnswering(served, [](const httplib::Request&, httplib::Response& res) {
                  res.set_content("this is { not json", "application/json");
+             });
+         },
+         "No Internet!", std::nullopt},
+        {"boot-up trickling a byte a second",
+         [](Served& served) {
+             return bootupAnswering(served, [](const httplib::Request&, httplib::Response& res) {
+                 res.set_chunked_content_provider("application/json", [](std::size_t sent, httplib::DataSink& sink) {
+                     if (sent >= 200 || !sink.is_writable() || !sink.write(sent == 0 ? "{" : " ", 1)) return false;
+                     std::this_thread::sleep_for(std::chrono::seconds(1));
+                     return true;
+                 });
              });
          },
          "No Internet!", std::nullopt},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "backend/Backend.h"
+#include "backend/gameserver/BingoRoomExtension.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "backend/gameserver/GameServer.h"
 #include "backend/gameserver/LocalRoundBounds.h"
@@ -63,6 +64,9 @@ public:
         game.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
         game.offlineModes =
             backend::LocalRoundBounds::readModes(std::string(BINGO_SOURCE_DIR) + "/assets", game.settingsXml);
+        // The app plays on a virtual clock, far faster than real time: rounds on the device are
+        // timed by a clock as fast, so that their reports do not come too soon for it.
+        game.clockMs = [] { return backend::BingoRoomExtension::steadyMs() * 1000; };
         server = std::make_unique<backend::GameServer>(game);
         started = started && server->start();
         http->setGamePort(server->port());

@@ -12,6 +12,7 @@
 
 #include "backend/Database.h"
 #include "backend/PlayerStore.h"
+#include "backend/gameserver/BingoRoomExtension.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "bingo/commands/store/CmdPlayerChangeStat.h"
 #include "bingo/events/BingoGameEvent.h"
@@ -61,7 +62,11 @@ protected:
         players = std::make_unique<backend::PlayerStore>(*db);
         auto ledger = std::make_shared<backend::DatabaseLedger>(*db);
         ASSERT_TRUE(players->createTables() && ledger->createTables());
-        playerId = players->login("device-1", "", "2026-12-26 10:00:00")->id;
+        auto stored = players->login("device-1", "", "2026-12-26 10:00:00");
+        // The record's level is the one the player data below shows: the game server opens rooms by it.
+        stored->level = 3;
+        ASSERT_TRUE(players->saveProgress(*stored));
+        playerId = stored->id;
         const std::string userId = std::to_string(playerId);
         auto params = platform::Value::object();
         params.set("user_id", userId);
@@ -86,6 +91,8 @@ protected:
         options.timings.callIntervalMs = 40;
         options.seed = 11;
         options.ledger = ledger;
+        // The screens run on a virtual clock: rounds on the device are timed by a clock as fast.
+        options.clockMs = [] { return backend::BingoRoomExtension::steadyMs() * 1000; };
         server = std::make_unique<backend::GameServer>(options);
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
@@ -140,13 +147,25 @@ protected:
             http.poll();
             core::Utilities::httpClient().poll();
             if (other) other->client.poll();
-            if (!offline()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+            // The game server and the back end's HTTP answers keep real time; offline, only a
+            // transfer on its way waits for them.
+            if (!offline() || http.pending() > 0 || core::Utilities::httpClient().pending() > 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return done();
     }
     std::shared_ptr<BuyCardView> buyCardView() {
         auto view = roomView();
         return view ? std::dynamic_pointer_cast<BuyCardView>(view->buyCardView()) : nullptr;
+    }
+    // The buy-card screen in its buying state, its four slots laid out: ready for a tap.
+    bool buyCardReady() {
+        auto view = buyCardView();
+        if (!view || view->currentState() != 0 || !view->cardBuyState()) return false;
+        const auto slots = view->cardBuyState()->slots();
+        return slots.size() == 4 && std::all_of(slots.begin(), slots.end(), [&](const auto& slot) {
+                   return slot && slot->stage() && slot->getBounds(stage.get()).width > 0;
+               });
     }
     std::shared_ptr<bingo::GameScreenView> screen() {
         auto view = roomView();

@@ -21,7 +21,7 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
     } cases[] = {{1, 10}, {2, 20}, {3, 30}, {4, 40}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
-        ASSERT_TRUE(pump([&] { return buyCardView() && buyCardView()->currentState() == 0; }));
+        ASSERT_TRUE(pump([&] { return buyCardReady(); }));
         auto buy = buyCardView();
         auto slots = buy->cardBuyState()->slots();
         ASSERT_EQ(slots.size(), 4u);
@@ -64,7 +64,7 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
 TEST_P(GameScreenRound, ARefusedPurchaseGivesTheChipsBack) {
     if (offline()) GTEST_SKIP() << "the offline game server sells whatever the client asks";
     enter("room_5_card4");
-    ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; }));
+    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
     // The server's record has less than the client believes: the purchase is refused.
     ASSERT_TRUE(db->execute(("UPDATE players SET chips = 5 WHERE id = " + std::to_string(playerId)).c_str()));
     const int before = player->chips();
@@ -83,7 +83,7 @@ TEST_P(GameScreenRound, ShortChipsAskForChipsAndBuyNothing) {
     context->eventDispatcher()->addEventListener(core::SmartFoxConnectorEvent::BUY_CARD,
                                                  [&](platform::events::Event&) { ++purchases; });
     enter("room_5_card4");
-    ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; }));
+    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
     player->setChips(key, 30 - player->chips());
     tap(*buyCardView()->cardBuyState()->slots()[3]);
     ASSERT_EQ(requests.size(), 1u) << "40 chips are more than the 30 the player has";
@@ -100,7 +100,7 @@ TEST_P(GameScreenRound, ShortChipsAskForChipsAndBuyNothing) {
 TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
     if (offline()) GTEST_SKIP() << "the offline game server always answers";
     enter("room_5_card4");
-    ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; }));
+    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
     server->stop();
     const int before = player->chips();
     tap(*buyCardView()->cardBuyState()->slots()[0]);
@@ -109,6 +109,34 @@ TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
     EXPECT_EQ(player->chips(), before - 10) << "held back while an answer may still come";
     ASSERT_TRUE(pump([&] { return player->chips() == before; }, 100)) << "given back once none came in time";
     EXPECT_EQ(buyCardView()->currentState(), 0);
+}
+
+// Answers carry no request id. A purchase given back for want of an answer and a newer one
+// waiting: the late answer books the first (its card count), not the second; the second's
+// refusal then gives back only its own price and leaves the first's cards bought.
+TEST_P(GameScreenRound, ALateAnswerBooksThePurchaseItAnswersNotTheNewerOne) {
+    if (offline()) GTEST_SKIP() << "the offline game server always answers at once";
+    enter("room_5_card4");
+    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
+    server->stop();
+    const int before = player->chips();
+    tap(*buyCardView()->cardBuyState()->slots()[0]);
+    host.advance(BuyCardMediator::PURCHASE_REPLY_TIMEOUT_MS);
+    ASSERT_TRUE(pump([&] { return player->chips() == before; }, 100)) << "given back once none came in time";
+    tap(*buyCardView()->cardBuyState()->slots()[1]);
+    EXPECT_EQ(player->chips(), before - 20) << "the second purchase holds its price";
+    const auto answer = [&](int status, int cards) {
+        Value reply = Value::object();
+        reply.set("status", status);
+        reply.set("cards", cards);
+        context->dispatchEvent(std::make_shared<core::GameEvent>(core::BingoSFSEvent::ACK_BUY_CARD, reply));
+    };
+    answer(1, 1);
+    EXPECT_EQ(player->chips(), before - 30) << "the first purchase's late answer: its card was sold";
+    answer(0, 0);
+    EXPECT_EQ(player->chips(), before - 10) << "the second's refusal gives back only its price";
+    EXPECT_EQ(buyCardView()->currentState(), 1);
+    EXPECT_EQ(buyCardView()->selectedCardCount(), 1);
 }
 
 TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {

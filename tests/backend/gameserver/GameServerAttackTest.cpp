@@ -1,5 +1,10 @@
 #include "LoopbackPlayer.h"
 
+#include "backend/PlayerStore.h"
+#include "backend/gameserver/BingoRoomExtension.h"
+#include "backend/gameserver/DatabaseLedger.h"
+#include "support/TempFolder.h"
+
 using namespace testsupport;
 
 namespace {
@@ -248,6 +253,130 @@ TEST_F(GameServerAttack, AFairBingoPaysTheCardCostByPlace) {
     EXPECT_EQ(player->last("rae25").get("chips").toInt(), 50);
     // The pattern's collection item is won with it.
     EXPECT_EQ(player->last("rae25").get("coll_itms").get("10").toInt(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Joins are judged on the stored level, as the lobby opens rooms: "beach" opens at level 3 and
+// "city" at level 6, and a player of level 4 asks for both.
+TEST(GameServerJoin, ARoomAboveThePlayersStoredLevelIsRefused) {
+    testsupport::TempFolder folder;
+    backend::Database db{(folder.path() / "players.sqlite").string()};
+    backend::PlayerStore players{db};
+    auto ledger = std::make_shared<backend::DatabaseLedger>(db);
+    ASSERT_TRUE(players.createTables() && ledger->createTables());
+    auto player = players.login("device-1", "", "2026-12-29 10:00:00");
+    player->level = 4;
+    ASSERT_TRUE(players.saveProgress(*player));
+    const std::string settings = R"(<settings><patterns><pattern id="c0" patterns="0,1,2,3,4"/></patterns><rooms>
+    <room id="2" unk_lvl="3"><sfs_infs><sfs_inf id="a" sfs_id="beach"/></sfs_infs>
+      <patterns><pattern id="1" col_id="10" pat_id="c0"/></patterns></room>
+    <room id="3" unk_lvl="6"><sfs_infs><sfs_inf id="b" sfs_id="city"/></sfs_infs>
+      <patterns><pattern id="1" col_id="10" pat_id="c0"/></patterns></room></rooms></settings>)";
+    auto server = startServer(fastTimings(), ledger, 500, settings);
+    LoopbackPlayer client(server->port(), std::to_string(player->id), false);
+    client.start();
+    ASSERT_TRUE(pollUntil({&client.client}, [&] { return !client.rooms.empty(); }));
+    // The level checks are answered in order, so the refused join is judged before the allowed one.
+    client.join("city");
+    client.join("beach");
+    ASSERT_TRUE(pollUntil({&client.client}, [&] { return client.count("rae18") == 1; }));
+    EXPECT_EQ(client.joinedRoom->name(), "beach_1");
+    EXPECT_EQ(client.count("qdz30"), 1u);
+    server->stop();
+}
+
+}  // namespace
+
+namespace {
+
+// Reads a raw connection until the server ends it; false when it is still open at the limit.
+bool closedByServer(asio::ip::tcp::socket& socket, asio::io_context& io) {
+    bool closed = false;
+    std::array<char, 4096> buffer{};
+    std::function<void()> readMore = [&] {
+        socket.async_read_some(asio::buffer(buffer), [&](const asio::error_code& ec, std::size_t) {
+            if (ec)
+                closed = true;
+            else
+                readMore();
+        });
+    };
+    readMore();
+    io.restart();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!closed && std::chrono::steady_clock::now() < end)
+        io.run_one_for(std::chrono::milliseconds(100));
+    return closed;
+}
+
+// A connection that holds the server without playing: silent before the login, a message that
+// never ends, one too large. Each is closed by its own bound; the others are set far away.
+TEST(GameServerBounds, ConnectionsThatHoldTheServerWithoutPlayingAreClosed) {
+    struct Case {
+        const char* what;
+        std::string sends;
+        int loginTimeoutMs, partialTimeoutMs;
+    };
+    const std::vector<Case> cases{
+        {"never logs in", "", 100, 60000},
+        {"a message half-sent", "<msg t='sys'><body action='verChk'", 60000, 100},
+        {"a message too large", "{\"x\":\"" + std::string(70 << 10, 'a'), 60000, 60000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        backend::GameServerOptions options;
+        options.password = kZonePassword;
+        options.signer = testSigner();
+        options.settingsXml = kSettingsXml;
+        options.loginTimeoutMs = c.loginTimeoutMs;
+        options.partialMessageTimeoutMs = c.partialTimeoutMs;
+        backend::GameServer server(options);
+        ASSERT_TRUE(server.start());
+        asio::io_context io;
+        asio::ip::tcp::socket socket(io);
+        socket.connect({asio::ip::address_v4::loopback(), server.port()});
+        if (!c.sends.empty()) asio::write(socket, asio::buffer(c.sends));
+        EXPECT_TRUE(closedByServer(socket, io));
+        EXPECT_TRUE(pollUntil({}, [&] { return server.sessionCount() == 0; }));
+        server.stop();
+    }
+}
+
+// A member of a room that never reads while another floods the chat is dropped once its unsent
+// messages pass the bound, and its session is let go.
+TEST(GameServerBounds, ASlowReaderIsDroppedAndItsSessionLetGo) {
+    backend::GameServerOptions options;
+    options.password = kZonePassword;
+    options.signer = testSigner();
+    options.settingsXml = kSettingsXml;
+    options.maxQueuedBytes = 64u << 10;
+    backend::GameServer server(options);
+    ASSERT_TRUE(server.start());
+    LoopbackPlayer slow(server.port(), "11", false), talker(server.port(), "12", false);
+    for (auto* player : {&slow, &talker}) {
+        player->start();
+        ASSERT_TRUE(pollUntil({&player->client}, [&] { return !player->rooms.empty(); }));
+        player->join("bingo75");
+        ASSERT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae24") == 1; }));
+        player->extension = backend::BingoRoomExtension::NAME;
+    }
+    ASSERT_EQ(server.sessionCount(), 2);
+    auto chat = platform::Value::object();
+    chat.set("msg", platform::Value(std::string(400, 'c')));
+    // The slow player is not polled: what is sent to it piles up at the server, while the talker
+    // takes in each of its messages before it sends more.
+    std::size_t sent = 0;
+    while (server.sessionCount() == 2 && !talker.lost) {
+        for (int i = 0; i < 10; ++i, ++sent)
+            talker.send("rae16", chat);
+        ASSERT_TRUE(pollUntil({&talker.client}, [&] { return talker.count("rae16") >= sent || talker.lost; }));
+    }
+    EXPECT_TRUE(pollUntil({&slow.client}, [&] { return slow.lost; }));
+    EXPECT_FALSE(talker.lost);
+    server.stop();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "LoopbackPlayer.h"
+#include <atomic>
 
 #include "backend/gameserver/GameBingoRules.h"
 #include "platform/net/gameserver/MessageFramer.h"
 
 #include <asio.hpp>
+
+#include <atomic>
 
 using namespace testsupport;
 
@@ -148,7 +151,10 @@ TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded) {
 // rewards to the room it was bought in: the back end books both, the rewards once per purchase.
 TEST(GameServer, ALocalRoundIsChargedAtItsBuyAndCreditedOnceByItsReport) {
     auto ledger = std::make_shared<RecordingLedger>();
-    auto server = startServer(fastTimings(), ledger);
+    // Each report comes long enough after its purchase by the server's clock: the pace is
+    // LocalRoundReport's matter.
+    std::atomic<std::int64_t> nowMs{0};
+    auto server = startServer(fastTimings(), ledger, 500, kSettingsXml, [&] { return nowMs += 60000; });
     LoopbackPlayer player(server->port(), "local", false);
     player.start();
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
@@ -301,7 +307,9 @@ TEST(GameServer, MalformedOrOversizedInputClosesTheConnection) {
         std::size_t total = 0;
         while (!ec)
             total += socket.read_some(asio::buffer(buffer), ec);
-        EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset) << ec.message();
+        // An oversized message may be cut off while it is still being written.
+        EXPECT_TRUE(ec == asio::error::eof || ec == asio::error::connection_reset || ec == asio::error::broken_pipe)
+            << ec.message();
         EXPECT_EQ(total, 0u) << input.substr(0, 40);
     }
 }

@@ -5,6 +5,7 @@
 #include "backend/gameserver/DatabaseLedger.h"
 #include "backend/gameserver/GameBingoRules.h"
 #include "backend/gameserver/LocalRoundBounds.h"
+#include "bingo/root/BingoMirlo.h"
 #include "platform/value/Json.h"
 #include "support/TempFolder.h"
 
@@ -34,6 +35,8 @@ struct Step {
     int room = 1;
     // Sent while the bookings before it are still being made.
     bool hurried = false;
+    // How long after the step before it the device sends a report.
+    std::int64_t afterMs = 10 * 60 * 1000;
 };
 
 Step buy(int cards, bool hurried = false) {
@@ -44,21 +47,27 @@ Step report(int xp, int chips, int coins, int room = 1) {
     return {Step::Report, 0, xp, chips, coins, room, false};
 }
 
+Step reportAfter(std::int64_t ms, int xp, int chips, int coins) {
+    Step step = report(xp, chips, coins);
+    step.afterMs = ms;
+    return step;
+}
+
 // The room extension of the test's room "1" (cards at 10 chips) with a player's records behind it;
 // the ledger's answers are handled on this thread when the test waits for them.
 struct LocalRoom {
-    explicit LocalRoom(std::int64_t chips) {
+    explicit LocalRoom(std::int64_t chips, int level = 1) {
         EXPECT_TRUE(players.createTables() && ledger->createTables());
         playerId = players.login("device-1", "", "2026-12-29 08:00:00")->id;
         userId = std::to_string(playerId);
-        const std::string purse =
-            "UPDATE players SET chips = " + std::to_string(chips) + " WHERE id = " + std::to_string(playerId);
+        const std::string purse = "UPDATE players SET chips = " + std::to_string(chips) +
+                                  ", level = " + std::to_string(level) + " WHERE id = " + std::to_string(playerId);
         EXPECT_TRUE(db.execute(purse.c_str()));
         extension = std::make_unique<backend::BingoRoomExtension>(
             io, backend::GameRoomSettings::fromSettingsXml(testsupport::kSettingsXml).front(),
             testsupport::fastTimings(), std::make_shared<backend::GameBingoRules>(3), queue,
             std::make_shared<const backend::LocalRoundBounds>(shippedModes()), 3,
-            [](const std::vector<int>&, const platform::Value&) {});
+            [](const std::vector<int>&, const platform::Value&) {}, [this] { return nowMs; });
         extension->userJoined(1, userId);
     }
 
@@ -79,6 +88,7 @@ struct LocalRoom {
             extension->handle(1, "rae29", params);
             return;
         }
+        nowMs += step.afterMs;
         params.set("rwd_xp", platform::Value(step.xp));
         params.set("rwd_chips", platform::Value(step.chips));
         params.set("rwd_coins", platform::Value(step.coins));
@@ -98,6 +108,8 @@ struct LocalRoom {
     std::unique_ptr<backend::BingoRoomExtension> extension;
     std::int64_t playerId = 0;
     std::string userId;
+    // The room's clock, moved on by the reports.
+    std::int64_t nowMs = 0;
 };
 
 // Room "1" by the shipped modes: a card pays at most 3 xp on each of its 25 cells, 30 coins on its
@@ -111,6 +123,7 @@ TEST(LocalRoundReport, ThePurseFollowsTheDeviceAndOnlyWhatTheRulesCanPayIsCredit
         std::int64_t chips, xp, coins;  // changes to the player's record
         int open;                       // local rounds left unsettled
         std::int64_t startChips = backend::PlayerStore::kStartChips;
+        int level = 1;
     };
     const std::vector<Case> cases{
         {"a sound report is credited", {buy(2), report(30, 50, 1)}, -20 + 50, 30, 1, 0},
@@ -152,10 +165,43 @@ TEST(LocalRoundReport, ThePurseFollowsTheDeviceAndOnlyWhatTheRulesCanPayIsCredit
          0},
         {"a purchase still unreported stays open", {buy(2)}, -20, 0, 0, 1},
         {"a purchase the purse cannot pay opens no round", {buy(2), report(30, 50, 1)}, 0, 0, 0, 0, 15},
+        // Numbers are called every 4.5 s: a card's 3 xp a daub, and as much from boosters, make
+        // 150 xp of two cards take 13 calls; a bingo takes at least 3 calls of a 5-cell pattern.
+        {"the most two cards win, as soon as the calls allow",
+         {buy(2), reportAfter(13 * 4500, 150, 90, 360)},
+         -20 + 90,
+         150,
+         360,
+         0},
+        {"the most two cards win, one call too soon, is refused and forfeits the round",
+         {buy(2), reportAfter(12 * 4500, 150, 90, 360), report(30, 50, 1)},
+         -20,
+         0,
+         0,
+         0},
+        {"a bingo reported before three calls", {buy(2), reportAfter(2 * 4500, 0, 50, 0)}, -20, 0, 0, 0},
+        {"a report at once", {buy(1), reportAfter(0, 0, 0, 30)}, -10, 0, 0, 0},
+        {"a round without winnings may end at once", {buy(1), reportAfter(0, 0, 0, 0)}, -10, 0, 0, 0},
+        {"the device's last offline level is credited",
+         {buy(2), report(30, 50, 1)},
+         -20 + 50,
+         30,
+         1,
+         0,
+         backend::PlayerStore::kStartChips,
+         bingo::BingoMirlo::OFFLINE_MODE_LEVEL},
+        {"a level the device plays online is charged and not credited",
+         {buy(2), report(30, 50, 1)},
+         -20,
+         0,
+         0,
+         0,
+         backend::PlayerStore::kStartChips,
+         bingo::BingoMirlo::OFFLINE_MODE_LEVEL + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        LocalRoom room(c.startChips);
+        LocalRoom room(c.startChips, c.level);
         const auto before = room.players.find(room.playerId);
         for (const auto& step : c.steps)
             room.send(step);

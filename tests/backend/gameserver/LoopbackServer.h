@@ -6,9 +6,9 @@
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameServer.h"
 #include "bingo/models/room/card/CardMarks.h"
-#include "core/services/sfs/ZoneLoginPassword.h"
 #include "platform/net/gameserver/ConfigLoader.h"
 #include "platform/net/gameserver/GameServerClient.h"
+#include "rules/services/sfs/ZoneLoginPassword.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ inline backend::RoundTimings fastTimings() {
 inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings timings = fastTimings(),
                                                         std::shared_ptr<backend::PlayerLedger> ledger = nullptr,
                                                         int maxUsersPerRoom = 500,
-                                                        const std::string& settingsXml = kSettingsXml) {
+                                                        const std::string& settingsXml = kSettingsXml,
+                                                        std::function<std::int64_t()> clockMs = {}) {
     backend::GameServerOptions options;
     options.password = kZonePassword;
     options.signer = testSigner();
@@ -105,6 +106,7 @@ inline std::unique_ptr<backend::GameServer> startServer(backend::RoundTimings ti
     options.ledger = std::move(ledger);
     options.seed = 7;
     options.maxUsersPerRoom = maxUsersPerRoom;
+    options.clockMs = std::move(clockMs);
     auto server = std::make_unique<backend::GameServer>(options);
     std::string error;
     EXPECT_TRUE(server->start(&error)) << error;

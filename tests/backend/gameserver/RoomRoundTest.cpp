@@ -130,7 +130,11 @@ TEST_P(RoomRound, AClassicRoomIsEnteredPlayedToItsSummaryAndLeft) {
     enter("room_1_card4");
     host.advance(100);
     enter("room_1_card4");
-    ASSERT_TRUE(pump([&] { return seenCount(core::BingoSFSEvent::ACK_ROOM_JOIN) > 0; }));
+    // The join's reply, the two libraries and the buy-card screen come in their own time.
+    ASSERT_TRUE(pump([&] {
+        return seenCount(core::BingoSFSEvent::ACK_ROOM_JOIN) > 0 && librariesLoaded.size() >= 2 && roomView() &&
+               roomView()->buyCardView();
+    }));
     EXPECT_EQ(trailCount(BingoUIEvent::CLEAN_ROOM), 1u);
     EXPECT_EQ(librariesLoaded, (std::vector<std::string>{"22", "23"}));
     EXPECT_TRUE(context->commandMap()->hasEventCommand(core::BingoSFSEvent::JOIN_GAME,

@@ -1,0 +1,94 @@
+#include "backend/gameserver/SpecialRoomJudge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules/special/BombRoomRules.h"
+
+namespace backend {
+
+namespace {
+
+constexpr const char* BOMB_ROOM = "rm_07";
+
+bool intParam(const platform::Value& params, const char* key, int& out) {
+    const auto value = params.get(key);
+    if (!value.isNumber() || !std::isfinite(value.toNumber()) || value.toNumber() != std::floor(value.toNumber()))
+        return false;
+    out = value.toInt();
+    return true;
+}
+
+bool intList(const platform::Value& list, std::vector<int>& out) {
+    if (!list.isArray()) return false;
+    for (const auto& v : list.elements()) {
+        if (!v.isNumber() || v.toNumber() != std::floor(v.toNumber())) return false;
+        out.push_back(v.toInt());
+    }
+    return true;
+}
+
+// A detonator of the card whose three draws have passed.
+bool detonatorWentOff(const ServerCard& card, int calledCount) {
+    for (int pos = 0; pos < card.cellCount(); ++pos) {
+        const int madeAt = card.hidden2(pos);
+        if (madeAt > 0 && bingo::BombRoomRules::drawsLeft(madeAt, calledCount) <= 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
+    return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
+}
+
+void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random) {
+    if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
+    card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
+}
+
+std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCard& card, const platform::Value& params,
+                                               int calledCount) {
+    if (room != BOMB_ROOM || !card.hasHiddenSets()) return "the room has no special cells";
+    if (!card.active()) return "the card has already won";
+    int source = -1;
+    std::vector<int> positions, sequence;
+    if (!intParam(params, "valid_pos", source) || !card.validPos(source)) return "valid_pos is no cell";
+    if (!intList(params.get("jsdbdPos"), positions) || !intList(params.get("jsdbdSeq"), sequence) ||
+        positions.size() != sequence.size() || positions.empty())
+        return "jsdbdPos and jsdbdSeq are no matching lists";
+    const int type = card.hidden1(source);
+    if (type < bingo::BombRoomRules::ROW_BOMB || type > bingo::BombRoomRules::CROSS_BOMB)
+        return "valid_pos holds no bomb";
+    if (!card.isMarked(source)) return "the bomb was never daubed";
+    if (card.isSpent(source)) return "the bomb has blasted already";
+    if (!detonatorWentOff(card, calledCount)) return "no detonator has gone off";
+    const auto reach = bingo::BombRoomRules::blastCells(type, source);
+    for (int p : positions)
+        if (std::find(reach.begin(), reach.end(), p) == reach.end()) return "a position lies outside the blast";
+    card.spend(source);
+    for (int p : positions)
+        card.mark(p);
+    return {};
+}
+
+std::string SpecialRoomJudge::judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,
+                                        int calledCount) {
+    if (room != BOMB_ROOM || !card.hasHiddenSets()) return "the room saves nothing";
+    int pos = -1;
+    if (!card.active()) return "the card has already won";
+    if (!intParam(params, "pos", pos) || !card.validPos(pos)) return "pos is no cell";
+    if (card.hidden1(pos) != bingo::BombRoomRules::REGULAR || !card.isMarked(pos)) return "pos is no daubed plain cell";
+    if (card.hidden2(pos) > 0) return "the cell was a detonator already";
+    for (int other = 0; other < card.cellCount(); ++other) {
+        const int madeAt = card.hidden2(other);
+        if (madeAt > 0 && bingo::BombRoomRules::drawsLeft(madeAt, calledCount) > 0)
+            return "another detonator is counting";
+    }
+    if (calledCount < 1) return "no number has been called";
+    card.setHidden2(pos, calledCount);
+    return {};
+}
+
+}  // namespace backend

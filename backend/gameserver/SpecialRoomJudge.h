@@ -1,0 +1,29 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "backend/gameserver/ServerCard.h"
+#include "platform/value/Value.h"
+
+namespace backend {
+
+// The game server's side of the special rooms that deal hidden sets: it deals them with each card
+// and judges the room's special messages against them and the numbers called, so a client can
+// mark nothing its card does not allow. An empty answer accepts; otherwise it is the reason.
+class SpecialRoomJudge {
+public:
+    // The room package a settings room's "config" names ("cfg_rm_07" -> "rm_07"); empty for a
+    // room this server deals nothing special for.
+    static std::string roomOf(const std::string& configAssetId);
+
+    static void deal(const std::string& room, ServerCard& card, std::mt19937& random);
+    // "rae28": the blast of valid_pos marks the listed cells.
+    static std::string judgeSpecialDaub(const std::string& room, ServerCard& card, const platform::Value& params,
+                                        int calledCount);
+    // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.
+    static std::string judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,
+                                 int calledCount);
+};
+
+}  // namespace backend
