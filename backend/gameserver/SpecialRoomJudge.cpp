@@ -1,5 +1,7 @@
 #include "backend/gameserver/SpecialRoomJudge.h"
 
+#include "backend/gameserver/GemRoomJudge.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,16 +42,19 @@ bool detonatorWentOff(const ServerCard& card, int calledCount) {
 }  // namespace
 
 std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
+    if (configAssetId == "cfg_rm_03") return GemRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
 void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random) {
+    if (room == GemRoomJudge::ROOM) return GemRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
 
 std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCard& card, const platform::Value& params,
                                                int calledCount) {
+    if (room == GemRoomJudge::ROOM) return GemRoomJudge::judgeSpecialDaub(card, params);
     if (room != BOMB_ROOM || !card.hasHiddenSets()) return "the room has no special cells";
     if (!card.active()) return "the card has already won";
     int source = -1;

@@ -23,6 +23,7 @@ LOOKS = {
     "4": ("#9FD8FF", "#3C74C8", "snow"),
     "7": ("#E8B949", "#8A5A10", "stars"),
     "8": ("#FF4D4D", "#A01830", "bursts"),
+    "13": ("#15808A", "#3B0F4A", "gems"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
 SPARE = [("#2D8CFF", "#123C8C", "dots"), ("#3CC13B", "#1C6A20", "stars"), ("#FFA31A", "#A04800", "waves")]
@@ -146,6 +147,15 @@ def motif_draw(motif, top):
                 pts.append(f"{x + rr * math.cos(a):.0f},{y - rr * math.sin(a):.0f}")
             colour = "#FFC933" if motif == "stars" else "#FFE27A"
             d.append(f"fill {colour} stroke #E09A00 stroke-width 4 polygon {' '.join(pts)}")
+        d.append("stroke none")
+    elif motif == "gems":
+        colours = ["#2D8CFF", "#FFC933", "#FF3B5C", "#2FC26B", "#FF6FCF"]
+        for i, (x, y, s) in enumerate([(150, 170, 70), (770, 160, 80), (470, 120, 55), (260, 440, 60), (690, 450, 65)]):
+            c = colours[i]
+            crown = f"{x - s},{y - s * 0.15:.0f} {x - s * 0.55:.0f},{y - s * 0.75:.0f} {x + s * 0.55:.0f},{y - s * 0.75:.0f} {x + s},{y - s * 0.15:.0f}"
+            d.append(f"fill {c} stroke #FFFFFF stroke-width 5 polygon {crown} {x},{y + s * 0.95:.0f}")
+            d.append(f"fill #FFFFFF fill-opacity 0.45 stroke none polygon {x - s * 0.55:.0f},{y - s * 0.75:.0f} {x - s * 0.2:.0f},{y - s * 0.15:.0f} {x - s},{y - s * 0.15:.0f}")
+            d.append("fill-opacity 1")
         d.append("stroke none")
     elif motif == "bursts":
         import math

@@ -38,6 +38,7 @@ ROOMS = [
     ("4", "Classic Snow", "#9FD3FF", "#4A6FD1"),
     ("7", "Treasure Walk", "#D6246E", "#7A1040"),
     ("8", "Blast Party", "#FF4D4D", "#A8124F"),
+    ("13", "Gem Blingo", "#15808A", "#3B0F4A"),
     ("20", "Tournament", "#7B3FA0", "#2B1055"),
 ]
 
