@@ -98,7 +98,7 @@ void SplRoomCollectionType1::assetListener(const std::vector<std::string>&, cons
     setText(part<TextField>(share, "shareRewardTxt"), msg("249"));
     _claimBtn = part<SimpleButton>(_display, "claimBtn");
     if (_claimBtn) {
-        if (auto label = part<TextField>(_claimBtn, "txt")) label->setText(msg("50"));
+        core::Utilities::setBtnText(*_claimBtn, msg("50"), "", 0, true, false, 0);
         if ((vo->completed() || vo->mandatoryReached()) && !vo->claimed()) {
             _claimListener = _claimBtn->addEventListener(
                 MouseEvent::CLICK, [this](platform::events::Event& e) { rewardClickListener(e); });
@@ -155,18 +155,19 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
         }
         auto countUp = [this, countClip, item, itemIndex] {
             if (!countClip) return;
-            auto grow = std::make_shared<core::Tweener>(countClip, platform::Callback([this, countClip, item,
-                                                                                       itemIndex] {
-                setText(part<TextField>(countClip, "countTxt"), counted(item->count, item->displayCount));
-                auto shrink = std::make_shared<core::Tweener>(countClip, platform::Callback([this, item, itemIndex] {
-                    auto tick = _display ? _display->getChildByName("tickMc" + std::to_string(itemIndex + 1))
-                                         : nullptr;
-                    if (tick && item->count >= item->displayCount) tick->setVisible(true);
+            auto grow = std::make_shared<core::Tweener>(
+                countClip, platform::Callback([this, countClip, item, itemIndex] {
+                    setText(part<TextField>(countClip, "countTxt"), counted(item->count, item->displayCount));
+                    auto shrink = std::make_shared<core::Tweener>(
+                        countClip, platform::Callback([this, item, itemIndex] {
+                            auto tick =
+                                _display ? _display->getChildByName("tickMc" + std::to_string(itemIndex + 1)) : nullptr;
+                            if (tick && item->count >= item->displayCount) tick->setVisible(true);
+                        }));
+                    shrink->push(0.5, scaleTo(1));
+                    shrink->start();
+                    _tweeners.push_back(shrink);
                 }));
-                shrink->push(0.5, scaleTo(1));
-                shrink->start();
-                _tweeners.push_back(shrink);
-            }));
             grow->push(0.5, scaleTo(1.25));
             grow->start();
             _tweeners.push_back(grow);

@@ -7,7 +7,8 @@
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/GemRoomRules.h"
 
-BINGO_REGISTER_CLASS(bingo::SplRoom03CardMediator, "com.torvik.bingo.roomextensions.special.rm_03::SplRoom03CardMediator")
+BINGO_REGISTER_CLASS(bingo::SplRoom03CardMediator,
+                     "com.torvik.bingo.roomextensions.special.rm_03::SplRoom03CardMediator")
 
 namespace bingo {
 

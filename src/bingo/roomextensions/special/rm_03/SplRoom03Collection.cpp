@@ -24,7 +24,7 @@ void SplRoom03Collection::assetListener(const std::vector<std::string>& names,
             copy->state = first.state;
             items.push_back(copy);
         }
-        vo->setItems(items);
+        vo->setItems(nsVOSetterKey(), items);
     }
     SplRoomCollectionType1::assetListener(names, classes);
 }

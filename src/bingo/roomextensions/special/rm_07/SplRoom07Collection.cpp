@@ -8,6 +8,7 @@
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellView.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
+#include "core/utils/Utilities.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
@@ -95,8 +96,7 @@ void SplRoom07Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     for (const auto& level : levels) {
         auto button = std::dynamic_pointer_cast<SimpleButton>(make(classes, "colClaim"));
         if (!button) break;
-        if (auto label = part<TextField>(std::dynamic_pointer_cast<DisplayObjectContainer>(button), "txt"))
-            label->setText(std::to_string(level[INDEX_REWARD_COUNT]));
+        core::Utilities::setBtnText(*button, std::to_string(level[INDEX_REWARD_COUNT]), "", 0, true, false, 0);
         const int slot = std::clamp(level[INDEX_REQUIRED_COUNT] - 1, 0, SLOTS - 1);
         button->setX(slotX(slot % BOARD_COLUMNS));
         button->setY(slotY(slot / BOARD_COLUMNS));
