@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the bomb room Treasure Walk: its art library (assets/art/rm_07.json, asset 203) and its
-room configuration (assets/rooms/rm_07.json) with the keyframe scripts that drive that art.
+"""Writes the bomb room Treasure Walk: its art library (assets/art/rm_07.json, asset 203, also the
+room's how-to-play art, asset 201) and its room configuration (assets/rooms/rm_07.json) with the
+keyframe scripts that drive that art.
 
 The theme is the room's treasure map: a parchment card with a rope frame, black bombs with lit
 fuses marked by the way they blast (an orange row band, a blue column band, a red cross), a red
@@ -322,6 +323,36 @@ def bingo_anim():
     return {"children": parts}
 
 
+# ---- how to play: arm the bombs, set the detonator, watch the blasts ----
+
+def how_to_play():
+    panel = [rrect(112, 85, 800, 600, 45, fill="#FFF6E0", line="#E8B949", lineWidth=6,
+                   shadow={"distance": 8, "alpha": 0.3, "blur": 10}),
+             poly([277, 60, 747, 60, 772, 95, 747, 130, 277, 130, 252, 95], gradient=grad("#D6246E", "#A8124F"),
+                  line="#FFFFFF", lineWidth=3),
+             text("HOW TO PLAY", 30, "#FFFFFF", 277, 75, 470, outline="#5C0A2A")]
+    steps = []
+    captions = [("Daub a number with a bomb: the bomb is armed.", "SplRm7_IconBomb_H"),
+                ("Daub a plain number: it becomes the detonator and counts down three draws.", "SplRm7_IconDet"),
+                ("Boom! Every armed bomb blasts its row, its column or its cross.", "SplRm7_IconBomb_C")]
+    for k, (caption, icon) in enumerate(captions):
+        y = 170 + k * 130
+        steps.append(rrect(180, y, 96, 96, 22, gradient=grad("#FFFDF6", "#F6EAD0"), line="#8A5A2B", lineWidth=3))
+        steps.append({"symbol": icon, "x": 228, "y": y + 50, "scaleX": 1.6, "scaleY": 1.6})
+        steps.append(text(caption, 20, PLUM, 300, y + 30, 560, align="left"))
+    steps.append(text("Mark every number and the card calls BINGO by itself.", 20, "#A8124F", 160, 565, 704))
+    ok = {"name": "okBtn", "symbol": "SplRm7_OkBtn", "x": 512, "y": 630}
+    return {"children": panel + steps + [ok]}
+
+
+def ok_button():
+    def state(top, bottom, dy):
+        return [rrect(-110, -30 + dy, 220, 60, 40, gradient=grad(top, bottom), line="#FFFFFF", lineWidth=3),
+                text("OK", 28, "#FFFFFF", -110, -20 + dy, 220, outline="#1C6B20")]
+    return {"kind": "SimpleButton", "states": {"up": state("#46C04A", "#2E9234", 0),
+                                                "down": state("#3AAE3E", "#26802A", 2)}}
+
+
 SYMBOLS = {
     "SplRm7_Card": card(),
     "SplRm7_CardBg": card_bg(),
@@ -341,6 +372,8 @@ SYMBOLS = {
     "SplRm7_CloseBtn": close_button(),
     "SplRm7_ResetBtn": reset_button(),
     "SplRm7_ShareCheck": share_check(),
+    "SplRm7_HowToPlay": how_to_play(),
+    "SplRm7_OkBtn": ok_button(),
 }
 
 

@@ -5,6 +5,7 @@
     bg_room_garden.json   RoomBgGarden   Classic Garden: a spring sky over hills, flowers and a fence
     bg_room_beach.json    RoomBgBeach    Classic Beach: sun, sea and sand with a palm
     bg_room_07.json       RoomBg07       Treasure Walk: a treasure map on a wooden table
+    bg_room_03.json       RoomBg03       Gem Blingo: a jeweller's velvet window with gems and light
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
 1536) is what room entry puts behind the game screen. Random details use fixed seeds, so a
@@ -232,8 +233,48 @@ def treasure():
     return parts
 
 
+def gem(cx, cy, r, body, light, dark, rotation=0):
+    """A cut diamond: crown, pavilion and two light facets."""
+    crown = [cx - r, cy - r * 0.15, cx - r * 0.55, cy - r * 0.75, cx + r * 0.55, cy - r * 0.75, cx + r, cy - r * 0.15]
+    return {"x": 0, "y": 0, "rotation": rotation, "children": [
+        ellipse(cx, cy + r * 1.05, r * 1.8, r * 0.35, "#000000", 0.25),
+        polygon(crown, light, line="#FFFFFF", lineWidth=3),
+        polygon([cx - r, cy - r * 0.15, cx + r, cy - r * 0.15, cx, cy + r * 0.95], body, line="#FFFFFF", lineWidth=3),
+        polygon([cx - r * 0.55, cy - r * 0.75, cx - r * 0.2, cy - r * 0.15, cx - r, cy - r * 0.15], "#FFFFFF", 0.4),
+        polygon([cx - r * 0.2, cy - r * 0.15, cx + r * 0.2, cy - r * 0.15, cx, cy + r * 0.95], dark, 0.35),
+        {"shape": "star", "points": 4, "inner": 0.2, "x": cx - r * 0.75, "y": cy - r * 1.05, "width": r * 0.5,
+         "fill": "#FFFFFF"}]}
+
+
+def gems():
+    rng = random.Random(3)
+    parts = [rect(0, 0, W, H, ["#3B0F4A", "#0F4F5A"])]
+    parts += bokeh(rng, 26, "#FFD0F0", alpha=0.12)
+    # The velvet window: a draped curtain at each side and a lit shelf under the game.
+    for side in (0, 1):
+        for k in range(7):
+            x = (k * 46) if side == 0 else W - 46 - k * 46
+            parts.append(rect(x, 0, 46, H, ["#6A0F52", "#2A0620"], angle=0 if side == 0 else 180, alpha=0.55))
+    parts.append(radial(W / 2, 420, 900, ["#FFFFFF", "#FFFFFF"], [0.16, 0]))
+    parts.append(rect(0, 1330, W, 206, ["#E8B949", "#8A5A10"]))
+    parts.append(rect(0, 1330, W, 10, ["#FFF1A8"]))
+    colours = [("#2D8CFF", "#9CD0FF", "#123E8C"), ("#FFC933", "#FFF1A8", "#C98A00"), ("#FF3B5C", "#FFB0BE", "#A0102E"),
+               ("#2FC26B", "#A8F0C4", "#137A3C"), ("#FF6FCF", "#FFD0F0", "#B0238A")]
+    for i, (x, y, r) in enumerate([(190, 260, 90), (1860, 300, 100), (330, 1180, 110), (1720, 1170, 95),
+                                   (1010, 110, 60), (120, 760, 70), (1950, 800, 80), (620, 1290, 60),
+                                   (1420, 1290, 70)]):
+        body, light, dark = colours[i % 5]
+        parts.append(gem(x, y, r, body, light, dark, rotation=rng.uniform(-12, 12)))
+    for _ in range(40):
+        x, y, size = rng.uniform(0, W), rng.uniform(0, 1300), rng.uniform(14, 40)
+        parts.append({"shape": "star", "points": 4, "inner": 0.2, "x": x, "y": y, "width": size, "fill": "#FFFFFF",
+                      "fillAlpha": rng.uniform(0.3, 0.8)})
+    return parts
+
+
 ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "RoomBgGarden", garden),
-         ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure)]
+         ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
+         ("bg_room_03", "RoomBg03", gems)]
 
 
 def main():
