@@ -20,6 +20,7 @@
 #include "platform/art/ClassSpace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -335,6 +336,88 @@ struct SpecialRoundScene {
     }
 };
 
+// The gem room's game screen: its background and four of its cards at the device scale, with
+// numbers (some over gems) and daubs, and a row blast of the room's script running on each card,
+// six script frames a display frame, a new row every few frames.
+struct GemRoundScene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+    platform::art::ClassSpace space;
+    platform::Value blast;
+    std::vector<std::shared_ptr<DisplayObjectContainer>> cards;
+    std::vector<std::shared_ptr<core::ScriptAnimator>> running;
+    int frames = 0;
+
+    std::shared_ptr<DisplayObjectContainer> make(const std::string& name) {
+        auto cls = space.getDefinition(name + "_2x");
+        return cls ? std::dynamic_pointer_cast<DisplayObjectContainer>(cls->create()) : nullptr;
+    }
+
+    GemRoundScene() {
+        for (const auto& file : {"assets/art/rm_03.json", "assets/art/bg_room_03.json"}) {
+            auto library = platform::art::ArtLibraryReader::read(readFile(file));
+            if (!library) return;
+            space.define(library);
+        }
+        blast = platform::Json::parseOr(readFile("assets/rooms/rm_03.json"), platform::Value()).get("blastAnimScript");
+        if (!blast.isObject()) return;
+        if (auto bg = make("RoomBg03")) stage->addChild(bg->getChildByName("bg"));
+        for (int c = 0; c < 4; ++c) {
+            auto card = make("SplRm3_Card");
+            if (!card) return;
+            card->setX(120 + (c % 2) * 700);
+            card->setY(160 + (c / 2) * 700);
+            card->setScaleX(1.05);
+            card->setScaleY(1.05);
+            auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(card->getChildByName("cellsContainer"));
+            for (int id = 0; id < 25; ++id) {
+                auto cell = std::make_shared<Sprite>();
+                cell->setX((4.35 + (id / 5) * 52.4) * 2);
+                cell->setY((28.1 + (id % 5) * 52.2) * 2);
+                if (id % 3 == 0) cell->addChild(make("SplRm3_Dauber"));
+                auto number = std::dynamic_pointer_cast<MovieClip>(make("SplRm3_NumberCell"));
+                if (number) {
+                    number->gotoAndStop(id % 4 == 1 ? 2 + id % 5 : 1);
+                    if (auto text = std::dynamic_pointer_cast<TextField>(number->getChildByName("txt")))
+                        text->setText(std::to_string((id / 5) * 15 + id % 5 + 1 + c));
+                    cell->addChild(number);
+                }
+                (holder ? holder : card)->addChild(cell);
+            }
+            cards.push_back(card);
+            stage->addChild(card);
+        }
+    }
+
+    bool ready() const { return cards.size() == 4; }
+
+    void step() {
+        if (frames++ % 10 == 0) {
+            const int row = (frames / 10) % 5;
+            for (auto& card : cards) {
+                auto art = make("SplRm3_BlastAnim");
+                if (!art) continue;
+                auto animator = std::make_shared<core::ScriptAnimator>(
+                    art, blast.get("script"), blast.get("totalFrames").toInt(), 2, core::ScriptAnimator::DATA_FORMAT_2);
+                animator->setX((4.35 + 7) * 2);
+                animator->setY((28.1 + row * 52.2 + 7) * 2);
+                card->addChild(animator);
+                running.push_back(animator);
+            }
+        }
+        for (auto it = running.begin(); it != running.end();) {
+            const int next = (*it)->currentFrame() + 6;
+            if (next > (*it)->totalFrames()) {
+                if ((*it)->parent()) (*it)->parent()->removeChild(*it);
+                (*it)->cleanUp();
+                it = running.erase(it);
+                continue;
+            }
+            (*it)->gotoAndStop(static_cast<unsigned>(next));
+            ++it;
+        }
+    }
+};
+
 struct Spread {
     double median, low, high;
 };
@@ -446,6 +529,26 @@ int main() {
             });
         });
         print(("special round frame " + room).c_str(), figure);
+    }
+    {
+        GemRoundScene gems;
+        if (!gems.ready()) {
+            std::printf("special round frame rm_03: the room's art did not load\n");
+        } else {
+            FrameRenderer gemRenderer(W, H);
+            gemRenderer.renderFrame(*gems.stage, nullptr, true);
+            for (int i = 0; i < 30; ++i) {
+                gems.step();
+                gemRenderer.renderFrame(*gems.stage, nullptr);
+            }
+            Spread figure = measure([&] {
+                return millisPer(40, [&] {
+                    gems.step();
+                    gemRenderer.renderFrame(*gems.stage, nullptr);
+                });
+            });
+            print("special round frame rm_03", figure);
+        }
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
