@@ -36,8 +36,8 @@
 namespace bingo::testing {
 
 // The settings of the room tests: classic room "1" with the stand-in views' configuration and a
-// room "5" without one, room "6" whose configuration each test writes, the bomb room "7" with its own, the shared art
-// libraries and the offline modes ({src} is the source tree, {tmp} the test's folder).
+// room "5" without one, room "6" whose configuration each test writes, the bomb room "7" and the gem room "13" with
+// their own, the shared art libraries and the offline modes ({src} is the source tree, {tmp} the test's folder).
 inline const char* kRoomSettingsXml = R"(<settings>
   <json>
     <room_json path="rooms,room" elem_type="parent" elem_is_single="0" json_fields="">
@@ -67,6 +67,10 @@ inline const char* kRoomSettingsXml = R"(<settings>
       <sfs_infs><sfs_inf id="1" sfs_id="room_7_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>
+    <room id="13" name="Gem Blingo" name_id="1013" unk_lvl="7" config="cfg_rm_03">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_13_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+    </room>
     <room id="6" name="Configured Hall" name_id="1006" config="cfg_table">
       <sfs_infs><sfs_inf id="1" sfs_id="room_6_card4" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
@@ -84,6 +88,8 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="cfg_table" res_url="{tmp}/table.json" type="json"/>
     <asset id="cfg_rm_07" res_url="{src}/assets/rooms/rm_07.json" type="json"/>
     <asset id="203" res_url="{src}/assets/art/rm_07.json" type="art"/>
+    <asset id="cfg_rm_03" res_url="{src}/assets/rooms/rm_03.json" type="json"/>
+    <asset id="146" res_url="{src}/assets/art/rm_03.json" type="art"/>
     <asset id="voice_test" res_url="voices/test" type="voice"/>
     <asset id="bg_room" res_url="{src}/tests/bingo/commands/room/rooms/background.json" className="RoomBgTest" type="art"/>
   </assets>

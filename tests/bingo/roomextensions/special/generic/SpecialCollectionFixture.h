@@ -22,17 +22,23 @@ namespace bingo::testing {
 template <typename Popup, typename Mediator>
 class SpecialCollectionFixture : public bingotest::HudTestContext, protected core::nsModelSetter::Open {
 protected:
-    // The room: its model class, configuration document, settings id and game-server id.
-    void enterRoom(platform::mvc::ClassRef modelClass, const std::string& configFile, std::string roomId,
-                   std::string sfsId) {
-        _roomId = std::move(roomId);
-        _sfsId = std::move(sfsId);
+    void SetUp() override {
+        HudTestContext::SetUp();
         for (const auto& pair : MediatorsListAnims().getList())
             context->mediatorMap()->mapView(pair.viewClass, pair.mediatorClass);
         context->mediatorMap()->mapView(platform::mvc::ClassRef::of<Popup>(), platform::mvc::ClassRef::of<Mediator>());
         context->commandMap()->mapEvent(core::LoadAssetEvent::LOAD_CLASSES,
                                         platform::mvc::ClassRef::of<bingotest::TestLoadClassesCommand>());
         makeScreen();
+    }
+
+    // The room: its model class, configuration document, settings id and game-server id.
+    void enterRoom(platform::mvc::ClassRef modelClass, const std::string& configFile, std::string roomId,
+                   std::string sfsId) {
+        _roomId = std::move(roomId);
+        _sfsId = std::move(sfsId);
+        if (room) room->cleanUp();
+        if (injector().hasMapping<RoomModel>()) injector().unmap<RoomModel>();
         injector().mapClass(platform::mvc::ClassRef::of<RoomModel>(), modelClass);
         auto model = injector().getInstance<RoomModel>();
         injector().unmap<RoomModel>();
@@ -48,8 +54,7 @@ protected:
 
     // Signs in with the stored collection record of the room ("" for none) and opens the popup
     // with the items the round just won.
-    std::shared_ptr<Popup> open(const std::string& record,
-                                platform::Value recentlyAdded = platform::Value::object()) {
+    std::shared_ptr<Popup> open(const std::string& record, platform::Value recentlyAdded = platform::Value::object()) {
         platform::Value data = bingotest::userData(8, 1200, 1000);
         platform::Value list = platform::Value::array();
         if (!record.empty()) list.push(platform::Json::parseOr(record, platform::Value::object()));
@@ -67,6 +72,16 @@ protected:
         for (const auto& popup : controller->activePopups())
             if (auto found = std::dynamic_pointer_cast<Popup>(popup)) return found;
         return nullptr;
+    }
+
+    // The room's background behind the screen, for screenshots.
+    void background(const std::string& assetId, const std::string& className) {
+        bingotest::loadLibrary(*settings, assetId);
+        auto cls = bingotest::artClass(className);
+        ASSERT_TRUE(cls);
+        auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(cls->create());
+        ASSERT_TRUE(art);
+        viewport->bgContainer()->addChild(art->getChildByName("bg"));
     }
 
     // The popup's own art: the child that holds the named part.

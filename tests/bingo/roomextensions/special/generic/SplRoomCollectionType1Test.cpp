@@ -11,8 +11,7 @@ namespace {
 using platform::Value;
 
 // The five-slot popup itself, on the gem room's art, for rooms whose level has fewer than five items, or none.
-class SplRoomCollectionType1Test
-    : public SpecialCollectionFixture<SplRoomCollectionType1, PopupCollectionMediator> {};
+class SplRoomCollectionType1Test : public SpecialCollectionFixture<SplRoomCollectionType1, PopupCollectionMediator> {};
 
 TEST_F(SplRoomCollectionType1Test, SlotsBeyondTheLevelsItemsStayEmpty) {
     struct Case {
@@ -22,7 +21,9 @@ TEST_F(SplRoomCollectionType1Test, SlotsBeyondTheLevelsItemsStayEmpty) {
         std::vector<std::string> counts;
     };
     const std::vector<Case> cases = {
-        {"1", "room_1_card4", R"({"room_id": "1", "mst_count": 0, "itm_1": 1, "itm_3": 4})",
+        {"1",
+         "room_1_card4",
+         R"({"room_id": "1", "mst_count": 0, "itm_1": 1, "itm_3": 4})",
          {"1/1", "0/1", "4/1", "", ""}},
         {"8", "room_8_special", "", {"", "", "", "", ""}},
     };

@@ -57,7 +57,12 @@ TEST_F(SplRoom03CardMediatorTest, WhatABlastReportsDependsOnWhatTheRowHoldsAlrea
     const std::vector<Case> cases = {
         {"a full row but the gem: the blast plays, nothing to report", {{4, BLUE}}, {9, 14, 19, 24}, 4, 0, {}, 1},
         {"a partly daubed row lists the rest", {{20, RED}}, {5, 15}, 20, 1, {0, 10}, 1},
-        {"two gems in one row: a second blast, no second message", {{1, RED}, {16, BLUE}}, {}, 1, 1, {6, 11, 16, 21},
+        {"two gems in one row: a second blast, no second message",
+         {{1, RED}, {16, BLUE}},
+         {},
+         1,
+         1,
+         {6, 11, 16, 21},
          2},
     };
     for (const auto& c : cases) {
@@ -122,8 +127,7 @@ TEST_F(SplRoom03CardMediatorTest, AWonCardBlastsNoMore) {
 
 TEST_F(SplRoom03CardMediatorTest, BadHiddenSetsAndRejoinedMarksBlastNothing) {
     auto bad = joinCard(cardRecord({{12, RED}}, {}, 24));
-    EXPECT_EQ(std::dynamic_pointer_cast<SplRoom03CardModel>(room->cards()[0])->gemTypes(),
-              std::vector<int>(25, 0));
+    EXPECT_EQ(std::dynamic_pointer_cast<SplRoom03CardModel>(room->cards()[0])->gemTypes(), std::vector<int>(25, 0));
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("bhid_set1 has 24 entries") != std::string::npos;
     }));

@@ -16,7 +16,7 @@ using platform::display::TextField;
 class SplRoom03CollectionTest : public SpecialCollectionFixture<SplRoom03Collection, SplRoom03CollectionMediator> {
 protected:
     void SetUp() override {
-        HudTestContext::SetUp();
+        SpecialCollectionFixture::SetUp();
         enterRoom(platform::mvc::ClassRef::of<SplRoom03RoomModel>(), "rm_03.json", "13", "room_13_special");
     }
 };
@@ -40,7 +40,8 @@ TEST_F(SplRoom03CollectionTest, OpenedByTheButtonEverySlotShowsTheGemsFullCount)
 }
 
 TEST_F(SplRoom03CollectionTest, GemsJustWonGlowInEverySlotAndCountUp) {
-    auto popup = open(R"({"room_id": "13", "mst_count": 0, "itm_1": 3})", platform::Json::parseOr(R"({"1": 2})", Value()));
+    auto popup =
+        open(R"({"room_id": "13", "mst_count": 0, "itm_1": 3})", platform::Json::parseOr(R"({"1": 2})", Value()));
     ASSERT_TRUE(popup);
     auto display = art(popup, "countTxt1");
     for (int slot = 1; slot <= 5; ++slot) {
@@ -71,7 +72,8 @@ TEST_F(SplRoom03CollectionTest, GemsJustWonGlowInEverySlotAndCountUp) {
 }
 
 TEST_F(SplRoom03CollectionTest, APopupClosedWhileItGlowsLeavesNothingRunning) {
-    auto popup = open(R"({"room_id": "13", "mst_count": 0, "itm_1": 3})", platform::Json::parseOr(R"({"1": 1})", Value()));
+    auto popup =
+        open(R"({"room_id": "13", "mst_count": 0, "itm_1": 3})", platform::Json::parseOr(R"({"1": 1})", Value()));
     ASSERT_TRUE(popup);
     host.advance(1500);
     popup->close();
@@ -80,6 +82,15 @@ TEST_F(SplRoom03CollectionTest, APopupClosedWhileItGlowsLeavesNothingRunning) {
     popup.reset();
     EXPECT_TRUE(gone.expired());
     host.advance(5000);
+}
+
+TEST_F(SplRoom03CollectionTest, Screenshot) {
+    background("bg_room_03", "RoomBg03");
+    auto popup =
+        open(R"({"room_id": "13", "mst_count": 1, "itm_1": 5})", platform::Json::parseOr(R"({"1": 1})", Value()));
+    ASSERT_TRUE(popup);
+    host.advance(1500);
+    shoot("rm_03_collection.png");
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "bingo/roomextensions/special/rm_03/GemRoomFixture.h"
+#include "bingo/roomextensions/special/rm_03/SplRoom03CellModel.h"
+#include "platform/render/FrameRenderer.h"
+
+namespace bingo::testing {
+namespace {
+
+using namespace platform::display;
+
+// Draws the gem room's cards on the 2048 x 1536 stage over the room's own background and writes
+// PNGs into the build folder (docs/screens/rm_03_*.png are copies of these).
+class SplRoom03ScreenshotTest : public GemRoomFixture {
+protected:
+    void SetUp() override {
+        setUpGemRoom(2);
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/art/bg_room_03.json");
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        auto library = platform::art::ArtLibraryReader::read(text, &error);
+        ASSERT_TRUE(library) << error;
+        space.define(library);
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition("RoomBg03_2x")->create());
+        ASSERT_TRUE(art);
+        root->addChildAt(art->getChildByName("bg"), 0);
+    }
+
+    std::shared_ptr<SplRoom03CardView> gemCard(double x) {
+        auto card = joinCard(cardRecord({{12, SplRoom03CellModel::GEM_TYPE_RED},
+                                         {3, SplRoom03CellModel::GEM_TYPE_BLUE},
+                                         {20, SplRoom03CellModel::GEM_TYPE_YELLOW},
+                                         {16, SplRoom03CellModel::GEM_TYPE_GREEN},
+                                         {9, SplRoom03CellModel::GEM_TYPE_PINK}}));
+        card->setX(x);
+        card->setY(200);
+        card->setScale(1.7);
+        return card;
+    }
+
+    void shoot(const std::string& file) {
+        platform::render::FrameRenderer renderer(2048, 1536);
+        renderer.renderFrame(*stage, nullptr, true);
+        EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file));
+    }
+};
+
+TEST_F(SplRoom03ScreenshotTest, MidRoundWithAGemBlastingItsRow) {
+    auto card = gemCard(560);
+    for (int id : {0, 6, 18, 24})
+        callAndTap(card, id);
+    host.advance(300);
+    callAndTap(card, 12);
+    host.advance(130);
+    ASSERT_EQ(card->blastsRunning(), 1u) << "caught mid-blast";
+    shoot("rm_03_round.png");
+}
+
+TEST_F(SplRoom03ScreenshotTest, TheWin) {
+    auto card = gemCard(560);
+    for (int id : {3, 12})
+        callAndTap(card, id);
+    host.advance(1000);
+    card->playBingoAnim(ViewKeys::view(), 1);
+    host.advance(1500);
+    shoot("rm_03_win.png");
+    ASSERT_TRUE(card->winAnim());
+}
+
+}  // namespace
+}  // namespace bingo::testing
