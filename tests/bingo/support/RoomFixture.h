@@ -36,8 +36,9 @@
 namespace bingo::testing {
 
 // The settings of the room tests: classic room "1" with the stand-in views' configuration and a
-// room "5" without one, room "6" whose configuration each test writes, the bomb room "7" and the gem room "13" with
-// their own, the shared art libraries and the offline modes ({src} is the source tree, {tmp} the test's folder).
+// room "5" without one, room "6" whose configuration each test writes, the special rooms "7", "13", "9" and
+// "11" with their own, the shared art libraries and the offline modes ({src} is the source tree, {tmp} the
+// test's folder).
 inline const char* kRoomSettingsXml = R"(<settings>
   <json>
     <room_json path="rooms,room" elem_type="parent" elem_is_single="0" json_fields="">
@@ -71,6 +72,14 @@ inline const char* kRoomSettingsXml = R"(<settings>
       <sfs_infs><sfs_inf id="1" sfs_id="room_13_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>
+    <room id="9" name="Gold Rush" name_id="1009" config="cfg_rm_09" how_to_play="234">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_9_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+    </room>
+    <room id="11" name="Sleigh Road" name_id="1011" config="cfg_rm_11" how_to_play="237">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_11_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+    </room>
     <room id="6" name="Configured Hall" name_id="1006" config="cfg_table">
       <sfs_infs><sfs_inf id="1" sfs_id="room_6_card4" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
@@ -90,6 +99,10 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="203" res_url="{src}/assets/art/rm_07.json" type="art"/>
     <asset id="cfg_rm_03" res_url="{src}/assets/rooms/rm_03.json" type="json"/>
     <asset id="146" res_url="{src}/assets/art/rm_03.json" type="art"/>
+    <asset id="cfg_rm_09" res_url="{src}/assets/rooms/rm_09.json" type="json"/>
+    <asset id="233" res_url="{src}/assets/art/rm_09.json" type="art"/>
+    <asset id="cfg_rm_11" res_url="{src}/assets/rooms/rm_11.json" type="json"/>
+    <asset id="236" res_url="{src}/assets/art/rm_11.json" type="art"/>
     <asset id="voice_test" res_url="voices/test" type="voice"/>
     <asset id="bg_room" res_url="{src}/tests/bingo/commands/room/rooms/background.json" className="RoomBgTest" type="art"/>
   </assets>
