@@ -58,7 +58,7 @@ void boxLine(std::uint8_t* line, int n, int step, int radius, std::vector<std::u
 }
 
 std::uint32_t channel(float v) {
-    return !(v > 0) ? 0u : v >= 255 ? 255u : static_cast<std::uint32_t>(v + 0.5f);
+    return !(v > 0) ? 0u : v >= 255 ? 255u : static_cast<std::uint32_t>(std::lround(v));
 }
 
 }  // namespace
@@ -112,13 +112,36 @@ void BitmapFilter::shadow(PixelBuffer& px, std::uint32_t color, double alpha, do
         shade[i] = std::clamp(i / 255.0f * static_cast<float>(strength), 0.0f, 1.0f) *
                    static_cast<float>(std::clamp(alpha, 0.0, 1.0));
     const bool plainOuter = !inner && !knockout && !hideObject;
+    if (plainOuter) {
+        // An outer glow or shadow beneath the drawing, in whole numbers: animated glows redo this
+        // on every frame. out = dst + colour x shade x (255 - dst alpha) / 255², per channel.
+        std::uint32_t shade8[256];
+        for (int i = 0; i < 256; ++i)
+            shade8[i] = static_cast<std::uint32_t>(std::lround(shade[i] * 255.0f));
+        const std::uint32_t colour[4] = {static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(g),
+                                         static_cast<std::uint32_t>(r), 255u};
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row = &px.at(0, y);
+            const std::uint8_t* m = &mask[size_t(y) * w];
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t src = row[x], srcA = src >> 24;
+                if (m[x] == 0 || srcA == 255) continue;
+                const std::uint32_t k = shade8[m[x]] * (255 - srcA);
+                std::uint32_t p = 0;
+                for (int c = 0; c < 4; ++c) {
+                    const std::uint32_t d = (src >> (8 * c)) & 0xFF;
+                    p |= std::min<std::uint32_t>(255, d + (colour[c] * k + 32512) / 65025) << (8 * c);
+                }
+                row[x] = p;
+            }
+        }
+        return;
+    }
     for (int y = 0; y < h; ++y) {
         std::uint32_t* row = &px.at(0, y);
         const std::uint8_t* m = &mask[size_t(y) * w];
         for (int x = 0; x < w; ++x) {
             std::uint32_t src = row[x];
-            // An outer shadow shows only where the drawing is not opaque.
-            if (plainOuter && (m[x] == 0 || src >> 24 == 255)) continue;
             float srcA = (src >> 24) * (1.0f / 255);
             float sa = shade[inner ? 255 - m[x] : m[x]];
             if (inner) sa *= srcA;
@@ -128,9 +151,7 @@ void BitmapFilter::shadow(PixelBuffer& px, std::uint32_t color, double alpha, do
             std::uint32_t p = 0;
             for (int c = 0; c < 4; ++c) {
                 float out;
-                if (plainOuter)
-                    out = d[c] + s[c] * (1 - srcA);
-                else if (inner)
+                if (inner)
                     out = knockout ? s[c] : s[c] + d[c] * (1 - sa);
                 else if (knockout)
                     out = s[c] * (1 - srcA);

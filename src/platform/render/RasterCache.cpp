@@ -2,9 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace platform::render {
+
+namespace {
+
+void mix(std::size_t& seed, std::size_t v) {
+    seed ^= v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+// The drawing's hash mixed with the matrix and cut it is drawn at: one drawing shown at many
+// scales (an animation) would otherwise pile every scale into one bucket, searched on each lookup.
+std::size_t lookKey(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias) {
+    std::size_t key = g.lookHash();
+    for (double v : {m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)})
+        mix(key, std::hash<double>()(v));
+    for (int v : {relative.x, relative.y, relative.w, relative.h, antialias ? 1 : 0})
+        mix(key, std::hash<int>()(v));
+    return key;
+}
+
+}  // namespace
 
 RasterCache::Entry* RasterCache::find(std::uint64_t id, Kind kind, std::uint64_t version, std::uint64_t maskVersion,
                                       const display::Matrix& m, std::uint64_t frame) {
@@ -44,7 +64,7 @@ void RasterCache::drop(std::uint64_t id, Kind kind) {
 RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative,
                                 bool antialias) {
     const double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
-    auto [begin, end] = looks_.equal_range(g.lookHash());
+    auto [begin, end] = looks_.equal_range(lookKey(g, m, relative, antialias));
     for (auto it = begin; it != end; ++it) {
         const Look& l = it->second;
         if (l.a != m.a || l.b != m.b || l.c != m.c || l.d != m.d || l.fx != fx || l.fy != fy ||
@@ -57,8 +77,8 @@ RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matri
 
 void RasterCache::addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
                           const RasterPtr& raster) {
-    looks_.emplace(g.lookHash(), Look{g.snapshot(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx),
-                                      m.ty - std::floor(m.ty), relative, antialias, raster});
+    looks_.emplace(lookKey(g, m, relative, antialias), Look{g.snapshot(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx),
+                                                            m.ty - std::floor(m.ty), relative, antialias, raster});
 }
 
 void RasterCache::trim(std::uint64_t frame) {
