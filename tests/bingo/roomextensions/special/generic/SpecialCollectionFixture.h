@@ -38,11 +38,12 @@ protected:
         _roomId = std::move(roomId);
         _sfsId = std::move(sfsId);
         if (room) room->cleanUp();
-        if (injector().hasMapping<RoomModel>()) injector().unmap<RoomModel>();
-        injector().mapClass(platform::mvc::ClassRef::of<RoomModel>(), modelClass);
-        auto model = injector().getInstance<RoomModel>();
-        injector().unmap<RoomModel>();
-        injector().mapValue(model);
+        platform::mvc::Injector& inj = injector();
+        if (inj.hasMapping<RoomModel>()) inj.unmap<RoomModel>();
+        inj.mapClass(platform::mvc::ClassRef::of<RoomModel>(), modelClass);
+        auto model = inj.getInstance<RoomModel>();
+        inj.unmap<RoomModel>();
+        inj.mapValue(model);
         room = std::dynamic_pointer_cast<SplRoomModel>(model);
         ASSERT_TRUE(room);
         const auto config = platform::Json::parse(bingotest::readAsset("rooms/" + configFile));
