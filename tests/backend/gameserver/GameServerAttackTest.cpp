@@ -9,13 +9,18 @@ using namespace testsupport;
 
 namespace {
 
-// Room "1" wins on a full column and has no special cells; room "8" deals three blast cells a card.
+// Room "1" wins on a full column and has no special cells; room "8" deals three blast cells a card;
+// rooms "13" and "7" are the gem and the bomb room, winning on the same column.
 const std::string kBlastSettingsXml = R"(<settings>
   <patterns><pattern id="c0" patterns="0,1,2,3,4"/></patterns>
   <rooms>
     <room id="1"><sfs_infs><sfs_inf id="a" sfs_id="bingo75" no_cols="5" no_rows="5"/></sfs_infs>
       <patterns><pattern id="1" col_id="10" pat_id="c0"/></patterns></room>
     <room id="8"><sfs_infs><sfs_inf id="b" sfs_id="blast" no_cols="5" no_rows="5" extra='{"blastCells":3}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="10" pat_id="c0"/></patterns></room>
+    <room id="13" config="cfg_rm_03"><sfs_infs><sfs_inf id="g" sfs_id="gems" no_cols="5" no_rows="5"/></sfs_infs>
+      <patterns><pattern id="1" col_id="10" pat_id="c0"/></patterns></room>
+    <room id="7" config="cfg_rm_07"><sfs_infs><sfs_inf id="t" sfs_id="bombs" no_cols="5" no_rows="5"/></sfs_infs>
       <patterns><pattern id="1" col_id="10" pat_id="c0"/></patterns></room>
   </rooms>
 </settings>)";
@@ -225,6 +230,39 @@ TEST_F(GameServerAttack, ABlastMarksOnlyTheRowOfADaubedBlastCell) {
     auto expected = std::vector<int>{source};
     expected.insert(expected.end(), rowCells.begin(), rowCells.end());
     EXPECT_EQ(serverMarks(*blaster), expected);
+}
+
+// A daubed gem or bomb whose forged blast claims the first column: the gem's blast leaves its row,
+// the bomb's detonator has not gone off. Nothing but the daub is marked and the claim pays nothing.
+TEST_F(GameServerAttack, ForgedBlastsInTheGemAndBombRoomsMarkAndPayNothing) {
+    for (const char* room : {"gems", "bombs"}) {
+        SCOPED_TRACE(room);
+        auto player = playing(room == std::string("gems") ? "1003" : "1004", room);
+        const auto& hidden = player->last("rae19").get("cards").at(0).get("bhid_set1");
+        ASSERT_EQ(hidden.length(), 25u);
+        int source = -1;
+        ASSERT_TRUE(pollUntil({&player->client}, [&] {
+            for (std::size_t pos = 0; pos < hidden.length() && source < 0; ++pos) {
+                const int n = player->cards[0][pos];
+                if (hidden.at(pos).toInt() > 0 &&
+                    std::find(player->called.begin(), player->called.end(), n) != player->called.end())
+                    source = static_cast<int>(pos);
+            }
+            return source >= 0;
+        })) << "a special cell's number is called";
+        player->daub(0, source);
+        ASSERT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae11") == 1; }));
+        std::vector<int> column;
+        for (int pos = 0; pos < 5; ++pos)
+            if (pos != source) column.push_back(pos);
+        player->send("rae28", specialDaub(source, column));
+        EXPECT_EQ(serverMarks(*player), std::vector<int>{source});
+        player->claim(0);
+        ASSERT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae12") == 1; }));
+        EXPECT_EQ(player->last("rae12").get("bingo").toInt(), 0);
+        EXPECT_EQ(player->last("rae12").get("tot_bBingo").toInt(), 1);
+        EXPECT_EQ(player->count("rae23"), 0u) << "no winner";
+    }
 }
 
 TEST_F(GameServerAttack, AFairBingoPaysTheCardCostByPlace) {
