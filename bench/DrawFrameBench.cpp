@@ -3,15 +3,21 @@
 // also composited object by object) and drawn cold, against a plain fill of the same surface,
 // and a typical round frame of a game screen (four cards; one ball called, three cells
 // daubed, one counter tweening and one chat line arriving). Each figure is the median of several
-// runs, with their spread.
+// runs, with their spread. Beside it, a frame of each special room's game screen mid-animation,
+// drawn with the room's own art library and keyframe scripts.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/view/animator/ScriptAnimator.h"
+#include "platform/art/ArtLibraryReader.h"
+#include "platform/art/ClassSpace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
@@ -19,6 +25,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/value/Json.h"
 
 using namespace platform::display;
 using platform::render::FrameRenderer;
@@ -225,6 +232,109 @@ struct RoundScene {
     }
 };
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/" + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The game screen of a special room: the room's background and four of its cards at the device
+// scale, with numbers, daubs and the room's icons on their cells, and blast animations of the
+// room's script running over a row of each card, a new row every few frames.
+struct SpecialRoundScene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+    platform::art::ClassSpace space;
+    platform::Value blast;
+    std::vector<std::vector<std::shared_ptr<DisplayObjectContainer>>> cells;
+    std::vector<std::shared_ptr<core::ScriptAnimator>> running;
+    int frames = 0;
+
+    std::shared_ptr<DisplayObjectContainer> make(const std::string& name) {
+        auto cls = space.getDefinition(name + "_2x");
+        return cls ? std::dynamic_pointer_cast<DisplayObjectContainer>(cls->create()) : nullptr;
+    }
+
+    bool load(const std::string& room, const std::string& background) {
+        for (const auto& file : {"assets/art/" + room + ".json", "assets/art/" + background + ".json"}) {
+            std::string error;
+            auto library = platform::art::ArtLibraryReader::read(readFile(file), &error);
+            if (!library) return false;
+            space.define(library);
+        }
+        const auto config = platform::Json::parseOr(readFile("assets/rooms/" + room + ".json"), platform::Value());
+        blast = config.get("otherScripts").get("blast");
+        return blast.isObject();
+    }
+
+    SpecialRoundScene(const std::string& room, const std::string& prefix, const std::string& background,
+                      const std::string& bgClass) {
+        if (!load(room, background)) return;
+        if (auto bg = make(bgClass)) stage->addChild(bg->getChildByName("bg"));
+        for (int c = 0; c < 4; ++c) {
+            auto card = make(prefix + "_Card");
+            if (!card) return;
+            card->setX(120 + (c % 2) * 700);
+            card->setY(160 + (c / 2) * 700);
+            card->setScaleX(1.05);
+            card->setScaleY(1.05);
+            auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(card->getChildByName("cellsContainer"));
+            std::vector<std::shared_ptr<DisplayObjectContainer>> cardCells;
+            for (int id = 0; id < 25; ++id) {
+                auto cell = std::make_shared<Sprite>();
+                cell->setX((14.2 + (id / 5) * 49.2) * 2);
+                cell->setY((64.4 + (id % 5) * 49) * 2);
+                if (id % 3 == 0) cell->addChild(make(prefix + "_Dauber"));
+                auto number = make(prefix + "_NumberCell");
+                if (auto text = number ? std::dynamic_pointer_cast<TextField>(number->getChildByName("txt")) : nullptr)
+                    text->setText(std::to_string((id / 5) * 15 + id % 5 + 1 + c));
+                if (number) cell->addChild(number);
+                if (id % 7 == 2) {
+                    auto icon = make(prefix + (id % 2 ? "_IconBomb_H" : "_IconBomb_C"));
+                    if (icon) {
+                        icon->setX(50);
+                        icon->setY(50);
+                        cell->addChild(icon);
+                    }
+                }
+                (holder ? holder : card)->addChild(cell);
+                cardCells.push_back(cell);
+            }
+            cells.push_back(cardCells);
+            stage->addChild(card);
+        }
+    }
+
+    bool ready() const { return cells.size() == 4; }
+
+    // One display frame: the blasts advance two script frames; every eighth frame a new row blasts.
+    void step() {
+        if (frames++ % 8 == 0) {
+            const int row = (frames / 8) % 5;
+            for (auto& card : cells) {
+                for (int column = 0; column < 5; ++column) {
+                    auto art = make("SplRm7_Anim_Blast");
+                    if (!art) continue;
+                    auto animator = std::make_shared<core::ScriptAnimator>(art, blast.get("script"),
+                                                                           blast.get("totalFrames").toInt(), 2,
+                                                                           core::ScriptAnimator::DATA_FORMAT_2);
+                    card[static_cast<std::size_t>(column * 5 + row)]->addChild(animator);
+                    running.push_back(animator);
+                }
+            }
+        }
+        for (auto it = running.begin(); it != running.end();) {
+            const int next = (*it)->currentFrame() + 2;
+            if (next > (*it)->totalFrames()) {
+                if ((*it)->parent()) (*it)->parent()->removeChild(*it);
+                (*it)->cleanUp();
+                it = running.erase(it);
+                continue;
+            }
+            (*it)->gotoAndStop(static_cast<unsigned>(next));
+            ++it;
+        }
+    }
+};
+
 struct Spread {
     double median, low, high;
 };
@@ -317,6 +427,26 @@ int main() {
     std::printf("%-40s: %8.1f  (runs %.1f .. %.1f)\n", "ratio busy (warm) / plain fill", ratios[ratios.size() / 2],
                 ratios.front(), ratios.back());
     print("typical round frame", typical);
+    for (const auto& [room, prefix] : std::vector<std::pair<std::string, std::string>>{{"rm_07", "SplRm7"}}) {
+        SpecialRoundScene special(room, prefix, "bg_room_07", "RoomBg07");
+        if (!special.ready()) {
+            std::printf("special round frame %s: the room's art did not load\n", room.c_str());
+            continue;
+        }
+        FrameRenderer specialRenderer(W, H);
+        specialRenderer.renderFrame(*special.stage, nullptr, true);
+        for (int i = 0; i < 30; ++i) {
+            special.step();
+            specialRenderer.renderFrame(*special.stage, nullptr);
+        }
+        Spread figure = measure([&] {
+            return millisPer(40, [&] {
+                special.step();
+                specialRenderer.renderFrame(*special.stage, nullptr);
+            });
+        });
+        print(("special round frame " + room).c_str(), figure);
+    }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
     std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",

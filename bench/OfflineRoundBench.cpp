@@ -2,9 +2,9 @@
 // daubs every number, uses every booster and claims every bingo. One iteration is one round.
 #include <benchmark/benchmark.h>
 
-#include "tests/support/OfflineModes.h"
-#include "tests/support/OfflineTestClient.h"
-#include "tests/support/OfflineTestHost.h"
+#include "support/OfflineModes.h"
+#include "support/OfflineTestClient.h"
+#include "support/OfflineTestHost.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/host/RealClock.h"
+#include "platform/storage/FileIO.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
         http = std::make_unique<backend::Backend>(options);
         backend::GameServerOptions gameOptions;
         gameOptions.password = password;
+        // The zone login is checked against the session the HTTP side signed.
+        gameOptions.signer = http->signer();
         gameOptions.ledger = std::make_shared<backend::DatabaseLedger>(http->database());
         std::ifstream settings(std::filesystem::path(options.dataDir) / "settings/game_setup.xml");
         gameOptions.settingsXml.assign(std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>());
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) dataDir = (std::filesystem::temp_directory_path() / "bingo-startup-bench").string();
     std::filesystem::current_path(BINGO_SOURCE_DIR);
 
+    // As the game does: the local store syncs to disk off the loop.
+    platform::storage::FileIO::setBackgroundWrites(true);
     platform::host::Host host(std::make_unique<platform::host::RealClock>());
     bingo::DesktopShell shell(host, {1024, 768, bootupUrl, dataDir, password});
     shell.start();

@@ -27,6 +27,8 @@ std::string AppOptions::usage() {
            "  --screenshot FILE    write the frame as PNG after --after MS and exit\n"
            "  --after MS           when to take the screenshot (default 0)\n"
            "  --size WxH           the window and stage size (default 1024x768)\n"
+           "  --frame-stats        print once a second the frames drawn, the draw and present\n"
+           "                       milliseconds and the process's CPU per cent of a core\n"
            "  --help               this text\n"
            "The game server's zone password comes from $BINGO_ZONE_PASSWORD, as for the back end.\n";
 }
@@ -47,6 +49,8 @@ std::optional<AppOptions> AppOptions::parse(int argc, const char* const* argv, s
         std::string_view v;
         if (flag == "--help") {
             options.help = true;
+        } else if (flag == "--frame-stats") {
+            options.frameStats = true;
         } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--virtual-clock") {

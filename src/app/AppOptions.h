@@ -16,6 +16,7 @@ struct AppOptions {
     int width = 1024;
     int height = 768;
     bool sizeGiven = false;
+    bool frameStats = false;
     // Signs in to the social network as this account without asking.
     std::optional<std::string> socialAccount;
     bool help = false;

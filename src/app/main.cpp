@@ -2,21 +2,29 @@
 // the app against the boot-up address and turns the host loop until the window closes.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
 
 #include "AppOptions.h"
 #include "LaunchLinkChannel.h"
+#include "SoundOutput.h"
 #include "bingo/device/services/ane/FacebookService.h"
 #include "bingo/root/BingoMirlo_Android.h"
+#include "bingo/root/DesktopLog.h"
 #include "bingo/root/DesktopShell.h"
+#include "core/utils/Utilities.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
+#include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/host/Browser.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/Host.h"
@@ -24,7 +32,10 @@
 #include "platform/host/VirtualClock.h"
 #include "platform/host/XdgOpen.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/storage/FileIO.h"
+#include "platform/storage/SharedObject.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowFrames.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -38,6 +49,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The whole log goes to a file of the data folder; the terminal hears only of problems.
+    const std::filesystem::path logFile = (options->dataDir.empty() ? platform::storage::SharedObject::storageFolder()
+                                                                    : std::filesystem::path(options->dataDir)) /
+                                          "bingo.log";
+    auto desktopLog = std::make_shared<bingo::DesktopLog>(
+        logFile, [](const std::string& line) { std::cerr << "bingo: " << line << "\n"; });
+    if (desktopLog->fileOpen())
+        std::cout << "bingo: the log is written to " << logFile.string() << "\n";
+    else
+        std::cerr << "bingo: cannot write the log " << logFile.string() << "\n";
+    core::Utilities::setDebugOutput([desktopLog](const std::string& line) { desktopLog->write(line); });
+
+    // The local store's files are synced to disk on a thread of their own, not the loop's.
+    platform::storage::FileIO::setBackgroundWrites(true);
     const std::string linkSocket = LaunchLinkChannel::socketPath(options->dataDir);
     if (!options->openUrl.empty() && LaunchLinkChannel::handOver(linkSocket, options->openUrl)) return 0;
     LaunchLinkChannel links(linkSocket);
@@ -67,6 +92,7 @@ int main(int argc, char** argv) {
     shellOptions.bootupUrl = options->bootupUrl;
     shellOptions.dataDir = options->dataDir;
     if (const char* password = std::getenv("BINGO_ZONE_PASSWORD")) shellOptions.zonePassword = password;
+    SoundOutput::install();
     bingo::DesktopShell shell(host, shellOptions);
 
     std::unique_ptr<platform::window::Window> window;
@@ -94,8 +120,10 @@ int main(int argc, char** argv) {
         notices.key = [&root](int key, bool down, bool repeat) {
             if (repeat) return;
             const int code = key == SDLK_ESCAPE ? bingo::BingoMirloAIR::KEY_BACK : key;
+            // Backspace in a field the player types into edits the text; it is not the back key.
+            auto* field = dynamic_cast<platform::display::TextField*>(platform::display::KeyboardFocus::current());
             if (down)
-                root->handleKeyPress(code);
+                root->handleKeyPress(code, field && platform::display::KeyboardFocus::isInput(field));
             else
                 root->handleKeyUp();
         };
@@ -111,7 +139,10 @@ int main(int argc, char** argv) {
         window->setNotices(std::move(notices));
     }
 
+    std::optional<platform::window::WindowFrames> frames;
+    if (window) frames.emplace(*window, renderer);
     const std::int64_t started = host.now();
+    std::int64_t statsDue = started + 1000;
     while (!host.exitRequested()) {
         try {
             if (options->virtualClock)
@@ -121,12 +152,8 @@ int main(int argc, char** argv) {
         } catch (...) {
             root->unCaughtExceptionsListener(std::current_exception());
         }
-        if (window) {
-            // Closing the window is the host's exit; a listener may still keep the loop going.
-            if (!window->pollEvents(stage, shell.gpuStage(), static_cast<double>(host.now()))) host.requestExit(0);
-            // Only what the frame repainted goes up to the window; the rest of its picture stays.
-            if (renderer.renderFrame(stage, shell.gpuStage())) window->present(*renderer.frame(), renderer.repainted());
-        }
+        // Closing the window is the host's exit; a listener may still keep the loop going.
+        if (frames && !frames->update(stage, shell.gpuStage(), static_cast<double>(host.now()))) host.requestExit(0);
         if (!options->screenshot.empty() && host.now() - started >= options->afterMs) {
             renderer.renderFrame(stage, shell.gpuStage(), true);
             if (!renderer.savePng(options->screenshot)) {
@@ -135,7 +162,27 @@ int main(int argc, char** argv) {
             }
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(options->virtualClock ? 1 : 2));
+        if (frames && options->frameStats && host.now() >= statsDue) {
+            statsDue = host.now() + 1000;
+            const auto s = frames->take();
+            const double each = s.frames > 0 ? 1.0 / static_cast<double>(s.frames) : 0;
+            std::printf("frames %llu draw %.2f ms present %.2f ms cpu %.1f %%\n",
+                        static_cast<unsigned long long>(s.frames), s.drawMs * each, s.presentMs * each, s.cpuPercent);
+            std::fflush(stdout);
+        }
+        if (options->virtualClock) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        // Nothing to do before the next timer, frame or network look: sleep till then, or till
+        // input comes.
+        std::int64_t wake = host.nextWake();
+        if (!options->screenshot.empty()) wake = std::min(wake, started + options->afterMs);
+        const std::int64_t wait = wake - host.now();
+        if (window)
+            platform::window::Window::waitEvents(wait);
+        else if (wait > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     }
     return 0;
 }

@@ -47,7 +47,7 @@ LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
 LEVEL_UP_FIVE = ("levelup_five.png", 330, 118)
 SUMMARY_TITLE = ("summary_title.png", 376, 73)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
-NO_KEYS = ("no_keys.png", 427, 135)
+NO_KEYS = ("no_keys.png", 427, 194)
 COLLECTION = ("collection_title.png", 296, 88)
 CHAT_LINE = ("chat_line.png", 12, 376)
 WINNERS_LIST = ("winners_list.png", 12, 328)
@@ -63,7 +63,7 @@ ONE_CARD = (192, 440)
 CONTINUE_BUTTON = (638, 607)
 CLAIM_ALONE = (511, 615)
 CLAIM_BESIDE_PLAY_NOW = (401, 615)
-NO_KEYS_CLOSE = (853, 167)
+NO_KEYS_CLOSE = (853, 228)
 COLLECTION_CLOSE = (933, 97)
 WINNERS_TAB = (138, 300)
 HOME_BUTTON = (28, 28)
@@ -185,15 +185,18 @@ class Road:
     def start_game(self):
         env = dict(self.env)
         env["SDL_VIDEODRIVER"] = "x11"
-        env["SDL_AUDIODRIVER"] = "dummy"
+        # SDL's disk driver plays into a file, which the road reads back at the end.
+        env["SDL_AUDIODRIVER"] = "disk"
+        env["SDL_DISKAUDIOFILE"] = self.audio_capture = os.path.join(self.work, "audio.raw")
         env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(SOURCE, "scripts", "lsan.supp"))
-        self.game_log_file = open(os.path.join(self.work, "bingo.log"), "w")
+        self.game_log_file = open(os.path.join(self.work, "bingo-terminal.log"), "w")
         self.game = subprocess.Popen([os.path.join(self.build, "bingo"), "--size", f"{WIDTH}x{HEIGHT}",
                                       "--bootup-url", f"http://127.0.0.1:{self.http_port}/bootup",
                                       "--data-dir", self.client_data],
                                      cwd=SOURCE, env=env, stdout=self.game_log_file, stderr=subprocess.STDOUT)
         self.processes.append(self.game)
-        self.log = GameLog(os.path.join(self.work, "bingo.log"))
+        # The game writes its whole log under its data folder; the terminal gets only its problems.
+        self.log = GameLog(os.path.join(self.client_data, "bingo.log"))
         self.patterns = room_patterns(f"http://127.0.0.1:{self.http_port}", FIRST_ROOM)
 
     def stop(self):
@@ -579,6 +582,17 @@ def close(road):
     check(status == 0, f"closing the window ends the game cleanly (status {status})")
     check(road.sound_switches() == {name: "1" for name in SOUND_SWITCHES},
           "and the sound stays off in the local store")
+    check(heard(road.audio_capture), "the rounds were heard: the audio capture is not all zero")
+
+
+def heard(capture):
+    if not os.path.exists(capture):
+        return False
+    with open(capture, "rb") as samples:
+        while block := samples.read(1 << 20):
+            if block.count(0) != len(block):
+                return True
+    return False
 
 
 def walk(road):

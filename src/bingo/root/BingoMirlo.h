@@ -6,6 +6,7 @@
 
 #include "core/GameClass.h"
 #include "platform/display/Point.h"
+#include "rules/offlinegameplay/sfs/OfflineModes.h"
 
 namespace platform::display {
 class Stage;
@@ -30,7 +31,7 @@ class BingoViewPort;
 // containers and the context, whose start-up runs the start-up chain.
 class BingoMirlo : public core::GameClass {
 public:
-    static constexpr int OFFLINE_MODE_LEVEL = 4;
+    static constexpr int OFFLINE_MODE_LEVEL = OfflineModes::OFFLINE_MODE_LEVEL;
     // The environment key of the game server's zone password, a setting shared with the server.
     static constexpr const char* KEY_ZONE_PASSWORD = "sfsZonePassword";
     // The zone password, set by the host from its setting before the start.

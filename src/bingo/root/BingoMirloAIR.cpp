@@ -178,9 +178,9 @@ void BingoMirloAIR::showGDPRPopup(const Value& request) {
     auto injector = context->getInjector();
     auto params = injector->getInstance<core::AppParams>();
     auto vo = std::make_shared<PopupVOGeneric>();
-    vo->title = "We've  updated our terms";
-    vo->body = "To continue playing, you need  to confirm that you agree  to our  Terms  of Service and have read our "
-               "Privacy Policy  ";
+    vo->title = "We've updated our terms";
+    vo->body = "To continue playing, you need to confirm that you agree to our Terms of Service and have read our "
+               "Privacy Policy.";
     for (const char* page : {"page_tos", "page_privacy"}) {
         Value url = params ? params->getString(page) : Value();
         vo->param.push_back(url.isNullish() ? std::string() : url.toString());

@@ -1,5 +1,7 @@
 #include "bingo/root/DesktopShell.h"
 
+#include "bingo/device/services/DesktopRatingExtension.h"
+#include "bingo/device/services/RateAppService.h"
 #include "bingo/device/services/ane/chartboost/ANEServiceChartboost.h"
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/root/BingoContext.h"
@@ -17,20 +19,30 @@
 
 namespace bingo {
 
+namespace {
+
+// The store's id of the app, which its ratings page is opened for.
+constexpr const char* kStoreAppId = "1095427836";
+
+}  // namespace
+
 DesktopShell::DesktopShell(platform::host::Host& host, Options options) : _host(host), _options(std::move(options)) {
     if (!_options.dataDir.empty()) platform::storage::SharedObject::setStorageFolder(_options.dataDir);
     BingoMirlo_Android::screenSize = {static_cast<double>(_options.width), static_cast<double>(_options.height)};
     BingoMirloAIR::endpoints.bootupUrl = _options.bootupUrl;
     BingoMirlo::zonePassword = _options.zonePassword;
-    // The back end that serves the boot-up also runs the ad network stand-in.
+    // The back end that serves the boot-up also runs the ad network and the store page stand-ins.
     if (const auto scheme = _options.bootupUrl.find("://"); scheme != std::string::npos) {
         const std::string origin = _options.bootupUrl.substr(0, _options.bootupUrl.find('/', scheme + 3));
         ANEServiceChartboost::extension =
             std::make_shared<platform::device::LoopbackAdNetwork>(core::Utilities::httpClient(), origin + "/adnetwork");
+        RateAppService::extension = std::make_shared<DesktopRatingExtension>(core::Utilities::httpClient(),
+                                                                             origin + "/store/ratings", kStoreAppId);
     }
     _stage = std::make_shared<platform::display::Stage>(_options.width, _options.height);
     _stage->setColor(0x2B1055);
-    _httpPoller = _host.addPoller([] { core::Utilities::httpClient().poll(); });
+    _httpPoller = _host.addPoller([] { core::Utilities::httpClient().poll(); },
+                                  [] { return core::Utilities::httpClient().pending() > 0; });
     _contextPoller = _host.addPoller([this] { followContext(); });
     _frameListener = _host.addFrameListener([this] { _stage->tickFrame(); });
     _deviceServices = std::make_unique<DesktopDeviceServices>(*this);

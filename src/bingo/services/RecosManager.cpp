@@ -41,6 +41,8 @@ void RecosManager::offerSale() {
     auto player = getInjectedInstance<BingoPlayer>();
     const Value sales = player ? player->getData("popup_data") : Value();
     if (!sales.isArray() || sales.length() == 0) return;
+    // A brand-new player's lobby belongs to the tutorial's hint; the offer waits for a later visit.
+    if (player->xp() == 1) return;
     // Past the end of the list the event carries no record, and no sale opens.
     const auto index = static_cast<std::size_t>(_saleIndex);
     const Value record = index < sales.length() ? sales.at(index) : Value(nullptr);

@@ -35,7 +35,7 @@ void SFSConnectionMonitor::initService(const Value&) {
     _status = Status::Connected;
     _connector = getInjectedInstance<core::SmartFoxConnector>();
     _player = getInjectedInstance<BingoPlayer>();
-    for (auto* id : {&_lostListener, &_reconnectListener, &_connectedListener}) {
+    for (auto* id : {&_lostListener, &_reconnectListener, &_connectedListener, &_roomListListener}) {
         if (*id) removeEventListener(*id);
     }
     _lostListener = addEventListener(core::SFSConnectorBaseEvent::CONNECTION_LOST, [this](platform::events::Event& e) {
@@ -48,6 +48,8 @@ void SFSConnectionMonitor::initService(const Value&) {
     // reconnect request with its retries spent for the rest of the session.
     _connectedListener = addEventListener(core::SFSConnectorBaseEvent::CONNECTION_SUCCESS,
                                           [this](platform::events::Event&) { connected(); });
+    _roomListListener = addEventListener(core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE,
+                                         [this](platform::events::Event&) { roomListReceived(); });
     registerToTimer();
 }
 
@@ -103,6 +105,8 @@ void SFSConnectionMonitor::connectionLost(const Value& payload) {
     Value data = Value::object();
     data.set("lastIn", payload.get("lastIn"));
     data.set("lastOut", payload.get("lastOut"));
+    if (_lossReported) data.set("reload", true);
+    _lossReported = true;
     dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, data));
 }
 
@@ -115,8 +119,12 @@ void SFSConnectionMonitor::connected() {
     // The link is back: a reconnect still waiting would only tear it down again.
     cancelPendingReconnect();
     _status = Status::Connected;
-    _retryCount = 0;
     log("STATUS - Connected...");
+}
+
+void SFSConnectionMonitor::roomListReceived() {
+    _retryCount = 0;
+    _lossReported = false;
 }
 
 void SFSConnectionMonitor::cancelPendingReconnect() {

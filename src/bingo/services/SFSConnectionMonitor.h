@@ -18,8 +18,10 @@ class BingoPlayer;
 
 // Watches the game-server link while an online player is in a room: traffic silent for longer
 // than the screen allows closes the link, so that the ordinary loss handling runs. A loss is
-// answered with up to two reconnect requests, 2 s after it, then with the connection-lost popup.
-// A completed connection re-arms it, so it keeps watching for the whole session.
+// answered with up to two reconnect requests, 2 s after it, then with the connection-lost popup;
+// when the popup's own reconnect fails too, the popup offers a reload instead. Only a reconnect
+// that gets back into the zone (its room list arrives) re-arms the retries: a connection whose
+// login is then refused counts as a failed try.
 class SFSConnectionMonitor : public BingoService {
 public:
     static constexpr double MONITOR_INTERVAL = 4000;
@@ -47,10 +49,12 @@ private:
     void connectionLost(const platform::Value& payload);
     void reconnecting();
     void connected();
+    void roomListReceived();
     void cancelPendingReconnect();
 
     Status _status = Status::Connected;
     int _retryCount = 0;
+    bool _lossReported = false;
     double _lastCheck = 0;
     std::shared_ptr<core::SmartFoxConnector> _connector;
     std::shared_ptr<BingoPlayer> _player;
@@ -58,6 +62,7 @@ private:
     platform::events::ListenerId _lostListener = 0;
     platform::events::ListenerId _reconnectListener = 0;
     platform::events::ListenerId _connectedListener = 0;
+    platform::events::ListenerId _roomListListener = 0;
 };
 
 }  // namespace bingo

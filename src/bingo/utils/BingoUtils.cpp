@@ -149,8 +149,6 @@ void BingoUtils::logAnalytics(const Value& record) {
     if (env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD)) {
         const Value url = env->getObject(core::GameEnvironment::KEY_ROOT_PARAMS).get("register_log");
         core::Utilities::logDataToPhp(record, url.isString() ? url.toString() : std::string());
-    } else {
-        core::Utilities::callJS("QN.Misc.registerLog", record);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/GameEnvironment.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/LogPayload.h"
 #include "platform/art/ArtLoader.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/display/Bitmap.h"
@@ -33,6 +34,7 @@
 #include "platform/host/Host.h"
 #include "platform/net/HttpClient.h"
 #include "platform/value/Json.h"
+#include "rules/RulesLog.h"
 
 namespace core {
 
@@ -41,8 +43,6 @@ using platform::ValueKind;
 using platform::net::HttpFields;
 using platform::net::HttpRequest;
 using platform::net::HttpResponse;
-
-bool Utilities::jsCallsEnabled = true;
 
 namespace {
 
@@ -107,6 +107,22 @@ void dispatchLogError(const GameEnvironment& env, const Value& record) {
 std::string errorText(const std::exception& error) {
     return demangle(typeid(error).name()) + ": " + error.what();
 }
+
+// What the rules library reports (settings documents it cannot read) goes into this log.
+class RulesLogSink : public rules::RulesLog::Sink {
+public:
+    void log(const std::string& text) override { Utilities::log(text); }
+    void logError(const std::string& message) override { Utilities::logError(message); }
+    void logError(const std::string& message, const std::exception& error) override {
+        Utilities::logError(message, error);
+    }
+};
+
+[[maybe_unused]] const bool kRulesLogSinkSet = [] {
+    static RulesLogSink sink;
+    rules::RulesLog::setSink(&sink);
+    return true;
+}();
 
 }  // namespace
 
@@ -180,8 +196,6 @@ void Utilities::report(const std::string& text) {
     record.set("data", text);
     if (env->getBool(GameEnvironment::KEY_IS_AIR_BUILD)) {
         logDataToPhp(record, rootParam(*env, "register_log"));
-    } else {
-        callJS("QN.Misc.registerLog", record);
     }
     // A failing listener must not turn an error report into a second failure.
     try {
@@ -232,13 +246,12 @@ void Utilities::flushLogTraces(const std::string& screenshotBase64, const Value&
         answered = [done](const platform::net::HttpResponse& response) {
             done(response.ok() && response.status >= 200 && response.status < 300);
         };
-    httpClient().send(HttpRequest::postForm(url, {{"data", page}, {"user_id", rootParam(*env, "user_id")}}),
-                      std::move(answered));
+    // The session's signature lets the back end take the upload as the player's.
+    httpClient().send(
+        HttpRequest::postForm(
+            url, {{"data", page}, {"user_id", rootParam(*env, "user_id")}, {"user_sig", rootParam(*env, "user_sig")}}),
+        std::move(answered));
 }
-
-void Utilities::callJS(const std::string&, const Value&, const Value&, const std::string&) {}
-
-void Utilities::addJSCallback(const std::string&, const Value&) {}
 
 std::string Utilities::maskSecret(const std::string& secret) {
     if (secret.empty()) return secret;
@@ -465,7 +478,8 @@ bool Utilities::isObject(const Value& value) {
 Value Utilities::jsonObject(const std::string& text) {
     std::string error;
     if (auto parsed = platform::Json::parse(text, &error)) return *parsed;
-    logError("Utilities.jsonObject, Error in converting jsonString :\"" + text + "\": ERROR - " + error);
+    logError("Utilities.jsonObject, Error in converting jsonString :\"" + LogPayload::prefix(text) + "\": ERROR - " +
+             error);
     return Value::object();
 }
 

@@ -73,11 +73,6 @@ public:
     // empty log or no full-log address is a failure at once.
     static void flushLogTraces(const std::string& screenshotBase64, const platform::Value& mailData,
                                std::function<void(bool uploaded)> done);
-    // The device build has no hosting web page: page calls do nothing.
-    static void callJS(const std::string& functionName, const platform::Value& argument = {},
-                       const platform::Value& callback = {}, const std::string& callbackName = {});
-    static void addJSCallback(const std::string& name, const platform::Value& callback);
-    static bool jsCallsEnabled;
 
     // Masks a secret for the log: a few leading characters at most, the rest starred.
     static std::string maskSecret(const std::string& secret);

@@ -17,8 +17,6 @@ std::vector<Host*>& livingHosts() {
     return hosts;
 }
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-// How long run() waits at most between turns, so that pollers see network traffic promptly.
-constexpr std::int64_t kPollIntervalMs = 5;
 
 }  // namespace
 
@@ -74,13 +72,15 @@ bool Host::removeFrameListener(Id listener) {
     return frameListeners_.erase(listener) > 0;
 }
 
-Host::Id Host::addPoller(Task poll) {
+Host::Id Host::addPoller(Task poll, std::function<bool()> busy) {
     Id id = nextId_++;
     pollers_[id] = std::move(poll);
+    if (busy) busyPollers_[id] = std::move(busy);
     return id;
 }
 
 bool Host::removePoller(Id poller) {
+    busyPollers_.erase(poller);
     return pollers_.erase(poller) > 0;
 }
 
@@ -150,6 +150,13 @@ std::int64_t Host::nextDue() const {
     return next;
 }
 
+std::int64_t Host::nextWake() const {
+    std::int64_t next = std::min(nextDue(), now() + IDLE_LOOK_MS);
+    for (const auto& [id, busy] : busyPollers_)
+        if (busy()) return std::min(next, now() + POLL_INTERVAL_MS);
+    return next;
+}
+
 void Host::advance(std::int64_t ms) {
     const std::int64_t target = now() + std::max<std::int64_t>(ms, 0);
     std::int64_t lastTurn = -1;
@@ -168,7 +175,7 @@ int Host::run() {
     while (!exitRequested_) {
         turn();
         if (exitRequested_) break;
-        clock_->waitUntil(std::min(nextDue(), now() + kPollIntervalMs));
+        clock_->waitUntil(nextWake());
     }
     return exitCode_;
 }

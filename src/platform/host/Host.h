@@ -46,8 +46,18 @@ public:
     // for the turn after.
     void defer(Task task);
 
-    Id addPoller(Task poll);
+    // `busy`, when given, tells whether the poller waits on traffic that no timer announces (a
+    // transfer in flight, an open connection): while it does, the loop sleeps at most
+    // POLL_INTERVAL_MS between turns.
+    Id addPoller(Task poll, std::function<bool()> busy = {});
     bool removePoller(Id poller);
+
+    static constexpr std::int64_t POLL_INTERVAL_MS = 5;
+    // The other pollers are still looked at this often when nothing else falls due.
+    static constexpr std::int64_t IDLE_LOOK_MS = 250;
+    // The instant the loop next has something to do: a timer, a frame, a busy poller's next look,
+    // at the latest IDLE_LOOK_MS from now. Input arriving earlier is the caller's to wait for.
+    std::int64_t nextWake() const;
 
     // One turn at the current time.
     void turn();
@@ -84,6 +94,7 @@ private:
     std::map<Id, Timer> timers_;
     std::map<Id, Task> frameListeners_;
     std::map<Id, Task> pollers_;
+    std::map<Id, std::function<bool()>> busyPollers_;
     std::vector<Task> deferred_;
     double frameRate_ = 24.0;
     double nextFrameAt_ = 0.0;

@@ -35,6 +35,9 @@ public:
     void detain(std::shared_ptr<Command> command);
     void release(const Command* command);
     bool isDetained(const Command* command) const;
+    // The commands alive beyond their execute: a count that keeps growing is a command that
+    // never ends.
+    std::size_t detainedCount() const { return detained_.size(); }
 
 private:
     struct Binding {

@@ -17,10 +17,31 @@ void ensureCurlGlobal() {
     static CurlGlobal global;
 }
 
+// Where a reply's body goes, within its bound.
+struct BodySink {
+    std::vector<std::uint8_t>* body = nullptr;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+};
+
+// Sees the body inflated: a small compressed reply that inflates past the bound stops here.
 size_t appendBody(char* data, size_t size, size_t count, void* userData) {
-    auto* body = static_cast<std::vector<std::uint8_t>*>(userData);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(userData);
+    const std::size_t bytes = size * count;
+    if (sink->body->size() + bytes > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body->insert(sink->body->end(), data, data + bytes);
+    return bytes;
+}
+
+// Sees the bytes as they come over the wire.
+int wireProgress(void* userData, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    auto* sink = static_cast<BodySink*>(userData);
+    if (received < 0 || static_cast<std::size_t>(received) <= sink->maxBytes) return 0;
+    sink->tooLarge = true;
+    return 1;
 }
 
 bool isSecurityFailure(int code) {
@@ -52,6 +73,7 @@ struct HttpClient::Transfer {
     std::string postData;
     Handler handler;
     HttpResponse response;
+    BodySink sink;
 
     ~Transfer() {
         if (headers) curl_slist_free_all(headers);
@@ -87,9 +109,17 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Handler handler) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeoutMs);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // Gzip only: a server that also speaks Brotli spends far longer compressing a document in it
+    // than the transfer saves.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+    transfer->sink.body = &transfer->response.body;
+    transfer->sink.maxBytes = request.maxReplyBytes;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->sink);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, wireProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer->sink);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
     if (request.method == HttpMethod::Post) {
         std::string contentType;
@@ -156,7 +186,12 @@ void HttpClient::finish(Transfer& transfer, int curlCode) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    if (curlCode != CURLE_OK) {
+    if (transfer.sink.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        response.failure = HttpFailure::Io;
+        response.error = "the reply is larger than " + std::to_string(transfer.sink.maxBytes) + " bytes";
+        response.body.clear();
+        response.body.shrink_to_fit();
+    } else if (curlCode != CURLE_OK) {
         response.failure = isSecurityFailure(curlCode) ? HttpFailure::Security : HttpFailure::Io;
         response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
     } else if (status >= 400) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,6 +22,11 @@ struct HttpRequest {
     std::string contentType;         // for a raw body; forms always go as HTML form data
     HttpFields headers;
     long timeoutMs = 30000;
+    // The most a reply may hold, both as it comes over the wire and once inflated; a larger one
+    // ends as a failure without its body.
+    std::size_t maxReplyBytes = DEFAULT_MAX_REPLY_BYTES;
+
+    static constexpr std::size_t DEFAULT_MAX_REPLY_BYTES = std::size_t{32} << 20;
 
     static HttpRequest get(std::string url, HttpFields query = {});
     static HttpRequest postForm(std::string url, HttpFields form);

@@ -170,7 +170,8 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
             builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
         }
     }
-    if (pool_ && dirty.area() >= std::min(PARALLEL_AREA, whole.area() / 3) && ops.size() > 2)
+    // A settled frame is few steps but as many pixels: the bands share those all the same.
+    if (pool_ && dirty.area() >= std::min(PARALLEL_AREA, whole.area() / 3) && ops.size() > 1)
         Compositor::compositeInBands(surface, ops, dirty.rects(), *pool_);
     else
         Compositor::composite(surface, 0, 0, ops, dirty.rects(), 0);

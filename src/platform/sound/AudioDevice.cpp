@@ -12,7 +12,9 @@ namespace {
 struct State {
     bool tried = false;
     bool open = false;
+    bool fallback = false;
     std::string error;
+    std::string fallbackReason;
     int frequency = 44100;
     int channels = 2;
     int bytesPerSample = 2;
@@ -55,13 +57,22 @@ bool AudioDevice::open(std::string* error) {
         s.tried = true;
         s.open = tryOpen(s);
         if (!s.open) {
+            s.fallbackReason = s.error;
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             s.open = tryOpen(s);
+            s.fallback = s.open;
         }
         if (s.open) std::atexit(close);
     }
     if (!s.open && error) *error = s.error;
     return s.open;
+}
+
+bool AudioDevice::onFallback(std::string* reason) {
+    State& s = state();
+    if (!open()) return false;
+    if (s.fallback && reason) *reason = s.fallbackReason;
+    return s.fallback;
 }
 
 int AudioDevice::frequency() {

@@ -10,6 +10,9 @@ class AudioDevice {
 public:
     // True when the mixer is open (opening it on the first call).
     static bool open(std::string* error = nullptr);
+    // True when the mixer is open on SDL's dummy driver because no real device would open; the
+    // reason is what the device said.
+    static bool onFallback(std::string* reason = nullptr);
     static int frequency();
     static int channels();
     static int bytesPerSample();

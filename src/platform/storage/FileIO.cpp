@@ -1,16 +1,40 @@
 #include "platform/storage/FileIO.h"
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "platform/storage/BackgroundWriter.h"
+
 namespace platform::storage {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::atomic<bool> background{false};
+
+// A write still on its way to this file lands before the file is looked at.
+void settled(const fs::path& path) {
+    if (background) BackgroundWriter::shared().settle(path);
+}
+
+}  // namespace
+
+void FileIO::setBackgroundWrites(bool on) {
+    background = on;
+    if (!on) settle();
+}
+
+void FileIO::settle() {
+    BackgroundWriter::shared().settle();
+}
+
 std::optional<std::string> FileIO::read(const fs::path& path, std::string* error) {
+    settled(path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         if (error) *error = "no such file: " + path.string();
@@ -30,6 +54,12 @@ std::optional<std::string> FileIO::read(const fs::path& path, std::string* error
 }
 
 bool FileIO::writeAtomic(const fs::path& path, std::string_view data, std::string* error) {
+    if (!background) return writeNow(path, data, error);
+    BackgroundWriter::shared().write(path, std::string(data));
+    return true;
+}
+
+bool FileIO::writeNow(const fs::path& path, std::string_view data, std::string* error) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     fs::path temp = path;
@@ -55,11 +85,13 @@ bool FileIO::writeAtomic(const fs::path& path, std::string_view data, std::strin
 }
 
 bool FileIO::exists(const fs::path& path) {
+    settled(path);
     std::error_code ec;
     return fs::exists(path, ec);
 }
 
 bool FileIO::remove(const fs::path& path) {
+    settled(path);
     std::error_code ec;
     return fs::remove(path, ec);
 }

@@ -1,13 +1,18 @@
 // How other packages plug into start-up: by registering a class under the name start-up looks up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "bingo/bootstrap/RegisteredClass.h"
+#include "bingo/bootstrap/StartupClassNames.h"
 #include "bingo/bootstrap/StartupServices.h"
 #include "bingo/core/commands/BingoCommand.h"
 #include "bingo/core/services/BingoService.h"
+#include "bingo/view/anim/AnimCollectionComplete.h"
+#include "bingo/view/anim/AnimCollectionCompleteMediator.h"
+#include "core/bootstrap/ViewMediatorsList.h"
 #include "core/mvc/ContextFixture.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/CommandMap.h"
@@ -68,6 +73,25 @@ TEST_F(RegisteredClassTest, ARegisteredServiceIsMadeOnceAndStartedAndOthersAreSk
         << "the one instance of its class";
     EXPECT_FALSE(StartupServices::start(injector(), "com.torvik.bingo.test::NotAService"));
     EXPECT_FALSE(StartupServices::start(injector(), "com.torvik.bingo.test::NobodyYet"));
+}
+
+// Start-up builds its view-mediator tables by name; a table it cannot make leaves its views
+// without mediators (the collection-complete animation's CLAIM among them).
+TEST_F(RegisteredClassTest, EveryStartUpMediatorTableIsMadeByItsName) {
+    using N = StartupClassNames;
+    for (const char* name : {N::MediatorsListHUDView, N::MediatorsListPopup, N::MediatorsListLobby,
+                             N::MediatorsListAnims, N::MediatorsListTutorial}) {
+        EXPECT_TRUE(RegisteredClass::create<core::ViewMediatorsList>(name)) << name;
+        for (const auto& line : lines)
+            EXPECT_EQ(line.find(name), std::string::npos) << line;
+    }
+    const auto anims = RegisteredClass::create<core::ViewMediatorsList>(N::MediatorsListAnims);
+    ASSERT_TRUE(anims);
+    const auto pairs = anims->getList();
+    EXPECT_TRUE(std::any_of(pairs.begin(), pairs.end(), [](const core::ViewMediatorPair& pair) {
+        return pair.viewClass == platform::mvc::ClassRef::of<AnimCollectionComplete>() &&
+               pair.mediatorClass == platform::mvc::ClassRef::of<AnimCollectionCompleteMediator>();
+    }));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "bingo/device/support/FakeSocialNetwork.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/platform/services/FbConnectorAndroid.h"
-#include "bingo/view/support/HudTestContext.h"
+#include "bingo/support/HudTestContext.h"
 #include "core/events/UserLoginEvent.h"
 #include "core/events/ViralPostEvent.h"
 

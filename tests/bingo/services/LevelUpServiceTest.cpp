@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bingo/events/PlayerEvent.h"
-#include "bingo/view/support/HudTestContext.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/vo/popups/PopupVOLevelup.h"
 #include "platform/display/TextField.h"
 

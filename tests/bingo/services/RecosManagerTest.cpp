@@ -48,8 +48,9 @@ protected:
         platform::tween::TweenEngine::shared().killAll();
         PlayerFixture::TearDown();
     }
-    void sellList(const char* json) {
+    void sellList(const char* json, int xp = 2500) {
         Value data = *platform::Json::parse(R"({"user_info": {"name": "P", "level": 6}})");
+        data.get("user_info").set("xp", xp);
         if (json) data.set("popup_data", *platform::Json::parse(json));
         player->initData(key, data);
     }
@@ -96,6 +97,16 @@ TEST_F(RecosManagerTest, EachLobbyLoadOffersTheNextSaleAfterTwoSeconds) {
             lobbyLoad();
         EXPECT_EQ(sales, c.offered);
     }
+}
+
+// The tutorial's hint owns a brand-new player's lobby; the first offer waits for a later load.
+TEST_F(RecosManagerTest, NoSaleOverABrandNewPlayersLobby) {
+    sellList(R"([{"id": "s0", "action_type": "DIRECT_BUY"}])", 1);
+    lobbyLoad();
+    EXPECT_TRUE(sales.empty());
+    sellList(R"([{"id": "s0", "action_type": "DIRECT_BUY"}])", 40);
+    lobbyLoad();
+    EXPECT_EQ(sales, std::vector<std::string>{"s0"});
 }
 
 TEST_F(RecosManagerTest, OneAskPerLobbyLoadAndAtMostTwo) {

@@ -43,7 +43,7 @@ protected:
                 if (auto* error = dynamic_cast<core::GameErrorEvent*>(&e)) {
                     const Value data = error->errorData()->data();
                     line += ":" + std::to_string(error->errorData()->type()) + " in " + data.get("lastIn").toString() +
-                            " out " + data.get("lastOut").toString();
+                            " out " + data.get("lastOut").toString() + (data.get("reload").toBool() ? " reload" : "");
                 }
                 seen.push_back(line);
             });
@@ -85,8 +85,10 @@ protected:
         dispatch(std::make_shared<core::SFSConnectorBaseEvent>(core::SFSConnectorBaseEvent::CONNECTION_LOST,
                                                                std::make_shared<core::EventDataVO>(data)));
     }
+    // Connected and logged into the zone: the room list has come.
     void linkBack() {
         dispatch(std::make_shared<core::SFSConnectorBaseEvent>(core::SFSConnectorBaseEvent::CONNECTION_SUCCESS));
+        dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE));
     }
     long forced() const {
         return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
@@ -190,6 +192,39 @@ TEST_F(WatchdogFixture, TwoReconnectsThenThePopupAndAWorkingLinkReArmsIt) {
     EXPECT_EQ(
         std::count_if(seen.begin(), seen.end(), [](const std::string& s) { return s.rfind("GameErrorEvent", 0) == 0; }),
         1);
+}
+
+// A back end that takes the connection but refuses the login (its sessions are gone): each refusal
+// is a failed try, so the retries run out, and when the popup's own reconnect is refused as well
+// the next popup offers a reload.
+TEST_F(WatchdogFixture, RefusedLoginsSpendTheRetriesAndEndInTheReloadPopup) {
+    setLevel(5);
+    monitor->initService();
+    auto refused = [this] {
+        dispatch(std::make_shared<core::SFSConnectorBaseEvent>(core::SFSConnectorBaseEvent::CONNECTION_SUCCESS));
+        linkLost();
+        host.advance(2040);
+    };
+    linkLost();
+    host.advance(2040);
+    refused();
+    refused();
+    ASSERT_EQ(reconnects(), 2);
+    ASSERT_EQ(seen.back(), std::string(core::GameErrorEvent::ERROR) + ":1 in 0 out 0") << "the reconnect popup";
+
+    dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::RECONNECT));
+    refused();
+    EXPECT_EQ(reconnects(), 3);
+    EXPECT_EQ(seen.back(), std::string(core::GameErrorEvent::ERROR) + ":1 in 0 out 0 reload");
+
+    // Back in the zone, a later loss starts over with its retries and the reconnect popup.
+    linkBack();
+    EXPECT_EQ(monitor->retryCount(), 0);
+    for (int i = 0; i < 3; ++i) {
+        linkLost();
+        host.advance(2040);
+    }
+    EXPECT_EQ(seen.back(), std::string(core::GameErrorEvent::ERROR) + ":1 in 0 out 0");
 }
 
 TEST_F(WatchdogFixture, AReconnectStillWaitingIsDroppedWhenTheLinkIsBack) {

@@ -4,7 +4,7 @@
 
 #include "bingo/commands/app/CmdErrorEvent.h"
 #include "bingo/core/view/popups/MediatorsListBasePopups.h"
-#include "bingo/view/support/HudTestContext.h"
+#include "bingo/support/HudTestContext.h"
 #include "core/events/GameErrorEvent.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"

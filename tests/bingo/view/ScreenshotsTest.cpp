@@ -4,10 +4,10 @@
 #include <string>
 
 #include "bingo/core/assets/LoadingAnimation.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/popups/PopupGameSummaryMediator.h"
 #include "bingo/view/popups/PopupLevelup.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Shape.h"

@@ -6,6 +6,7 @@
 
 #include "core/TestEnvironment.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/LogPayload.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
@@ -141,8 +142,9 @@ TEST_F(UtilitiesReports, FullLogUploadWrapsACopyOfTheLog) {
     for (const auto& r : requests) {
         EXPECT_EQ(r.path, "/full_log");
         auto f = fields(r);
-        EXPECT_EQ(f.size(), 2u);
+        EXPECT_EQ(f.size(), 3u);
         EXPECT_EQ(f["user_id"], "42");
+        EXPECT_TRUE(f.count("user_sig")) << "the back end takes a full log only with the session";
         EXPECT_EQ(f["data"], page(before));
     }
 }
@@ -306,6 +308,22 @@ TEST_F(UtilitiesReports, MalformedJsonGivesAnEmptyMapAndOneReport) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(fields(requests[0])["data"].rfind(
                   "Utilities.jsonObject, Error in converting jsonString :\"{oops\": ERROR - ", 0),
+              0u);
+}
+
+// A large reply that does not parse reaches the log, and its upload, as a short prefix only.
+TEST_F(UtilitiesReports, AMalformedLargeTextIsReportedByItsPrefix) {
+    const std::string text = "{oops" + std::string(100000, 'z');
+    Utilities::jsonObject(text);
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string data = fields(requests[0])["data"];
+    EXPECT_LT(data.size(), 2 * core::LogPayload::PREFIX);
+    EXPECT_NE(data.find(text.substr(0, core::LogPayload::PREFIX) + "... (100005 bytes)"), std::string::npos);
+    EXPECT_EQ(core::LogPayload::prefix("short"), "short");
+    // Never half a character.
+    const std::string accented = std::string(core::LogPayload::PREFIX - 1, 'a') + "\xc3\xa9" + "tail";
+    EXPECT_EQ(core::LogPayload::prefix(accented).rfind(std::string(core::LogPayload::PREFIX - 1, 'a') + "... (", 0),
               0u);
 }
 

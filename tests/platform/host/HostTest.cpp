@@ -53,6 +53,24 @@ TEST_F(HostTest, FramesFollowTheStageRate) {
     EXPECT_EQ(frames, 50);
 }
 
+TEST_F(HostTest, TheLoopWakesForTheNextTimerOrFrameOrABusyPollersLook) {
+    EXPECT_EQ(host.nextWake(), Host::IDLE_LOOK_MS) << "nothing due: the pollers are still looked at";
+    host.setTimeout(100, [] {});
+    EXPECT_EQ(host.nextWake(), 100);
+    auto frame = host.addFrameListener([] {});
+    EXPECT_EQ(host.nextWake(), 42) << "the first frame of 24 a second";
+    bool busy = false;
+    auto poller = host.addPoller([] {}, [&] { return busy; });
+    EXPECT_EQ(host.nextWake(), 42);
+    busy = true;
+    EXPECT_EQ(host.nextWake(), Host::POLL_INTERVAL_MS) << "a transfer in flight is looked at often";
+    host.advance(30);
+    EXPECT_EQ(host.nextWake(), 30 + Host::POLL_INTERVAL_MS);
+    host.removePoller(poller);
+    host.removeFrameListener(frame);
+    EXPECT_EQ(host.nextWake(), 100);
+}
+
 TEST_F(HostTest, EachTurnRunsDeferredTasksPollersThenTimers) {
     host.addPoller([&] { note("poll"); });
     host.setTimeout(5, [&] {

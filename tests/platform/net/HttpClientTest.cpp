@@ -12,6 +12,39 @@ using testsupport::LoopbackHttpServer;
 
 namespace {
 
+// A gzip body that inflates to n zero bytes (rounded down to whole copies), about 160 times
+// smaller on the wire: one literal and then copies of 258 bytes from one byte back, in fixed
+// Huffman codes. Its trailer is left zero; a client that keeps to its bound never reads it.
+std::string gzipOfZeros(std::size_t n) {
+    std::string out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    unsigned pending = 0;
+    int used = 0;
+    auto bits = [&](unsigned value, int count) {
+        for (int i = 0; i < count; ++i) {
+            pending |= ((value >> i) & 1u) << used;
+            if (++used == 8) {
+                out += static_cast<char>(pending);
+                pending = 0;
+                used = 0;
+            }
+        }
+    };
+    auto code = [&](unsigned value, int count) {
+        for (int i = count - 1; i >= 0; --i)
+            bits((value >> i) & 1u, 1);
+    };
+    bits(1, 1);     // the last block
+    bits(1, 2);     // fixed codes
+    code(0x30, 8);  // the literal 0
+    for (std::size_t made = 1; made + 258 <= n; made += 258) {
+        code(0xC5, 8);  // length 258
+        code(0, 5);     // distance 1
+    }
+    code(0, 7);  // end of block
+    if (used) out += static_cast<char>(pending);
+    return out + std::string(8, '\0');
+}
+
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,6 +63,13 @@ protected:
             res.set_content("not here", "text/plain");
         });
         server.get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/binary"); });
+        server.get("/large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(5000, 'x'), "text/plain");
+        });
+        server.get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(gzipOfZeros(std::size_t{8} << 20), "application/json");
+        });
         server.start();
     }
 
@@ -88,6 +128,32 @@ TEST_F(HttpClientTest, FailuresAreReportedByKind) {
     auto file = run(HttpRequest::get("file:///etc/passwd"));
     EXPECT_EQ(file.failure, HttpFailure::Security);
     EXPECT_TRUE(file.body.empty());
+}
+
+// A reply past its bound, as it comes or once inflated, ends as a failure that says so, without
+// the body; one within it arrives whole.
+TEST_F(HttpClientTest, RepliesAreBoundOnTheWireAndInflated) {
+    struct Case {
+        const char* path;
+        std::size_t maxBytes;
+        bool arrives;
+    };
+    for (const Case& c :
+         {Case{"/large", 10000, true}, Case{"/large", 1000, false}, Case{"/bomb", std::size_t{1} << 20, false}}) {
+        SCOPED_TRACE(std::string(c.path) + " within " + std::to_string(c.maxBytes));
+        auto request = HttpRequest::get(server.url(c.path));
+        request.maxReplyBytes = c.maxBytes;
+        const auto reply = run(std::move(request));
+        EXPECT_EQ(reply.ok(), c.arrives);
+        if (c.arrives) {
+            EXPECT_EQ(reply.body.size(), 5000u);
+        } else {
+            EXPECT_EQ(reply.failure, HttpFailure::Io);
+            EXPECT_EQ(reply.error, "the reply is larger than " + std::to_string(c.maxBytes) + " bytes");
+            EXPECT_TRUE(reply.body.empty());
+        }
+    }
+    EXPECT_LT(gzipOfZeros(std::size_t{8} << 20).size(), std::size_t{1} << 20) << "the bomb is small on the wire";
 }
 
 TEST_F(HttpClientTest, SendNeverCallsBackBeforePollAndCancelDropsTheHandler) {

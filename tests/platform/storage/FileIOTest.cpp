@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "support/TempFolder.h"
 
 using platform::storage::FileIO;
@@ -28,4 +31,27 @@ TEST(FileIO, FailuresAreReportedNotThrown) {
     std::filesystem::create_directories(blocked / "x");
     EXPECT_FALSE(FileIO::writeAtomic(blocked, "data", &error)) << "a folder cannot be replaced";
     EXPECT_TRUE(std::filesystem::is_directory(blocked / "x"));
+}
+
+TEST(FileIO, BackgroundWritesLandWholeAndInOrderAndLookupsWaitForThem) {
+    testsupport::TempFolder dir;
+    struct Background {
+        Background() { FileIO::setBackgroundWrites(true); }
+        ~Background() { FileIO::setBackgroundWrites(false); }
+    } background;
+    auto path = dir.path() / "sub" / "store.json";
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(FileIO::writeAtomic(path, "version " + std::to_string(i)));
+    EXPECT_EQ(FileIO::read(path), "version 49") << "a read sees the last write handed over";
+    ASSERT_TRUE(FileIO::writeAtomic(path, "gone"));
+    EXPECT_TRUE(FileIO::remove(path)) << "a removal waits for the write before it";
+    EXPECT_FALSE(FileIO::exists(path));
+    ASSERT_TRUE(FileIO::writeAtomic(path, "last"));
+    FileIO::settle();
+    std::ifstream raw(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(raw), std::istreambuf_iterator<char>()), "last");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(path.parent_path()))
+        ++entries;
+    EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }

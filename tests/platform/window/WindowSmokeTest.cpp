@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "PrivateDisplay.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/window/Window.h"
-#include "tests/platform/window/PrivateDisplay.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "PrivateDisplay.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/window/Window.h"
-#include "tests/platform/window/PrivateDisplay.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PrivateDisplay.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
@@ -17,7 +18,6 @@
 #include "platform/display/TextField.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/window/Window.h"
-#include "tests/platform/window/PrivateDisplay.h"
 
 using namespace platform::display;
 

@@ -52,7 +52,7 @@ void CmdCheckAndTriggerAd::execute() {
     const Value ads = params ? params->getParam(PARAM_ADS) : Value();
     auto player = getInjectedInstance<BingoPlayer>();
     if (!ads.isObject() || !player || !adsOnFor(*player)) {
-        answerFalse();
+        answer(false);
         BingoCommand::execute();
         return;
     }
@@ -68,7 +68,7 @@ void CmdCheckAndTriggerAd::execute() {
     } else if (videoAvailable(name) && events.get(name).isObject()) {
         processEntry(name, events.get(name));
     } else {
-        answerFalse();
+        answer(false);
     }
     BingoCommand::execute();
 }
@@ -76,7 +76,7 @@ void CmdCheckAndTriggerAd::execute() {
 void CmdCheckAndTriggerAd::triggerStatic(const std::string& name, const Value& events, bool cardBuy) {
     const Value entry = events.get(name);
     if ((cardBuy && *s_cardBuyAllowance < 1) || !entry.isObject() || !levelReached(entry, playerLevel())) {
-        answerFalse();
+        answer(false);
         return;
     }
     if (cardBuy) --*s_cardBuyAllowance;
@@ -87,7 +87,7 @@ void CmdCheckAndTriggerAd::processEntry(const std::string& name, const Value& en
     const Value type = entry.get("type");
     Value data = entry.get("data");
     if (type.isNullish() || !data.isObject()) {
-        answerFalse();
+        answer(false);
         return;
     }
     data.set("triggerPoint", name);
@@ -105,15 +105,17 @@ void CmdCheckAndTriggerAd::processEntry(const std::string& name, const Value& en
         } else if (popupType == 2) {
             request = std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupAdType2>(), vo);
         } else {
-            answerFalse();
+            answer(false);
             return;
         }
         dispatch(std::make_shared<core::PopupCreateEvent>(request));
+        // The offer stands in for what the caller would have shown.
+        answer(true);
     } else if (kind == "direct") {
         const Value adType = data.get("ad_type");
         showAd(name, adType.isNullish() ? "" : adType.toString(), data);
     } else {
-        answerFalse();
+        answer(false);
     }
 }
 
@@ -123,9 +125,9 @@ void CmdCheckAndTriggerAd::showAd(const std::string& name, const std::string& ki
         std::make_shared<AdsEvent>(AdsEvent::SHOW_AD, std::make_shared<AdsEventVO>(name, kind, adData, _callback)));
 }
 
-void CmdCheckAndTriggerAd::answerFalse() {
+void CmdCheckAndTriggerAd::answer(bool offered) {
     auto callback = _callback.isFunction() ? _callback.callback() : nullptr;
-    if (callback && callback->arity() == 1) callback->call({Value(false)});
+    if (callback && callback->arity() == 1) callback->call({Value(offered)});
 }
 
 bool CmdCheckAndTriggerAd::videoAvailable(const std::string& name) const {

@@ -26,10 +26,13 @@ struct PendingAd : core::nsModelSetter::Open {
     std::weak_ptr<platform::mvc::Injector> injector;
     std::string location;
     Value callerCallback;
+    // Only a rewarded video is paid; an interstitial or a plain video seen to its end is not.
+    bool rewarded = false;
 
+    // Whether the advert was shown in place of whatever the caller would do otherwise.
     void answerCaller(bool shown) const {
         auto callback = callerCallback.isFunction() ? callerCallback.callback() : nullptr;
-        if (!shown && callback && callback->arity() == 1) callback->call({Value(false)});
+        if (callback && callback->arity() == 1) callback->call({Value(shown)});
     }
 
     // The back end's record of the view: the reward it paid.
@@ -93,6 +96,7 @@ void CmdShowAd::execute() {
     pending.injector = injector();
     pending.location = adData.get("location").isNullish() ? "" : adData.get("location").toString();
     pending.callerCallback = data.get("callback");
+    pending.rewarded = adType == AdsEventVO::AD_REWARDED_VIDEO;
 
     const std::string type = requestType(adType);
     if (type.empty()) {
@@ -103,10 +107,8 @@ void CmdShowAd::execute() {
     Value request = Value::object();
     request.set("adData", adData);
     request.set("callback", Value::function(platform::Callback([pending](const Value& watched) mutable {
-                    if (watched.toBool())
-                        pending.claim();
-                    else
-                        pending.answerCaller(false);
+                    if (watched.toBool() && pending.rewarded) pending.claim();
+                    pending.answerCaller(watched.toBool());
                 })));
     dispatch(std::make_shared<AdsEvent>(type, std::make_shared<core::EventDataVO>(request)));
     BingoCommand::execute();

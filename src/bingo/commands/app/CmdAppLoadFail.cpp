@@ -39,11 +39,17 @@ void CmdAppLoadFail::execute() {
     BingoUtils::logAnalytics(record);
 
     auto* host = platform::host::Host::current();
-    if (!host) return;
+    if (!host) {
+        release();
+        return;
+    }
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();
     host->setTimeout(RELOAD_DELAY_MS, [this, self] {
         if (self.expired()) return;
-        dispatch(std::make_shared<core::GameEvent>(core::GameEvent::RELOAD));
+        // Let go first: the reload takes the context, and its command map, with it.
+        auto bus = eventDispatcher();
+        release();
+        if (bus) bus->dispatchEvent(std::make_shared<core::GameEvent>(core::GameEvent::RELOAD));
     });
 }
 

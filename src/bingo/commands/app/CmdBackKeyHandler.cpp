@@ -7,7 +7,9 @@
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/GameEnvironment.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/services/popup/PopupController.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/view/ViewPort.h"
 #include "platform/host/Host.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -27,7 +29,10 @@ std::weak_ptr<CmdBackKeyHandler>& exitGuard() {
 
 void CmdBackKeyHandler::execute() {
     setDetainCounter(1);
+    // A second press answers the open exit popup as its close button would.
     if (auto open = exitGuard().lock(); open && open->eventDispatcher() == eventDispatcher()) {
+        if (auto popup = open->_popup.lock()) popup->close();
+        open->callback(-1);
         release();
         return;
     }
@@ -55,7 +60,7 @@ void CmdBackKeyHandler::showActiveGameWarning() {
 
 void CmdBackKeyHandler::show(const std::string& body) {
     auto vo = std::make_shared<PopupVOGeneric>();
-    vo->title = "Exit  Game";
+    vo->title = "Exit Game";
     vo->body = body;
     vo->buttonTexts = {std::string("EXIT")};
     vo->bgScale = 0.7;
@@ -65,9 +70,13 @@ void CmdBackKeyHandler::show(const std::string& body) {
     vo->callback = platform::Callback([weak](const platform::Value& button) {
         if (auto live = weak.lock()) live->callback(button.toInt());
     });
+    // Above the loading overlay: the player can always answer it.
+    if (auto viewport = getInjectedInstance<core::ViewPort>()) vo->customContainer = viewport->topMostContainer();
     exitGuard() = self;
+    auto controller = getInjectedInstance<core::PopupController>();
     dispatch(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
+    if (controller && !controller->activePopups().empty()) _popup = controller->activePopups().back();
 }
 
 void CmdBackKeyHandler::callback(int button) {

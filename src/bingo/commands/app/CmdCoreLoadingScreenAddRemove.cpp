@@ -5,6 +5,7 @@
 #include "bingo/core/assets/LoadingAnimation.h"
 #include "bingo/events/BingoEvent.h"
 #include "core/view/ViewPort.h"
+#include "core/view/popup/Popup.h"
 
 namespace bingo {
 
@@ -21,7 +22,19 @@ void CmdCoreLoadingScreenAddRemove::execute() {
         const bool shown = injector->hasMapping<LoadingAnimation>();
         if (count > 0 && !shown) {
             auto overlay = std::make_shared<LoadingAnimation>();
-            if (viewport) viewport->topMostContainer()->addChild(overlay);
+            if (viewport) {
+                // The popups that must stay answerable (errors, exit, payment) live in this layer
+                // too: the overlay goes below the first of them.
+                auto layer = viewport->topMostContainer();
+                std::size_t at = layer->numChildren();
+                for (std::size_t i = 0; i < layer->numChildren(); ++i) {
+                    if (std::dynamic_pointer_cast<core::Popup>(layer->getChildAt(i))) {
+                        at = i;
+                        break;
+                    }
+                }
+                layer->addChildAt(overlay, at);
+            }
             overlay->init();
             injector->mapValue<LoadingAnimation>(overlay);
             if (viewport) viewport->setGpuLayerDisableCount(viewport->gpuLayerDisableCount() + 1);

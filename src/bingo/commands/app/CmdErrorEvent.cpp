@@ -2,7 +2,6 @@
 
 #include "bingo/commands/app/CmdCoreLoadingScreenAddRemove.h"
 #include "bingo/core/layout/UILayout.h"
-#include "bingo/core/view/BingoViewPort.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/LoggerEvent.h"
@@ -18,6 +17,7 @@
 #include "core/services/GameTimer.h"
 #include "core/services/popup/PopupController.h"
 #include "core/utils/Utilities.h"
+#include "core/view/ViewPort.h"
 #include "core/view/ViewPortLayer.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/mvc/Injector.h"
@@ -43,7 +43,7 @@ CmdErrorEvent::Outcome CmdErrorEvent::outcomeOf(int kind, const Value& data, dou
     Outcome out;
     switch (kind) {
         case GameErrorEvent::TYPE_AMF_FAULT: {
-            out.title = "Lost AMF!";
+            out.title = "Connection Problem";
             out.button = "Reload";
             out.loggerName = LoggerEvent::TYPE_RELOAD_POPUP;
             out.errorId = "AMF_EXCEPTION";
@@ -69,11 +69,17 @@ CmdErrorEvent::Outcome CmdErrorEvent::outcomeOf(int kind, const Value& data, dou
             break;
         }
         case GameErrorEvent::TYPE_SFS_CONNECTION_LOST:
-            out.title = "Lost SFS!";
-            out.body = "Connection Lost!\n Please click reconnect.";
-            out.button = "Reconnect";
-            out.immediate = false;
-            out.reconnect = true;
+            out.title = "Connection Lost";
+            // After a reconnect from this popup failed as well, only a new start helps.
+            if (data.get("reload").toBool()) {
+                out.body = "Connection Lost!\n Please click reload to reload the game.";
+                out.button = "Reload";
+            } else {
+                out.body = "Connection Lost!\n Please click reconnect.";
+                out.button = "Reconnect";
+                out.immediate = false;
+                out.reconnect = true;
+            }
             out.loggerName = LoggerEvent::TYPE_RECONNECT_POPUP;
             out.errorType = "SFS Connection Lost";
             out.errorMessage = "SFS Connection Lost";
@@ -153,8 +159,11 @@ void CmdErrorEvent::execute() {
         release();
         return;
     }
-    if (auto viewport = getInjectedInstance<BingoViewPort>()) viewport->popupContainer()->setEnabled(true);
+    auto viewport = getInjectedInstance<core::ViewPort>();
+    if (viewport) viewport->popupContainer()->setEnabled(true);
     auto vo = std::make_shared<PopupVOGeneric>();
+    // Above the loading overlay, whatever still asks for it, so that the button can be pressed.
+    if (viewport) vo->customContainer = viewport->topMostContainer();
     vo->title = out.title;
     vo->body = out.body;
     vo->buttonTexts = {out.button};

@@ -17,6 +17,11 @@ namespace bingo {
 using platform::Value;
 
 void CmdFloxLogger::execute() {
+    record();
+    BingoCommand::execute();
+}
+
+void CmdFloxLogger::record() {
     auto event = eventAs<LoggerEvent>();
     auto payload = event ? event->loggerData() : nullptr;
     if (!payload) return;

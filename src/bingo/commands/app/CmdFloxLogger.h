@@ -9,6 +9,9 @@ namespace bingo {
 class CmdFloxLogger : public BingoCommand {
 public:
     void execute() override;
+
+private:
+    void record();
 };
 
 }  // namespace bingo

@@ -84,6 +84,7 @@ void CmdPostStartup::loadAppParams() {
     auto env = core::GameEnvironment::current();
     const std::string url = env ? env->getString(BingoEnvironment::KEY_APP_PARAMS_PATH).toString() : std::string();
     log("appParametersPath - " + url);
+    if (_appParamsRetryCount == 0) waitFor(Step::AppParams);
     auto request = platform::net::HttpRequest::get(url);
     request.timeoutMs = APP_PARAMS_TIMEOUT_MS;
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();
@@ -102,15 +103,18 @@ void CmdPostStartup::appParamsFailed(const std::string& error) {
     Utilities::logError("Failed to load App Params, Retry - " + std::to_string(_appParamsRetryCount) + ", Error - " +
                         error);
     ++_appParamsRetryCount;
-    if (_appParamsRetryCount < APP_PARAMS_TRIES)
+    if (_appParamsRetryCount < APP_PARAMS_TRIES) {
         loadAppParams();
-    else
+    } else {
+        waitFor(Step::None);
         dispatch(std::make_shared<GameLoadFailEvent>(GameLoadFailEvent::APP_PARAMS));
+    }
 }
 
 void CmdPostStartup::appParamsListener(const std::string& text) {
     auto injector = this->injector();
     if (!injector || !_appParams) return;
+    waitFor(Step::None);
     _appParams->init(nsModelSetterKey(), Utilities::jsonObject(text));
     dispatch(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_APP_PARAMS_LOAD));
     loadingProgress("bootupLoaded");
@@ -278,6 +282,13 @@ void CmdPostStartup::timerListener(core::GameEvent& tick) {
 
 void CmdPostStartup::stepTimedOut(Step step) {
     switch (step) {
+        case Step::AppParams:
+            if (_appParamsLoader) Utilities::httpClient().cancel(_appParamsLoader);
+            _appParamsLoader = 0;
+            Utilities::logError("The boot-up parameters did not arrive in time");
+            dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_NO_INTERNET,
+                                                            Value("APP_PARAMS - no answer in time")));
+            break;
         case Step::Settings:
             Utilities::logError("Settings, locale or asset pack did not arrive in time");
             dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_NO_INTERNET,

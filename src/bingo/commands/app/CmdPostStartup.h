@@ -26,6 +26,10 @@ public:
     static constexpr long APP_PARAMS_TIMEOUT_MS = 10000;
     // Game time a settings load, player fetch or game-server connection may take.
     static constexpr double STEP_TIME_LIMIT_MS = 60000;
+    // Game time the boot-up parameters may take over all their tries, however slowly they
+    // trickle in; within the tries' own limits, so a boot-up that never completes ends in the
+    // reload popup rather than in reload after reload.
+    static constexpr double APP_PARAMS_TIME_LIMIT_MS = 25000;
 
     ~CmdPostStartup() override;
 
@@ -33,7 +37,7 @@ public:
     void release() override;
 
 private:
-    enum class Step { None, Settings, Player, RoomList };
+    enum class Step { None, AppParams, Settings, Player, RoomList };
 
     void openLocalStore();
     void loadAppParams();

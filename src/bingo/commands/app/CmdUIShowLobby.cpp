@@ -2,12 +2,16 @@
 
 #include "bingo/bootstrap/StartupClassNames.h"
 #include "bingo/core/view/BingoViewPort.h"
+#include "bingo/events/AdsEvent.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/vo/popups/VOHUDCreate.h"
+#include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/Injector.h"
 #include "platform/tween/TweenEngine.h"
@@ -42,14 +46,37 @@ void CmdUIShowLobby::showLobby() {
     if (viewport) viewport->gameContainer()->addChild(lobby);
 
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
-    platform::tween::TweenEngine::shared().delayedCall(entryDelaySeconds, [bus] {
+    std::weak_ptr<BingoPlayer> weakPlayer = getInjectedInstance<BingoPlayer>();
+    platform::tween::TweenEngine::shared().delayedCall(entryDelaySeconds, [bus, weakPlayer] {
         entryDelaySeconds = LATER_ENTRY_DELAY_SECONDS;
         auto live = bus.lock();
         if (!live) return;
         live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
         live->dispatchEvent(std::make_shared<BingoUIEvent>(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER));
+        // The advert service decides whether anything shows; the lobby only names its moment.
+        auto player = weakPlayer.lock();
+        if (player && player->timeLeftForDailyBonus() > 0) {
+            const bool launch = !AdsEventVO::APP_LAUNCH_AD_SHOWN;
+            AdsEventVO::APP_LAUNCH_AD_SHOWN = true;
+            live->dispatchEvent(std::make_shared<AdsEvent>(
+                AdsEvent::TRIGGER_AD, std::make_shared<AdsEventVO>(launch ? AdsEventVO::TRIGGER_APP_LAUNCH
+                                                                          : AdsEventVO::TRIGGER_ENTER_LOBBY)));
+        } else {
+            AdsEventVO::APP_LAUNCH_AD_SHOWN = true;
+        }
     });
+    countLobbyReturn();
     release();
+}
+
+void CmdUIShowLobby::countLobbyReturn() {
+    auto injector = this->injector();
+    if (!injector) return;
+    auto stored =
+        injector->hasMapping<int>(BACK_TO_LOBBY_COUNT) ? injector->getInstance<int>(BACK_TO_LOBBY_COUNT) : nullptr;
+    const int count = (stored ? *stored : -1) + 1;
+    if (stored) injector->unmap<int>(BACK_TO_LOBBY_COUNT);
+    injector->mapValue<int>(std::make_shared<int>(count), BACK_TO_LOBBY_COUNT);
 }
 
 }  // namespace bingo

@@ -9,12 +9,12 @@
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/models/player/BingoPlayerCore.h"
 #include "bingo/models/room/RoomModel.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/ViralPostEvent.h"
 #include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/net/HttpClient.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdViralPost, bingo::StartupClassNames::CmdViralPost)
 

@@ -1,17 +1,18 @@
 #include "bingo/commands/room/CmdGMPowerupCollect.h"
 
 #include "bingo/commands/room/RoundMarks.h"
+#include "bingo/events/BingoRoomEvent.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/PowerupEvent.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/vo/room/VOPlacePowerupOnCards.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdGMPowerupCollect, "com.torvik.bingo.commands.room::CmdGMPowerupCollect")
 
@@ -27,7 +28,7 @@ void CmdGMPowerupCollect::run() {
     dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_BOOSTERS, -1));
     setDetainCounter(1);
     _listeners.add(eventDispatcher(), core::BingoSFSEvent::ACK_BOOSTER_USE, [this](platform::events::Event& e) {
-        if (auto* reply = dynamic_cast<core::GameEvent*>(&e)) acknowledged(reply->eventData()->data());
+        if (auto* reply = dynamic_cast<core::GameEvent*>(&e)) acknowledged(e, reply->eventData()->data());
     });
     _timeout = platform::tween::TweenEngine::shared().delayedCall(ACK_TIMEOUT_SECONDS, [this] { timedOut(); });
     auto params = Value::object();
@@ -35,9 +36,15 @@ void CmdGMPowerupCollect::run() {
     dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AENT_APLY_BSTR, params));
 }
 
-void CmdGMPowerupCollect::acknowledged(const Value& data) {
+void CmdGMPowerupCollect::acknowledged(platform::events::Event& event, const Value& data) {
     _listeners.removeAll();
     if (_timeout) _timeout->kill();
+    if (_lapsed) {
+        // The server did apply the booster given back: it is spent after all and is placed as
+        // the server placed it. The answer is this older request's, not a newer one's.
+        event.stopImmediatePropagation();
+        dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_BOOSTERS, -1));
+    }
     const int id = _boosterId;
     if (auto meter = _model->powerup()) meter->usedBoosters().push_back(id);
     const auto& cards = _model->cards();
@@ -69,10 +76,14 @@ void CmdGMPowerupCollect::acknowledged(const Value& data) {
 }
 
 void CmdGMPowerupCollect::timedOut() {
-    _listeners.removeAll();
     log("ERROR - no acknowledgement of booster " + std::to_string(_boosterId) + "; the booster is given back");
     dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_BOOSTERS, 1));
-    release();
+    // A late answer may still come while the round's screen is up; after that nothing waits.
+    _lapsed = true;
+    _listeners.add(eventDispatcher(), BingoRoomEvent::REMOVE_GAMESCREEN, [this](platform::events::Event&) {
+        _listeners.removeAll();
+        release();
+    });
 }
 
 void CmdGMPowerupCollect::cleanUp() {

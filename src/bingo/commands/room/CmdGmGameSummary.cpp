@@ -89,6 +89,7 @@ void CmdGmGameSummary::afterBanner() {
     auto summary = std::make_shared<PopupVOGameSummary>(_reply);
     summary->setChips(nsVOSetterKey(), _reply.get("chips").toInt());
     summary->setChest(nsVOSetterKey(), std::min(keys, chests));
+    summary->setShutChests(nsVOSetterKey(), std::max(0, chests - keys));
     _offerKeys = keys < chests;
     summary->setCoins(nsVOSetterKey(), _reply.get("coins").toInt());
     summary->setXp(nsVOSetterKey(), _reply.get("xp").toInt());

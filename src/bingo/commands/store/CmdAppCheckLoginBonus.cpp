@@ -9,12 +9,15 @@
 #include "bingo/vo/popups/PopupVOLoginBonus.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/data/LocalSavedData.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdAppCheckLoginBonus, bingo::StartupClassNames::CmdAppCheckLoginBonus)
 
 namespace bingo {
+
+using platform::Value;
 
 namespace {
 
@@ -30,6 +33,20 @@ void CmdAppCheckLoginBonus::execute() {
     if (!player || player->xp() == 1) {
         BingoCommand::execute();
         return;
+    }
+    if (auto store = getInjectedInstance<core::LocalSavedData>()) {
+        Value data = store->data();
+        const bool announced = data.get(KEY_HELD_BONUS_SHOWN).looseEquals(Value(player->id()));
+        if (PopupLoginBonus::held(*player)) {
+            if (announced) {
+                log("The held login bonus was announced already");
+                BingoCommand::execute();
+                return;
+            }
+        } else if (announced) {
+            data.remove(KEY_HELD_BONUS_SHOWN);
+            store->flush();
+        }
     }
     auto vo = std::make_shared<PopupVOLoginBonus>();
     vo->bonusDefault = wholeNumber(player->getUserInfoNumber("base_bonus"));

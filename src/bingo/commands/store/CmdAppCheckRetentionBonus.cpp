@@ -36,7 +36,8 @@ int CmdAppCheckRetentionBonus::dueDay() const {
     auto player = getInjectedInstance<BingoPlayer>();
     if (!player || player->xp() == 1) return 0;
     const double day = player->getUserInfoNumber("fday_bonus");
-    if (!std::isfinite(day)) return 0;
+    // Only the series' days have a reward to show.
+    if (!std::isfinite(day) || day < 1 || day >= static_cast<double>(dayRewards().size()) + 1) return 0;
     const bool adsOn = player->getData("show_ads").looseEquals(Value(1));
     if (adsOn) {
         auto params = getInjectedInstance<core::AppParams>();

@@ -6,6 +6,7 @@ namespace bingo {
 
 void PostStartupCommandCore::execute() {
     if (auto timer = getInjectedInstance<core::GameTimer>()) timer->startTimer();
+    BingoCommand::execute();
 }
 
 }  // namespace bingo

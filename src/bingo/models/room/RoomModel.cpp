@@ -15,12 +15,12 @@
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "core/utils/Utilities.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/Injector.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 

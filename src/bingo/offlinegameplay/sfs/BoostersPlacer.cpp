@@ -1,8 +1,8 @@
 #include "bingo/offlinegameplay/sfs/BoostersPlacer.h"
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 namespace bingo {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "bingo/offlinegameplay/sfs/OfflineSFSBoosterPlacement.h"
 #include "platform/value/Value.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSBoosterPlacement.h"
 
 namespace bingo {
 

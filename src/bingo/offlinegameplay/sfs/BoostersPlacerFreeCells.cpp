@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 namespace bingo {
 

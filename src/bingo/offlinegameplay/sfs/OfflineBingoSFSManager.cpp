@@ -1,9 +1,9 @@
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSIncomingHandlerBase.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSStore.h"
 
 namespace bingo {
 

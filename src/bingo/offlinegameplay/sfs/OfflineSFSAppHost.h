@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSLocalStore.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
 #include "platform/events/EventDispatcher.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 namespace core {
 class GameTimer;

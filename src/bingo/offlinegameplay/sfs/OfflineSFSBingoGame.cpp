@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBotsManager.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSNumbersGenerator.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSRewardCalculator.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataMeta.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSUtils.h"
 #include "platform/value/Json.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/offlinegameplay/sfs/OfflineModes.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSStore.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSUtils.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 
@@ -42,19 +44,6 @@ std::shared_ptr<OfflineSFSBingoGame> OfflineSFSBingoGame::getClass(const Offline
     return std::make_shared<OfflineSFSBingoGame>(host, manager);
 }
 
-std::optional<std::string> OfflineSFSBingoGame::modeKey(const std::string& room, const OfflineSFSPlayerInfo& player) {
-    if (room == "1") {
-        return player.level <= 1 ? "0" : player.level <= 3 ? "1" : "2";
-    }
-    if (room == "11") {
-        return player.isNewPlayer() ? "6" : player.level < 4 ? "3" : "4";
-    }
-    if (room == "16") {
-        return "5";
-    }
-    return std::nullopt;
-}
-
 OfflineSFSBingoGame::OfflineSFSBingoGame(OfflineSFSHost& host, OfflineBingoSFSManager& manager)
     : OfflineSFSClientCommunicator(host),
       _manager(manager) {}
@@ -67,7 +56,7 @@ void OfflineSFSBingoGame::initService(const platform::Value& modesDocument, bool
     _currState = STATE_IDLE;
 
     // A room without a mode, or a document not loaded yet, plays with the default mode.
-    const auto key = modeKey(host().roomXmlId(), _player);
+    const auto key = OfflineModes::modeKey(host().roomXmlId(), _player);
     _meta.init(key ? modesDocument.get("list").get(*key) : platform::Value(), host().random());
     const platform::Value room = host().currentRoomData();
     _meta.coolDownTimerDelay(room.get("bst_cldn_dly").toInt());
@@ -107,12 +96,12 @@ void OfflineSFSBingoGame::buyCards(const platform::Value& request, bool reportPu
     reply.set("cards", _userCardsCount);
     reply.set("ur_game_id", _gameId);
     reply.set("st_game_id", _gameId);
-    sendMsgToClient("rae10", reply);
+    sendMsgToClient(core::SFSProConstants::AEVT_BUY_CARDS, reply);
     if (reportPurchase) {
         platform::Value report = platform::Value::object();
         report.set("room_id", platform::Value(host().roomXmlId()).toInt());
         report.set("cards", _userCardsCount);
-        host().sendToServer("rae29", report);
+        host().sendToServer(core::SFSProConstants::AEVT_DUMMY_BCARD, report);
     }
     if (_savedDataMeta) {
         _savedDataMeta->setValue("gameId", std::to_string(_gameId));
@@ -144,13 +133,13 @@ platform::Value OfflineSFSBingoGame::roomInfo(const char* code) const {
     platform::Value o = platform::Value::object();
     o.set("bingos_left", bingosLeftOnWire());
     const std::string c = code;
-    if (c == "rae05") {
+    if (c == core::SFSProConstants::AEVT_GM_INPROG) {
         o.set("new_number", _state.numberCallingHistory.empty() ? 0 : _state.numberCallingHistory.back());
         o.set("ga_state", OfflineSFSGameStateVO::STATE_GAME_ACTIVE);
-    } else if (c == "rae04") {
+    } else if (c == core::SFSProConstants::AEVT_GM_SCOUNT) {
         o.set("ga_state", OfflineSFSGameStateVO::STATE_START_TIMER);
         o.set("count_down", _gameTimerCounter);
-    } else if (c == "rae07") {
+    } else if (c == core::SFSProConstants::AEVT_GM_FCOUNT) {
         o.set("ga_state", OfflineSFSGameStateVO::STATE_END_TIMER);
         o.set("count_down", _gameTimerCounter);
     } else {
@@ -159,7 +148,7 @@ platform::Value OfflineSFSBingoGame::roomInfo(const char* code) const {
     }
     o.set("tot_players", _state.totalPlayers);
     o.set("tot_cards", _state.totalCards);
-    if (c == "rae04" || c == "rae08") {
+    if (c == core::SFSProConstants::AEVT_GM_SCOUNT || c == core::SFSProConstants::AEVT_GM_CREWRD) {
         o.set("ur_game_id", _gameId);
     }
     o.set("st_game_id", _gameId);
@@ -175,7 +164,7 @@ void OfflineSFSBingoGame::tick(double clientTime) {
     if (_pingCounter == 0) {
         platform::Value ping = platform::Value::object();
         ping.set("msg", "Just a ping");
-        host().sendToServer("rae31", ping);
+        host().sendToServer(core::SFSProConstants::AEVT_DUMMY_PINGS, ping);
     }
     if (++_pingCounter > 3) {
         _pingCounter = 0;
@@ -186,12 +175,12 @@ void OfflineSFSBingoGame::tick(double clientTime) {
             _currState = STATE_GAME_START_TIMER;
             _gameTimerCounter = _meta.gameStartWaitTime();
             _gameTimerUpdateDelay = TIME_SEC;
-            sendMsgToClient("rae04", roomInfo("rae04"));
+            sendMsgToClient(core::SFSProConstants::AEVT_GM_SCOUNT, roomInfo(core::SFSProConstants::AEVT_GM_SCOUNT));
             break;
         case STATE_GAME_START_TIMER:
             if (_gameTimerCounter > 0) {
                 --_gameTimerCounter;
-                sendMsgToClient("rae04", roomInfo("rae04"));
+                sendMsgToClient(core::SFSProConstants::AEVT_GM_SCOUNT, roomInfo(core::SFSProConstants::AEVT_GM_SCOUNT));
             } else {
                 _currState = STATE_GAME_ACTIVE;
                 _gameTimerUpdateDelay = NUMBER_CALLING_DELAY;
@@ -218,7 +207,7 @@ void OfflineSFSBingoGame::tick(double clientTime) {
             break;
         case STATE_GAME_END_TIMER:
             --_gameTimerCounter;
-            sendMsgToClient("rae07", roomInfo("rae07"));
+            sendMsgToClient(core::SFSProConstants::AEVT_GM_FCOUNT, roomInfo(core::SFSProConstants::AEVT_GM_FCOUNT));
             if (_gameTimerCounter <= 0) {
                 _currState = STATE_CALCULATING_REWARDS;
             }
@@ -226,7 +215,7 @@ void OfflineSFSBingoGame::tick(double clientTime) {
         case STATE_CALCULATING_REWARDS: {
             _currState = STATE_GAME_COMPLETE;
             _ticking = false;
-            sendMsgToClient("rae08", roomInfo("rae08"));
+            sendMsgToClient(core::SFSProConstants::AEVT_GM_CREWRD, roomInfo(core::SFSProConstants::AEVT_GM_CREWRD));
             OfflineSFSRewardCalculator calculator(host(), _manager);
             calculator.calculate(_gameId);
             // The manager has dropped the round by now; nothing of it is touched any more.
@@ -260,7 +249,7 @@ void OfflineSFSBingoGame::dealCards() {
     join.set("booster", 0);
     join.set("ur_game_id", _gameId);
     join.set("st_game_id", _gameId);
-    sendMsgToClient("rae19", join);
+    sendMsgToClient(core::SFSProConstants::AENT_JOIN_GAME, join);
     _dummyRandezousCardData = generator.dummyrendezvousCardData();
 }
 
@@ -312,7 +301,7 @@ void OfflineSFSBingoGame::callNextNumber() {
     if (it != _uncalledNumbers.end()) {
         _uncalledNumbers.erase(it);
     }
-    sendMsgToClient("rae05", roomInfo("rae05"));
+    sendMsgToClient(core::SFSProConstants::AEVT_GM_INPROG, roomInfo(core::SFSProConstants::AEVT_GM_INPROG));
     if (_savedDataState) {
         _savedDataState->pushNumber(number);
         _savedDataState->setNumberCallingCurrIndex(_numberCallingCurrIndex);
@@ -387,7 +376,7 @@ void OfflineSFSBingoGame::callBingo(const std::string& userId, const std::string
     winner.set("usr_id", userId);
     winner.set("game_rank", rank);
     winner.set("usr_pic", picture);
-    sendMsgToClient("rae23", winner);
+    sendMsgToClient(core::SFSProConstants::AEVT_GAME_WINR, winner);
 }
 
 int OfflineSFSBingoGame::nextRank() {
@@ -532,7 +521,7 @@ bool OfflineSFSBingoGame::rebuildAndSend() {
     join.set("booster", _state.booster);
     join.set("ur_game_id", _gameId);
     join.set("st_game_id", _gameId);
-    sendMsgToClient("rae19", join);
+    sendMsgToClient(core::SFSProConstants::AENT_JOIN_GAME, join);
 
     _numberCallingSource = OfflineSFSUtils::arrToIntVec(*numbers);
     _state.numberCallingHistory = saved.getNumberCallingHistory();

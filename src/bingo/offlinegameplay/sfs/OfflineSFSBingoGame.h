@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSCardData.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSClientCommunicator.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameStateVO.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSPlayerInfo.h"
+#include "rules/offlinegameplay/sfs/OfflineGameMetaVO.h"
+#include "rules/offlinegameplay/sfs/OfflineModes.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSCardData.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSPlayerInfo.h"
 
 namespace bingo {
 
@@ -32,14 +33,12 @@ public:
     static constexpr int STATE_GAME_COMPLETE = 7;
 
     static constexpr int TIME_SEC = 1000;
-    static constexpr int NUMBER_CALLING_DELAY = 4500;
+    static constexpr int NUMBER_CALLING_DELAY = OfflineModes::NUMBER_CALLING_DELAY;
     static constexpr int END_COUNT_DOWN = 5;
 
     // The round class for the player: the tutorial round for a first-session player.
     static std::shared_ptr<OfflineSFSBingoGame> getClass(const OfflineSFSPlayerInfo& player, OfflineSFSHost& host,
                                                          OfflineBingoSFSManager& manager);
-    // The modes document's key for the room and player; none for rooms without a mode.
-    static std::optional<std::string> modeKey(const std::string& roomXmlId, const OfflineSFSPlayerInfo& player);
 
     OfflineSFSBingoGame(OfflineSFSHost& host, OfflineBingoSFSManager& manager);
     ~OfflineSFSBingoGame() override;

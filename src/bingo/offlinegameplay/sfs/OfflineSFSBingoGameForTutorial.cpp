@@ -1,6 +1,6 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
 
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
 
 namespace bingo {
 

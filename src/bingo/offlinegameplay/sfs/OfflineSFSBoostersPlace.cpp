@@ -1,11 +1,11 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSBoostersPlace.h"
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/BoostersPlacerCoinChipChest.h"
 #include "bingo/offlinegameplay/sfs/BoostersPlacerDraw5.h"
 #include "bingo/offlinegameplay/sfs/BoostersPlacerFreeCells.h"
 #include "bingo/offlinegameplay/sfs/BoostersPlacerInstantBingo.h"
 #include "bingo/offlinegameplay/sfs/BoostersPlacerWild.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 

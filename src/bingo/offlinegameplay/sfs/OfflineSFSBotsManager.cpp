@@ -5,9 +5,9 @@
 #include <string>
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 
 namespace bingo {
 

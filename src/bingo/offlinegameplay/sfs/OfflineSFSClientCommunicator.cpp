@@ -1,7 +1,7 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSClientCommunicator.h"
 
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "platform/value/Json.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
 
 namespace bingo {
 

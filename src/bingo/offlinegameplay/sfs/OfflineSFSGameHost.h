@@ -9,6 +9,7 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSBusBinding.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSTutorialHints.h"
 #include "platform/mvc/Injector.h"
+#include "rules/offlinegameplay/sfs/OfflineModes.h"
 
 namespace bingo {
 
@@ -17,7 +18,7 @@ namespace bingo {
 class OfflineSFSGameHost : public OfflineSFSAppHost {
 public:
     // The offline modes document in the settings assets.
-    static constexpr const char* ASSET_OFFLINE_MODES = "200";
+    static constexpr const char* ASSET_OFFLINE_MODES = OfflineModes::ASSET_OFFLINE_MODES;
 
     // Builds the host and its manager from the injector's timer, store and connector, maps the
     // manager as the one shared instance and asks for the modes document behind the loading

@@ -2,9 +2,10 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBoostersPlace.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSUtils.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSUtils.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 
@@ -40,7 +41,7 @@ void OfflineSFSIHApplyBoosters::process(const platform::Value&) {
         saved->flush();
     }
     round.useBooster();
-    sendMsgToClient("rae14", reply);
+    sendMsgToClient(core::SFSProConstants::AENT_APLY_BSTR, reply);
 }
 
 }  // namespace bingo

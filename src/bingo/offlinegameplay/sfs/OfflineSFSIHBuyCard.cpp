@@ -2,8 +2,8 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 
 namespace bingo {
 

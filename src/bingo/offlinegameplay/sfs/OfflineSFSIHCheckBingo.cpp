@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
-#include "bingo/rules/BingoRoundRules.h"
+#include "rules/BingoRoundRules.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSStore.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 
@@ -69,7 +70,7 @@ void OfflineSFSIHCheckBingo::process(const platform::Value&) {
     reply.set("tot_gBingo", _card->bingoCount());
     reply.set("lstCollId", valid ? 10 : -1);
     reply.set("cdStus", 1);
-    sendMsgToClient("rae12", reply);
+    sendMsgToClient(core::SFSProConstants::AEVT_CHCk_BNGO, reply);
     if (!valid) {
         return;
     }

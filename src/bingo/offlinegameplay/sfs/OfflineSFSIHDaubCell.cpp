@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
-#include "bingo/rules/BingoRoundRules.h"
+#include "rules/BingoRoundRules.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 
@@ -75,7 +76,7 @@ void OfflineSFSIHDaubCell::process(const platform::Value& fields) {
     reply.set("mrk_status", true);
     reply.set("booster", state.booster);
     reply.set("seq", 0);
-    sendMsgToClient("rae11", reply);
+    sendMsgToClient(core::SFSProConstants::AEVT_DAUB_CELL, reply);
 }
 
 }  // namespace bingo

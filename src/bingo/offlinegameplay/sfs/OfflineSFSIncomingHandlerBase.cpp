@@ -4,7 +4,6 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSIHApplyBoosters.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSIHBuyCard.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSIHCheckBingo.h"
@@ -12,6 +11,8 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSIHDaubCell.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSIHDaubFreeCell.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSIHDaubSplCell.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 
@@ -23,16 +24,21 @@ std::unique_ptr<OfflineSFSIncomingHandlerBase>
 OfflineSFSIncomingHandlerBase::getHandlerType(const platform::Value& message, const OfflineSFSBingoGame* game,
                                               OfflineSFSHost& host, OfflineBingoSFSManager& manager) {
     const std::string cmd = message.get("cmd").toString();
-    if (cmd == "rae10") {
+    if (cmd == core::SFSProConstants::AEVT_BUY_CARDS) {
         return std::make_unique<OfflineSFSIHBuyCard>(host, manager);
     }
     if (game != nullptr) {
-        if (cmd == "rae11") return std::make_unique<OfflineSFSIHDaubCell>(host, manager);
-        if (cmd == "rae14") return std::make_unique<OfflineSFSIHApplyBoosters>(host, manager);
-        if (cmd == "rae27") return std::make_unique<OfflineSFSIHDaubFreeCell>(host, manager);
-        if (cmd == "rae28") return std::make_unique<OfflineSFSIHDaubSplCell>(host, manager);
-        if (cmd == "rae13") return std::make_unique<OfflineSFSIHCheckInstantBingo>(host, manager);
-        if (cmd == "rae12") return std::make_unique<OfflineSFSIHCheckBingo>(host, manager);
+        if (cmd == core::SFSProConstants::AEVT_DAUB_CELL) return std::make_unique<OfflineSFSIHDaubCell>(host, manager);
+        if (cmd == core::SFSProConstants::AENT_APLY_BSTR)
+            return std::make_unique<OfflineSFSIHApplyBoosters>(host, manager);
+        if (cmd == core::SFSProConstants::AEVT_DAUB_FCELL)
+            return std::make_unique<OfflineSFSIHDaubFreeCell>(host, manager);
+        if (cmd == core::SFSProConstants::AEVT_DAUB_SPECL)
+            return std::make_unique<OfflineSFSIHDaubSplCell>(host, manager);
+        if (cmd == core::SFSProConstants::AEVT_CHCk_IBNGO)
+            return std::make_unique<OfflineSFSIHCheckInstantBingo>(host, manager);
+        if (cmd == core::SFSProConstants::AEVT_CHCk_BNGO)
+            return std::make_unique<OfflineSFSIHCheckBingo>(host, manager);
     }
     return std::make_unique<OfflineSFSIncomingHandlerBase>(host, manager);
 }

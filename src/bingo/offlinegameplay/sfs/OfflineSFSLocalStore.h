@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "bingo/offlinegameplay/sfs/OfflineSFSStore.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSStore.h"
 
 namespace core {
 class LocalSavedData;

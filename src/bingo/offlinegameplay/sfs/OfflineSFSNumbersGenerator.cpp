@@ -4,8 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/offlinegameplay/sfs/OfflineGameMetaVO.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 namespace bingo {
 

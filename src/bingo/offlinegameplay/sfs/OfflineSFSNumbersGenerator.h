@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/offlinegameplay/sfs/OfflineSFSCardData.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSCardData.h"
 
 namespace bingo {
 

@@ -3,7 +3,8 @@
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameSummaryVO.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 
@@ -65,8 +66,8 @@ void OfflineSFSRewardCalculator::calculate(int gameId) {
             report.set(key, count);
         }
     }
-    host().sendToServer("rae30", report);
-    sendMsgToClient("rae25", summary.getObject());
+    host().sendToServer(core::SFSProConstants::AEVT_DUMMY_UPDTE, report);
+    sendMsgToClient(core::SFSProConstants::AEVT_GAME_RWDS, summary.getObject());
     host().raiseEndGame();
 }
 

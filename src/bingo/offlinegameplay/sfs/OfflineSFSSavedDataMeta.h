@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bingo/offlinegameplay/sfs/SavedDataBaseClass.h"
+#include "rules/offlinegameplay/sfs/SavedDataBaseClass.h"
 
 namespace bingo {
 

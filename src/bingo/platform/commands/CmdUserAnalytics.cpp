@@ -42,6 +42,11 @@ bool CmdUserAnalytics::isScreenName(const std::string& eventType) {
 }
 
 void CmdUserAnalytics::execute() {
+    route();
+    BingoCommand::execute();
+}
+
+void CmdUserAnalytics::route() {
     if (!BingoAirSettings::STORE_BUILD) return;
     auto event = eventAs<UserAnalyticsEvent>();
     auto player = getInjectedInstance<BingoPlayerCore>();

@@ -13,6 +13,9 @@ public:
     static bool isScreenName(const std::string& eventType);
 
     void execute() override;
+
+private:
+    void route();
 };
 
 }  // namespace bingo

@@ -7,6 +7,7 @@
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/device/services/ane/ANEServiceAdjust.h"
 #include "bingo/device/services/ane/GoogleAnalyticsService.h"
+#include "bingo/device/services/ane/MobileDeviceService.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
@@ -57,34 +58,52 @@ void BillingServiceAndroid::initService(const Value& params) {
 
 void BillingServiceAndroid::registerHandlers() {
     platform::device::BillingExtension::Handlers handlers;
-    handlers.serviceReady = [this] { reloadInventory(); };
-    handlers.serviceUnsupported = [this] { log("billing service not supported."); };
-    handlers.purchaseSucceeded = [this](const std::string& sku) {
+    // The extension may answer after this service has gone.
+    std::weak_ptr<bool> alive = _alive;
+    handlers.serviceReady = [this, alive] {
+        if (!alive.expired()) reloadInventory();
+    };
+    handlers.serviceUnsupported = [this, alive] {
+        if (!alive.expired()) log("billing service not supported.");
+    };
+    handlers.purchaseSucceeded = [this, alive](const std::string& sku) {
+        if (alive.expired()) return;
         log("Successful purchase of '" + sku + "'");
         _deferred.clear();
         reloadInventory();
     };
-    handlers.purchaseFailed = [this](const std::string& sku, const std::string& reason) {
+    handlers.purchaseFailed = [this, alive](const std::string& sku, const std::string& reason) {
+        if (alive.expired()) return;
         onPurchaseFailed(sku, reason);
     };
-    handlers.inventoryLoaded = [this](const std::vector<Purchase>& owned) { onInventoryLoaded(owned); };
-    handlers.inventoryFailed = [this](const std::string& id, const std::string& text) {
+    handlers.inventoryLoaded = [this, alive](const std::vector<Purchase>& owned) {
+        if (alive.expired()) return;
+        onInventoryLoaded(owned);
+    };
+    handlers.inventoryFailed = [this, alive](const std::string& id, const std::string& text) {
+        if (alive.expired()) return;
         log("Failed loading inventory: " + id + "/" + text);
         liftOverlay();
     };
-    handlers.consumed = [this](const std::string& sku) { onConsumed(sku); };
-    handlers.consumeFailed = [this](const std::string& id, const std::string& text) {
+    handlers.consumed = [this, alive](const std::string& sku) {
+        if (alive.expired()) return;
+        onConsumed(sku);
+    };
+    handlers.consumeFailed = [this, alive](const std::string& id, const std::string& text) {
+        if (alive.expired()) return;
         log("Consume spell failed:" + id + "/" + text);
         finishCurrent();
         liftOverlay();
     };
-    handlers.itemDetails = [this](const std::vector<platform::device::BillingExtension::ItemDetails>& items) {
+    handlers.itemDetails = [this, alive](const std::vector<platform::device::BillingExtension::ItemDetails>& items) {
+        if (alive.expired()) return;
         for (const auto& item : items) {
             log(item.sku, item.title, item.description, item.price);
             _prices[item.sku] = item.price;
         }
     };
-    handlers.detailsFailed = [this](const std::string& id, const std::string& text) {
+    handlers.detailsFailed = [this, alive](const std::string& id, const std::string& text) {
+        if (alive.expired()) return;
         log("Failed loading details: " + id + "/" + text);
     };
     extension->setHandlers(std::move(handlers));
@@ -253,10 +272,15 @@ void BillingServiceAndroid::finishCurrent() {
     _waitedMs = 0;
 }
 
+// The player's purchase has ended, whichever way: the overlay goes, and the background exit
+// counts again.
 void BillingServiceAndroid::liftOverlay() {
     if (!_overlayHeld) return;
     _overlayHeld = false;
     removeLoadingScreen();
+    Value flow = Value::object();
+    flow.set("flow", MobileDeviceService::FLOW_PAYMENT);
+    dispatch(std::make_shared<core::GameEvent>(MobileDeviceService::EXTERNAL_FLOW_END, flow));
 }
 
 void BillingServiceAndroid::timerListener(core::GameEvent& event) {

@@ -48,7 +48,8 @@ void AnimCollectionCompleteMediator::claim() {
     auto player = getInjectedInstance<BingoPlayer>();
     if (!player) return;
     player->collCallSent = true;
-    player->currentRoomToReset = roomId;
+    // A reset already held keeps its own room.
+    if (!player->resetBtnClicked) player->currentRoomToReset = roomId;
 
     Value params = Value::object();
     params.set("room_id", roomId);

@@ -43,8 +43,6 @@ void HUDLeftMediator::handleIconClick(int id) {
                 data.set("popup", "com.torvik.bingo.view.popups.gifts::PopupGiftInviteFriendsSelector");
                 dispatch(std::make_shared<core::ViralPostEvent>("14", std::nullopt, 1, platform::Callback(),
                                                                 platform::Callback(), data));
-            } else {
-                core::Utilities::callJS("QN.Friends.InvPopup");
             }
             break;
         }

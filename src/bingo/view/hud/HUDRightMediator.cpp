@@ -56,7 +56,7 @@ void HUDRightMediator::confirmLoginSwitch() {
     if (!view) return;
     const bool guest = view->isGuest();
     auto vo = std::make_shared<PopupVOGeneric>();
-    vo->title = "Exit  Game";
+    vo->title = "Exit Game";
     vo->body = guest ? "Are you sure you want to exit the game and connect with Facebook."
                      : "Are you sure want to logout and continue as Guest.";
     vo->totalButtons = 1;

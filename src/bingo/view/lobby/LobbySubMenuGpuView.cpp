@@ -7,11 +7,14 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/BingoViewPort.h"
+#include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/lobby/RoomIcon.h"
 #include "bingo/view/lobby/RoomIconData.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
+#include "core/events/popup/PopupCreateEvent.h"
 #include "core/view/gpu/GpuMouseEvent.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
 #include "platform/display/Stage.h"
@@ -134,9 +137,26 @@ void LobbySubMenuGpuView::init(const LobbyBuildArgs& args) {
 void LobbySubMenuGpuView::slotTapped(const RoomIcon* slot) {
     if (_dragging || _slots.empty() || slot != _slots[CENTRE].get()) return;
     const auto& entry = slot->data();
-    if (!entry || !entry->unlocked()) return;
+    if (!entry) return;
+    if (!entry->unlocked()) {
+        lockedRoomTapped(entry->unlockLevel());
+        return;
+    }
     currentRoomIndex[_id] = entry->roomId();
     dispatchEvent(std::make_shared<BingoRoomEvent>(ROOM_SELECT, Value(entry->roomId())));
+}
+
+// A locked room says when it opens, rather than ignoring the tap.
+void LobbySubMenuGpuView::lockedRoomTapped(int unlockLevel) {
+    auto vo = std::make_shared<PopupVOGeneric>();
+    vo->title = "Room Locked";
+    vo->body = unlockLevel < 0 ? std::string("This room is not open yet.")
+                               : "Reach level " + std::to_string(unlockLevel) + " to play in this room.";
+    vo->buttonTexts = {std::string("OK")};
+    vo->bgScale = 0.7;
+    vo->textShiftPercent = 0.47;
+    dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 
 void LobbySubMenuGpuView::moveRoom(bool left) {

@@ -74,6 +74,7 @@ public:
     double roomSpacing() const;
 
 private:
+    void lockedRoomTapped(int unlockLevel);
     void setRoom(int target);
     void layout(int index);
     // Moves every slot from where it stands to its place `step` positions on, in one turn, then

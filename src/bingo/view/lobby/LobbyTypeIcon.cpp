@@ -57,7 +57,9 @@ void LobbyTypeIcon::pictureArrived(const Value& asset) {
     auto picture = platform::art::DisplayHandle::unwrap(asset);
     if (!picture) return;
     _holder->addChildAt(picture, 0);
-    setEnabled(_available);
+    // A coming-soon tab takes the tap itself (the lobby tells the player), never its art's.
+    setMouseEnabled(true);
+    setMouseChildren(_available);
 }
 
 }  // namespace bingo

@@ -7,8 +7,11 @@
 #include "bingo/core/assets/AssetsKeys.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyTypeIcon.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
+#include "core/events/popup/PopupCreateEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
@@ -75,8 +78,13 @@ void LobbyView::init(const LobbyBuildArgs& args) {
         tab->setY(tabY);
         tab->setButtonMode(true);
         const int index = static_cast<int>(k);
-        _tapListeners.push_back(tab->addEventListener(platform::display::MouseEvent::CLICK,
-                                                      [this, index](platform::events::Event&) { selectTab(index); }));
+        _tapListeners.push_back(
+            tab->addEventListener(platform::display::MouseEvent::CLICK, [this, index](platform::events::Event&) {
+                if (_subTypes[static_cast<std::size_t>(index)])
+                    selectTab(index);
+                else
+                    comingSoon();
+            }));
         _tabContainer->addChild(tab);
         _tabs.push_back(tab);
         _subTypes.push_back(carousel);
@@ -93,6 +101,18 @@ void LobbyView::init(const LobbyBuildArgs& args) {
 
 void LobbyView::setLobby(core::nsViewSetter, int index) {
     selectTab(index);
+}
+
+// A tab without rooms yet answers a tap instead of ignoring it.
+void LobbyView::comingSoon() {
+    auto vo = std::make_shared<PopupVOGeneric>();
+    vo->title = "Coming Soon";
+    vo->body = "These rooms are on their way. Play the open rooms meanwhile!";
+    vo->buttonTexts = {std::string("OK")};
+    vo->bgScale = 0.7;
+    vo->textShiftPercent = 0.47;
+    dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 
 void LobbyView::selectTab(int index) {

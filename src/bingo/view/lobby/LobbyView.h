@@ -43,6 +43,7 @@ public:
 
 private:
     void selectTab(int index);
+    void comingSoon();
 
     std::shared_ptr<core::FlashSprite> _carouselContainer, _highlight, _tabContainer;
     std::vector<std::shared_ptr<LobbyTypeIcon>> _tabs;

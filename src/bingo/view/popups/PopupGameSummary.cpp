@@ -78,9 +78,11 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
     if (auto xp = part<MovieClip>(icons, "xpMc")) xp->gotoAndStop(1);
     if (auto coin = part<MovieClip>(icons, "coinMc")) coin->gotoAndStop(vo->doubleCoins() ? 2 : 1);
     const int chests = totalChests();
+    // Without a key to open any, the round's chests still show, shut; they are never opened.
+    const int shut = chests > 0 ? 0 : std::max(0, vo->shutChests());
     try {
         auto chestClass = _classPool ? _classPool->getAsset("popupGameSummaryChest") : nullptr;
-        for (int i = 0; i < chests; ++i)
+        for (int i = 0; i < chests + shut; ++i)
             _chestsToShow.push_back(std::make_shared<ChestAnim>(chestClass));
     } catch (const std::exception& error) {
         core::Utilities::logException(error);
@@ -89,7 +91,7 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
         // A tip is a sentence: it wraps inside its box instead of running past both edges.
         info->setMultiline(true);
         info->setWordWrap(true);
-        setText(info, chests > 0 ? std::string() : vo->info());
+        setText(info, chests + shut > 0 ? std::string() : vo->info());
     }
     _continueBtn = part<SimpleButton>(_display, "continueBtn");
     enableContinue(chests == 0);

@@ -1,5 +1,6 @@
 #include "bingo/view/popups/PopupLoginBonus.h"
 
+#include "bingo/commands/store/CmdAppCheckLoginBonus.h"
 #include "bingo/core/assets/AssetsKeys.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
@@ -7,6 +8,7 @@
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "core/data/LocalSavedData.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/utils/Utilities.h"
 #include "platform/display/SimpleButton.h"
@@ -65,15 +67,19 @@ void PopupLoginBonus::setTip(const std::string& text) {
     if (_display) setText(part<TextField>(_display, "tipTxt"), text);
 }
 
-bool PopupLoginBonus::refused() const {
-    auto player = getInjectedInstance<BingoPlayer>();
-    if (!player) return false;
-    const Value limit = player->getData("nonPayersChipLimit");
-    return player->getData("is_payer").looseEquals(Value(0)) && !limit.isNullish() && player->chips() >= limit.toInt();
+bool PopupLoginBonus::held(const BingoPlayer& player) {
+    const Value limit = player.getData("nonPayersChipLimit");
+    return player.getData("is_payer").looseEquals(Value(0)) && !limit.isNullish() && player.chips() >= limit.toInt();
 }
 
 void PopupLoginBonus::showRefusal() {
     auto player = getInjectedInstance<BingoPlayer>();
+    // Said once: the next starts leave a bonus that is still held alone.
+    auto store = getInjectedInstance<core::LocalSavedData>();
+    if (store && player) {
+        store->data().set(CmdAppCheckLoginBonus::KEY_HELD_BONUS_SHOWN, player->id());
+        store->flush();
+    }
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = msg("306");
     vo->body =
@@ -90,7 +96,8 @@ void PopupLoginBonus::showRefusal() {
 void PopupLoginBonus::closeBtnClickListener(platform::events::Event& event) {
     if (!_claimed) {
         _claimed = true;
-        if (refused()) {
+        auto player = getInjectedInstance<BingoPlayer>();
+        if (player && held(*player)) {
             showRefusal();
         } else {
             dispatchEvent(std::make_shared<platform::events::Event>(CLAIM_CLICK));

@@ -7,12 +7,19 @@
 #include "bingo/vo/popups/PopupVOLoginBonus.h"
 
 namespace bingo {
+class BingoPlayer;
+}
+
+namespace bingo {
 
 // The periodic chip bonus: its base, level and collection parts and the total, claimed with the
 // only button. A player who never paid and holds the chip limit is told so instead.
 class PopupLoginBonus : public BingoPopup {
 public:
     static constexpr const char* CLAIM_CLICK = "PopupLoginBonus.claimClick";
+
+    // A player who never paid and holds at least the chip limit gets a notice instead of chips.
+    static bool held(const BingoPlayer& player);
 
     // Builds and shows the popup once its art is in the class pool.
     void init();
@@ -23,7 +30,6 @@ protected:
 
 private:
     std::shared_ptr<PopupVOLoginBonus> data() const { return std::dynamic_pointer_cast<PopupVOLoginBonus>(_vo); }
-    bool refused() const;
     void showRefusal();
 
     bool _claimed = false;

@@ -115,8 +115,6 @@ void PopupSettingsMediator::iconClick(int type) {
             auto env = core::GameEnvironment::current();
             if (env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD)) {
                 if (popup && popup->urls.size() > 3) PopupSettings::openPage(popup->urls[3]);
-            } else {
-                core::Utilities::callJS("QN.Misc.support");
             }
             break;
         }

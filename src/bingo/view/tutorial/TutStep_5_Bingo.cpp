@@ -3,6 +3,7 @@
 #include "bingo/events/TutorialEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 BINGO_REGISTER_CLASS(bingo::TutStep_5_Bingo, "com.torvik.bingo.view.tutorial::TutStep_5_Bingo")
 
@@ -10,7 +11,7 @@ namespace bingo {
 
 namespace {
 
-constexpr const char* kBingoCall = "rae12";
+constexpr const char* kBingoCall = core::SFSProConstants::AEVT_CHCk_BNGO;
 
 }  // namespace
 

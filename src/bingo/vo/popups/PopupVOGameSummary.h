@@ -17,6 +17,9 @@ public:
     const platform::Value& rawData() const { return _rawData; }
     BINGO_VO_FIELD(int, chips, setChips, 0)
     BINGO_VO_FIELD(int, chest, setChest, 0)
+    // Chests the round found that no key opens: shown shut, so that the keys offer after the
+    // summary is about chests the player saw.
+    BINGO_VO_FIELD(int, shutChests, setShutChests, 0)
     BINGO_VO_FIELD(int, coins, setCoins, 0)
     BINGO_VO_FIELD(int, xp, setXp, 0)
     BINGO_VO_FIELD(std::string, info, setInfo, "Info MSG goes here")

@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "core/classes/gamesettings/SettingsXML.h"
+#include "core/interfaces/ICleanable.h"
 #include "core/ns/nsModelSetter.h"
+#include "rules/classes/gamesettings/SettingsXML.h"
 
 namespace core {
 
 // The game settings document's lookups: rooms by id and by game-server id, unlock levels,
 // assets and their versions, sounds, levels, items, social shares and the resource base.
-class GameSettingsXMLBase : public SettingsXML {
+class GameSettingsXMLBase : public SettingsXML, public ICleanable {
 public:
+    void cleanUp() override { SettingsXML::cleanUp(); }
     // The first call keeps the base, parses the document and builds the asset version table;
     // later calls do nothing.
     virtual void initialize(const platform::xml::XmlDocument& document, const std::string& baseUrl);

@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "core/classes/gamesettings/SettingsXML.h"
+#include "core/interfaces/ICleanable.h"
+#include "rules/classes/gamesettings/SettingsXML.h"
 
 namespace core {
 
 // The locale document: every screen text by id, the locale's name and its font entry.
-class LocaleXML : public SettingsXML {
+class LocaleXML : public SettingsXML, public ICleanable {
 public:
+    void cleanUp() override { SettingsXML::cleanUp(); }
     // The first call parses the document (its JSON section only); later calls do nothing.
     void initialize(const platform::xml::XmlDocument& document);
     bool initialized() const { return initialized_; }

@@ -9,6 +9,7 @@
 #include "core/events/GameErrorEvent.h"
 #include "core/models/AppParams.h"
 #include "core/services/GameTimer.h"
+#include "core/utils/LogPayload.h"
 #include "core/utils/Utilities.h"
 
 namespace core {
@@ -59,7 +60,8 @@ void AMFBatchCaller::initialize(const std::string& gatewayUrl) {
     _connection->connect(nsTorvikAmfKey(), GATE_WAY);
     _status = STATUS_CONNECTED;
     registerToTimer();
-    lastBatchSentTime = clientTime();
+    // Nothing has been sent to wait for: the first batch goes on the next tick.
+    lastBatchSentTime = clientTime() - DELAY_FOR_BATCHES;
     queue.clear();
     callsBuffer.clear();
     batches.clear();
@@ -136,7 +138,7 @@ void AMFBatchCaller::sendBatch(double now) {
     batch.request.set("requests", requests);
     Value request = batch.request;
     batches.push_back(std::move(batch));
-    Utilities::log("BatchService.action Sending :\n" + readable(request));
+    Utilities::log("BatchService.action Sending :\n" + LogPayload::prefix(readable(request)));
     if (_connection) _connection->call(nsTorvikAmfKey(), METHOD, request);
 }
 
@@ -161,7 +163,7 @@ Value AMFBatchCaller::makeMeta(std::uint32_t batchId) const {
 
 void AMFBatchCaller::successListener(const Value& res) {
     try {
-        Utilities::log("BatchService.action Recieved :\n" + readable(res));
+        Utilities::log("BatchService.action Recieved :\n" + LogPayload::prefix(readable(res)));
         std::string commSig = res.get("meta").get("comm_sig").toString();
         auto it = std::find_if(batches.begin(), batches.end(),
                                [&](const AMFBatch& b) { return std::to_string(b.id) == commSig; });

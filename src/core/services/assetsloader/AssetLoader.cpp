@@ -23,7 +23,9 @@ void AssetLoader::setFetcher(std::shared_ptr<platform::net::ResourceFetcher> fet
     if (pollHost_ && poller_) pollHost_->removePoller(poller_);
     fetcher_ = std::move(fetcher);
     pollHost_ = platform::host::Host::current();
-    poller_ = pollHost_ ? pollHost_->addPoller([f = fetcher_] { f->poll(); }) : 0;
+    poller_ = pollHost_
+                  ? pollHost_->addPoller([f = fetcher_] { f->poll(); }, [f = fetcher_] { return f->pending() > 0; })
+                  : 0;
 }
 
 std::shared_ptr<AssetsBatchLoader> AssetLoader::find(const std::string& key) const {

@@ -3,7 +3,7 @@
 #include "core/GameEnvironment.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSOfflineEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 #include <set>
 
@@ -12,10 +12,14 @@ namespace core {
 namespace {
 
 // The round's requests, which the local emulation answers in offline mode.
-const std::set<std::string, std::less<>> OFFLINE_REQUESTS{"rae10", "rae11", "rae12", "rae13",
-                                                          "rae14", "rae27", "rae28"};
+const std::set<std::string, std::less<>> OFFLINE_REQUESTS{
+    SFSProConstants::AEVT_BUY_CARDS,  SFSProConstants::AEVT_DAUB_CELL, SFSProConstants::AEVT_CHCk_BNGO,
+    SFSProConstants::AEVT_CHCk_IBNGO, SFSProConstants::AENT_APLY_BSTR, SFSProConstants::AEVT_DAUB_FCELL,
+    SFSProConstants::AEVT_DAUB_SPECL};
 // The real server's round pushes, dropped in offline mode.
-const std::set<std::string, std::less<>> DROPPED_PUSHES{"rae03", "rae04", "rae05", "rae07", "rae23"};
+const std::set<std::string, std::less<>> DROPPED_PUSHES{
+    SFSProConstants::AEVT_GM_WAUSER, SFSProConstants::AEVT_GM_SCOUNT, SFSProConstants::AEVT_GM_INPROG,
+    SFSProConstants::AEVT_GM_FCOUNT, SFSProConstants::AEVT_GAME_WINR};
 
 int roundId(const platform::Value& payload, const char* key) {
     // A missing id stays unknown, so that it can never make the user look like a player.

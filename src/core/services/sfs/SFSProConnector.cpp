@@ -3,13 +3,13 @@
 #include "core/GameEnvironment.h"
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "core/services/sfs/SFSProGameRoom.h"
-#include "core/services/sfs/ZoneLoginPassword.h"
 #include "core/utils/Utilities.h"
 #include "platform/host/Host.h"
 #include "platform/net/gameserver/HttpConfigLoader.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
+#include "rules/services/sfs/ZoneLoginPassword.h"
 
 #include <set>
 
@@ -77,9 +77,14 @@ void SFSProConnector::init() {
     _client->setDebug(true);
     if (auto* host = platform::host::Host::current()) {
         std::weak_ptr<platform::net::gameserver::GameServerClient> client = _client;
-        _poller = host->addPoller([client] {
-            if (auto live = client.lock()) live->poll();
-        });
+        _poller = host->addPoller(
+            [client] {
+                if (auto live = client.lock()) live->poll();
+            },
+            [client] {
+                auto live = client.lock();
+                return live && live->active();
+            });
     }
     addRemoveSFSListeners(true);
 }

@@ -2,7 +2,12 @@
 
 namespace platform::net::gameserver {
 
-FramedConnection::FramedConnection(asio::ip::tcp::socket socket) : _socket(std::move(socket)) {
+FramedConnection::FramedConnection(asio::ip::tcp::socket socket, Limits limits)
+    : _socket(std::move(socket)),
+      _limits(limits),
+      _framer(limits.maxMessageBytes ? limits.maxMessageBytes : MessageFramer::MAX_MESSAGE_SIZE),
+      _deadline(_socket.get_executor()),
+      _lastMessage(SteadyClock::now()) {
     asio::error_code ignored;
     _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
 }
@@ -10,7 +15,45 @@ FramedConnection::FramedConnection(asio::ip::tcp::socket socket) : _socket(std::
 void FramedConnection::start(MessageHandler onMessage, CloseHandler onClose) {
     _onMessage = std::move(onMessage);
     _onClose = std::move(onClose);
+    armDeadline();
     readMore();
+}
+
+void FramedConnection::setIdleTimeout(int ms) {
+    _limits.idleTimeoutMs = ms;
+    if (_open) armDeadline();
+}
+
+void FramedConnection::armDeadline() {
+    std::optional<SteadyClock::time_point> due;
+    if (_limits.idleTimeoutMs > 0) due = _lastMessage + std::chrono::milliseconds(_limits.idleTimeoutMs);
+    if (_limits.partialTimeoutMs > 0 && _partialSince) {
+        const auto partial = *_partialSince + std::chrono::milliseconds(_limits.partialTimeoutMs);
+        if (!due || partial < *due) due = partial;
+    }
+    if (!due) {
+        _deadline.cancel();
+        return;
+    }
+    _deadline.expires_at(*due);
+    std::weak_ptr<FramedConnection> weak = weak_from_this();
+    _deadline.async_wait([weak](const asio::error_code& ec) {
+        if (auto self = weak.lock(); self && !ec && self->_open) self->onDeadline();
+    });
+}
+
+void FramedConnection::onDeadline() {
+    const auto now = SteadyClock::now();
+    if (_limits.partialTimeoutMs > 0 && _partialSince &&
+        now >= *_partialSince + std::chrono::milliseconds(_limits.partialTimeoutMs)) {
+        close("a message still half-sent after " + std::to_string(_limits.partialTimeoutMs) + " ms");
+        return;
+    }
+    if (_limits.idleTimeoutMs > 0 && now >= _lastMessage + std::chrono::milliseconds(_limits.idleTimeoutMs)) {
+        close("no message for " + std::to_string(_limits.idleTimeoutMs) + " ms");
+        return;
+    }
+    armDeadline();
 }
 
 void FramedConnection::readMore() {
@@ -25,20 +68,35 @@ void FramedConnection::readMore() {
             self->close(self->_framer.error());
             return;
         }
+        bool whole = false;
         while (self->_open) {
             auto message = self->_framer.next();
             if (!message) {
                 if (!self->_framer.error().empty()) self->close(self->_framer.error());
                 break;
             }
+            whole = true;
             if (self->_onMessage) self->_onMessage(*message);
         }
-        if (self->_open) self->readMore();
+        if (!self->_open) return;
+        const bool hadPartial = self->_partialSince.has_value();
+        if (whole) self->_lastMessage = SteadyClock::now();
+        if (self->_framer.pending() == 0)
+            self->_partialSince.reset();
+        else if (whole || !hadPartial)
+            self->_partialSince = SteadyClock::now();
+        if (whole || hadPartial != self->_partialSince.has_value()) self->armDeadline();
+        self->readMore();
     });
 }
 
 void FramedConnection::send(const std::string& message) {
     if (!_open || !_pendingCloseReason.empty()) return;
+    _queuedBytes += message.size() + 1;
+    if (_limits.maxQueuedBytes > 0 && _queuedBytes > _limits.maxQueuedBytes) {
+        close("the peer reads too slowly: over " + std::to_string(_limits.maxQueuedBytes) + " bytes unsent");
+        return;
+    }
     _writeQueue.push_back(MessageFramer::frame(message));
     // The write starts once the current handlers are done, so that what they send goes together.
     if (_writing || _flushPosted) return;
@@ -59,9 +117,13 @@ void FramedConnection::writeMore() {
         _outgoing += frame;
     _writeQueue.clear();
     auto self = shared_from_this();
-    asio::async_write(_socket, asio::buffer(_outgoing), [self](const asio::error_code& ec, std::size_t) {
+    asio::async_write(_socket, asio::buffer(_outgoing), [self](const asio::error_code& ec, std::size_t written) {
         self->_writing = false;
-        if (!self->_open) return;
+        self->_queuedBytes -= std::min(self->_queuedBytes, written);
+        if (!self->_open) {
+            std::string().swap(self->_outgoing);
+            return;
+        }
         if (ec) {
             self->close(ec.message());
             return;
@@ -88,7 +150,11 @@ void FramedConnection::close(const std::string& reason) {
     asio::error_code ignored;
     _socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     _socket.close(ignored);
-    _writeQueue.clear();
+    _deadline.cancel();
+    // What was waiting to be written goes back now, not when the last handler lets go.
+    std::deque<std::string>().swap(_writeQueue);
+    if (!_writing) std::string().swap(_outgoing);
+    _queuedBytes = 0;
     auto onClose = std::move(_onClose);
     _onMessage = nullptr;
     if (onClose) onClose(reason);

@@ -5,9 +5,11 @@
 #include <asio.hpp>
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::net::gameserver {
@@ -20,7 +22,20 @@ public:
     using MessageHandler = std::function<void(const std::string& message)>;
     using CloseHandler = std::function<void(const std::string& reason)>;
 
-    explicit FramedConnection(asio::ip::tcp::socket socket);
+    // What a server holds for one peer; 0 leaves a bound out.
+    struct Limits {
+        std::size_t maxMessageBytes = MessageFramer::MAX_MESSAGE_SIZE;
+        // Bytes waiting to be written: a peer that reads slower than it is sent to is dropped.
+        std::size_t maxQueuedBytes = 0;
+        // Time without a whole message from the peer, and time a message may take to arrive whole.
+        int idleTimeoutMs = 0;
+        int partialTimeoutMs = 0;
+    };
+
+    explicit FramedConnection(asio::ip::tcp::socket socket, Limits limits = unbounded());
+    static Limits unbounded() { return {}; }
+    // On the socket's thread, e.g. a longer idle time once the peer has logged in.
+    void setIdleTimeout(int ms);
 
     // Starts reading; onMessage gets each complete message, onClose the reason once it ends.
     void start(MessageHandler onMessage, CloseHandler onClose);
@@ -34,9 +49,20 @@ public:
 private:
     void readMore();
     void writeMore();
+    // Sets the timer to the nearest of the idle and half-sent message deadlines.
+    void armDeadline();
+    void onDeadline();
+
+    using SteadyClock = std::chrono::steady_clock;
 
     asio::ip::tcp::socket _socket;
+    Limits _limits;
     MessageFramer _framer;
+    asio::steady_timer _deadline;
+    SteadyClock::time_point _lastMessage;
+    // When the message received in part began; none while nothing is pending.
+    std::optional<SteadyClock::time_point> _partialSince;
+    std::size_t _queuedBytes = 0;
     std::array<char, 16384> _readBuffer{};
     std::deque<std::string> _writeQueue;
     // The frames of the write in progress.

@@ -48,6 +48,8 @@ public:
     void disconnect();
 
     bool isConnected() const { return _state == State::Connected; }
+    // Connecting or connected: traffic may arrive at any time.
+    bool active() const { return _state != State::Idle; }
     // Runs the network work that is ready, without waiting; gives the number of handlers run.
     std::size_t poll();
 

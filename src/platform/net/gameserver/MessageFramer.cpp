@@ -5,8 +5,8 @@ namespace platform::net::gameserver {
 bool MessageFramer::feed(std::string_view bytes) {
     if (!_error.empty()) return false;
     _buffer.append(bytes);
-    if (_buffer.find('\0', _scanFrom) == std::string::npos && _buffer.size() > MAX_MESSAGE_SIZE) {
-        _error = "message over " + std::to_string(MAX_MESSAGE_SIZE) + " bytes";
+    if (_buffer.find('\0', _scanFrom) == std::string::npos && _buffer.size() > _maxMessageSize) {
+        _error = "message over " + std::to_string(_maxMessageSize) + " bytes";
         _buffer.clear();
         return false;
     }
@@ -20,8 +20,8 @@ std::optional<std::string> MessageFramer::next() {
         _scanFrom = _buffer.size();
         return std::nullopt;
     }
-    if (end > MAX_MESSAGE_SIZE) {
-        _error = "message over " + std::to_string(MAX_MESSAGE_SIZE) + " bytes";
+    if (end > _maxMessageSize) {
+        _error = "message over " + std::to_string(_maxMessageSize) + " bytes";
         _buffer.clear();
         return std::nullopt;
     }

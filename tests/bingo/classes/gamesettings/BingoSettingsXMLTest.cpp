@@ -93,7 +93,7 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
 TEST_F(SampleDocuments, AssetsVersionsSoundsLevelsItemsAndShares) {
     EXPECT_EQ(settings.getAssetById("11").get("res_url").toString(), "art/lobby_background.json");
     EXPECT_EQ(settings.getAssetVersionByUrl("art/lobby_background.json"), 3);
-    EXPECT_EQ(settings.getAssetVersionByUrl("rooms/rm_07.json"), 4);
+    EXPECT_EQ(settings.getAssetVersionByUrl("fnal/fcc858a0e9573c55e3c25130b9383b57.json"), 4) << "rooms/rm_07.json";
     EXPECT_EQ(settings.getAssetVersionByUrl("art/hud.json"), 1);
     EXPECT_EQ(settings.getAbsUrl("art/lobby.json"), "http://127.0.0.1:8080/assets/art/lobby.json");
 
@@ -172,7 +172,7 @@ TEST_F(SampleDocuments, OfflineModesAssetResolvesToTheShippedDocument) {
     Value asset = settings.getAssetById("200");
     ASSERT_TRUE(asset.isContainer());
     EXPECT_EQ(settings.getAbsUrl(asset.get("res_url").toString()),
-              "http://127.0.0.1:8080/assets/offline/offlineModes.json");
+              "http://127.0.0.1:8080/assets/fnal/7215b09f46c0ccc164c0b008fb113794.json");
     EXPECT_TRUE(
         platform::storage::FileIO::read(std::string(BINGO_SOURCE_DIR) + "/assets/" + asset.get("res_url").toString()));
 }

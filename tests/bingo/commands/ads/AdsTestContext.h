@@ -7,9 +7,9 @@
 #include "bingo/commands/ads/CmdCheckAndTriggerAd.h"
 #include "bingo/commands/ads/CmdShowAd.h"
 #include "bingo/events/AdsEvent.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/ads/PopupAdType1.h"
 #include "bingo/view/popups/ads/PopupAdType2.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"
 
 namespace bingotest {

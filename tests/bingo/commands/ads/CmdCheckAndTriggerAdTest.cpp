@@ -2,8 +2,14 @@
 // ends in nothing, an offer popup, an advert, or the caller's false.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "bingo/commands/ads/AdsTestContext.h"
+#include "bingo/commands/store/CmdPlayerShowNotEnoughFunds.h"
 #include "bingo/core/models/reward/RewardData.h"
+#include "bingo/events/PlayerEvent.h"
+#include "bingo/view/popups/store/PopupStore.h"
+#include "bingo/vo/purcahse/VONotEnoughFunds.h"
 
 namespace {
 
@@ -54,26 +60,26 @@ TEST_F(CmdCheckAndTriggerAdTest, EveryTriggerPointUnderEachSwitch) {
          Value("1"),
          10,
          false,
-         {"popup1", "ad:rewarded_video", "popup2", "ad:rewarded_video", "popup1", "false", "false", "ad:static",
-          "ad:static", "ad:static", "ad:static", "false"}},
+         {"popup1+true", "ad:rewarded_video", "popup2+true", "ad:rewarded_video", "popup1+true", "false", "false",
+          "ad:static", "ad:static", "ad:static", "ad:static", "false"}},
         {"ads on, no videos: only the offer points that read the flag give up",
          Value(1),
          10,
          true,
-         {"popup1", "ad:rewarded_video", "popup2", "false", "false", "false", "false", "ad:static", "ad:static",
-          "ad:static", "ad:static", "false"}},
+         {"popup1+true", "ad:rewarded_video", "popup2+true", "false", "false", "false", "false", "ad:static",
+          "ad:static", "ad:static", "ad:static", "false"}},
         {"ads on, level 1: the level limits of the static points",
          Value(1),
          1,
          false,
-         {"popup1", "ad:rewarded_video", "popup2", "ad:rewarded_video", "popup1", "false", "false", "false", "false",
-          "ad:static", "ad:static", "false"}},
+         {"popup1+true", "ad:rewarded_video", "popup2+true", "ad:rewarded_video", "popup1+true", "false", "false",
+          "false", "false", "ad:static", "ad:static", "false"}},
         {"ads on, level 9",
          Value(1),
          9,
          false,
-         {"popup1", "ad:rewarded_video", "popup2", "ad:rewarded_video", "popup1", "false", "false", "ad:static",
-          "false", "ad:static", "ad:static", "false"}},
+         {"popup1+true", "ad:rewarded_video", "popup2+true", "ad:rewarded_video", "popup1+true", "false", "false",
+          "ad:static", "false", "ad:static", "ad:static", "false"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +133,7 @@ TEST_F(CmdCheckAndTriggerAdTest, TheCardBuyAllowanceIsReadOnceAndUsedUp) {
 TEST_F(CmdCheckAndTriggerAdTest, OffersCarryTheirTriggerPointAndTheReward) {
     configure(kConfig);
     signInWithAds(1, 10);
-    ASSERT_EQ(trigger("login"), "popup1");
+    ASSERT_EQ(trigger("login"), "popup1+true");
     const Value data = shownData.at(0);
     EXPECT_EQ(data.get("triggerPoint").toString(), "login");
     auto reward = data.get("reward_data").native<bingo::RewardData>();
@@ -152,6 +158,54 @@ TEST_F(CmdCheckAndTriggerAdTest, ACallbackWithoutAParameterIsNeverCalled) {
         std::make_shared<bingo::AdsEventVO>("on_zero_coins", "", Value(nullptr),
                                             Value::function(platform::Callback([&called] { ++called; })))));
     EXPECT_EQ(called, 0);
+}
+
+// A shortage that asks the real rules for an offer ends whatever they show: the store opens only
+// when nothing stood in, the request's callback runs once, and no command is left held.
+TEST_F(CmdCheckAndTriggerAdTest, AShortageEndsWhenAnOfferOrAnAdvertStandsIn) {
+    struct Case {
+        const char* name;
+        int tab;
+        std::optional<bool> networkAnswer;  // the ad network's answer to a rewarded video
+        bool storeOpens;
+    };
+    const std::vector<Case> cases = {
+        {"offer popup", 1, std::nullopt, false},
+        {"rewarded video watched", 0, true, false},
+        {"rewarded video left early", 0, false, true},
+        {"nothing to offer", 2, std::nullopt, true},
+    };
+    context->commandMap()->mapEvent(bingo::PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
+                                    platform::mvc::ClassRef::of<bingo::CmdPlayerShowNotEnoughFunds>());
+    std::optional<bool> networkAnswer;
+    context->eventDispatcher()->addEventListener(
+        bingo::AdsEvent::CHARTBOOST_REWARDED_VIDEO, [&networkAnswer](platform::events::Event& e) {
+            const Value callback = dynamic_cast<bingo::AdsEvent&>(e).eventData()->data().get("callback");
+            if (networkAnswer) callback.callback()->call({Value(*networkAnswer)});
+        });
+    int stores = 0;
+    context->eventDispatcher()->addEventListener(core::PopupCreateEvent::CREATE, [&stores](platform::events::Event& e) {
+        auto* create = dynamic_cast<core::PopupCreateEvent*>(&e);
+        if (std::dynamic_pointer_cast<bingo::PopupStore>(create->vo()->popupClass())) ++stores;
+    });
+    configure(kConfig);
+    signInWithAds(1, 10);
+    const std::size_t held = context->commandMap()->detainedCount();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        networkAnswer = c.networkAnswer;
+        stores = 0;
+        int called = 0;
+        dispatch(std::make_shared<bingo::PlayerEvent>(
+            bingo::PlayerEvent::SHOW_NOT_ENOUGH_FUNDS,
+            std::make_shared<bingo::VONotEnoughFunds>(
+                c.tab, Value::function(platform::Callback([&called] { ++called; })), false, true)));
+        EXPECT_EQ(stores, c.storeOpens ? 1 : 0);
+        if (!c.storeOpens) {
+            EXPECT_EQ(called, 1) << "no store will close: the callback runs at once";
+        }
+        EXPECT_EQ(context->commandMap()->detainedCount(), held);
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(CmdShowAdTest, AWatchedVideoPaysWhatTheBackEndPaidWhenThePopupCloses) {
     rewardPopup->callback.call({Value(-1)});
     EXPECT_EQ(player->chips(), 1020);
     EXPECT_EQ(player->coins(), 110);
-    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(answers, std::vector<bool>{true}) << "the caller hears the advert stood in";
 }
 
 TEST_F(CmdShowAdTest, NothingIsPaidWithoutTheBackEndsWord) {
@@ -108,7 +108,7 @@ TEST_F(CmdShowAdTest, NothingIsPaidWithoutTheBackEndsWord) {
 
     show("rewarded_video");
     networkAnswers(false);
-    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(answers, (std::vector<bool>{true, false})) << "the watched view stood in; this one did not";
     EXPECT_EQ(paramsOf(bingo::CmdShowAd::API_REWARD_PAID).size(), 1u);
 }
 

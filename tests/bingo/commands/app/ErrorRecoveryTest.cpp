@@ -140,11 +140,12 @@ TEST_F(ErrorRecoveryTest, EachFailureEndsInItsPopupAndItsButtonsWayOn) {
     };
     const Case cases[] = {
         {"remote-call fault", std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_AMF_FAULT, amf),
-         "Lost AMF!", "The chips could not be counted.\n Please click reload to reload the game.", true,
+         "Connection Problem", "The chips could not be counted.\n Please click reload to reload the game.", true,
          core::GameEvent::RELOAD},
         {"game server lost after the retries",
-         std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost), "Lost SFS!",
-         "Connection Lost!\n Please click reconnect.", false, core::SmartFoxConnectorEvent::RECONNECT},
+         std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost),
+         "Connection Lost", "Connection Lost!\n Please click reconnect.", false,
+         core::SmartFoxConnectorEvent::RECONNECT},
         {"no internet", std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_NO_INTERNET, Value("x")),
          "No Internet!",
          "Looks like you've lost the internet connection.\n Please check the internet connection & click reload to "
@@ -228,7 +229,7 @@ TEST_F(ErrorRecoveryTest, AReconnectReentersTheRoomAndTimesOutIntoTheWatchdogsRe
     lost.set("lastOut", 0);
     dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost));
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popup(0)->title, std::optional<std::string>("Lost SFS!"));
+    EXPECT_EQ(popup(0)->title, std::optional<std::string>("Connection Lost"));
     EXPECT_EQ(overlay(), 0);
     raised.clear();
     press(0, 1);
@@ -247,7 +248,7 @@ TEST_F(ErrorRecoveryTest, TheBackKeyAsksOnceInTheLobbyAndWarnsOfTheCardsInARound
     back();
     back();
     ASSERT_EQ(popups.size(), 1u) << "one exit popup at a time";
-    EXPECT_EQ(popup(0)->title, std::optional<std::string>("Exit  Game"));
+    EXPECT_EQ(popup(0)->title, std::optional<std::string>("Exit Game"));
     EXPECT_EQ(popup(0)->body, std::optional<std::string>("Are you sure you want to exit the game?"));
     EXPECT_FALSE(popup(0)->hideClose);
     press(0, -1);

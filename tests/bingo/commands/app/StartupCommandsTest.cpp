@@ -149,15 +149,15 @@ TEST(ErrorPopupOutcome, EachKindGivesItsTextsAndRecord) {
     lost.set("lastOut", 17000);
     const std::string reload = "\n Please click reload to reload the game.";
     const Case cases[] = {
-        {core::GameErrorEvent::TYPE_AMF_FAULT, netStatus, "Lost AMF!",
+        {core::GameErrorEvent::TYPE_AMF_FAULT, netStatus, "Connection Problem",
          "Looks like you've lost the internet connection." + reload, "AMF Failure", "AMF::NetStatus Error",
          "NetStatus Error", true},
-        {core::GameErrorEvent::TYPE_AMF_FAULT, ioError, "Lost AMF!", "Something went wrong." + reload, "AMF Failure",
-         "AMF::IO Error", "IO Error", true},
-        {core::GameErrorEvent::TYPE_AMF_FAULT, backendFault, "Lost AMF!", "Your session has ended." + reload,
+        {core::GameErrorEvent::TYPE_AMF_FAULT, ioError, "Connection Problem", "Something went wrong." + reload,
+         "AMF Failure", "AMF::IO Error", "IO Error", true},
+        {core::GameErrorEvent::TYPE_AMF_FAULT, backendFault, "Connection Problem", "Your session has ended." + reload,
          "AMF Exception", "AMF::{\"message\":\"E42 Your session has ended.\"}",
          "{\"message\":\"E42 Your session has ended.\"}", true},
-        {core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost, "Lost SFS!",
+        {core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, lost, "Connection Lost",
          "Connection Lost!\n Please click reconnect.", "SFS Connection Lost", "SFS Connection Lost",
          "SFS Connection Lost! [lastIn:12.5, lastOut:3]", false},
         {core::GameErrorEvent::TYPE_NO_INTERNET, Value("ASSET_LOAD_FILE - a.xml"), "No Internet!",

@@ -2,7 +2,7 @@
 
 #include "bingo/commands/app/UICommandAddRemoveHUD.h"
 #include "bingo/core/view/BingoViewPort.h"
-#include "bingo/view/support/HudTestContext.h"
+#include "bingo/support/HudTestContext.h"
 
 namespace bingo {
 namespace {

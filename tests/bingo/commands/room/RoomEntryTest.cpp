@@ -230,18 +230,25 @@ TEST_F(RoomEntryTest, TheBoosterHeldAtTheTapIsPlacedOnTheAcknowledgementEvenWhen
     host.advance(100);
     EXPECT_EQ(statChanges, std::vector<int>{-1}) << "an acknowledged booster stays spent";
 
-    // A tap the server never answers gives the booster back.
+    // A tap the server does not answer in time gives the booster back; the server's late answer
+    // spends it again and places it where the server did, once.
     placed.reset();
     dispatch(std::make_shared<PowerupEvent>(PowerupEvent::COLLECT_CLICK));
     host.advance(static_cast<std::int64_t>(CmdGMPowerupCollect::ACK_TIMEOUT_SECONDS * 1000) + 100);
     EXPECT_EQ(statChanges, (std::vector<int>{-1, -1, 1}));
+    EXPECT_FALSE(placed);
+    reply(core::BingoSFSEvent::ACK_BOOSTER_USE, R"({"0": [{"pos": 9, "id": 7, "type": 1}], "1": []})");
+    ASSERT_TRUE(placed) << "the late answer is placed";
+    EXPECT_EQ(placed->id(), 7);
+    EXPECT_EQ(statChanges, (std::vector<int>{-1, -1, 1, -1}));
+    placed.reset();
     reply(core::BingoSFSEvent::ACK_BOOSTER_USE, R"({"0": [], "1": []})");
-    EXPECT_FALSE(placed) << "the command that gave up no longer listens";
+    EXPECT_FALSE(placed) << "an answer is taken once";
 
     // Outside a round the tap does nothing.
     RoundMarks::setRoundActive(injector(), false);
     dispatch(std::make_shared<PowerupEvent>(PowerupEvent::COLLECT_CLICK));
-    EXPECT_EQ(statChanges.size(), 3u);
+    EXPECT_EQ(statChanges.size(), 4u);
 }
 
 TEST_F(RoomEntryTest, TheRoundEndsInOrderAndOpensTheNextBuyCardScreen) {

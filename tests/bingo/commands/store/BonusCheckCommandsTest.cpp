@@ -9,7 +9,7 @@
 #include "bingo/commands/store/CmdAppCheckRetentionBonus.h"
 #include "bingo/events/AdsEvent.h"
 #include "bingo/events/BingoEvent.h"
-#include "bingo/view/support/HudTestContext.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/vo/popups/PopupVOLoginBonus.h"
 #include "bingo/vo/popups/PopupVORetentionBonus.h"
 #include "platform/value/Json.h"
@@ -99,6 +99,8 @@ TEST_F(BonusCheckCommandsTest, ComeBackBonusForDaysOneToFiveOnly) {
         {"day 5", 5000, R"({"fday_bonus": 5})", "{}", "", 5},
         {"day as text", 5000, R"({"fday_bonus": "2"})", "{}", "", 2},
         {"day 0", 5000, R"({"fday_bonus": 0})", "{}", "", 0},
+        {"day 6, past the series", 5000, R"({"fday_bonus": 6})", "{}", "", 0},
+        {"a negative day", 5000, R"({"fday_bonus": -2})", "{}", "", 0},
         {"no day", 5000, "{}", "{}", "", 0},
         {"brand-new player", 1, R"({"fday_bonus": 3})", "{}", "", 0},
         {"adverts at login", 5000, R"({"fday_bonus": 3})", R"({"show_ads": 1})", withLogin, 0},

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/commands/store/StoreTestContext.h"
+#include "bingo/support/StoreTestContext.h"
 #include "bingo/view/popups/store/PopupStore.h"
 #include "bingo/vo/logger/LoggerTypePurchaseVO.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"

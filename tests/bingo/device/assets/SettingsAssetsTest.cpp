@@ -21,7 +21,6 @@
 #include "bingo/commands/room/VoiceSet.h"
 #include "bingo/device/assets/Assets.h"
 #include "bingo/device/commands/CmdAssetLoadAir.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/platform/BingoPlatform.h"
 #include "bingo/view/anim/AnimCollectionComplete.h"
 #include "bingo/view/popups/BingoPopup.h"
@@ -34,6 +33,7 @@
 #include "platform/render/PngEncoder.h"
 #include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 namespace {

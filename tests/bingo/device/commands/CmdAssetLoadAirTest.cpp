@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -286,16 +287,27 @@ TEST_F(DeviceAssetChainTest, CleaningDeletesOnlyInsideTheCacheFolder) {
 namespace bingo {
 namespace {
 
-// The documents the app ships packed, as (served path, packed name): the offline modes document
-// and every room configuration the settings document names.
+// The documents the app ships packed, as (source path, packed name): the offline modes document
+// and every room configuration the settings document names. The settings name each as "fnal/" +
+// its packed name (the MD5 of its source path), so that the app answers it from the packed copy.
 std::vector<std::pair<std::string, std::string>> packedDocuments() {
-    auto settings = platform::xml::XmlDocument::parse(
-        readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml"));
+    const std::filesystem::path assets = std::filesystem::path(BINGO_SOURCE_DIR) / "assets";
+    std::map<std::string, std::string> sources{
+        {platform::crypto::Md5::hex("offline/offlineModes.json") + ".json", "offline/offlineModes.json"}};
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "rooms")) {
+        const std::string source = "rooms/" + entry.path().filename().string();
+        if (entry.path().extension() == ".json") sources[platform::crypto::Md5::hex(source) + ".json"] = source;
+    }
+    auto settings = platform::xml::XmlDocument::parse(readAll(assets / "settings/game_setup.xml"));
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& asset : settings->root().select_nodes("//asset")) {
         const std::string id = asset.node().attribute("id").value();
         const std::string url = asset.node().attribute("res_url").value();
-        if (id == "200" || id.rfind("cfg_", 0) == 0) found.emplace_back(url, platform::crypto::Md5::hex(url) + ".json");
+        if (id != "200" && id.rfind("cfg_", 0) != 0) continue;
+        EXPECT_EQ(url.rfind("fnal/", 0), 0u) << id << " is named with the packed folder";
+        const std::string name = url.substr(url.find('/') + 1);
+        EXPECT_TRUE(sources.count(name)) << id << ": " << url << " names no source document";
+        if (sources.count(name)) found.emplace_back(sources[name], name);
     }
     return found;
 }
@@ -312,13 +324,15 @@ TEST(PackedFolder, HoldsTheServedDocumentsUnderTheirPackedNames) {
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), 32u) << name;
         EXPECT_EQ(entry.path().extension(), ".json") << name;
     }
-    // The offline modes document and the eleven room configurations, each the same as the one
-    // served (scripts/packed/pack_documents.py writes them), and nothing else.
+    // The offline modes document and the eleven room configurations, each the same as its source
+    // (scripts/packed/pack_documents.py writes them), and nothing else.
     const auto documents = packedDocuments();
     EXPECT_EQ(documents.size(), 12u);
-    for (const auto& [url, name] : documents) {
-        SCOPED_TRACE(url);
-        EXPECT_EQ(readAll(packed / name), readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets" / url));
+    for (const auto& [source, name] : documents) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(readAll(packed / name), readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets" / source));
+        // The back end serves the packed copies themselves.
+        EXPECT_EQ(readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/fnal" / name), readAll(packed / name));
     }
     EXPECT_EQ(static_cast<std::size_t>(
                   std::distance(std::filesystem::directory_iterator(packed), std::filesystem::directory_iterator())),

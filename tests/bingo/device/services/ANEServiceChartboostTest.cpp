@@ -9,7 +9,7 @@
 #include "bingo/device/services/ane/chartboost/ANEServiceChartboost.h"
 #include "bingo/events/AdsEvent.h"
 #include "bingo/events/PreloaderEvent.h"
-#include "bingo/view/support/HudTestContext.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 
 namespace {
@@ -202,7 +202,7 @@ TEST_F(ANEServiceChartboostTest, ACachedVideoShowsWithTheIssuedIdAndIsCachedAgai
     EXPECT_EQ(answers.size(), 1u);
 }
 
-TEST_F(ANEServiceChartboostTest, ViewsThatDoNotCompleteAreNotAnswered) {
+TEST_F(ANEServiceChartboostTest, ViewsThatDoNotCompleteAnswerFalse) {
     startAndCacheDefault();
     // Each show is followed by caching the next video of its location.
     auto watch = [this](const std::string& location, bool complete, int amount) {
@@ -214,10 +214,10 @@ TEST_F(ANEServiceChartboostTest, ViewsThatDoNotCompleteAreNotAnswered) {
     };
     watch("a", true, 0);
     watch("b", false, 0);
-    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(answers, (Calls{"a false", "b false"})) << "the caller is not left waiting";
     // The location is free again after a close.
     watch("b", true, 20);
-    EXPECT_EQ(answers, Calls{"b true"});
+    EXPECT_EQ(answers, (Calls{"a false", "b false", "b true"}));
 }
 
 TEST_F(ANEServiceChartboostTest, EachCompletionAnswersItsOwnLocationOnce) {
@@ -284,9 +284,12 @@ TEST_F(ANEServiceChartboostTest, InterstitialsShowAtTheDefaultLocation) {
     Value adData = Value::object();
     adData.set("location", "somewhere");
     data.set("adData", adData);
+    data.set("callback", Value::function(platform::Callback(
+                             [this](const Value& shown) { answers.push_back(shown.toBool() ? "true" : "false"); })));
     dispatch(std::make_shared<bingo::AdsEvent>(bingo::AdsEvent::CHARTBOOST_STATIC,
                                                std::make_shared<core::EventDataVO>(data)));
     EXPECT_EQ(fake->take(), Calls{std::string("interstitial ") + Ext::DEFAULT_LOCATION});
+    EXPECT_EQ(answers, Calls{"true"}) << "the caller hears that an advert stood in";
 }
 
 }  // namespace

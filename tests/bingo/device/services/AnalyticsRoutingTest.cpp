@@ -123,6 +123,27 @@ TEST_F(AnalyticsRoutingTest, NothingIsRoutedOutsideStoreBuildsOrWithoutARequired
     EXPECT_EQ(names("flurry", "event"), std::vector<std::string>{"CARD_BUY"});
 }
 
+// Every event and screen view lets its routing command go, on every path, so no command (nor the
+// event it holds) outlives the dispatch.
+TEST_F(AnalyticsRoutingTest, EveryRoutingEndsItsCommand) {
+    signIn("77", 2);
+    const std::size_t held = context->commandMap()->detainedCount();
+    auto send = [&](std::shared_ptr<platform::events::Event> event) {
+        dispatch(std::move(event));
+        host.advance(10);
+        EXPECT_EQ(context->commandMap()->detainedCount(), held);
+    };
+    for (const char* type : {UserAnalyticsEvent::EVENT_CARD_BUY, UserAnalyticsEvent::SCREEN_LOBBY, "SOMETHING_ELSE"})
+        send(std::make_shared<UserAnalyticsEvent>(type, "v"));
+    BingoAirSettings::STORE_BUILD = false;
+    send(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_CARD_BUY, "v"));
+    BingoAirSettings::STORE_BUILD = true;
+    send(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_LOADING_PROGRESS,
+                                       std::make_shared<LoggerTypeLoaderProgressVO>("stage")));
+    send(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_TUTORIAL, std::make_shared<LoggerTypeTutorial>()));
+    send(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_TUTORIAL, nullptr));
+}
+
 TEST_F(AnalyticsRoutingTest, PurchasesLoginErrorsAndDemographicsReachTheTrackers) {
     signIn("77", 5, R"({"gender": "M"})");
     analytics->trackPurchaseEvent("T", "andp_12", "andp_12", "Google Play", 4.99, 1, "USD");

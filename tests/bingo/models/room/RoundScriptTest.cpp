@@ -3,9 +3,9 @@
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/models/room/card/CardRecord.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/support/ModelsFixture.h"
 #include "bingo/vo/room/VOPlacePowerupOnCards.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo::testing {
 namespace {

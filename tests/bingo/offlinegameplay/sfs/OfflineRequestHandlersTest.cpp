@@ -4,9 +4,9 @@
 #include <memory>
 #include <set>
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestHost.h"
 

@@ -6,9 +6,9 @@
 #include <numeric>
 #include <set>
 
-#include "bingo/offlinegameplay/sfs/OfflineGameMetaVO.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSRandom.h"
+#include "rules/offlinegameplay/sfs/OfflineGameMetaVO.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 #include "support/OfflineModes.h"
 
 namespace bingo {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
-#include "bingo/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "bingo/commands/store/StoreTestContext.h"
 #include "bingo/device/events/BingoAIREvent.h"
+#include "bingo/device/services/ane/MobileDeviceService.h"
 #include "bingo/events/PreloaderEvent.h"
+#include "bingo/support/StoreTestContext.h"
 #include "platform/device/BillingExtension.h"
+#include "platform/device/DeviceExtension.h"
 
 namespace bingo {
 namespace {
@@ -182,6 +185,55 @@ TEST_F(BillingServiceTest, LeftOverPurchaseReportsItsOwnPack) {
     ASSERT_TRUE(reported);
     EXPECT_DOUBLE_EQ(reported->price, 19.99);
     EXPECT_EQ(overlay, 0) << "a left-over holds no overlay";
+}
+
+// The background exit waits while the player pays in the store's app; every way a payment ends
+// lets it count again, or a game minimised later would never exit in that run.
+TEST_F(BillingServiceTest, EveryEndOfAPaymentEndsThePaymentFlow) {
+    using platform::device::DeviceExtension;
+    DeviceExtension::shared() = std::make_shared<DeviceExtension>(DeviceExtension::Details{},
+                                                                  [](int, const std::string&, const std::string&) {});
+    injector().mapSingleton<MobileDeviceService>();
+    auto device = injector().getInstance<MobileDeviceService>();
+    device->initService();
+    auto verifiedAs = [this](const std::string& order, int success, const std::string& status, bool consumed) {
+        fake->handlers.purchaseSucceeded("andp_12");
+        fake->handlers.inventoryLoaded({owned("andp_12", order)});
+        verdict("receipt-" + order, reply(success, status));
+        if (consumed) fake->handlers.consumed("andp_12");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& order)> end;
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", [this](const std::string&) { fake->handlers.purchaseFailed("andp_12", "User canceled"); }},
+        {"credited", [&](const std::string& order) { verifiedAs(order, 1, "", true); }},
+        {"refused", [&](const std::string& order) { verifiedAs(order, 0, "refused", true); }},
+        {"delivered before", [&](const std::string& order) { verifiedAs(order, 0, "delivered", true); }},
+        {"pending", [&](const std::string& order) { verifiedAs(order, 0, "retry", false); }},
+        {"no answer",
+         [this](const std::string& order) {
+             fake->handlers.purchaseSucceeded("andp_12");
+             fake->handlers.inventoryLoaded({owned("andp_12", order)});
+             host.advance(static_cast<int>(BillingServiceAndroid::VERIFY_TIMEOUT_MS) + 200);
+         }},
+        {"inventory failed",
+         [this](const std::string&) {
+             fake->handlers.purchaseSucceeded("andp_12");
+             fake->handlers.inventoryFailed("6", "store unavailable");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        request("12");
+        EXPECT_EQ(device->externalFlows().count(MobileDeviceService::FLOW_PAYMENT), 1u);
+        c.end(std::string("P-") + c.name);
+        EXPECT_TRUE(device->externalFlows().empty());
+        EXPECT_EQ(overlay, 0);
+    }
+    device->cleanUp();
+    DeviceExtension::shared().reset();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "bingo/models/room/card/CardRecord.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBusBinding.h"
 #include "bingo/services/tutorial/TutorialService.h"
-#include "bingo/view/support/GeneralPopupsContext.h"
+#include "bingo/support/GeneralPopupsContext.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/events/sfs/BingoSFSEvent.h"

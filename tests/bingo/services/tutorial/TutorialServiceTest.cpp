@@ -13,7 +13,7 @@
 #include "bingo/events/TutorialEvent.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/services/tutorial/TutorialService.h"
-#include "bingo/view/support/GeneralPopupsContext.h"
+#include "bingo/support/GeneralPopupsContext.h"
 #include "bingo/view/tutorial/Arrow.h"
 #include "bingo/view/tutorial/FocusLayer.h"
 #include "bingo/view/tutorial/MsgBody.h"

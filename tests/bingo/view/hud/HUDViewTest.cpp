@@ -8,8 +8,8 @@
 
 #include "bingo/events/HUDEvent.h"
 #include "bingo/events/PlayerEvent.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/hud/HUDIconGift.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
 #include "core/events/UserLoginEvent.h"
 #include "platform/display/MouseEvent.h"
@@ -265,7 +265,7 @@ TEST_F(HUDViewTest, ConnectToggleAsksFirstAndClosingTheQuestionChangesNothing) {
         auto question = controller->activePopups().front();
         auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(question->getChildAt(question->numChildren() - 1));
         ASSERT_TRUE(art);
-        EXPECT_EQ(textOf(art, "titleTxt"), "Exit  Game");
+        EXPECT_EQ(textOf(art, "titleTxt"), "Exit Game");
         auto contents = std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("contents"));
         EXPECT_EQ(textOf(contents, "bodyTxt"), "Are you sure you want to exit the game and connect with Facebook.");
         click(std::string(pressed) == "btn1" ? contents->getChildByName("btn1") : art->getChildByName("closeBtn"));

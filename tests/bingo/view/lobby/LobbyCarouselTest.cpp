@@ -21,11 +21,14 @@
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/lobby/RoomIcon.h"
 #include "bingo/view/lobby/RoomIconData.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/mvc/BaseView.h"
 #include "core/mvc/ContextFixture.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/gpu/Stage.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/value/Json.h"
@@ -274,8 +277,15 @@ TEST_F(LobbyCarouselTest, OnlyTheUnlockedCentreRoomIsChosen) {
     view->slotTapped(view->slots()[3].get());
     view->moveRoom(false);
     host.advance(400);
+    std::vector<std::string> notices;
+    view->addEventListener(core::BaseView::DISPATCH_CONTEXT_EVENT, [&](platform::events::Event& e) {
+        auto request = static_cast<core::GameEvent&>(e).eventData()->data().native<core::PopupCreateEvent>();
+        auto vo = request ? std::dynamic_pointer_cast<PopupVOGeneric>(request->vo()->vo) : nullptr;
+        notices.push_back(vo && vo->body ? *vo->body : "?");
+    });
     view->slotTapped(view->slots()[3].get());  // r2, locked
     EXPECT_EQ(chosen, std::vector<std::string>{"r1"});
+    EXPECT_EQ(notices, std::vector<std::string>{"Reach level 10 to play in this room."}) << "a locked room says so";
     EXPECT_EQ(LobbySubMenuView::currentRoomIndex["7"], "r1");
     view->cleanUp();
 }
@@ -434,6 +444,11 @@ TEST_F(LobbyScreenTest, TabsAreSortedShiftedAndRemembered) {
     EXPECT_EQ(seen, std::vector<std::string>{LobbyEvent::LOAD_COMPLETE});
 
     lobby->setLobby(nsViewSetterKey(), 1);  // no carousel: ignored
+    EXPECT_EQ(LobbyView::selectedIndex, 0);
+    seen.clear();
+    lobby->tabs()[1]->dispatchEvent(
+        std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    EXPECT_EQ(seen, std::vector<std::string>{core::PopupCreateEvent::CREATE}) << "a coming-soon tab says so";
     EXPECT_EQ(LobbyView::selectedIndex, 0);
     lobby->setLobby(nsViewSetterKey(), 2);
     EXPECT_EQ(LobbyView::selectedIndex, 2);

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "bingo/commands/store/CmdAppCheckLoginBonus.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/LoggerEvent.h"
+#include "bingo/support/GeneralPopupsContext.h"
 #include "bingo/view/popups/PopupLoginBonus.h"
 #include "bingo/view/popups/PopupRetentionBonus.h"
 #include "bingo/view/popups/RetentionBonusSlot.h"
-#include "bingo/view/support/GeneralPopupsContext.h"
 #include "bingo/vo/popups/PopupVOLoginBonus.h"
 #include "bingo/vo/popups/PopupVORetentionBonus.h"
 #include "platform/display/MovieClip.h"
@@ -137,6 +139,40 @@ TEST_F(BonusPopupsTest, LoginBonusRefusedAtTheChipLimitAsksNothingOfTheServer) {
         }
         EXPECT_EQ(player->chips(), c.chips);
     }
+}
+
+// The back end keeps the bonus due while it is held, so every start would offer it again: the
+// notice is given once, and the bonus is offered again once the player is below the limit.
+TEST_F(BonusPopupsTest, AHeldLoginBonusIsAnnouncedOnceAcrossStarts) {
+    context->commandMap()->mapEvent(BingoEvent::CHECK_LOGIN_BONUS,
+                                    platform::mvc::ClassRef::of<CmdAppCheckLoginBonus>());
+    const char* held = R"({"is_payer": 0, "nonPayersChipLimit": 5000})";
+    auto check = [this] {
+        dispatch(std::make_shared<BingoEvent>(BingoEvent::CHECK_LOGIN_BONUS));
+        host.advance(400);
+        return shown<PopupLoginBonus>();
+    };
+    signInWith(7000, held);
+    auto popup = check();
+    ASSERT_TRUE(popup) << "the first start offers it";
+    click(find(popup, "claimBtn"));
+    host.advance(400);
+    auto notice = shown<PopupGeneric>();
+    ASSERT_TRUE(notice) << "and says it is held";
+    click(find(notice, "btn1"));
+    host.advance(400);
+
+    signInWith(7200, held);
+    EXPECT_FALSE(check()) << "the next start says nothing more about it";
+
+    signInWith(3000, held);
+    popup = check();
+    ASSERT_TRUE(popup) << "below the limit it is offered";
+    click(find(popup, "claimBtn"));
+    host.advance(400);
+    EXPECT_EQ(paramsOf("Progress.rwdBonus").size(), 1u);
+    signInWith(7000, held);
+    EXPECT_TRUE(check()) << "held anew, it is announced anew";
 }
 
 TEST_F(BonusPopupsTest, ComeBackSlotsShowThePastTodayAndTheDaysToCome) {

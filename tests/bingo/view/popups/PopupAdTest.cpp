@@ -4,9 +4,9 @@
 
 #include "bingo/events/AdsEvent.h"
 #include "bingo/events/PurchaseEvent.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/ads/PopupAdType1.h"
 #include "bingo/view/popups/ads/PopupAdType2.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "bingo/vo/purcahse/PurchaseEventVO.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/services/assetsloader/AssetsUtils.h"

@@ -7,8 +7,8 @@
 
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/LoggerEvent.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/PopupGameSummaryMediator.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "bingo/view/tutorial/FocusLayer.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeChestUnlockVO.h"
@@ -48,13 +48,15 @@ protected:
 
     // The summary command's request: queued, with the round's payout.
     std::shared_ptr<PopupGameSummary> open(int chips, int xp, int coins, int chests, int keys,
-                                           const std::string& info = "Tip: buy more cards to win more often.") {
+                                           const std::string& info = "Tip: buy more cards to win more often.",
+                                           int shutChests = 0) {
         signIn(userData(6, 1600, 1000, 10, 5, keys));
         auto vo = std::make_shared<PopupVOGameSummary>();
         vo->setChips(nsVOSetterKey(), chips);
         vo->setXp(nsVOSetterKey(), xp);
         vo->setCoins(nsVOSetterKey(), coins);
         vo->setChest(nsVOSetterKey(), chests);
+        vo->setShutChests(nsVOSetterKey(), shutChests);
         vo->setInfo(nsVOSetterKey(), info);
         vo->pushCollection(nsVOSetterKey(), "itm_1", 2);
         vo->pushCollection(nsVOSetterKey(), "itm_3", 1);
@@ -217,6 +219,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChestReplies,
                                            ReplyCase{"NeverComes", 2, std::nullopt, 0,
                                                      PopupGameSummaryMediator::REPLY_TIMEOUT_SECONDS * 1000 + 100}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A round's chests with no key to open them: they stand shut in the chests' box instead of the
+// tip, nothing is asked of the server and no key is spent.
+TEST_F(PopupGameSummaryTest, ChestsWithoutKeysStandShutInTheBox) {
+    for (const int shut : {1, 2}) {
+        SCOPED_TRACE(shut);
+        auto popup = open(10, 5, 0, 0, 0, "Tip: buy more cards to win more often.", shut);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(textOf(*popup, "infoTxt"), "") << "the chests take the tip's place";
+        ASSERT_EQ(popup->chestsOnShow().size(), static_cast<std::size_t>(shut));
+        EXPECT_TRUE(paramsOf(PopupGameSummaryMediator::API).empty()) << "nothing to unlock";
+        EXPECT_TRUE(popup->continueEnabled());
+        host.advance(4000);
+        for (const auto& chest : popup->chestsOnShow())
+            EXPECT_FALSE(chest->opened());
+        EXPECT_EQ(keysSpent(), 0);
+        if (shut == 2) shoot("summary_shut_chests.png");
+        pressContinue(*popup);
+        host.advance(1000);
+    }
+}
 
 // Without a chest the box shows the level's tip, whichever the settings pick: it wraps inside the
 // box, so no word of it is cut at the box's edges.

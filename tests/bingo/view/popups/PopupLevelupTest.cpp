@@ -11,7 +11,7 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
-#include "bingo/view/support/HudTestContext.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"

@@ -1,6 +1,6 @@
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "core/classes/gamesettings/LocaleXML.h"
-#include "core/classes/gamesettings/XMLUtils.h"
+#include "rules/classes/gamesettings/XMLUtils.h"
 #include "support/TestKeys.h"
 
 #include <gtest/gtest.h>

@@ -96,12 +96,15 @@ TEST_F(AMFBatchCallerTest, FiveCallsInOneTickLeaveAsFourThenOneTwoSecondsLater) 
     EXPECT_EQ(envelope(1).get("meta").get("comm_sig").toString(), "2");
 }
 
-TEST_F(AMFBatchCallerTest, TheFirstBatchWaitsTwoSecondsAfterInitialize) {
+TEST_F(AMFBatchCallerTest, TheFirstBatchGoesOnTheNextTickAndTheSecondTwoSecondsLater) {
     ask("User.get");
-    host.advance(1960);
-    EXPECT_TRUE(transport->sent().empty());
     host.advance(40);
     EXPECT_EQ(transport->sent().size(), 1u);
+    ask("User.get");
+    host.advance(1960);
+    EXPECT_EQ(transport->sent().size(), 1u);
+    host.advance(40);
+    EXPECT_EQ(transport->sent().size(), 2u);
 }
 
 TEST_F(AMFBatchCallerTest, RequestsAndMetaAreSentAsAssociativeArrays) {

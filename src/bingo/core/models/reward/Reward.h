@@ -5,20 +5,22 @@
 
 #include "bingo/core/models/BingoModel.h"
 #include "core/ns/nsModelSetter.h"
+#include "rules/RewardTypes.h"
 
 namespace bingo {
 
 // One quantity of one reward type, with its localized name and description.
 class Reward : public BingoModel, private core::nsModelSetter::Open {
 public:
-    static constexpr const char* TYPE_CHIPS = "1";
-    static constexpr const char* TYPE_COINS = "2";
-    static constexpr const char* TYPE_BOOSTER = "3";
-    static constexpr const char* TYPE_KEYS = "4";
-    static constexpr const char* TYPE_LOGIN_BONUS = "5";
-    static constexpr const char* TYPE_COLLECTION_BONUS = "6";
-    static constexpr const char* TYPE_XP = "7";
-    static constexpr const char* TYPE_MYSTRY = "8";
+    // The numbering the back end shares.
+    static constexpr const char* TYPE_CHIPS = rules::RewardTypes::CHIPS;
+    static constexpr const char* TYPE_COINS = rules::RewardTypes::COINS;
+    static constexpr const char* TYPE_BOOSTER = rules::RewardTypes::BOOSTERS;
+    static constexpr const char* TYPE_KEYS = rules::RewardTypes::KEYS;
+    static constexpr const char* TYPE_LOGIN_BONUS = rules::RewardTypes::LOGIN_BONUS;
+    static constexpr const char* TYPE_COLLECTION_BONUS = rules::RewardTypes::COLLECTION_BONUS;
+    static constexpr const char* TYPE_XP = rules::RewardTypes::XP;
+    static constexpr const char* TYPE_MYSTRY = rules::RewardTypes::MYSTERY;
 
     // A quantity as a signed whole number: fraction cut, no number 0, out of range clamped.
     static std::int32_t toQuantity(const platform::Value& qty);

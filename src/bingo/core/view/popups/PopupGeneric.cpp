@@ -88,6 +88,7 @@ void PopupGeneric::createUI() {
         }
     }
     if (vo.textShiftPercent > 0 && contents) contents->setY(contents->y() * vo.textShiftPercent);
+    fitToPanel(shown);
     if (closeBtn) {
         if (vo.hideClose) {
             closeBtn->setVisible(false);
@@ -95,6 +96,37 @@ void PopupGeneric::createUI() {
             registerToClose(closeBtn);
         }
     }
+}
+
+// Whatever the background's scale and the text shift, the buttons sit inside the panel's bottom edge
+// and the body is centred between the title ribbon and the buttons, so every generic popup looks alike.
+void PopupGeneric::fitToPanel(int shown) {
+    auto bg = Rules::part<DisplayObjectContainer>(_display, "bg");
+    auto panel = Rules::part<platform::display::DisplayObject>(bg, "dynamicMc");
+    auto contents = Rules::part<DisplayObjectContainer>(_display, "contents");
+    auto title = Rules::part<TextField>(_display, "titleTxt");
+    if (!panel || !contents || !title) return;
+    // A shrunk background keeps the panel's centre where the full one had it.
+    if (panel->scaleY() > 0 && panel->scaleY() < 1)
+        _display->setY(_display->y() + panel->height() * (1 / panel->scaleY() - 1) * 0.5);
+    const double panelTop = bg->y() + panel->y();
+    const double panelBottom = panelTop + panel->height();
+    const double margin = title->height() * 0.5;
+    double buttonsTop = panelBottom;
+    for (int i = 0; i < shown; ++i) {
+        auto button = Rules::part<SimpleButton>(contents, "btn" + std::to_string(i + 1));
+        if (!button) continue;
+        const double top = panelBottom - margin - button->height();
+        button->setY(top - contents->y());
+        buttonsTop = std::min(buttonsTop, top);
+    }
+    auto body = Rules::part<TextField>(contents, "bodyTxt");
+    if (!body) return;
+    const double top = title->y() + title->height() + margin * 0.5;
+    const double room = std::max(0.0, buttonsTop - margin * 0.5 - top);
+    const double offset = std::max(0.0, (room - body->textHeight()) * 0.5);
+    body->setY(top + offset - contents->y());
+    body->setHeight(std::max(room - offset, body->textHeight()));
 }
 
 void PopupGeneric::closeBtnClickListener(platform::events::Event& click) {

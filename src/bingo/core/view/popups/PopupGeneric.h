@@ -18,6 +18,7 @@ protected:
     void initAfterMediator() override;
     void closeBtnClickListener(platform::events::Event& click) override;
     void createUI();
+    void fitToPanel(int shown);
 };
 
 }  // namespace bingo

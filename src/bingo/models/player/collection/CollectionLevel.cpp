@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/models/player/collection/CollectionRules.h"
+
 namespace bingo {
 
 using platform::Value;
@@ -11,21 +13,13 @@ void CollectionLevel::init(core::nsModelSetter key, const std::string& roomId, i
     roomId_ = roomId;
     level_ = level;
     record_ = record;
-    rewards_ = record.get("rwd_info");
-    mandatory_ = record.get("man_itm").toInt();
-    const int lowest = record.get("itm_cnt").toInt();
-    const int display = mandatory_ < 0 ? record.get("disp_itm_cnt").toInt() : -1;
-    resetOnLevelUp_ = record.get("no_reset").toInt() != 1;
-
-    // A level without a list of its own (absent or empty) gathers the collection's items.
-    const auto own = record.get("itm_info");
-    const auto list = own.isObject() && !own.keys().empty() ? own : collectionItemInfo;
+    const auto rules = CollectionRules::levelOf(collectionItemInfo, record, itemsMap);
+    rewards_ = rules.rewards;
+    mandatory_ = rules.mandatory;
+    resetOnLevelUp_ = rules.resetOnLevelUp;
     items_.clear();
-    for (const auto& id : list.keys()) {
-        const auto key = itemsMap.get(id);
-        items_.push_back(std::make_shared<CollectionItem>(id, key.isNullish() ? std::string() : key.toString(),
-                                                          std::max(list.get(id).toInt(), lowest), display));
-    }
+    for (const auto& item : rules.items)
+        items_.push_back(std::make_shared<CollectionItem>(item.id, item.key, item.required, item.display));
     updateStatus(key);
 }
 
@@ -40,12 +34,14 @@ int CollectionLevel::mandatoryCount() const {
 }
 
 bool CollectionLevel::mandatoryCountReached() const {
-    if (mandatory_ > 0) return completedCount_ >= mandatory_;
-    if (items_.empty()) return false;
-    int sum = 0;
-    for (const auto& item : items_)
-        sum += item->userCount();
-    return sum >= items_.front()->requiredCount();
+    CollectionRules::Level rules;
+    rules.mandatory = mandatory_;
+    std::vector<int> counts;
+    for (const auto& item : items_) {
+        rules.items.push_back({item->id(), item->itemMap(), item->requiredCount(), item->displayCount()});
+        counts.push_back(item->userCount());
+    }
+    return CollectionRules::mandatoryReached(rules, counts);
 }
 
 int CollectionLevel::uniqItemsCollected() const {

@@ -7,6 +7,7 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/utils/Utilities.h"
 #include "platform/mvc/Injector.h"
+#include "rules/models/player/collection/CollectionRules.h"
 
 namespace bingo {
 
@@ -14,19 +15,8 @@ using platform::Value;
 
 namespace {
 
-// mast_level and rset_level: absent, empty or the number 0 mean none.
-int ladderLevel(const Value& v) {
-    return v.toBool() ? v.toInt() : -1;
-}
-
-Value firstDefinition(const Value& cinfo) {
-    if (!cinfo.isObject() || cinfo.has("itm_map") || cinfo.has("level_info")) return cinfo;
-    const auto keys = cinfo.keys();
-    return keys.empty() ? Value() : cinfo.get(keys.front());
-}
-
 Value decodeOr(const std::string& text, Value fallback, bool wantList) {
-    const auto parsed = core::Utilities::jsonObject(text);
+    auto parsed = core::Utilities::jsonObject(text);
     if (parsed.isArray() != wantList || !parsed.isContainer()) return fallback;
     return parsed;
 }
@@ -54,23 +44,21 @@ void RoomCollection::initFrom(core::nsModelSetter key, const std::string& roomId
     roomId_ = roomId;
     name_ = std::move(name);
     settingsPatterns_ = settingsPatterns;
-    available_ = settingsRoom.get("has_coll").toString() == "1" && !settingsRoom.get("cinfos").isNullish();
+    available_ = CollectionRules::available(settingsRoom);
     levels_.clear();
     itemIds_.clear();
     itemCounts_.clear();
     itemsMap_ = Value::object();
     if (!available_) return;
 
-    const auto definition = firstDefinition(settingsRoom.get("cinfos").get("cinfo"));
+    const auto definition = CollectionRules::definitionOf(settingsRoom);
     rawData_ = definition.deepCopy();
     if (definition.get("itm_map").isObject()) itemsMap_ = definition.get("itm_map");
     itemIds_ = itemsMap_.keys();
     itemCounts_.assign(itemIds_.size(), 0);
 
     const auto levelInfo = definition.get("level_info");
-    int n = 0;
-    while (levelInfo.has(std::to_string(n + 1)))
-        ++n;
+    const int n = CollectionRules::levelCount(definition);
     levels_.resize(n);
 
     readPlayerRecord(playerCollections);
@@ -83,8 +71,8 @@ void RoomCollection::initFrom(core::nsModelSetter key, const std::string& roomId
         level->setClaimed(key, claimedLevel_ >= k);
         levels_[k - 1] = std::move(level);
     }
-    mastLevel_ = ladderLevel(definition.get("mast_level"));
-    resetLevel_ = ladderLevel(definition.get("rset_level"));
+    mastLevel_ = CollectionRules::ladderLevel(definition.get("mast_level"));
+    resetLevel_ = CollectionRules::ladderLevel(definition.get("rset_level"));
     pushCounts();
 }
 
@@ -102,13 +90,7 @@ void RoomCollection::readPlayerRecord(const Value& playerCollections) {
     claimedLevel_ = record.get("mst_count").toInt();
     const bool hasExtra = record.has("extra_data") && !record.get("extra_data").isNullish();
     const auto extraText = hasExtra ? record.get("extra_data").toString() : std::string();
-    const auto overrides = roomId_ == "34" && hasExtra ? decodeOr(extraText, Value::object(), false) : Value::object();
-    for (std::size_t i = 0; i < itemIds_.size(); ++i) {
-        const auto key = itemsMap_.get(itemIds_[i]).toString();
-        if (record.has(key)) itemCounts_[i] = record.get(key).toInt();
-        const int override = overrides.get(key).toInt();
-        if (override != 0) itemCounts_[i] = override;
-    }
+    itemCounts_ = CollectionRules::countsOf(roomId_, itemIds_, itemsMap_, record);
     if (hasExtra) {
         extraUserData_ = extraText;
         if (roomId_ == "36" || roomId_ == "37" || roomId_ == "39" || roomId_ == "40")

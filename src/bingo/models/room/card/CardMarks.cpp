@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "bingo/models/room/RoomModel.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "platform/mvc/Injector.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 

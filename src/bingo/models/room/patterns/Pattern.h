@@ -7,6 +7,7 @@
 #include "bingo/core/models/BingoModel.h"
 #include "core/ns/nsModelSetter.h"
 #include "platform/value/Value.h"
+#include "rules/models/room/patterns/PatternCells.h"
 
 namespace bingo {
 
@@ -14,14 +15,10 @@ namespace bingo {
 // collection item it wins.
 class Pattern : public BingoModel {
 public:
-    static constexpr int TYPE_REGULAR = 0;
-    static constexpr int TYPE_LUCKY_BINGO = 1;
-    static constexpr int CELL_LUCKY_BINGO = -1;
+    static constexpr int TYPE_REGULAR = PatternCells::TYPE_REGULAR;
+    static constexpr int TYPE_LUCKY_BINGO = PatternCells::TYPE_LUCKY_BINGO;
+    static constexpr int CELL_LUCKY_BINGO = PatternCells::CELL_LUCKY_BINGO;
     static constexpr std::uint32_t COLOR = 0x720094;
-
-    static int getType(const std::vector<int>& cells);
-    // The cells of a settings pattern text ("0,6,12"); the lucky-bingo text "-1" gives [0].
-    static std::vector<int> cellsOf(const std::string& patternText);
 
     // roomEntry {id, col_id, pat_id}; settingsPattern {patterns: "0,6,12"}; itemsMap {item id: key}.
     void init(core::nsModelSetter, const platform::Value& roomEntry, const platform::Value& settingsPattern,

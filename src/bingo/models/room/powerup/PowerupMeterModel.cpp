@@ -1,9 +1,9 @@
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
 
 #include "bingo/events/PowerupEvent.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 

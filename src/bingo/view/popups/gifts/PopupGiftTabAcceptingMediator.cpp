@@ -30,46 +30,52 @@ void PopupGiftTabAcceptingMediator::onRegister() {
     });
 }
 
+namespace {
+
+// The stat a gift kind grants.
+int statOf(const std::string& kind) {
+    if (kind == "3") return PlayerStatChangeEvent::TYPE_BOOSTERS;
+    if (kind == "4") return PlayerStatChangeEvent::TYPE_KEYS;
+    return PlayerStatChangeEvent::TYPE_CHIPS;
+}
+
+// Grants and logs what the back end says it paid for the accept; a kind beyond the day's
+// allowance there, or a failed call, grants nothing.
+void grantPaid(const std::weak_ptr<platform::events::EventDispatcher>& bus, const std::string& kind,
+               const Value& reply) {
+    auto live = bus.lock();
+    const Value paid = reply.get("granted").get(kind);
+    const int granted = paid.isNumber() ? paid.toInt() : 0;
+    if (!live || granted <= 0) return;
+    auto record = std::make_shared<LoggerTypeStatChange>();
+    if (kind == "1") record->chipsGained = granted;
+    if (kind == "3") record->boosterGained = granted;
+    if (kind == "4") record->keysGained = granted;
+    live->dispatchEvent(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_GIFT_COLLECT, record));
+    live->dispatchEvent(std::make_shared<PlayerStatChangeEvent>(statOf(kind), granted));
+}
+
+}  // namespace
+
 void PopupGiftTabAcceptingMediator::acceptAll(const PopupVOGiftsAccept& group) {
-    // Requests are counted against the allowance; what they grant is their quantities' sum.
     const std::size_t n =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(0, group.allowedToAccept())), group.ids().size());
     if (n == 0) return;
     std::string accepted;
-    Value friends = Value::array();
-    int granted = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i)
         accepted += (i ? "," : "") + group.ids()[i];
-        if (i < group.senderFbIds().size()) friends.push(group.senderFbIds()[i]);
-        granted += group.qtys()[i];
-    }
+    const std::string kind = group.rewardId();
     Value params = Value::object();
     params.set("req_id", accepted);
     params.set("action", "accept");
-    dispatch(std::make_shared<core::AMFServerCallEvent>("Request.acceptReq", params));
+    // The answer may come after the popup has gone; the grant still goes to the bus.
+    std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
+    dispatch(std::make_shared<core::AMFServerCallEvent>(
+        "Request.acceptReq", params,
+        platform::Callback([bus, kind](const Value& reply) { grantPaid(bus, kind, reply); })));
 
-    const std::string& kind = group.rewardId();
     if (auto player = getInjectedInstance<BingoPlayer>()) player->clearGifts(nsModelSetterKey(), kind);
 
-    auto record = std::make_shared<LoggerTypeStatChange>();
-    int stat = PlayerStatChangeEvent::TYPE_CHIPS;
-    if (kind == "1") {
-        record->chipsGained = granted;
-    } else if (kind == "3") {
-        record->boosterGained = granted;
-        stat = PlayerStatChangeEvent::TYPE_BOOSTERS;
-    } else if (kind == "4") {
-        record->keysGained = granted;
-        stat = PlayerStatChangeEvent::TYPE_KEYS;
-    }
-    dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_GIFT_COLLECT, record));
-
-    Value js = Value::object();
-    js.set("gift_id", kind);
-    js.set("friends", friends);
-    core::Utilities::callJS("QN.Friends.sendGft", js);
-
-    dispatch(std::make_shared<PlayerStatChangeEvent>(stat, granted));
     if (_tab) _tab->updateSlot(group);
 }
 

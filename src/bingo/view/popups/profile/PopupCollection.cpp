@@ -401,6 +401,8 @@ void PopupCollection::resetListener(platform::events::Event*) {
     if (auto collection = player->collections() ? player->collections()->getRoomCollection(vo->roomId()) : nullptr)
         collection->resetToLevel(_resetLvl);
     collectionCompleteAnimCallback();
+    // A reset held for the claim's answer goes out for its own room, not the claim's.
+    player->currentRoomToReset = vo->roomId();
     if (!player->collCallSent) {
         Value params = Value::object();
         params.set("room_id", vo->roomId());

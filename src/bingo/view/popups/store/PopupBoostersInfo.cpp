@@ -1,9 +1,9 @@
 #include "bingo/view/popups/store/PopupBoostersInfo.h"
 
 #include "bingo/events/BingoEvent.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupBoostersInfo, "com.torvik.bingo.view.popups.store::PopupBoostersInfo")
 

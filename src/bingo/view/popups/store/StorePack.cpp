@@ -84,6 +84,14 @@ void StorePack::updateView(const platform::display::DisplayObjectPtr& picture) {
         sale->gotoAndStop(_pack->currency);
         writeLeftSized(child<TextField>(sale, "txt"), figure(_pack->saleRelatedCount));
         core::UIUtils::alignDisplay(sale, band, this);
+        // The old amount goes above the pack's picture, which would otherwise hide it.
+        if (picture && sale->parent()) {
+            const auto at = globalToLocal(sale->localToGlobal({0, 0}));
+            sale->parent()->removeChild(sale.get());
+            sale->setX(at.x);
+            sale->setY(at.y);
+            addChild(sale);
+        }
         const Rectangle at = sale->getBounds(this);
         _strike = std::make_shared<platform::display::Shape>();
         _strike->graphics().lineStyle(4, 0xFF0000);
@@ -104,8 +112,9 @@ void StorePack::updateView(const platform::display::DisplayObjectPtr& picture) {
 void StorePack::showPrice() {
     auto button = child<platform::display::SimpleButton>(_buyBtn, "btn");
     if (!button) return;
-    const bool localized = _pack->currency == PopupVOStorePack::CURRENCY_CASH && _localizedPrice;
-    const std::string text = localized ? *_localizedPrice : figure(_pack->price);
+    const bool cash = _pack->currency == PopupVOStorePack::CURRENCY_CASH;
+    const bool localized = cash && _localizedPrice;
+    const std::string text = localized ? *_localizedPrice : (cash ? "$" : "") + figure(_pack->price);
     const Rectangle band(layout(6), 0, layout(7), 0);
     for (const auto& state : {button->upState(), button->overState(), button->downState()}) {
         auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(state);

@@ -1,5 +1,6 @@
 #include "bingo/view/room/buycard/BuyCardMediator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -290,7 +291,7 @@ void BuyCardMediator::buyCardListener(int cards) {
     // Held back until the server answers; spent on a good answer, given back otherwise.
     _reservedCards = cards;
     _reservedPrice = price;
-    _lapsedCards = _lapsedPrice = 0;
+    _soldLate = 0;
     changeChips(-price);
     Value data = Value::object();
     data.set("cards", cards);
@@ -301,8 +302,7 @@ void BuyCardMediator::buyCardListener(int cards) {
         _replyTimer = host->setTimeout(PURCHASE_REPLY_TIMEOUT_MS, [this, alive] {
             if (alive.expired()) return;
             _replyTimer = 0;
-            _lapsedCards = _reservedCards;
-            _lapsedPrice = _reservedPrice;
+            _lapsed.emplace_back(_reservedCards, _reservedPrice);
             purchaseFailed("no answer in time");
         });
     }
@@ -317,23 +317,30 @@ void BuyCardMediator::buyCardListener(int cards) {
 }
 
 void BuyCardMediator::buyAckListener(const Value& reply) {
-    const bool good = reply.get("status").toInt() == 1 && reply.get("cards").toInt() > 0;
-    if (_reservedCards > 0) {
-        stopReplyTimer();
-        if (good) {
-            log("purchase booked", _reservedCards, _reservedPrice);
-            _reservedCards = _reservedPrice = 0;
-        } else {
-            purchaseFailed("refused");
-        }
+    const int sold = reply.get("cards").toInt();
+    const bool good = reply.get("status").toInt() == 1 && sold > 0;
+    const bool forReserved = _reservedCards > 0 && (!good || sold == _reservedCards);
+    const auto lapsed = std::find_if(_lapsed.begin(), _lapsed.end(), [&](const auto& p) { return p.first == sold; });
+    if (good && !forReserved && lapsed != _lapsed.end()) {
+        // The answer came after the price was given back: the server did sell those cards.
+        changeChips(-lapsed->second);
+        _lapsed.erase(lapsed);
+        if (_reservedCards > 0)
+            _soldLate = sold;
+        else if (_buyCardView)
+            _buyCardView->buyCardSuccess(sold);
         return;
     }
-    // The answer came after the price was given back: the server did sell the cards.
-    if (good && _lapsedCards > 0) {
-        changeChips(-_lapsedPrice);
-        if (_buyCardView) _buyCardView->buyCardSuccess(_lapsedCards);
-        _lapsedCards = _lapsedPrice = 0;
+    if (_reservedCards <= 0) return;
+    stopReplyTimer();
+    if (good) {
+        log("purchase booked", _reservedCards, _reservedPrice);
+        _reservedCards = _reservedPrice = 0;
+        return;
     }
+    purchaseFailed("refused");
+    if (_soldLate > 0 && _buyCardView) _buyCardView->buyCardSuccess(_soldLate);
+    _soldLate = 0;
 }
 
 void BuyCardMediator::purchaseFailed(const char* why) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bingo/core/view/BingoMediator.h"
 #include "bingo/models/room/RoomModel.h"
@@ -70,9 +72,11 @@ private:
     platform::host::Host::Id _replyTimer = 0;
     int _reservedCards = 0;
     int _reservedPrice = 0;
-    // A purchase given back for want of an answer, which a late good answer still takes.
-    int _lapsedCards = 0;
-    int _lapsedPrice = 0;
+    // Purchases given back for want of an answer, as (cards, price), which a late good answer
+    // still takes. Answers carry no request id: a good one goes to the purchase of its card count.
+    std::vector<std::pair<int, int>> _lapsed;
+    // Cards a late answer sold while a newer purchase waits: that one's refusal leaves them shown.
+    int _soldLate = 0;
     std::shared_ptr<TutorialStep> _tut;
     platform::host::Host::Id _poll = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

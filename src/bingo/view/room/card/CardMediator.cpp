@@ -6,8 +6,8 @@
 #include "bingo/vo/logger/LoggerTypeEnterRoomVO.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 BINGO_REGISTER_CLASS(bingo::CardMediator, "com.torvik.bingo.view.room.card::CardMediator")
 

@@ -7,9 +7,9 @@
 #include "bingo/events/BingoCardEvent.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/models/room/patterns/PatternsModel.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/view/AnimScripts.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
+#include "bingo/view/room/card/bingowinanims/GoodBingoAnim.h"
 #include "bingo/vo/room/VOBingoAnimBadFreeze.h"
 #include "bingo/vo/room/VOBingoAnimGood.h"
 #include "bingo/vo/room/VONumberDaub.h"
@@ -18,10 +18,12 @@
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/DisplayTweenTarget.h"
 #include "platform/tween/TweenEngine.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 BINGO_REGISTER_CLASS(bingo::CardView, "com.torvik.bingo.view.room.card::CardView")
 
@@ -157,6 +159,7 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
             placePowerup(nsViewSetterKey(), PowerupTypes::BSTR_WILDD);
         }
         _room = roomModel;
+        _winningLine = completeLine(*cardModel);
         _bingoReady = patternMarked(*cardModel);
         showBingoBtnState();
         _active = cardModel->active();
@@ -230,7 +233,34 @@ void CardView::playBingoAnim(core::nsViewSetter, int place, bool skipAnim) {
         vo->scriptTotalFrames = _bingoScript.get("totalFrames").toInt();
     }
     addWinAnim(BingoWinAnimBase::TYPE_GOOD_BINGO, vo);
+    for (int pos : _winningLine)
+        if (auto cell = getCellByPos(pos)) cell->lightWinning(nsViewSetterKey());
+    ringWinningLine();
     if (!skipAnim) playVoice(VOPlayGameSound::BINGO_GOOD);
+}
+
+void CardView::ringWinningLine() {
+    // The win overlay dims the whole card; the line's gold rings stand over the dimming and
+    // under the overlay's badge.
+    auto good = std::dynamic_pointer_cast<GoodBingoAnim>(_winAnim);
+    if (!good || !good->background() || _winningLine.empty()) return;
+    auto cellsBox = UILayout::getValues(UILayoutKeys::GAME_CELLS_POSITION);
+    const double w = cellsBox && cellsBox->size() > 3 ? (*cellsBox)[2] : 52.4;
+    const double h = cellsBox && cellsBox->size() > 3 ? (*cellsBox)[3] : 52.2;
+    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
+    auto rings = std::make_shared<Shape>();
+    rings->setMouseEnabled(false);
+    for (int pos : _winningLine) {
+        auto cell = getCellByPos(pos);
+        if (!cell) continue;
+        const auto a = good->globalToLocal(cell->localToGlobal({3 * s, 3 * s}));
+        const auto b = good->globalToLocal(cell->localToGlobal({w - 3 * s, h - 3 * s}));
+        rings->graphics().lineStyle(5 * s, 0xFFC933, 1);
+        rings->graphics().beginFill(0xFFC933, 0.6);
+        rings->graphics().drawRoundRect(a.x, a.y, b.x - a.x, b.y - a.y, 14 * s, 14 * s);
+        rings->graphics().endFill();
+    }
+    good->addChildAt(rings, static_cast<std::size_t>(good->getChildIndex(good->background()) + 1));
 }
 
 void CardView::postBingoAction(core::nsViewSetter, int place) {
@@ -317,10 +347,19 @@ void CardView::setBingoBtnEnable(core::nsViewSetter, bool enabled) {
 
 void CardView::updateBingoReady(core::nsViewSetter, const CardModel& model) {
     // A special card's own win counts too, once the card is built and playing.
+    if (_active) _winningLine = completeLine(model);
     const bool ready = patternMarked(model) || bingoMade();
     if (ready == _bingoReady) return;
     _bingoReady = ready;
     showBingoBtnState();
+}
+
+std::vector<int> CardView::completeLine(const CardModel& model) const {
+    auto room = _room.lock();
+    if (!room || !room->patterns()) return {};
+    for (const auto& cells : room->patterns()->cellsList())
+        if (cells.size() > 1 && model.hasMarkedPattern(cells)) return cells;
+    return {};
 }
 
 bool CardView::patternMarked(const CardModel& model) const {

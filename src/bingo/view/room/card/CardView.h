@@ -126,6 +126,9 @@ protected:
 
 private:
     void doAutoBingoCheck();
+    void ringWinningLine();
+    // The cells of the first of the room's patterns the card has complete; empty without one.
+    std::vector<int> completeLine(const CardModel& model) const;
     bool patternMarked(const CardModel& model) const;
     void showBingoBtnState();
     void drawFive(const platform::Value& texts);
@@ -135,6 +138,8 @@ private:
     bool _bingoBtnEnabled = true;
     bool _bingoReady = false;
     std::weak_ptr<RoomModel> _room;
+    // The line the card's bingo is on, lit gold when the bingo is good.
+    std::vector<int> _winningLine;
     // Click and mark listeners of each cell, column by column.
     std::vector<std::array<platform::events::ListenerId, 2>> _cellListeners;
     // Cleared when the card goes, so that delayed steps started by it never touch it afterwards.

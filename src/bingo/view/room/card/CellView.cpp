@@ -2,7 +2,6 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/view/AnimScripts.h"
 #include "bingo/view/room/card/CardView.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
@@ -12,6 +11,7 @@
 #include "platform/art/ArtClass.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 BINGO_REGISTER_CLASS(bingo::CellView, "com.torvik.bingo.view.room.card::CellView")
 
@@ -111,6 +111,23 @@ void CellView::addTouchArea() {
     // Only the touch area takes the cell's taps: art that reaches past the cell (a booster still
     // falling into place) must not steal a tap meant for a neighbour.
     setHitArea(area);
+}
+
+void CellView::lightWinning(core::nsViewSetter) {
+    if (_winningLight) return;
+    auto cells = UILayout::getValues(UILayoutKeys::GAME_CELLS_POSITION);
+    const double w = cells && cells->size() > 3 ? (*cells)[2] : 52.4;
+    const double h = cells && cells->size() > 3 ? (*cells)[3] : 52.2;
+    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
+    // Between the daub and the number: a gold wash with a deeper gold edge, light enough that the
+    // daub shows through it.
+    _winningLight = std::make_shared<Shape>();
+    _winningLight->graphics().lineStyle(3 * s, 0xE09A00, 1);
+    _winningLight->graphics().beginFill(0xFFC933, 0.55);
+    _winningLight->graphics().drawRoundRect(3 * s, 3 * s, w - 6 * s, h - 6 * s, 14 * s, 14 * s);
+    _winningLight->graphics().endFill();
+    _winningLight->setMouseEnabled(false);
+    _middleUpLayer->addChild(_winningLight);
 }
 
 void CellView::playDaubSound() {

@@ -7,9 +7,11 @@
 
 #include "bingo/core/view/BingoView.h"
 #include "bingo/models/room/card/CellModel.h"
+#include "core/ns/nsViewSetter.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/view/FlashSprite.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
 #include "platform/value/Callback.h"
 
 namespace bingo {
@@ -42,6 +44,9 @@ public:
     void placePowerup(int boosterId);
     bool hasLuckyNum() const;
     void cleanPowerupTransitionAnim();
+    // Lights the cell gold as part of the card's winning line.
+    void lightWinning(core::nsViewSetter);
+    bool litWinning() const { return static_cast<bool>(_winningLight); }
 
     int value() const { return _value; }
     int id() const { return _id; }
@@ -76,6 +81,7 @@ protected:
     LoadedClasses _loadedClasses;
     std::vector<double> _positions;
     int _tempPowId = 0;
+    std::shared_ptr<platform::display::Shape> _winningLight;
 };
 
 }  // namespace bingo

@@ -8,7 +8,6 @@
 #include "bingo/view/room/card/CardView.h"
 #include "bingo/view/room/gamescreen/GameScreenView.h"
 #include "bingo/view/room/powerup/PowerupAwardAnim.h"
-#include "core/GameEnvironment.h"
 #include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -57,9 +56,13 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
         const double dy = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 3, 349 * s);
         card->setX(x0 - 10 + (cardId % 2) * dx);
         card->setY(y0 + std::floor(cardId / 2) * dy);
+        // A third card alone on its row stands under the middle of the two above it.
+        if (count == 3 && cardId == 2) card->setX(x0 - 10 + dx / 2);
         const int f = GameScreenView::FULLSCREEEN_OFFSET;
-        auto env = core::GameEnvironment::current();
-        if (env && env->getBool("isAIRBuild") && count == 2 && f != 0) {
+        // Two cards stand across the middle of the screen's height, grown into the width a
+        // wide screen gives (on a 4:3 screen they keep their size): in the top row alone they
+        // left the lower half of the screen empty.
+        if (count == 2) {
             const double width = layoutAt(UILayoutKeys::RESOLUTION, 0, 1024 * s);
             const double r = std::round(static_cast<double>(2 * std::abs(f)) / width * 100) / 100;
             const double scale = 1 + 2 * r;

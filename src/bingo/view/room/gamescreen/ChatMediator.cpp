@@ -5,8 +5,8 @@
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 BINGO_REGISTER_CLASS(bingo::ChatMediator, "com.torvik.bingo.view.room.gamescreen::ChatMediator")
 

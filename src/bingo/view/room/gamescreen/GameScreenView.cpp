@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "bingo/core/assets/AssetsKeys.h"
 #include "bingo/core/assets/FontsEmbed.h"
@@ -26,6 +27,7 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/host/Host.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/ClassRegistry.h"
 
@@ -211,9 +213,10 @@ void GameScreenView::showGameOver(const std::string& text, std::function<void()>
         BingoGameEvent::PLAY_SOUND, std::make_shared<VOPlayGameSound>(VOPlayGameSound::GAME_END_ROUNDOVER)));
 
     std::weak_ptr<core::FlashSprite> weak = banner;
-    auto chain = std::make_shared<core::Tweener>(banner, platform::Callback([weak, done = std::move(done)] {
+    auto pending = std::make_shared<std::function<void()>>(std::move(done));
+    auto chain = std::make_shared<core::Tweener>(banner, platform::Callback([weak, pending] {
                                                      if (auto sprite = weak.lock()) sprite->cleanUp();
-                                                     if (done) done();
+                                                     if (auto run = std::exchange(*pending, nullptr)) run();
                                                  }));
     auto step = [](double scale, std::optional<double> alpha) {
         Value vars = Value::object();
@@ -229,12 +232,22 @@ void GameScreenView::showGameOver(const std::string& text, std::function<void()>
     chain->start();
     if (_banner) _banner->cleanUp();
     _banner = chain;
+    _bannerDone = pending;
 }
 
 void GameScreenView::cleanUp() {
     *_alive = false;
     if (_banner) _banner->cleanUp();
     _banner.reset();
+    // The round's end waits on the banner: a screen that goes first ends it on the next turn,
+    // once whatever removes the screen has finished.
+    if (auto done = _bannerDone ? std::exchange(*_bannerDone, nullptr) : nullptr) {
+        if (auto* host = platform::host::Host::current())
+            host->defer(std::move(done));
+        else
+            done();
+    }
+    _bannerDone.reset();
     if (_homeButton && _homeListener) _homeButton->removeEventListener(_homeListener);
     _homeListener = 0;
     for (auto& component : _components)

@@ -71,6 +71,9 @@ protected:
 private:
     platform::events::ListenerId _homeListener = 0;
     std::shared_ptr<core::Tweener> _banner;
+    // What runs after the banner; shared with the banner's chain, so that a screen going before
+    // the chain ends still hands it on.
+    std::shared_ptr<std::function<void()>> _bannerDone;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

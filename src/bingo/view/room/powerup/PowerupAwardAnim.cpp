@@ -4,7 +4,6 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeDraw5.h"
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeOne.h"
@@ -13,6 +12,7 @@
 #include "core/utils/Tweener.h"
 #include "platform/tween/DisplayTweenTarget.h"
 #include "platform/tween/TweenEngine.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 

@@ -1,6 +1,6 @@
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeDraw5.h"
 
-#include "bingo/models/room/powerup/PowerupTypes.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo {
 

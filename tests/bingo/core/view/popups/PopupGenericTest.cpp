@@ -167,7 +167,9 @@ TEST_F(PopupGenericTest, BackgroundScaleShrinksTheMiddleAndTextShiftMovesTheCont
     EXPECT_EQ(body->text(), "Body text");
     EXPECT_TRUE(body->selectable());
     EXPECT_DOUBLE_EQ(display->x(), 149);
-    EXPECT_DOUBLE_EQ(display->y(), 158);
+    // Moved down by half of what the background lost, so the panel keeps its centre.
+    auto middle = Rules::part<DisplayObjectContainer>(display, "bg")->getChildByName("dynamicMc");
+    EXPECT_DOUBLE_EQ(display->y(), 158 + middle->height() * (1 / 0.7 - 1) * 0.5);
 }
 
 TEST_F(PopupGenericTest, PopupWithoutMediatorBuildsItsDisplayOnceWhenShownInItsOwnContainer) {

@@ -37,7 +37,7 @@ TEST(Pattern, CellTextsGiveRegularAndLuckyPatterns) {
         {"7", Pattern::TYPE_REGULAR, {7}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Pattern::cellsOf(c.text), c.cells) << c.text;
+        EXPECT_EQ(bingo::PatternCells::cellsOf(c.text), c.cells) << c.text;
         Pattern p;
         auto settings = Value::object();
         settings.set("patterns", c.text);

@@ -7,9 +7,9 @@
 
 #include "bingo/device/services/ane/FacebookService.h"
 #include "bingo/device/support/FakeSocialNetwork.h"
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/BingoScrollbar.h"
 #include "bingo/view/popups/gifts/friendsselector/FriendsSelectorBase.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
 

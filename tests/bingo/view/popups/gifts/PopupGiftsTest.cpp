@@ -1,48 +1,31 @@
 // The gifts popup on the 2048 x 1536 stage: the player's gift groups as accept slots, the tab it
 // opens on, accepting within the day's allowance, and the send tab's slots and posts.
+#include "platform/value/Json.h"
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/hud/HUDLeftView.h"
 #include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/gifts/PopupGiftTabAccepting.h"
 #include "bingo/view/popups/gifts/PopupGiftTabSending.h"
 #include "bingo/view/popups/gifts/PopupGifts.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "bingo/vo/popups/PopupVOGifts.h"
 #include "core/events/ViralPostEvent.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 namespace {
 
 using platform::Value;
-
-// The class loader, for the popup's three classes: from the library of the asked asset.
-class TestLoadClassesCommand : public core::BaseCommand {
-public:
-    void execute() override {
-        auto event = eventAs<core::LoadAssetEvent>();
-        auto request = event ? event->request() : nullptr;
-        auto classes = request ? std::dynamic_pointer_cast<core::AssetClassesLoaderVO>(request->subVO) : nullptr;
-        auto settings = getInjectedInstance<BingoSettingsXML>();
-        if (classes && settings) {
-            bingotest::loadLibrary(*settings, classes->file);
-            Value names = Value::array(), found = Value::array();
-            for (const auto& name : classes->linkageNames) {
-                names.push(name);
-                found.push(Value::native(bingotest::artClass(name)));
-            }
-            request->loadCallback.call({names, found, request->data});
-        }
-        BaseCommand::execute();
-    }
-};
 
 class PopupGiftsTest : public bingotest::HudTestContext {
 protected:
@@ -50,7 +33,7 @@ protected:
         HudTestContext::SetUp();
         makeScreen();
         context->commandMap()->mapEvent(core::LoadAssetEvent::LOAD_CLASSES,
-                                        platform::mvc::ClassRef::of<TestLoadClassesCommand>());
+                                        platform::mvc::ClassRef::of<bingotest::TestLoadClassesCommand>());
         context->eventDispatcher()->addEventListener(core::ViralPostEvent::POST, [this](platform::events::Event& e) {
             posts.push_back(static_cast<core::ViralPostEvent&>(e).post());
         });
@@ -115,19 +98,38 @@ protected:
     std::vector<std::pair<int, int>> grants;
 };
 
-TEST_F(PopupGiftsTest, AcceptingTakesTheAllowanceOfRequestsAndGrantsTheirQuantities) {
+// The client names the allowance of requests; what it grants is what the back end says it paid,
+// so a second batch on the same day that the server does not pay adds nothing.
+TEST_F(PopupGiftsTest, AcceptingTakesTheAllowanceOfRequestsAndGrantsWhatTheServerPaid) {
     struct Case {
         const char* name;
         std::vector<int> quantities;
         int allowance;
         std::string accepted;
-        int granted;
+        std::optional<std::string> reply;  // the server's answer; none for a failed call
+        std::vector<std::pair<int, int>> granted;
     };
     const std::vector<Case> cases = {
-        {"fewer requests than the allowance", {1, 1}, 10, "101,102", 2},
-        {"as many as the allowance", {1, 1, 1}, 3, "101,102,103", 3},
-        {"more than the allowance", {1, 1, 1, 1, 1}, 3, "101,102,103", 3},
-        {"quantities above 1", {4, 2, 5}, 2, "101,102", 6},
+        {"fewer requests than the allowance",
+         {1, 1},
+         10,
+         "101,102",
+         R"({"granted": {"1": 2}})",
+         {{PlayerStatChangeEvent::TYPE_CHIPS, 2}}},
+        {"more than the allowance",
+         {1, 1, 1, 1, 1},
+         3,
+         "101,102,103",
+         R"({"granted": {"1": 3}})",
+         {{PlayerStatChangeEvent::TYPE_CHIPS, 3}}},
+        {"quantities above 1",
+         {4, 2, 5},
+         2,
+         "101,102",
+         R"({"granted": {"1": 6}})",
+         {{PlayerStatChangeEvent::TYPE_CHIPS, 6}}},
+        {"a second batch the server does not pay", {1, 1}, 10, "101,102", R"({"accepted": [], "granted": {}})", {}},
+        {"a call that fails (no success answer)", {1}, 10, "101", std::nullopt, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,11 +146,14 @@ TEST_F(PopupGiftsTest, AcceptingTakesTheAllowanceOfRequestsAndGrantsTheirQuantit
         ASSERT_EQ(sent.size(), 1u) << "the others stay pending: no ignore call";
         EXPECT_EQ(sent[0].get("req_id").toString(), c.accepted);
         EXPECT_EQ(sent[0].get("action").toString(), "accept");
-        EXPECT_EQ(grants, (std::vector<std::pair<int, int>>{{PlayerStatChangeEvent::TYPE_CHIPS, c.granted}}));
+        EXPECT_TRUE(grants.empty()) << "nothing before the server's word";
         EXPECT_TRUE(popup->acceptTab()->slots().empty());
         EXPECT_EQ(player->getGiftsCount(), 0);
         popup->close();
         host.advance(1000);
+        // The answer comes after the popup has gone.
+        if (c.reply) calls.back()->successCallback().call({*platform::Json::parse(*c.reply)});
+        EXPECT_EQ(grants, c.granted);
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/profile/PopupAchievements.h"
-#include "bingo/view/support/HudTestContext.h"
 #include "platform/display/TextField.h"
 
 namespace bingo {

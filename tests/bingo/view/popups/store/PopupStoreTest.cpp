@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/commands/store/StoreTestContext.h"
+#include "bingo/support/StoreTestContext.h"
 #include "bingo/view/hud/HUDIconWithText.h"
 #include "bingo/view/popups/sales/PopupSalesDirectBuy.h"
 #include "bingo/view/popups/sales/PopupSalesLaunchStore.h"
@@ -125,8 +125,8 @@ TEST_F(PopupStoreTest, TilesShowTheirPictureFrameCountAndShortestPrice) {
     EXPECT_TRUE(framed) << "row 1, column 2 shows picture frame 6";
     (void)picture;
     for (int state : {0, 1, 2}) {
-        EXPECT_EQ(priceOn(*tile(*store, 0, 0, 0), state), "1.99");
-        EXPECT_EQ(priceOn(*last, state), "5");
+        EXPECT_EQ(priceOn(*tile(*store, 0, 0, 0), state), "$1.99");
+        EXPECT_EQ(priceOn(*last, state), "$5");
     }
     EXPECT_EQ(textOf(find(tile(*store, 0, 0, 1), "rewardMc"), "txt"), "10000");
 }

@@ -228,7 +228,7 @@ TEST_F(CardViewTest, TheBingoButtonSendsTheMarksAndAGoodReplyShowsThePlace) {
           R"({"bingo": 1, "rank": 2, "cid": 0, "tot_bBingo": 0, "tot_gBingo": 3, "lstCollId": 0, "cdStus": 1})");
     auto good = std::dynamic_pointer_cast<GoodBingoAnim>(card->winAnim());
     ASSERT_TRUE(good);
-    EXPECT_EQ(textOf(good->mainMc(), "rankMc/numTxt"), "03");
+    EXPECT_EQ(textOf(good->mainMc(), "rankMc/numTxt"), "3");
     EXPECT_EQ(textOf(good->mainMc(), "rankMc/suffixTxt"), "rd");
     EXPECT_EQ(places, (std::vector<int>{3}));
     EXPECT_EQ(logged, (std::vector<std::string>{"bingo"}));
@@ -268,6 +268,15 @@ TEST_F(CardViewTest, TheBingoButtonLooksIdleUntilTheMarksMakeAPattern) {
     reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"bingo": 7, "rank": 0, "cid": 0, "cdStus": 1})");
     EXPECT_TRUE(buttonUsable(card));
     EXPECT_TRUE(buttonLit(card)) << "given back ready: the pattern is still there";
+
+    // The good answer lights the winning line gold, and only that line.
+    tapBingo(card);
+    reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"bingo": 1, "rank": 0, "cid": 0, "cdStus": 1})");
+    ASSERT_TRUE(std::dynamic_pointer_cast<GoodBingoAnim>(card->winAnim()));
+    for (int pos = 0; pos < 25; ++pos) {
+        const bool inLine = std::find(pattern.begin(), pattern.end(), pos) != pattern.end();
+        EXPECT_EQ(card->getCellByPos(pos)->litWinning(), inLine) << pos;
+    }
 
     // A card taken over with its pattern already marked starts ready.
     auto resumed = std::make_shared<CardView>();
@@ -503,7 +512,7 @@ TEST_F(CardViewTest, TheGoodBingoShowsThePlaceWithItsOrdinal) {
         int place;
         const char* number;
         const char* suffix;
-    } cases[] = {{1, "01", "st"},  {2, "02", "nd"},  {3, "03", "rd"},  {4, "04", "th"},  {11, "11", "th"},
+    } cases[] = {{1, "1", "st"},   {2, "2", "nd"},   {3, "3", "rd"},   {4, "4", "th"},   {11, "11", "th"},
                  {12, "12", "th"}, {13, "13", "th"}, {21, "21", "st"}, {22, "22", "nd"}, {23, "23", "rd"}};
     for (const Case& c : cases) {
         auto vo = std::make_shared<VOBingoAnimGood>();
@@ -534,7 +543,7 @@ TEST_F(CardViewTest, AFinishedCardRecordShowsItsWinSilently) {
     join(message);
     auto good = std::dynamic_pointer_cast<GoodBingoAnim>(cards[1]->winAnim());
     ASSERT_TRUE(good);
-    EXPECT_EQ(textOf(good->mainMc(), "rankMc/numTxt"), "05");
+    EXPECT_EQ(textOf(good->mainMc(), "rankMc/numTxt"), "5");
     EXPECT_FALSE(cards[1]->mouseEnabled());
     EXPECT_TRUE(cards[0]->isInWildMode()) << "a resumed card's armed wild";
 }

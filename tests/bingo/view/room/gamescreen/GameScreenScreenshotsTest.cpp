@@ -144,6 +144,39 @@ TEST_F(GameScreenShots, TwoCardsOnAWideScreen) {
     shoot("gamescreen_2cards_wide.png");
 }
 
+// Two cards on a 4:3 screen stand across the middle of its height.
+TEST_F(GameScreenShots, TwoCardsOnA4To3Screen) {
+    window(1024, 768);
+    midRound(2);
+    for (const auto& card : cards) {
+        const auto box = card->getBounds(stage.get());
+        EXPECT_GT(box.y, 768 * 0.2) << "not in the top row alone";
+        EXPECT_LT(box.y + box.height, 768 * 0.97);
+    }
+    shoot("gamescreen_2cards_4x3.png");
+}
+
+// A good bingo lights its line gold under the win overlay.
+TEST_F(GameScreenShots, AWinningLineLightsGold) {
+    window(1024, 768);
+    midRound(2);
+    auto card = cards[0];
+    const auto line = room->patterns()->cellsList().front();
+    for (int pos : line) {
+        auto cell = card->getCellByPos(pos);
+        ASSERT_TRUE(cell) << pos;
+        if (cell->daubState() != CellView::DAUB_TYPE_UNDAUBD) continue;
+        call(cell->value());
+        tap(card, cell->value());
+    }
+    tapBingo(card);
+    reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"bingo": 1, "rank": 0, "cid": 0, "cdStus": 1})");
+    host.advance(3000);
+    for (int pos : line)
+        EXPECT_TRUE(card->getCellByPos(pos)->litWinning()) << pos;
+    shoot("card_winning_line.png");
+}
+
 TEST_F(GameScreenShots, TheMeterReadyToGiveABooster) {
     window(2048, 1536);
     midRound(2);

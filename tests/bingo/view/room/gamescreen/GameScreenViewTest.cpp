@@ -62,8 +62,8 @@ TEST_F(GameScreenView, CardsArePlacedByTheirCount) {
         std::vector<std::array<double, 3>> places;  // x, y, scale
     } cases[] = {
         {1, {{84, 190, 1.59}}},
-        {2, {{12, 74, 1}, {302, 74, 1}}},
-        {3, {{12, 74, 1}, {302, 74, 1}, {12, 423, 1}}},
+        {2, {{12, 272.5, 1}, {302, 272.5, 1}}},
+        {3, {{12, 74, 1}, {302, 74, 1}, {157, 423, 1}}},
         {4, {{12, 74, 1}, {302, 74, 1}, {12, 423, 1}, {302, 423, 1}}},
     };
     for (const auto& c : cases) {
@@ -84,6 +84,34 @@ TEST_F(GameScreenView, CardsArePlacedByTheirCount) {
         EXPECT_FALSE(screen->getCard(c.cards)) << "no card past the count";
         screen->cleanUp();
         root->removeChild(screen);
+        gameScreen.reset();
+    }
+}
+
+// The round's end (summary, rewards, next buy-card screen) waits on the banner: it comes once,
+// at the banner's end or, when the screen goes first, on the turn after it went.
+TEST_F(GameScreenView, TheBannersEndComesOnceEvenWhenTheScreenGoesFirst) {
+    for (const bool screenGoes : {false, true}) {
+        SCOPED_TRACE(screenGoes);
+        auto screen = makeScreen(1);
+        int ends = 0;
+        screen->showGameOver("ROUND OVER", [&] { ++ends; });
+        host.advance(500);
+        EXPECT_EQ(ends, 0);
+        if (screenGoes) {
+            screen->cleanUp();
+            root->removeChild(screen);
+            EXPECT_EQ(ends, 0) << "not from inside the clean-up";
+            host.advance(1);
+            EXPECT_EQ(ends, 1);
+        } else {
+            host.advance(1300);
+            EXPECT_EQ(ends, 1);
+            screen->cleanUp();
+            root->removeChild(screen);
+        }
+        host.advance(3000);
+        EXPECT_EQ(ends, 1) << "once";
         gameScreen.reset();
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
 #include "bingo/view/room/gamescreen/ChatAndWinnersView.h"
@@ -10,12 +12,12 @@
 #include "bingo/view/room/gamescreen/powerup/PowerupMeter.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
-#include "core/services/sfs/SFSProConstants.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -192,6 +194,23 @@ TEST_F(GameScreenPanels, WinnersKeepTheNewestSixInViewAndPicturesComeOnlyFromAll
         EXPECT_EQ(WinnerPictureAddress::vet(c.address, {"pics.example"}, "http://res.local/bots/").value_or(""),
                   c.loaded)
             << c.address;
+    }
+}
+
+// The fill's mask shows frame ceil(100 x fill) of its hundred, never below the first.
+TEST_F(GameScreenPanels, TheMeterMaskShowsTheFillRoundedUp) {
+    makeScreen(1);
+    auto meter = component<PowerupMeter>(4);
+    ASSERT_TRUE(meter && meter->display());
+    struct Case {
+        double fill;
+        unsigned frame;
+    };
+    for (const Case& c :
+         {Case{0, 1}, Case{0.001, 1}, Case{0.011, 2}, Case{1.0 / 3, 34}, Case{0.5, 50}, Case{2.0 / 3, 67},
+          Case{0.999, 100}, Case{1, 100}, Case{1.5, 100}, Case{-0.2, 1}, Case{std::nan(""), 1}}) {
+        meter->setMaskValue(c.fill);
+        EXPECT_EQ(meter->maskFrame(), c.frame) << c.fill;
     }
 }
 

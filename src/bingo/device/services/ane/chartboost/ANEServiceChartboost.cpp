@@ -46,6 +46,7 @@ void ANEServiceChartboost::initService(const Value& params) {
         }
         log("show interstitial");
         extension->showInterstitial(Extension::DEFAULT_LOCATION);
+        answer(request.get("callback"), true);
     }));
     for (const char* kind : {AdsEvent::CHARTBOOST_VIDEO, AdsEvent::CHARTBOOST_MORE_APPS}) {
         // The network shows neither kind here.
@@ -186,13 +187,19 @@ void ANEServiceChartboost::rewardedVideoCompleted(const Notification& notice) {
     const Value callback = it->second.callback;
     _pending.erase(it);
     if (_pending.empty()) extension->removeHandler(Notice::RewardedVideoCompleted);
-    if (notice.amount > 0) answer(callback, true);
+    answer(callback, notice.amount > 0);
 }
 
 void ANEServiceChartboost::rewardedVideoEnded(const Notification& notice) {
     log("rewarded video ended", notice.location);
-    _pending.erase(notice.location);
+    // A view left before its end pays nothing; the caller hears it.
+    Value callback;
+    if (auto it = _pending.find(notice.location); it != _pending.end()) {
+        callback = it->second.callback;
+        _pending.erase(it);
+    }
     if (_pending.empty()) extension->removeHandler(Notice::RewardedVideoCompleted);
+    answer(callback, false);
 }
 
 void ANEServiceChartboost::answer(const Value& callback, bool watched) {

@@ -135,7 +135,8 @@ void GoodBingoAnim::createUI() {
         container ? std::dynamic_pointer_cast<DisplayObjectContainer>(container->getChildByName("rankMc")) : nullptr;
     if (rank) {
         if (auto num = std::dynamic_pointer_cast<TextField>(rank->getChildByName("numTxt")))
-            num->setText((place < 10 ? "0" : "") + std::to_string(place));
+            // "1st", not "01st": a padded figure before its ordinal reads wrong.
+            num->setText(std::to_string(place));
         if (auto suffix = std::dynamic_pointer_cast<TextField>(rank->getChildByName("suffixTxt")))
             suffix->setText(core::Utilities::getRankSuffix(place, false));
     }

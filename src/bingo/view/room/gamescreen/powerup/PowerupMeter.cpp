@@ -10,7 +10,6 @@
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
-#include "bingo/models/room/powerup/PowerupTypes.h"
 #include "bingo/view/AnimScripts.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
@@ -24,6 +23,7 @@
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/DisplayTweenTarget.h"
 #include "platform/tween/TweenEngine.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 BINGO_REGISTER_CLASS(bingo::PowerupMeter, "com.torvik.bingo.view.room.gamescreen.powerup::PowerupMeter")
 
@@ -289,6 +289,10 @@ void PowerupMeter::setMaskValue(double value) {
     if (!_maskAnim) return;
     const int frame = std::clamp(static_cast<int>(std::ceil(100 * _maskValue)), 1, 100);
     _maskAnim->gotoAndStop(static_cast<unsigned>(frame));
+}
+
+unsigned PowerupMeter::maskFrame() const {
+    return _maskAnim ? static_cast<unsigned>(_maskAnim->currentFrame()) : 0;
 }
 
 void PowerupMeter::setLabel(const std::string& localeId) {

@@ -35,6 +35,8 @@ public:
     void init(core::nsViewSetter, const std::shared_ptr<core::AssetsClassPool>& pool, const InitData& extra) override;
     double maskValue() const { return _maskValue; }
     void setMaskValue(double value);
+    // The frame the fill mask shows (1 to 100), 0 without the mask's art.
+    unsigned maskFrame() const;
     const std::shared_ptr<core::FlashSprite>& powerHitArea() const { return _hitArea; }
     int state() const { return _state; }
     int powId() const { return _powId; }

@@ -1,0 +1,28 @@
+#include "bingo/roomextensions/special/generic/SplRoomModel.h"
+
+namespace bingo {
+
+namespace {
+
+bool usable(const platform::Value& entry) {
+    return entry.isObject() && entry.get("script").isObject() && entry.get("totalFrames").isNumber() &&
+           entry.get("totalFrames").toInt() > 0;
+}
+
+}  // namespace
+
+platform::Value SplRoomModel::script(const std::string& key) const {
+    const auto entry = config().get(key);
+    if (usable(entry)) return entry;
+    log("ERROR - the room configuration has no usable script", key);
+    return platform::Value(nullptr);
+}
+
+platform::Value SplRoomModel::otherScript(const std::string& name) const {
+    const auto entry = config().get("otherScripts").get(name);
+    if (usable(entry)) return entry;
+    log("ERROR - the room configuration has no usable script", "otherScripts." + name);
+    return platform::Value(nullptr);
+}
+
+}  // namespace bingo

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "bingo/roomextensions/special/generic/SplRoomTargets.h"
+#include "bingo/roomextensions/special/rm_07/BombRoomFixture.h"
+#include "bingo/roomextensions/special/rm_07/SplRoom07BingoAnim.h"
+#include "bingo/roomextensions/special/rm_07/SplRoom07BingoBlastClasses.h"
+#include "bingo/vo/room/VOBingoAnimGood.h"
+#include "core/GameEnvironment.h"
+#include "platform/display/MovieClip.h"
+
+namespace bingo::testing {
+namespace {
+
+using platform::Value;
+
+class SplRoom07FrameTest : public BombRoomFixture {};
+
+TEST_F(SplRoom07FrameTest, ThePackageIsMadeFromItsConfigurationByRegisteredNamesOnly) {
+    EXPECT_EQ(room->roomType(), RoomModel::TYPE_SPECIAL);
+    for (const char* key :
+         {RoomModel::CLASS_CARD_VIEW, RoomModel::CLASS_CELL_VIEW, RoomModel::CLASS_CARD_MODEL,
+          RoomModel::CLASS_CELL_MODEL, RoomModel::CLASS_BINGO_ANIM_GOOD, RoomModel::CLASS_POPUP_COLLECTION})
+        EXPECT_TRUE(room->getClass(key)) << key;
+    EXPECT_TRUE(
+        SplRoom07BingoBlastClasses::getClass("com.torvik.bingo.roomextensions.special.rm_07::SplRoom07CardMediator"));
+    EXPECT_FALSE(SplRoom07BingoBlastClasses::getClass("com.torvik.bingo.view.room.card::CardView"))
+        << "the entry answers for its own package only";
+    EXPECT_FALSE(SplRoom07BingoBlastClasses::getClass("com.torvik.bingo.roomextensions.special.rm_07::Nothing"));
+    EXPECT_EQ(SplRoomTargets::intTarget(*room, "walkers", 0), 2) << "a target of the settings entry's extra";
+    EXPECT_EQ(SplRoomTargets::intTarget(*room, "path", -1), -1) << "not a number";
+    EXPECT_EQ(SplRoomTargets::intTarget(*room, "req_cone", 5), 5);
+}
+
+TEST_F(SplRoom07FrameTest, TheWinPlaysTheRoomScriptAtTheRoomsStepAndShowsTheItem) {
+    struct Case {
+        bool device;
+        bool skip;
+        int item;
+        int restsOn;
+    };
+    const int total = config.get("bingoScript").get("totalFrames").toInt();
+    for (const Case& c : {Case{true, false, 3, 1 + 8 * ((total - 1) / 8)},
+                          Case{false, false, 0, 1 + 2 * ((total - 1) / 2)}, Case{true, true, 5, total}}) {
+        env->set(core::GameEnvironment::KEY_IS_AIR_BUILD, c.device);
+        auto vo = std::make_shared<VOBingoAnimGood>();
+        vo->skipAnim = c.skip;
+        vo->script = config.get("bingoScript").get("script");
+        vo->scriptTotalFrames = total;
+        auto payload = Value::object();
+        payload.set("assetClass", room->loadedClasses().at("goodBingoAnim"));
+        payload.set("itemId", c.item);
+        vo->payload = std::make_shared<core::EventDataVO>(payload);
+        auto anim = std::make_shared<SplRoom07BingoAnim>();
+        anim->setVO(vo);
+        root->addChild(anim);
+        anim->play();
+        host.advance(10000);
+        ASSERT_TRUE(anim->scriptAnim());
+        EXPECT_EQ(anim->scriptAnim()->currentFrame(), c.restsOn) << c.device << c.skip;
+        auto icon = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+            anim->scriptChild()->getChildByName("iconMc"));
+        auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(icon->getChildByName("mc"));
+        EXPECT_EQ(clip->visible(), c.item > 0);
+        if (c.item > 0) {
+            EXPECT_EQ(clip->currentFrame(), c.item);
+        }
+        anim->cleanUp();
+    }
+}
+
+TEST_F(SplRoom07FrameTest, AWinWithoutItsArtOrScriptShowsNothingAndLogs) {
+    auto vo = std::make_shared<VOBingoAnimGood>();
+    auto anim = std::make_shared<SplRoom07BingoAnim>();
+    anim->setVO(vo);
+    anim->play();
+    EXPECT_FALSE(anim->scriptAnim());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("without its art") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace bingo::testing

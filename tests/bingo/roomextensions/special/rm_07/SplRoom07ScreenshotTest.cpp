@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "bingo/roomextensions/special/rm_07/BombRoomFixture.h"
+#include "bingo/roomextensions/special/rm_07/SplRoom07CellModel.h"
+#include "platform/render/FrameRenderer.h"
+
+namespace bingo::testing {
+namespace {
+
+using namespace platform::display;
+
+// Draws the bomb room's cards on the 2048 x 1536 stage over the room's own background and writes
+// PNGs into the build folder (docs/screens/rm_07_*.png are copies of these).
+class SplRoom07ScreenshotTest : public BombRoomFixture {
+protected:
+    void SetUp() override {
+        setUpBombRoom(2);
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/art/bg_room_07.json");
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        auto library = platform::art::ArtLibraryReader::read(text, &error);
+        ASSERT_TRUE(library) << error;
+        space.define(library);
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition("RoomBg07_2x")->create());
+        ASSERT_TRUE(art);
+        root->addChildAt(art->getChildByName("bg"), 0);
+    }
+
+    std::shared_ptr<SplRoom07CardView> bombCard(double x, int item = 0) {
+        auto record = cardRecord({{3, 1}, {17, 1}, {11, 2}, {0, 3}, {23, 3}});
+        record.set("item_id", item);
+        auto card = joinCard(record, {});
+        card->setX(x);
+        card->setY(220);
+        card->setScale(1.6);
+        return card;
+    }
+
+    void shoot(const std::string& file) {
+        platform::render::FrameRenderer renderer(2048, 1536);
+        renderer.renderFrame(*stage, nullptr, true);
+        EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file));
+    }
+};
+
+TEST_F(SplRoom07ScreenshotTest, MidRoundWithArmedBombsACountingDetonatorAndABlast) {
+    auto card = bombCard(560);
+    for (int id : {3, 17, 0, 5, 9})
+        callAndTap(card, id);
+    draw(70);
+    draw(71);
+    draw(72);
+    host.advance(60);
+    callAndTap(card, 20);
+    draw(73);
+    host.advance(30);
+    shoot("rm_07_round.png");
+    EXPECT_EQ(card->bombCell(20)->state(), 2) << "the new detonator counts";
+}
+
+TEST_F(SplRoom07ScreenshotTest, TheWinShowsTheTreasure) {
+    auto card = bombCard(560, 1);
+    for (int id : {3, 6, 12})
+        callAndTap(card, id);
+    host.advance(3000);
+    EXPECT_GT(card->itemFrame(), 0) << "the treasure's shadow is under the cells";
+    card->playBingoAnim(ViewKeys::view(), 1);
+    host.advance(1500);
+    shoot("rm_07_win.png");
+    ASSERT_TRUE(card->winAnim());
+}
+
+}  // namespace
+}  // namespace bingo::testing
