@@ -242,6 +242,8 @@ DisplayObjectPtr SymbolBuilder::text(const ArtNode& n) const {
     else
         format.align = TextFormatAlign::Left;
     field->setDefaultTextFormat(format);
+    field->setWordWrap(n.wrap);
+    field->setMultiline(n.wrap);
     field->setWidth(n.width > 0 ? n.width : 100);
     field->setHeight(n.height > 0 ? n.height : n.size * 1.5 + 4);
     field->setText(n.text);
