@@ -32,8 +32,10 @@ double SplRoomGenAStar::heuristic(const SplRoomGenAStarNode& node) const {
     const double dx = std::abs(node.x() - _end->x());
     const double dy = std::abs(node.y() - _end->y());
     switch (_heuristicMethod) {
-        case HEURISTIC_EUCLIDIAN: return std::sqrt(dx * dx + dy * dy);
-        case HEURISTIC_MANHATTAN: return dx + dy;
+        case HEURISTIC_EUCLIDIAN:
+            return std::sqrt(dx * dx + dy * dy);
+        case HEURISTIC_MANHATTAN:
+            return dx + dy;
         default: {
             const double diagonal = std::min(dx, dy);
             return _diagonalCost * diagonal + (dx + dy - 2 * diagonal);
