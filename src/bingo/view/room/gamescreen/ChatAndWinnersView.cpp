@@ -69,6 +69,16 @@ void ChatAndWinnersView::init(core::nsViewSetter key, const std::shared_ptr<core
 
     setMode(MODE_CHAT);
     setChildIndex(art, numChildren() - 1);
+    // The frame lies over the lists but takes no press: only its toggle does, so presses reach
+    // the chat line and its send button beneath.
+    art->setMouseEnabled(false);
+    for (std::size_t i = 0; i < art->numChildren(); ++i) {
+        auto part = art->getChildAt(i);
+        if (part == _button) continue;
+        part->setMouseEnabled(false);
+        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(part))
+            container->setMouseChildren(false);
+    }
 }
 
 void ChatAndWinnersView::setMode(unsigned mode) {
