@@ -82,8 +82,8 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
     settings.setLobbies(testkeys::Keys::model(), lobbyIds);
     EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2"}));
     EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7"}));
-    EXPECT_EQ(settings.getNextUnlockingRooms(6), (std::vector<std::string>{"4", "8"}));
-    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "8");
+    EXPECT_EQ(settings.getNextUnlockingRooms(6), (std::vector<std::string>{"4", "8", "11"}));
+    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "11");
     EXPECT_EQ(settings.getLastUnlockedRoom(0).toString(), "1");
     EXPECT_TRUE(settings.getNextUnlockingRooms(100).empty());
     auto upcoming = settings.getNextUnlockingRooms(-5);
