@@ -69,15 +69,14 @@ void ChatAndWinnersView::init(core::nsViewSetter key, const std::shared_ptr<core
 
     setMode(MODE_CHAT);
     setChildIndex(art, numChildren() - 1);
-    // The frame lies over the lists but takes no press: only its toggle does, so presses reach
-    // the chat line and its send button beneath.
-    art->setMouseEnabled(false);
-    for (std::size_t i = 0; i < art->numChildren(); ++i) {
-        auto part = art->getChildAt(i);
-        if (part == _button) continue;
-        part->setMouseEnabled(false);
-        if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(part))
-            container->setMouseChildren(false);
+    // The frame lies over the lists but would take every press there, its outline's box included:
+    // it gets a hit area that nothing hits, and its toggle moves out over it, where it still
+    // takes clicks. Presses on the chat line and SEND reach them.
+    if (auto frame = std::dynamic_pointer_cast<Sprite>(art)) frame->setHitArea(std::make_shared<Sprite>());
+    if (_button) {
+        _button->setX(_button->x() + art->x());
+        _button->setY(_button->y() + art->y());
+        addChild(_button);
     }
 }
 
