@@ -71,6 +71,11 @@ std::string OfflineSFSGameHost::roomXmlId() const {
     return room ? room->xmlId() : std::string();
 }
 
+platform::Value OfflineSFSGameHost::roomConfig() const {
+    const auto room = instanceOf<RoomModel>(_injector);
+    return room ? room->config() : platform::Value::object();
+}
+
 std::vector<OfflineSFSPattern> OfflineSFSGameHost::roomPatterns() const {
     std::vector<OfflineSFSPattern> out;
     const auto room = instanceOf<RoomModel>(_injector);
