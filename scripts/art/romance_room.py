@@ -29,6 +29,8 @@ CARD_W, CARD_H = 273, 300
 ROSE, ROSE_DARK, WINE = "#FF5C9A", "#D6246E", "#7A0A3A"
 SKY, SKY_DARK = "#5CB8FF", "#1F6FC8"
 BLUSH = "#FFE3EE"
+# The figures are drawn this much larger than their parts' sizes below.
+FIGURE = 1.3
 BOY_CELLS = {0, 2, 5, 7, 8, 10, 13, 15, 16, 18}
 
 
@@ -124,43 +126,45 @@ def leg(trousers, shoe):
 def boy_parts():
     body = [rrect(-7, -13, 14, 15, 5, gradient=grad("#4FA3F0", "#1F5FA0"), line="#0E2E58", lineWidth=0.8),
             poly([-2.5, -13, 0, -8, 2.5, -13], fill="#FFFFFF"), rrect(-0.8, -10, 1.6, 6, 0.8, fill=ROSE_DARK)]
-    head = [circle(0, -6.5, 6, gradient=grad("#FFE0C4", "#F0B88E", radial=True), line="#8A5030", lineWidth=0.6),
-            poly([-6.2, -7, -5.5, -12, -1, -13.8, 4.5, -12.6, 6.4, -8.5, 3.5, -10.5, -2, -10.6], fill="#5A3418"),
-            circle(2.6, -6.8, 0.9, fill="#2A1020"), ellipse(1.5, -4.2, 3.4, 1.4, fill="#E87890", fillAlpha=0.8)]
+    head = [circle(0, -20.5, 6, gradient=grad("#FFE0C4", "#F0B88E", radial=True), line="#8A5030", lineWidth=0.6),
+            poly([-6.2, -21, -5.5, -26, -1, -27.8, 4.5, -26.6, 6.4, -22.5, 3.5, -24.5, -2, -24.6], fill="#5A3418"),
+            circle(2.6, -20.8, 0.9, fill="#2A1020"), ellipse(1.5, -18.2, 3.4, 1.4, fill="#E87890", fillAlpha=0.8),
+            rrect(-2, -15, 4, 3, 1, fill="#F0B88E")]
     arm = lambda shade: [rrect(-2, 0, 4, 10, 2, fill=shade, line="#0E2E58", lineWidth=0.6),
                          circle(0, 10.8, 2.1, fill="#FFE0C4", line="#8A5030", lineWidth=0.5)]
     rose = [rrect(-0.5, 9, 1, 9, 0.5, fill="#2E9234"), circle(0, 18.5, 2.8, gradient=grad("#FF3050", "#A8102A")),
             poly([0.5, 13, 4, 11.5, 1.5, 15], fill="#46C04A")]
     shadow = [ellipse(-9, -2, 18, 4, fill="#000000", fillAlpha=0.25)]
     # Child order the scripts assume: shadow, back leg, back arm, body, front leg, front arm with a rose.
-    return [{"children": shadow}, {"y": -12, "children": leg("#34435E", "#2A1A10")},
+    return [scaled(p, FIGURE) for p in [{"children": shadow}, {"y": -12, "children": leg("#34435E", "#2A1A10")},
             {"y": -24, "children": arm("#1F5FA0")}, {"y": -12, "children": body + head},
-            {"y": -12, "children": leg("#3E5070", "#2A1A10")}, {"y": -24, "children": arm("#3F93E0") + rose}]
+            {"y": -12, "children": leg("#3E5070", "#2A1A10")}, {"y": -24, "children": arm("#3F93E0") + rose}]]
 
 
 def girl_parts():
     dress = [poly([-5.5, -13, 5.5, -13, 10, 3, -10, 3], gradient=grad("#FF5C7A", "#C8103A"), line="#6A0A20",
                   lineWidth=0.8),
              rrect(-6, -6, 12, 2.2, 1.1, fill="#FFFFFF", fillAlpha=0.8), heart(0, -10, 2.6, fill="#FFFFFF")]
-    head = [poly([-7, -4, -7.5, -11, -3, -15, 3, -15, 7.5, -11, 7, -4, 4, -7, -4, -7], fill="#8A4A1E"),
-            circle(0, -8, 5.6, gradient=grad("#FFE6CE", "#F2C09A", radial=True), line="#8A5030", lineWidth=0.6),
-            poly([-5.8, -8.5, -4.5, -13, 0, -14.6, 4.5, -13, 5.8, -8.5, 2, -11.5, -2, -11.5], fill="#8A4A1E"),
-            heart(5, -13.5, 2.6, fill=ROSE, line="#FFFFFF", lineWidth=0.5),
-            circle(-2.4, -8.2, 0.85, fill="#2A1020"), ellipse(-3.6, -5.8, 2.8, 1.3, fill="#E87890", fillAlpha=0.8)]
+    head = [poly([-7, -18, -7.5, -25, -3, -29, 3, -29, 7.5, -25, 7, -14, 4, -19, -4, -19, -7, -14], fill="#8A4A1E"),
+            rrect(-1.8, -15, 3.6, 3, 1, fill="#F2C09A"),
+            circle(0, -22, 5.6, gradient=grad("#FFE6CE", "#F2C09A", radial=True), line="#8A5030", lineWidth=0.6),
+            poly([-5.8, -22.5, -4.5, -27, 0, -28.6, 4.5, -27, 5.8, -22.5, 2, -25.5, -2, -25.5], fill="#8A4A1E"),
+            heart(5, -27.5, 2.6, fill=ROSE, line="#FFFFFF", lineWidth=0.5),
+            circle(-2.4, -22.2, 0.85, fill="#2A1020"), ellipse(-3.6, -19.8, 2.8, 1.3, fill="#E87890", fillAlpha=0.8)]
     legs = lambda: [rrect(-1.6, 0, 3.2, 10, 1.6, fill="#FFE0C4", line="#8A5030", lineWidth=0.5),
                     ellipse(-3.6, 9, 6.4, 3.6, fill="#C8103A", line="#6A0A20", lineWidth=0.5)]
     arm = [rrect(-1.7, 0, 3.4, 9, 1.7, fill="#FFE0C4", line="#8A5030", lineWidth=0.5),
            heart(0, 11.5, 3.6, gradient=grad("#FFE27A", "#E09A00"), line="#FFFFFF", lineWidth=0.5)]
     shadow = [ellipse(-9, -2, 18, 4, fill="#000000", fillAlpha=0.25)]
     # Child order the scripts assume: shadow, back leg, body with head, front leg, arm with a heart.
-    return [{"children": shadow}, {"y": -12, "children": legs()}, {"y": -12, "children": dress + head},
-            {"y": -12, "children": legs()}, {"y": -23, "children": arm}]
+    return [scaled(p, FIGURE) for p in [{"children": shadow}, {"y": -12, "children": legs()}, {"y": -12, "children": dress + head},
+            {"y": -12, "children": legs()}, {"y": -23, "children": arm}]]
 
 
 def propose_parts():
     body = [rrect(-7, -13, 14, 15, 5, gradient=grad("#4FA3F0", "#1F5FA0"), line="#0E2E58", lineWidth=0.8),
             poly([-2.5, -13, 0, -8, 2.5, -13], fill="#FFFFFF")]
-    head = boy_parts()[3]["children"][3:]
+    head = scaled({"children": boy_parts()[3]["children"][3:]}, 1 / FIGURE)["children"]
     thigh = [rrect(-2.6, 0, 5.2, 9, 2.6, fill="#3E5070", line="#2A1020", lineWidth=0.6)]
     shin = [rrect(-2.6, 0, 5.2, 9, 2.6, fill="#34435E", line="#2A1020", lineWidth=0.6),
             ellipse(-7, 6, 7.6, 4, fill="#2A1A10")]
@@ -170,8 +174,8 @@ def propose_parts():
            star(0, 7.6, 1.6, points=4, inner=0.3, fill="#FFFFFF", glow={"color": "#FFFFFF", "blur": 3, "strength": 2})]
     love = glossy_heart(0, 0, 7, "#FF8CB8", ROSE_DARK)
     # Child order: back shin, front thigh, body, head, arm with the ring, the heart above.
-    return [{"y": -9, "children": shin}, {"y": -18, "children": thigh}, {"y": -18, "children": body},
-            {"y": -18, "children": head}, {"y": -28, "children": arm}, {"x": 18, "y": -48, "children": love}]
+    return [scaled(p, FIGURE) for p in [{"y": -9, "children": shin}, {"y": -18, "children": thigh}, {"y": -18, "children": body},
+            {"y": -18, "children": head}, {"y": -28, "children": arm}, {"x": 18, "y": -52, "children": love}]]
 
 
 # ---- keyframe scripts ----
@@ -293,10 +297,11 @@ def close_button():
 
 def claim_button(label=""):
     def state(t, b, dy):
+        # The label stands one below the top, where the game writes a button's text.
         return [rrect(0, dy, 220, 56, 28, gradient=grad(t, b), line="#FFFFFF", lineWidth=3,
                       shadow={"distance": 3, "alpha": 0.3, "blur": 4}),
-                rrect(12, 5 + dy, 196, 16, 8, fill="#FFFFFF", fillAlpha=0.3),
-                text(label, 22, "#FFFFFF", 0, 13 + dy, 220, name="txt", outline="#1C6A20")]
+                text(label, 22, "#FFFFFF", 0, 13 + dy, 220, name="txt", outline="#1C6A20"),
+                rrect(12, 5 + dy, 196, 16, 8, fill="#FFFFFF", fillAlpha=0.3)]
     return {"kind": "SimpleButton", "states": {"up": state("#5CD65F", "#2E9234", 0),
                                                 "over": state("#6CE66F", "#2E9234", 0),
                                                 "down": state("#2E9234", "#2E9234", 2)}}
@@ -319,16 +324,17 @@ def collection():
     for x, y, r in [(200, 200, 16), (830, 230, 20), (180, 520, 12), (860, 480, 14), (260, 640, 10), (790, 640, 12)]:
         panel.append(heart(x, y, r, fill=ROSE, fillAlpha=0.35))
     ribbon = [poly([290, 18, 734, 18, 756, 60, 734, 102, 290, 102, 268, 60], gradient=grad(ROSE, ROSE_DARK),
-                   line="#FFFFFF", lineWidth=3),
-              text("", 30, "#FFFFFF", 290, 37, 444, name="titleTxt", outline=WINE)]
-    reward = [rrect(636, 578, 240, 92, 22, fill="#FFFFFF", fillAlpha=0.8, line="#E8B949", lineWidth=2.5),
-              text("", 15, PLUM, 636, 586, 240, name="rewardTitleTxt"),
-              text("", 22, "#C97700", 636, 616, 240, name="rewardTxt", outline="#FFFFFF")]
+                   line="#FFFFFF", lineWidth=3)]
+    reward = [rrect(636, 578, 240, 92, 22, fill="#FFFFFF", fillAlpha=0.8, line="#E8B949", lineWidth=2.5)]
+    # The texts the popup fills stand directly in the art, where it looks them up.
     return {"children": [
         {"children": panel}, {"children": ribbon},
+        text("", 30, "#FFFFFF", 290, 37, 444, name="titleTxt", outline=WINE),
         text("", 17, PLUM, 150, 116, 724, name="descTxt"),
         text("", 15, "#9A5A78", 150, 146, 724, name="tipTxt"),
         {"children": reward},
+        text("", 15, PLUM, 636, 586, 240, name="rewardTitleTxt"),
+        text("", 22, "#C97700", 636, 616, 240, name="rewardTxt", outline="#FFFFFF"),
         {"name": "shareCheck", "symbol": "Spl2014Rom_ShareCheck", "x": 150, "y": 690},
         {"name": "claimBtn", "symbol": "Spl2014Rom_ClaimBtn", "x": 402, "y": 614},
         {"name": "closeBtn", "symbol": "Spl2014Rom_CloseBtn", "x": 868, "y": 44}]}
@@ -339,7 +345,7 @@ def coll_heart():
         text("", 20, "#FFFFFF", -50, -10, 100, name="counterTxt", outline=WINE)]}
 
 
-CELEB_FRAMES = 24
+CELEB_FRAMES = 25
 
 
 def heart_celeb():
@@ -375,18 +381,18 @@ def how_to_play():
                   line="#FFFFFF", lineWidth=3),
              text("HOW TO PLAY", 32, "#FFFFFF", 312, 94, 400, outline=WINE)]
     boy = {"children": [{"x": -14, "children": boy_parts()}, {"x": 14, "scaleX": -1, "children": girl_parts()}]}
-    steps = [("Daub blue hearts: the boy walks", {"children": glossy_heart(-12, 0, 16, "#8CD0FF", SKY_DARK) +
+    steps = [("Daub blue hearts and the boy walks", {"children": glossy_heart(-12, 0, 16, "#8CD0FF", SKY_DARK) +
                                                   [{"x": 16, "y": 18, "children": boy_parts()}]}),
-             ("Daub pink hearts: the girl walks", {"children": glossy_heart(12, 0, 16, "#FF8CB8", ROSE_DARK) +
+             ("Daub pink hearts and the girl walks", {"children": glossy_heart(12, 0, 16, "#FF8CB8", ROSE_DARK) +
                                                    [{"x": -16, "y": 18, "children": girl_parts()}]}),
-             ("When they meet, it's BINGO!", boy)]
+             ("When the two meet, it's BINGO!", boy)]
     for i, (caption, picture) in enumerate(steps):
         x = 172 + i * 232
         panel += [rrect(x, 190, 212, 280, 26, gradient=grad("#FFFFFF", "#FFE3EE"), line=ROSE, lineWidth=3),
                   circle(x + 30, 214, 20, gradient=grad("#FFE27A", "#E09A00"), line="#FFFFFF", lineWidth=2),
                   text(str(i + 1), 22, "#FFFFFF", x + 10, 199, 40, outline="#8A5A00"),
                   {"x": x + 106, "y": 330, "scaleX": 2.4, "scaleY": 2.4, "children": picture["children"]},
-                  text(caption, 16, PLUM, x - 4, 486, 220)]
+                  dict(text(caption, 17, PLUM, x + 6, 482, 200), wrap=True, height=56)]
     return {"children": panel + [{"name": "okBtn", "symbol": "Spl2014Rom_OkBtn", "x": 402, "y": 582}]}
 
 

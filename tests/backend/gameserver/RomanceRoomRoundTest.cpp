@@ -45,6 +45,12 @@ TEST_P(RomanceRoomRound, TheCardClaimsWhenTheCoupleMeetsAndTheServerAccepts) {
     })) << "the round ends with its summary";
     ASSERT_TRUE(card) << "the room's own card";
     EXPECT_EQ(roomModel()->cards()[0]->dimensions(), (std::vector<int>{4, 4, 4, 4, 4})) << "5 columns of 4";
+    // Each column's four numbers come from its own fifteen, offline as online.
+    const auto& columns = roomModel()->cards()[0]->cells();
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (const auto& cell : columns[c])
+            EXPECT_TRUE(cell->value() > static_cast<int>(c) * 15 && cell->value() <= static_cast<int>(c + 1) * 15)
+                << "column " << c << " holds " << cell->value();
     EXPECT_EQ(sentCount("rae12"), 1u) << "one automatic claim";
     if (won) {
         EXPECT_EQ(card->position(SplRoom2014RomanceCardModel::BOY)[0], 4);

@@ -34,6 +34,7 @@ public:
     std::string roomXmlId() const override;
     std::vector<OfflineSFSPattern> roomPatterns() const override;
     platform::Value roomConfig() const override;
+    platform::Value currentRoomData() const override;
     OfflineSFSPlayerInfo player() const override;
     bool tutorialSpecialRoomMode() const override;
     std::string botPictureFolder() const override;

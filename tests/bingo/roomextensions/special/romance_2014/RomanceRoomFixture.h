@@ -107,6 +107,9 @@ protected:
         for (int id : marks)
             values.push_back(numberAt(id));
         record.set("card_nums", list(numbers));
+        // The room keeps nothing hidden; the sets come all zero, as the servers deal them.
+        record.set("bhid_set1", list(std::vector<int>(20, 0)));
+        record.set("bhid_set2", list(std::vector<int>(20, 0)));
         record.set("mark_seques", list(marks));
         record.set("mark_values", list(values));
         record.set("all_booster", platform::Value::array());
@@ -120,7 +123,10 @@ protected:
         cards.set(std::to_string(index), record);
         auto key = ModelKeys::model();
         auto records = CardRecord::joinedCards(cards, 5, 4);
-        EXPECT_TRUE(room->addCard(key, index, records[0]));
+        if (!room->addCard(key, index, records[0])) {
+            ADD_FAILURE() << "the record makes no card";
+            return nullptr;
+        }
         for (const auto& v : record.get("mark_seques").elements())
             call(numberAt(v.toInt()));
         auto view = std::make_shared<SplRoom2014RomanceCardView>();

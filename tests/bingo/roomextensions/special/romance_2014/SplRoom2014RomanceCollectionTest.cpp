@@ -2,6 +2,7 @@
 #include "bingo/roomextensions/special/romance_2014/RomanceRoomFixture.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
 
 namespace bingo::testing {
 namespace {
@@ -85,6 +86,16 @@ TEST_F(SplRoom2014RomanceCollectionTest, TheHeartGrowsWithTheCountUpToItsFullSiz
         EXPECT_NEAR(scaleOf(popup->heart()), c.scale, 1e-9);
         EXPECT_EQ(popup->counterText(), c.text);
         EXPECT_FALSE(claimButton(*popup)->mouseEnabled()) << "nothing to claim yet";
+        auto label = std::dynamic_pointer_cast<platform::display::TextField>(
+            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(claimButton(*popup)->upState())
+                ->getChildByName("txt"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), "CLAIM");
+        for (const char* name : {"titleTxt", "rewardTxt", "rewardTitleTxt"}) {
+            auto field = std::dynamic_pointer_cast<platform::display::TextField>(popup->art()->getChildByName(name));
+            ASSERT_TRUE(field) << name;
+            EXPECT_FALSE(field->text().empty()) << name;
+        }
         EXPECT_DOUBLE_EQ(popup->heart()->x(), 512);
         EXPECT_DOUBLE_EQ(popup->heart()->y(), 440);
     }
