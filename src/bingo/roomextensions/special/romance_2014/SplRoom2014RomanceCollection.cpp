@@ -7,8 +7,8 @@
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/utils/ButtonTexts.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -78,7 +78,7 @@ void SplRoom2014RomanceCollection::initView(const std::shared_ptr<RoomModel>& ro
     setText(part<TextField>(_display, "rewardTxt"), vo->rewardQty());
     setText(part<TextField>(_display, "rewardTitleTxt"), msg("61"));
     auto claim = part<SimpleButton>(_display, "claimBtn");
-    if (claim) core::Utilities::setBtnText(*claim, msg("50"));
+    if (claim) core::ButtonTexts::setBtnText(*claim, msg("50"));
 
     auto make = [&vo](const char* key) -> DisplayObjectPtr {
         const auto cls = vo->loadedClasses.get(key).native<platform::art::ArtClass>();
