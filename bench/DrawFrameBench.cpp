@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
@@ -472,6 +473,27 @@ int main() {
             });
         });
         print(("special round frame " + room).c_str(), figure);
+    }
+    // The romance room: the couple walking toward each other on each card.
+    {
+        RomanceRoundScene romance(W, H);
+        if (!romance.ready()) {
+            std::printf("special round frame romance_2014: the room's art did not load\n");
+        } else {
+            FrameRenderer romanceRenderer(W, H);
+            romanceRenderer.renderFrame(*romance.stage, nullptr, true);
+            for (int i = 0; i < 30; ++i) {
+                romance.step();
+                romanceRenderer.renderFrame(*romance.stage, nullptr);
+            }
+            Spread figure = measure([&] {
+                return millisPer(40, [&] {
+                    romance.step();
+                    romanceRenderer.renderFrame(*romance.stage, nullptr);
+                });
+            });
+            print("special round frame romance_2014", figure);
+        }
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -6,6 +6,7 @@
 #include "backend/gameserver/PathRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/PathRoomRules.h"
+#include "rules/special/RomanceRoomRules.h"
 
 namespace backend {
 
@@ -44,6 +45,7 @@ bool detonatorWentOff(const ServerCard& card, int calledCount) {
 std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_09") return bingo::PathRoomRules::MINER_ROOM;
     if (configAssetId == "cfg_rm_11") return bingo::PathRoomRules::GIFT_ROOM;
+    if (configAssetId == bingo::RomanceRoomRules::CONFIG_ASSET) return bingo::RomanceRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -79,12 +81,18 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 }
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
-    return PathRoomJudge::handles(room);
+    return PathRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
-std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card,
-                                         const platform::Value& params) {
-    return PathRoomJudge::judgeClaim(room, card, params);
+std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
+                                         int figureSteps) {
+    if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
+    // Judged on the cells the server saw marked, whatever the claim lists.
+    if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
+    if (figureSteps < 1) return "the room's settings give no steps per figure";
+    const auto marked = [&card](int pos) { return card.isMarked(pos); };
+    return bingo::RomanceRoomRules::bothArrived(marked, figureSteps) ? std::string()
+                                                                     : "the figures have not both arrived";
 }
 
 std::string SpecialRoomJudge::judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,

@@ -25,6 +25,7 @@ LOOKS = {
     "8": ("#FF4D4D", "#A01830", "bursts"),
     "9": ("#C98A3A", "#4A2A10", "nuggets"),
     "11": ("#3A5CB0", "#15265A", "gifts"),
+    "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
 SPARE = [("#2D8CFF", "#123C8C", "dots"), ("#3CC13B", "#1C6A20", "stars"), ("#FFA31A", "#A04800", "waves")]
@@ -167,6 +168,22 @@ def motif_draw(motif, top):
         d.append("stroke #8A5A2B stroke-width 18 line 520,130 640,330")
         d.append("stroke #C9CED6 stroke-width 16 line 470,170 600,110")
         d.append("stroke none")
+    elif motif == "hearts":
+        # A sweetheart evening: floating hearts and a blue and a pink heart side by side.
+        def heart(cx, cy, r, colour, opacity):
+            return (f"fill {colour} fill-opacity {opacity} path 'M {cx},{cy + r} C {cx - 2 * r},{cy - r * 0.2} "
+                    f"{cx - r * 0.9},{cy - 1.6 * r} {cx},{cy - r * 0.55} C {cx + r * 0.9},{cy - 1.6 * r} "
+                    f"{cx + 2 * r},{cy - r * 0.2} {cx},{cy + r} Z'")
+        for i in range(26):
+            x, y = (i * 173) % W, (i * 97) % (H - 200)
+            d.append(heart(x, y, 18 + (i % 4) * 9, "#FFFFFF", 0.35))
+        d.append("stroke #FFFFFF stroke-width 10")
+        d.append(heart(370, 330, 150, "#3FA9F5", 1))
+        d.append(heart(560, 350, 150, "#FF3F7F", 1))
+        d.append("stroke none")
+        d.append("fill #FFFFFF fill-opacity 0.5 ellipse 300,250 46,26 0,360")
+        d.append("fill #FFFFFF fill-opacity 0.5 ellipse 490,270 46,26 0,360")
+        d.append("fill-opacity 1")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
         for i in range(34):

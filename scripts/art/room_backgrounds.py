@@ -7,6 +7,7 @@
     bg_room_07.json       RoomBg07       Treasure Walk: a treasure map on a wooden table
     bg_room_09.json       RoomBg09       Gold Rush: a mine under a sunset, timber props and gold veins
     bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
+    bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
 1536) is what room entry puts behind the game screen. Random details use fixed seeds, so a
@@ -288,9 +289,36 @@ def winter():
     return parts
 
 
+def sweethearts():
+    rng = random.Random(24)
+    parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
+    parts.append(radial(1024, 1500, 1200, ["#FFE3EE", "#FFE3EE"], [0.55, 0]))
+    # A park at dusk: hills, blossoming trees and lanterns along the path.
+    parts.append(polygon([0, 1150, 500, 1040, 1000, 1120, 1500, 1030, 2048, 1120, 2048, H, 0, H], "#C8407E"))
+    parts.append(polygon([0, 1300, 600, 1230, 1200, 1290, 2048, 1220, 2048, H, 0, H], "#A8124F"))
+    for x, s in [(140, 1.0), (1900, 1.1), (360, 0.7), (1680, 0.75)]:
+        parts.append(rect(x - 18 * s, 1160 - 300 * s, 36 * s, 320 * s, ["#7A3A2A", "#4A1A10"]))
+        for k in range(9):
+            a = k / 9 * 2 * math.pi
+            parts.append(ellipse(x + 120 * s * math.cos(a), 1160 - 360 * s + 80 * s * math.sin(a), 180 * s, 150 * s,
+                                 ["#FFD6E6", "#FF8CB8", "#FFB3CF"][k % 3], 0.95))
+    for k in range(7):
+        x = 300 + k * 240
+        parts.append(rect(x - 5, 1000, 10, 200, ["#3A1A30"]))
+        parts.append(ellipse(x, 990, 44, 54, "#FFE27A", 0.95,
+                             shadow={"alpha": 0.7, "blur": 40, "distance": 0, "color": "#FFC933"}))
+    for _ in range(40):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, 1000), rng.uniform(14, 40)
+        parts.append(polygon([x, y + r, x - 1.6 * r, y - 0.2 * r, x - 0.8 * r, y - 1.2 * r, x, y - 0.5 * r,
+                              x + 0.8 * r, y - 1.2 * r, x + 1.6 * r, y - 0.2 * r], "#FFFFFF", rng.uniform(0.15, 0.4)))
+    parts += bokeh(rng, 24, "#FFFFFF", top=0, bottom=1100, alpha=0.12)
+    return parts
+
+
 ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "RoomBgGarden", garden),
          ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
-         ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter)]
+         ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
+         ("bg_room_24", "RoomBg24", sweethearts)]
 
 
 def main():

@@ -93,8 +93,8 @@ void RoomCollection::readPlayerRecord(const Value& playerCollections) {
     itemCounts_ = CollectionRules::countsOf(roomId_, itemIds_, itemsMap_, record);
     if (hasExtra) {
         extraUserData_ = extraText;
-        if (roomId_ == "36" || roomId_ == "37" || roomId_ == "39" || roomId_ == "40")
-            extraUserDataAsArray_ = decodeOr(extraText, Value::array(), true);
+        // Every room's saved list comes back, whichever room wrote it.
+        extraUserDataAsArray_ = decodeOr(extraText, Value::array(), true);
     }
 }
 
