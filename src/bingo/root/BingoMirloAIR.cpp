@@ -47,7 +47,6 @@ void BingoMirloAIR::initAirApp() {
     addRemoveNativeAppEvents(true);
     log("InitAirApp");
     if (auto stage = displayStage()) stage->setFrameRate(24);
-    if (auto* host = platform::host::Host::current()) host->setFrameRate(24);
     initGame(buildRootParams());
     if (_isThisFirstLaunch) {
         initANEs();

@@ -17,6 +17,7 @@
 #include "bingo/root/DesktopShell.h"
 #include "core/GameEnvironment.h"
 #include "core/utils/Utilities.h"
+#include "platform/display/DisplayEvent.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -145,6 +146,27 @@ TEST_F(DeviceRootTest, AStepPastTheEndIsCutAndEndsTheBarAtOnce) {
     EXPECT_EQ(shell->root()->preloaderProgress(), 50);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(barText(*shell), "5% Loaded");
+}
+
+// The game sets its rates on the stage (24 at start, 50 while the lobby's ring turns); the host
+// ticks the frames at whatever the stage says.
+TEST_F(DeviceRootTest, TheHostTicksFramesAtTheStagesRate) {
+    auto shell = started(data.path().string());
+    auto counter = std::make_shared<platform::display::Sprite>();
+    int frames = 0;
+    counter->addEventListener(platform::display::DisplayEvent::ENTER_FRAME,
+                              [&](platform::events::Event&) { ++frames; });
+    auto framesInASecond = [&] {
+        frames = 0;
+        host.advance(1000);
+        return frames;
+    };
+    EXPECT_EQ(shell->stage()->frameRate(), 24);
+    EXPECT_NEAR(framesInASecond(), 24, 1);
+    shell->stage()->setFrameRate(50);
+    EXPECT_NEAR(framesInASecond(), 50, 1);
+    shell->stage()->setFrameRate(24);
+    EXPECT_NEAR(framesInASecond(), 24, 1);
 }
 
 // The app goes on after a fatal fault of the GPU layer; the report carries the platform's text,

@@ -236,20 +236,26 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
 TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     setLevel(12);
     auto view = carousel(R"(["r1","r2","r3"])");  // starts on r2: r2 r3 r1 r2 r3 r1
+    root->addChild(view);
     EXPECT_FALSE(view->laidOut());
     view->show();
     EXPECT_EQ(ring(*view), (std::vector<std::string>{"r2", "r3", "r1", "r2", "r3", "r1", "r2"}));
     for (const auto& slot : view->slots())
         EXPECT_TRUE(slot->data()->hasDisplay());
 
+    auto* stage = view->stage();
+    ASSERT_TRUE(stage);
+    stage->setFrameRate(LobbySubMenuGpuView::IDLE_FPS);
     view->moveRoom(true);  // from 0 the left arrow goes to the last entry
     EXPECT_EQ(view->currentIndex(), 5);
     host.advance(150);
     EXPECT_GT(view->slots()[3]->menuPosition(), 0);
     EXPECT_LT(view->slots()[3]->menuPosition(), 1);
+    EXPECT_EQ(stage->frameRate(), 50) << "a turn draws at 50 frames a second";
     host.advance(200);
     EXPECT_EQ(view->slots()[3]->data()->roomId(), "r1");
     EXPECT_DOUBLE_EQ(view->slots()[3]->menuPosition(), 0);
+    EXPECT_EQ(stage->frameRate(), 24) << "and the stage idles at 24 again after it";
 
     view->moveRoom(false);
     host.advance(100);
@@ -261,6 +267,7 @@ TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     for (int i = 0; i < 6; ++i)
         view->moveRoom(false), host.advance(400);
     EXPECT_EQ(view->currentIndex(), 1);
+    EXPECT_EQ(stage->frameRate(), 24);
     view->cleanUp();
 }
 
