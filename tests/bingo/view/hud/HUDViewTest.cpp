@@ -3,18 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "bingo/events/AdsEvent.h"
+#include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/HUDEvent.h"
 #include "bingo/events/PlayerEvent.h"
+#include "bingo/events/PlayerStatChangeEvent.h"
+#include "bingo/events/SalesEvent.h"
+#include "bingo/services/LevelUpService.h"
 #include "bingo/support/HudTestContext.h"
 #include "bingo/view/hud/HUDIconGift.h"
+#include "bingo/view/hud/HUDLeftView.h"
+#include "bingo/view/hud/HUDRightView.h"
+#include "bingo/vo/popups/PopupVOGifts.h"
+#include "bingo/vo/popups/PopupVOSettings.h"
+#include "bingo/vo/purcahse/AdsEventVO.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/events/UserLoginEvent.h"
+#include "core/events/ViralPostEvent.h"
+#include "core/events/assets/LoadAssetEvent.h"
+#include "core/events/popup/PopupCreateEvent.h"
+#include "core/models/AppParams.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 namespace {
@@ -220,6 +239,44 @@ TEST_F(HUDViewTest, ExperienceBarShowsTheProgressWithinTheLevel) {
     auto msk = bar->getChildByName("msk");
     EXPECT_NEAR(msk->x(), msk->width() * (120.0 / 300 - 1), 1e-6);
     EXPECT_TRUE(msk->mask()) << "the fill is clipped to its trough";
+}
+
+// With adverts on, the two watch-ad icons show their art: a chips and a coins button, labelled.
+TEST_F(HUDViewTest, TheWatchAdIconsShowTheirOwnArt) {
+    makeScreen();
+    context->commandMap()->mapEvent(core::LoadAssetEvent::LOAD_BY_URL,
+                                    platform::mvc::ClassRef::of<bingotest::TestLoadByUrlCommand>());
+    Value data = userData(3, 350);
+    data.set("show_ads", 1);
+    signIn(data);
+    Value boot = Value::object();
+    boot.set("ads_chartBoost", *platform::Json::parse(bingotest::readAsset("ads/ads_chartBoost.json")));
+    injector().getInstance<core::AppParams>()->init(bingo::testing::ModelKeys::model(), boot);
+    auto view = addHud();
+    host.advance(240);
+    struct Case {
+        int id;
+        const char* label;
+        int currencyFrame;
+    } cases[] = {{HUDLeftView::ICON_WATCH_AD_CREDITS, "Free Credits", 1},
+                 {HUDLeftView::ICON_WATCH_AD_COINS, "Free Coins", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto icon = view->left()->getIcon(c.id);
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->visible());
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(icon->display());
+        ASSERT_TRUE(art) << "the art arrived";
+        auto mc = std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("mc"));
+        ASSERT_TRUE(mc);
+        EXPECT_EQ(textOf(mc, "txt"), c.label);
+        auto currency = std::dynamic_pointer_cast<platform::display::MovieClip>(mc->getChildByName("iconMc"));
+        ASSERT_TRUE(currency);
+        EXPECT_EQ(currency->currentFrame(), c.currencyFrame);
+        const auto box = icon->getBounds(icon.get());
+        EXPECT_NEAR(box.width, 150, 12) << "as large as the other icons";
+    }
+    shoot("hud_watch_ad.png");
 }
 
 TEST_F(HUDViewTest, GiftBadgeCountsWaitingGiftsAndHidesAtZero) {
