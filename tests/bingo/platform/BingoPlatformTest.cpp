@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bingo/core/assets/EmbeddedArtClasses.h"
 #include "bingo/root/UILayoutDevices.h"
 #include "bingo/root/UILayoutPC.h"
 
@@ -14,6 +15,7 @@ TEST(BingoPlatform, BuiltInArtIsTheOneOfTheLayoutsScale) {
         void (*init)();
         int scale;
     } cases[] = {{&UILayoutDevices::init, 2}, {&UILayoutPC::init, 1}};
+    EmbeddedArtClasses::registerAll();  // as the game root does at start
     for (const auto& c : cases) {
         c.init();
         SCOPED_TRACE(c.scale);
