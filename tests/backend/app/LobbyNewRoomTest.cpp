@@ -105,7 +105,12 @@ TEST_F(LobbyNewRoomTest, TheLobbyAfterALevelUpTurnsToTheRoomItAnnounced) {
     ASSERT_TRUE(run.runUntil([&] { return otherPopupsClosed(run) && centreRoom(run) == "room_8_special"; }, 30000))
         << "the next lobby turns to the announced room; centre: " << centreRoom(run);
     EXPECT_FALSE(bingo::LobbyView::newUnlockedRoom) << "read once, by the lobby that turned to it";
-    run.run(3000);
+    // The picture is of the lobby itself: offers that open meanwhile are closed first.
+    for (int spell = 0, quiet = 0; quiet < 2; ++spell) {
+        ASSERT_LT(spell, 20) << "popups keep coming";
+        run.run(1500);
+        quiet = otherPopupsClosed(run) ? quiet + 1 : 0;
+    }
     platform::render::FrameRenderer renderer(1024, 768);
     renderer.renderFrame(*run.shell.stage(), run.shell.gpuStage(), true);
     renderer.savePng(std::string(BINGO_BINARY_DIR) + "/lobby_new_unlocked_room.png");
