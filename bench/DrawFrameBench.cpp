@@ -13,8 +13,10 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "WalkerRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
@@ -443,6 +445,30 @@ int main() {
             return millisPer(40, [&] {
                 special.step();
                 specialRenderer.renderFrame(*special.stage, nullptr);
+            });
+        });
+        print(("special round frame " + room).c_str(), figure);
+    }
+    // The walker rooms: a dig and its crack on each card.
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string, std::vector<double>>> walkers = {
+        {"rm_09", "SplRm9", "bg_room_09", "RoomBg09", {4, 44, 53.75, 55}},
+        {"rm_11", "SplRm11", "bg_room_11", "RoomBg11", {6, 54, 53.2, 51.6}}};
+    for (const auto& [room, prefix, bgFile, bgClass, grid] : walkers) {
+        WalkerRoundScene walker(W, H, room, prefix, bgFile, bgClass, grid);
+        if (!walker.ready()) {
+            std::printf("special round frame %s: the room's art did not load\n", room.c_str());
+            continue;
+        }
+        FrameRenderer walkerRenderer(W, H);
+        walkerRenderer.renderFrame(*walker.stage, nullptr, true);
+        for (int i = 0; i < 30; ++i) {
+            walker.step();
+            walkerRenderer.renderFrame(*walker.stage, nullptr);
+        }
+        Spread figure = measure([&] {
+            return millisPer(40, [&] {
+                walker.step();
+                walkerRenderer.renderFrame(*walker.stage, nullptr);
             });
         });
         print(("special round frame " + room).c_str(), figure);

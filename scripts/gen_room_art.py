@@ -99,8 +99,9 @@ def info_clip():
     return {"kind": "MovieClip", "frames": 2, "children": [
         {"shape": "roundRect", "width": 556, "height": 110, "corner": 30, "gradient": grad("#3B2370", "#241450"),
          "line": GOLD, "lineWidth": 3},
-        on(1, text("", 40, "#FFC933", 16, 24, 150, name="info1Txt", outline="#7A3A00", font=TITLE)),
-        on(1, text("", 20, "#FFFFFF", 170, 40, 370, name="info2Txt", align="left")),
+        # The figure ends where its text starts, so "1 more cards needed" reads as one line.
+        on(1, text("", 40, "#FFC933", 16, 24, 144, name="info1Txt", align="right", outline="#7A3A00", font=TITLE)),
+        on(1, text("", 20, "#FFFFFF", 168, 40, 372, name="info2Txt", align="left")),
         on(2, text("NEXT ROUND IN", 16, "#FFFFFF", 0, 12, 556)),
         on(2, text("", 40, "#FFC933", 0, 38, 556, name="info2Txt", outline="#7A3A00", font=TITLE)),
         on(2, text("", 12, "#FFFFFF", 0, 0, 10, name="info1Txt"))]}

@@ -367,6 +367,11 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
             valid = intParam(params, "pos", pos) && card->validPos(pos) &&
                     card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos);
             item = INSTANT_BINGO_ITEM;
+        } else if (SpecialRoomJudge::judgesClaims(settings_.specialRoom)) {
+            const auto refusal = SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params);
+            valid = refusal.empty();
+            if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
+            if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();
         } else {
             const auto bingo = rules_->findBingo(settings_, card->marks());
             valid = bingo.valid;

@@ -43,10 +43,15 @@ public:
     void setHiddenSets(std::vector<int> set1, std::vector<int> set2);
     bool hasHiddenSets() const { return !hidden1_.empty(); }
     int hidden1(int pos) const { return validPos(pos) && hasHiddenSets() ? hidden1_[pos] : 0; }
-    int hidden2(int pos) const { return validPos(pos) && hasHiddenSets() ? hidden2_[pos] : 0; }
-    void setHidden2(int pos, int value) {
-        if (validPos(pos) && hasHiddenSets()) hidden2_[pos] = value;
+    // A room's second set may be shorter than the card (the miner's start and chest).
+    int hidden2(int pos) const {
+        return pos >= 0 && static_cast<std::size_t>(pos) < hidden2_.size() ? hidden2_[pos] : 0;
     }
+    void setHidden2(int pos, int value) {
+        if (pos >= 0 && static_cast<std::size_t>(pos) < hidden2_.size()) hidden2_[pos] = value;
+    }
+    const std::vector<int>& hidden1Set() const { return hidden1_; }
+    const std::vector<int>& hidden2Set() const { return hidden2_; }
     // A special cell whose effect has been used.
     bool isSpent(int pos) const { return validPos(pos) && spent_[pos]; }
     void spend(int pos) {

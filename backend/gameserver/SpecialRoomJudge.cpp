@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/PathRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
+#include "rules/special/PathRoomRules.h"
 
 namespace backend {
 
@@ -40,10 +42,13 @@ bool detonatorWentOff(const ServerCard& card, int calledCount) {
 }  // namespace
 
 std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
+    if (configAssetId == "cfg_rm_09") return bingo::PathRoomRules::MINER_ROOM;
+    if (configAssetId == "cfg_rm_11") return bingo::PathRoomRules::GIFT_ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
 void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random) {
+    if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -71,6 +76,15 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
     for (int p : positions)
         card.mark(p);
     return {};
+}
+
+bool SpecialRoomJudge::judgesClaims(const std::string& room) {
+    return PathRoomJudge::handles(room);
+}
+
+std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card,
+                                         const platform::Value& params) {
+    return PathRoomJudge::judgeClaim(room, card, params);
 }
 
 std::string SpecialRoomJudge::judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,

@@ -21,6 +21,10 @@ public:
     // "rae28": the blast of valid_pos marks the listed cells.
     static std::string judgeSpecialDaub(const std::string& room, ServerCard& card, const platform::Value& params,
                                         int calledCount);
+    // Whether the room judges a bingo claim itself (by its route) rather than by the patterns.
+    static bool judgesClaims(const std::string& room);
+    // Empty when the claim holds; otherwise the reason.
+    static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params);
     // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.
     static std::string judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,
                                  int calledCount);

@@ -23,6 +23,8 @@ LOOKS = {
     "4": ("#9FD8FF", "#3C74C8", "snow"),
     "7": ("#E8B949", "#8A5A10", "stars"),
     "8": ("#FF4D4D", "#A01830", "bursts"),
+    "9": ("#C98A3A", "#4A2A10", "nuggets"),
+    "11": ("#3A5CB0", "#15265A", "gifts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
 SPARE = [("#2D8CFF", "#123C8C", "dots"), ("#3CC13B", "#1C6A20", "stars"), ("#FFA31A", "#A04800", "waves")]
@@ -154,6 +156,30 @@ def motif_draw(motif, top):
                 a = k * math.pi / 6
                 d.append(f"stroke #FFC933 stroke-width 12 line {x},{y} {x + 90 * math.cos(a):.0f},{y + 90 * math.sin(a):.0f}")
             d.append(f"stroke none fill #FFFFFF circle {x},{y} {x + 30},{y}")
+    elif motif == "nuggets":
+        # Earth layers with gold nuggets and a pickaxe.
+        for i, y in enumerate([200, 330, 460]):
+            d.append(f"fill #2A1606 fill-opacity 0.25 path 'M 0,{y} Q 230,{y - 40} 462,{y} T 924,{y} L 924,{y + 40} L 0,{y + 40} Z'")
+        d.append("fill-opacity 1")
+        for x, y, r in [(170, 260, 34), (700, 220, 42), (420, 400, 30), (780, 420, 26), (260, 470, 22)]:
+            d.append(f"fill #FFC933 stroke #A86E00 stroke-width 5 polygon {x - r},{y} {x - r // 2},{y - r} {x + r // 2},{y - r} {x + r},{y} {x + r // 2},{y + r * 3 // 4} {x - r // 2},{y + r * 3 // 4}")
+            d.append(f"stroke none fill #FFF6E0 circle {x - r // 3},{y - r // 3} {x - r // 3 + r // 5},{y - r // 3}")
+        d.append("stroke #8A5A2B stroke-width 18 line 520,130 640,330")
+        d.append("stroke #C9CED6 stroke-width 16 line 470,170 600,110")
+        d.append("stroke none")
+    elif motif == "gifts":
+        # A snowy night: snowflakes, a hill and wrapped gifts.
+        for i in range(34):
+            x, y = (i * 197) % W, (i * 131) % (H - 220)
+            r = 5 + i % 4 * 3
+            d.append(f"fill #FFFFFF fill-opacity 0.75 circle {x},{y} {x + r},{y}")
+        d.append(f"fill #FFFFFF fill-opacity 1 path 'M 0,{H} L 0,{H - 230} Q 230,{H - 300} 462,{H - 240} T 924,{H - 250} L 924,{H} Z'")
+        for x, w, body, ribbon in [(180, 150, "#E5493E", "#FFC933"), (390, 180, "#46C04A", "#E5493E"), (640, 140, "#3FA9F5", "#FFFFFF")]:
+            top = H - 420
+            d.append(f"fill {body} stroke #FFFFFF stroke-width 6 roundrectangle {x},{top} {x + w},{top + w} 16,16")
+            d.append(f"stroke none fill {ribbon} rectangle {x + w // 2 - 14},{top} {x + w // 2 + 14},{top + w}")
+            d.append(f"fill {ribbon} circle {x + w // 2 - 28},{top - 12} {x + w // 2 - 4},{top - 12}")
+            d.append(f"fill {ribbon} circle {x + w // 2 + 28},{top - 12} {x + w // 2 + 52},{top - 12}")
     else:
         for i in range(30):
             x, y = (i * 173) % W, (i * 89) % H

@@ -207,23 +207,29 @@ def tick(cx, cy, s, colour="#2E9234"):
                   cx - 8 * s, cy + 32 * s, cx - 32 * s, cy + 8 * s], colour)]
 
 
+# The layout row puts five slots of 0.85 scale from x 124 with a pitch of 358, a row that on its own
+# would sit left of the stage's centre; the slot draws its card this far right of its origin so that
+# the row is centred on the panel.
+SLOT_SHIFT = 51.5
+
+
 def retention_slot():
-    w, h = 330, 520
-    children = [rect(0, 10, w, h, "#000000", corner=60, fill_alpha=0.2)]
+    w, h, ox = 330, 520, SLOT_SHIFT
+    children = [rect(ox, 10, w, h, "#000000", corner=60, fill_alpha=0.2)]
     for day, (top, bottom) in enumerate(DAY_COLOURS, start=1):
         frame = [day, day]
-        children += [rect(0, 0, w, h, CREAM, corner=60, line=GOLD, lw=8, frames=frame),
-                     rect(0, 0, w, 120, grad=lin(top, bottom), corner=60, frames=frame),
-                     rect(0, 60, w, 60, grad=lin(bottom, bottom), frames=frame)]
+        children += [rect(ox, 0, w, h, CREAM, corner=60, line=GOLD, lw=8, frames=frame),
+                     rect(ox, 0, w, 120, grad=lin(top, bottom), corner=60, frames=frame),
+                     rect(ox, 60, w, 60, grad=lin(bottom, bottom), frames=frame)]
         icon = [coin_icon, chip_icon, coin_icon, lambda cx, cy, r: [circle(cx, cy, r, grad=lin("#7B3FA0", "#4A2070"))]
                 + key_icon(cx, cy, r * 0.86), booster_icon][day - 1]
-        children.append(group(icon(w / 2, 220, 70), frames=frame))
+        children.append(group(icon(ox + w / 2, 220, 70), frames=frame))
     children += [
-        text(0, 28, w, 70, 48, "Day 1", name="dayTxt", outline="#2B1055"),
-        text(10, 320, w - 20, 50, 32, "", name="rwrd0Txt", color=PLUM),
-        text(10, 370, w - 20, 50, 32, "", name="rwrd1Txt", color=PLUM),
-        text(10, 420, w - 20, 50, 32, "", name="rwrd2Txt", color=PLUM),
-        at("RsPC_GP_SlotStatus_2x", "statusMc", 0, 0),
+        text(ox, 28, w, 70, 48, "Day 1", name="dayTxt", outline="#2B1055"),
+        text(ox + 10, 320, w - 20, 50, 32, "", name="rwrd0Txt", color=PLUM),
+        text(ox + 10, 370, w - 20, 50, 32, "", name="rwrd1Txt", color=PLUM),
+        text(ox + 10, 420, w - 20, 50, 32, "", name="rwrd2Txt", color=PLUM),
+        at("RsPC_GP_SlotStatus_2x", "statusMc", ox, 0),
     ]
     return {"kind": "MovieClip", "frames": 5, "children": children}
 
@@ -250,7 +256,8 @@ def tick_animation():
 
 
 def retention_popup():
-    x, y, w, h = 80, 220, 1800, 1040
+    # Centred on the 2048 x 1536 stage, as the row of slots is.
+    x, y, w, h = 124, 248, 1800, 1040
     return {"children": framed_panel(x, y, w, h) + [
         text(x + 100, y + 150, w - 200, 70, 44, "Come back every day for a bigger reward!", color=PLUM),
         at("RsPC_GP_ClaimBtn_2x", "claimBtn", x + w / 2 - 250, y + h - 230),

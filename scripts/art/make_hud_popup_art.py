@@ -76,10 +76,10 @@ def poly(points, fill=None, line=None, lw=None, grad=None, x=0, y=0, alpha=None,
 
 
 def text(x, y, w, h, size, value="", color=WHITE, align="center", name=None, bold=True, outline=None,
-         frames=None):
+         frames=None, wrap=None):
     glow = {"color": outline, "alpha": 0.9, "blur": 4, "strength": 8} if outline else None
     return part(name=name, text=value, x=x, y=y, width=w, height=h, size=size, color=color, align=align, bold=bold,
-                font=FONT, glow=glow, frames=frames)
+                font=FONT, glow=glow, frames=frames, wrap=wrap)
 
 
 def group(children, x=0, y=0, name=None, scale=None, frames=None, rotation=None, alpha=None):

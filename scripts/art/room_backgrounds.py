@@ -5,6 +5,8 @@
     bg_room_garden.json   RoomBgGarden   Classic Garden: a spring sky over hills, flowers and a fence
     bg_room_beach.json    RoomBgBeach    Classic Beach: sun, sea and sand with a palm
     bg_room_07.json       RoomBg07       Treasure Walk: a treasure map on a wooden table
+    bg_room_09.json       RoomBg09       Gold Rush: a mine under a sunset, timber props and gold veins
+    bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
 1536) is what room entry puts behind the game screen. Random details use fixed seeds, so a
@@ -232,8 +234,63 @@ def treasure():
     return parts
 
 
+def mine():
+    rng = random.Random(9)
+    parts = [rect(0, 0, W, 330, ["#FF9E5E", "#D6246E"]), rect(0, 300, W, H - 300, ["#7A4A22", "#2A1606"])]
+    parts.append(ellipse(1650, 230, 220, 220, "#FFE27A", 0.9))
+    parts.append(polygon([0, 330, 300, 230, 620, 300, 980, 200, 1360, 290, 1720, 210, 2048, 300, 2048, 360, 0, 360],
+                         "#5A3A22"))
+    for i in range(6):
+        y = 420 + i * 190
+        parts.append(rect(0, y, W, 10, ["#1E120A"], alpha=0.35))
+    for _ in range(40):
+        x, y = rng.uniform(0, W), rng.uniform(400, H)
+        parts.append(ellipse(x, y, rng.uniform(30, 90), rng.uniform(18, 40), "#9AA0AA", 0.35))
+    for _ in range(26):
+        x, y, r = rng.uniform(0, W), rng.uniform(420, H), rng.uniform(14, 30)
+        parts.append(polygon([x - r, y, x - r / 2, y - r, x + r / 2, y - r, x + r, y, x + r / 2, y + r * 0.8,
+                              x - r / 2, y + r * 0.8], "#FFC933", line="#A86E00", lineWidth=4))
+    # Timber props of the shaft on both sides, with lanterns.
+    for x in (60, 1900):
+        parts.append(rect(x, 330, 88, H - 330, ["#A0683A", "#6B3F1E"], angle=0))
+        for y in (520, 980, 1380):
+            parts.append(rect(x - 30, y, 148, 40, ["#8A5A2B"]))
+            parts.append(ellipse(x + 44, y + 80, 56, 66, "#FFE27A", 0.95,
+                                 shadow={"alpha": 0.6, "blur": 40, "distance": 0, "color": "#FFC933"}))
+    parts += bokeh(rng, 18, "#FFC933", top=400, alpha=0.1)
+    return parts
+
+
+def winter():
+    rng = random.Random(11)
+    parts = [rect(0, 0, W, H, ["#15265A", "#3A5CB0"])]
+    parts.append(ellipse(1700, 220, 200, 200, "#FFF6E0", 0.95))
+    parts.append(ellipse(1760, 190, 170, 170, "#15265A", 1.0))
+    for _ in range(60):
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 900), 6, 6, "#FFFFFF", rng.uniform(0.4, 0.9)))
+    parts.append(polygon([0, 1100, 400, 980, 900, 1060, 1400, 960, 2048, 1060, 2048, H, 0, H], "#DDEEFF"))
+    parts.append(polygon([0, 1260, 500, 1180, 1100, 1250, 1600, 1170, 2048, 1240, 2048, H, 0, H], "#FFFFFF"))
+    # Pines on the hills and a string of bulbs across the sky.
+    for x, s in [(150, 1.0), (330, 0.7), (1750, 1.1), (1930, 0.8), (560, 0.55)]:
+        for k, w in enumerate([120, 95, 70]):
+            y = 1120 - k * 90 * s
+            parts.append(polygon([x - w * s, y, x, y - 150 * s, x + w * s, y], "#1E6A20"))
+            parts.append(polygon([x - w * s, y, x - w * s + 30, y - 14, x + w * s - 30, y - 14, x + w * s, y],
+                                 "#FFFFFF", 0.85))
+    for k in range(22):
+        x = 40 + k * 95
+        y = 120 + 60 * math.sin(k / 21 * math.pi)
+        parts.append(ellipse(x, y, 30, 40, COLUMNS[k % 5], 1.0,
+                             shadow={"alpha": 0.8, "blur": 24, "distance": 0, "color": COLUMNS[k % 5]}))
+    for _ in range(90):
+        r = rng.uniform(6, 16)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, H), r, r, "#FFFFFF", rng.uniform(0.35, 0.8)))
+    return parts
+
+
 ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "RoomBgGarden", garden),
-         ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure)]
+         ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
+         ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter)]
 
 
 def main():

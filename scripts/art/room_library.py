@@ -109,7 +109,8 @@ def number_cell():
     cx, cy = PITCH_X / 2, PITCH_Y / 2
     return {"kind": "MovieClip", "frames": 2, "stops": ["glow"], "children": [
         {"name": "glow", "symbol": "RsPC_CellGlow_1", "x": cx, "y": cy},
-        text("", 24, PLUM, 0, cy - 18, PITCH_X, name="txt", frames=[1, 1]),
+        # A white rim keeps the number readable over a booster's icon (coins, chest, chips).
+        text("", 24, PLUM, 0, cy - 18, PITCH_X, name="txt", outline="#FFFFFF", frames=[1, 1]),
         text("", 24, "#FFFFFF", 0, cy - 18, PITCH_X, name="txt", outline="#8C004C", frames=[2, 2])]}
 
 
@@ -227,12 +228,15 @@ def send_button():
 
 
 def winners_slot():
+    # The row fits the list's window (160 wide, the layout's winners value 5); the picture
+    # (50 square) sits in a gold ring.
     return {"children": [
-        {"shape": "roundRect", "x": 2, "y": 3, "width": 171, "height": 55, "corner": 16,
+        {"shape": "roundRect", "x": 1, "y": 3, "width": 157, "height": 55, "corner": 16,
          "gradient": grad("#F4EEFF", "#E3D8F7"), "line": "#C8B6E2", "lineWidth": 1.5},
-        {"name": "badgeMc", "symbol": "RsPC_WinnerBadge_1", "x": 6, "y": 14},
-        {"name": "picMc", "x": 42, "y": 6},
-        text("", 14, PLUM, 96, 20, 76, name="nameTxt", align="left")]}
+        {"name": "badgeMc", "symbol": "RsPC_WinnerBadge_1", "x": 4, "y": 14},
+        {"shape": "roundRect", "x": 37, "y": 4, "width": 54, "height": 54, "corner": 16, "fill": "#E8B949"},
+        {"name": "picMc", "x": 39, "y": 6},
+        text("", 14, PLUM, 94, 20, 62, name="nameTxt", align="left")]}
 
 
 def winner_badge():

@@ -133,31 +133,38 @@ def tab_title_symbol():
 
 
 def accept_slot():
-    w, h = 1750, 250
+    # Placed at x 220 with the sender pictures from x 256: the card starts left of the slot's
+    # origin so that it stands centred in the frame and holds a full row of pictures.
+    w, h, x = 1800, 250, -90
     return {"children": [
-        rect(0, 0, w, h, WHITE, corner=60, line="#E8B949", lw=6, shadow={"color": "#000000", "alpha": 0.18,
+        rect(x, 0, w, h, WHITE, corner=60, line="#E8B949", lw=6, shadow={"color": "#000000", "alpha": 0.18,
                                                                          "distance": 6, "angle": 90, "blur": 8}),
-        rect(14, 14, 190, h - 28, "#FFF1D0", corner=48),
-        {"name": "iconMc", "symbol": "RsPC_PopupGift_KindIcon_2x", "x": 34, "y": 50, "scaleX": 1.0,
+        rect(x + 14, 14, 190, h - 28, "#FFF1D0", corner=48),
+        {"name": "iconMc", "symbol": "RsPC_PopupGift_KindIcon_2x", "x": x + 34, "y": 50, "scaleX": 1.0,
          "scaleY": 1.0},
-        text(230, 24, 960, 56, 38, "", name="txt", color=PLUM, align="left", bold=True),
-        rect(236, 88, w - 260, 140, "#F6ECFF", corner=40, fill_alpha=0.8),
-        {"name": "acceptBtn", "symbol": "RsPC_PopupGift_AcceptBtn_2x", "x": w - 330, "y": 12},
+        text(x + 230, 24, 1100, 56, 38, "", name="txt", color=PLUM, align="left", bold=True),
+        rect(x + 236, 88, w - 260, 140, "#F6ECFF", corner=40, fill_alpha=0.8),
+        {"name": "acceptBtn", "symbol": "RsPC_PopupGift_AcceptBtn_2x", "x": x + w - 330, "y": 12},
     ]}
 
 
+# The send tab places slots 412 apart from x 402 (centred as if there were four); a slot's card is
+# drawn from SEND_X so that the three stand centred in the frame.
+SEND_W, SEND_X = 400, 10
+
+
 def send_slot():
-    w, h = 380, 560
+    w, h, x = SEND_W, 560, SEND_X
     return {"children": [
-        rect(0, 0, w, h, WHITE, corner=60, line="#E8B949", lw=6, shadow={"color": "#000000", "alpha": 0.18,
+        rect(x, 0, w, h, WHITE, corner=60, line="#E8B949", lw=6, shadow={"color": "#000000", "alpha": 0.18,
                                                                          "distance": 6, "angle": 90, "blur": 8}),
-        rect(20, 20, w - 40, 250, "#FFF1D0", corner=48),
-        circle(w / 2, 145, 120, "#FFFFFF", fill_alpha=0.6),
-        {"name": "iconMc", "symbol": "RsPC_PopupGift_KindIcon_2x", "x": w / 2 - 90, "y": 55, "scaleX": 1.8,
+        rect(x + 20, 20, w - 40, 250, "#FFF1D0", corner=48),
+        circle(x + w / 2, 145, 120, "#FFFFFF", fill_alpha=0.6),
+        {"name": "iconMc", "symbol": "RsPC_PopupGift_KindIcon_2x", "x": x + w / 2 - 90, "y": 55, "scaleX": 1.8,
          "scaleY": 1.8},
-        text(20, 300, w - 40, 110, 38, "", name="txt", color=PLUM),
-        {"name": "sendBtn", "symbol": "RsPC_PopupGift_SendBtn_2x", "x": 40, "y": 430},
-        {"name": "requestBtn", "symbol": "RsPC_PopupGift_RequestBtn_2x", "x": 40, "y": 430},
+        text(x + 20, 292, w - 40, 110, 34, "", name="txt", color=PLUM, wrap=True),
+        {"name": "sendBtn", "symbol": "RsPC_PopupGift_SendBtn_2x", "x": x + 50, "y": 430},
+        {"name": "requestBtn", "symbol": "RsPC_PopupGift_RequestBtn_2x", "x": x + 50, "y": 430},
     ]}
 
 

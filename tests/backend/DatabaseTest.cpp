@@ -105,7 +105,7 @@ TEST(DatabaseTest, AFailedCommitGrantsNothingAndIsAnsweredAsAFailure) {
     backend::BonusService bonuses(db, players);
     backend::LogStore logs(db);
     auto ledger = std::make_shared<backend::DatabaseLedger>(db);
-    const Value adsConfig = *platform::Json::parse(
+    Value adsConfig = *platform::Json::parse(
         R"({"events": {"coins": {"type": "direct", "data": {"location": "coins", "reward": "{\"1\": 40}"}}}})");
     backend::AdRewards ads(players, [&] { return adsConfig; });
     ASSERT_TRUE(players.createTables() && bonuses.createTables() && logs.createTables() && ledger->createTables());
@@ -150,7 +150,7 @@ TEST(DatabaseTest, BalanceChangesMadeAtOnceByEveryServiceAddUp) {
     backend::PlayerStore players(db);
     backend::BonusService bonuses(db, players);
     backend::DatabaseLedger ledger(db);
-    const Value adsConfig = *platform::Json::parse(
+    Value adsConfig = *platform::Json::parse(
         R"({"events": {"coins": {"type": "direct", "data": {"location": "coins", "reward": "{\"1\": 3}"}}}})");
     backend::AdRewards ads(players, [&] { return adsConfig; });
     ASSERT_TRUE(players.createTables() && bonuses.createTables() && ledger.createTables());

@@ -256,6 +256,8 @@ private:
             out.color = colour.value_or(0);
             Value bold = v.get("bold");
             out.bold = bold.isBool() && bold.toBool();
+            Value wrap = v.get("wrap");
+            out.wrap = wrap.isBool() && wrap.toBool();
         } else if (v.has("image")) {
             out.kind = ArtNode::Kind::Image;
             if (!text(v, "image", out.src, at)) return false;

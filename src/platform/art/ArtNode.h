@@ -57,6 +57,8 @@ struct ArtNode {
     std::uint32_t color = 0;
     std::string align;
     bool bold = false;
+    // Breaks the text into lines at the box's width.
+    bool wrap = false;
 
     // Image file, relative to the library document; never leaves its folder.
     std::string src;

@@ -9,6 +9,7 @@
 #include "platform/art/ClassSpace.h"
 #include "platform/art/ImageDecoder.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/ButtonLook.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MovieClip.h"
@@ -109,8 +110,18 @@ DisplayObjectPtr SymbolBuilder::build(const SymbolDef& symbol) const {
         }
         case SymbolKind::SimpleButton: {
             auto up = state(symbol.up, symbol.name, symbol.width, symbol.height);
-            auto over = symbol.over.empty() ? up : state(symbol.over, symbol.name, symbol.width, symbol.height);
-            auto down = symbol.down.empty() ? up : state(symbol.down, symbol.name, symbol.width, symbol.height);
+            // A state the art leaves out is the up state in the look of a button's pointer state.
+            auto derived = [&](const display::ColorTransform& colour, double dy) {
+                auto holder = std::make_shared<Sprite>();
+                holder->addChild(state(symbol.up, symbol.name, symbol.width, symbol.height));
+                holder->setColorTransform(colour);
+                holder->setY(dy);
+                return holder;
+            };
+            auto over = symbol.over.empty() ? derived(display::ButtonLook::OVER, 0)
+                                            : state(symbol.over, symbol.name, symbol.width, symbol.height);
+            auto down = symbol.down.empty() ? derived(display::ButtonLook::DOWN, display::ButtonLook::DOWN_OFFSET)
+                                            : state(symbol.down, symbol.name, symbol.width, symbol.height);
             auto hit = symbol.hit.empty() ? up : state(symbol.hit, symbol.name, symbol.width, symbol.height);
             return std::make_shared<SimpleButton>(up, over, down, hit);
         }
@@ -242,6 +253,8 @@ DisplayObjectPtr SymbolBuilder::text(const ArtNode& n) const {
     else
         format.align = TextFormatAlign::Left;
     field->setDefaultTextFormat(format);
+    field->setWordWrap(n.wrap);
+    field->setMultiline(n.wrap);
     field->setWidth(n.width > 0 ? n.width : 100);
     field->setHeight(n.height > 0 ? n.height : n.size * 1.5 + 4);
     field->setText(n.text);

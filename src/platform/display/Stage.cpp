@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/display/ButtonLook.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/LiveObjects.h"
@@ -158,6 +159,7 @@ void Stage::handleMouseDown(double x, double y) {
     updateOver(target);
     downTarget_ = target->weak_from_this();
     KeyboardFocus::pressed(target);
+    ButtonLook::press(target);
     dispatchPointer(target, MouseEvent::MOUSE_DOWN, TouchEvent::TOUCH_BEGIN);
 }
 
@@ -166,6 +168,7 @@ void Stage::handleMouseMove(double x, double y) {
     mouseY_ = y;
     DisplayObject* target = objectUnderPoint(x, y);
     updateOver(target);
+    ButtonLook::pointer(target, buttonDown_);
     dispatchPointer(target, MouseEvent::MOUSE_MOVE, buttonDown_ ? TouchEvent::TOUCH_MOVE : nullptr);
 }
 
@@ -176,6 +179,7 @@ void Stage::handleMouseUp(double x, double y) {
     DisplayObject* target = objectUnderPoint(x, y);
     auto keep = target->weak_from_this().lock();
     updateOver(target);
+    ButtonLook::release(target);
     dispatchPointer(target, MouseEvent::MOUSE_UP, TouchEvent::TOUCH_END);
     auto down = downTarget_.lock();
     downTarget_.reset();

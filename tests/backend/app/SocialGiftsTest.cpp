@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StartupRig.h"
+#include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/device/services/ane/FacebookService.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
@@ -16,6 +17,7 @@
 #include "bingo/view/popups/gifts/PopupGiftTabSending.h"
 #include "bingo/view/popups/gifts/PopupGifts.h"
 #include "bingo/view/popups/gifts/friendsselector/PopupGiftInviteFriendsSelector.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/popups/PopupVOGifts.h"
 #include "core/GameEnvironment.h"
 #include "core/data/LocalSavedData.h"
@@ -102,6 +104,15 @@ TEST_F(SocialGiftsTest, AGiftSentByOnePlayerIsAcceptedOnceByTheOther) {
                        .get("result")
                        .length() == 1;
         }));
+        // The press is answered with where the gift went.
+        std::shared_ptr<bingo::PopupVOGeneric> told;
+        ASSERT_TRUE(alice->runUntil([&] {
+            auto answer = testsupport::AppRun::findOf<bingo::PopupGeneric>(alice->shell.stage());
+            told = answer ? std::dynamic_pointer_cast<bingo::PopupVOGeneric>(answer->vo()) : nullptr;
+            return told != nullptr;
+        }));
+        ASSERT_TRUE(told->body);
+        EXPECT_NE(told->body->find("1 of your friends"), std::string::npos) << *told->body;
     }
     auto bob = signIn("Bob", bobData, false);
     ASSERT_EQ(player(*bob)->id(), bobId) << "the stored login type signs Bob in again";

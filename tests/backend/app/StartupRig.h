@@ -85,8 +85,8 @@ public:
 // One run of the program: the host on the virtual clock and the desktop shell with its root.
 class AppRun {
 public:
-    AppRun(const std::string& bootupUrl, const std::filesystem::path& dataDir)
-        : shell(host, {1024, 768, bootupUrl, dataDir.string(), kRigZonePassword}) {}
+    AppRun(const std::string& bootupUrl, const std::filesystem::path& dataDir, int width = 1024, int height = 768)
+        : shell(host, {width, height, bootupUrl, dataDir.string(), kRigZonePassword}) {}
 
     void start() { shell.start(); }
 

@@ -17,6 +17,8 @@
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/view/hud/HUDLeftView.h"
+#include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/card/CellView.h"
@@ -187,6 +189,24 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
         auto store = run.injector()->getInstance<core::LocalSavedData>();
         EXPECT_EQ(store->data().get(core::LocalSavedData::KEY_SHOW_BUY_CARD_1).toInt(), 1)
             << "the local mark of the first buy";
+
+        // The round's experience is booked: the next buy-card screen has the Lobby button again.
+        auto popup = summary(run);
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(run.runUntil([&] { return popup->continueEnabled(); }, 30000));
+        run.click("continueBtn", popup);
+        ASSERT_TRUE(run.runUntil(
+            [&] {
+                popupsClosed(run);
+                return testsupport::AppRun::findOf<bingo::BuyCardView>(run.shell.stage()) != nullptr;
+            },
+            60000))
+            << "the next buy-card screen";
+        auto hud = run.injector()->getInstance<bingo::HUDView>();
+        ASSERT_TRUE(hud && hud->left());
+        auto home = hud->left()->getIcon(bingo::HUDLeftView::ICON_HOME);
+        ASSERT_TRUE(home) << "the Lobby button";
+        EXPECT_TRUE(home->visible() && home->stage());
     }
 
     freshProcess();

@@ -11,8 +11,11 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/view/lobby/LobbySubMenuGpuView.h"
+#include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
+#include "core/services/popup/PopupController.h"
 #include "platform/mvc/Injector.h"
 #include "platform/render/FrameRenderer.h"
 #include "support/TempFolder.h"
@@ -58,6 +61,27 @@ TEST_F(TutorialStartTest, NewPlayerGetsTheLobbyHintOverTheLiveLobby) {
     run.run(2200);
     ASSERT_TRUE(hint->arrow());
     shoot(run, "tutorial_lobby_hint.png");
+
+    // The sale offer that a lobby brings comes 2 s after it is built: none for a new player,
+    // whose first lobby is the hint's.
+    run.run(3000);
+    auto popups = run.injector()->getInstance<core::PopupController>();
+    EXPECT_TRUE(popups->activePopups().empty());
+    EXPECT_TRUE(popups->queue().empty());
+    shoot(run, "first_lobby_new_player.png");
+
+    // The ring turns under the hint when dragged, and so it does from its arrows.
+    auto lobby = run.injector()->getInstance<bingo::LobbyView>();
+    std::shared_ptr<bingo::LobbySubMenuGpuView> carousel;
+    for (const auto& tab : lobby->subTypes())
+        if (tab && tab->visible()) carousel = std::dynamic_pointer_cast<bingo::LobbySubMenuGpuView>(tab);
+    ASSERT_TRUE(carousel);
+    const int before = carousel->currentIndex();
+    EXPECT_TRUE(run.press(carousel->rightArrow())) << "nothing of the hint lies over the arrow";
+    EXPECT_NE(carousel->currentIndex(), before);
+    EXPECT_TRUE(run.press(carousel->leftArrow()));
+    EXPECT_EQ(carousel->currentIndex(), before);
+    run.run(400);
     send(run, std::make_shared<bingo::BingoUIEvent>(bingo::BingoUIEvent::ENTER_ROOM,
                                                     std::make_shared<bingo::EnterRoomEventVO>("room_1_card4")));
     EXPECT_TRUE(hint->cleaned()) << "entering a room ends the hint";

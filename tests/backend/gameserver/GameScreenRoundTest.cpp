@@ -1,5 +1,9 @@
 #include "GameScreenRoundFixture.h"
 
+#include "bingo/view/room/gamescreen/NumberCallingView.h"
+#include "platform/display/KeyboardFocus.h"
+#include "platform/display/MovieClip.h"
+
 namespace bingo::testing {
 namespace {
 
@@ -59,6 +63,36 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
     }
     EXPECT_GT(sentCount("rae12"), 0u) << "bingos were claimed from the button";
     EXPECT_GT(sentCount("rae14"), 0u) << "a booster was taken from the meter";
+}
+
+// From the tap on a slot to the round: the buy-card screen counts down once, each second shown no
+// later than the one before, and the game screen comes only when the count-down is over.
+TEST_P(GameScreenRound, TheCountDownRunsOnceThenTheGameScreenComes) {
+    enter("room_5_card4");
+    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
+    auto buy = buyCardView();
+    tap(*buy->cardBuyState()->slots()[0]);
+    std::vector<std::string> shown;
+    auto info = std::dynamic_pointer_cast<platform::display::MovieClip>(buy->part("infoMc"));
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(pump([&] {
+        if (screen()) return true;
+        auto field = std::dynamic_pointer_cast<platform::display::TextField>(info->getChildByName("info2Txt"));
+        if (info->currentFrame() == 2 && field && (shown.empty() || shown.back() != field->text()))
+            shown.push_back(field->text());
+        return false;
+    })) << "the round starts";
+    ASSERT_FALSE(shown.empty()) << "a count-down was shown";
+    std::string trail;
+    for (const auto& t : shown)
+        trail += t + " ";
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_LT(shown[i], shown[i - 1]) << "never back up: " << trail;
+    EXPECT_LE(shown.back(), "00:01") << "the game screen waits for the count-down's end: " << trail;
+    auto caller = screen()->numberCallingView();
+    ASSERT_TRUE(caller);
+    EXPECT_TRUE(caller->waitingBall() || !caller->balls().empty()) << "the ball caller is not empty";
+    EXPECT_FALSE(roomView()->buyCardView()) << "the buy-card screen is gone with the round";
 }
 
 TEST_P(GameScreenRound, ARefusedPurchaseGivesTheChipsBack) {
@@ -165,8 +199,15 @@ TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     EXPECT_EQ(other->last("rae19").get("st_game_id").toInt(), other->last("rae10").get("st_game_id").toInt());
     auto panel = std::dynamic_pointer_cast<ChatAndWinnersView>(screen()->components()[2]);
     auto chat = panel->chat();
-    chat->input()->setText("good luck Bo");
-    chat->enterKey();
+    // Typed into the chat line as a player does: a press on it, the keys, a press on SEND.
+    ASSERT_TRUE(pump([&] { return chat->y() == chat->openY(); })) << "the chat is open";
+    tap(*chat->input());
+    platform::display::KeyboardFocus::typeText("good luck Bo");
+    EXPECT_EQ(chat->input()->text(), "good luck Bo") << "the typed line shows";
+    for (std::size_t i = 0; i < chat->numChildren(); ++i)
+        if (auto clip = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(chat->getChildAt(i)))
+            if (auto send = clip->getChildByName("sendBtn")) tap(*send);
+    EXPECT_EQ(chat->input()->text(), ChatView::DEFAULT_INPUT) << "SEND took the line";
     auto hello = Value::object();
     hello.set("msg", "thanks Pia");
     other->send("rae16", hello);

@@ -148,6 +148,30 @@ TEST(ArtLibraryReader, PolygonsStarsGradientsAndFiltersDrawWhereTheyAreDescribed
     EXPECT_LT((top >> 16) & 0xFF, (bottom >> 16) & 0xFF) << "blue at the top, white at the bottom";
 }
 
+// A text part breaks into lines at its box's width only when it asks to.
+TEST(ArtLibraryReader, TextWrapsAtItsBoxWhenAsked) {
+    const char* text = R"({"symbols": {"A": {"children": [
+        {"name": "wrapped", "text": "Send Chips x1 to your friends", "width": 120, "height": 80, "size": 16,
+         "wrap": true},
+        {"name": "line", "text": "Send Chips x1 to your friends", "width": 120, "height": 80, "size": 16}
+    ]}}})";
+    std::string error;
+    auto library = ArtLibraryReader::read(text, &error);
+    ASSERT_TRUE(library) << error;
+    ClassSpace space;
+    space.define(library);
+    auto made =
+        std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(space.getDefinition("A")->create());
+    ASSERT_TRUE(made);
+    auto wrapped = std::dynamic_pointer_cast<platform::display::TextField>(made->getChildByName("wrapped"));
+    auto line = std::dynamic_pointer_cast<platform::display::TextField>(made->getChildByName("line"));
+    ASSERT_TRUE(wrapped && line);
+    EXPECT_TRUE(wrapped->wordWrap());
+    EXPECT_FALSE(line->wordWrap());
+    EXPECT_LE(wrapped->textWidth(), 120) << "every line fits the box";
+    EXPECT_GT(line->textWidth(), 120) << "one line runs past it";
+}
+
 TEST(ArtLibraryReader, RefusesNestingBeyondTheLimit) {
     std::string text = R"({"symbols": {"A": {"children": [)";
     for (int i = 0; i < ArtLibraryReader::kMaxDepth + 2; ++i)

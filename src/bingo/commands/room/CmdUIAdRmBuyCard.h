@@ -8,6 +8,9 @@ namespace bingo {
 class CmdUIAdRmBuyCard : public CmdRoom {
 protected:
     void run() override;
+
+private:
+    void showHomeButtonOnceEarned();
 };
 
 }  // namespace bingo

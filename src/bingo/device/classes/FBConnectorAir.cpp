@@ -35,6 +35,14 @@ std::function<void()> asCallback(const Value& callback) {
     return [copy] { copy.call(); };
 }
 
+// A callback that declares a parameter also hears how a request went.
+std::function<void(const Value&)> asAnswerCallback(const Value& callback) {
+    auto fn = callback.callback();
+    if (!fn) return {};
+    auto copy = *fn;
+    return [copy](const Value& answer) { copy.call({answer}); };
+}
+
 }  // namespace
 
 void FBConnectorAir::postConstruct() {
@@ -181,7 +189,7 @@ void FBConnectorAir::buildAndSend(const std::string& viralId, const Value& callb
         }
         if (auto stage = getInjectedInstance<platform::display::Stage>())
             stage->setDisplayState(platform::display::StageDisplayState::Normal);
-        _fbAdapter->sendRequest(post, asCallback(callback));
+        _fbAdapter->sendRequest(post, asAnswerCallback(callback));
         return;
     }
     Value post = recordData.get("object");

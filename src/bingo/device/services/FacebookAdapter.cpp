@@ -56,13 +56,25 @@ void FacebookAdapter::publishFeed(const Value& params, std::function<void()> cal
 void FacebookAdapter::publishAction(const std::string&, const Value&, std::function<void()>) {}
 
 void FacebookAdapter::showInviteDialog(const Value& params, std::function<void()> callback) {
-    sendRequest(params, std::move(callback), false);
+    sendRequest(
+        params,
+        [callback = std::move(callback)](const Value&) {
+            if (callback) callback();
+        },
+        false);
 }
 
-void FacebookAdapter::sendRequest(Value params, std::function<void()> callback, bool toAppFriends) {
+void FacebookAdapter::sendRequest(Value params, std::function<void(const Value&)> callback, bool toAppFriends) {
     if (params.isObject() && !params.get("data").isNullish() && !params.get("data").isString())
         params.set("data", platform::Json::stringify(params.get("data")));
-    if (isSupported()) _facebook->gameRequestFacebook(params, std::move(callback), toAppFriends);
+    if (isSupported()) {
+        _facebook->gameRequestFacebook(params, std::move(callback), toAppFriends);
+    } else if (callback) {
+        Value answer = Value::object();
+        answer.set("sent", false);
+        answer.set("to", Value::array());
+        callback(answer);
+    }
 }
 
 void FacebookAdapter::getGameFriends(const std::shared_ptr<BingoPlayerCore>& player) {

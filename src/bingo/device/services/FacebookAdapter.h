@@ -29,7 +29,9 @@ public:
     void publishAction(const std::string& method, const platform::Value& params, std::function<void()> callback = {});
     void showInviteDialog(const platform::Value& params, std::function<void()> callback = {});
     // A data object that is not text travels as its JSON text.
-    void sendRequest(platform::Value params, std::function<void()> callback = {}, bool toAppFriends = true);
+    // The callback gets how the request went ({sent, to}, see FacebookService).
+    void sendRequest(platform::Value params, std::function<void(const platform::Value&)> callback = {},
+                     bool toAppFriends = true);
     void getGameFriends(const std::shared_ptr<BingoPlayerCore>& player);
     void cleanUp() override;
 

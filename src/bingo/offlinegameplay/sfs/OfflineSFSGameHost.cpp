@@ -1,9 +1,12 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
+#include "bingo/view/room/card/CardView.h"
 #include "core/data/LocalSavedData.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
@@ -101,7 +104,9 @@ std::string OfflineSFSGameHost::botPictureFolder() const {
 }
 
 void OfflineSFSGameHost::showFlyingText(const std::string& text) {
-    core::UIUtils::addFlyingText(text, std::nullopt, 1, "Changa One", 0x910000, 26);
+    // Sized like the daub's experience text, to the stage and the card it rises from.
+    core::UIUtils::addFlyingText(text, std::nullopt, 1, "Changa One", 0x910000, 26, std::nullopt,
+                                 UILayout::getNum(UILayoutKeys::OVERALL_SCALE) * CardView::CARD_SCALE);
 }
 
 void OfflineSFSGameHost::runTutorialHints(const OfflineSFSBingoGame&) {

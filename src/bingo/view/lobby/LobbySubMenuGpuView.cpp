@@ -142,7 +142,8 @@ void LobbySubMenuGpuView::slotTapped(const RoomIcon* slot) {
         lockedRoomTapped(entry->unlockLevel());
         return;
     }
-    currentRoomIndex[_id] = entry->roomId();
+    // A link to another tab is no room of this one: the tab keeps opening on its own rooms.
+    if (!getHyperLinkForRoom(entry->roomId())) currentRoomIndex[_id] = entry->roomId();
     dispatchEvent(std::make_shared<BingoRoomEvent>(ROOM_SELECT, Value(entry->roomId())));
 }
 
@@ -297,10 +298,22 @@ void LobbySubMenuGpuView::show() {
     LobbySubMenuView::show();
     if (_ringContainer) _ringContainer->setVisible(true);
     listenToPointer();
+    const bool faded = farPlacesUnderHud();
+    for (auto& slot : _slots)
+        slot->setFarFaded(faded);
     if (!_laidOut) {
         _laidOut = true;
         setRoom(0);
     }
+}
+
+bool LobbySubMenuGpuView::farPlacesUnderHud() const {
+    if (!_ringContainer || _slots.empty()) return false;
+    const int scale = _slots.front()->artScale();
+    const auto far = RoomIcon::place(-2, scale);
+    const double origin = _ringContainer->localToGlobal({0, 0}).x;
+    const double perBaseUnit = _ringContainer->localToGlobal({static_cast<double>(scale), 0}).x - origin;
+    return _ringContainer->localToGlobal({far.x, far.y}).x < HUD_SIDE_REACH * perBaseUnit;
 }
 
 void LobbySubMenuGpuView::cleanUp() {

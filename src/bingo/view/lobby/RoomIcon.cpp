@@ -89,8 +89,14 @@ void RoomIcon::setMenuPosition(double p) {
     setX(at.x);
     setY(at.y);
     setScale(at.scale);
-    setAlpha(at.alpha);
+    const double away = std::abs(at.position);
+    setAlpha(_farFaded && away > 1 ? ALPHA_VALUES[1] * std::max(0.0, 2 - away) : at.alpha);
     _menuPosition = at.position;
+}
+
+void RoomIcon::setFarFaded(bool faded) {
+    _farFaded = faded;
+    if (_data) setMenuPosition(_menuPosition);
 }
 
 void RoomIcon::setData(const std::shared_ptr<RoomIconData>& entry) {

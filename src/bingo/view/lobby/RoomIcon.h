@@ -38,6 +38,10 @@ public:
     const std::shared_ptr<RoomIconData>& data() const { return _data; }
     void setData(const std::shared_ptr<RoomIconData>& entry);
     bool tweening() const { return _tween && _tween->active(); }
+    // Where the far places of the ring lie under the HUD's side columns, a room fades out on its
+    // way from the first place beside the centre to the second, rather than peeking out there.
+    void setFarFaded(bool faded);
+    bool farFaded() const { return _farFaded; }
     int artScale() const { return _scale; }
 
     void cleanUp() override;
@@ -47,6 +51,7 @@ private:
     std::shared_ptr<platform::gpu::Sprite> _inner;
     std::shared_ptr<RoomIconData> _data;
     double _menuPosition = 0;
+    bool _farFaded = false;
     platform::tween::TweenPtr _tween;
     int _scale;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

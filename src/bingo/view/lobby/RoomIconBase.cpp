@@ -1,5 +1,8 @@
 #include "bingo/view/lobby/RoomIconBase.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
 
 namespace bingo {
@@ -22,6 +25,13 @@ void RoomIconBase::addRoomInfo(const core::GameSettingsXMLBase& settings, int le
     _unlocked = !isLocked(room, level);
     const Value asset = settings.getAssetById(room.get(_unlocked ? "lby_icn_unl_id" : "lby_icn_lck_id").toString());
     _iconPath = asset.isNullish() ? std::string() : settings.getAbsUrl(asset.get("res_url").toString());
+    _entryPrice = 0;
+    const Value entries = room.get("sfs_infs").get("sfs_inf");
+    for (const auto& key : entries.isContainer() ? entries.keys() : std::vector<std::string>{}) {
+        const Value entry = entries.get(key);
+        if (!entry.get("sfs_id").isNullish() && entry.get("sfs_id").toString() == _roomId)
+            _entryPrice = std::max(0, entry.get("chips").toInt());
+    }
 }
 
 void RoomIconBase::cleanUp() {

@@ -13,8 +13,8 @@ class GameSettingsXMLBase;
 
 namespace bingo {
 
-// What the carousel knows of one room: its game-server id, whether it is open to the player and
-// the address of the picture to show for it.
+// What the carousel knows of one room: its game-server id, whether it is open to the player, the
+// address of the picture to show for it and the chips a card costs there.
 class RoomIconBase : public BingoView {
 public:
     explicit RoomIconBase(std::string roomId = {},
@@ -29,6 +29,8 @@ public:
     const std::string& iconPath() const { return _iconPath; }
     const std::string& settingsRoomId() const { return _settingsRoomId; }
     int unlockLevel() const { return _unlockLevel; }
+    // The "chips" of the room's game-server entry in the settings; 0 when the settings give none.
+    int entryPrice() const { return _entryPrice; }
 
     void cleanUp() override;
 
@@ -37,6 +39,7 @@ protected:
     std::string _settingsRoomId;
     std::string _iconPath;
     int _unlockLevel = 0;
+    int _entryPrice = 0;
     bool _unlocked = false;
     std::shared_ptr<platform::events::EventDispatcher> _contextDispatcher;
 };

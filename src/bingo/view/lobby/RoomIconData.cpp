@@ -5,6 +5,7 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/view/lobby/RoomPriceTag.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/view/gpu/GpuImage.h"
@@ -37,6 +38,14 @@ const std::shared_ptr<core::GpuSprite>& RoomIconData::display() {
                                                                 0xCC666666);
     _placeholder = std::make_shared<core::GpuImage>(grey);
     _display->addChild(_placeholder);
+    if (_entryPrice > 0) {
+        // In the corner of the picture, which overhangs the placeholder by a fifth on each side.
+        _priceTag = std::make_shared<core::GpuImage>(RoomPriceTag::draw(_entryPrice, s));
+        const double overhang = (PICTURE_SCALE - 1) / 2;
+        _priceTag->setX(-std::floor(overhang * PLACEHOLDER_WIDTH * s) + RoomPriceTag::MARGIN * 2 * s);
+        _priceTag->setY(-std::floor(overhang * PLACEHOLDER_HEIGHT * s) + RoomPriceTag::MARGIN * 2 * s);
+        _display->addChild(_priceTag);
+    }
     if (_contextDispatcher && !_iconPath.empty()) {
         std::weak_ptr<int> alive = _alive;
         _contextDispatcher->dispatchEvent(std::make_shared<core::LoadAssetEvent>(
@@ -67,7 +76,7 @@ void RoomIconData::pictureArrived(const Value& asset) {
         _placeholder.reset();
     }
     auto image = std::make_shared<core::GpuImage>(bitmap, nullptr, false);
-    _display->addChild(image);
+    _display->addChildAt(image, 0);
     try {
         const int s = artScale();
         const int w = PLACEHOLDER_WIDTH * s, h = PLACEHOLDER_HEIGHT * s;
@@ -89,6 +98,7 @@ void RoomIconData::cleanUp() {
         _display.reset();
     }
     _placeholder.reset();
+    _priceTag.reset();
     RoomIconBase::cleanUp();
 }
 

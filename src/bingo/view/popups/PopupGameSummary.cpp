@@ -7,6 +7,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
+#include "bingo/view/popups/RewardFlight.h"
 #include "core/GameEnvironment.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/utils/UIUtils.h"
@@ -134,6 +135,10 @@ void PopupGameSummary::updateText() {
 
 void PopupGameSummary::addReward(int statType, int qty) {
     sendToContext(std::make_shared<PlayerStatChangeEvent>(statType, qty));
+    if (qty <= 0 || _status >= STATUS_CLOSING) return;
+    // The credit flies from its counter here to the HUD's, which counts it up.
+    for (std::size_t i = 0; i < _statChanges.size() && i < _texts.size(); ++i)
+        if (_statChanges[i][0] == statType) RewardFlight::fly(statType, _texts[i]);
 }
 
 void PopupGameSummary::sendToContext(const std::shared_ptr<platform::events::Event>& event) {

@@ -32,6 +32,17 @@ FocusLayer::FocusLayer(double x, double y, double width, double height) {
     addChild(frame);
 }
 
+void FocusLayer::letThrough(double x, double y, double width, double height) {
+    const double s = tutorialScale();
+    _passages.push_back({x * s, y * s, width * s, height * s});
+}
+
+bool FocusLayer::hitTestContent(double x, double y) const {
+    for (const auto& passage : _passages)
+        if (passage.contains(x, y)) return false;
+    return core::FlashSprite::hitTestContent(x, y);
+}
+
 void FocusLayer::addText(const platform::display::Point& point, const std::string& text) {
     const double s = tutorialScale();
     _text = FontsEmbed::getText("Changa One");

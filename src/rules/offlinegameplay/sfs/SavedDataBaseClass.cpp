@@ -60,7 +60,7 @@ std::optional<platform::Value> SavedDataBaseClass::getArray(const std::string& k
     if (!text) {
         return std::nullopt;
     }
-    const auto parsed = platform::Json::parse(*text);
+    auto parsed = platform::Json::parse(*text);
     if (!parsed || !parsed->isArray()) {
         return std::nullopt;
     }

@@ -72,5 +72,20 @@ TEST_F(CmdUIShowLobbyTest, TheFirstDisplayIsTheLaunchMomentAndLaterOnesReturns) 
     }
 }
 
+// The lobby counts as entered 0.4 s plus 4 s after the first request, 0.4 s plus 1 s after later ones.
+TEST_F(CmdUIShowLobbyTest, TheFirstEntryTakesFourSecondsAndLaterOnesOne) {
+    int entered = 0;
+    context->eventDispatcher()->addEventListener(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER,
+                                                 [&entered](platform::events::Event&) { ++entered; });
+    for (auto [delayMs, count] : std::vector<std::pair<int, int>>{{4400, 1}, {1400, 2}, {1400, 3}}) {
+        SCOPED_TRACE(count);
+        dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::SHOW_LOBBY));
+        host.advance(delayMs - 5);
+        EXPECT_EQ(entered, count - 1) << "not yet";
+        host.advance(10);
+        EXPECT_EQ(entered, count);
+    }
+}
+
 }  // namespace
 }  // namespace bingo

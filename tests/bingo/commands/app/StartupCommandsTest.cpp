@@ -14,13 +14,17 @@
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
+#include "bingo/support/ModelKeys.h"
 #include "core/TestEnvironment.h"
 #include "core/events/GameErrorEvent.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/amf/GameAMFCallsEvent.h"
+#include "core/events/assets/LoadAssetEvent.h"
 #include "core/mvc/ContextFixture.h"
 #include "core/services/GameTimer.h"
+#include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/utils/Utilities.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 namespace {
@@ -110,6 +114,27 @@ TEST_F(StartupCommandsTest, PlayerFetchStartsTheServerClockForEveryPlayer) {
         EXPECT_EQ(seen, expected);
         for (auto id : ids)
             context->eventDispatcher()->removeEventListener(id);
+    }
+}
+
+// The first screen's decision on the offline game: level 4 and below play locally.
+TEST_F(StartupCommandsTest, PlayersUpToLevelFourPlayOffline) {
+    context->commandMap()->mapEvent(PreloaderEvent::COMPLETE, ClassRef::of<CmdAppPreloaderComplete>());
+    platform::Callback lobbyBg;
+    context->eventDispatcher()->addEventListener(
+        core::LoadAssetEvent::LOAD_BY_ASSET_ID, [&](platform::events::Event& e) {
+            auto vo = std::dynamic_pointer_cast<core::LoadAssetEventVO>(static_cast<core::GameEvent&>(e).eventData());
+            if (vo) lobbyBg = vo->loadCallback;
+        });
+    for (auto [level, offline] : std::vector<std::pair<int, bool>>{{1, true}, {4, true}, {5, false}, {9, false}}) {
+        SCOPED_TRACE(level);
+        player->initData(testing::ModelKeys::model(), *platform::Json::parse(R"({"user_info": {"xp": 50, "level": )" +
+                                                                             std::to_string(level) + "}}"));
+        lobbyBg = {};
+        dispatch(std::make_shared<PreloaderEvent>(PreloaderEvent::COMPLETE));
+        ASSERT_TRUE(lobbyBg) << "the lobby background is asked for";
+        lobbyBg.call({Value(nullptr)});
+        EXPECT_EQ(env->getBool(core::BingoSFSProConnector::KEY_OFFLINE_MODE), offline);
     }
 }
 

@@ -30,9 +30,9 @@ TEST(PackagedRoomConfigurationsTest, EachConfigurationAssetParsesToTheRoomConfig
     std::set<std::string> keys = {RoomModel::CLASS_ROOM_MODEL};
     for (const auto& [key, name] : RoomModel::defaultClassNames())
         keys.insert(key);
-    const std::vector<std::string> ids = {"cfg_rm_03",        "cfg_rm_04",     "cfg_rm_05",     "cfg_rm_06",
-                                          "cfg_rm_07",        "cfg_rm_08",     "cfg_rm_09",     "cfg_rm_12",
-                                          "cfg_romance_2014", "cfg_xmas_2014", "cfg_tournament"};
+    const std::vector<std::string> ids = {"cfg_rm_03", "cfg_rm_04",        "cfg_rm_05",     "cfg_rm_06",
+                                          "cfg_rm_07", "cfg_rm_08",        "cfg_rm_09",     "cfg_rm_11",
+                                          "cfg_rm_12", "cfg_romance_2014", "cfg_xmas_2014", "cfg_tournament"};
     for (const auto& id : ids) {
         SCOPED_TRACE(id);
         const auto asset = settings.getAssetById(id);

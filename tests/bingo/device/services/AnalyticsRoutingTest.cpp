@@ -129,7 +129,7 @@ TEST_F(AnalyticsRoutingTest, EveryRoutingEndsItsCommand) {
     signIn("77", 2);
     const std::size_t held = context->commandMap()->detainedCount();
     auto send = [&](std::shared_ptr<platform::events::Event> event) {
-        dispatch(std::move(event));
+        dispatch(event);
         host.advance(10);
         EXPECT_EQ(context->commandMap()->detainedCount(), held);
     };

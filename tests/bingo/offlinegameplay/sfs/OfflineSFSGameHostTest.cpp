@@ -7,7 +7,10 @@
 
 #include "bingo/events/BingoEvent.h"
 #include "bingo/models/room/RoomModel.h"
+#include "bingo/root/UILayoutDevices.h"
+#include "bingo/root/UILayoutPC.h"
 #include "bingo/support/PlayerFixture.h"
+#include "bingo/view/room/card/CardView.h"
 #include "core/TestEnvironment.h"
 #include "core/data/LocalSavedData.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
@@ -16,6 +19,7 @@
 #include "core/services/GameTimer.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
+#include "core/view/ViewPort.h"
 #include "platform/storage/SharedObject.h"
 #include "support/OfflineModes.h"
 #include "support/TempFolder.h"
@@ -127,6 +131,25 @@ TEST_F(OfflineSFSGameHostTest, ReadsTheRoomAndThePlayerFromTheInjector) {
     injector().unmap<RoomModel>();
     EXPECT_EQ(server.roomXmlId(), "");
     EXPECT_TRUE(server.roomPatterns().empty());
+}
+
+// A found chest's text rises as large as a daub's experience text: by the stage's art scale and the
+// card's, readable in the window.
+TEST_F(OfflineSFSGameHostTest, TheFoundChestTextIsSizedToTheStageAndTheCard) {
+    UILayoutDevices::init();
+    auto viewport = core::ViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 2048, 1536),
+                                           platform::display::Rectangle(0, 0, 2048, 1536), false);
+    environment->setNative(core::GameEnvironment::KEY_VIEWPORT, viewport);
+    const double cardScale = CardView::CARD_SCALE;
+    CardView::CARD_SCALE = 1.59;
+    OfflineSFSGameHost server(context->injector(), context->eventDispatcher(), OfflineSFSRandom(3));
+    server.showFlyingText("You Found a Chest");
+    CardView::CARD_SCALE = cardScale;
+    auto layer = viewport->tooltipContainer();
+    ASSERT_EQ(layer->numChildren(), 1u);
+    // 26 on the 1024 x 768 layout, twice that on the 2048 x 1536 stage, times the one card's scale.
+    EXPECT_GE(layer->getChildAt(0)->height(), 26 * 2 * 1.59);
+    UILayoutPC::init();
 }
 
 TEST_F(OfflineSFSGameHostTest, ClassicRoundThroughTheDiversionOnTheVirtualClock) {

@@ -215,7 +215,8 @@ TEST_F(HUDViewTest, PlusButtonsOpenTheStoreOnTheirTabAndTheRefillTextShowsTheTim
         EXPECT_FALSE(vo->calledAfterHeRanOut());
         tabs.push_back(vo->type());
     });
-    for (auto counter : {view->top()->keys(), view->top()->chips(), view->top()->coins(), view->top()->boosters()}) {
+    for (const auto& counter :
+         {view->top()->keys(), view->top()->chips(), view->top()->coins(), view->top()->boosters()}) {
         auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(counter->display());
         click(art->getChildByName("plusBtn"));
     }

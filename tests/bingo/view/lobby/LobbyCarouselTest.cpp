@@ -43,7 +43,7 @@ using Entry = LobbySubMenuGpuView::EntryInfo;
 
 const char* const kSettings = R"(<settings>
   <rooms>
-    <room id="1" name="A" unk_lvl="1" lby_icn_lck_id="l1" lby_icn_unl_id="u1"><sfs_infs><sfs_inf id="1" sfs_id="r1"/></sfs_infs></room>
+    <room id="1" name="A" unk_lvl="1" lby_icn_lck_id="l1" lby_icn_unl_id="u1"><sfs_infs><sfs_inf id="1" sfs_id="r1" chips="25"/></sfs_infs></room>
     <room id="2" name="B" unk_lvl="10" lby_icn_lck_id="l2" lby_icn_unl_id="u2"><sfs_infs><sfs_inf id="1" sfs_id="r2"/></sfs_infs></room>
     <room id="3" name="C" unk_lvl="5" lby_icn_lck_id="l3" lby_icn_unl_id="u3"><sfs_infs><sfs_inf id="1" sfs_id="r3"/></sfs_infs></room>
     <room id="4" name="D" unk_lvl="-1" build_version="3"><sfs_infs><sfs_inf id="1" sfs_id="r4"/></sfs_infs></room>
@@ -217,6 +217,13 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
     for (const auto& e : view->entries())
         EXPECT_EQ(e->unlocked(), e->roomId() != "r4") << e->roomId();
     EXPECT_EQ(view->entries()[3]->iconPath(), "http://res.local/rooms/u1.png");
+    // The tile shows what a card costs, where the settings say it.
+    for (const auto& e : view->entries()) {
+        const int price = e->roomId() == "r1" ? 25 : 0;
+        EXPECT_EQ(e->entryPrice(), price) << e->roomId();
+        e->display();
+        EXPECT_EQ(e->priceTag() != nullptr, price > 0) << e->roomId();
+    }
     view->cleanUp();
 
     setLevel(5);
@@ -269,6 +276,71 @@ TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
         view->moveRoom(false), host.advance(400);
     EXPECT_EQ(view->currentIndex(), 1);
     EXPECT_EQ(stage->frameRate(), 24);
+    view->cleanUp();
+}
+
+// In a 1024 x 768 window the ring's far places lie under the HUD's side columns: rooms fade out
+// on their way there instead of peeking out behind the buttons. In a wide window, where the game
+// area is set in from the edges, they keep the ring's table.
+TEST_F(LobbyCarouselTest, FarRoomsFadeWhereTheHudColumnsStand) {
+    setLevel(12);
+    struct Case {
+        const char* name;
+        double gameAreaX;
+        double alphaAt2, alphaAt15;
+    };
+    for (const Case& c : {Case{"4:3", 0, 0, 0.45}, Case{"wide", 171, 0.4, 0.65}}) {
+        SCOPED_TRACE(c.name);
+        auto view = carousel(R"(["r1","r2","r3"])");
+        auto holder = view->ringContainer()->parent()->shared_from_this();
+        platform::gpu::Stage gpuStage(1024 + 2 * static_cast<int>(c.gameAreaX), 768);
+        gpuStage.addChild(holder);
+        holder->setX(c.gameAreaX);
+        view->show();
+        const auto& slots = view->slots();
+        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE - 2]->alpha(), c.alphaAt2, 1e-9);
+        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 2]->alpha(), c.alphaAt2, 1e-9);
+        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 1]->alpha(), 0.9, 1e-9) << "the near rooms keep theirs";
+        slots[LobbySubMenuGpuView::CENTRE + 1]->setMenuPosition(1.5);
+        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 1]->alpha(), c.alphaAt15, 1e-9);
+        view->cleanUp();
+    }
+}
+
+// The special tab lists a classic room as a link to the classic tab: choosing it switches tabs,
+// and the special tab still opens on its own rooms afterwards, not on the link.
+TEST_F(LobbyCarouselTest, ALinkToAnotherTabIsNotRememberedAsTheTabsRoom) {
+    setLevel(12);
+    auto linked = [this] {
+        Value record = Value::object();
+        record.set("id", "9");
+        record.set("lobby_info", R"(["r3","r2","r1"])");
+        record.set("hyperlink", R"({"r1":"7"})");
+        auto view = std::make_shared<LobbySubMenuGpuView>(record);
+        view->init({settings, locale, nullptr, context->eventDispatcher(), player, nullptr});
+        view->show();
+        return view;
+    };
+    auto view = linked();
+    EXPECT_EQ(view->slots()[LobbySubMenuGpuView::CENTRE]->data()->roomId(), "r2") << "the highest open room";
+    std::vector<std::string> chosen;
+    view->addEventListener(LobbySubMenuView::ROOM_SELECT, [&](platform::events::Event& e) {
+        chosen.push_back(static_cast<core::GameEvent&>(e).eventData()->data().toString());
+    });
+    view->moveRoom(false);
+    host.advance(400);
+    ASSERT_EQ(view->slots()[LobbySubMenuGpuView::CENTRE]->data()->roomId(), "r1");
+    view->slotTapped(view->slots()[LobbySubMenuGpuView::CENTRE].get());
+    EXPECT_EQ(chosen, std::vector<std::string>{"r1"}) << "the lobby follows the link";
+    EXPECT_EQ(LobbySubMenuView::currentRoomIndex["9"], "r2");
+    view->cleanUp();
+
+    view = linked();
+    EXPECT_EQ(view->slots()[LobbySubMenuGpuView::CENTRE]->data()->roomId(), "r2");
+    view->moveRoom(true);
+    host.advance(400);
+    view->slotTapped(view->slots()[LobbySubMenuGpuView::CENTRE].get());
+    EXPECT_EQ(LobbySubMenuView::currentRoomIndex["9"], "r3") << "a room of the tab is remembered";
     view->cleanUp();
 }
 

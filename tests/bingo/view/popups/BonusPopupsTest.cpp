@@ -2,6 +2,7 @@
 // they show, and that what they credit is what the server answers it paid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +193,16 @@ TEST_F(BonusPopupsTest, ComeBackSlotsShowThePastTodayAndTheDaysToCome) {
             EXPECT_EQ(popup->slots()[static_cast<std::size_t>(i - 1)]->display()->currentFrame(), i);
         }
         EXPECT_FALSE(find(popup, "closeBtn")->visible());
+        // The panel and its row of days stand centred on the stage.
+        double left = 1e9, right = -1e9;
+        for (const auto& slot : popup->slots()) {
+            const auto box = slot->getBounds(stage.get());
+            left = std::min(left, box.x);
+            right = std::max(right, box.x + box.width);
+        }
+        EXPECT_NEAR((left + right) / 2, 1024, 4);
+        const auto panel = find(popup, "claimBtn")->parent()->getBounds(stage.get());
+        EXPECT_NEAR(panel.x + panel.width / 2, 1024, 12);
         if (day == 3) shoot("popup_comeback.png");
         EXPECT_EQ(textOf(popup->slots()[2], "rwrd1Txt").empty(), false) << "day 3 pays two rewards";
         EXPECT_EQ(textOf(popup->slots()[1], "rwrd1Txt"), "") << "day 2 pays one";

@@ -11,6 +11,7 @@
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/PopupGameSummaryMediator.h"
+#include "bingo/view/popups/RewardFlight.h"
 #include "bingo/view/tutorial/FocusLayer.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeChestUnlockVO.h"
@@ -175,6 +176,33 @@ TEST_F(PopupGameSummaryTest, CountsUpAndCreditsChipsXpAndCoinsThenOpensFiveChest
     EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(continued, 1);
+}
+
+// Each credit flies from its counter to the HUD's counter of its kind, which counts it up.
+TEST_F(PopupGameSummaryTest, CreditsFlyToTheirHudCountersWhichCountUp) {
+    addHud();
+    host.advance(100);
+    auto popup = open(120, 30, 45, 0, 5);
+    ASSERT_TRUE(popup);
+    auto layer = viewport->tooltipContainer();
+    auto chips = hud->top()->chips();
+    ASSERT_TRUE(chips);
+    const int before = chips->value();
+    auto gap = [&](const platform::display::DisplayObjectPtr& icon) {
+        const auto a = icon->getBounds(layer.get()), b = chips->getBounds(layer.get());
+        return std::hypot(a.x + a.width / 2 - (b.x + b.width / 2), a.y + a.height / 2 - (b.y + b.height / 2));
+    };
+    EXPECT_EQ(layer->numChildren(), 0u) << "nothing flies before the counting";
+    host.advance(1000 + 40);
+    ASSERT_EQ(layer->numChildren(), static_cast<std::size_t>(RewardFlight::ICONS)) << "the chips leave";
+    auto first = layer->getChildAt(0);
+    const double start = gap(first);
+    host.advance(300);
+    EXPECT_LT(gap(first), start * 0.8) << "on their way to the chips counter";
+    host.advance(600);
+    EXPECT_EQ(chips->shownValue(), before + 120) << "the HUD counted the round's chips up";
+    host.advance(2 * 600 + 600);
+    EXPECT_EQ(layer->numChildren(), 0u) << "every icon lands and goes";
 }
 
 struct ReplyCase {

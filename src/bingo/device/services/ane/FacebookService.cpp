@@ -200,9 +200,13 @@ void FacebookService::publishFeed(const Value& params, std::function<void()> cal
                      });
 }
 
-void FacebookService::gameRequestFacebook(const Value& params, std::function<void()> callback, bool toAppFriends) {
+void FacebookService::gameRequestFacebook(const Value& params, std::function<void(const Value&)> callback,
+                                          bool toAppFriends) {
     auto* ext = extension();
-    if (!ext) return;
+    if (!ext) {
+        if (callback) callback(platform::Json::parseOr(R"({"sent": false, "to": []})", Value::object()));
+        return;
+    }
     std::optional<std::string> to;
     if (!params.get("to").isNullish()) to = text(params.get("to"));
     ext->gameRequestDialog(text(params.get("title")), text(params.get("message")), text(params.get("data")),
@@ -212,7 +216,14 @@ void FacebookService::gameRequestFacebook(const Value& params, std::function<voi
                                if (!weak.lock()) return;
                                if (result.outcome == DialogResult::Outcome::Failed)
                                    log("game request failed: " + result.error);
-                               if (callback) callback();
+                               if (!callback) return;
+                               Value answer = Value::object();
+                               answer.set("sent", result.outcome == DialogResult::Outcome::Finished);
+                               Value to = Value::array();
+                               for (const auto& id : result.to)
+                                   to.push(id);
+                               answer.set("to", to);
+                               callback(answer);
                            });
 }
 

@@ -48,7 +48,8 @@ public:
     platform::Value getUserData() const;
     bool isSessionOpen() const;
     void publishFeed(const platform::Value& params, std::function<void()> callback = {});
-    void gameRequestFacebook(const platform::Value& params, std::function<void()> callback = {},
+    // The callback learns how the request went: {sent, to: the recipients' ids}.
+    void gameRequestFacebook(const platform::Value& params, std::function<void(const platform::Value&)> callback = {},
                              bool toAppFriends = true);
     void getGameFriendsFacebook(const std::shared_ptr<BingoPlayerCore>& player);
     void getInviteFriendsFacebook(const std::shared_ptr<BingoPlayerCore>& player);

@@ -12,14 +12,14 @@ bool usable(const platform::Value& entry) {
 }  // namespace
 
 platform::Value SplRoomModel::script(const std::string& key) const {
-    const auto entry = config().get(key);
+    auto entry = config().get(key);
     if (usable(entry)) return entry;
     log("ERROR - the room configuration has no usable script", key);
     return platform::Value(nullptr);
 }
 
 platform::Value SplRoomModel::otherScript(const std::string& name) const {
-    const auto entry = config().get("otherScripts").get(name);
+    auto entry = config().get("otherScripts").get(name);
     if (usable(entry)) return entry;
     log("ERROR - the room configuration has no usable script", "otherScripts." + name);
     return platform::Value(nullptr);

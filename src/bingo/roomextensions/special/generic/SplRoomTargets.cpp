@@ -10,10 +10,10 @@ namespace bingo {
 using platform::Value;
 
 Value SplRoomTargets::read(const RoomModel& room) {
-    const auto extra = room.xmlSFSData().get("extra");
+    auto extra = room.xmlSFSData().get("extra");
     if (extra.isObject()) return extra;
     if (!extra.isString() || extra.stringValue().empty()) return Value::object();
-    const auto parsed = platform::Json::parseOr(extra.stringValue(), Value(nullptr));
+    auto parsed = platform::Json::parseOr(extra.stringValue(), Value(nullptr));
     if (parsed.isObject()) return parsed;
     room.log("ERROR - the room's extra is no JSON object", extra.stringValue());
     return Value::object();

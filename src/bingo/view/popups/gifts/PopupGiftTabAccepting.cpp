@@ -1,5 +1,7 @@
 #include "bingo/view/popups/gifts/PopupGiftTabAccepting.h"
 
+#include <algorithm>
+
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoEvent.h"
@@ -57,6 +59,7 @@ void PopupGiftTabAccepting::updateSlot(const PopupVOGiftsAccept& group) {
         _slotListeners.erase(_slotListeners.begin() + static_cast<std::ptrdiff_t>(i));
         break;
     }
+    showEmptyText();
     for (std::size_t k = 0; k < _slots.size(); ++k) {
         platform::Value vars = platform::Value::object();
         vars.set("x", layout(0));
@@ -65,6 +68,33 @@ void PopupGiftTabAccepting::updateSlot(const PopupVOGiftsAccept& group) {
         platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_slots[k]), SLIDE_SECONDS,
                                                   vars);
     }
+}
+
+void PopupGiftTabAccepting::setEmptyText(const std::string& text) {
+    if (!_emptyText) {
+        // Drawn across the tab's box, in the 2048 x 1536 units the slots are placed in.
+        const double s = std::max(1.0, UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
+        _emptyText = std::make_shared<platform::display::TextField>();
+        platform::display::TextFormat format("DejaVu Sans", 22 * s, 0x3A2A4D, true);
+        format.align = platform::display::TextFormatAlign::Center;
+        _emptyText->setDefaultTextFormat(format);
+        _emptyText->setWordWrap(true);
+        _emptyText->setMultiline(true);
+        _emptyText->setSelectable(false);
+        _emptyText->setMouseEnabled(false);
+        _emptyText->setX(212 * s);
+        _emptyText->setY(380 * s);
+        _emptyText->setWidth(600 * s);
+        _emptyText->setHeight(120 * s);
+    }
+    _emptyText->setText(text);
+    showEmptyText();
+}
+
+void PopupGiftTabAccepting::showEmptyText() {
+    if (!_emptyText) return;
+    if (_slots.empty() && !_emptyText->parent()) addChild(_emptyText);
+    _emptyText->setVisible(_slots.empty());
 }
 
 void PopupGiftTabAccepting::cleanUp() {

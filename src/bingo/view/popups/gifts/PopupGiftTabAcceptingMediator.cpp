@@ -64,7 +64,7 @@ void PopupGiftTabAcceptingMediator::acceptAll(const PopupVOGiftsAccept& group) {
     std::string accepted;
     for (std::size_t i = 0; i < n; ++i)
         accepted += (i ? "," : "") + group.ids()[i];
-    const std::string kind = group.rewardId();
+    const std::string& kind = group.rewardId();
     Value params = Value::object();
     params.set("req_id", accepted);
     params.set("action", "accept");

@@ -2,7 +2,10 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/events/ViralPostEvent.h"
+#include "core/events/popup/PopupCreateEvent.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupGiftTabSending, "com.torvik.bingo.view.popups.gifts::PopupGiftTabSending")
@@ -67,8 +70,33 @@ void PopupGiftTabSending::send(std::size_t index) {
     });
     Value data = Value::object();
     data.set("rewardId", rewardId);
-    dispatchContextEvent(std::make_shared<core::ViralPostEvent>(VIRAL_GIFT, std::nullopt, GIFT_MAX_COUNT,
-                                                                platform::Callback(), modifier, data));
+    std::weak_ptr<platform::display::DisplayObject> weak = shared_from_this();
+    platform::Callback answer([weak](const Value& result) {
+        if (auto self = std::dynamic_pointer_cast<PopupGiftTabSending>(weak.lock())) self->answered(result);
+    });
+    dispatchContextEvent(
+        std::make_shared<core::ViralPostEvent>(VIRAL_GIFT, std::nullopt, GIFT_MAX_COUNT, answer, modifier, data));
+}
+
+void PopupGiftTabSending::answered(const Value& answer) {
+    if (isCleaned()) return;
+    auto msg = [this](const char* id) { return _localeXML ? _localeXML->msg(id) : std::string(); };
+    const std::size_t friends = answer.get("to").isArray() ? answer.get("to").length() : 0;
+    std::string body;
+    if (!answer.get("sent").toBool())
+        body = msg(TXT_NOT_SENT);
+    else if (friends == 0)
+        body = msg(TXT_NO_FRIENDS);
+    else
+        body = replaceFirst(msg(TXT_SENT), "%n%", std::to_string(friends));
+    auto vo = std::make_shared<PopupVOGeneric>();
+    vo->title = msg("262");
+    vo->body = body;
+    vo->buttonTexts = {msg("259")};
+    vo->bgScale = 0.7;
+    vo->textShiftPercent = 0.47;
+    dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 
 void PopupGiftTabSending::cleanUp() {

@@ -44,7 +44,9 @@ void PopupGifts::build(const Value& classes) {
 
     auto vo = std::dynamic_pointer_cast<PopupVOGifts>(_vo);
     auto groups = vo ? vo->listToAccept() : std::vector<std::shared_ptr<PopupVOGiftsAccept>>{};
-    _tabs.push_back(std::make_shared<PopupGiftTabAccepting>(classAt(1), groups));
+    auto accepting = std::make_shared<PopupGiftTabAccepting>(classAt(1), groups);
+    accepting->setEmptyText(msg(TXT_NO_GIFTS));
+    _tabs.push_back(accepting);
     _tabs.push_back(std::make_shared<PopupGiftTabSending>(classAt(2), _rewardIds, _rewardNames, _localeXML));
     for (int i = 0; i < 2; ++i) {
         _tabsContainer->addChild(_tabs[static_cast<std::size_t>(i)]);

@@ -21,6 +21,8 @@ public:
     static constexpr int TAB_ACCEPT = 0;
     static constexpr int TAB_SEND = 1;
     static constexpr const char* ASSET_ID = "77";
+    // Locale text of the accept tab without gifts.
+    static constexpr const char* TXT_NO_GIFTS = "4080";
 
     // Keeps the kinds and their names and has the popup's three classes loaded.
     void init(std::vector<std::string> rewardIds, std::vector<std::string> rewardNames);

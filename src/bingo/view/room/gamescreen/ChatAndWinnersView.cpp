@@ -69,8 +69,6 @@ void ChatAndWinnersView::init(core::nsViewSetter key, const std::shared_ptr<core
 
     setMode(MODE_CHAT);
     setChildIndex(art, numChildren() - 1);
-    // A fixed setting of the panel: on the game screen the chat is read-only and scrolls itself.
-    _chat->setEnabled(false);
 }
 
 void ChatAndWinnersView::setMode(unsigned mode) {

@@ -55,6 +55,22 @@ void NumberCallingView::init(core::nsViewSetter, const std::shared_ptr<core::Ass
         _ballClasses.push_back(pool ? pool->getAsset(key) : nullptr);
     _textClass = pool ? pool->getAsset(AssetsKeys::NUMBER_CALLING_BALL_TEXT) : nullptr;
 
+    // Until the round's first call the big ball's place holds a ball waiting for its number, so
+    // the caller never stands empty at the start.
+    _waiting = std::make_shared<core::FlashSprite>();
+    if (_ballClasses[VONumberCalling::COLOR_GREEN_1])
+        _waiting->addChild(_ballClasses[VONumberCalling::COLOR_GREEN_1]->create());
+    if (_textClass) {
+        auto label = std::dynamic_pointer_cast<DisplayObjectContainer>(_textClass->create());
+        setField(label, "letterTxt", "");
+        setField(label, "numberTxt", "?");
+        if (label) _waiting->addChild(label);
+    }
+    _waiting->setEnabled(false);
+    _waiting->setX(_bigX);
+    _waiting->setY(_bigY);
+    addChild(_waiting);
+
     const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
     _countdown = FontsEmbed::getText(FontsEmbed::CHANGA_ONE);
     _countdown->setText("");
@@ -83,6 +99,7 @@ NumberCallingView::Ball NumberCallingView::makeBall(const VONumberCalling& call)
 void NumberCallingView::push(const std::shared_ptr<VONumberCalling>& call, int cardCount) {
     try {
         if (!call) return;
+        removeWaitingBall();
         auto env = core::GameEnvironment::current();
         const int f = GameScreenView::FULLSCREEEN_OFFSET;
         if (!_wideChecked && env && env->getBool("isAIRBuild") && f != 0) {
@@ -207,8 +224,15 @@ void NumberCallingView::layout() {
     }
 }
 
+void NumberCallingView::removeWaitingBall() {
+    if (!_waiting) return;
+    _waiting->cleanUp();
+    _waiting.reset();
+}
+
 void NumberCallingView::showCountdown(int seconds) {
     dispatchContextEvent(std::make_shared<core::SoundPlayEvent>("1"));
+    removeWaitingBall();
     if (_mainBallIndex != 0) {
         writeCountdown(seconds);
         return;
@@ -264,6 +288,7 @@ void NumberCallingView::cleanUp() {
         if (tween) tween->kill();
     _tweens.clear();
     _shiftDone = nullptr;
+    removeWaitingBall();
     for (auto& ball : _balls)
         ball.display->cleanUp();
     _balls.clear();

@@ -35,6 +35,8 @@ public:
     const std::vector<Ball>& balls() const { return _balls; }
     void showCountdown(int seconds);
     const std::shared_ptr<platform::display::TextField>& countdownText() const { return _countdown; }
+    // The ball in the big ball's place before the round's first call; null once a call came.
+    const std::shared_ptr<core::FlashSprite>& waitingBall() const { return _waiting; }
     double smallScale() const { return _smallScale; }
     int maxDisplayBalls() const { return _maxDisplayBalls; }
     void cleanUp() override;
@@ -48,6 +50,7 @@ protected:
     // A slide still running ends at once, so that calls closer together than a slide keep order.
     void finishShift();
     void dropOldest();
+    void removeWaitingBall();
 
     std::vector<Ball> _balls;
     int _mainBallIndex = 0;
@@ -60,6 +63,7 @@ protected:
     std::vector<platform::art::ArtClassPtr> _ballClasses;
     platform::art::ArtClassPtr _textClass;
     std::shared_ptr<platform::display::TextField> _countdown;
+    std::shared_ptr<core::FlashSprite> _waiting;
 
 private:
     std::function<void()> _shiftDone;

@@ -23,18 +23,19 @@ WinnerListItem::WinnerListItem(const platform::art::ArtClassPtr& rowClass, int r
     if (auto field = std::dynamic_pointer_cast<TextField>(art->getChildByName("nameTxt"))) field->setText(name);
     auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("picMc"));
     if (!holder) return;
-    if (name.empty()) {
-        if (auto guest = UILayout::getAsset(UILayoutKeys::ASSET_KEYS_GUEST_PIC)) {
-            _picture = std::dynamic_pointer_cast<DisplayObject>(guest.create());
-            if (_picture) {
-                _picture->setWidth(pictureSize);
-                _picture->setHeight(pictureSize);
-            }
+    // The guest picture stands under every winner's own: a winner without a picture, or whose
+    // picture never loads, still shows a face instead of an empty frame.
+    if (auto guest = UILayout::getAsset(UILayoutKeys::ASSET_KEYS_GUEST_PIC)) {
+        if (auto avatar = std::dynamic_pointer_cast<DisplayObject>(guest.create())) {
+            avatar->setWidth(pictureSize);
+            avatar->setHeight(pictureSize);
+            holder->addChild(avatar);
+            _picture = avatar;
         }
-    } else if (!picture.empty()) {
-        _picture = BingoUtils::loadProfilePic(picture, pictureSize, pictureSize);
     }
-    if (_picture) holder->addChild(_picture);
+    if (!name.empty() && !picture.empty())
+        _picture = BingoUtils::loadProfilePic(picture, pictureSize, pictureSize, false);
+    if (_picture && !_picture->parent()) holder->addChild(_picture);
 }
 
 }  // namespace bingo

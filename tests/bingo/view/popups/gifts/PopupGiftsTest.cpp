@@ -9,17 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/support/HudTestContext.h"
 #include "bingo/view/hud/HUDLeftView.h"
 #include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/gifts/PopupGiftTabAccepting.h"
 #include "bingo/view/popups/gifts/PopupGiftTabSending.h"
 #include "bingo/view/popups/gifts/PopupGifts.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/popups/PopupVOGifts.h"
 #include "core/events/ViralPostEvent.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 #include "platform/value/Json.h"
 
 namespace bingo {
@@ -207,6 +210,97 @@ TEST_F(PopupGiftsTest, WithoutGiftsItOpensOnTheSendTabWhoseSlotsPostTheGift) {
     EXPECT_EQ(popup->currentTab(), PopupGifts::TAB_ACCEPT);
     EXPECT_EQ(tabs->currentFrame(), 1);
     EXPECT_FALSE(popup->sendTab()->visible());
+}
+
+// The tiles stand centred on the 2048 x 1536 stage and their labels fit them; the accept tab
+// without gifts says so, also once its last gift is taken.
+TEST_F(PopupGiftsTest, TilesAreCentredLabelledInFullAndAnEmptyTabSaysSo) {
+    auto centreOf = [this](const std::vector<platform::display::DisplayObjectPtr>& tiles) {
+        double left = 1e9, right = -1e9;
+        for (const auto& tile : tiles) {
+            const auto box = tile->getBounds(stage.get());
+            left = std::min(left, box.x);
+            right = std::max(right, box.x + box.width);
+        }
+        return (left + right) / 2;
+    };
+    signInWith({}, 5);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    std::vector<platform::display::DisplayObjectPtr> sendTiles(popup->sendTab()->slots().begin(),
+                                                               popup->sendTab()->slots().end());
+    EXPECT_NEAR(centreOf(sendTiles), 1024, 4);
+    for (const auto& slot : popup->sendTab()->slots()) {
+        auto label = std::dynamic_pointer_cast<platform::display::TextField>(
+            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(slot->getChildAt(0))
+                ->getChildByName("txt"));
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->textWidth(), label->width()) << label->text();
+        EXPECT_LE(label->textHeight(), label->height()) << label->text();
+    }
+    ASSERT_TRUE(popup->acceptTab()->emptyText());
+    EXPECT_TRUE(popup->acceptTab()->emptyText()->visible());
+    EXPECT_EQ(popup->acceptTab()->emptyText()->text(), locale->msg(PopupGifts::TXT_NO_GIFTS));
+    EXPECT_FALSE(popup->acceptTab()->emptyText()->text().empty());
+    click(std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+              std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildAt(1))
+                  ->getChildByName("tabTitleMc"))
+              ->getChildByName("titleMc0"));
+    host.advance(100);
+    shoot("gifts_accept_empty.png");
+    popup->close();
+    host.advance(1000);
+
+    signInWith({{"1", {1, 1}}, {"4", {1}}}, 5);
+    popup = open();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->acceptTab()->slots().size(), 2u);
+    shoot("gifts_accept.png");
+    std::vector<platform::display::DisplayObjectPtr> acceptTiles{popup->acceptTab()->slots()[0]};
+    EXPECT_NEAR(centreOf(acceptTiles), 1024, 12);
+    EXPECT_FALSE(popup->acceptTab()->emptyText()->visible());
+    click(popup->acceptTab()->slots()[0]->acceptBtn());
+    EXPECT_FALSE(popup->acceptTab()->emptyText()->visible());
+    click(popup->acceptTab()->slots()[0]->acceptBtn());
+    EXPECT_TRUE(popup->acceptTab()->emptyText()->visible()) << "the last gift taken";
+}
+
+// SEND is answered: how many friends the gift went to, that none plays yet, or that it failed.
+TEST_F(PopupGiftsTest, SendingSaysWhereTheGiftWent) {
+    struct Case {
+        const char* name;
+        const char* answer;
+        std::string body;
+    };
+    std::string sentTo = locale->msg(PopupGiftTabSending::TXT_SENT);
+    sentTo.replace(sentTo.find("%n%"), 3, "2");
+    const std::vector<Case> cases = {
+        {"sent to two friends", R"({"sent": true, "to": ["11", "12"]})", sentTo},
+        {"no friend plays", R"({"sent": true, "to": []})", locale->msg(PopupGiftTabSending::TXT_NO_FRIENDS)},
+        {"not sent", R"({"sent": false, "to": []})", locale->msg(PopupGiftTabSending::TXT_NOT_SENT)},
+    };
+    signInWith({}, 5);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    shoot("gifts_send.png");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        posts.clear();
+        click(popup->sendTab()->slots()[0]->sendBtn());
+        ASSERT_EQ(posts.size(), 1u);
+        ASSERT_EQ(posts[0]->callback().arity(), 1) << "the post asks to hear how it went";
+        posts[0]->callback().call({*platform::Json::parse(c.answer)});
+        host.advance(300);
+        ASSERT_EQ(controller->activePopups().size(), 2u);
+        auto told = std::dynamic_pointer_cast<PopupGeneric>(controller->activePopups().back());
+        ASSERT_TRUE(told);
+        auto vo = std::dynamic_pointer_cast<PopupVOGeneric>(told->vo());
+        ASSERT_TRUE(vo && vo->body);
+        EXPECT_EQ(*vo->body, c.body);
+        EXPECT_FALSE(vo->body->empty());
+        told->close();
+        host.advance(300);
+    }
 }
 
 TEST_F(PopupGiftsTest, AGuestSeesNoGiftInviteOrShareIcons) {

@@ -6,6 +6,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace bingo::testing {
 namespace {
@@ -129,6 +130,28 @@ TEST_F(BuyCardViewTest, ThePatternButtonShowsTheRoomsPatternsInTurn) {
     EXPECT_EQ(patterns->shownIndex(), 0);
     host.advance(500);
     EXPECT_EQ(patterns->shownIndex(), 1);
+}
+
+// "1 more cards needed to start" as drawn: the gold figure stands right before its white text.
+TEST_F(BuyCardViewTest, TheRequiredCardsFigureSitsWithItsText) {
+    makeView(50, 5);
+    view->setMsgRequiredCardsBuy(1);
+    EXPECT_EQ(info("info1Txt"), "1");
+    const auto box = view->part("infoMc")->getBounds(stage.get());
+    platform::render::FrameRenderer renderer(1024, 768);
+    renderer.renderFrame(*stage, nullptr, true);
+    int goldRight = -1, whiteLeft = 100000;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+            const std::uint32_t p = renderer.frame()->getPixel(x, y);
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (r > 230 && g > 180 && g < 220 && b < 90) goldRight = std::max(goldRight, x);
+            if (r > 245 && g > 245 && b > 245) whiteLeft = std::min(whiteLeft, x);
+        }
+    ASSERT_GE(goldRight, 0) << "the figure is drawn";
+    ASSERT_LT(whiteLeft, 100000) << "the text is drawn";
+    EXPECT_GT(whiteLeft, goldRight) << "the figure comes first";
+    EXPECT_LT(whiteLeft - goldRight, 24) << "and its text follows it closely";
 }
 
 TEST_F(BuyCardViewTest, TheScreenMovesForwardToWaitingAndBackOnlyWhenAPurchaseFails) {

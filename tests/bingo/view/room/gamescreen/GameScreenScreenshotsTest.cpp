@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
@@ -9,6 +11,7 @@
 #include "bingo/view/room/gamescreen/powerup/PowerupMeter.h"
 #include "bingo/vo/room/VONumberCalling.h"
 #include "core/ns/nsVOSetter.h"
+#include "platform/display/KeyboardFocus.h"
 #include "platform/display/Shape.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -175,6 +178,64 @@ TEST_F(GameScreenShots, AWinningLineLightsGold) {
     for (int pos : line)
         EXPECT_TRUE(card->getCellByPos(pos)->litWinning()) << pos;
     shoot("card_winning_line.png");
+}
+
+// The winners list in the window: every row whole inside the list's window, every winner with a
+// face (the guest picture stands in for one that has none).
+TEST_F(GameScreenShots, WinnersListShowsEveryRowWithAPicture) {
+    window(1024, 768);
+    midRound(1);
+    auto panel = std::dynamic_pointer_cast<ChatAndWinnersView>(gameScreen->components()[2]);
+    ASSERT_TRUE(panel);
+    panel->setMode(ChatAndWinnersView::MODE_WINNERS_LIST);
+    for (auto [rank, name] : std::vector<std::pair<int, std::string>>{{0, "Ann"}, {1, "Marco"}, {2, "Ines"}, {3, ""}})
+        dispatch(std::make_shared<core::BingoSFSEvent>(
+            core::BingoSFSEvent::GAME_WINNER,
+            std::make_shared<core::EventDataVO>(*platform::Json::parse(
+                R"({"usr_name": ")" + name + R"(", "usr_pic": "", "net_usr_id": "", "game_rank": )" +
+                std::to_string(rank) + "}"))));
+    host.advance(500);
+    platform::render::FrameRenderer renderer(windowW, windowH);
+    renderer.renderFrame(*stage, nullptr, true);
+    auto frame = renderer.frame();
+    const auto& rows = panel->winners()->rows();
+    ASSERT_EQ(rows.size(), 4u);
+    for (const auto& row : rows) {
+        const auto box = row->display()->getBounds(panel->winners()->list().get());
+        EXPECT_LE(box.x + box.width, (*UILayout::getValues(UILayoutKeys::GAME_CHAT_WINNERS))[5])
+            << "the row ends inside the list's window";
+        ASSERT_TRUE(row->picture());
+        const auto pic = row->picture()->getBounds(stage.get());
+        EXPECT_GT(pic.width, 15) << "a picture of its size";
+        // The picture's pixels: coloured, not the white or grey of an empty frame.
+        int coloured = 0;
+        for (int y = static_cast<int>(pic.y); y < static_cast<int>(pic.y + pic.height); ++y)
+            for (int x = static_cast<int>(pic.x); x < static_cast<int>(pic.x + pic.width); ++x) {
+                const std::uint32_t p = frame->getPixel(x, y);
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                coloured += std::max({r, g, b}) - std::min({r, g, b}) > 60;
+            }
+        EXPECT_GT(coloured, pic.width * pic.height * 0.3) << "a face, not an empty box";
+    }
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/winners_avatars.png"));
+}
+
+// A line typed into the room's chat, pressed and typed through the stage.
+TEST_F(GameScreenShots, AChatLineTypedInTheRoom) {
+    window(1024, 768);
+    midRound(2);
+    auto panel = std::dynamic_pointer_cast<ChatAndWinnersView>(gameScreen->components()[2]);
+    ASSERT_TRUE(panel && panel->chat());
+    auto input = panel->chat()->input();
+    ASSERT_TRUE(input);
+    const auto box = input->getBounds(stage.get());
+    stage->handleMouseDown(box.x + box.width / 2, box.y + box.height / 2);
+    stage->handleMouseUp(box.x + box.width / 2, box.y + box.height / 2);
+    platform::display::KeyboardFocus::typeText("go go go!");
+    EXPECT_EQ(input->text(), "go go go!");
+    host.advance(200);
+    shoot("chat_typed.png");
+    platform::display::KeyboardFocus::set(nullptr);
 }
 
 TEST_F(GameScreenShots, TheMeterReadyToGiveABooster) {

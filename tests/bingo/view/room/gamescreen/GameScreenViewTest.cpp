@@ -136,7 +136,14 @@ TEST_F(GameScreenView, TheBallCallerShowsTheNewestBigAndSlidesTheOthersAlongItsR
     auto screen = makeScreen(2);
     auto* caller = screen->numberCallingView();
     ASSERT_TRUE(caller);
+    // Before the first call the big ball's place is not empty: a ball waits there for its number.
+    auto waiting = caller->waitingBall();
+    ASSERT_TRUE(waiting && waiting->parent() == caller);
+    EXPECT_DOUBLE_EQ(waiting->x(), 58);
+    EXPECT_GT(waiting->width(), 20);
     screen->newNumberCall(callOf(7));
+    EXPECT_FALSE(caller->waitingBall());
+    EXPECT_FALSE(waiting->parent()) << "the first call takes its place";
     ASSERT_EQ(caller->balls().size(), 1u) << "the first ball is shown at once";
     EXPECT_EQ(gameSounds(), (std::vector<std::string>{"b7"}));
     EXPECT_DOUBLE_EQ(caller->balls()[0].display->x(), 58);

@@ -18,6 +18,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/render/FrameRenderer.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -37,6 +38,18 @@ protected:
         auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(parent);
         auto field = container ? std::dynamic_pointer_cast<TextField>(container->getChildByName(name)) : nullptr;
         return field ? field->text() : "<none>";
+    }
+    // The first object of the name in the tree under the parent.
+    static platform::display::DisplayObjectPtr named(const platform::display::DisplayObjectPtr& parent,
+                                                     const std::string& name) {
+        auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(parent);
+        if (!container) return nullptr;
+        for (std::size_t i = 0; i < container->numChildren(); ++i) {
+            auto child = container->getChildAt(i);
+            if (child->name() == name) return child;
+            if (auto found = named(child, name)) return found;
+        }
+        return nullptr;
     }
     void server(const char* type, const std::string& json) {
         dispatch(std::make_shared<core::BingoSFSEvent>(
@@ -129,25 +142,51 @@ TEST_F(GameScreenPanels, ChatShowsPlainTextNewestAtTheBottomAndKeepsABoundedList
     EXPECT_EQ(chat->input()->text(), ChatView::DEFAULT_INPUT);
 }
 
-// The chat line typed through the stage, as the window hands it keys and text.
-TEST_F(GameScreenPanels, ChatLineTakesTypingAndSendsOnEnter) {
+// The chat line pressed, typed and sent through the stage, as the window hands it the pointer,
+// keys and text: the line shows what is typed and SEND puts it on the wire.
+TEST_F(GameScreenPanels, ChatLineTakesTypingAndSendsFromTheStage) {
     makeScreen(1);
     auto panel = component<ChatAndWinnersView>(2);
     ASSERT_TRUE(panel && panel->chat());
     host.advance(300);
     auto input = panel->chat()->input();
-    ASSERT_TRUE(input);
-    // The press the stage hands on for the chat line.
-    platform::display::KeyboardFocus::pressed(input.get());
-    ASSERT_EQ(platform::display::KeyboardFocus::current(), input.get());
+    auto send = named(panel->chat(), "sendBtn");
+    ASSERT_TRUE(input && send);
+    auto press = [&](const platform::display::DisplayObjectPtr& target) {
+        const auto box = target->getBounds(stage.get());
+        stage->handleMouseDown(box.x + box.width / 2, box.y + box.height / 2);
+        stage->handleMouseUp(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    auto drawnLine = [&] {
+        platform::render::FrameRenderer renderer(1024, 768);
+        renderer.renderFrame(*stage, nullptr, true);
+        const auto box = input->getBounds(stage.get());
+        std::vector<std::uint32_t> pixels;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x)
+                pixels.push_back(renderer.frame()->getPixel(x, y));
+        return pixels;
+    };
+    const auto prompt = drawnLine();
+
+    press(input);
+    ASSERT_EQ(platform::display::KeyboardFocus::current(), input.get()) << "the press reaches the chat line";
     EXPECT_EQ(input->text(), "") << "the prompt makes way";
     platform::display::KeyboardFocus::typeText("good luck");
+    EXPECT_EQ(input->text(), "good luck");
+    EXPECT_NE(drawnLine(), prompt) << "the typed text is drawn";
     platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::ENTER);
     ASSERT_EQ(sent("rae16").size(), 1u);
     EXPECT_EQ(sent("rae16")[0].get("msg").toString(), "good luck");
     EXPECT_EQ(input->text(), "") << "ready for the next line";
-    platform::display::KeyboardFocus::pressed(nullptr);
-    EXPECT_EQ(input->text(), ChatView::DEFAULT_INPUT) << "leaving the empty line puts the prompt back";
+
+    platform::display::KeyboardFocus::typeText("see you");
+    press(send);
+    ASSERT_EQ(sent("rae16").size(), 2u) << "SEND sends";
+    EXPECT_EQ(sent("rae16")[1].get("msg").toString(), "see you");
+    EXPECT_EQ(input->text(), ChatView::DEFAULT_INPUT) << "the prompt is back after SEND";
+    press(send);
+    EXPECT_EQ(sent("rae16").size(), 2u) << "the prompt itself is never sent";
 }
 
 TEST_F(GameScreenPanels, WinnersKeepTheNewestSixInViewAndPicturesComeOnlyFromAllowedPlaces) {
@@ -245,11 +284,12 @@ TEST_F(GameScreenPanels, TheMeterFillsLightsUpAndTurnsATapIntoTheBoostersUse) {
     EXPECT_EQ(meter->label(), locale->msg("67"));
     tap();
     EXPECT_EQ(count("PowerupEvent.collectClick"), 1u) << "one tap collects";
-    host.advance(200 + 5 * 1150 / 2);
-    EXPECT_GT(meter->maskValue(), 0);
-    EXPECT_LT(meter->maskValue(), 1) << "the drain takes 1.15 x the cool-down";
-    host.advance(5 * 1150);
-    EXPECT_DOUBLE_EQ(meter->maskValue(), 0);
+    // The icon shrinks for 0.1 s, then the fill drains over 1.15 x the 5 s cool-down.
+    host.advance(100 + 5000 + 150);
+    EXPECT_GT(meter->maskValue(), 0) << "still draining when the cool-down itself is over";
+    EXPECT_LT(meter->maskValue(), 1);
+    host.advance(5750 - 5000 - 150 + 60);
+    EXPECT_DOUBLE_EQ(meter->maskValue(), 0) << "empty once 1.15 x the cool-down has passed";
 
     meter->setState(key, PowerupMeterModel::STATE_ACTIVE, -1);
     host.advance(300);

@@ -1,0 +1,110 @@
+#include "bingo/roomextensions/special/rm_09/SplRoom09CardView.h"
+
+#include <cmath>
+
+#include "bingo/roomextensions/special/generic/SplRoomCardData.h"
+#include "bingo/roomextensions/special/rm_09/CardMiner.h"
+#include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
+#include "bingo/utils/BingoUtils.h"
+#include "core/utils/UIUtils.h"
+#include "platform/mvc/ClassRegistration.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
+
+BINGO_REGISTER_CLASS(bingo::SplRoom09CardView, "com.torvik.bingo.roomextensions.special.rm_09::SplRoom09CardView")
+
+namespace bingo {
+
+using namespace platform::display;
+using platform::Value;
+
+namespace {
+
+constexpr int CELLS = 25;
+constexpr int ROWS = 5;
+
+Value pose(double scale, double alpha) {
+    Value vars = Value::object();
+    vars.set("scaleX", scale);
+    vars.set("scaleY", scale);
+    vars.set("alpha", alpha);
+    return vars;
+}
+
+}  // namespace
+
+SplRoom09CardView::SplRoom09CardView() {
+    _dynamicTitlePresent = false;
+    const auto list = BingoUtils::getPosList(4, 44, 53.75, 55);
+    _cellPositions.assign(list.begin(), list.end());
+}
+
+std::shared_ptr<SplRoomPFCharacter> SplRoom09CardView::characterClass() const {
+    return std::make_shared<CardMiner>();
+}
+
+void SplRoom09CardView::init(const std::shared_ptr<RoomModel>& roomModel,
+                             const std::shared_ptr<core::AssetsClassPool>& pool,
+                             const std::shared_ptr<CardModel>& cardModel) {
+    SplRoomPFCardView::init(roomModel, pool, cardModel);
+    try {
+        const auto ends = SplRoomCardData::hiddenSet(*cardModel, "bhid_set2", 2, 0, CELLS - 1, "SplRoom09CardView");
+        if (!ends || (*ends)[0] == (*ends)[1] || !_character) {
+            if (ends) log("ERROR - card " + std::to_string(cardModel->id()) + " has its start on its chest");
+            // No start and chest: the miner never moves and the card claims nothing by itself.
+            _characterIsBusy = true;
+            if (_character) _character->setVisible(false);
+            return;
+        }
+        _startPoint = {(*ends)[0] / ROWS, (*ends)[0] % ROWS};
+        _endPoint = {(*ends)[1] / ROWS, (*ends)[1] % ROWS};
+        initStartEnd();
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
+        _chestMc = art ? art->getChildByName("chestMc") : nullptr;
+        if (_chestMc && _cellsContainer) {
+            const double s = std::round(layoutScale());
+            _chestMc->setX(_positions[0] + _endPoint.x * _positions[2] + 4.65 * s);
+            _chestMc->setY(_positions[1] + _endPoint.y * _positions[3] + 5.65 * s);
+            _chestMc->setMouseEnabled(false);
+            _cellsContainer->addChild(_chestMc);
+        }
+        for (const auto& [pos, booster] : cardModel->booster()) {
+            if (pos < 0 || pos >= CELLS || booster != PowerupTypes::BSTR_FCLL1) continue;
+            if (auto cell = pfCell(pos / ROWS, pos % ROWS)) cell->changeTextState(true);
+            setWeight({pos / ROWS, pos % ROWS}, OPEN);
+        }
+        _initialized = true;
+    } catch (const std::exception& error) {
+        logError(error);
+    }
+}
+
+void SplRoom09CardView::setBoomPosition(DisplayObject& animator) {
+    const double s = layoutScale();
+    animator.setX(-20.15 * s);
+    animator.setY(-17.3 * s);
+}
+
+void SplRoom09CardView::onWalkToFinalNode(std::function<void()> onDone) {
+    if (!_chestMc) {
+        SplRoomPFCardView::onWalkToFinalNode(onDone);
+        return;
+    }
+    auto chest = _chestMc;
+    _chestTween = std::make_shared<core::Tweener>(chest, platform::Callback(guarded([this, chest, onDone] {
+                                                      core::UIUtils::removeChild(chest, false);
+                                                      SplRoomPFCardView::onWalkToFinalNode(onDone);
+                                                  })));
+    _chestTween->push(0.1, pose(1.1, 1));
+    _chestTween->push(0.1, pose(0.9, 1));
+    _chestTween->push(0.1, pose(1.1, 1));
+    _chestTween->push(0.1, pose(0.4, 0.2));
+    _chestTween->start();
+}
+
+void SplRoom09CardView::cleanUp() {
+    if (_chestTween) _chestTween->cleanUp();
+    _chestTween.reset();
+    SplRoomPFCardView::cleanUp();
+}
+
+}  // namespace bingo

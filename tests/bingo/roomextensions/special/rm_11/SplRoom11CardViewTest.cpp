@@ -1,0 +1,80 @@
+#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
+#include "bingo/roomextensions/special/rm_11/SplRoom11CardView.h"
+#include "bingo/roomextensions/special/rm_11/SplRoom11CellView.h"
+#include "bingo/roomextensions/special/rm_11/SplRoom11RoomModel.h"
+
+namespace bingo::testing {
+namespace {
+
+using platform::Value;
+
+class SplRoom11CardViewTest : public WalkerRoomFixture<SplRoom11RoomModel, SplRoom11CardView, SplRoom11CellView> {
+protected:
+    void SetUp() override { setUpRoom("rm_11", "236", "room_11_special"); }
+
+    // Codes by cell id: 1 start, 2 end, 3 and above a gift.
+    static Value giftRecord(const std::map<int, int>& codes, const std::vector<int>& marks = {}) {
+        std::vector<int> set1(25, 0);
+        for (const auto& [id, code] : codes)
+            set1[static_cast<std::size_t>(id)] = code;
+        return cardRecord(list(set1), list(std::vector<int>(25, 0)), marks);
+    }
+};
+
+// Start on cell 0; gifts on 10 and 2 (both two cells away); end on 24.
+TEST_F(SplRoom11CardViewTest, TheWalkerFetchesTheNearestGiftsAndClaimsTheJoinedRoute) {
+    auto card = joinCard(giftRecord({{0, 1}, {10, 3}, {2, 4}, {24, 2}}));
+    ASSERT_TRUE(card->initialized());
+    EXPECT_EQ(card->chestCount(), "0/2");
+    EXPECT_TRUE(card->isOpen(2, 0)) << "gift cells are open";
+    EXPECT_FALSE(card->isOpen(4, 4)) << "the end stays closed";
+
+    // Cell 5 opens the way to gift 10; cell 1 then to gift 2: one at a time.
+    callAndTap(card, 5);
+    ASSERT_TRUE(until([&] { return card->giftsCollected().size() == 1 && !card->characterIsBusy(); }));
+    EXPECT_EQ(card->giftsCollected(), (std::vector<int>{10}));
+    EXPECT_TRUE(until([&] { return card->chestCount() == "1/2"; }));
+    callAndTap(card, 1);
+    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    EXPECT_EQ(card->giftsCollected(), (std::vector<int>{10, 2}));
+    // Start to gift 10, then on from there to gift 2, over the cells open at the claim.
+    EXPECT_EQ(ints(sent("rae12")[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 5, 0, 1, 2}));
+}
+
+TEST_F(SplRoom11CardViewTest, OnEqualRoutesTheGiftOnTheLowerCellComesFirst) {
+    // Gifts on 2 and 10, both two steps from the start once 1 and 5 are open.
+    auto card = joinCard(giftRecord({{0, 1}, {2, 3}, {10, 3}, {24, 2}}, {1, 5}));
+    // A joined round: both gifts are fetched at set-up, with no walk, in position order.
+    EXPECT_EQ(card->giftsCollected(), (std::vector<int>{2, 10}));
+    EXPECT_EQ(card->chestCount(), "2/2");
+    callAndTap(card, 20);
+    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); })) << "the next dig claims";
+}
+
+TEST_F(SplRoom11CardViewTest, ASetWithoutStartOrEndGivesNoWalker) {
+    const std::vector<std::map<int, int>> sets = {{{10, 3}, {24, 2}}, {{0, 1}, {10, 3}}, {}};
+    unsigned index = 0;
+    for (const auto& codes : sets) {
+        auto card = joinCard(giftRecord(codes), index++);
+        EXPECT_FALSE(card->initialized());
+        EXPECT_TRUE(card->characterIsBusy());
+        callAndTap(card, 6);
+    }
+    std::vector<int> shortSet(24, 0);
+    shortSet[0] = 1;
+    shortSet[20] = 2;
+    auto malformed = joinCard(cardRecord(list(shortSet), list(std::vector<int>(25, 0))), index++);
+    EXPECT_FALSE(malformed->initialized()) << "24 codes are no card's set";
+    host.advance(5000);
+    EXPECT_TRUE(sent("rae12").empty()) << "never an automatic claim";
+}
+
+TEST_F(SplRoom11CardViewTest, ACardWithoutGiftsClaimsAfterItsFirstDig) {
+    auto card = joinCard(giftRecord({{12, 1}, {0, 2}}));
+    callAndTap(card, 24);
+    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    EXPECT_TRUE(ints(sent("rae12")[0].get("jsdbdSeq")).empty());
+}
+
+}  // namespace
+}  // namespace bingo::testing
