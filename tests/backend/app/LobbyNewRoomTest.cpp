@@ -42,8 +42,8 @@ protected:
     // The room at the centre of the newest lobby's shown carousel; empty without a lobby.
     static std::string centreRoom(AppRun& run) {
         auto injector = run.injector();
-        auto lobby = injector && injector->hasMapping<bingo::LobbyView>() ? injector->getInstance<bingo::LobbyView>()
-                                                                          : nullptr;
+        auto lobby =
+            injector && injector->hasMapping<bingo::LobbyView>() ? injector->getInstance<bingo::LobbyView>() : nullptr;
         if (!lobby || bingo::LobbyView::selectedIndex < 0) return "";
         const auto index = static_cast<std::size_t>(bingo::LobbyView::selectedIndex);
         auto carousel = index < lobby->subTypes().size()

@@ -69,8 +69,8 @@ void PopupLevelupMediator::cleanUp() {
     auto popup = std::dynamic_pointer_cast<PopupLevelup>(_popup);
     if (popup && popup->adTriggerDue() && !_adTriggered) {
         _adTriggered = true;
-        dispatch(
-            std::make_shared<AdsEvent>(AdsEvent::TRIGGER_AD, std::make_shared<AdsEventVO>(AdsEventVO::TRIGGER_LEVEL_UP)));
+        dispatch(std::make_shared<AdsEvent>(AdsEvent::TRIGGER_AD,
+                                            std::make_shared<AdsEventVO>(AdsEventVO::TRIGGER_LEVEL_UP)));
     }
     BingoPopupMediator::cleanUp();
 }
