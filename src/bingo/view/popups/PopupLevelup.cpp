@@ -56,7 +56,7 @@ std::string quantity(const std::shared_ptr<RewardData>& rewards, const char* typ
 // The unlocked room's four-card game-server room; a room that has none (the special rooms have
 // one room of their own) is entered through the first game-server room its settings list.
 std::string gameRoomOf(const BingoSettingsXML* settings, const std::string& roomId) {
-    const std::string fourCards = "room_" + roomId + "_card4";
+    std::string fourCards = "room_" + roomId + "_card4";
     if (!settings || settings->getRoomBySFSId(fourCards).isObject()) return fourCards;
     const Value entries = settings->getRoomById(roomId).get("sfs_infs").get("sfs_inf");
     for (const auto& key : entries.isObject() ? entries.keys() : std::vector<std::string>{}) {

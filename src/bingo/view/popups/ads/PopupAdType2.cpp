@@ -52,17 +52,15 @@ void PopupAdType2::pushPack(std::size_t index, const Value& pack) {
         if (vo && tileArt && !type.empty() && type <= "4") {
             made.tile = StorePack::over(tileArt, vo);
             made.tile->updateView();
-            Value record = pack;
-            made.listener = made.tile->addEventListener(
-                StorePack::BUY_CLICK, [this, record](platform::events::Event&) { packClick(record); });
+            made.listener = made.tile->addEventListener(StorePack::BUY_CLICK,
+                                                        [this, pack](platform::events::Event&) { packClick(pack); });
         }
         _packs.push_back(std::move(made));
         return;
     }
     if (made.button) {
-        Value record = pack;
         made.listener = made.button->addEventListener(platform::display::MouseEvent::CLICK,
-                                                      [this, record](platform::events::Event&) { packClick(record); });
+                                                      [this, pack](platform::events::Event&) { packClick(pack); });
     } else if (auto button = part<platform::display::SimpleButton>(piece, "btn")) {
         button->setVisible(false);
     }
