@@ -43,7 +43,7 @@ void PopupAdType2::pushPack(std::size_t index, const Value& pack) {
     }
     if (auto qty = part<platform::display::TextField>(piece, "qtyTxt"))
         setText(qty, reward && !reward->rewards().empty() ? std::to_string(reward->rewards().front()->qty()) : "");
-    Pack made{pack, part<platform::display::SimpleButton>(piece, "btn")};
+    Pack made{pack, part<platform::display::SimpleButton>(piece, "btn"), nullptr, 0};
     if (store) {
         made.button = nullptr;
         // A store pack whose reward is not one of the four goods is never filled: it offers no purchase.
