@@ -25,6 +25,7 @@
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/gpu/Stage.h"
 #include "platform/host/Browser.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/Host.h"
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
         notices.minimised = [&host, &shell](bool minimised) {
             shell.minimised(minimised);
             minimised ? host.deactivate() : host.activate();
+        };
+        notices.drawingLost = [&shell](const std::string& reason) {
+            if (auto* gpu = shell.gpuStage())
+                gpu->reportFatalError(std::string(platform::gpu::Stage::NO_CONTEXT) + ": " + reason);
         };
         window->setNotices(std::move(notices));
     }

@@ -23,6 +23,7 @@
 #include "core/view/gpu/GpuSprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/StageErrorEvent.h"
 #include "platform/host/Host.h"
 #include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/Injector.h"
@@ -116,6 +117,10 @@ void BingoMirlo::initGpu() {
     platform::gpu::Stage::setCurrent(_gpuStage.get());
     _gpuRoot = std::make_shared<core::GpuRootClass>();
     _gpuStage->addChild(_gpuRoot);
+    // The stage lives as long as this root: the listener goes with both.
+    _gpuStage->addEventListener(platform::gpu::Stage::FATAL_ERROR, [this](platform::events::Event& e) {
+        if (auto* error = dynamic_cast<platform::gpu::StageErrorEvent*>(&e)) gpuFatalErrorListener(error->text());
+    });
     // The scene graph reports its root once the host has turned; without a host at once.
     auto* host = platform::host::Host::current();
     if (!host) {
@@ -131,6 +136,12 @@ void BingoMirlo::initGpu() {
 void BingoMirlo::gpuRootCreateListener() {
     createGameContainer();
     initContext();
+}
+
+void BingoMirlo::gpuFatalErrorListener(const std::string& text) {
+    log("GPU fatal error:", text);
+    Log::logError("[BingoMirlo] - GPU layer fatal error: " + text);
+    if (text.starts_with(platform::gpu::Stage::NO_CONTEXT)) LogUpload::flushLogTraces();
 }
 
 void BingoMirlo::createGameContainer() {

@@ -45,11 +45,15 @@ DesktopShell::DesktopShell(platform::host::Host& host, Options options) : _host(
                                   [] { return core::HttpLoads::httpClient().pending() > 0; });
     _contextPoller = _host.addPoller([this] { followContext(); });
     _frameListener = _host.addFrameListener([this] { _stage->tickFrame(); });
+    // The host drives the frames at whatever rate the game sets on the stage.
+    _host.setFrameRate(_stage->frameRate());
+    _stage->setFrameRateListener([this](double fps) { _host.setFrameRate(fps); });
     _deviceServices = std::make_unique<DesktopDeviceServices>(*this);
 }
 
 DesktopShell::~DesktopShell() {
     _deviceServices.reset();
+    _stage->setFrameRateListener(nullptr);
     _host.removePoller(_httpPoller);
     _host.removePoller(_contextPoller);
     _host.removeFrameListener(_frameListener);

@@ -9,7 +9,7 @@
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
-#include "bingo/view/room/PatternPreview.h"
+#include "bingo/view/pattern/PatternAnimation.h"
 #include "bingo/view/room/RoomButtonRequests.h"
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/GameEnvironment.h"
@@ -146,15 +146,15 @@ void BuyCardView::initButtons(const std::shared_ptr<RoomModel>& roomModel) {
             btnClickListener(raw);
         }));
     };
-    if (auto pattern = std::dynamic_pointer_cast<DisplayObjectContainer>(buttonPart("patternMc"))) {
+    if (auto art = buttonPart("patternMc")) {
         auto row = UILayout::getValuesRange(UILayoutKeys::GAME_RIGHT_BUTTONS, 2);
-        _patterns = PatternPreview::create(
-            roomModel && roomModel->patterns() ? roomModel->patterns()->cellsList() : std::vector<std::vector<int>>{},
-            row ? *row : std::vector<double>{}, roomModel ? roomModel->rowCount() : 5, 0x720094);
-        pattern->addChild(_patterns);
-        if (auto sprite = std::dynamic_pointer_cast<Sprite>(pattern)) sprite->setButtonMode(true);
-        pattern->setVisible(!howToPlay);
-        listen(pattern);
+        _patterns = PatternAnimation::over(art, row ? *row : std::vector<double>{},
+                                           roomModel && roomModel->patterns() ? roomModel->patterns()->cellsList()
+                                                                              : std::vector<std::vector<int>>{},
+                                           PatternAnimation::PERIOD, roomModel ? roomModel->rowCount() : 5, 0x720094);
+        _patterns->setButtonMode(true);
+        _patterns->setVisible(!howToPlay);
+        listen(_patterns);
         if (auto buttons = std::dynamic_pointer_cast<DisplayObjectContainer>(part("buttons")))
             setText(buttons, "patternTxt", !howToPlay && _localeXML ? _localeXML->msg("326") : "");
     }
