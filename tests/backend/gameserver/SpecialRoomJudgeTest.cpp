@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
@@ -58,11 +59,15 @@ TEST(SpecialRoomJudgeTest, TheBombRoomDealsAndIsReadFromTheSettings) {
     const auto bomb =
         std::find_if(rooms.begin(), rooms.end(), [](const auto& r) { return r.sfsId == "room_7_special"; });
     ASSERT_NE(bomb, rooms.end());
-    EXPECT_EQ(bomb->specialRoom, "rm_07");
-    for (const auto& room : rooms)
-        if (room.sfsId != "room_7_special") {
-            EXPECT_TRUE(room.specialRoom.empty()) << room.sfsId;
-        }
+    // The special rooms of the settings are judged as their configurations say; the others are plain.
+    const std::map<std::string, std::string> special = {{"room_7_special", "rm_07"},
+                                                        {"room_9_special", "rm_09"},
+                                                        {"room_11_special", "rm_11"},
+                                                        {"room_24_special", "romance_2014"}};
+    for (const auto& room : rooms) {
+        const auto it = special.find(room.sfsId);
+        EXPECT_EQ(room.specialRoom, it == special.end() ? "" : it->second) << room.sfsId;
+    }
 
     std::mt19937 random(7);
     std::vector<int> numbers(25, 1);
