@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/PathRoomRules.h"
@@ -44,11 +45,13 @@ bool detonatorWentOff(const ServerCard& card, int calledCount) {
 std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_09") return bingo::PathRoomRules::MINER_ROOM;
     if (configAssetId == "cfg_rm_11") return bingo::PathRoomRules::GIFT_ROOM;
+    if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
 void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random) {
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
+    if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -79,12 +82,17 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 }
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
-    return PathRoomJudge::handles(room);
+    return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room);
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card,
                                          const platform::Value& params) {
+    if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     return PathRoomJudge::judgeClaim(room, card, params);
+}
+
+int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card) {
+    return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 
 std::string SpecialRoomJudge::judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,

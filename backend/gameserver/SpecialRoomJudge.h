@@ -25,6 +25,8 @@ public:
     static bool judgesClaims(const std::string& room);
     // Empty when the claim holds; otherwise the reason.
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params);
+    // How many of the room's collection item a card's accepted claim wins.
+    static int itemsWon(const std::string& room, const ServerCard& card);
     // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.
     static std::string judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,
                                  int calledCount);
