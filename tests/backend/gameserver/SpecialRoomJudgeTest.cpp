@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
@@ -59,10 +60,14 @@ TEST(SpecialRoomJudgeTest, TheBombRoomDealsAndIsReadFromTheSettings) {
         std::find_if(rooms.begin(), rooms.end(), [](const auto& r) { return r.sfsId == "room_7_special"; });
     ASSERT_NE(bomb, rooms.end());
     EXPECT_EQ(bomb->specialRoom, "rm_07");
-    for (const auto& room : rooms)
-        if (room.sfsId != "room_7_special") {
-            EXPECT_TRUE(room.specialRoom.empty()) << room.sfsId;
-        }
+    const std::map<std::string, std::string> special = {{"room_7_special", "rm_07"},
+                                                        {"room_8_special", "rm_08"},
+                                                        {"room_9_special", "rm_09"},
+                                                        {"room_11_special", "rm_11"}};
+    for (const auto& room : rooms) {
+        const auto it = special.find(room.sfsId);
+        EXPECT_EQ(room.specialRoom, it == special.end() ? std::string() : it->second) << room.sfsId;
+    }
 
     std::mt19937 random(7);
     std::vector<int> numbers(25, 1);

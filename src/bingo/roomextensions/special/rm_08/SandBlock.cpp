@@ -95,13 +95,12 @@ void SandBlock::playClip(const std::function<void()>& then) {
     }
     clip->stop();
     clip->gotoAndStop(1);
-    std::weak_ptr<bool> alive = _alive;
-    core::UIUtils::playAnim(clip, 1, platform::Callback([this, alive, clip, then] {
-                                auto flag = alive.lock();
-                                if (!flag || !*flag || isCleaned()) return;
-                                clip->stop();
-                                then();
-                            }));
+    core::UIUtils::playAnim(clip, 1);
+    // Ends when its frames have played, timed by the clock as the miner's swing is.
+    later(clip->totalFrames() / FRAME_RATE, [clip, then] {
+        clip->stop();
+        then();
+    });
 }
 
 void SandBlock::dig(const std::function<void()>& onDone) {

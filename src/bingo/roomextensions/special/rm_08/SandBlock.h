@@ -24,6 +24,7 @@ public:
     static constexpr int TYPE_ROCK = DigBlocksRules::TYPE_ROCK;
     // The pause after a crack or break clip before the block changes.
     static constexpr double SETTLE_DELAY = 0.25;
+    static constexpr double FRAME_RATE = 24;
 
     SandBlock(int kind, int digs, LoadedClasses loadedClasses);
     ~SandBlock() override;

@@ -17,6 +17,7 @@
 #include "platform/art/ArtClass.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "platform/tween/TweenEngine.h"
 
 BINGO_REGISTER_CLASS(bingo::SplRoom08CardView, "com.torvik.bingo.roomextensions.special.rm_08::SplRoom08CardView")
 
@@ -284,11 +285,14 @@ void SplRoom08CardView::checkToDig() {
         return;
     }
     _miner->gotoAndStop(1);
+    core::UIUtils::playScriptAnim(_miner, 1);
+    // The swing lands when its frames have played; timed by the clock, so a screen that skips
+    // display frames still digs.
     std::weak_ptr<bool> alive = _viewAlive;
-    core::UIUtils::playScriptAnim(_miner, 1, platform::Callback([this, alive, swung] {
-                                      auto flag = alive.lock();
-                                      if (flag && *flag && !isCleaned()) swung();
-                                  }));
+    _delays.push_back(platform::tween::TweenEngine::shared().delayedCall(SWING_TIME, [this, alive, swung] {
+        auto flag = alive.lock();
+        if (flag && *flag && !isCleaned()) swung();
+    }));
 }
 
 void SplRoom08CardView::blockDug() {
@@ -351,6 +355,9 @@ void SplRoom08CardView::addWinAnim(int type, const std::shared_ptr<VOBingoWinAni
 
 void SplRoom08CardView::cleanUp() {
     *_viewAlive = false;
+    for (auto& delay : _delays)
+        if (delay) delay->kill();
+    _delays.clear();
     for (auto& tween : _tweens)
         tween->cleanUp();
     _tweens.clear();

@@ -10,6 +10,7 @@
 #include "bingo/roomextensions/special/rm_08/SandBlock.h"
 #include "core/utils/Tweener.h"
 #include "core/view/animator/ScriptAnimator.h"
+#include "platform/tween/Tween.h"
 
 namespace bingo {
 
@@ -22,6 +23,8 @@ class SplRoom08CardModel;
 class SplRoom08CardView : public SplRoomCardView {
 public:
     static constexpr int MINER_FRAMES = 31;
+    // One script frame a display frame at 24 a second.
+    static constexpr double SWING_TIME = MINER_FRAMES / 24.0;
     static constexpr double WALK_TIME = 0.4;
     static constexpr double AXE_PULSE = 0.4;
     static constexpr double AXE_SHRINK = 0.3;
@@ -81,6 +84,7 @@ private:
     std::weak_ptr<SplRoom08CardModel> _cardModel;
     std::vector<platform::display::DisplayObjectPtr> _icons;
     std::vector<std::shared_ptr<core::Tweener>> _tweens;
+    std::vector<platform::tween::TweenPtr> _delays;
     std::shared_ptr<bool> _viewAlive = std::make_shared<bool>(true);
 };
 
