@@ -52,7 +52,9 @@ struct WalkerRoundScene {
 
     WalkerRoundScene(int w, int h, const std::string& room, const std::string& roomPrefix, const std::string& bgFile,
                      const std::string& bgClass, std::vector<double> cellGrid)
-        : stage(std::make_shared<platform::display::Stage>(w, h)), prefix(roomPrefix), grid(std::move(cellGrid)) {
+        : stage(std::make_shared<platform::display::Stage>(w, h)),
+          prefix(roomPrefix),
+          grid(std::move(cellGrid)) {
         for (const auto& file : {"assets/art/" + room + ".json", "assets/art/" + bgFile + ".json"}) {
             std::string error;
             auto library = platform::art::ArtLibraryReader::read(read(file), &error);
@@ -80,7 +82,8 @@ struct WalkerRoundScene {
                 if (auto number = make(prefix + "_NumberCell")) {
                     if (auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(number))
                         clip->gotoAndStop(id % 2 ? 2 : 1);
-                    if (auto text = std::dynamic_pointer_cast<platform::display::TextField>(number->getChildByName("txt")))
+                    if (auto text =
+                            std::dynamic_pointer_cast<platform::display::TextField>(number->getChildByName("txt")))
                         text->setText(std::to_string((id / 5) * 15 + id % 5 + 1 + c));
                     cell->addChild(number);
                 }
@@ -118,7 +121,8 @@ struct WalkerRoundScene {
                     card.cells->addChild(card.crack);
                 }
             }
-            card.walker->gotoAndStop(static_cast<unsigned>(card.walker->currentFrame() % card.walker->totalFrames() + 1));
+            card.walker->gotoAndStop(
+                static_cast<unsigned>(card.walker->currentFrame() % card.walker->totalFrames() + 1));
             if (card.crack && card.crack->currentFrame() < card.crack->totalFrames())
                 card.crack->gotoAndStop(static_cast<unsigned>(card.crack->currentFrame() + 1));
         }

@@ -29,6 +29,9 @@ CARD_W, CARD_H = 280, 330
 HOLD_X, HOLD_Y, HOLD_S = 33, 2, 0.75
 CELL_X, CELL_Y, PITCH_X, PITCH_Y = 3.5, 53.2, 54, 53
 BLOCK_W, BLOCK_H = 46, 42
+TITLE_S = HOLD_S * PITCH_X / 52.1
+TITLE_X = HOLD_X + HOLD_S * (CELL_X + PITCH_X / 2) - TITLE_S * 31.15
+TITLE_Y = 21 - TITLE_S * 19.6
 SAND = ["#F6D58A", "#D9A54E"]
 STONE = ["#C9CED6", "#8E949E"]
 ROCK = ["#8A6A5A", "#4E3A30"]
@@ -66,17 +69,20 @@ def card():
     pill = [rrect(226, 245, 50, 20, 10, gradient=grad("#FFE27A", "#E09A00"), line="#8A5A00", lineWidth=1.5,
                   shadow={"distance": 2, "alpha": 0.3, "blur": 3})]
     pound = text("0Lb", 14, "#FFFFFF", 226, 246, 50, name="poundTxt", outline="#8A5A00")
+    # The title letters stand where the game's title script puts them (x 31.15 + 52.1 a column,
+    # y 19.6); the title is scaled and moved onto this card's narrower columns.
     title = []
     for c in range(5):
-        cx = HOLD_X + HOLD_S * (CELL_X + PITCH_X * c + PITCH_X / 2)
-        title.append({"name": "preState%d" % c, "x": round(cx, 2), "y": 21,
-                      "children": [text("BINGO"[c], 22, "#FFFFFF", -24, -17, 48, name="txt", outline=PLUM)]})
-        title.append({"name": "postState%d" % c, "x": round(cx, 2), "y": 21, "alpha": 0,
-                      "children": [circle(0, 0, 15, fill="#FFFFFF", line="#FFC933", lineWidth=2),
-                                   text("", 15, PLUM, -24, -11.5, 48, name="txt")]})
+        x, y = 31.15 + 52.1 * c, 19.6
+        title.append({"name": "preState%d" % c, "x": round(x, 2), "y": y,
+                      "children": [text("BINGO"[c], 26, "#FFFFFF", -24, -19.5, 48, name="txt", outline=PLUM)]})
+        title.append({"name": "postState%d" % c, "x": round(x, 2), "y": y, "alpha": 0,
+                      "children": [circle(0, 0, 17, fill="#FFFFFF", line="#FFC933", lineWidth=2),
+                                   text("", 17, PLUM, -24, -13, 48, name="txt")]})
     holder = {"name": "cellsContainer", "x": HOLD_X, "y": HOLD_Y, "scaleX": HOLD_S, "scaleY": HOLD_S}
     return {"children": [{"name": "staticMc", "children": panel + grid + heads + trench + [chest] + pill},
-                         {"name": "titleMc", "children": title}, holder, pound]}
+                         {"name": "titleMc", "x": TITLE_X, "y": TITLE_Y, "scaleX": TITLE_S, "scaleY": TITLE_S,
+                          "children": title}, holder, pound]}
 
 
 def chest_parts():
@@ -478,13 +484,15 @@ def collection_popup():
                   fill="#C98A4A", fillAlpha=0.45),
              rrect(96, 470, 832, 120, 30, gradient=grad("#B5773A", "#6E4020"), fillAlpha=0.9)]
     ribbon = [poly([282, 28, 742, 28, 762, 66, 742, 104, 282, 104, 262, 66], gradient=grad("#D6246E", "#A8124F"),
-                   line="#FFFFFF", lineWidth=3),
-              text("", 30, "#FFFFFF", 282, 42, 460, name="titleTxt", outline="#5C0A2A")]
-    parts = [{"children": panel}, {"children": ribbon}, text("", 18, PLUM, 110, 122, 804, name="infoTxt")]
+                   line="#FFFFFF", lineWidth=3)]
+    parts = [{"children": panel}, {"children": ribbon}, text("", 30, "#FFFFFF", 282, 42, 460, name="titleTxt",
+                                                             outline="#5C0A2A"),
+             text("", 18, PLUM, 110, 122, 804, name="infoTxt")]
     for i, x in enumerate(BOX_X, start=1):
         parts += [rrect(x - 92, 186, 184, 40, 20, gradient=grad("#FFE27A", "#E09A00"), line="#FFFFFF", lineWidth=2),
                   text("", 18, "#FFFFFF", x - 92, 193, 184, name="treasureBoxTxt_%d" % i, outline="#8A5A00"),
-                  {"name": "mc%d" % i, "symbol": "SplRm8_TreasureBox_%d" % i, "x": x, "y": 370},
+                  {"name": "mc%d" % i, "symbol": "SplRm8_TreasureBox_%d" % i, "x": x, "y": 380, "scaleX": 0.62,
+                   "scaleY": 0.62},
                   {"name": "tick%d" % i, "symbol": "SplRm8_Tick", "x": x + 62, "y": 300},
                   {"name": "count%d" % i, "symbol": "SplRm8_Count", "x": x, "y": 470},
                   {"name": "levelReward%d" % i, "symbol": "SplRm8_RewardBtn", "x": x - 84, "y": 512}]

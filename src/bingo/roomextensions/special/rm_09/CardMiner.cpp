@@ -13,9 +13,9 @@ struct Placement {
 
 // By pose: whether it is mirrored when facing right (else when facing left), and the offsets.
 constexpr Placement PLACEMENTS[] = {
-    {true, 11, 7, 39.2, 7},         {true, 11, 7, 39.2, 7},      {false, 41.5, 4.5, 8.7, 4.5},
-    {false, 41.5, 4.5, 8.7, 4.5},   {true, -8.7, -1.5, 58.9, -1.4}, {false, 49.7, -7.7, 0.5, -7.6},
-    {false, 42.75, 4.7, 7.4, 4.7},  {false, 39.75, 5, 10.4, 4.9},
+    {true, 11, 7, 39.2, 7},        {true, 11, 7, 39.2, 7},         {false, 41.5, 4.5, 8.7, 4.5},
+    {false, 41.5, 4.5, 8.7, 4.5},  {true, -8.7, -1.5, 58.9, -1.4}, {false, 49.7, -7.7, 0.5, -7.6},
+    {false, 42.75, 4.7, 7.4, 4.7}, {false, 39.75, 5, 10.4, 4.9},
 };
 
 }  // namespace

@@ -48,9 +48,7 @@ void CollectionItemBlock::setState(int weight, int digs, unsigned direction) {
     // The last frame shows when one dig is left.
     const int frame = digs < 1 ? 1 : crack->totalFrames() - (weight - digs) + 1;
     crack->gotoAndStop(std::clamp(frame, 1, std::max(1, crack->totalFrames())));
-    crack->setRotation(direction == SplRoomGenAStar::DIR_LEFT   ? 180
-                       : direction == SplRoomGenAStar::DIR_DOWN ? 90
-                                                                : 0);
+    crack->setRotation(direction == SplRoomGenAStar::DIR_LEFT ? 180 : direction == SplRoomGenAStar::DIR_DOWN ? 90 : 0);
 }
 
 }  // namespace bingo

@@ -85,8 +85,8 @@ void SplRoom09Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
                 _blocks[c].push_back(b);
             }
         }
-        const auto path = _astar->getPath({0, 0}, {static_cast<int>(cols) - 1, static_cast<int>(rows) - 1},
-                                          WEIGHT_LIMIT);
+        const auto path =
+            _astar->getPath({0, 0}, {static_cast<int>(cols) - 1, static_cast<int>(rows) - 1}, WEIGHT_LIMIT);
         if (path) _path = *path;
         if (_path.empty()) log("ERROR - no route through the collection grid");
         _character = std::make_shared<CardMiner>();
@@ -251,7 +251,9 @@ void SplRoom09Collection::poseForNode(int routeIndex) {
         case SplRoomGenAStar::DIR_DOWN:
             _character->updateState(SplRoomPFCharacter::STATE_DIGG_DOWN, SplRoomPFCharacter::DIR_LEFT);
             break;
-        default: _character->updateState(SplRoomPFCharacter::STATE_IDLE, SplRoomPFCharacter::DIR_LEFT); break;
+        default:
+            _character->updateState(SplRoomPFCharacter::STATE_IDLE, SplRoomPFCharacter::DIR_LEFT);
+            break;
     }
 }
 

@@ -66,8 +66,8 @@ void SplRoom11CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             if (_character) _character->setVisible(false);
             return;
         }
-        const Value giftClass = roomModel->loadedClasses().count("dec_item") ? roomModel->loadedClasses().at("dec_item")
-                                                                              : Value(nullptr);
+        const Value giftClass =
+            roomModel->loadedClasses().count("dec_item") ? roomModel->loadedClasses().at("dec_item") : Value(nullptr);
         for (int p = 0; p < CELLS; ++p) {
             const int code = (*codes)[static_cast<std::size_t>(p)];
             if (code < PathRoomRules::CODE_FIRST_GIFT) continue;
@@ -154,12 +154,12 @@ void SplRoom11CardView::fetched(std::size_t index) {
 
 void SplRoom11CardView::claimGift(std::size_t index, const Path& path, std::function<void()> callback) {
     _character->walkTo(path, step([this, index, callback] {
-        const int gift = _giftToBeCollected[index];
-        moveGiftToChest(gift);
-        fetched(index);
-        playVoice("gifts");
-        if (callback) callback();
-    }));
+                           const int gift = _giftToBeCollected[index];
+                           moveGiftToChest(gift);
+                           fetched(index);
+                           playVoice("gifts");
+                           if (callback) callback();
+                       }));
 }
 
 void SplRoom11CardView::moveGiftToChest(int position) {

@@ -12,12 +12,12 @@
 #include "bingo/commands/room/RoundMarks.h"
 #include "bingo/roomextensions/special/generic/pathfinding/SplRoomPFCardMediator.h"
 #include "bingo/roomextensions/special/generic/pathfinding/SplRoomPFCardView.h"
+#include "bingo/view/popups/profile/PopupCollection.h"
 #include "bingo/view/room/card/CardFixture.h"
 #include "bingo/view/room/card/CellMediator.h"
+#include "bingo/vo/popups/PopupVOCollection.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
-#include "bingo/view/popups/profile/PopupCollection.h"
-#include "bingo/vo/popups/PopupVOCollection.h"
 #include "platform/render/FrameRenderer.h"
 
 namespace bingo::testing {
@@ -75,9 +75,10 @@ protected:
         injector().unmap<RoomModel>();
         this->room->mapModels(injector());
         injector().mapValue(this->room);
-        this->room->init(sfsId, *platform::Json::parse(R"({"id": "9", "sfs_infs": {"sfs_inf": {"sfs_id": ")" + sfsId +
-                                                        R"(", "xp": 3}}})"),
-                         config);
+        this->room->init(
+            sfsId,
+            *platform::Json::parse(R"({"id": "9", "sfs_infs": {"sfs_inf": {"sfs_id": ")" + sfsId + R"(", "xp": 3}}})"),
+            config);
         ASSERT_FALSE(this->room->loadedClasses().empty());
         context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CardViewT>(),
                                         platform::mvc::ClassRef::of<SplRoomPFCardMediator>());
@@ -178,8 +179,9 @@ protected:
     // The room's collection popup as its mediator fills it: the room's classes and configuration,
     // the locale, one item and the levels; its art shown on stage.
     template <typename PopupT>
-    std::shared_ptr<OpenedPopup<PopupT>> openCollection(int level, int count, int added, const std::vector<std::array<int, 4>>& levels,
-                                           bool completed = false, bool claimed = false) {
+    std::shared_ptr<OpenedPopup<PopupT>> openCollection(int level, int count, int added,
+                                                        const std::vector<std::array<int, 4>>& levels,
+                                                        bool completed = false, bool claimed = false) {
         const auto k = ModelKeys::vo();
         auto vo = std::make_shared<PopupVOCollection>(std::string("room"));
         auto classes = platform::Value::object();

@@ -19,9 +19,9 @@ TEST_F(SplRoom08ScreenshotTest, TheMinerMidDig) {
     const std::vector<std::vector<int>> marks = {{0, 1, 2, 5, 6}, {0, 4, 10}};
     for (unsigned i = 0; i < 2; ++i) {
         auto card = joinCard(digRecord(types[i], marks[i]), i);
-        card->setX(260 + i * 820);
+        card->setX(120 + i * 940);
         card->setY(250);
-        card->setScale(1.75);
+        card->setScale(1.6);
     }
     auto first = std::dynamic_pointer_cast<SplRoom08CardView>(cards[0]);
     auto second = std::dynamic_pointer_cast<SplRoom08CardView>(cards[1]);

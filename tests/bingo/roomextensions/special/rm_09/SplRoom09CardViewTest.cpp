@@ -1,8 +1,8 @@
-#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09CardView.h"
+#include "bingo/roomextensions/special/generic/pathfinding/SplRoomPFCardModel.h"
+#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09RoomModel.h"
-#include "bingo/roomextensions/special/generic/pathfinding/SplRoomPFCardModel.h"
 
 namespace bingo::testing {
 namespace {
@@ -15,7 +15,8 @@ protected:
     void SetUp() override { setUpRoom("rm_09", "233", "room_9_special"); }
 
     // Start and chest by cell id; axes on the cells listed.
-    static Value minerRecord(int start, int chest, const std::vector<int>& axes = {}, const std::vector<int>& marks = {}) {
+    static Value minerRecord(int start, int chest, const std::vector<int>& axes = {},
+                             const std::vector<int>& marks = {}) {
         std::vector<int> set1(25, 0);
         for (int id : axes)
             set1[static_cast<std::size_t>(id)] = 1;

@@ -1,7 +1,7 @@
+#include "bingo/roomextensions/special/rm_09/SplRoom09Collection.h"
 #include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09CardView.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
-#include "bingo/roomextensions/special/rm_09/SplRoom09Collection.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09RoomModel.h"
 
 namespace bingo::testing {
@@ -12,8 +12,7 @@ using platform::Value;
 // The room's grid: levels of 6, 8 and 10 digs between reward blocks.
 const std::vector<std::array<int, 4>> LEVELS = {{1, 0, 500, 6}, {1, 0, 1000, 8}, {1, 0, 2000, 10}};
 
-class SplRoom09CollectionTest
-    : public WalkerRoomFixture<SplRoom09RoomModel, SplRoom09CardView, SplRoom09CellView> {
+class SplRoom09CollectionTest : public WalkerRoomFixture<SplRoom09RoomModel, SplRoom09CardView, SplRoom09CellView> {
 protected:
     void SetUp() override { setUpRoom("rm_09", "233", "room_9_special"); }
 

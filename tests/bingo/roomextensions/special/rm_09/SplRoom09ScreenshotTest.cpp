@@ -9,8 +9,7 @@ namespace {
 
 // Draws the miner room on the 2048 x 1536 stage and writes PNGs into the build folder
 // (docs/screens/rm_09_*.png are copies of these).
-class SplRoom09ScreenshotTest
-    : public WalkerRoomFixture<SplRoom09RoomModel, SplRoom09CardView, SplRoom09CellView> {
+class SplRoom09ScreenshotTest : public WalkerRoomFixture<SplRoom09RoomModel, SplRoom09CardView, SplRoom09CellView> {
 protected:
     void SetUp() override { setUpRoom("rm_09", "233", "room_9_special", 2); }
 };
@@ -21,8 +20,8 @@ TEST_F(SplRoom09ScreenshotTest, TheMinerMidDig) {
     axes[11] = 1;
     const std::vector<std::pair<int, int>> ends = {{0, 18}, {22, 4}};
     for (unsigned i = 0; i < ends.size(); ++i) {
-        auto card = joinCard(cardRecord(list(axes), list({ends[i].first, ends[i].second}), i == 0 ? std::vector<int>{5}
-                                                                                                   : std::vector<int>{}),
+        auto card = joinCard(cardRecord(list(axes), list({ends[i].first, ends[i].second}),
+                                        i == 0 ? std::vector<int>{5} : std::vector<int>{}),
                              i);
         card->setX(300 + i * 800);
         card->setY(260);

@@ -1,5 +1,5 @@
-#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11CardView.h"
+#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11CellView.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11RoomModel.h"
 

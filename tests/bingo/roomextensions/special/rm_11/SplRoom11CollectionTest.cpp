@@ -1,7 +1,7 @@
+#include "bingo/roomextensions/special/rm_11/SplRoom11Collection.h"
 #include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11CardView.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11CellView.h"
-#include "bingo/roomextensions/special/rm_11/SplRoom11Collection.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11RoomModel.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -11,8 +11,7 @@ namespace {
 
 const std::vector<std::array<int, 4>> LEVELS = {{1, 0, 500, 20}, {1, 0, 1000, 50}, {1, 0, 2000, 80}};
 
-class SplRoom11CollectionTest
-    : public WalkerRoomFixture<SplRoom11RoomModel, SplRoom11CardView, SplRoom11CellView> {
+class SplRoom11CollectionTest : public WalkerRoomFixture<SplRoom11RoomModel, SplRoom11CardView, SplRoom11CellView> {
 protected:
     void SetUp() override { setUpRoom("rm_11", "236", "room_11_special"); }
 

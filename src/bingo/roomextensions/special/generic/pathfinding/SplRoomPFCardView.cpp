@@ -184,8 +184,8 @@ void SplRoomPFCardView::processDaub(int column, int row) {
 
 void SplRoomPFCardView::setBoomPosition(DisplayObject&) {}
 
-void SplRoomPFCardView::playCellEffect(const std::string& classKey, const std::string& scriptName, int column,
-                                       int row, bool boom) {
+void SplRoomPFCardView::playCellEffect(const std::string& classKey, const std::string& scriptName, int column, int row,
+                                       bool boom) {
     auto cell = pfCell(column, row);
     if (cell) cell->changeTextState(true);
     if (boom)
@@ -199,9 +199,9 @@ void SplRoomPFCardView::playCellEffect(const std::string& classKey, const std::s
     auto art = it == loaded.end() ? nullptr : it->second.native<platform::art::ArtClass>();
     auto display = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->create()) : nullptr;
     if (!display || !script.isObject() || !cell) return;
-    auto animator = std::make_shared<core::ScriptAnimator>(display, script.get("script"),
-                                                           script.get("totalFrames").toInt(), layoutScale(),
-                                                           core::ScriptAnimator::DATA_FORMAT_2);
+    auto animator =
+        std::make_shared<core::ScriptAnimator>(display, script.get("script"), script.get("totalFrames").toInt(),
+                                               layoutScale(), core::ScriptAnimator::DATA_FORMAT_2);
     animator->setMouseEnabled(false);
     if (boom) setBoomPosition(*animator);
     // The cell's place in the cell container, which sits at the card's origin or in its art.

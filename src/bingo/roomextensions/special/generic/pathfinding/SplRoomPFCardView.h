@@ -32,7 +32,8 @@ public:
     void init(const std::shared_ptr<RoomModel>& roomModel, const std::shared_ptr<core::AssetsClassPool>& pool,
               const std::shared_ptr<CardModel>& cardModel) override;
     void daub(int column, int row, int state, bool usedWild = false) override;
-    void placePowerup(core::nsViewSetter key, int type, const platform::Value& data = platform::Value(nullptr)) override;
+    void placePowerup(core::nsViewSetter key, int type,
+                      const platform::Value& data = platform::Value(nullptr)) override;
 
     const std::shared_ptr<SplRoomPFCharacter>& character() const { return _character; }
     bool characterIsBusy() const { return _characterIsBusy; }

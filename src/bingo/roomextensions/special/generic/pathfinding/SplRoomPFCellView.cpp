@@ -65,7 +65,8 @@ void SplRoomPFCellView::changeTextState(bool toDaub) {
 
 void SplRoomPFCellView::cleanUp() {
     *_cellAlive = false;
-    if (_textDisplay) platform::tween::TweenEngine::shared().killTweensOf(*platform::tween::DisplayTweenTarget::of(_textDisplay));
+    if (_textDisplay)
+        platform::tween::TweenEngine::shared().killTweensOf(*platform::tween::DisplayTweenTarget::of(_textDisplay));
     CellView::cleanUp();
 }
 

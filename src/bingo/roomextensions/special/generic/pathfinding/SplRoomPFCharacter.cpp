@@ -33,8 +33,8 @@ double SplRoomPFCharacter::layoutScale() const {
 }
 
 std::shared_ptr<core::ScriptAnimator> SplRoomPFCharacter::makePose(const RoomModel& roomModel,
-                                                                  const std::string& classKey,
-                                                                  const std::string& scriptName) const {
+                                                                   const std::string& classKey,
+                                                                   const std::string& scriptName) const {
     const auto* special = dynamic_cast<const SplRoomModel*>(&roomModel);
     const Value script = special ? special->otherScript(scriptName) : Value(nullptr);
     const auto& loaded = roomModel.loadedClasses();
@@ -64,15 +64,24 @@ void SplRoomPFCharacter::buildStandardPoses(const RoomModel& roomModel) {
 
 std::shared_ptr<core::ScriptAnimator> SplRoomPFCharacter::poseOf(int state) const {
     switch (state) {
-        case STATE_IDLE: return _displayIdle;
-        case STATE_WALK: return _displayWalk;
-        case STATE_JUMP: return _displayJump;
-        case STATE_FALL: return _displayFall;
-        case STATE_DIGG: return _displayDig;
-        case STATE_DIGG_UP: return _displayDigUp;
-        case STATE_DIGG_DOWN: return _displayDigDown;
-        case STATE_PRESS: return _displayPress;
-        default: return nullptr;
+        case STATE_IDLE:
+            return _displayIdle;
+        case STATE_WALK:
+            return _displayWalk;
+        case STATE_JUMP:
+            return _displayJump;
+        case STATE_FALL:
+            return _displayFall;
+        case STATE_DIGG:
+            return _displayDig;
+        case STATE_DIGG_UP:
+            return _displayDigUp;
+        case STATE_DIGG_DOWN:
+            return _displayDigDown;
+        case STATE_PRESS:
+            return _displayPress;
+        default:
+            return nullptr;
     }
 }
 
@@ -141,11 +150,20 @@ void SplRoomPFCharacter::walkStep(std::shared_ptr<Path> nodes, std::size_t index
         return;
     }
     switch ((*nodes)[index - 1].direction()) {
-        case SplRoomGenAStar::DIR_UP: updateState(STATE_JUMP, _direction); break;
-        case SplRoomGenAStar::DIR_DOWN: updateState(STATE_FALL, _direction); break;
-        case SplRoomGenAStar::DIR_LEFT: updateState(STATE_WALK, DIR_LEFT); break;
-        case SplRoomGenAStar::DIR_RIGHT: updateState(STATE_WALK, DIR_RIGHT); break;
-        default: break;
+        case SplRoomGenAStar::DIR_UP:
+            updateState(STATE_JUMP, _direction);
+            break;
+        case SplRoomGenAStar::DIR_DOWN:
+            updateState(STATE_FALL, _direction);
+            break;
+        case SplRoomGenAStar::DIR_LEFT:
+            updateState(STATE_WALK, DIR_LEFT);
+            break;
+        case SplRoomGenAStar::DIR_RIGHT:
+            updateState(STATE_WALK, DIR_RIGHT);
+            break;
+        default:
+            break;
     }
     playTransitAnim(guarded([this, nodes, index, onDone] { walkStep(nodes, index + 1, onDone); }));
 }
@@ -153,9 +171,15 @@ void SplRoomPFCharacter::walkStep(std::shared_ptr<Path> nodes, std::size_t index
 void SplRoomPFCharacter::playTransitAnim(Done onDone) {
     Point target = _pos;
     switch (_state) {
-        case STATE_JUMP: --target.y; break;
-        case STATE_FALL: ++target.y; break;
-        case STATE_WALK: target.x += _direction == DIR_LEFT ? -1 : (_direction == DIR_RIGHT ? 1 : 0); break;
+        case STATE_JUMP:
+            --target.y;
+            break;
+        case STATE_FALL:
+            ++target.y;
+            break;
+        case STATE_WALK:
+            target.x += _direction == DIR_LEFT ? -1 : (_direction == DIR_RIGHT ? 1 : 0);
+            break;
         default:
             if (onDone) onDone();
             return;
@@ -198,8 +222,12 @@ void SplRoomPFCharacter::dig(const Path& nodes, Done digCallback, Done finalCall
 
 void SplRoomPFCharacter::digTile(const Node& node, Done digCallback, Done finalCallback) {
     switch (node.direction()) {
-        case SplRoomGenAStar::DIR_UP: updateState(STATE_DIGG_UP, _direction); break;
-        case SplRoomGenAStar::DIR_DOWN: updateState(STATE_DIGG_DOWN, _direction); break;
+        case SplRoomGenAStar::DIR_UP:
+            updateState(STATE_DIGG_UP, _direction);
+            break;
+        case SplRoomGenAStar::DIR_DOWN:
+            updateState(STATE_DIGG_DOWN, _direction);
+            break;
         default:
             updateState(STATE_DIGG, node.direction() == SplRoomGenAStar::DIR_LEFT ? DIR_LEFT : DIR_RIGHT);
             break;
