@@ -69,10 +69,10 @@ protected:
         config = *platform::Json::parse(std::string{std::istreambuf_iterator<char>(cfg), {}});
         room_ = room;
         this->room->cleanUp();
-        injector().unmap<RoomModel>();
+        injector().template unmap<RoomModel>();
         injector().mapClass(platform::mvc::ClassRef::of<RoomModel>(), platform::mvc::ClassRef::of<RoomModelT>());
-        this->room = injector().getInstance<RoomModel>();
-        injector().unmap<RoomModel>();
+        this->room = injector().template getInstance<RoomModel>();
+        injector().template unmap<RoomModel>();
         this->room->mapModels(injector());
         injector().mapValue(this->room);
         this->room->init(
