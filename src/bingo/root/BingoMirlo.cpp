@@ -15,8 +15,8 @@
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/LogUpload.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "core/view/FlashSprite.h"
 #include "core/view/ViewPort.h"
 #include "core/view/gpu/GpuRootClass.h"
@@ -31,7 +31,7 @@
 namespace bingo {
 
 using core::GameEnvironment;
-using core::Utilities;
+namespace LogUpload = core::LogUpload;
 using platform::Value;
 
 BingoMirlo::~BingoMirlo() {
@@ -190,7 +190,7 @@ void BingoMirlo::unCaughtExceptionsListener(const std::exception_ptr& error) {
     record.set("isFatal", false);
     BingoUtils::logAnalytics(record);
     dispatchContextEvent(std::make_shared<core::GameEvent>(core::GameEvent::LOG_ERROR, record));
-    Utilities::flushLogTraces();
+    LogUpload::flushLogTraces();
 }
 
 void BingoMirlo::dropContext() {

@@ -3,7 +3,8 @@
 #include "bingo/root/DesktopShell.h"
 #include "core/events/GameEvent.h"
 #include "core/events/sfs/BingoSFSEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "platform/device/CollectorClient.h"
 #include "platform/device/DesktopNotifier.h"
 #include "platform/device/DeviceExtension.h"
@@ -14,7 +15,7 @@ namespace bingo {
 using namespace platform::device;
 
 DesktopDeviceServices::DesktopDeviceServices(DesktopShell& shell) {
-    CollectorClient::installed() = std::make_shared<CollectorClient>(core::Utilities::httpClient());
+    CollectorClient::installed() = std::make_shared<CollectorClient>(core::HttpLoads::httpClient());
     DeviceExtension::Details details;
     details.manufacturer = "Desktop";
     details.model = "PC";
@@ -22,8 +23,7 @@ DesktopDeviceServices::DesktopDeviceServices(DesktopShell& shell) {
     details.deviceName = "desktop";
     details.diagonalInches = 15.6;
     DeviceExtension::shared() = std::make_shared<DeviceExtension>(
-        details,
-        DesktopNotifier::make([](const std::string& line) { core::Utilities::log("[DesktopNotifier] " + line); }));
+        details, DesktopNotifier::make([](const std::string& line) { core::Log::log("[DesktopNotifier] " + line); }));
     PushExtension::shared() = std::make_shared<PushExtension>();
     shell.watch({core::BingoSFSEvent::DEVICE_PUSH}, [this](platform::events::Event& e) { pushArrived(e); });
 }

@@ -9,7 +9,7 @@
 #include "bingo/root/BingoMirloAIR.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopDeviceServices.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/device/LoopbackAdNetwork.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
@@ -35,14 +35,14 @@ DesktopShell::DesktopShell(platform::host::Host& host, Options options) : _host(
     if (const auto scheme = _options.bootupUrl.find("://"); scheme != std::string::npos) {
         const std::string origin = _options.bootupUrl.substr(0, _options.bootupUrl.find('/', scheme + 3));
         ANEServiceChartboost::extension =
-            std::make_shared<platform::device::LoopbackAdNetwork>(core::Utilities::httpClient(), origin + "/adnetwork");
-        RateAppService::extension = std::make_shared<DesktopRatingExtension>(core::Utilities::httpClient(),
+            std::make_shared<platform::device::LoopbackAdNetwork>(core::HttpLoads::httpClient(), origin + "/adnetwork");
+        RateAppService::extension = std::make_shared<DesktopRatingExtension>(core::HttpLoads::httpClient(),
                                                                              origin + "/store/ratings", kStoreAppId);
     }
     _stage = std::make_shared<platform::display::Stage>(_options.width, _options.height);
     _stage->setColor(0x2B1055);
-    _httpPoller = _host.addPoller([] { core::Utilities::httpClient().poll(); },
-                                  [] { return core::Utilities::httpClient().pending() > 0; });
+    _httpPoller = _host.addPoller([] { core::HttpLoads::httpClient().poll(); },
+                                  [] { return core::HttpLoads::httpClient().pending() > 0; });
     _contextPoller = _host.addPoller([this] { followContext(); });
     _frameListener = _host.addFrameListener([this] { _stage->tickFrame(); });
     _deviceServices = std::make_unique<DesktopDeviceServices>(*this);

@@ -157,8 +157,11 @@ void Stage::handleMouseDown(double x, double y) {
     updateOver(target);
     downTarget_ = target->weak_from_this();
     KeyboardFocus::pressed(target);
-    ButtonLook::press(target);
+    // The pressed look moves the button; a handler of the press (a drag taking its grip) reads
+    // the button's own place first.
+    auto keep = target->weak_from_this().lock();
     dispatchPointer(target, MouseEvent::MOUSE_DOWN, TouchEvent::TOUCH_BEGIN);
+    ButtonLook::press(target);
 }
 
 void Stage::handleMouseMove(double x, double y) {

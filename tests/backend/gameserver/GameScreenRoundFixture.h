@@ -38,6 +38,7 @@
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/storage/SharedObject.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -147,11 +148,11 @@ protected:
         for (int i = 0; i < steps && !done(); ++i) {
             host.advance(offline() ? 100 : 40);
             http.poll();
-            core::Utilities::httpClient().poll();
+            core::HttpLoads::httpClient().poll();
             if (other) other->client.poll();
             // The game server and the back end's HTTP answers keep real time; offline, only a
             // transfer on its way waits for them.
-            if (!offline() || http.pending() > 0 || core::Utilities::httpClient().pending() > 0)
+            if (!offline() || http.pending() > 0 || core::HttpLoads::httpClient().pending() > 0)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return done();

@@ -15,7 +15,7 @@
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
 #include "core/GameEnvironment.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -43,9 +43,9 @@ protected:
 class DeviceRootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::Utilities::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
+        core::Log::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
     }
-    void TearDown() override { core::Utilities::setDebugOutput(nullptr); }
+    void TearDown() override { core::Log::setDebugOutput(nullptr); }
 
     // Nothing listens at this address, so start-up waits on its boot-up request.
     std::unique_ptr<DesktopShell> started(const std::string& dataDir) {

@@ -2,7 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextFormat.h"
@@ -53,12 +53,12 @@ bool FontsEmbed::registerFonts() {
     bool ok = true;
     for (const char* file : {FNT_CLS_ChangaOne, FNT_CLS_BirthRiot}) {
         if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file))) {
-            core::Utilities::log(std::string("[FontsEmbed] - font file missing, DejaVu stands in: ") + file);
+            core::Log::log(std::string("[FontsEmbed] - font file missing, DejaVu stands in: ") + file);
             ok = false;
         }
     }
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue)) {
-        core::Utilities::log("[FontsEmbed] - font aliases refused");
+        core::Log::log("[FontsEmbed] - font aliases refused");
         ok = false;
     }
     _registeredOk = ok;

@@ -7,7 +7,7 @@
 #include "bingo/view/hud/HUDIconPromo.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/DisplayHandle.h"
 
 namespace bingo {
@@ -80,7 +80,7 @@ void HUDRightView::initPromoBtn(const std::string& assetId, const std::string& d
             }
             self->refreshIcons();
         } catch (const std::exception& error) {
-            core::Utilities::log(std::string("[HUDRightView] - Error :, ") + error.what());
+            core::Log::log(std::string("[HUDRightView] - Error :, ") + error.what());
         }
     });
     dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(

@@ -14,6 +14,7 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/Context.h"
 
 namespace bingo {
@@ -79,7 +80,7 @@ void LobbyMediator::showUpdatePrompt() {
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
     vo->callback = platform::Callback([bus](const Value& button) {
         if (button.toInt() != 1) return;
-        core::Utilities::log("[LobbyMediator] - Updating App");
+        core::Log::log("[LobbyMediator] - Updating App");
         if (auto live = bus.lock()) live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::UPDATE_APP));
     });
     dispatch(std::make_shared<core::PopupCreateEvent>(

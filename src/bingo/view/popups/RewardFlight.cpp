@@ -14,8 +14,8 @@
 #include "core/view/ViewPort.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
-#include "platform/tween/TweenEngine.h"
 #include "platform/tween/DisplayTweenTarget.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace bingo {
 

@@ -24,6 +24,7 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/assetsloader/AssetLoader.h"
 #include "core/services/assetsloader/AssetLoaderParamVO.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/crypto/Md5.h"
 #include "platform/sound/Sound.h"
 #include "platform/storage/SharedObject.h"
@@ -129,7 +130,7 @@ protected:
     bool settle(const std::shared_ptr<Answer>& answer) {
         for (int i = 0; i < 400 && !answer->answered && !answer->failed; ++i) {
             host.advance(20);
-            testsupport::LoopbackHttpServer::drain(core::Utilities::httpClient());
+            testsupport::LoopbackHttpServer::drain(core::HttpLoads::httpClient());
         }
         return answer->answered || answer->failed;
     }
@@ -324,10 +325,10 @@ TEST(PackedFolder, HoldsTheServedDocumentsUnderTheirPackedNames) {
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), 32u) << name;
         EXPECT_EQ(entry.path().extension(), ".json") << name;
     }
-    // The offline modes document and the eleven room configurations, each the same as its source
+    // The offline modes document and the twelve room configurations, each the same as its source
     // (scripts/packed/pack_documents.py writes them), and nothing else.
     const auto documents = packedDocuments();
-    EXPECT_EQ(documents.size(), 12u);
+    EXPECT_EQ(documents.size(), 13u);
     for (const auto& [source, name] : documents) {
         SCOPED_TRACE(source);
         EXPECT_EQ(readAll(packed / name), readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets" / source));

@@ -23,7 +23,7 @@
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/value/Json.h"
 
 namespace bingo {
@@ -208,7 +208,7 @@ TEST_F(TutorialServiceTest, BingoStepWaitsForTheClaimAndStallsAreReportedThreeTi
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), TutorialEvent::ACTION_BINGO);
 
-    core::Utilities::log("a line for the upload");
+    core::Log::log("a line for the upload");
     host.advance(12900);
     EXPECT_EQ(heardCount("error"), 0u);
     host.advance(200);

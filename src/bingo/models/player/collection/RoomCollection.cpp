@@ -5,7 +5,7 @@
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "core/classes/gamesettings/LocaleXML.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/Injector.h"
 #include "rules/models/player/collection/CollectionRules.h"
 
@@ -16,7 +16,7 @@ using platform::Value;
 namespace {
 
 Value decodeOr(const std::string& text, Value fallback, bool wantList) {
-    auto parsed = core::Utilities::jsonObject(text);
+    auto parsed = core::JsonHelpers::jsonObject(text);
     if (parsed.isArray() != wantList || !parsed.isContainer()) return fallback;
     return parsed;
 }

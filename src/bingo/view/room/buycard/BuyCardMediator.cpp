@@ -30,8 +30,8 @@
 #include "core/models/AppParams.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
@@ -149,7 +149,7 @@ void BuyCardMediator::updateRoomInfo() {
             _buyCardView->setMsgBingosLeft(room->bingosLeft());
         }
     } catch (const std::exception& error) {
-        core::Utilities::logException(error);
+        core::Log::logException(error);
     }
 }
 
