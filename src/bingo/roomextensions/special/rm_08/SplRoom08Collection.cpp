@@ -5,8 +5,8 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "core/utils/ButtonTexts.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -82,7 +82,7 @@ void SplRoom08Collection::showBox(int box) {
     const std::string n = std::to_string(box);
     setText(part<TextField>(_display, "treasureBoxTxt_" + n), msg("24" + std::to_string(box + 1)));
     auto button = part<SimpleButton>(_display, "levelReward" + n);
-    if (button) core::Utilities::setBtnText(*button, std::to_string(row(box, INDEX_REWARD_COUNT)) + "  " + msg("10"));
+    if (button) core::ButtonTexts::setBtnText(*button, std::to_string(row(box, INDEX_REWARD_COUNT)) + "  " + msg("10"));
     auto picture = part<MovieClip>(_display, "mc" + n);
     auto tick = _display->getChildByName("tick" + n);
     const int level = vo->level();
