@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DigRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
@@ -493,6 +494,27 @@ int main() {
                 });
             });
             print("special round frame romance_2014", figure);
+        }
+    }
+    // The dig-blocks room: the miner's swing, a block dug and a nugget in flight on each card.
+    {
+        DigRoundScene dig(W, H);
+        if (!dig.ready()) {
+            std::printf("special round frame rm_08: the room's art did not load\n");
+        } else {
+            FrameRenderer digRenderer(W, H);
+            digRenderer.renderFrame(*dig.stage, nullptr, true);
+            for (int i = 0; i < 30; ++i) {
+                dig.step();
+                digRenderer.renderFrame(*dig.stage, nullptr);
+            }
+            Spread figure = measure([&] {
+                return millisPer(40, [&] {
+                    dig.step();
+                    digRenderer.renderFrame(*dig.stage, nullptr);
+                });
+            });
+            print("special round frame rm_08", figure);
         }
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",

@@ -89,7 +89,7 @@ protected:
         options.timings = testsupport::fastTimings();
         options.timings.startCountDownSeconds = 4;
         // Calls far enough apart in real time for the screens' animations to run between them.
-        options.timings.callIntervalMs = 40;
+        options.timings.callIntervalMs = callIntervalMs();
         options.seed = 11;
         options.ledger = ledger;
         // The screens run on a virtual clock: rounds on the device are timed by a clock as fast.
@@ -142,6 +142,8 @@ protected:
     }
 
     virtual bool offline() const = 0;
+    // A room whose cards animate longer between calls asks for calls further apart.
+    virtual int callIntervalMs() const { return 40; }
     bool pump(const std::function<bool()>& done, int steps = 60000) {
         for (int i = 0; i < steps && !done(); ++i) {
             host.advance(offline() ? 100 : 40);

@@ -67,6 +67,10 @@ inline const char* kRoomSettingsXml = R"(<settings>
       <sfs_infs><sfs_inf id="1" sfs_id="room_7_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>
+    <room id="8" name="Blast Party" name_id="1008" config="cfg_rm_08" how_to_play="218">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_8_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+    </room>
     <room id="9" name="Gold Rush" name_id="1009" config="cfg_rm_09" how_to_play="234">
       <sfs_infs><sfs_inf id="1" sfs_id="room_9_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
@@ -100,6 +104,8 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="cfg_table" res_url="{tmp}/table.json" type="json"/>
     <asset id="cfg_rm_07" res_url="{src}/assets/rooms/rm_07.json" type="json"/>
     <asset id="203" res_url="{src}/assets/art/rm_07.json" type="art"/>
+    <asset id="cfg_rm_08" res_url="{src}/assets/rooms/rm_08.json" type="json"/>
+    <asset id="217" res_url="{src}/assets/art/rm_08.json" type="art"/>
     <asset id="cfg_rm_09" res_url="{src}/assets/rooms/rm_09.json" type="json"/>
     <asset id="233" res_url="{src}/assets/art/rm_09.json" type="art"/>
     <asset id="cfg_rm_11" res_url="{src}/assets/rooms/rm_11.json" type="json"/>

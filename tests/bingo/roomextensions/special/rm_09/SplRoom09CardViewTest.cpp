@@ -83,7 +83,8 @@ TEST_F(SplRoom09CardViewTest, AJoinedRoundShowsItsDugCellsAndClaimsAfterTheNextM
 }
 
 TEST_F(SplRoom09CardViewTest, StartAndChestOutsideTheCardGiveNoMinerGame) {
-    const std::vector<Value> sets = {list({0, 25}), list({-1, 3}), list({4, 4}), list({1, 2, 3}), Value()};
+    // (A record without "bhid_set2" is refused by every room's card model before it gets here.)
+    const std::vector<Value> sets = {list({0, 25}), list({-1, 3}), list({4, 4}), list({1, 2, 3}), list({7})};
     unsigned index = 0;
     for (const auto& set2 : sets) {
         auto card = joinCard(cardRecord(list(std::vector<int>(25, 0)), set2), index++);
