@@ -15,6 +15,7 @@
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/Log.h"
 #include "core/utils/LogUpload.h"
 #include "core/utils/UIUtils.h"
 #include "core/view/FlashSprite.h"
@@ -32,6 +33,7 @@
 namespace bingo {
 
 using core::GameEnvironment;
+namespace Log = core::Log;
 namespace LogUpload = core::LogUpload;
 using platform::Value;
 

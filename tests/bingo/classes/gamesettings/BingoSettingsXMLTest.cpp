@@ -81,10 +81,10 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
             lobbyIds.push(roomId);
     }
     settings.setLobbies(testkeys::Keys::model(), lobbyIds);
-    EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2", "24"}));
     EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7"}));
     EXPECT_EQ(settings.getNextUnlockingRooms(6), (std::vector<std::string>{"4", "8", "11"}));
-    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "11");
+    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "24");
     EXPECT_EQ(settings.getLastUnlockedRoom(0).toString(), "1");
     EXPECT_TRUE(settings.getNextUnlockingRooms(100).empty());
     auto upcoming = settings.getNextUnlockingRooms(-5);
@@ -108,8 +108,8 @@ TEST_F(SampleDocuments, AssetsVersionsSoundsLevelsItemsAndShares) {
 
     EXPECT_EQ(settings.getItemById("10").get("ast_id").toString(), "ast_item_shell");
     EXPECT_EQ(settings.getItemById("11").get("ast_id").toString(), "ast_item_generic");
-    EXPECT_EQ(settings.getItemByType("1").keys(), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(settings.getItems().keys().size(), 5u);
+    EXPECT_EQ(settings.getItemByType("1").keys(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(settings.getItems().keys().size(), 6u);
 
     Value share = settings.getViralById("gift_chips");
     EXPECT_EQ(share.get("type").toString(), "3");
