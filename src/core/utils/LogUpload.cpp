@@ -7,6 +7,7 @@
 #include "core/utils/Log.h"
 #include "core/utils/Redaction.h"
 #include "platform/net/HttpClient.h"
+#include "platform/xml/HtmlText.h"
 
 namespace core::LogUpload {
 
@@ -56,13 +57,14 @@ void flushLogTraces(const std::string& screenshotBase64, const Value& mailData,
     // The upload wraps a copy: the log itself stays plain lines, however often it is sent. The
     // copy is escaped, so logged text (a player name, a server reply) cannot add markup to the
     // page, and its secrets are masked.
-    std::string page = "<pre>" + Redaction::escapeHtml(Redaction::redactSecrets(log)) + "</pre>";
+    std::string page = "<pre>" + platform::xml::escapeHtml(Redaction::redactSecrets(log)) + "</pre>";
     if (!screenshotBase64.empty()) {
         std::string email = textOf(mailData.get("email"));
         if (!email.empty()) {
-            page += "<hr /> <a href=\"mailto:" + Redaction::escapeHtml(email) +
-                    "?subject=BingoMirlo Support::" + Redaction::escapeHtml(textOf(mailData.get("id"))) + "&body=Hi " +
-                    Redaction::escapeHtml(textOf(mailData.get("name"))) + ",\">Click Here to Send  Mail</a> <hr />";
+            page += "<hr /> <a href=\"mailto:" + platform::xml::escapeHtml(email) +
+                    "?subject=BingoMirlo Support::" + platform::xml::escapeHtml(textOf(mailData.get("id"))) +
+                    "&body=Hi " + platform::xml::escapeHtml(textOf(mailData.get("name"))) +
+                    ",\">Click Here to Send  Mail</a> <hr />";
         }
         page += "<hr /> <img src=\"data:image/jpeg;base64," + screenshotBase64 + "\" />";
     }

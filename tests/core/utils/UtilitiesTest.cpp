@@ -8,6 +8,7 @@
 #include "core/utils/Runtime.h"
 #include "core/utils/Sorting.h"
 #include "core/utils/ValueHelpers.h"
+#include "platform/xml/HtmlText.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ protected:
 
     // The uploaded form of a log: escaped and with its secrets masked, inside a pre block.
     static std::string page(const std::string& log) {
-        return "<pre>" + Redaction::escapeHtml(Redaction::redactSecrets(log)) + "</pre>";
+        return "<pre>" + platform::xml::escapeHtml(Redaction::redactSecrets(log)) + "</pre>";
     }
 
     static std::map<std::string, std::string> fields(const LoopbackHttpServer::Recorded& r) {
@@ -151,7 +152,8 @@ TEST_F(UtilitiesReports, FatalErrorsAreReportedThenRaised) {
 
 TEST_F(UtilitiesReports, FullLogUploadWrapsACopyOfTheLog) {
     Log::log("first line");
-    std::string before = Log::logTraces();
+    // A copy: the log as it stood before the uploads, whatever they do to it.
+    std::string before = Log::logTraces();  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(LogUpload::flushLogTraces(), before);
     EXPECT_EQ(LogUpload::flushLogTraces(), before) << "uploads leave the log as it was";
     auto requests = sent();
