@@ -242,4 +242,38 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     return answer;
 }
 
+std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const std::string& roomId, const Value& list,
+                                                  std::string* reason) {
+    auto fail = [&](const char* why) -> std::optional<Value> {
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
+    if (!settings_) return fail("no settings");
+    // The carnival's extra data is its chips, which only the server's own bookings change.
+    if (roomId == kExtraChipsRoom) return fail("the room keeps no list");
+    const Value entries = list.isString() ? platform::Json::parseOr(list.stringValue(), Value(nullptr)) : list;
+    if (!entries.isArray() || entries.length() > MAX_EXTRA_ENTRIES) return fail("extra_data is no short list");
+    Value kept = Value::array();
+    for (const auto& v : entries.elements()) {
+        const double n = v.isNumber() ? v.toNumber() : std::nan("");
+        if (!std::isfinite(n) || n != std::floor(n) || std::fabs(n) > 1e9)
+            return fail("extra_data holds no whole numbers");
+        kept.push(static_cast<std::int64_t>(n));
+    }
+    auto unit = db_.writing();
+    Stored stored = load(playerId, roomId);
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
+    if (!ladder.available) return fail("the room has no collection");
+    stored.extra = platform::Json::stringify(kept);
+    if (!store(playerId, roomId, stored)) {
+        unit.rollback();
+        return fail("not saved");
+    }
+    if (!unit.commit()) return fail("not saved");
+    Value answer = Value::object();
+    answer.set("room_id", roomId);
+    answer.set("extra_data", *stored.extra);
+    return answer;
+}
+
 }  // namespace backend

@@ -43,6 +43,14 @@ public:
     // Resets a fully claimed resettable collection to its reset level; nullopt with the reason
     // otherwise.
     std::optional<platform::Value> reset(std::int64_t playerId, const std::string& roomId, std::string* reason);
+    // Keeps a room's saved list (an order, a hidden target) as the collection's extra data, which
+    // every login then returns. Only a room with a collection keeps one, and only a short list of
+    // whole numbers; nullopt with the reason otherwise.
+    std::optional<platform::Value> saveExtra(std::int64_t playerId, const std::string& roomId,
+                                             const platform::Value& list, std::string* reason);
+
+    // The longest list a room may keep.
+    static constexpr std::size_t MAX_EXTRA_ENTRIES = 64;
 
 private:
     struct Stored {

@@ -177,7 +177,8 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (ads_ && ads_->handles(api)) return ads_->answer(api, request.at(1), userId);
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
-    if (api == "Collections.comColl" || api == "Collections.rstColl") return collectionCall(api, request.at(1), userId);
+    if (api == "Collections.comColl" || api == "Collections.rstColl" || api == "Collections.saveExtra")
+        return collectionCall(api, request.at(1), userId);
     if (auto call = calls_.find(api); call != calls_.end()) return call->second(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
 }
@@ -239,7 +240,7 @@ Value RemotingGateway::unlockBox(const Value& params, std::int64_t userId) {
 }
 
 // The claim and the reset are judged on the stored collection; the client's word only names the
-// room and the level.
+// room and the level. A saved list is checked for its form and kept as it is.
 Value RemotingGateway::collectionCall(const std::string& api, const Value& params, std::int64_t userId) {
     if (!collections_) return failedEntry(kErrorUnsupported, "no collections on this back end");
     const Value room = params.get("room_id");
@@ -250,6 +251,8 @@ Value RemotingGateway::collectionCall(const std::string& api, const Value& param
         const Value level = params.get("level");
         if (!level.isNumber() && !level.isString()) return failedEntry(kErrorMalformed, "level is missing");
         answer = collections_->claim(userId, room.toString(), level.toInt(), &reason);
+    } else if (api == "Collections.saveExtra") {
+        answer = collections_->saveExtra(userId, room.toString(), params.get("extra_data"), &reason);
     } else {
         answer = collections_->reset(userId, room.toString(), &reason);
     }

@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include "DigRoundScene.h"
+#include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
@@ -575,6 +577,48 @@ int main() {
             });
         });
         print(("special round frame " + room).c_str(), figure);
+    }
+    // The romance room: the couple walking toward each other on each card.
+    {
+        RomanceRoundScene romance(W, H);
+        if (!romance.ready()) {
+            std::printf("special round frame romance_2014: the room's art did not load\n");
+        } else {
+            FrameRenderer romanceRenderer(W, H);
+            romanceRenderer.renderFrame(*romance.stage, nullptr, true);
+            for (int i = 0; i < 30; ++i) {
+                romance.step();
+                romanceRenderer.renderFrame(*romance.stage, nullptr);
+            }
+            Spread figure = measure([&] {
+                return millisPer(40, [&] {
+                    romance.step();
+                    romanceRenderer.renderFrame(*romance.stage, nullptr);
+                });
+            });
+            print("special round frame romance_2014", figure);
+        }
+    }
+    // The dig-blocks room: the miner's swing, a block dug and a nugget in flight on each card.
+    {
+        DigRoundScene dig(W, H);
+        if (!dig.ready()) {
+            std::printf("special round frame rm_08: the room's art did not load\n");
+        } else {
+            FrameRenderer digRenderer(W, H);
+            digRenderer.renderFrame(*dig.stage, nullptr, true);
+            for (int i = 0; i < 30; ++i) {
+                dig.step();
+                digRenderer.renderFrame(*dig.stage, nullptr);
+            }
+            Spread figure = measure([&] {
+                return millisPer(40, [&] {
+                    dig.step();
+                    digRenderer.renderFrame(*dig.stage, nullptr);
+                });
+            });
+            print("special round frame rm_08", figure);
+        }
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

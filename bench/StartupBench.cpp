@@ -17,7 +17,7 @@
 #include "bingo/core/view/popups/PopupGDPR.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         if (flag == "--data-dir") dataDir = argv[i + 1];
     }
     // The log stays in memory; writing it out is not start-up's cost.
-    core::Utilities::setDebugOutput([](const std::string&) {});
+    core::Log::setDebugOutput([](const std::string&) {});
     std::unique_ptr<backend::Backend> http;
     std::unique_ptr<backend::GameServer> game;
     const std::string password = std::getenv("BINGO_ZONE_PASSWORD") ? std::getenv("BINGO_ZONE_PASSWORD") : "bench";

@@ -28,7 +28,7 @@
 #include "bingo/view/room/card/CellView.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/services/popup/PopupController.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -219,7 +219,7 @@ int main() {
         std::printf("window: skipped, no X display and no Xvfb\n");
         return 0;
     }
-    core::Utilities::setDebugOutput([](const std::string&) {});
+    core::Log::setDebugOutput([](const std::string&) {});
     platform::storage::FileIO::setBackgroundWrites(true);
     const fs::path data = fs::temp_directory_path() / ("bingo-window-bench-" + std::to_string(getpid()));
     fs::create_directories(data);

@@ -33,7 +33,7 @@
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/services/sfs/SFSGameRoom.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
@@ -215,7 +215,7 @@ private:
 // local game server, shared by all inputs as the app shares them across messages.
 struct World : bingo::testing::ModelKeys {
     World() {
-        core::Utilities::setDebugOutput(nullptr);
+        core::Log::setDebugOutput(nullptr);
         platform::storage::SharedObject::setStorageFolder(std::filesystem::temp_directory_path() / "bingo-fuzz-store");
         platform::net::NetConnection::setDefaultTransport(transport);
         stage->addChild(root);

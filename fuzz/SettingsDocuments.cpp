@@ -6,7 +6,9 @@
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "core/classes/gamesettings/LocaleXML.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
+#include "core/utils/ValueHelpers.h"
 #include "platform/value/Json.h"
 
 namespace {
@@ -55,7 +57,7 @@ void exerciseSettings(const platform::xml::XmlDocument& doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        core::Utilities::setDebugOutput(nullptr);
+        core::Log::setDebugOutput(nullptr);
         return true;
     }();
     (void)quiet;
@@ -66,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto value = platform::Json::parse(text)) {
         std::string again = platform::Json::stringify(*value);
         if (!platform::Json::parse(again)) __builtin_trap();
-        core::Utilities::jsonDeepConvert(*value);
-        core::Utilities::stringify(*value);
+        core::JsonHelpers::jsonDeepConvert(*value);
+        core::ValueHelpers::stringify(*value);
     }
     return 0;
 }

@@ -124,8 +124,8 @@ def buy_card_screen():
          "gradient": grad("#E8337F", "#A8124F"), "line": "#FFFFFF", "lineWidth": 3,
          "shadow": {"distance": 4, "alpha": 0.3, "blur": 6}},
         text("", 34, "#FFFFFF", 190, -5, w - 380, name="titleTxt", outline="#5A0A2A", font=TITLE),
-        {"shape": "roundRect", "x": 39, "y": 80, "width": 230, "height": 123, "corner": 24, "fill": "#FFFFFF",
-         "fillAlpha": 0.7, "line": "#E3D3A8", "lineWidth": 2},
+        # The room's logo box (39, 80, 230 x 123) holds no frame of its own: the logo brings one, and an
+        # empty frame would show until the logo has loaded.
         info,
         {"name": "infoBtn", "x": 864, "y": 80, "children": [{"shape": "circle", "width": 30, "fill": "#3FA9F5"},
                                                               text("i", 18, "#FFFFFF", 0, 2, 30)]},

@@ -361,6 +361,7 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
     const bool roundOpen = phase_ == Phase::InProgress || phase_ == Phase::EndCountDown;
     bool valid = false;
     std::string item;
+    int itemCount = 1;
     if (roundOpen && card->active()) {
         int pos = -1;
         if (instant) {
@@ -368,10 +369,12 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
                     card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos);
             item = INSTANT_BINGO_ITEM;
         } else if (SpecialRoomJudge::judgesClaims(settings_.specialRoom)) {
-            const auto refusal = SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params);
+            const auto refusal =
+                SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params, settings_.figureSteps);
             valid = refusal.empty();
             if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
             if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();
+            if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card);
         } else {
             const auto bingo = rules_->findBingo(settings_, card->marks());
             valid = bingo.valid;
@@ -384,7 +387,7 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
         if (valid) {
             card->winBingo(nextRank_++);
             roundPlayer(sessionId)->ranks.push_back(card->rank());
-            if (!item.empty()) addItem(*roundPlayer(sessionId), item);
+            if (!item.empty()) addItem(*roundPlayer(sessionId), item, itemCount);
             bingosLeft_ = std::max(0, bingosLeft_ - 1);
         } else {
             card->loseBingo();
@@ -627,13 +630,13 @@ void BingoRoomExtension::countDownToEnd(int secondsLeft) {
     schedule(timings_.pauseBetweenRoundsMs, [this] { nextRound(); });
 }
 
-void BingoRoomExtension::addItem(Player& player, const std::string& item) {
-    for (auto& [id, count] : player.items)
+void BingoRoomExtension::addItem(Player& player, const std::string& item, int count) {
+    for (auto& [id, owned] : player.items)
         if (id == item) {
-            ++count;
+            owned += count;
             return;
         }
-    player.items.emplace_back(item, 1);
+    player.items.emplace_back(item, count);
 }
 
 void BingoRoomExtension::payRewards() {

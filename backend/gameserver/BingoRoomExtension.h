@@ -71,7 +71,7 @@ private:
     };
 
     void onBuyCards(int sessionId, const platform::Value& params);
-    static void addItem(Player& player, const std::string& item);
+    static void addItem(Player& player, const std::string& item, int count = 1);
     // The purchase once booked: the player joins the round it paid for, or is refused.
     void completePurchase(int sessionId, const std::string& userId, int cards, int roundId, bool paid);
     void onDaub(int sessionId, const platform::Value& params);

@@ -1,6 +1,7 @@
 #include "backend/gameserver/GameRoomSettings.h"
 
 #include "backend/gameserver/SpecialRoomJudge.h"
+#include "rules/special/RomanceRoomRules.h"
 
 #include "rules/models/room/patterns/PatternCells.h"
 
@@ -71,6 +72,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
             if (extra.get("blastCells").isNumber())
                 settings.blastCells = std::clamp(extra.get("blastCells").toInt(), 0, settings.cols * settings.rows);
             settings.specialRoom = SpecialRoomJudge::roomOf(field(room, "config"));
+            if (settings.specialRoom == bingo::RomanceRoomRules::ROOM) {
+                settings.figureSteps = bingo::RomanceRoomRules::target(extra);
+                if (settings.figureSteps < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no daubsPerCharacter: its claims are refused\n";
+            }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())
                 std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " has no winning patterns\n";

@@ -27,6 +27,9 @@ struct GameRoomSettings {
     // The special room whose hidden sets the server deals and judges ("rm_07"), from the settings
     // room's "config"; empty for the others.
     std::string specialRoom;
+    // The romance room's steps per figure (the "daubsPerCharacter" of the room's "extra"), -1 for
+    // none: its claims are then refused.
+    int figureSteps = -1;
     // The cell positions of each of the room's winning patterns.
     std::vector<std::vector<int>> patterns;
     // The collection item each pattern's bingo wins (empty: none), one per pattern.

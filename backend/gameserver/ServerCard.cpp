@@ -22,7 +22,8 @@ ServerCard::ServerCard(int id, std::vector<int> numbers) : id_(id), numbers_(std
 }
 
 void ServerCard::setHiddenSets(std::vector<int> set1, std::vector<int> set2) {
-    if (set1.size() != numbers_.size() || set2.size() != numbers_.size()) return;
+    // The second set may be shorter than the card (the miner's start and chest), never longer.
+    if (set1.size() != numbers_.size() || set2.size() > numbers_.size()) return;
     hidden1_ = std::move(set1);
     hidden2_ = std::move(set2);
 }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/PathRoomRules.h"
+#include "rules/special/RomanceRoomRules.h"
 
 namespace backend {
 
@@ -47,12 +49,15 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_03") return GemRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_09") return bingo::PathRoomRules::MINER_ROOM;
     if (configAssetId == "cfg_rm_11") return bingo::PathRoomRules::GIFT_ROOM;
+    if (configAssetId == bingo::RomanceRoomRules::CONFIG_ASSET) return bingo::RomanceRoomRules::ROOM;
+    if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
 void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random) {
     if (room == GemRoomJudge::ROOM) return GemRoomJudge::deal(card, random);
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
+    if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -84,12 +89,23 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 }
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
-    return PathRoomJudge::handles(room);
+    return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
-std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card,
-                                         const platform::Value& params) {
-    return PathRoomJudge::judgeClaim(room, card, params);
+std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
+                                         int figureSteps) {
+    if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
+    if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
+    // Judged on the cells the server saw marked, whatever the claim lists.
+    if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
+    if (figureSteps < 1) return "the room's settings give no steps per figure";
+    const auto marked = [&card](int pos) { return card.isMarked(pos); };
+    return bingo::RomanceRoomRules::bothArrived(marked, figureSteps) ? std::string()
+                                                                     : "the figures have not both arrived";
+}
+
+int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card) {
+    return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 
 std::string SpecialRoomJudge::judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,

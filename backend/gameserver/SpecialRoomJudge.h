@@ -23,8 +23,12 @@ public:
                                         int calledCount);
     // Whether the room judges a bingo claim itself (by its route) rather than by the patterns.
     static bool judgesClaims(const std::string& room);
-    // Empty when the claim holds; otherwise the reason.
-    static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params);
+    // Empty when the claim holds; otherwise the reason. figureSteps: the romance room's steps per
+    // figure from the room's settings (-1 when they give none).
+    static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
+                                  int figureSteps = -1);
+    // How many of the room's collection item a card's accepted claim wins.
+    static int itemsWon(const std::string& room, const ServerCard& card);
     // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.
     static std::string judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,
                                  int calledCount);

@@ -10,6 +10,7 @@
 #include "backend/social/AvatarPainter.h"
 #include "platform/net/UrlForm.h"
 #include "platform/value/Json.h"
+#include "platform/xml/HtmlText.h"
 
 namespace backend {
 
@@ -40,32 +41,6 @@ void sendError(HttpResponse& res, int status, const std::string& message) {
     inner.set("message", message);
     body.set("error", inner);
     json(res, body, status);
-}
-
-std::string htmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 // Letters, digits, blanks, dots and dashes; trimmed.
@@ -292,7 +267,7 @@ void SocialNetwork::routes(HttpRouter& s) {
         json(res, body);
     });
     s.get("/social/oauth/page", [](const Req& req, Res& res) {
-        const std::string code = htmlEscaped(req.param("code"));
+        const std::string code = platform::xml::escapeHtml(req.param("code"));
         res.set("<!DOCTYPE html><html><head><meta charset='utf-8'><title>Sign in</title>"
                 "<style>body{font-family:sans-serif;background:linear-gradient(#2B1055,#4A6FD1);color:#3A2A4D;"
                 "display:flex;justify-content:center;padding-top:80px}form{background:#FFF6E0;border:6px solid #E8B949;"

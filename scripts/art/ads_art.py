@@ -4,9 +4,14 @@ rewarded videos and two interstitials, full-screen 2048 x 1536 animated panels w
 "countdownTxt" and a "closeBtn") and the two advert offer popups, one file each as an offer's "url" names them
 (assets/art/popup_ad_type1.json with "rewardXTxt", "btnWatch" and "closeBtn";
 assets/art/popup_ad_type2.json with three packs "pack_0" to "pack_2", each with "icons_1" to
-"icons_4", "qtyTxt" and "btn"). Run: python3 scripts/art/ads_art.py"""
+"icons_4"; the advert and dismiss packs with "qtyTxt" and "btn", the store pack a store tile as the
+store draws it, with its sale frames, ribbon, count and priced buy button). Run: python3 scripts/art/ads_art.py"""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import store_art  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ART = os.path.join(ROOT, "assets", "art")
@@ -175,16 +180,15 @@ def panel(w, h, title):
 
 
 def icon_symbol(index, size=180):
-    """Frame 1 plain, 2 lit for an advert pack, 3 lit for a store pack."""
+    """Frame 1 plain, 2 lit for an advert pack, 3 lit for a store pack (whose tile carries its own
+    ribbon and count, so the icon adds none)."""
     draw = ICONS[index - 1]
     glow = {"shape": "circle", "x": -20, "y": -20, "width": size + 40, "height": size + 40, "fill": "#FFC933",
             "fillAlpha": 0.35}
-    ribbon = rrect(size * 0.1, size * 0.8, size * 0.8, 40, 20, "#D6246E", frames=[3, 3])
     return {"kind": "MovieClip", "frames": 3, "children": [
         dict(draw(0, 0, size), frames=[1, 1]),
         dict(glow, frames=[2, 3]),
-        dict(draw(0, 0, size), frames=[2, 3]),
-        ribbon]}
+        dict(draw(0, 0, size), frames=[2, 3])]}
 
 
 def placed(children, dx, dy):
@@ -222,13 +226,48 @@ def pack_piece(i, x, title, color):
     return {"name": "pack_%d" % i, "x": x, "y": 200, "children": children}
 
 
+# The store's tile parts, under names of this library so that both libraries can be loaded at once.
+STORE_PARTS = {"RsPC_StoreOldCount_2x": "PopupAds_StoreOldCount_2x",
+               "RsPC_StoreCountPlate_2x": "PopupAds_StoreCountPlate_2x",
+               "RsPC_StoreBuyBtn_2x": "PopupAds_StoreBuyBtn_2x",
+               "RsPC_StoreRibbon_2x": "PopupAds_StoreRibbon_2x"}
+STORE_PARTS.update({"RsPC_StoreBuyBtn%d_2x" % c: "PopupAds_StoreBuyBtn%d_2x" % c for c in (1, 2, 3)})
+
+
+def renamed(symbol):
+    """The symbol with the store's part names replaced by this library's."""
+    text = json.dumps(symbol)
+    for old, new in STORE_PARTS.items():
+        text = text.replace('"%s"' % old, '"%s"' % new)
+    return json.loads(text)
+
+
+def store_tile_piece(i, x):
+    """A store tile as the store draws it, with the four reward icons over its picture window."""
+    tile = renamed(store_art.tile())
+    tile["children"] = tile["children"][:-1] + [
+        {"name": "icons_%d" % n, "symbol": "PopupAds_Icon%d_2x" % n, "x": 160, "y": 60} for n in range(1, 5)
+    ] + tile["children"][-1:]
+    return {"name": "pack_%d" % i, "symbol": "PopupAds_StoreTile_2x", "x": x, "y": 190}, tile
+
+
+def store_symbols():
+    symbols = {"PopupAds_StoreOldCount_2x": store_art.old_count(),
+               "PopupAds_StoreCountPlate_2x": store_art.count_plate(),
+               "PopupAds_StoreBuyBtn_2x": renamed(store_art.buy_clip()),
+               "PopupAds_StoreRibbon_2x": store_art.ribbon_clip()}
+    symbols.update({"PopupAds_StoreBuyBtn%d_2x" % c: store_art.buy_button(c) for c in (1, 2, 3)})
+    symbols["PopupAds_StoreTile_2x"] = store_tile_piece(2, 0)[1]
+    return symbols
+
+
 def type2():
     w, h = 1600, 900
     children = panel(w, h, "OUT OF CHIPS?") + [
         label("Pick an offer to keep playing", 60, 110, w - 120, 70, 48, "#3A2A4D", None),
         pack_piece(0, 70, "WATCH & WIN", "#46C04A"),
-        pack_piece(1, 580, "NO THANKS", "#3FA9F5"),
-        pack_piece(2, 1090, "BEST DEAL", "#D6246E"),
+        pack_piece(1, 570, "NO THANKS", "#3FA9F5"),
+        store_tile_piece(2, 1050)[0],
         {"name": "closeBtn", "symbol": "AdNet_CloseBtn_2x", "x": w - 80, "y": -40},
     ]
     return {"children": placed(children, (W - w) / 2, (H - h) / 2)}
@@ -240,6 +279,8 @@ def popup_library(name, main):
                "PopupAds_WatchBtn_2x": button(660, 150, "#46C04A", "#2E9234", "WATCH VIDEO"),
                "PopupAds_PackBtn_2x": button(350, 100, "#3FA9F5", "#1F78C8", "GET IT", 44)}
     symbols.update({"PopupAds_Icon%d_2x" % n: icon_symbol(n) for n in range(1, 5)})
+    if name == "popup_ad_type2":
+        symbols.update(store_symbols())
     return {"library": name, "symbols": symbols}
 
 

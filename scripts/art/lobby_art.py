@@ -22,10 +22,11 @@ LOOKS = {
     "3": ("#FFA31A", "#C05A00", "towers"),
     "4": ("#9FD8FF", "#3C74C8", "snow"),
     "7": ("#E8B949", "#8A5A10", "stars"),
-    "8": ("#FF4D4D", "#A01830", "bursts"),
+    "8": ("#5FC0F5", "#D9A54E", "blocks"),
     "13": ("#15808A", "#3B0F4A", "gems"),
     "9": ("#C98A3A", "#4A2A10", "nuggets"),
     "11": ("#3A5CB0", "#15265A", "gifts"),
+    "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
 SPARE = [("#2D8CFF", "#123C8C", "dots"), ("#3CC13B", "#1C6A20", "stars"), ("#FFA31A", "#A04800", "waves")]
@@ -177,6 +178,40 @@ def motif_draw(motif, top):
         d.append("stroke #8A5A2B stroke-width 18 line 520,130 640,330")
         d.append("stroke #C9CED6 stroke-width 16 line 470,170 600,110")
         d.append("stroke none")
+    elif motif == "hearts":
+        # A sweetheart evening: floating hearts and a blue and a pink heart side by side.
+        def heart(cx, cy, r, colour, opacity):
+            return (f"fill {colour} fill-opacity {opacity} path 'M {cx},{cy + r} C {cx - 2 * r},{cy - r * 0.2} "
+                    f"{cx - r * 0.9},{cy - 1.6 * r} {cx},{cy - r * 0.55} C {cx + r * 0.9},{cy - 1.6 * r} "
+                    f"{cx + 2 * r},{cy - r * 0.2} {cx},{cy + r} Z'")
+        for i in range(26):
+            x, y = (i * 173) % W, (i * 97) % (H - 200)
+            d.append(heart(x, y, 18 + (i % 4) * 9, "#FFFFFF", 0.35))
+        d.append("stroke #FFFFFF stroke-width 10")
+        d.append(heart(370, 330, 150, "#3FA9F5", 1))
+        d.append(heart(560, 350, 150, "#FF3F7F", 1))
+        d.append("stroke none")
+        d.append("fill #FFFFFF fill-opacity 0.5 ellipse 300,250 46,26 0,360")
+        d.append("fill #FFFFFF fill-opacity 0.5 ellipse 490,270 46,26 0,360")
+        d.append("fill-opacity 1")
+    elif motif == "blocks":
+        # A sunny canyon: a row of sand, stone and rock blocks, a pickaxe and flying nuggets.
+        d.append(f"fill #F2C779 path 'M 0,{H} L 0,300 Q 230,250 462,300 T 924,290 L 924,{H} Z'")
+        d.append(f"fill #E0A85A path 'M 0,{H} L 0,380 Q 230,340 462,380 T 924,370 L 924,{H} Z'")
+        d.append("fill #FFF6A0 circle 780,110 830,110")
+        for i, (fill, edge) in enumerate([("#F6D58A", "#8A5A2B"), ("#F6D58A", "#8A5A2B"), ("#C9CED6", "#4E535C"),
+                                          ("#8A6A5A", "#2A1606")]):
+            x = 110 + i * 180
+            d.append(f"fill {fill} stroke {edge} stroke-width 8 roundrectangle {x},250 {x + 150},{400} 22,22")
+            d.append(f"stroke none fill #FFFFFF fill-opacity 0.35 roundrectangle {x + 18},262 {x + 132},285 10,10")
+            d.append("fill-opacity 1")
+        d.append("stroke #2A1606 stroke-width 6 fill none path 'M 560,256 L 584,300 L 568,330 L 596,380'")
+        d.append("stroke #8A5A2B stroke-width 18 line 150,90 290,220")
+        d.append("stroke #C9CED6 stroke-width 16 line 100,150 230,60")
+        d.append("stroke none")
+        for x, y, r in [(420, 130, 34), (560, 80, 26), (680, 170, 30)]:
+            d.append(f"fill #FFC933 stroke #A86E00 stroke-width 5 polygon {x - r},{y} {x - r // 2},{y - r} {x + r // 2},{y - r} {x + r},{y} {x + r // 2},{y + r * 3 // 4} {x - r // 2},{y + r * 3 // 4}")
+            d.append(f"stroke none fill #FFF6E0 circle {x - r // 3},{y - r // 3} {x - r // 3 + r // 5},{y - r // 3}")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
         for i in range(34):

@@ -517,39 +517,49 @@ def chest_body(open_lid=False):
     ]
 
 
+# The chest's keyframe script (POP_GAME_SUMMARY_CHEST) puts the chest at (28.45, 26.15) and each of
+# its five parts at a pose of its own, in base units (doubled on this 2x art); each part is drawn
+# so that the posed chest stands where the summary places it.
+CHEST_AT = (56.9, 52.3)
+
+
+def shifted(children, dx, dy):
+    return [dict(c, x=c.get("x", 0) + dx, y=c.get("y", 0) + dy) for c in children]
+
+
 def reward_clip():
     coin_spin = {"kind": "MovieClip", "frames": 2, "children": [group(coin_icon(100, 0, 44))]}
-    # The coin spins on its own timeline; the popup stops it on its face.
-    return {"kind": "MovieClip", "frames": 4, "children": [
+    # The coin spins on its own timeline; the popup stops it on its face. The script raises the
+    # clip from (37.6, -32.2) to (37.6, -84.2): drawn so that it ends just above the open chest.
+    return {"kind": "MovieClip", "frames": 4, "children": shifted([
         text(-60, -100, 320, 44, 30, "", name="txt", outline="#2B1055"),
         group(chip_icon(100, 0, 44), frames=[1, 1]),
         group([{"symbol": "RsPC_SummaryCoinSpin_2x"}], frames=[2, 2]),
         group(booster_icon(100, 0, 44), frames=[3, 3]),
         group([circle(100, 0, 44, grad=lin("#7B3FA0", "#4A2070"), line=GOLD, lw=4)] + key_icon(100, 0, 40),
               frames=[4, 4]),
-    ]}, coin_spin
+    ], 100 - CHEST_AT[0] - 37.6 - 100, -60 - CHEST_AT[1] + 84.2)}, coin_spin
 
 
 def chest_clip():
-    children = [group(chest_body(False), frames=[1, 25])]
-    # The key slides into the lock while the chest waits.
-    for first, last, x in [(13, 16, -44.9), (17, 20, -25), (21, 25, -6)]:
-        children.append(group(key_icon(0, 0, 28, angle=-15), x=x + 60, y=92, frames=[first, last],
-                              alpha=0.5 if first < 17 else None))
-    # Opening: the lid lifts and light spills out.
-    for first, last, r, a in [(26, 31, 40, 0.5), (32, 38, 70, 0.6), (39, 45, 100, 0.7)]:
-        children.append(circle(100, 60, r, grad=rad("#FFFBE0", "#FFC933"), alpha=a, frames=[first, last]))
-    children.append(group(chest_body(False), y=-6, frames=[26, 45], rotation=-3))
-    # Open: a burst of rays behind the open chest, then the reward rises out of it.
+    """The five parts the script poses, in order: the shut chest (frames 1-25), the key that slides
+    into its lock (19-25), the chest opening (26-45), the open chest in its burst of light (46-80)
+    and the reward "mc" rising out of it (48-80)."""
+    ox, oy = CHEST_AT
+    shut = group(shifted(chest_body(False), -ox, -oy))
+    # Posed at (-11.8, 119.1) turned by -15 degrees when it reaches the lock at (100, 88).
+    key = group(key_icon(53.5, -42.6, 28, angle=-41.7))
+    opening = group(shifted([circle(100, 60, 70, grad=rad("#FFFBE0", "#FFC933"), alpha=0.6),
+                             group(chest_body(False), y=-6, rotation=-3)], -ox, -oy))
     rays = [group([poly([0, 0, -28, -190, 28, -190], "#FFE27A", alpha=0.5)], x=100, y=60, rotation=i * 30)
             for i in range(12)]
-    children.append(group(rays, frames=[46, 80]))
-    children.append(circle(100, 60, 110, grad=rad("#FFFBE0", "#FFC933", alphas=[1, 0]), alpha=0.55, frames=[46, 80]))
-    children.append(group(chest_body(True), frames=[46, 80]))
-    children.append({"name": "mc", "symbol": "RsPC_SummaryRewardClip_2x", "x": 0, "y": -60, "frames": [48, 80]})
-    for x, y, first in [(10, -10, 50), (180, -30, 54), (30, 120, 58), (190, 110, 62)]:
-        children.append(star(x, y, 14, WHITE, inner=0.3, points=4, frames=[first, 80]))
-    return {"kind": "MovieClip", "frames": 80, "children": children}
+    sparkles = [star(x, y, 14, WHITE, inner=0.3, points=4) for x, y in [(10, -10), (180, -30), (30, 120),
+                                                                        (190, 110)]]
+    # Posed at (-72.1, -74.4).
+    burst = group(shifted([group(rays),
+                           circle(100, 60, 110, grad=rad("#FFFBE0", "#FFC933", alphas=[1, 0]), alpha=0.55),
+                           group(chest_body(True))] + sparkles, -ox + 72.1, -oy + 74.4))
+    return {"children": [shut, key, opening, burst, {"name": "mc", "symbol": "RsPC_SummaryRewardClip_2x"}]}
 
 
 def summary_library():

@@ -6,8 +6,10 @@
     bg_room_beach.json    RoomBgBeach    Classic Beach: sun, sea and sand with a palm
     bg_room_07.json       RoomBg07       Treasure Walk: a treasure map on a wooden table
     bg_room_03.json       RoomBg03       Gem Blingo: a jeweller's velvet window with gems and light
+    bg_room_08.json       RoomBg08       Blast Party: a sunny canyon quarry with strata, a mine cart and a rail
     bg_room_09.json       RoomBg09       Gold Rush: a mine under a sunset, timber props and gold veins
     bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
+    bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
 1536) is what room entry puts behind the game screen. Random details use fixed seeds, so a
@@ -301,6 +303,43 @@ def mine():
     return parts
 
 
+def quarry():
+    rng = random.Random(8)
+    parts = [rect(0, 0, W, 700, ["#3FA9F5", "#BDE9FF"]), ellipse(330, 200, 240, 240, "#FFF6A0", 0.95,
+                                                                 shadow={"alpha": 0.5, "blur": 60, "distance": 0,
+                                                                         "color": "#FFE27A"})]
+    for x, y, w in [(1300, 150, 300), (1620, 260, 220), (700, 120, 200)]:
+        parts += [ellipse(x, y, w, w * 0.32, "#FFFFFF", 0.85), ellipse(x + w * 0.22, y - w * 0.1, w * 0.5, w * 0.34,
+                                                                      "#FFFFFF", 0.85)]
+    # Far mesas, then the canyon walls in strata of sand, stone and rock.
+    parts.append(polygon([0, 640, 180, 480, 420, 470, 520, 560, 900, 560, 1000, 430, 1300, 420, 1420, 540, 1760, 530,
+                          1880, 420, 2048, 430, 2048, 700, 0, 700], "#E7A86A"))
+    bands = [("#F2C779", 640), ("#E0A85A", 780), ("#C98A4A", 930), ("#A0683A", 1080), ("#7A4A22", 1230),
+             ("#5A3418", 1380)]
+    for i, (colour, y) in enumerate(bands):
+        wave = []
+        for k in range(0, 9):
+            wave += [k * 256, y + 30 * math.sin(k * 1.3 + i)]
+        parts.append(polygon(wave + [W, H, 0, H], colour))
+    for _ in range(34):
+        x, y, r = rng.uniform(0, W), rng.uniform(760, H), rng.uniform(10, 26)
+        parts.append(polygon([x - r, y, x - r / 2, y - r, x + r / 2, y - r, x + r, y, x + r / 2, y + r * 0.8,
+                              x - r / 2, y + r * 0.8], "#FFC933", line="#A86E00", lineWidth=4))
+    for _ in range(30):
+        x, y = rng.uniform(0, W), rng.uniform(720, H)
+        parts.append(ellipse(x, y, rng.uniform(30, 80), rng.uniform(16, 34), "#FFFFFF", 0.14))
+    # A rail along the canyon floor with a mine cart of gold.
+    parts.append(rect(0, 1440, W, 14, ["#8E949E"]))
+    for x in range(0, W, 90):
+        parts.append(rect(x, 1432, 40, 34, ["#6B3F1E"]))
+    parts += [polygon([1600, 1330, 1840, 1330, 1810, 1430, 1630, 1430], "#8E949E", line="#4E535C", lineWidth=6),
+              ellipse(1650, 1400, 60, 60, "#3A2A4D"), ellipse(1730, 1400, 60, 60, "#3A2A4D")]
+    for i in range(6):
+        parts.append(ellipse(1630 + i * 30, 1300 + (i % 2) * 12, 54, 40, "#FFC933", line="#E09A00", lineWidth=4))
+    parts += bokeh(rng, 14, "#FFFFFF", top=0, bottom=700, alpha=0.12)
+    return parts
+
+
 def winter():
     rng = random.Random(11)
     parts = [rect(0, 0, W, H, ["#15265A", "#3A5CB0"])]
@@ -328,10 +367,37 @@ def winter():
     return parts
 
 
+def sweethearts():
+    rng = random.Random(24)
+    parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
+    parts.append(radial(1024, 1500, 1200, ["#FFE3EE", "#FFE3EE"], [0.55, 0]))
+    # A park at dusk: hills, blossoming trees and lanterns along the path.
+    parts.append(polygon([0, 1150, 500, 1040, 1000, 1120, 1500, 1030, 2048, 1120, 2048, H, 0, H], "#C8407E"))
+    parts.append(polygon([0, 1300, 600, 1230, 1200, 1290, 2048, 1220, 2048, H, 0, H], "#A8124F"))
+    for x, s in [(140, 1.0), (1900, 1.1), (360, 0.7), (1680, 0.75)]:
+        parts.append(rect(x - 18 * s, 1160 - 300 * s, 36 * s, 320 * s, ["#7A3A2A", "#4A1A10"]))
+        for k in range(9):
+            a = k / 9 * 2 * math.pi
+            parts.append(ellipse(x + 120 * s * math.cos(a), 1160 - 360 * s + 80 * s * math.sin(a), 180 * s, 150 * s,
+                                 ["#FFD6E6", "#FF8CB8", "#FFB3CF"][k % 3], 0.95))
+    for k in range(7):
+        x = 300 + k * 240
+        parts.append(rect(x - 5, 1000, 10, 200, ["#3A1A30"]))
+        parts.append(ellipse(x, 990, 44, 54, "#FFE27A", 0.95,
+                             shadow={"alpha": 0.7, "blur": 40, "distance": 0, "color": "#FFC933"}))
+    for _ in range(40):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, 1000), rng.uniform(14, 40)
+        parts.append(polygon([x, y + r, x - 1.6 * r, y - 0.2 * r, x - 0.8 * r, y - 1.2 * r, x, y - 0.5 * r,
+                              x + 0.8 * r, y - 1.2 * r, x + 1.6 * r, y - 0.2 * r], "#FFFFFF", rng.uniform(0.15, 0.4)))
+    parts += bokeh(rng, 24, "#FFFFFF", top=0, bottom=1100, alpha=0.12)
+    return parts
+
+
 ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "RoomBgGarden", garden),
          ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
-         ("bg_room_03", "RoomBg03", gems), ("bg_room_09", "RoomBg09", mine),
-         ("bg_room_11", "RoomBg11", winter)]
+         ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
+         ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
+         ("bg_room_24", "RoomBg24", sweethearts)]
 
 
 def main():

@@ -742,7 +742,8 @@ def g_collection():
     counter = {"name": "countTxt", "x": 852, "y": 222, "children": [
         circle(0, 0, 64, gradient=grad("#FFE27A", "#E09A00"), line="#FFFFFF", lineWidth=4),
         text("", 26, "#FFFFFF", -64, -19, 128, name="count", outline="#8A5A00")]}
-    return {"children": [{"children": panel}, {"children": tree}, {"children": slots}, {"children": ribbon},
+    # The slots are the popup's own children: it finds them by name.
+    return {"children": [{"children": panel}, {"children": tree}] + slots + [{"children": ribbon},
                          text("", 17, PLUM, 80, 96, 864, name="decTxt"), counter,
                          {"name": "rewardBtn", "symbol": "SplRm11_RewardBtn", "x": 402, "y": 706},
                          {"name": "shareCheck", "symbol": "SplRm11_ShareCheck", "x": 70, "y": 724},

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/MixerSoundBackend.h"
 #include "platform/sound/SoundBackend.h"
@@ -13,7 +13,7 @@ void SoundOutput::install() {
     // Without a device the mixer still opens on SDL's dummy driver, so sounds decode and end in
     // time, but nothing can be heard: the silent backend times them the same way.
     if (!AudioDevice::open(&reason) || AudioDevice::onFallback(&reason)) {
-        core::Utilities::log("No audio device (" + reason + "): the game plays without sound");
+        core::Log::log("No audio device (" + reason + "): the game plays without sound");
         SoundBackend::install(nullptr);
         return;
     }

@@ -20,11 +20,12 @@
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopLog.h"
 #include "bingo/root/DesktopShell.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/gpu/Stage.h"
 #include "platform/host/Browser.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/Host.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
         std::cout << "bingo: the log is written to " << logFile.string() << "\n";
     else
         std::cerr << "bingo: cannot write the log " << logFile.string() << "\n";
-    core::Utilities::setDebugOutput([desktopLog](const std::string& line) { desktopLog->write(line); });
+    core::Log::setDebugOutput([desktopLog](const std::string& line) { desktopLog->write(line); });
 
     // The local store's files are synced to disk on a thread of their own, not the loop's.
     platform::storage::FileIO::setBackgroundWrites(true);
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
         notices.minimised = [&host, &shell](bool minimised) {
             shell.minimised(minimised);
             minimised ? host.deactivate() : host.activate();
+        };
+        notices.drawingLost = [&shell](const std::string& reason) {
+            if (auto* gpu = shell.gpuStage())
+                gpu->reportFatalError(std::string(platform::gpu::Stage::NO_CONTEXT) + ": " + reason);
         };
         window->setNotices(std::move(notices));
     }

@@ -7,7 +7,7 @@ namespace rules {
 
 // Where the rules report what they skip or cannot read. Without a sink notes are dropped and
 // errors go to the standard error stream (the back end); the client hands its own log
-// (core::Utilities) before anything is read.
+// (core::Log) before anything is read.
 class RulesLog {
 public:
     class Sink {

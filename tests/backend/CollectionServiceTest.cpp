@@ -117,12 +117,50 @@ TEST_F(CollectionServiceTest, BadCallsAreRefusedWithAReason) {
     noRoom.set("level", 1);
     EXPECT_EQ(call("Collections.comColl", noRoom).get("message").toString(), "room_id is missing");
     Value noCollection = Value::object();
-    noCollection.set("room_id", "11");
+    noCollection.set("room_id", "20");
     noCollection.set("level", 1);
     EXPECT_EQ(call("Collections.comColl", noCollection).get("message").toString(), "the room has no collection");
     Value unknown = Value::object();
     unknown.set("room_id", "no such room");
     EXPECT_TRUE(call("Collections.rstColl", unknown).has("error"));
+}
+
+// A room's saved list is kept per player and room and comes back at every login; a list that is
+// not a short list of whole numbers, or a room without a collection, keeps nothing.
+TEST_F(CollectionServiceTest, SavedListsComeBackAtLoginAndBadOnesAreRefused) {
+    auto save = [this](const char* room, const Value& list) {
+        Value params = Value::object();
+        params.set("room_id", room);
+        params.set("extra_data", list);
+        return call("Collections.saveExtra", params);
+    };
+    EXPECT_FALSE(save("1", platform::Json::parseOr("[3, 1, 2]", Value(nullptr))).has("error"));
+    EXPECT_EQ(record().get("extra_data").toString(), "[3,1,2]");
+    EXPECT_FALSE(save("1", Value("[0,4]")).has("error")) << "the list may come as its text";
+    EXPECT_EQ(record().get("extra_data").toString(), "[0,4]");
+
+    Value tooLong = Value::array();
+    for (std::size_t i = 0; i <= backend::CollectionService::MAX_EXTRA_ENTRIES; ++i)
+        tooLong.push(1);
+    const struct {
+        const char* room;
+        Value list;
+        const char* reason;
+    } refused[] = {
+        {"1", Value("[1, 2.5]"), "extra_data holds no whole numbers"},
+        {"1", platform::Json::parseOr(R"([1, "2"])", Value(nullptr)), "extra_data holds no whole numbers"},
+        {"1", Value("{oops"), "extra_data is no short list"},
+        {"1", Value(7), "extra_data is no short list"},
+        {"1", tooLong, "extra_data is no short list"},
+        {"no such room", Value("[1]"), "the room has no collection"},
+        {"26", Value("[1]"), "the room keeps no list"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(save(c.room, c.list).get("message").toString(), c.reason);
+    }
+    EXPECT_EQ(record().get("extra_data").toString(), "[0,4]") << "a refused list changes nothing";
+    EXPECT_EQ(record().get("mst_count").toInt(), 0) << "the collection itself is untouched";
 }
 
 }  // namespace

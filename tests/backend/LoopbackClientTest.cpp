@@ -9,7 +9,8 @@
 #include "core/events/UserLoginEvent.h"
 #include "core/models/GamePlayer.h"
 #include "core/services/amf/AMFBatchCallerFixture.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "platform/crypto/Md5.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/net/remoting/HttpRemotingTransport.h"
@@ -76,7 +77,7 @@ protected:
     void run(std::int64_t ms) {
         for (std::int64_t t = 0; t < ms; t += 40) {
             host.advance(40);
-            ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(Utilities::httpClient()));
+            ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(HttpLoads::httpClient()));
         }
     }
     void bootParams(const Value& extra = Value::object()) {
@@ -90,7 +91,7 @@ protected:
 
     std::unique_ptr<backend::Backend> server;
     std::shared_ptr<RecordingTransport> recorder = std::make_shared<RecordingTransport>(
-        std::make_shared<platform::net::HttpRemotingTransport>(Utilities::httpClient()));
+        std::make_shared<platform::net::HttpRemotingTransport>(HttpLoads::httpClient()));
 };
 
 TEST_F(LoopbackClientTest, BatchesOfFourThenOneAnsweredCallByCall) {
@@ -188,9 +189,9 @@ TEST_F(LoopbackClientTest, GuestLoginWithConsentCompletesAndItsSessionWorks) {
     EXPECT_EQ(params->getString("user_id").toString(), id);
     EXPECT_EQ(params->getString("user_sig").toString(), player->userSignature());
     EXPECT_EQ(injector().getInstance<Value>("rootParams")->get("user_id").toString(), id);
-    EXPECT_EQ(Utilities::logTraces().find(player->userSignature()), std::string::npos)
+    EXPECT_EQ(Log::logTraces().find(player->userSignature()), std::string::npos)
         << "the signature stays out of the log";
-    EXPECT_EQ(Utilities::logTraces().find(hash), std::string::npos) << "so does the device hash";
+    EXPECT_EQ(Log::logTraces().find(hash), std::string::npos) << "so does the device hash";
 
     // A second login of the same device asks nothing and names the same player.
     dispatch(std::make_shared<UserLoginEvent>(UserLoginEvent::DO_GUEST_LOGIN));

@@ -10,7 +10,8 @@
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/support/GeneralPopupsContext.h"
 #include "bingo/view/popups/PopupReportIssue.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "platform/net/HttpClient.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
     // Turns the loop, with real time for the back end, until the condition holds.
     bool waitFor(const std::function<bool()>& done) {
         for (int i = 0; i < 500 && !done(); ++i) {
-            core::Utilities::httpClient().poll();
+            core::HttpLoads::httpClient().poll();
             host.advance(20);
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(ReportLoopbackTest, ReportArrivesRedactedWithItsScreenshotThenThePlayerIsThanked) {
-    core::Utilities::log("login reply user_sig=abcdef0123456789 device_id=DEVICEHASH42 for rosa.p@example.org");
+    core::Log::log("login reply user_sig=abcdef0123456789 device_id=DEVICEHASH42 for rosa.p@example.org");
     auto popup = std::make_shared<core::PopupCreateEventVO>(
         core::PopupCreateEventVO::classOf<bingo::PopupReportIssue>(), std::make_shared<core::PopupDataVO>(), true);
     dispatch(std::make_shared<core::PopupCreateEvent>(popup));

@@ -22,6 +22,7 @@
 #include "core/commands/amf/AMFServerCallMakeCommand.h"
 #include "core/data/LocalSavedData.h"
 #include "core/services/amf/AMFBatchCaller.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/device/DesktopBillingExtension.h"
 #include "platform/net/remoting/NetConnection.h"
 #include "platform/storage/SharedObject.h"
@@ -127,7 +128,7 @@ protected:
         server->gateway().sessionStarted(std::to_string(id));
         signIn(server->gateway().process(envelope).get("response").at(0));
         auto keep = tampered ? tampered->tamper : nullptr;
-        tampered = std::make_shared<TamperedBilling>(core::Utilities::httpClient(), server->url("/billing"));
+        tampered = std::make_shared<TamperedBilling>(core::HttpLoads::httpClient(), server->url("/billing"));
         tampered->tamper = keep;
         bingo::BillingServiceAndroid::extension = tampered;
         injector().unmap<bingo::BillingServiceAndroid>();
@@ -135,7 +136,7 @@ protected:
         billing = injector().getInstance<bingo::BillingServiceAndroid>();
         billing->initService();
         dispatch(std::make_shared<bingo::PreloaderEvent>(bingo::PreloaderEvent::COMPLETE));
-        pump([this] { return !billing->verifying() && core::Utilities::httpClient().pending() == 0; });
+        pump([this] { return !billing->verifying() && core::HttpLoads::httpClient().pending() == 0; });
     }
     // The game stops at once: nothing it still waits for is answered.
     void killGame() {
@@ -152,7 +153,7 @@ protected:
     bool pump(const std::function<bool()>& done, int steps = 3000) {
         for (int i = 0; i < steps && !done(); ++i) {
             host.advance(40);
-            core::Utilities::httpClient().poll();
+            core::HttpLoads::httpClient().poll();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         host.advance(40);

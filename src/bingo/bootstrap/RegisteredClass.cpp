@@ -1,6 +1,6 @@
 #include "bingo/bootstrap/RegisteredClass.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/Injector.h"
@@ -9,7 +9,7 @@ namespace bingo {
 
 platform::mvc::ClassRef RegisteredClass::find(const std::string& qualifiedName) {
     auto cls = platform::mvc::ClassRegistry::instance().find(qualifiedName);
-    if (!cls) core::Utilities::log("[RegisteredClass] - not registered, skipped: " + qualifiedName);
+    if (!cls) core::Log::log("[RegisteredClass] - not registered, skipped: " + qualifiedName);
     return cls;
 }
 
@@ -26,7 +26,7 @@ bool RegisteredClass::mapSingleton(platform::mvc::Injector& injector, const std:
 }
 
 void RegisteredClass::logNotOfKind(const std::string& qualifiedName) {
-    core::Utilities::log("[RegisteredClass] - not of the expected kind, skipped: " + qualifiedName);
+    core::Log::log("[RegisteredClass] - not of the expected kind, skipped: " + qualifiedName);
 }
 
 }  // namespace bingo

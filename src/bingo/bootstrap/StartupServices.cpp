@@ -2,7 +2,7 @@
 
 #include "bingo/bootstrap/RegisteredClass.h"
 #include "core/mvc/BaseService.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/Injector.h"
 
 namespace bingo {
@@ -17,7 +17,7 @@ std::shared_ptr<core::BaseService> StartupServices::start(platform::mvc::Injecto
                        ? std::dynamic_pointer_cast<core::BaseService>(cls.info()->toNative(instance))
                        : nullptr;
     if (!service) {
-        core::Utilities::log("[StartupServices] - not a service, skipped: " + qualifiedName);
+        core::Log::log("[StartupServices] - not a service, skipped: " + qualifiedName);
         return nullptr;
     }
     service->initService();

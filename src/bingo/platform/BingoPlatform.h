@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "platform/display/DisplayObject.h"
+#include "platform/mvc/ClassRef.h"
+
 namespace bingo {
 
-// Where the platform keeps what is packed with the app.
+// What the platform keeps packed with the app: the built-in art at the layout's art scale and the
+// path of the packed asset bundle.
 class BingoPlatform {
 public:
     BingoPlatform() = delete;
@@ -17,6 +21,21 @@ public:
     static std::string assetsBundleURL() {
         return appFolder + "/assetsBundle/BingoAirDynamicAssetsPack" + CLASS_LIBRARY_EXTENSION;
     }
+
+    // The built-in art at the current art scale; an empty class where none is built in at that
+    // scale (the consent popup is built in at 2x only).
+    static platform::mvc::ClassRef assetGenericPopupSmall();
+    static platform::mvc::ClassRef assetGdprPopup();
+    static platform::mvc::ClassRef assetReportIssueButton();
+    static platform::mvc::ClassRef assetReportIssuePopup();
+    static platform::mvc::ClassRef assetGuestPic();
+    // A new connect button for a guest, disconnect button otherwise, at its place in the HUD's
+    // right bar; null where the art is missing.
+    static platform::display::DisplayObjectPtr getFBButtonForHUD(bool isGuest);
+
+private:
+    static int artScale();
+    static platform::mvc::ClassRef builtIn(const std::string& prefix);
 };
 
 }  // namespace bingo

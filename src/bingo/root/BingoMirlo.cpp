@@ -15,14 +15,16 @@
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/Log.h"
+#include "core/utils/LogUpload.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "core/view/FlashSprite.h"
 #include "core/view/ViewPort.h"
 #include "core/view/gpu/GpuRootClass.h"
 #include "core/view/gpu/GpuSprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gpu/StageErrorEvent.h"
 #include "platform/host/Host.h"
 #include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/Injector.h"
@@ -31,7 +33,8 @@
 namespace bingo {
 
 using core::GameEnvironment;
-using core::Utilities;
+namespace Log = core::Log;
+namespace LogUpload = core::LogUpload;
 using platform::Value;
 
 BingoMirlo::~BingoMirlo() {
@@ -116,6 +119,10 @@ void BingoMirlo::initGpu() {
     platform::gpu::Stage::setCurrent(_gpuStage.get());
     _gpuRoot = std::make_shared<core::GpuRootClass>();
     _gpuStage->addChild(_gpuRoot);
+    // The stage lives as long as this root: the listener goes with both.
+    _gpuStage->addEventListener(platform::gpu::Stage::FATAL_ERROR, [this](platform::events::Event& e) {
+        if (auto* error = dynamic_cast<platform::gpu::StageErrorEvent*>(&e)) gpuFatalErrorListener(error->text());
+    });
     // The scene graph reports its root once the host has turned; without a host at once.
     auto* host = platform::host::Host::current();
     if (!host) {
@@ -131,6 +138,12 @@ void BingoMirlo::initGpu() {
 void BingoMirlo::gpuRootCreateListener() {
     createGameContainer();
     initContext();
+}
+
+void BingoMirlo::gpuFatalErrorListener(const std::string& text) {
+    log("GPU fatal error:", text);
+    Log::logError("[BingoMirlo] - GPU layer fatal error: " + text);
+    if (text.starts_with(platform::gpu::Stage::NO_CONTEXT)) LogUpload::flushLogTraces();
 }
 
 void BingoMirlo::createGameContainer() {
@@ -190,7 +203,7 @@ void BingoMirlo::unCaughtExceptionsListener(const std::exception_ptr& error) {
     record.set("isFatal", false);
     BingoUtils::logAnalytics(record);
     dispatchContextEvent(std::make_shared<core::GameEvent>(core::GameEvent::LOG_ERROR, record));
-    Utilities::flushLogTraces();
+    LogUpload::flushLogTraces();
 }
 
 void BingoMirlo::dropContext() {

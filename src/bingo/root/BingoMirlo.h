@@ -59,6 +59,8 @@ protected:
     virtual void createGameContainer();
     void initGpu();
     void gpuRootCreateListener();
+    // Reported, with the whole log when no rendering context is left; the app goes on.
+    void gpuFatalErrorListener(const std::string& text);
     // The context's cleanly ended life: environment, context and both containers go.
     void dropContext();
 

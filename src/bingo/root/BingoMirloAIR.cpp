@@ -21,6 +21,7 @@
 #include "core/services/popup/PopupController.h"
 #include "core/services/sound/SoundManager.h"
 #include "core/view/FlashSprite.h"
+#include "platform/device/DeviceExtension.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -46,7 +47,6 @@ void BingoMirloAIR::initAirApp() {
     addRemoveNativeAppEvents(true);
     log("InitAirApp");
     if (auto stage = displayStage()) stage->setFrameRate(24);
-    if (auto* host = platform::host::Host::current()) host->setFrameRate(24);
     initGame(buildRootParams());
     if (_isThisFirstLaunch) {
         initANEs();
@@ -140,11 +140,19 @@ void BingoMirloAIR::initContext() {
 }
 
 Value BingoMirloAIR::deviceRecord() const {
-    // Off a device there are no identifier extensions to read: no record.
-    if (!BingoAirSettings::RUNNING_ON_DEVICE()) return Value(nullptr);
     Value record = Value::object();
     for (const char* key : {"udid", "imei", "macId", "androidId", "type", "manu", "model", "osver", "deviceName"})
         record.set(key, "");
+    if (BingoAirSettings::RUNNING_ON_DEVICE()) return record;
+    // Off a device there are no identifiers to read, but the desktop tells what it knows of itself.
+    auto device = platform::device::DeviceExtension::shared();
+    if (!device) return Value(nullptr);
+    const auto& details = device->details();
+    record.set("type", details.diagonalInches >= 7 ? "Tab" : "Phone");
+    record.set("manu", details.manufacturer);
+    record.set("model", details.model);
+    record.set("osver", details.osVersion);
+    record.set("deviceName", details.deviceName);
     return record;
 }
 

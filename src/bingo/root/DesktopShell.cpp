@@ -9,7 +9,7 @@
 #include "bingo/root/BingoMirloAIR.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopDeviceServices.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/device/LoopbackAdNetwork.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
@@ -35,21 +35,25 @@ DesktopShell::DesktopShell(platform::host::Host& host, Options options) : _host(
     if (const auto scheme = _options.bootupUrl.find("://"); scheme != std::string::npos) {
         const std::string origin = _options.bootupUrl.substr(0, _options.bootupUrl.find('/', scheme + 3));
         ANEServiceChartboost::extension =
-            std::make_shared<platform::device::LoopbackAdNetwork>(core::Utilities::httpClient(), origin + "/adnetwork");
-        RateAppService::extension = std::make_shared<DesktopRatingExtension>(core::Utilities::httpClient(),
+            std::make_shared<platform::device::LoopbackAdNetwork>(core::HttpLoads::httpClient(), origin + "/adnetwork");
+        RateAppService::extension = std::make_shared<DesktopRatingExtension>(core::HttpLoads::httpClient(),
                                                                              origin + "/store/ratings", kStoreAppId);
     }
     _stage = std::make_shared<platform::display::Stage>(_options.width, _options.height);
     _stage->setColor(0x2B1055);
-    _httpPoller = _host.addPoller([] { core::Utilities::httpClient().poll(); },
-                                  [] { return core::Utilities::httpClient().pending() > 0; });
+    _httpPoller = _host.addPoller([] { core::HttpLoads::httpClient().poll(); },
+                                  [] { return core::HttpLoads::httpClient().pending() > 0; });
     _contextPoller = _host.addPoller([this] { followContext(); });
     _frameListener = _host.addFrameListener([this] { _stage->tickFrame(); });
+    // The host drives the frames at whatever rate the game sets on the stage.
+    _host.setFrameRate(_stage->frameRate());
+    _stage->setFrameRateListener([this](double fps) { _host.setFrameRate(fps); });
     _deviceServices = std::make_unique<DesktopDeviceServices>(*this);
 }
 
 DesktopShell::~DesktopShell() {
     _deviceServices.reset();
+    _stage->setFrameRateListener(nullptr);
     _host.removePoller(_httpPoller);
     _host.removePoller(_contextPoller);
     _host.removeFrameListener(_frameListener);

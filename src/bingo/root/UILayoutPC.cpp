@@ -1,6 +1,7 @@
 #include "bingo/root/UILayoutPC.h"
 
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/platform/BingoPlatform.h"
 #include "platform/mvc/ClassRegistry.h"
 
 namespace bingo {
@@ -67,11 +68,11 @@ platform::mvc::ClassRef UILayoutPC::embeddedClass(const std::string& name) {
 
 void UILayoutPC::initAssets() {
     const std::string s = std::to_string(static_cast<int>(getNum(UILayoutKeys::OVERALL_SCALE)));
-    assets[UILayoutKeys::ASSET_KEYS_GENERIC] = embeddedClass("GENERIC_POPUP_SMALL_" + s + "x");
-    assets[UILayoutKeys::ASSET_KEYS_GDPR_POPUP] = embeddedClass("GDPR_POPUP_" + s + "x");
-    assets[UILayoutKeys::ASSET_KEYS_REPORT_POPUP] = embeddedClass("POPUP_REPORT_ISSUE_POPUP_" + s + "x");
-    assets[UILayoutKeys::ASSET_KEYS_REPORT_BTN] = embeddedClass("POPUP_REPORT_ISSUE_BTN_" + s + "x");
-    assets[UILayoutKeys::ASSET_KEYS_GUEST_PIC] = embeddedClass("GUEST_PIC_" + s + "x");
+    assets[UILayoutKeys::ASSET_KEYS_GENERIC] = BingoPlatform::assetGenericPopupSmall();
+    assets[UILayoutKeys::ASSET_KEYS_GDPR_POPUP] = BingoPlatform::assetGdprPopup();
+    assets[UILayoutKeys::ASSET_KEYS_REPORT_POPUP] = BingoPlatform::assetReportIssuePopup();
+    assets[UILayoutKeys::ASSET_KEYS_REPORT_BTN] = BingoPlatform::assetReportIssueButton();
+    assets[UILayoutKeys::ASSET_KEYS_GUEST_PIC] = BingoPlatform::assetGuestPic();
     assets[UILayoutKeys::ASSET_KEYS_TUT_MSG_BOX] = embeddedClass("TUT_" + s + "x_MSG_BOX");
     assets[UILayoutKeys::ASSET_KEYS_TUT_ARROW] = embeddedClass("TUT_" + s + "x_ARROW");
     assets[UILayoutKeys::ASSET_KEYS_TUT_FOCUS] = embeddedClass("TUT_" + s + "x_FOCUS");

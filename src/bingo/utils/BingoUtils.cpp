@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "core/GameEnvironment.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
+#include "core/utils/LogUpload.h"
 #include "platform/art/ArtLoader.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -39,7 +41,7 @@ std::shared_ptr<core::FlashSprite> BingoUtils::createPatten(const std::vector<in
                                                             const std::vector<std::uint32_t>& colours) {
     auto sprite = std::make_shared<core::FlashSprite>();
     if (rows <= 0) {
-        core::Utilities::log("[BingoUtils] - a pattern needs at least one row, got " + std::to_string(rows));
+        core::Log::log("[BingoUtils] - a pattern needs at least one row, got " + std::to_string(rows));
         return sprite;
     }
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -79,7 +81,7 @@ std::shared_ptr<FbProfilePic> BingoUtils::loadProfilePic(const std::string& url,
         g.endFill();
     }
     std::weak_ptr<FbProfilePic> holder = pic;
-    core::Utilities::httpClient().send(
+    core::HttpLoads::httpClient().send(
         platform::net::HttpRequest::get(url),
         [holder, url, width, height, addBg](const platform::net::HttpResponse& response) {
             auto pic = holder.lock();
@@ -118,7 +120,7 @@ std::shared_ptr<display::SimpleButton> BingoUtils::cacheButtonBg(std::shared_ptr
             if (*state) (*state)->setCacheAsBitmap(true);
         }
     } catch (const std::exception& error) {
-        core::Utilities::logError("BingoUtils.cacheButtonBg", error);
+        core::Log::logError("BingoUtils.cacheButtonBg", error);
     }
     return button;
 }
@@ -143,12 +145,12 @@ void BingoUtils::logAnalytics(const Value& record) {
     // it shows the type and the record's name, or the text of an unnamed one.
     const std::string text = record.get("data").toString();
     const Value data = platform::Json::parseOr(text, Value(nullptr));
-    core::Utilities::log("[ANALYTICS] " + record.get("type").toString() + " " +
-                         (data.isObject() ? data.get("name").toString() : text));
+    core::Log::log("[ANALYTICS] " + record.get("type").toString() + " " +
+                   (data.isObject() ? data.get("name").toString() : text));
     auto env = core::GameEnvironment::current();
     if (env && env->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD)) {
         const Value url = env->getObject(core::GameEnvironment::KEY_ROOT_PARAMS).get("register_log");
-        core::Utilities::logDataToPhp(record, url.isString() ? url.toString() : std::string());
+        core::LogUpload::logDataToPhp(record, url.isString() ? url.toString() : std::string());
     }
 }
 

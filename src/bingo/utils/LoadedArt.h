@@ -16,6 +16,9 @@ public:
     // A document's symbols join the application's class space and its library stands for the
     // loaded display, as a library loaded from bytes does; url places the document's pictures.
     static platform::display::DisplayObjectPtr displayOf(const platform::Value& content, const std::string& url);
+    // As displayOf, but a library stands for a new instance of its symbol named after the library,
+    // else of its first symbol.
+    static platform::display::DisplayObjectPtr mainDisplayOf(const platform::Value& content, const std::string& url);
 };
 
 }  // namespace bingo

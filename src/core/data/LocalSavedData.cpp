@@ -1,6 +1,6 @@
 #include "core/data/LocalSavedData.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/value/Json.h"
 
@@ -29,11 +29,11 @@ void LocalSavedData::initialize(const std::string& name) {
     std::string error;
     sharedObject_ = SharedObject::getLocal(name, &error);
     if (!sharedObject_) {
-        Utilities::logError("LocalSavedData.initialize", Value(error));
+        Log::logError("LocalSavedData.initialize", Value(error));
         return;
     }
     if (!sharedObject_->loadError().empty()) {
-        Utilities::logError("LocalSavedData.initialize", Value(sharedObject_->loadError()));
+        Log::logError("LocalSavedData.initialize", Value(sharedObject_->loadError()));
     }
     opened_ = true;
     data_ = sharedObject_->data().deepCopy();

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
 #include "platform/host/Host.h"
 #include "platform/storage/FileIO.h"
 #include "platform/xml/XmlDocument.h"
@@ -54,7 +55,7 @@ std::string AirFileStream::url() const {
 void AirFileStream::setFile(const fs::path& file) {
     _file = file;
     _kind = kindOf(file);
-    if (file.extension().empty()) Utilities::logError("[AirFileStream.setFilExt - INVALID_EXT] - " + url());
+    if (file.extension().empty()) Log::logError("[AirFileStream.setFilExt - INVALID_EXT] - " + url());
 }
 
 void AirFileStream::read(const fs::path& file, const Value& callback, const Value& data) {
@@ -64,7 +65,7 @@ void AirFileStream::read(const fs::path& file, const Value& callback, const Valu
     if (!FileIO::exists(_file)) {
         std::string missing = url();
         deliver(Value(nullptr));
-        Utilities::logError("[AirFileStream.READ - 404] - " + missing);
+        Log::logError("[AirFileStream.READ - 404] - " + missing);
         return;
     }
     auto* host = platform::host::Host::current();
@@ -90,7 +91,7 @@ void AirFileStream::finishRead() {
         case Kind::Sound: {
             auto it = decoders().find(_kind);
             if (it == decoders().end() || !it->second) {
-                Utilities::log("[AirFileStream] - loadError - " + _file.string());
+                Log::log("[AirFileStream] - loadError - " + _file.string());
                 deliver(Value(nullptr));
                 return;
             }
@@ -106,7 +107,7 @@ void AirFileStream::finishRead() {
             return;
         }
         case Kind::Json:
-            deliver(Utilities::jsonObject(*text));
+            deliver(JsonHelpers::jsonObject(*text));
             return;
         case Kind::Text:
             deliver(Value(*text));
@@ -132,7 +133,7 @@ bool AirFileStream::encode(const Value& value, std::string& out) const {
             return true;
         }
         case Kind::Json:
-            out = Utilities::jsonString(value);
+            out = JsonHelpers::jsonString(value);
             return true;
         case Kind::Xml: {
             if (auto doc = platform::xml::XmlDocument::from(value)) {
@@ -162,7 +163,7 @@ void AirFileStream::write(const Value& value, const fs::path& file, const Value&
     bool written = encode(value, bytes) && FileIO::writeAtomic(_file, bytes, &error);
     if (!written) {
         FileIO::remove(_file);
-        Utilities::log("[AirFileStream] - write failed - " + _file.string() + (error.empty() ? "" : ": " + error));
+        Log::log("[AirFileStream] - write failed - " + _file.string() + (error.empty() ? "" : ": " + error));
     }
     Value cb = _callback;
     Value d = _data;

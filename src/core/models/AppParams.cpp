@@ -3,7 +3,8 @@
 #include "core/GameEnvironment.h"
 #include "core/models/GamePlayer.h"
 #include "core/services/logger/LoggerBase.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Redaction.h"
+#include "core/utils/ValueHelpers.h"
 #include "platform/value/Json.h"
 
 namespace core {
@@ -68,9 +69,9 @@ void AppParams::storeInEnvironment() {
 }
 
 std::string AppParams::maskedJson() const {
-    Value shown = Utilities::cloneObj(_data);
+    Value shown = ValueHelpers::cloneObj(_data);
     for (const char* key : SECRET_KEYS) {
-        if (shown.has(key)) shown.set(key, Utilities::maskSecret(shown.get(key).toString()));
+        if (shown.has(key)) shown.set(key, Redaction::maskSecret(shown.get(key).toString()));
     }
     return platform::Json::stringify(shown);
 }

@@ -1,10 +1,11 @@
 #include "core/mvc/BaseActor.h"
 
 #include "core/events/mvc/GetInjectorEvent.h"
+#include "core/utils/Runtime.h"
 
 namespace core {
 
-BaseActor::BaseActor() : _uniqId(Utilities::getUniqueId()) {}
+BaseActor::BaseActor() : _uniqId(Runtime::getUniqueId()) {}
 
 void BaseActor::logError(const platform::Value&, const platform::Value&, unsigned) const {}
 

@@ -1,6 +1,7 @@
 #include "core/mvc/BaseCommand.h"
 
 #include "core/events/mvc/DynamicCommandMapEvent.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/CommandMap.h"
 
 namespace core {
@@ -56,12 +57,12 @@ std::shared_ptr<void> BaseCommand::getInjectedInstance(platform::mvc::ClassRef t
 }
 
 void BaseCommand::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    Utilities::log("[" + className() + "] - ERROR - " + error.what());
-    Utilities::logException(error);
+    Log::log("[" + className() + "] - ERROR - " + error.what());
+    Log::logException(error);
 }
 
 void BaseCommand::logError(const platform::Value&, const platform::Value&, unsigned) const {
-    Utilities::logException();
+    Log::logException();
 }
 
 const std::string& BaseCommand::className() const {

@@ -8,7 +8,7 @@
 #include "core/interfaces/ICleanable.h"
 #include "core/mvc/BusListeners.h"
 #include "core/mvc/LogPrefix.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/Command.h"
 #include "platform/mvc/Injector.h"
 
@@ -54,7 +54,7 @@ public:
 
     template <typename... A>
     void log(const A&... values) const {
-        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
+        Log::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
 
     const std::string& className() const;

@@ -1,6 +1,7 @@
 #include "core/mvc/BaseMediator.h"
 
 #include "core/events/mvc/GetInjectorEvent.h"
+#include "core/utils/Log.h"
 
 namespace core {
 
@@ -43,7 +44,7 @@ void BaseMediator::onRemove() {
 }
 
 void BaseMediator::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    Utilities::logException(error);
+    Log::logException(error);
 }
 
 void BaseMediator::logError(const platform::Value&, const platform::Value&, unsigned) const {}

@@ -8,7 +8,7 @@
 #include "core/mvc/BaseView.h"
 #include "core/mvc/BusListeners.h"
 #include "core/mvc/LogPrefix.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/Injector.h"
 #include "platform/mvc/Mediator.h"
 
@@ -47,7 +47,7 @@ public:
 
     template <typename... A>
     void log(const A&... values) const {
-        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
+        Log::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
 
     // Stops relaying the view's events and drops the view. Subclasses remove their own

@@ -1,6 +1,6 @@
 #include "core/utils/Tweener.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/tween/DisplayTweenTarget.h"
 
@@ -55,7 +55,7 @@ void Tweener::tween() {
             done.call();
         cleanUp();
     } catch (const std::exception& error) {
-        Utilities::logError("Tweener.tween", error);
+        Log::logError("Tweener.tween", error);
     }
 }
 

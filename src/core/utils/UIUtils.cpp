@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "core/GameEnvironment.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "core/view/ViewPort.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/display/Bitmap.h"
@@ -93,7 +93,7 @@ struct Playback : std::enable_shared_from_this<Playback> {
         } catch (const std::exception& error) {
             // A failing step ends the playback rather than failing again on every frame.
             finish();
-            Utilities::logError(errorLabel, error);
+            Log::logError(errorLabel, error);
         }
     }
 
@@ -176,7 +176,7 @@ void UIUtils::playAnim(const std::shared_ptr<MovieClip>& clip, unsigned loops, c
         p->inc = frameIncrement;
         p->begin();
     } catch (const std::exception& error) {
-        Utilities::logError("UiUtils.playAnim.enterFrameListener", error);
+        Log::logError("UiUtils.playAnim.enterFrameListener", error);
     }
 }
 
@@ -219,7 +219,7 @@ void UIUtils::playScriptAnim(const std::shared_ptr<ScriptAnimator>& animator, un
         p->inc = frameIncrement;
         p->begin();
     } catch (const std::exception& error) {
-        Utilities::logError("UiUtils.playSriptAnim.enterFrameListener", error);
+        Log::logError("UiUtils.playSriptAnim.enterFrameListener", error);
     }
 }
 
@@ -228,7 +228,7 @@ void UIUtils::resetAnim(const std::shared_ptr<MovieClip>& clip) {
     try {
         clip->gotoAndStop(1);
     } catch (const std::exception& error) {
-        Utilities::logError("UIUtils.resetAnim", error);
+        Log::logError("UIUtils.resetAnim", error);
     }
 }
 
@@ -244,7 +244,7 @@ void UIUtils::scaleDisplayObjectWithAspRatio(const DisplayPtr& display, double w
             display->setWidth(height * r);
         }
     } catch (const std::exception& error) {
-        Utilities::logError("UiUtils.scaleDisplayObjectWithAspRatio", error);
+        Log::logError("UiUtils.scaleDisplayObjectWithAspRatio", error);
     }
 }
 
@@ -258,7 +258,7 @@ void UIUtils::enableDisplay(const DisplayPtr& display, bool enabled, int brightn
         }
         addAdjustColorFilter(display, !enabled, brightness, contrast, hue, saturation);
     } catch (const std::exception& error) {
-        Utilities::logError("UiUtils.enableDisplay", error);
+        Log::logError("UiUtils.enableDisplay", error);
     }
 }
 
@@ -312,7 +312,7 @@ void UIUtils::addAdjustColorFilter(const DisplayPtr& display, bool add, int brig
             display->setFilters({});
         }
     } catch (const std::exception& error) {
-        Utilities::logError("UiUtils.addAdjustColorFilter", error);
+        Log::logError("UiUtils.addAdjustColorFilter", error);
     }
 }
 
@@ -351,7 +351,7 @@ void UIUtils::addFlyingText(const std::string& msg, std::optional<Point> pos, do
         vars.set("onComplete", Value::function(platform::Callback([weak] { UIUtils::removeChild(weak.lock()); })));
         platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(bitmap), time, vars);
     } catch (const std::exception& error) {
-        Utilities::logError("UiUtils.addFlyingText", error);
+        Log::logError("UiUtils.addFlyingText", error);
     }
 }
 
@@ -391,7 +391,7 @@ void UIUtils::addAndAligh(const DisplayPtr& display, const std::shared_ptr<Displ
         display->setX(display->x() - b.x + halvedAsInteger(maxWidth - b.width));
         display->setY(display->y() - b.y + halvedAsInteger(maxHeight - b.height));
     } catch (const std::exception& error) {
-        Utilities::logError("Utilities.addAndAligh", error);
+        Log::logError("Utilities.addAndAligh", error);
     }
 }
 
@@ -407,7 +407,7 @@ bool UIUtils::removeChild(const DisplayPtr& child, bool setToNull) {
         }
         return true;
     } catch (const std::exception& error) {
-        Utilities::logError("UIUtils.removeChild", error);
+        Log::logError("UIUtils.removeChild", error);
         return false;
     }
 }
@@ -421,7 +421,7 @@ bool UIUtils::removeChildren(const std::shared_ptr<DisplayObjectContainer>& pare
         }
         return true;
     } catch (const std::exception& error) {
-        Utilities::logError("UIUtils.removeChildren", error);
+        Log::logError("UIUtils.removeChildren", error);
         return false;
     }
 }
@@ -433,7 +433,7 @@ bool UIUtils::cleanUpDisplay(const std::shared_ptr<DisplayObjectContainer>& cont
         removeChild(container, setToNull);
         return true;
     } catch (const std::exception& error) {
-        Utilities::logError("UIUtils.clenUpDisplay", error);
+        Log::logError("UIUtils.clenUpDisplay", error);
         return false;
     }
 }

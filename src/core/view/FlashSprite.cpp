@@ -1,5 +1,6 @@
 #include "core/view/FlashSprite.h"
 
+#include "core/utils/Log.h"
 #include "core/view/gpu/GpuSprite.h"
 #include "platform/display/Bitmap.h"
 
@@ -26,8 +27,8 @@ const std::string& FlashSprite::className() const {
 }
 
 void FlashSprite::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    Utilities::log("[" + className() + "] - ERROR - " + error.what());
-    Utilities::logException(error);
+    Log::log("[" + className() + "] - ERROR - " + error.what());
+    Log::logException(error);
 }
 
 void FlashSprite::logError(const platform::Value&, const platform::Value&, unsigned) const {}

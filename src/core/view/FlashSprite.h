@@ -7,7 +7,7 @@
 #include "core/interfaces/ICleanable.h"
 #include "core/mvc/LogPrefix.h"
 #include "core/ns/nsViewSetter.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
@@ -42,7 +42,7 @@ public:
 protected:
     template <typename... A>
     void log(const A&... values) const {
-        Utilities::log(LogPrefix::line(className(), {platform::Value(values)...}));
+        Log::log(LogPrefix::line(className(), {platform::Value(values)...}));
     }
     // Only error objects are logged and reported.
     void logError(const std::exception& error, const platform::Value& ignored = platform::Value(nullptr),

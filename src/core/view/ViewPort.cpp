@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/GameEnvironment.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/gpu/Stage.h"
 
@@ -38,7 +38,7 @@ ViewPort::ViewPort(const std::shared_ptr<GpuSprite>& gpuContainer,
     try {
         build(gpuContainer, gameResolution, screenResolution, addOverlayMask);
     } catch (const std::exception& error) {
-        Utilities::logError("ViewPort.ViewPort()", error);
+        Log::logError("ViewPort.ViewPort()", error);
     }
 }
 
@@ -164,7 +164,7 @@ void ViewPort::fullscreenEventListener(platform::events::Event&) {
 void ViewPort::toggleFullScreen() {
     auto stage = _stage.lock();
     if (!stage) {
-        Utilities::logError("ViewPort.toggleFullScreen", platform::Value("no stage"));
+        Log::logError("ViewPort.toggleFullScreen", platform::Value("no stage"));
         return;
     }
     using platform::display::StageDisplayState;

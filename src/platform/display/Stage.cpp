@@ -65,7 +65,9 @@ void Stage::setSize(int width, int height) {
 }
 
 void Stage::setFrameRate(double fps) {
-    if (fps > 0) frameRate_ = fps;
+    if (!(fps > 0) || fps == frameRate_) return;
+    frameRate_ = fps;
+    if (frameRateListener_) frameRateListener_(fps);
 }
 
 void Stage::setColor(std::uint32_t rgb) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/display/DamageJournal.h"
 #include "platform/display/DisplayObjectContainer.h"
 
@@ -22,6 +24,8 @@ public:
     void setSize(int width, int height);
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
+    // Told every new rate, so that the loop that ticks the stage runs its frames at it.
+    void setFrameRateListener(std::function<void(double)> listener) { frameRateListener_ = std::move(listener); }
     std::uint32_t color() const { return color_; }
     void setColor(std::uint32_t rgb);
     StageDisplayState displayState() const { return displayState_; }
@@ -56,6 +60,7 @@ private:
 
     int width_, height_;
     double frameRate_ = 30;
+    std::function<void(double)> frameRateListener_;
     std::uint32_t color_ = 0xFFFFFF;
     StageDisplayState displayState_ = StageDisplayState::Normal;
     StageQuality quality_ = StageQuality::High;

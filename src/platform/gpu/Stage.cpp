@@ -1,5 +1,6 @@
 #include "platform/gpu/Stage.h"
 
+#include "platform/gpu/StageErrorEvent.h"
 #include "platform/gpu/TouchEvent.h"
 
 namespace platform::gpu {
@@ -55,6 +56,10 @@ void Stage::processTouch(int id, TouchPhase phase, double screenX, double screen
     if (!target) return;
     Touch t{id, phase, p.x, p.y, px, py, timeMs, target.get()};
     target->dispatchEvent(std::make_shared<TouchEvent>(std::vector<Touch>{t}));
+}
+
+void Stage::reportFatalError(const std::string& text) {
+    dispatchEvent(std::make_shared<StageErrorEvent>(FATAL_ERROR, text));
 }
 
 }  // namespace platform::gpu

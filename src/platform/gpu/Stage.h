@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "platform/gpu/Container.h"
 #include "platform/gpu/TouchPhase.h"
@@ -12,6 +13,11 @@ namespace platform::gpu {
 // touch events on the node under the finger.
 class Stage : public Container {
 public:
+    // Raised with a StageErrorEvent when drawing cannot go on; the text starts with NO_CONTEXT
+    // when no rendering context is to be had.
+    static constexpr const char* FATAL_ERROR = "gpuStage.fatalError";
+    static constexpr const char* NO_CONTEXT = "No rendering context is available";
+
     Stage(int stageWidth, int stageHeight);
     ~Stage() override;
 
@@ -30,6 +36,9 @@ public:
     void processTouch(int id, TouchPhase phase, double screenX, double screenY, double timeMs);
 
     Node* hitTest(const display::Point& local) override;
+
+    // What the host calls when the screen it draws to is lost for good.
+    void reportFatalError(const std::string& text);
 
 private:
     struct Active {

@@ -166,6 +166,9 @@ void Window::present(const display::BitmapData& frame, const std::vector<render:
 
 void Window::show(const std::vector<render::IntRect>& changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
+    // Told once for each loss, not on every frame that cannot be shown.
+    if (!target && !surfaceLost_ && notices_.drawingLost) notices_.drawingLost(SDL_GetError());
+    surfaceLost_ = !target;
     if (!target || changed.empty()) return;
     const View v = view(target->w, target->h);
     if (v.w == width_ && v.h == height_ && v.x == 0 && v.y == 0) {

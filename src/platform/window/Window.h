@@ -31,6 +31,8 @@ public:
         std::function<void(int delta)> wheel;
         std::function<void(bool focused)> focus;
         std::function<void(bool minimised)> minimised;
+        // The window's surface is gone: nothing drawn can be shown any more.
+        std::function<void(const std::string& reason)> drawingLost;
     };
 
     // Null, with a logged reason, when no display can be had.
@@ -81,6 +83,7 @@ private:
     bool handShown_ = false;
     bool buttonDown_ = false;
     bool closeRequested_ = false;
+    bool surfaceLost_ = false;
     Notices notices_;
     std::int64_t lastUpload_ = 0;
 };

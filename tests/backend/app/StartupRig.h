@@ -24,7 +24,7 @@
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
 #include "core/events/GameEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -102,7 +102,7 @@ public:
         std::optional<Clock::time_point> heldSince;
         while (!done()) {
             if (host.now() >= end || Clock::now() > realEnd) return false;
-            if (holdClockOnHttp && core::Utilities::httpClient().pending() > 0) {
+            if (holdClockOnHttp && core::HttpLoads::httpClient().pending() > 0) {
                 if (!heldSince) heldSince = Clock::now();
             } else {
                 heldSince.reset();

@@ -38,6 +38,7 @@
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/storage/SharedObject.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -88,7 +89,7 @@ protected:
         options.timings = testsupport::fastTimings();
         options.timings.startCountDownSeconds = 4;
         // Calls far enough apart in real time for the screens' animations to run between them.
-        options.timings.callIntervalMs = 40;
+        options.timings.callIntervalMs = callIntervalMs();
         options.seed = 11;
         options.ledger = ledger;
         // The screens run on a virtual clock: rounds on the device are timed by a clock as fast.
@@ -141,15 +142,17 @@ protected:
     }
 
     virtual bool offline() const = 0;
+    // A room whose cards animate longer between calls asks for calls further apart.
+    virtual int callIntervalMs() const { return 40; }
     bool pump(const std::function<bool()>& done, int steps = 60000) {
         for (int i = 0; i < steps && !done(); ++i) {
             host.advance(offline() ? 100 : 40);
             http.poll();
-            core::Utilities::httpClient().poll();
+            core::HttpLoads::httpClient().poll();
             if (other) other->client.poll();
             // The game server and the back end's HTTP answers keep real time; offline, only a
             // transfer on its way waits for them.
-            if (!offline() || http.pending() > 0 || core::Utilities::httpClient().pending() > 0)
+            if (!offline() || http.pending() > 0 || core::HttpLoads::httpClient().pending() > 0)
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return done();

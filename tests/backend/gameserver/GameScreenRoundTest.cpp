@@ -75,13 +75,21 @@ TEST_P(GameScreenRound, TheCountDownRunsOnceThenTheGameScreenComes) {
     std::vector<std::string> shown;
     auto info = std::dynamic_pointer_cast<platform::display::MovieClip>(buy->part("infoMc"));
     ASSERT_TRUE(info);
-    ASSERT_TRUE(pump([&] {
-        if (screen()) return true;
+    // Read after every room update, which the screen's mediator has already shown: online the
+    // game server's last seconds may come between two steps of the pump.
+    const auto read = [&] {
+        if (screen()) return;
         auto field = std::dynamic_pointer_cast<platform::display::TextField>(info->getChildByName("info2Txt"));
         if (info->currentFrame() == 2 && field && (shown.empty() || shown.back() != field->text()))
             shown.push_back(field->text());
-        return false;
+    };
+    const auto updates = context->eventDispatcher()->addEventListener(core::SmartFoxConnectorEvent::ROOM_INFO_UPDATE,
+                                                                      [&](platform::events::Event&) { read(); });
+    ASSERT_TRUE(pump([&] {
+        read();
+        return screen() != nullptr;
     })) << "the round starts";
+    context->eventDispatcher()->removeEventListener(updates);
     ASSERT_FALSE(shown.empty()) << "a count-down was shown";
     std::string trail;
     for (const auto& t : shown)
@@ -143,6 +151,30 @@ TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
     EXPECT_EQ(player->chips(), before - 10) << "held back while an answer may still come";
     ASSERT_TRUE(pump([&] { return player->chips() == before; }, 100)) << "given back once none came in time";
     EXPECT_EQ(buyCardView()->currentState(), 0);
+}
+
+// The offline game server answers a purchase inside the tap, before the screen's wait for an
+// answer could begin: that wait must not lapse later and give back a purchase that was booked.
+// Stood in for here by an answer sent from inside the purchase's own event.
+TEST_P(GameScreenRound, AnAnswerInsideTheTapIsNotGivenBackLater) {
+    if (offline()) GTEST_SKIP() << "the game server is stopped and the answer comes from the test";
+    enter("room_5_card4");
+    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
+    server->stop();
+    const auto answers = context->eventDispatcher()->addEventListener(
+        core::SmartFoxConnectorEvent::BUY_CARD, [&](platform::events::Event&) {
+            Value reply = Value::object();
+            reply.set("status", 1);
+            reply.set("cards", 1);
+            context->dispatchEvent(std::make_shared<core::GameEvent>(core::BingoSFSEvent::ACK_BUY_CARD, reply));
+        });
+    const int before = player->chips();
+    tap(*buyCardView()->cardBuyState()->slots()[0]);
+    context->eventDispatcher()->removeEventListener(answers);
+    host.advance(BuyCardMediator::PURCHASE_REPLY_TIMEOUT_MS + 1000);
+    EXPECT_EQ(player->chips(), before - 10) << "the booked price stays spent";
+    EXPECT_EQ(buyCardView()->currentState(), 1) << "the screen still waits for the round";
+    EXPECT_EQ(buyCardView()->selectedCardCount(), 1);
 }
 
 // Answers carry no request id. A purchase given back for want of an answer and a newer one

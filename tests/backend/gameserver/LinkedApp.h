@@ -17,7 +17,7 @@
 #include "core/mvc/BaseContext.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/services/sfs/SmartFoxConnector.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/display/Sprite.h"
 #include "platform/host/Host.h"
 #include "platform/net/HttpClient.h"
@@ -105,7 +105,7 @@ inline bool pumpUntil(platform::host::Host& host, const std::function<bool()>& d
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         host.turn();
-        core::Utilities::httpClient().poll();
+        core::HttpLoads::httpClient().poll();
         for (auto* client : raw)
             client->poll();
         std::this_thread::sleep_for(std::chrono::microseconds(300));

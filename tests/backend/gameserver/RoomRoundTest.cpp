@@ -18,6 +18,7 @@
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/storage/SharedObject.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -106,7 +107,7 @@ protected:
         for (int i = 0; i < steps && !done(); ++i) {
             host.advance(offline() ? 40 : 10);
             http.poll();
-            core::Utilities::httpClient().poll();
+            core::HttpLoads::httpClient().poll();
             if (!offline()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return done();

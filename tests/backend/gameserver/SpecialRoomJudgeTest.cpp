@@ -62,11 +62,13 @@ TEST(SpecialRoomJudgeTest, TheBombRoomDealsAndIsReadFromTheSettings) {
     // The special rooms of the settings are judged as their configurations say; the others are plain.
     const std::map<std::string, std::string> special = {{"room_7_special", "rm_07"},
                                                         {"room_13_special", "rm_03"},
+                                                        {"room_8_special", "rm_08"},
                                                         {"room_9_special", "rm_09"},
-                                                        {"room_11_special", "rm_11"}};
+                                                        {"room_11_special", "rm_11"},
+                                                        {"room_24_special", "romance_2014"}};
     for (const auto& room : rooms) {
         const auto it = special.find(room.sfsId);
-        EXPECT_EQ(room.specialRoom, it == special.end() ? "" : it->second) << room.sfsId;
+        EXPECT_EQ(room.specialRoom, it == special.end() ? std::string() : it->second) << room.sfsId;
     }
 
     std::mt19937 random(7);

@@ -12,17 +12,21 @@
 #include "bingo/root/BingoAirSettings.h"
 #include "bingo/root/BingoContext.h"
 #include "bingo/root/BingoEnvironment.h"
+#include "bingo/root/BingoMirloAIR.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
 #include "core/GameEnvironment.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "platform/display/DisplayEvent.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/gpu/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
 #include "platform/mvc/Injector.h"
+#include "platform/net/HttpClient.h"
 #include "support/TempFolder.h"
 
 namespace bingo {
@@ -43,9 +47,9 @@ protected:
 class DeviceRootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::Utilities::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
+        core::Log::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
     }
-    void TearDown() override { core::Utilities::setDebugOutput(nullptr); }
+    void TearDown() override { core::Log::setDebugOutput(nullptr); }
 
     // Nothing listens at this address, so start-up waits on its boot-up request.
     std::unique_ptr<DesktopShell> started(const std::string& dataDir) {
@@ -80,6 +84,21 @@ TEST_F(DeviceRootTest, TheBootUpQueryNamesTheBuildInOrder) {
     EXPECT_TRUE(core::GameEnvironment::current()->getBool(core::GameEnvironment::KEY_IS_AIR_BUILD));
     ASSERT_TRUE(shell->root()->context());
     EXPECT_TRUE(shell->root()->context()->getInjector()->hasMapping<Value>("DeviceUID"));
+}
+
+// Off a device there are no identifiers, but the record carries what the desktop knows of itself;
+// without a device id the guest identity stays the install's own.
+TEST_F(DeviceRootTest, TheDeviceRecordOffADeviceIsFilledByTheDesktop) {
+    auto shell = started(data.path().string());
+    auto record = shell->root()->context()->getInjector()->getInstance<Value>("DeviceUID");
+    ASSERT_TRUE(record && record->isObject());
+    for (const char* key : {"udid", "imei", "macId", "androidId"})
+        EXPECT_EQ(record->get(key).toString(), "") << key;
+    EXPECT_EQ(record->get("type").toString(), "Tab") << "a desktop screen is above 7 inches";
+    EXPECT_EQ(record->get("manu").toString(), "Desktop");
+    EXPECT_EQ(record->get("osver").toString().rfind("Linux ", 0), 0u) << record->get("osver").toString();
+    EXPECT_GT(record->get("osver").toString().size(), 6u) << "with the system's release";
+    EXPECT_FALSE(record->get("deviceName").toString().empty());
 }
 
 TEST_F(DeviceRootTest, TheBootUpQueryValuesAreEncoded) {
@@ -127,6 +146,46 @@ TEST_F(DeviceRootTest, AStepPastTheEndIsCutAndEndsTheBarAtOnce) {
     EXPECT_EQ(shell->root()->preloaderProgress(), 50);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(barText(*shell), "5% Loaded");
+}
+
+// The game sets its rates on the stage (24 at start, 50 while the lobby's ring turns); the host
+// ticks the frames at whatever the stage says.
+TEST_F(DeviceRootTest, TheHostTicksFramesAtTheStagesRate) {
+    auto shell = started(data.path().string());
+    auto counter = std::make_shared<platform::display::Sprite>();
+    int frames = 0;
+    counter->addEventListener(platform::display::DisplayEvent::ENTER_FRAME,
+                              [&](platform::events::Event&) { ++frames; });
+    auto framesInASecond = [&] {
+        frames = 0;
+        host.advance(1000);
+        return frames;
+    };
+    EXPECT_EQ(shell->stage()->frameRate(), 24);
+    EXPECT_NEAR(framesInASecond(), 24, 1);
+    shell->stage()->setFrameRate(50);
+    EXPECT_NEAR(framesInASecond(), 50, 1);
+    shell->stage()->setFrameRate(24);
+    EXPECT_NEAR(framesInASecond(), 24, 1);
+}
+
+// The app goes on after a fatal fault of the GPU layer; the report carries the platform's text,
+// and the whole log goes up as well when no rendering context is left.
+TEST_F(DeviceRootTest, AFatalGpuErrorIsReportedAndALostContextSendsTheWholeLog) {
+    const auto endpoints = BingoMirloAIR::endpoints;
+    BingoMirloAIR::endpoints.fullLogUrl = "http://127.0.0.1:9/full-log";
+    auto shell = started(data.path().string());
+    auto& http = core::HttpLoads::httpClient();
+    const auto before = http.pending();
+    shell->gpuStage()->reportFatalError("shader refused");
+    const auto afterOther = http.pending();
+    shell->gpuStage()->reportFatalError(std::string(platform::gpu::Stage::NO_CONTEXT) + ": window surface gone");
+    const auto afterLost = http.pending();
+    BingoMirloAIR::endpoints = endpoints;
+    EXPECT_TRUE(logged("GPU layer fatal error: shader refused"));
+    EXPECT_TRUE(logged("GPU layer fatal error: No rendering context is available: window surface gone"));
+    EXPECT_EQ(afterLost - afterOther, afterOther - before + 1) << "one upload more: the whole log";
+    EXPECT_TRUE(shell->root()->context()) << "the app goes on";
 }
 
 TEST_F(DeviceRootTest, ALocalStoreThatCannotBeWrittenIsReported) {

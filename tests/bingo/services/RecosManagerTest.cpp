@@ -148,6 +148,20 @@ TEST_F(RecosManagerTest, AcceptingTheFirstAskEndsTheAsks) {
     EXPECT_EQ(notDispatched(), 1);
 }
 
+// The first popup is accepted only after the next lobby load has armed the second ask: that ask
+// then opens nothing.
+TEST_F(RecosManagerTest, AnAskArmedBeforeTheFirstIsAcceptedOpensNothing) {
+    sellList(nullptr);
+    lobbyLoad();
+    roundAsks();
+    ASSERT_EQ(asks.size(), 1u);
+    lobbyLoad();
+    ASSERT_TRUE(recos->armed());
+    askData(0).get("callBack").callback()->call({});
+    roundAsks();
+    EXPECT_EQ(asks.size(), 1u);
+}
+
 TEST_F(RecosManagerTest, TheOfferComesEvenAfterTheLobbyIsLeft) {
     sellList(R"([{"id": "s0", "action_type": "DIRECT_BUY"}])");
     dispatch(std::make_shared<LobbyEvent>(LobbyEvent::LOAD_COMPLETE));

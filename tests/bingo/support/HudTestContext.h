@@ -30,6 +30,7 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/commands/popup/CommandPopupCreate.h"
 #include "core/events/amf/AMFServerCallEvent.h"
+#include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
@@ -38,6 +39,7 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/GameTimer.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/services/assetsloader/AssetsUtils.h"
 #include "core/services/popup/PopupController.h"
 #include "core/view/ViewPort.h"
 #include "platform/art/ArtLoader.h"
@@ -127,6 +129,32 @@ public:
                 default:
                     break;
             }
+        }
+        BaseCommand::execute();
+    }
+};
+
+// Serves art by URL from the documents under assets/, as the asset host would.
+class TestLoadByUrlCommand : public core::BaseCommand {
+public:
+    static inline int failures = 0;
+    void execute() override {
+        auto event = eventAs<core::LoadAssetEvent>();
+        auto request = event ? event->request() : nullptr;
+        auto byUrl = request ? std::dynamic_pointer_cast<core::AssetLoadEventVO>(request->subVO) : nullptr;
+        const std::string base = "http://127.0.0.1/assets/";
+        const std::string file = byUrl && byUrl->url().rfind(base, 0) == 0 ? byUrl->url().substr(base.size()) : "";
+        const std::string bytes = file.empty() ? "" : bingotest::readAsset(file);
+        if (bytes.empty()) {
+            ++failures;
+            if (request) request->failCallback.call({});
+        } else if (core::AssetsUtils::getFileType(file) == core::AssetsUtils::JSON) {
+            // As the real loader: a JSON file arrives as its parsed document.
+            request->loadCallback.call({platform::Json::parseOr(bytes, Value())});
+        } else {
+            auto display =
+                platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "");
+            request->loadCallback.call({platform::art::DisplayHandle::wrap(display)});
         }
         BaseCommand::execute();
     }

@@ -68,6 +68,10 @@ inline const char* kRoomSettingsXml = R"(<settings>
       <sfs_infs><sfs_inf id="1" sfs_id="room_7_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>
+    <room id="8" name="Blast Party" name_id="1008" config="cfg_rm_08" how_to_play="218">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_8_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+    </room>
     <room id="13" name="Gem Blingo" name_id="1013" unk_lvl="7" config="cfg_rm_03">
       <sfs_infs><sfs_inf id="1" sfs_id="room_13_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
@@ -79,6 +83,14 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <room id="11" name="Sleigh Road" name_id="1011" config="cfg_rm_11" how_to_play="237">
       <sfs_infs><sfs_inf id="1" sfs_id="room_11_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+    </room>
+    <room id="24" name="Sweethearts" name_id="1024" unk_lvl="3" config="cfg_romance_2014" how_to_play="100" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_24_special" no_cols="5" no_rows="4" xp="3" extra='{"daubsPerCharacter":4}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="4" pat_id="1"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"4":"itm_4"}' itm_info='{"4":1}'
+               level_info='{"1":{"rwd_info":{"1":500},"man_itm":1,"itm_cnt":5},"2":{"rwd_info":{"1":1000},"man_itm":1,"itm_cnt":10},"3":{"rwd_info":{"1":2000},"man_itm":1,"itm_cnt":15}}'/>
+      </cinfos>
     </room>
     <room id="6" name="Configured Hall" name_id="1006" config="cfg_table">
       <sfs_infs><sfs_inf id="1" sfs_id="room_6_card4" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
@@ -99,10 +111,15 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="203" res_url="{src}/assets/art/rm_07.json" type="art"/>
     <asset id="cfg_rm_03" res_url="{src}/assets/rooms/rm_03.json" type="json"/>
     <asset id="146" res_url="{src}/assets/art/rm_03.json" type="art"/>
+    <asset id="cfg_rm_08" res_url="{src}/assets/rooms/rm_08.json" type="json"/>
+    <asset id="217" res_url="{src}/assets/art/rm_08.json" type="art"/>
     <asset id="cfg_rm_09" res_url="{src}/assets/rooms/rm_09.json" type="json"/>
     <asset id="233" res_url="{src}/assets/art/rm_09.json" type="art"/>
     <asset id="cfg_rm_11" res_url="{src}/assets/rooms/rm_11.json" type="json"/>
     <asset id="236" res_url="{src}/assets/art/rm_11.json" type="art"/>
+    <asset id="cfg_romance_2014" res_url="{src}/assets/rooms/romance_2014.json" type="json"/>
+    <asset id="92" res_url="{src}/assets/art/romance_2014.json" type="art"/>
+    <asset id="100" res_url="{src}/assets/art/romance_2014.json" className="Spl2014Rom_HowToPlay" type="art"/>
     <asset id="voice_test" res_url="voices/test" type="voice"/>
     <asset id="bg_room" res_url="{src}/tests/bingo/commands/room/rooms/background.json" className="RoomBgTest" type="art"/>
   </assets>

@@ -5,6 +5,8 @@
 #include "bingo/root/UILayoutDevices.h"
 #include "bingo/root/UILayoutPC.h"
 #include "core/TestEnvironment.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
@@ -225,7 +227,7 @@ protected:
     }
     void TearDown() override { coretest::TestEnvironment::uninstall(); }
 
-    void drain() { ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(core::Utilities::httpClient())); }
+    void drain() { ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(core::HttpLoads::httpClient())); }
 
     std::unique_ptr<platform::host::Host> host;
     std::vector<std::uint8_t> png;
@@ -281,7 +283,7 @@ TEST_F(BingoUtilsNetTest, AnalyticsRecordsAreNamedInTheLogAndPostedWholeOnDevice
     BingoUtils::logAnalytics(record);
     drain();
     EXPECT_TRUE(server.requests().empty()) << "the web build hands the record to the page";
-    const std::string& log = core::Utilities::logTraces();
+    const std::string& log = core::Log::logTraces();
     EXPECT_NE(log.find("[ANALYTICS] ANALYTICS lobby"), std::string::npos);
     EXPECT_EQ(log.find("player-7731"), std::string::npos) << "the player's id stays out of the log";
 

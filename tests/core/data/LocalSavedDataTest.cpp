@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/SharedObject.h"
 #include "support/TempFolder.h"
@@ -120,10 +120,10 @@ TEST_F(LocalSavedDataTest, ClearAllEmptiesTheDeviceToo) {
 
 TEST_F(LocalSavedDataTest, ADamagedStoreIsReportedAndOpensEmpty) {
     ASSERT_TRUE(FileIO::writeAtomic(file("s"), "{\"k\": tru"));
-    auto since = core::Utilities::logTraces().size();
+    auto since = core::Log::logTraces().size();
     LocalSavedData store;
     store.initialize("s");
-    EXPECT_NE(core::Utilities::logTraces().find("damaged store", since), std::string::npos);
+    EXPECT_NE(core::Log::logTraces().find("damaged store", since), std::string::npos);
     EXPECT_TRUE(store.data().keys().empty());
     store.data().set("k", true);
     EXPECT_TRUE(store.flush());
@@ -141,10 +141,10 @@ TEST_F(LocalSavedDataTest, AfterCleanUpTheDataStaysReadableButNothingIsWritten) 
 }
 
 TEST_F(LocalSavedDataTest, AnUnusableNameIsReported) {
-    auto since = core::Utilities::logTraces().size();
+    auto since = core::Log::logTraces().size();
     LocalSavedData store;
     store.initialize("../escape");
-    EXPECT_NE(core::Utilities::logTraces().find("invalid store name", since), std::string::npos);
+    EXPECT_NE(core::Log::logTraces().find("invalid store name", since), std::string::npos);
     EXPECT_FALSE(store.flush());
 }
 

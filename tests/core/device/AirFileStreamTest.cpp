@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
 #include "platform/storage/FileIO.h"
@@ -37,12 +37,12 @@ protected:
         return got;
     }
     bool logged(const std::string& needle) const {
-        return core::Utilities::logTraces().find(needle, since) != std::string::npos;
+        return core::Log::logTraces().find(needle, since) != std::string::npos;
     }
 
     platform::host::Host host{std::make_unique<platform::host::VirtualClock>()};
     testsupport::TempFolder dir;
-    std::size_t since = core::Utilities::logTraces().size();
+    std::size_t since = core::Log::logTraces().size();
 };
 
 TEST_F(AirFileStreamTest, KindsFollowTheExtension) {

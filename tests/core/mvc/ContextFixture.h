@@ -15,7 +15,7 @@
 #include "core/events/mvc/DynamicMediatorsMapEvent.h"
 #include "core/events/mvc/GetInjectorEvent.h"
 #include "core/mvc/BaseContext.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
@@ -30,7 +30,7 @@ using platform::mvc::ClassRef;
 class ContextFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Utilities::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
+        Log::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
         stage->addChild(root);
         auto& commands = *context->commandMap();
         commands.mapEvent(GetInjectorEvent::GET, ClassRef::of<GetInjectorCommand>());
@@ -44,7 +44,7 @@ protected:
         commands.mapEvent(DynamicMediatorsMapEvent::MAP, ClassRef::of<DynamicMediatorsMapCommand>());
         commands.mapEvent(DynamicMediatorsMapEvent::UNMAP, ClassRef::of<DynamicMediatorsMapCommand>());
     }
-    void TearDown() override { Utilities::setDebugOutput(nullptr); }
+    void TearDown() override { Log::setDebugOutput(nullptr); }
 
     void dispatch(const std::shared_ptr<platform::events::Event>& event) { context->dispatchEvent(event); }
     platform::mvc::Injector& injector() { return *context->injector(); }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/TestEnvironment.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/ButtonTexts.h"
+#include "core/utils/DisplayHelpers.h"
+#include "core/utils/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/GlowFilter.h"
@@ -14,7 +16,9 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TextFormat.h"
 
-using core::Utilities;
+namespace ButtonTexts = core::ButtonTexts;
+namespace DisplayHelpers = core::DisplayHelpers;
+namespace Log = core::Log;
 using namespace platform::display;
 
 namespace {
@@ -57,7 +61,7 @@ TEST(UtilitiesDisplay, ACloneIsANewObjectOfTheSameClassWithTheSourcesSettings) {
     auto glow = std::make_shared<GlowFilter>(0x00FF00);
     source->setFilters({glow});
 
-    auto clone = std::dynamic_pointer_cast<Sprite>(Utilities::cloneDisplayObject(*source, true));
+    auto clone = std::dynamic_pointer_cast<Sprite>(DisplayHelpers::cloneDisplayObject(*source, true));
     ASSERT_TRUE(clone);
     EXPECT_NE(clone, source);
     EXPECT_EQ(classOf(clone), typeid(Sprite));
@@ -86,15 +90,15 @@ TEST(UtilitiesDisplay, ACloneIsANewObjectOfTheSameClassWithTheSourcesSettings) {
     EXPECT_EQ(parent->getChildAt(parent->numChildren() - 1), clone);
     EXPECT_EQ(source->parent(), parent.get());
 
-    EXPECT_EQ(Utilities::cloneDisplayObject(*source)->parent(), nullptr) << "added only when asked";
+    EXPECT_EQ(DisplayHelpers::cloneDisplayObject(*source)->parent(), nullptr) << "added only when asked";
     Sprite orphan;
-    EXPECT_EQ(Utilities::cloneDisplayObject(orphan, true)->parent(), nullptr);
+    EXPECT_EQ(DisplayHelpers::cloneDisplayObject(orphan, true)->parent(), nullptr);
 }
 
 TEST(UtilitiesDisplay, ClonesTakeTheirClassesOwnProperties) {
     auto pixels = std::make_shared<BitmapData>(4, 4, true, 0xFF112233);
     Bitmap bitmap(pixels, true);
-    auto bitmapClone = std::dynamic_pointer_cast<Bitmap>(Utilities::cloneDisplayObject(bitmap));
+    auto bitmapClone = std::dynamic_pointer_cast<Bitmap>(DisplayHelpers::cloneDisplayObject(bitmap));
     ASSERT_TRUE(bitmapClone);
     EXPECT_EQ(bitmapClone->bitmapData(), pixels);
     EXPECT_TRUE(bitmapClone->smoothing());
@@ -106,7 +110,7 @@ TEST(UtilitiesDisplay, ClonesTakeTheirClassesOwnProperties) {
     field.setBorder(true);
     field.setText("Jackpot");
     field.setScaleX(2);
-    auto text = std::dynamic_pointer_cast<TextField>(Utilities::cloneDisplayObject(field));
+    auto text = std::dynamic_pointer_cast<TextField>(DisplayHelpers::cloneDisplayObject(field));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "Jackpot");
     EXPECT_TRUE(text->wordWrap());
@@ -118,37 +122,37 @@ TEST(UtilitiesDisplay, ClonesTakeTheirClassesOwnProperties) {
     auto up = std::make_shared<Sprite>();
     SimpleButton button(up);
     button.setEnabled(false);
-    auto buttonClone = std::dynamic_pointer_cast<SimpleButton>(Utilities::cloneDisplayObject(button));
+    auto buttonClone = std::dynamic_pointer_cast<SimpleButton>(DisplayHelpers::cloneDisplayObject(button));
     ASSERT_TRUE(buttonClone);
     EXPECT_EQ(buttonClone->upState(), up);
     EXPECT_FALSE(buttonClone->enabled());
 
     MovieClip clip;
-    EXPECT_EQ(classOf(Utilities::cloneDisplayObject(clip)), typeid(MovieClip));
+    EXPECT_EQ(classOf(DisplayHelpers::cloneDisplayObject(clip)), typeid(MovieClip));
     Shape shape;
-    EXPECT_EQ(classOf(Utilities::cloneDisplayObject(shape)), typeid(Shape));
+    EXPECT_EQ(classOf(DisplayHelpers::cloneDisplayObject(shape)), typeid(Shape));
 
-    auto since = Utilities::logTraces().size();
+    auto since = Log::logTraces().size();
     GameArt art;
-    EXPECT_EQ(Utilities::cloneDisplayObject(art), nullptr);
-    EXPECT_NE(Utilities::logTraces().find("no copy can be made of a", since), std::string::npos);
+    EXPECT_EQ(DisplayHelpers::cloneDisplayObject(art), nullptr);
+    EXPECT_NE(Log::logTraces().find("no copy can be made of a", since), std::string::npos);
 }
 
 TEST(UtilitiesDisplay, RectanglesAndPointsFromText) {
-    Rectangle r = Utilities::parseRectangle("10, 20,30,40.5");
+    Rectangle r = DisplayHelpers::parseRectangle("10, 20,30,40.5");
     EXPECT_EQ(r.x, 10);
     EXPECT_EQ(r.y, 20);
     EXPECT_EQ(r.width, 30);
     EXPECT_EQ(r.height, 40.5);
-    EXPECT_EQ(Utilities::parsePoint("-3,4"), Point(-3, 4));
-    auto since = Utilities::logTraces().size();
+    EXPECT_EQ(DisplayHelpers::parsePoint("-3,4"), Point(-3, 4));
+    auto since = Log::logTraces().size();
     for (const char* bad : {"", "1,2,3", "a,b,c,d", "1,,3,4"}) {
-        Rectangle empty = Utilities::parseRectangle(bad);
+        Rectangle empty = DisplayHelpers::parseRectangle(bad);
         EXPECT_TRUE(empty.isEmpty() && empty.x == 0 && empty.y == 0) << bad;
     }
-    EXPECT_EQ(Utilities::parsePoint("7"), Point(0, 0));
-    EXPECT_NE(Utilities::logTraces().find("not a rectangle", since), std::string::npos);
-    EXPECT_NE(Utilities::logTraces().find("not a point", since), std::string::npos);
+    EXPECT_EQ(DisplayHelpers::parsePoint("7"), Point(0, 0));
+    EXPECT_NE(Log::logTraces().find("not a rectangle", since), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("not a point", since), std::string::npos);
 }
 
 TEST(UtilitiesDisplay, FindBitmapSearchesThreeLevelsDepthFirst) {
@@ -161,33 +165,33 @@ TEST(UtilitiesDisplay, FindBitmapSearchesThreeLevelsDepthFirst) {
     level2->addChild(level3);
     auto deep = std::make_shared<Bitmap>();
     level3->addChild(deep);
-    EXPECT_EQ(Utilities::findBitmap(root), nullptr) << "a fourth level is not searched";
+    EXPECT_EQ(DisplayHelpers::findBitmap(root), nullptr) << "a fourth level is not searched";
     auto third = std::make_shared<Bitmap>();
     level2->addChild(third);
-    EXPECT_EQ(Utilities::findBitmap(root), third);
-    EXPECT_EQ(Utilities::findBitmap(root, 4), deep) << "depth-first, in child order";
+    EXPECT_EQ(DisplayHelpers::findBitmap(root), third);
+    EXPECT_EQ(DisplayHelpers::findBitmap(root, 4), deep) << "depth-first, in child order";
     auto first = std::make_shared<Bitmap>();
     root->addChild(first);
-    EXPECT_EQ(Utilities::findBitmap(root, 4), deep);
-    EXPECT_EQ(Utilities::findBitmap(root, 1), first);
+    EXPECT_EQ(DisplayHelpers::findBitmap(root, 4), deep);
+    EXPECT_EQ(DisplayHelpers::findBitmap(root, 1), first);
 }
 
 TEST(UtilitiesDisplay, ImagesAreCopiedAtTheObjectsSize) {
     auto s = square(0, 0, 10, 0xFF0000);
-    auto copy = Utilities::duplicateImage(*s);
+    auto copy = DisplayHelpers::duplicateImage(*s);
     ASSERT_TRUE(copy->bitmapData());
     EXPECT_EQ(copy->bitmapData()->width(), 10);
     EXPECT_EQ(copy->bitmapData()->getPixel32(5, 5), 0xFFFF0000u);
     EXPECT_TRUE(copy->smoothing());
-    EXPECT_FALSE(Utilities::duplicateImage(Sprite())->bitmapData()) << "nothing to copy gives an empty bitmap";
+    EXPECT_FALSE(DisplayHelpers::duplicateImage(Sprite())->bitmapData()) << "nothing to copy gives an empty bitmap";
 
     auto offset = square(20, 30, 10, 0x00FF00);
-    auto part = Utilities::copyImagePart(*offset);
+    auto part = DisplayHelpers::copyImagePart(*offset);
     EXPECT_EQ(part->width(), 10);
     EXPECT_EQ(part->getPixel32(0, 0), 0xFF00FF00u) << "shifted by the bounds' position";
     Rectangle corner{25, 35, 10, 10};
     auto target = std::make_shared<BitmapData>(10, 10, true, 0);
-    Utilities::copyImagePart(*offset, &corner, target);
+    DisplayHelpers::copyImagePart(*offset, &corner, target);
     EXPECT_EQ(target->getPixel32(2, 2), 0xFF00FF00u);
     EXPECT_EQ(target->getPixel32(7, 7) >> 24, 0u) << "outside the object stays transparent";
 }
@@ -207,12 +211,12 @@ std::shared_ptr<TextField> textAt(const DisplayObjectPtr& state, std::size_t ind
 
 TEST(UtilitiesDisplay, ButtonTextsGoIntoEveryState) {
     SimpleButton button(stateWithText(1), stateWithText(1), stateWithText(1));
-    Utilities::setBtnText(button, "PLAY");
+    ButtonTexts::setBtnText(button, "PLAY");
     for (const auto* state : {&button.upState(), &button.overState(), &button.downState()}) {
         EXPECT_EQ(textAt(*state, 1)->text(), "PLAY");
     }
     SimpleButton top(stateWithText(0), stateWithText(0), stateWithText(0));
-    Utilities::setBtnText(top, "TOP", "", 0, true, false, 0);
+    ButtonTexts::setBtnText(top, "TOP", "", 0, true, false, 0);
     EXPECT_EQ(textAt(top.downState(), 1)->text(), "TOP");
 
     auto nested = [] {
@@ -221,19 +225,18 @@ TEST(UtilitiesDisplay, ButtonTextsGoIntoEveryState) {
         return outer;
     };
     SimpleButton formatOne(nested(), nested(), nested());
-    Utilities::setBtnText(formatOne, "ONE", "", 1);
+    ButtonTexts::setBtnText(formatOne, "ONE", "", 1);
     auto inner =
         std::static_pointer_cast<Sprite>(std::static_pointer_cast<Sprite>(formatOne.overState())->getChildAt(0));
     EXPECT_EQ(textAt(inner, 1)->text(), "ONE");
 
-    auto since = Utilities::logTraces().size();
-    Utilities::setBtnText(button, "X", "", 7);
+    auto since = Log::logTraces().size();
+    ButtonTexts::setBtnText(button, "X", "", 7);
     EXPECT_EQ(textAt(button.upState(), 1)->text(), "PLAY");
-    EXPECT_NE(Utilities::logTraces().find("Utilities.setBtnText - unhandled buttonFormat - 7", since),
-              std::string::npos);
+    EXPECT_NE(Log::logTraces().find("Utilities.setBtnText - unhandled buttonFormat - 7", since), std::string::npos);
 
     std::vector<std::string> names;
-    Utilities::executeOnBtnStates(
+    ButtonTexts::executeOnBtnStates(
         button, [&](const DisplayObjectPtr&, const std::string& n) { names.push_back(n); }, true);
     EXPECT_EQ(names, (std::vector<std::string>{"up", "over", "down"}));
 }
@@ -244,13 +247,13 @@ TEST(UtilitiesDisplay, SetFontTakesTheFamilyFromTheEnvironment) {
     env->set("FONT_CHAT", "DejaVu Sans Mono");
     TextField field;
     field.setText("hello");
-    Utilities::setFont(field);
+    ButtonTexts::setFont(field);
     EXPECT_EQ(field.getTextFormat().font, "DejaVu Sans");
     EXPECT_EQ(field.getTextFormat().bold, false);
     EXPECT_FALSE(field.embedFonts());
     EXPECT_FALSE(field.mouseEnabled());
     TextFormat big(std::nullopt, 30.0);
-    Utilities::setFont(field, "FONT_CHAT", true, true, &big);
+    ButtonTexts::setFont(field, "FONT_CHAT", true, true, &big);
     EXPECT_EQ(field.getTextFormat().font, "DejaVu Sans Mono");
     EXPECT_EQ(field.getTextFormat().size, 30.0);
     EXPECT_EQ(field.getTextFormat().bold, true);

@@ -1,4 +1,14 @@
-#include "core/utils/Utilities.h"
+#include "core/utils/FatalError.h"
+#include "core/utils/Formatting.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
+#include "core/utils/LogUpload.h"
+#include "core/utils/Redaction.h"
+#include "core/utils/Runtime.h"
+#include "core/utils/Sorting.h"
+#include "core/utils/ValueHelpers.h"
+#include "platform/xml/HtmlText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +23,15 @@
 #include "platform/net/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
 
-using core::Utilities;
+namespace Formatting = core::Formatting;
+namespace HttpLoads = core::HttpLoads;
+namespace JsonHelpers = core::JsonHelpers;
+namespace Log = core::Log;
+namespace LogUpload = core::LogUpload;
+namespace Redaction = core::Redaction;
+namespace Runtime = core::Runtime;
+namespace Sorting = core::Sorting;
+namespace ValueHelpers = core::ValueHelpers;
 using coretest::TestEnvironment;
 using platform::Value;
 using testsupport::LoopbackHttpServer;
@@ -21,7 +39,7 @@ using testsupport::LoopbackHttpServer;
 namespace {
 
 std::string lastLine() {
-    const std::string& log = Utilities::logTraces();
+    const std::string& log = Log::logTraces();
     auto end = log.size() - 1;
     auto start = log.rfind('\n', end - 1);
     return log.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
@@ -53,13 +71,13 @@ protected:
     void TearDown() override { TestEnvironment::uninstall(); }
 
     std::vector<LoopbackHttpServer::Recorded> sent() {
-        EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient()));
+        EXPECT_TRUE(LoopbackHttpServer::drain(HttpLoads::httpClient()));
         return server.requests();
     }
 
     // The uploaded form of a log: escaped and with its secrets masked, inside a pre block.
     static std::string page(const std::string& log) {
-        return "<pre>" + Utilities::escapeHtml(Utilities::redactSecrets(log)) + "</pre>";
+        return "<pre>" + platform::xml::escapeHtml(Redaction::redactSecrets(log)) + "</pre>";
     }
 
     static std::map<std::string, std::string> fields(const LoopbackHttpServer::Recorded& r) {
@@ -74,16 +92,16 @@ protected:
 };
 
 TEST_F(UtilitiesReports, LogLinesCarryTheTimeAndJoinedTexts) {
-    Utilities::log("a", 1, Value(), nullptr, 2.5, true);
+    Log::log("a", 1, Value(), nullptr, 2.5, true);
     EXPECT_EQ(lastLine(), "[" + clockText + "] a, 1, , , 2.5, true");
-    Utilities::log();
+    Log::log();
     EXPECT_EQ(lastLine(), "[" + clockText + "] ");
 }
 
 TEST_F(UtilitiesReports, LogErrorPostsExactlyTheErrorRecord) {
-    Utilities::logError("Something broke");
+    Log::logError("Something broke");
     sent();
-    Utilities::logError("label only", std::runtime_error("bad thing"));
+    Log::logError("label only", std::runtime_error("bad thing"));
     auto requests = sent();
     ASSERT_EQ(requests.size(), 2u);
     using Fields = std::map<std::string, std::string>;
@@ -96,9 +114,9 @@ TEST_F(UtilitiesReports, LogErrorPostsExactlyTheErrorRecord) {
 
 TEST_F(UtilitiesReports, LogErrorOutsideTheDeviceBuildOrBeforeTheEnvironmentOnlyLogs) {
     env->set("isAIRBuild", false);
-    Utilities::logError("web build");
+    Log::logError("web build");
     TestEnvironment::uninstall();
-    Utilities::logError("no environment");
+    Log::logError("no environment");
     EXPECT_EQ(lastLine(), "[" + clockText + "] no environment");
     EXPECT_TRUE(sent().empty());
 }
@@ -110,7 +128,7 @@ TEST_F(UtilitiesReports, LogErrorRaisesTheRecordWithItsErrorClassOnTheContextBus
     bus->addEventListener(core::GameEvent::LOG_ERROR, [&](platform::events::Event& e) {
         got = static_cast<core::GameEvent&>(e).eventData()->data();
     });
-    Utilities::logError("on the bus");
+    Log::logError("on the bus");
     ASSERT_TRUE(got.isObject());
     EXPECT_EQ(got.get("type").toString(), "ERROR");
     EXPECT_EQ(got.get("user_id").toString(), "42");
@@ -123,20 +141,21 @@ TEST_F(UtilitiesReports, LogErrorRaisesTheRecordWithItsErrorClassOnTheContextBus
     EXPECT_EQ(requests[0].params.count("errorId"), 0u) << "the POST carries no error class";
 
     bus.reset();
-    Utilities::logError("bus gone");
+    Log::logError("bus gone");
     EXPECT_EQ(got.get("data").toString(), "on the bus");
 }
 
 TEST_F(UtilitiesReports, FatalErrorsAreReportedThenRaised) {
-    EXPECT_THROW(Utilities::logError("fatal", Value(), Utilities::ERROR_SEVERE_FATAL), core::FatalError);
+    EXPECT_THROW(Log::logError("fatal", Value(), Log::ERROR_SEVERE_FATAL), core::FatalError);
     EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(UtilitiesReports, FullLogUploadWrapsACopyOfTheLog) {
-    Utilities::log("first line");
-    std::string before = Utilities::logTraces();
-    EXPECT_EQ(Utilities::flushLogTraces(), before);
-    EXPECT_EQ(Utilities::flushLogTraces(), before) << "uploads leave the log as it was";
+    Log::log("first line");
+    // A copy: the log as it stood before the uploads, whatever they do to it.
+    std::string before = Log::logTraces();  // NOLINT(performance-unnecessary-copy-initialization)
+    EXPECT_EQ(LogUpload::flushLogTraces(), before);
+    EXPECT_EQ(LogUpload::flushLogTraces(), before) << "uploads leave the log as it was";
     auto requests = sent();
     ASSERT_EQ(requests.size(), 2u);
     for (const auto& r : requests) {
@@ -150,19 +169,19 @@ TEST_F(UtilitiesReports, FullLogUploadWrapsACopyOfTheLog) {
 }
 
 TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage) {
-    Utilities::log("a line");
+    Log::log("a line");
     Value mail = Value::object();
     mail.set("id", "42");
     mail.set("name", "Ann <b>\"&'");
     mail.set("email", "ann@example.com\"><script>");
     // One upload at a time, so the server sees them in order.
-    std::string log = Utilities::flushLogTraces("QUJD", mail);
+    std::string log = LogUpload::flushLogTraces("QUJD", mail);
     sent();
     Value noMail = Value::object();
     noMail.set("email", "");
-    Utilities::flushLogTraces("QUJD", noMail);
+    LogUpload::flushLogTraces("QUJD", noMail);
     sent();
-    Utilities::flushLogTraces("", mail);
+    LogUpload::flushLogTraces("", mail);
     auto requests = sent();
     ASSERT_EQ(requests.size(), 3u);
     std::string pre = page(log);
@@ -178,8 +197,8 @@ TEST_F(UtilitiesReports, FullLogWithScreenshotAddsTheEscapedMailBlockAndTheImage
 
 TEST_F(UtilitiesReports, ALongLogTravelsWhole) {
     for (int i = 0; i < 200; ++i)
-        Utilities::log(std::string(100, 'a' + i % 26), i);
-    std::string log = Utilities::flushLogTraces();
+        Log::log(std::string(100, 'a' + i % 26), i);
+    std::string log = LogUpload::flushLogTraces();
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_GT(log.size(), 20000u);
@@ -188,11 +207,11 @@ TEST_F(UtilitiesReports, ALongLogTravelsWhole) {
 
 TEST_F(UtilitiesReports, FullLogIsEscapedAndItsSecretsMasked) {
     params.set("user_sig", "sig-0123456789abcdef");
-    Utilities::log("player name <script>alert(1)</script> & co");
-    Utilities::log("sent to the gateway: sig-0123456789abcdef, then more");
-    Utilities::log("login reply {\"user_sig\":\"other-signature-xyz\",\"user_id\":\"42\"}");
-    Utilities::log("password: hunter22 next");
-    const std::string log = Utilities::flushLogTraces();
+    Log::log("player name <script>alert(1)</script> & co");
+    Log::log("sent to the gateway: sig-0123456789abcdef, then more");
+    Log::log("login reply {\"user_sig\":\"other-signature-xyz\",\"user_id\":\"42\"}");
+    Log::log("password: hunter22 next");
+    const std::string log = LogUpload::flushLogTraces();
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);
     const std::string data = fields(requests[0])["data"];
@@ -231,7 +250,7 @@ TEST(UtilitiesSecrets, RedactionMasksTheValuesOfSecretNames) {
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utilities::redactSecrets(c.text), c.redacted) << c.text;
+        EXPECT_EQ(Redaction::redactSecrets(c.text), c.redacted) << c.text;
 }
 
 TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
@@ -262,7 +281,7 @@ TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
     for (const auto& c : cases) {
         Value content, passed, reason;
         int loaded = 0, failed = 0;
-        Utilities::loadDisplay(c.url, Value::function(platform::Callback([&](const Value& v, const Value& d) {
+        HttpLoads::loadDisplay(c.url, Value::function(platform::Callback([&](const Value& v, const Value& d) {
                                    ++loaded;
                                    content = v;
                                    passed = d;
@@ -271,7 +290,7 @@ TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
                                    ++failed;
                                    reason = why;
                                })));
-        EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient())) << c.url;
+        EXPECT_TRUE(LoopbackHttpServer::drain(HttpLoads::httpClient())) << c.url;
         EXPECT_EQ(loaded, c.loads ? 1 : 0) << c.url;
         EXPECT_EQ(failed, c.loads ? 0 : 1) << c.url;
         if (c.loads) {
@@ -284,24 +303,24 @@ TEST(UtilitiesLoads, LoadDisplayGivesTheContentOrCallsTheFailureCallback) {
 
     // Without a failure callback a failure calls nothing; a one-parameter callback gets the content alone.
     int calls = 0;
-    Utilities::loadDisplay(server.url("/missing.json"),
+    HttpLoads::loadDisplay(server.url("/missing.json"),
                            Value::function(platform::Callback([&](const Value&) { ++calls; })));
-    Utilities::loadDisplay(
+    HttpLoads::loadDisplay(
         server.url("/art.json"),
         Value::function(platform::Callback([&](const Value& v) { calls += v.isNullish() ? 100 : 1; })), Value("data"));
-    EXPECT_TRUE(LoopbackHttpServer::drain(Utilities::httpClient()));
+    EXPECT_TRUE(LoopbackHttpServer::drain(HttpLoads::httpClient()));
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(UtilitiesReports, FullLogNeedsItsAddress) {
     params.remove("flash_full_log");
-    Utilities::log("x");
-    EXPECT_EQ(Utilities::flushLogTraces("QUJD"), Utilities::logTraces());
+    Log::log("x");
+    EXPECT_EQ(LogUpload::flushLogTraces("QUJD"), Log::logTraces());
     EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(UtilitiesReports, MalformedJsonGivesAnEmptyMapAndOneReport) {
-    Value v = Utilities::jsonObject("{oops");
+    Value v = JsonHelpers::jsonObject("{oops");
     EXPECT_TRUE(v.isObject());
     EXPECT_TRUE(v.keys().empty());
     auto requests = sent();
@@ -314,7 +333,7 @@ TEST_F(UtilitiesReports, MalformedJsonGivesAnEmptyMapAndOneReport) {
 // A large reply that does not parse reaches the log, and its upload, as a short prefix only.
 TEST_F(UtilitiesReports, AMalformedLargeTextIsReportedByItsPrefix) {
     const std::string text = "{oops" + std::string(100000, 'z');
-    Utilities::jsonObject(text);
+    JsonHelpers::jsonObject(text);
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);
     const std::string data = fields(requests[0])["data"];
@@ -329,11 +348,11 @@ TEST_F(UtilitiesReports, AMalformedLargeTextIsReportedByItsPrefix) {
 
 TEST(UtilitiesLog, KeepsTheNewestLinesWithinItsCapacity) {
     std::string chunk(1000, 'x');
-    for (std::size_t i = 0; i < Utilities::LOG_CAPACITY / 1000 + 10; ++i)
-        Utilities::log(chunk, static_cast<int>(i));
-    Utilities::log("newest");
-    const std::string& log = Utilities::logTraces();
-    EXPECT_LE(log.size(), Utilities::LOG_CAPACITY);
+    for (std::size_t i = 0; i < Log::LOG_CAPACITY / 1000 + 10; ++i)
+        Log::log(chunk, static_cast<int>(i));
+    Log::log("newest");
+    const std::string& log = Log::logTraces();
+    EXPECT_LE(log.size(), Log::LOG_CAPACITY);
     EXPECT_EQ(log.front(), '[') << "only whole lines are dropped";
     EXPECT_NE(log.find("newest"), std::string::npos);
 }
@@ -350,11 +369,11 @@ TEST(UtilitiesText, TimeStrings) {
           Case{86400000, true, false, "24:00:00"}, Case{90000000, true, false, "25:00:00"},
           Case{86400000, true, true, "1 Day 00:00:00"}, Case{90000000, true, true, "1 Day 01:00:00"},
           Case{183600000, true, true, "2 Days 03:00:00"}, Case{3600000, true, true, "01:00:00"}}) {
-        EXPECT_EQ(Utilities::getTimeString(c.ms, c.hours, c.days), c.text) << c.ms;
+        EXPECT_EQ(Formatting::getTimeString(c.ms, c.hours, c.days), c.text) << c.ms;
     }
-    EXPECT_EQ(Utilities::readableTime(0), "00:00:00");
-    EXPECT_EQ(Utilities::readableTime(3725), "01:02:05");
-    EXPECT_EQ(Utilities::readableTime(360000), "100:00:00");
+    EXPECT_EQ(Formatting::readableTime(0), "00:00:00");
+    EXPECT_EQ(Formatting::readableTime(3725), "01:02:05");
+    EXPECT_EQ(Formatting::readableTime(360000), "100:00:00");
 }
 
 TEST(UtilitiesText, RanksNumbersAndSizes) {
@@ -362,39 +381,39 @@ TEST(UtilitiesText, RanksNumbersAndSizes) {
         {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},   {12, "12th"},  {13, "13th"},
         {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {101, "101st"}, {111, "111th"}, {112, "112th"}};
     for (auto [place, text] : ranks)
-        EXPECT_EQ(Utilities::getRankSuffix(place), text);
-    EXPECT_EQ(Utilities::getRankSuffix(12, false), "th");
+        EXPECT_EQ(Formatting::getRankSuffix(place), text);
+    EXPECT_EQ(Formatting::getRankSuffix(12, false), "th");
 
-    EXPECT_EQ(Utilities::getNumberToString(7), "07");
-    EXPECT_EQ(Utilities::getNumberToString(123), "123");
-    EXPECT_EQ(Utilities::getNumberToString(-5, 3), "-05");
-    EXPECT_EQ(Utilities::getNumberToString(-5), "-5");
-    EXPECT_EQ(Utilities::getNumberToString(-2147483647 - 1, 2), "-2147483648");
+    EXPECT_EQ(Formatting::getNumberToString(7), "07");
+    EXPECT_EQ(Formatting::getNumberToString(123), "123");
+    EXPECT_EQ(Formatting::getNumberToString(-5, 3), "-05");
+    EXPECT_EQ(Formatting::getNumberToString(-5), "-5");
+    EXPECT_EQ(Formatting::getNumberToString(-2147483647 - 1, 2), "-2147483648");
 
-    EXPECT_EQ(Utilities::getFileSize(1024), "1024 bytes");
-    EXPECT_EQ(Utilities::getFileSize(1536), "1.5 kb");
-    EXPECT_EQ(Utilities::getFileSize(1048576), "1024 kb");
-    EXPECT_EQ(Utilities::getFileSize(1500000), "1.43 Mb");
-    EXPECT_EQ(Utilities::getFileSize(1500000, false), "1500000 bytes");
+    EXPECT_EQ(Formatting::getFileSize(1024), "1024 bytes");
+    EXPECT_EQ(Formatting::getFileSize(1536), "1.5 kb");
+    EXPECT_EQ(Formatting::getFileSize(1048576), "1024 kb");
+    EXPECT_EQ(Formatting::getFileSize(1500000), "1.43 Mb");
+    EXPECT_EQ(Formatting::getFileSize(1500000, false), "1500000 bytes");
 }
 
 TEST(UtilitiesCompare, IsAStrictWeakOrdering) {
     std::vector<std::string> texts = {"b", "a", "b", "c", "a"};
     std::sort(texts.begin(), texts.end(),
-              [](const std::string& x, const std::string& y) { return Utilities::getCompareResultString(x, y) < 0; });
+              [](const std::string& x, const std::string& y) { return Sorting::getCompareResultString(x, y) < 0; });
     EXPECT_EQ(texts, (std::vector<std::string>{"a", "a", "b", "b", "c"}));
-    EXPECT_EQ(Utilities::getCompareResultString("a", "a"), 0);
-    EXPECT_EQ(Utilities::getCompareResultString("a", "b"), -1);
-    EXPECT_EQ(Utilities::getCompareResultString("b", "a"), 1);
+    EXPECT_EQ(Sorting::getCompareResultString("a", "a"), 0);
+    EXPECT_EQ(Sorting::getCompareResultString("a", "b"), -1);
+    EXPECT_EQ(Sorting::getCompareResultString("b", "a"), 1);
 
     double nan = std::nan("");
-    EXPECT_EQ(Utilities::getCompareResult(2, 1), 1);
-    EXPECT_EQ(Utilities::getCompareResult(1, 1), 0);
-    EXPECT_EQ(Utilities::getCompareResult(1, 2), -1);
-    EXPECT_EQ(Utilities::getCompareResult(2, 1, false), -1);
-    EXPECT_EQ(Utilities::getCompareResult(nan, nan), 0);
-    EXPECT_EQ(Utilities::getCompareResult(nan, 1), 1);
-    EXPECT_EQ(Utilities::getCompareResult(1, nan), -1);
+    EXPECT_EQ(Sorting::getCompareResult(2, 1), 1);
+    EXPECT_EQ(Sorting::getCompareResult(1, 1), 0);
+    EXPECT_EQ(Sorting::getCompareResult(1, 2), -1);
+    EXPECT_EQ(Sorting::getCompareResult(2, 1, false), -1);
+    EXPECT_EQ(Sorting::getCompareResult(nan, nan), 0);
+    EXPECT_EQ(Sorting::getCompareResult(nan, 1), 1);
+    EXPECT_EQ(Sorting::getCompareResult(1, nan), -1);
 }
 
 TEST(UtilitiesValues, JsonHelpersAndCopies) {
@@ -404,59 +423,59 @@ TEST(UtilitiesValues, JsonHelpersAndCopies) {
     Value inner = Value::object();
     inner.set("obj", "{\"a\":3}");
     map.set("inner", inner);
-    Utilities::jsonDeepConvert(map);
+    JsonHelpers::jsonDeepConvert(map);
     EXPECT_TRUE(map.get("list").isArray());
     EXPECT_EQ(map.get("list").length(), 2u);
     EXPECT_EQ(map.get("plain").toString(), "x{");
     EXPECT_EQ(map.get("inner").get("obj").get("a").toInt(), 3);
 
-    Value copy = Utilities::clone(map);
+    Value copy = ValueHelpers::clone(map);
     copy.get("inner").set("new", 1);
     EXPECT_FALSE(inner.has("new"));
-    Value shallow = Utilities::cloneObj(map);
+    Value shallow = ValueHelpers::cloneObj(map);
     EXPECT_TRUE(shallow.get("inner").sameReference(inner));
-    EXPECT_EQ(Utilities::jsonString(Utilities::jsonObject("{\"k\":[1,\"v\"]}")), "{\"k\":[1,\"v\"]}");
+    EXPECT_EQ(JsonHelpers::jsonString(JsonHelpers::jsonObject("{\"k\":[1,\"v\"]}")), "{\"k\":[1,\"v\"]}");
 
-    EXPECT_EQ(Utilities::getClassName(Value::object()), "Object");
-    EXPECT_EQ(Utilities::getClassName(Value::array()), "Array");
-    EXPECT_EQ(Utilities::getClassName(Value(3)), "int");
-    EXPECT_EQ(Utilities::getClassName(Value(1.5)), "Number");
-    EXPECT_TRUE(Utilities::isObject(Value::object()));
-    EXPECT_FALSE(Utilities::isObject(Value::array()));
+    EXPECT_EQ(Runtime::getClassName(Value::object()), "Object");
+    EXPECT_EQ(Runtime::getClassName(Value::array()), "Array");
+    EXPECT_EQ(Runtime::getClassName(Value(3)), "int");
+    EXPECT_EQ(Runtime::getClassName(Value(1.5)), "Number");
+    EXPECT_TRUE(Runtime::isObject(Value::object()));
+    EXPECT_FALSE(Runtime::isObject(Value::array()));
 
-    EXPECT_EQ(Utilities::stringify(Value("plain")), "plain");
+    EXPECT_EQ(ValueHelpers::stringify(Value("plain")), "plain");
     Value tree = Value::object();
     tree.set("n", 1);
     Value child = Value::object();
     child.set("s", "t");
     tree.set("c", child);
-    EXPECT_EQ(Utilities::stringify(tree), "n[int]: 1\nc[Object]: \n\ts[String]: t\n");
-    EXPECT_EQ(Utilities::stringify(tree, 0, 0), "n[int]: 1\nc[Object]: [object Object]");
+    EXPECT_EQ(ValueHelpers::stringify(tree), "n[int]: 1\nc[Object]: \n\ts[String]: t\n");
+    EXPECT_EQ(ValueHelpers::stringify(tree, 0, 0), "n[int]: 1\nc[Object]: [object Object]");
 }
 
 TEST(UtilitiesStringify, ATreeThatHoldsItselfStopsAtTheLimitAndIsReported) {
-    const auto since = Utilities::logTraces().size();
+    const auto since = Log::logTraces().size();
     Value loop = Value::object();
     loop.set("a", loop);
     loop.set("b", loop);
-    const std::string text = Utilities::stringify(loop, 0, 60);
+    const std::string text = ValueHelpers::stringify(loop, 0, 60);
     loop.remove("a");
     loop.remove("b");
-    EXPECT_GT(text.size(), Utilities::STRINGIFY_LIMIT);
-    EXPECT_LT(text.size(), Utilities::STRINGIFY_LIMIT + 1024);
+    EXPECT_GT(text.size(), ValueHelpers::STRINGIFY_LIMIT);
+    EXPECT_LT(text.size(), ValueHelpers::STRINGIFY_LIMIT + 1024);
     EXPECT_EQ(text.rfind("a[Object]: \n\ta[Object]: \n", 0), 0u);
-    EXPECT_NE(Utilities::logTraces().find("Utilities.stringify: the text passed", since), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("Utilities.stringify: the text passed", since), std::string::npos);
 }
 
 TEST(UtilitiesIds, UniqueIdsCountUp) {
-    int a = Utilities::getUniqueId();
-    EXPECT_EQ(Utilities::getUniqueId(), a + 1);
+    int a = Runtime::getUniqueId();
+    EXPECT_EQ(Runtime::getUniqueId(), a + 1);
 }
 
 TEST(UtilitiesSecrets, MaskingHidesAllButAFewLeadingCharacters) {
-    EXPECT_EQ(Utilities::maskSecret(""), "");
-    EXPECT_EQ(Utilities::maskSecret("abc"), "***");
-    EXPECT_EQ(Utilities::maskSecret("0123456789abcdef"), "01**************");
+    EXPECT_EQ(Redaction::maskSecret(""), "");
+    EXPECT_EQ(Redaction::maskSecret("abc"), "***");
+    EXPECT_EQ(Redaction::maskSecret("0123456789abcdef"), "01**************");
 }
 
 }  // namespace

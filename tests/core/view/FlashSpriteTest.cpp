@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "core/utils/Log.h"
 #include "platform/display/Sprite.h"
 
 namespace core {
@@ -18,9 +19,9 @@ public:
 class FlashSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Utilities::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
+        Log::setDebugOutput([this](const std::string& line) { lines.push_back(line); });
     }
-    void TearDown() override { Utilities::setDebugOutput(nullptr); }
+    void TearDown() override { Log::setDebugOutput(nullptr); }
     std::vector<std::string> lines;
 };
 

@@ -9,7 +9,7 @@
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/models/AppParams.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdCheckAndTriggerAd, bingo::StartupClassNames::CmdCheckAndTriggerAd)
@@ -24,7 +24,7 @@ namespace {
 Value rewardObject(const Value& reward) {
     if (reward.isObject()) return reward;
     if (!reward.isString()) return Value::object();
-    Value parsed = core::Utilities::jsonObject(reward.stringValue());
+    Value parsed = core::JsonHelpers::jsonObject(reward.stringValue());
     return parsed.isObject() ? parsed : Value::object();
 }
 

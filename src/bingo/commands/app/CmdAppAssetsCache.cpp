@@ -8,7 +8,7 @@
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -105,7 +105,7 @@ void CmdAppAssetsCache::execute() {
     auto settings = getInjectedInstance<BingoSettingsXML>();
     const Value asset = settings ? settings->getAssetById(library->id) : Value();
     if (!asset.isContainer() || asset.get("res_url").isNullish()) {
-        core::Utilities::logError("CmdAppAssetsCache - no settings asset " + library->id + " for its library");
+        core::Log::logError("CmdAppAssetsCache - no settings asset " + library->id + " for its library");
         release();
         return;
     }
@@ -136,7 +136,7 @@ void CmdAppAssetsCache::classesArrived(const Value& classes, const Value& keys) 
 void CmdAppAssetsCache::loadFailed(const std::string& reason) {
     if (detainCounter() < 1) return;
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
-    core::Utilities::logError("CmdAppAssetsCache - library not loaded: " + reason);
+    core::Log::logError("CmdAppAssetsCache - library not loaded: " + reason);
     release();
 }
 

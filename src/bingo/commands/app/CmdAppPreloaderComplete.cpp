@@ -32,7 +32,8 @@
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/models/AppParams.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
 #include "core/view/FlashSprite.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -42,7 +43,8 @@
 
 namespace bingo {
 
-using core::Utilities;
+namespace JsonHelpers = core::JsonHelpers;
+namespace Log = core::Log;
 using platform::Value;
 
 namespace {
@@ -66,13 +68,13 @@ Value CmdAppPreloaderComplete::buildLobbyRoomList(const Value& lobbies) {
         });
         for (Value& lobby : ordered) {
             Value info = lobby.get("lobby_info");
-            Value rooms = info.isString() ? Utilities::jsonObject(info.toString()) : info;
+            Value rooms = info.isString() ? JsonHelpers::jsonObject(info.toString()) : info;
             lobby.set("lobby_info", rooms);
             for (std::size_t i = 0; rooms.isContainer() && i < rooms.length(); ++i)
                 roomList.push(rooms.at(i));
         }
     } catch (const std::exception& error) {
-        Utilities::log(std::string("Error in fetching lobbyroomList in Command class : ") + error.what());
+        Log::log(std::string("Error in fetching lobbyroomList in Command class : ") + error.what());
     }
     return roomList;
 }
@@ -111,7 +113,7 @@ void CmdAppPreloaderComplete::execute() {
             if (!self.expired()) lobbyBgArrived(asset);
         }),
         Value(nullptr), platform::Callback([](const Value& reason) {
-            if (!reason.isNullish()) Utilities::logError("Faliure in loading Lobby Bg Load " + reason.toString());
+            if (!reason.isNullish()) Log::logError("Faliure in loading Lobby Bg Load " + reason.toString());
         })));
     progress(10, "PreLoaderComplete");
     dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::CACHE_ROOM_SOUNDS));
@@ -146,12 +148,13 @@ void CmdAppPreloaderComplete::lobbyBgArrived(const Value& asset) {
             log("tutorial room", tutorialRoom, "special-room mode", TutorialService::IS_SPL_ROOM_MODE);
         }
     }
-    Value lastPlayed = player ? Utilities::jsonObject(player->getData("last_played_room").toString()) : Value::object();
+    Value lastPlayed =
+        player ? JsonHelpers::jsonObject(player->getData("last_played_room").toString()) : Value::object();
     auto settings = getInjectedInstance<BingoSettingsXML>();
     Value roomList = buildLobbyRoomList(settings ? settings->getSettings("lobbys", "lobby") : Value());
     if (settings) settings->setLobbies(nsModelSetterKey(), roomList);
 
-    Value room = firstRoom(Utilities::jsonObject(autoEntry), lastPlayed, roomList);
+    Value room = firstRoom(JsonHelpers::jsonObject(autoEntry), lastPlayed, roomList);
     if (room.isNullish()) {
         dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::SHOW_LOBBY));
     } else {
@@ -195,7 +198,7 @@ void CmdAppPreloaderComplete::showFeedReward() {
     auto params = getInjectedInstance<core::AppParams>();
     Value feed = params ? params->getString("feed_rwd") : Value();
     if (feed.isNullish() || feed.toString().size() <= 3) return;
-    Value reward = Utilities::jsonObject(feed.toString());
+    Value reward = JsonHelpers::jsonObject(feed.toString());
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = reward.get("title").toString();
     vo->body = reward.get("message").toString();

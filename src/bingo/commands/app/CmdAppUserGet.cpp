@@ -8,7 +8,7 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/amf/GameAMFCallsEvent.h"
 #include "core/services/GameTimer.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace bingo {
 
@@ -53,7 +53,7 @@ void CmdAppUserGet::userGetResult(const Value& result) {
 }
 
 void CmdAppUserGet::userGetFault(const Value& response) {
-    core::Utilities::logError("Failure in getting userData :" + response.get("message").toString());
+    core::Log::logError("Failure in getting userData :" + response.get("message").toString());
     release();
 }
 

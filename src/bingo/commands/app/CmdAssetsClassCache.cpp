@@ -6,7 +6,7 @@
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/ArtClass.h"
 
 namespace bingo {
@@ -46,7 +46,7 @@ void CmdAssetsClassCache::execute() {
                 if (!self.expired()) classesArrived(classes, data);
             }),
             keys, platform::Callback([](const Value& reason) {
-                core::Utilities::logError("Failure in assetFilesLoading " + reason.toString());
+                core::Log::logError("Failure in assetFilesLoading " + reason.toString());
             })));
     }
 }

@@ -16,7 +16,7 @@
 #include "core/models/GamePlayer.h"
 #include "core/services/GameTimer.h"
 #include "core/services/popup/PopupController.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "core/view/ViewPort.h"
 #include "core/view/ViewPortLayer.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -30,7 +30,7 @@ using platform::Value;
 namespace {
 
 std::string textOf(const Value& v) {
-    return v.isContainer() ? core::Utilities::jsonString(v) : v.toString();
+    return v.isContainer() ? core::JsonHelpers::jsonString(v) : v.toString();
 }
 
 std::string seconds(double ms) {

@@ -7,7 +7,7 @@
 #include "core/GameEnvironment.h"
 #include "core/events/GameEvent.h"
 #include "core/services/sfs/SmartFoxConnector.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdFloxLogger, bingo::StartupClassNames::CmdFloxLogger)
@@ -52,7 +52,7 @@ void CmdFloxLogger::record() {
     record.set("type", "ANALYTICS");
     record.set("user_id", userId);
     record.set("build", env ? env->getString("base_version") : Value(nullptr));
-    record.set("data", core::Utilities::jsonString(data));
+    record.set("data", core::JsonHelpers::jsonString(data));
     BingoUtils::logAnalytics(record);
 
     Value passed = Value::object();

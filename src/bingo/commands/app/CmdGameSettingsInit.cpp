@@ -10,7 +10,8 @@
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/models/AppParams.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/Injector.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -24,7 +25,7 @@ namespace {
 std::string reasonText(const Value& reason) {
     if (reason.isNullish()) return "";
     if (reason.isContainer() && reason.has("reason")) return reasonText(reason.get("reason"));
-    return reason.isContainer() ? core::Utilities::jsonString(reason) : reason.toString();
+    return reason.isContainer() ? core::JsonHelpers::jsonString(reason) : reason.toString();
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void CmdGameSettingsInit::execute() {
     };
     auto failure = [](const std::string& what) {
         return platform::Callback([what](const Value& reason) {
-            if (!reason.isNullish()) core::Utilities::logError(what + reasonText(reason));
+            if (!reason.isNullish()) core::Log::logError(what + reasonText(reason));
         });
     };
     dispatch(std::make_shared<LoadAssetEvent>(
@@ -63,7 +64,7 @@ void CmdGameSettingsInit::settingsArrived(const Value& document) {
     auto xml = document.native<platform::xml::XmlDocument>();
     auto settings = getInjectedInstance<BingoSettingsXML>();
     if (!xml || !settings) {
-        core::Utilities::logError("Failure in gameSettings URL - not a settings document");
+        core::Log::logError("Failure in gameSettings URL - not a settings document");
         return;
     }
     settings->initialize(*xml, _baseUrl);
@@ -74,7 +75,7 @@ void CmdGameSettingsInit::localeArrived(const Value& document) {
     auto xml = document.native<platform::xml::XmlDocument>();
     auto locale = getInjectedInstance<core::LocaleXML>();
     if (!xml || !locale) {
-        core::Utilities::logError("Failure in localeXml URL - not a locale document");
+        core::Log::logError("Failure in localeXml URL - not a locale document");
         return;
     }
     locale->initialize(*xml);
@@ -115,7 +116,7 @@ void CmdGameSettingsInit::bundleArrived() {
 
 void CmdGameSettingsInit::bundleFailed(const std::string& reason) {
     if (_finished) return;
-    core::Utilities::logError("Failed to load the Assets Pack :( - " + reason);
+    core::Log::logError("Failed to load the Assets Pack :( - " + reason);
     // Without the pack start-up cannot finish: offer the reload rather than leave the splash up.
     dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_NO_INTERNET,
                                                     Value("ASSET_LOAD_FILE - " + BingoPlatform::assetsBundleURL())));

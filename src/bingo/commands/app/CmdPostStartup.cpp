@@ -34,7 +34,9 @@
 #include "core/services/popup/PopupController.h"
 #include "core/services/sfs/SmartFoxConnector.h"
 #include "core/services/sound/SoundManager.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
 #include "core/view/FlashSprite.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/Injector.h"
@@ -43,11 +45,13 @@
 
 namespace bingo {
 
-using core::Utilities;
+namespace HttpLoads = core::HttpLoads;
+namespace JsonHelpers = core::JsonHelpers;
+namespace Log = core::Log;
 using platform::Value;
 
 CmdPostStartup::~CmdPostStartup() {
-    if (_appParamsLoader) Utilities::httpClient().cancel(_appParamsLoader);
+    if (_appParamsLoader) HttpLoads::httpClient().cancel(_appParamsLoader);
 }
 
 void CmdPostStartup::execute() {
@@ -69,7 +73,7 @@ void CmdPostStartup::openLocalStore() {
     if (data.get(core::LocalSavedData::KEY_HD_STAGE_QUALITY).isNullish())
         data.set(core::LocalSavedData::KEY_HD_STAGE_QUALITY, "1");
     // A lost write would silently undo the player's choices, so it is reported.
-    if (!store->flush()) Utilities::logError("Failed to write the local store " + std::string(BingoEnvironment::KEY));
+    if (!store->flush()) Log::logError("Failed to write the local store " + std::string(BingoEnvironment::KEY));
     const bool high = data.get(core::LocalSavedData::KEY_HD_STAGE_QUALITY).looseEquals(Value("1"));
     log("stage quality", high ? "high" : "medium");
     auto injector = this->injector();
@@ -79,7 +83,7 @@ void CmdPostStartup::openLocalStore() {
 }
 
 void CmdPostStartup::loadAppParams() {
-    if (_appParamsLoader) Utilities::httpClient().cancel(_appParamsLoader);
+    if (_appParamsLoader) HttpLoads::httpClient().cancel(_appParamsLoader);
     _appParamsLoader = 0;
     auto env = core::GameEnvironment::current();
     const std::string url = env ? env->getString(BingoEnvironment::KEY_APP_PARAMS_PATH).toString() : std::string();
@@ -89,7 +93,7 @@ void CmdPostStartup::loadAppParams() {
     request.timeoutMs = APP_PARAMS_TIMEOUT_MS;
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();
     _appParamsLoader =
-        Utilities::httpClient().send(std::move(request), [this, self](const platform::net::HttpResponse& r) {
+        HttpLoads::httpClient().send(std::move(request), [this, self](const platform::net::HttpResponse& r) {
             if (self.expired()) return;
             _appParamsLoader = 0;
             if (r.ok())
@@ -100,8 +104,7 @@ void CmdPostStartup::loadAppParams() {
 }
 
 void CmdPostStartup::appParamsFailed(const std::string& error) {
-    Utilities::logError("Failed to load App Params, Retry - " + std::to_string(_appParamsRetryCount) + ", Error - " +
-                        error);
+    Log::logError("Failed to load App Params, Retry - " + std::to_string(_appParamsRetryCount) + ", Error - " + error);
     ++_appParamsRetryCount;
     if (_appParamsRetryCount < APP_PARAMS_TRIES) {
         loadAppParams();
@@ -115,7 +118,7 @@ void CmdPostStartup::appParamsListener(const std::string& text) {
     auto injector = this->injector();
     if (!injector || !_appParams) return;
     waitFor(Step::None);
-    _appParams->init(nsModelSetterKey(), Utilities::jsonObject(text));
+    _appParams->init(nsModelSetterKey(), JsonHelpers::jsonObject(text));
     dispatch(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_APP_PARAMS_LOAD));
     loadingProgress("bootupLoaded");
     if (auto caller = getInjectedInstance<core::AMFBatchCaller>())
@@ -242,7 +245,7 @@ void CmdPostStartup::release() {
     deregisterFromTimer();
     getInjectedInstance<core::SoundManager>();
     _appParams.reset();
-    if (_appParamsLoader) Utilities::httpClient().cancel(_appParamsLoader);
+    if (_appParamsLoader) HttpLoads::httpClient().cancel(_appParamsLoader);
     _appParamsLoader = 0;
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::CACHE_ASSETS_CLASSES));
     PlatformPostStartupCommand::release();
@@ -283,26 +286,26 @@ void CmdPostStartup::timerListener(core::GameEvent& tick) {
 void CmdPostStartup::stepTimedOut(Step step) {
     switch (step) {
         case Step::AppParams:
-            if (_appParamsLoader) Utilities::httpClient().cancel(_appParamsLoader);
+            if (_appParamsLoader) HttpLoads::httpClient().cancel(_appParamsLoader);
             _appParamsLoader = 0;
-            Utilities::logError("The boot-up parameters did not arrive in time");
+            Log::logError("The boot-up parameters did not arrive in time");
             dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_NO_INTERNET,
                                                             Value("APP_PARAMS - no answer in time")));
             break;
         case Step::Settings:
-            Utilities::logError("Settings, locale or asset pack did not arrive in time");
+            Log::logError("Settings, locale or asset pack did not arrive in time");
             dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_NO_INTERNET,
                                                             Value("GAME_SETTINGS - no answer")));
             break;
         case Step::Player: {
-            Utilities::logError("The player did not arrive in time");
+            Log::logError("The player did not arrive in time");
             Value fault = Value::object();
             fault.set("message", "User.get - no answer");
             dispatch(std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_AMF_FAULT, fault));
             break;
         }
         case Step::RoomList:
-            Utilities::logError("The game server did not list its rooms in time");
+            Log::logError("The game server did not list its rooms in time");
             dispatch(std::make_shared<GameLoadFailEvent>(GameLoadFailEvent::SFS_CONNECT));
             break;
         case Step::None:

@@ -5,7 +5,6 @@
 #include "bingo/device/events/BingoAIREvent.h"
 #include "core/events/GameEvent.h"
 #include "core/services/amf/AMFBatchCaller.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/mvc/Injector.h"
 

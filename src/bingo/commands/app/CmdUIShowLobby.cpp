@@ -11,7 +11,6 @@
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/services/sfs/SmartFoxConnector.h"
-#include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/Injector.h"
 #include "platform/tween/TweenEngine.h"

@@ -11,7 +11,7 @@
 #include "bingo/models/room/RoomModel.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/ViralPostEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/net/HttpClient.h"
 #include "rules/models/room/powerup/PowerupTypes.h"
@@ -102,7 +102,7 @@ Value CmdViralPost::modifierFunction(Value postData, const Value& requestData,
             postData.set("victory", victory);
         }
     } catch (const std::exception& e) {
-        core::Utilities::logError(std::string("[CmdViralPost] - the post's placeholders: ") + e.what());
+        core::Log::logError(std::string("[CmdViralPost] - the post's placeholders: ") + e.what());
     }
     return postData;
 }

@@ -15,6 +15,7 @@
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/tutorial/TutorialStep.h"
@@ -23,6 +24,7 @@
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "bingo/vo/popups/VOHUDCreate.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/data/LocalSavedData.h"
@@ -30,6 +32,7 @@
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/services/sfs/SmartFoxConnector.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "platform/mvc/Injector.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdGmGameSummary, "com.torvik.bingo.commands.room::CmdGmGameSummary")
 
@@ -166,6 +169,7 @@ bool CmdGmGameSummary::hasItems() const {
 }
 
 void CmdGmGameSummary::summaryClosed() {
+    showHomeButtonOnceEarned();
     const auto player = getInjectedInstance<BingoPlayer>();
     if (!player || player->level() != _levelAtBanner || !hasItems()) {
         keysOffer();
@@ -187,6 +191,21 @@ void CmdGmGameSummary::summaryClosed() {
     auto self = std::static_pointer_cast<CmdGmGameSummary>(shared_from_this());
     popup->setCloseCallback(nsVOSetterKey(), [self] { self->keysOffer(); });
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::SHOW_POPUP_COLLECTION, popup));
+}
+
+// The room's HUD leaves the home button out while the player has exactly 1 experience point. The
+// first round's experience is booked while its summary shows, after the HUD of the next buy-card
+// screen was made: once the summary is gone that HUD is made again with the button, so a player
+// who has played the first round can leave the room.
+void CmdGmGameSummary::showHomeButtonOnceEarned() {
+    auto injector = this->injector();
+    auto hud = injector && injector->hasMapping<HUDView>() ? injector->getInstance<HUDView>() : nullptr;
+    auto player = getInjectedInstance<BingoPlayer>();
+    if (!hud || !player || player->xp() == 1 || !hud->vo()->justHomeButtonMode || !hud->vo()->hideHomeButton) return;
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::REMOVE_HUD));
+    auto vo = std::make_shared<VOHUDCreate>();
+    vo->justHomeButtonMode = true;
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ADD_HUD, vo));
 }
 
 void CmdGmGameSummary::keysOffer() {

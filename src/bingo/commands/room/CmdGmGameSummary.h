@@ -21,6 +21,7 @@ protected:
 private:
     void afterBanner();
     void summaryClosed();
+    void showHomeButtonOnceEarned();
     void keysOffer();
     void end();
     void addSummaryStep();

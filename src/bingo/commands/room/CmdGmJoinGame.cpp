@@ -5,6 +5,8 @@
 #include "bingo/commands/room/RoundMarks.h"
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/models/room/card/CardRecord.h"
+#include "core/utils/Log.h"
+#include "core/utils/ValueHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdGmJoinGame, "com.torvik.bingo.commands.room::CmdGmJoinGame")
@@ -43,7 +45,7 @@ void CmdGmJoinGame::run() {
     try {
         join(reply->eventData()->data());
     } catch (const std::exception& error) {
-        core::Utilities::logException(error);
+        core::Log::logException(error);
     }
 }
 
@@ -66,7 +68,7 @@ void CmdGmJoinGame::join(const Value& data) {
     const auto records = recordsByIndex(data.get("cards"));
     for (std::size_t index = 0; index < records.size(); ++index) {
         // A copy, so that other listeners of the reply still see the server's flat numbers.
-        auto record = records[index].isObject() ? core::Utilities::cloneObj(records[index]) : Value(nullptr);
+        auto record = records[index].isObject() ? core::ValueHelpers::cloneObj(records[index]) : Value(nullptr);
         if (record.isObject()) {
             record.set("total_rows", rows);
             record.set("total_cols", cols);

@@ -2,6 +2,7 @@
 
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/vo/logger/LoggerType1XPVO.h"
+#include "core/utils/Log.h"
 
 namespace bingo {
 
@@ -19,7 +20,7 @@ std::shared_ptr<BingoView> CmdRoom::makeView(const char* classKey) const {
         const auto it =
             _model ? _model->classMap().find(classKey) : std::map<std::string, std::string>::const_iterator();
         const std::string name = _model && it != _model->classMap().end() ? it->second : std::string();
-        core::Utilities::logError("The room has no view class under " + std::string(classKey) + ": " + name);
+        core::Log::logError("The room has no view class under " + std::string(classKey) + ": " + name);
     }
     return view;
 }

@@ -8,9 +8,6 @@ namespace bingo {
 class CmdUIAdRmBuyCard : public CmdRoom {
 protected:
     void run() override;
-
-private:
-    void showHomeButtonOnceEarned();
 };
 
 }  // namespace bingo

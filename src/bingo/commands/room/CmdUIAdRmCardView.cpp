@@ -9,6 +9,7 @@
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdUIAdRmCardView, "com.torvik.bingo.commands.room::CmdUIAdRmCardView")
@@ -41,7 +42,7 @@ void CmdUIAdRmCardView::run() {
         if (screen) screen->alignCards();
         trace("cmdAddCrdsCrdsAlign");
     } catch (const std::exception& error) {
-        core::Utilities::logError("Error::AddCard", error);
+        core::Log::logError("Error::AddCard", error);
     }
     if (anyBooster) dispatch(std::make_shared<core::SoundPlayEvent>(SOUND_CARD_BOOSTERS));
     dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND,

@@ -36,6 +36,8 @@
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/Log.h"
+#include "core/utils/Runtime.h"
 #include "core/view/FlashSprite.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -65,7 +67,7 @@ std::string qualified(const std::string& package, const std::string& name) {
 
 }  // namespace
 
-CmdUIEnterRoom::CmdUIEnterRoom() : _id(core::Utilities::getUniqueId()) {}
+CmdUIEnterRoom::CmdUIEnterRoom() : _id(core::Runtime::getUniqueId()) {}
 
 std::weak_ptr<CmdUIEnterRoom> CmdUIEnterRoom::weakSelf() {
     return std::static_pointer_cast<CmdUIEnterRoom>(shared_from_this());
@@ -423,8 +425,7 @@ void CmdUIEnterRoom::stop() {
 void CmdUIEnterRoom::fail(const std::string& reason) {
     if (_cleaned) return;
     finish();
-    core::Utilities::logError("Room entry of " + (_request ? _request->roomType() : std::string()) +
-                              " failed: " + reason);
+    core::Log::logError("Room entry of " + (_request ? _request->roomType() : std::string()) + " failed: " + reason);
     auto popup = std::make_shared<PopupVOGeneric>();
     popup->title = ERROR_POPUP_TITLE;
     popup->body = ERROR_POPUP_BODY;

@@ -10,7 +10,7 @@
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/models/AppParams.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/value/Json.h"
 
@@ -42,7 +42,7 @@ int CmdAppCheckRetentionBonus::dueDay() const {
     if (adsOn) {
         auto params = getInjectedInstance<core::AppParams>();
         Value config = params ? params->getParam("ads_chartBoost") : Value();
-        if (config.isString()) config = core::Utilities::jsonObject(config.toString());
+        if (config.isString()) config = core::JsonHelpers::jsonObject(config.toString());
         const Value events = config.isObject() ? config.get("events") : Value();
         if (events.isObject() && events.has(AdsEventVO::TRIGGER_LOGIN)) return 0;
     }

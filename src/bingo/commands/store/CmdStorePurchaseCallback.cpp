@@ -16,7 +16,7 @@
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdStorePurchaseCallback, "com.torvik.bingo.commands.store::CmdStorePurchaseCallback")
@@ -59,7 +59,7 @@ void CmdStorePurchaseCallback::execute() {
         auto purchase = record(pack, result->orderId());
         auto rewards = getInjectedInstance<RewardData>();
         if (rewards) {
-            const Value parsed = core::Utilities::jsonObject(result->rewardJson());
+            const Value parsed = core::JsonHelpers::jsonObject(result->rewardJson());
             rewards->init(nsModelSetterKey(), parsed.isObject() ? parsed : Value::object());
             if (!rewards->rewards().empty()) {
                 const auto& first = rewards->rewards().front();

@@ -6,7 +6,7 @@
 
 #include "bingo/core/assets/EmbeddedAssets_Core.h"
 #include "bingo/root/UILayoutPC.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/ArtClass.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/mvc/ClassRegistry.h"
@@ -48,7 +48,7 @@ void EmbeddedArtClasses::registerAll() {
     if (!slotNames().empty()) return;
     slotNames() = EmbeddedAssets_Core::names();
     if (slotNames().size() > kSlots) {
-        core::Utilities::log("[EmbeddedArtClasses] - more pieces than slots, the last ones are not registered");
+        core::Log::log("[EmbeddedArtClasses] - more pieces than slots, the last ones are not registered");
         slotNames().resize(kSlots);
     }
     registerSlots(std::make_index_sequence<kSlots>{});

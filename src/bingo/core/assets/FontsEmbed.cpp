@@ -2,7 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextFormat.h"
@@ -30,8 +30,18 @@ constexpr const char* kAliases = R"(<?xml version="1.0"?>
 
 }  // namespace
 
+std::optional<FontsEmbed::Embedded> FontsEmbed::getCls(const std::string& name) {
+    using Kind = Embedded::Kind;
+    const std::string item = "FNT_" + name;
+    if (item == "FNT_ChangaOne") return Embedded{Kind::TextSymbol, CHANGA_ONE, {}};
+    if (item == "FNT_BirthRiot") return Embedded{Kind::TextSymbol, BIRTH_RIOT, {}};
+    if (item == "FNT_CLS_ChangaOne") return Embedded{Kind::FontClass, CHANGA_ONE, FNT_CLS_ChangaOne};
+    if (item == "FNT_CLS_BirthRiot") return Embedded{Kind::FontClass, BIRTH_RIOT, FNT_CLS_BirthRiot};
+    return std::nullopt;
+}
+
 std::string FontsEmbed::familyFor(const std::string& fontName) {
-    return fontName == CHANGA_ONE ? CHANGA_ONE : BIRTH_RIOT;
+    return getCls(fontName == CHANGA_ONE ? "ChangaOne" : "BirthRiot")->family;
 }
 
 std::shared_ptr<platform::display::TextField> FontsEmbed::getText(const std::string& fontName) {
@@ -51,14 +61,15 @@ bool FontsEmbed::registerFonts() {
     _registered = true;
     FcConfig* config = FcConfigGetCurrent();
     bool ok = true;
-    for (const char* file : {FNT_CLS_ChangaOne, FNT_CLS_BirthRiot}) {
-        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file))) {
-            core::Utilities::log(std::string("[FontsEmbed] - font file missing, DejaVu stands in: ") + file);
+    for (const char* name : {"CLS_ChangaOne", "CLS_BirthRiot"}) {
+        const std::string file = getCls(name)->file;
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()))) {
+            core::Log::log("[FontsEmbed] - font file missing, DejaVu stands in: " + file);
             ok = false;
         }
     }
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kAliases), FcTrue)) {
-        core::Utilities::log("[FontsEmbed] - font aliases refused");
+        core::Log::log("[FontsEmbed] - font aliases refused");
         ok = false;
     }
     _registeredOk = ok;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::display {
@@ -22,6 +23,17 @@ public:
     // The font files behind the two names.
     static constexpr const char* FNT_CLS_ChangaOne = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
     static constexpr const char* FNT_CLS_BirthRiot = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+
+    // What the app carries under a name: a text symbol that sets its face, or a font class that
+    // registers it from its file.
+    struct Embedded {
+        enum class Kind { TextSymbol, FontClass };
+        Kind kind;
+        std::string family;
+        std::string file;  // the font class's file; empty for a text symbol
+    };
+    // The item named "FNT_" + name ("ChangaOne", "CLS_BirthRiot", ...); none for any other name.
+    static std::optional<Embedded> getCls(const std::string& name);
 
     // A new, unselectable text field in "Changa One" for exactly that name, else in BirthRiot;
     // it is the "txt" child of a new symbol, for the caller to re-parent.

@@ -6,8 +6,8 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/GameEnvironment.h"
+#include "core/utils/JsonHelpers.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "core/view/FlashSprite.h"
 
 namespace bingo {
@@ -34,7 +34,7 @@ int LoadingAnimation::scriptParses() {
 
 void LoadingAnimation::init() {
     if (SCRIPT_OBJ().isNull()) {
-        SCRIPT_OBJ() = core::Utilities::jsonObject(SCRIPT_STR);
+        SCRIPT_OBJ() = core::JsonHelpers::jsonObject(SCRIPT_STR);
         ++parses;
     }
     int scale = UILayout::getNum(UILayoutKeys::OVERALL_SCALE) >= 2 ? 2 : 1;

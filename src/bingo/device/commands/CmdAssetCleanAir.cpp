@@ -7,7 +7,7 @@
 #include "bingo/device/commands/CmdAssetLoadAir.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdAssetCleanAir, "com.torvik.bingo.device.commands::CmdAssetCleanAir")
@@ -37,7 +37,7 @@ void CmdAssetCleanAir::execute() {
             if (!fs::remove(*file, ec) && ec) {
                 log("Error in deleting file - " + file->string());
                 log(ec.message());
-                core::Utilities::logError("Error in deleting file - " + file->string() + ": " + ec.message());
+                core::Log::logError("Error in deleting file - " + file->string() + ": " + ec.message());
             }
         }
     }

@@ -10,7 +10,6 @@
 #include "bingo/root/BingoAirSettings.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
-#include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/value/Json.h"
 

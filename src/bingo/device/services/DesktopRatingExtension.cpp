@@ -1,6 +1,6 @@
 #include "bingo/device/services/DesktopRatingExtension.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/net/HttpClient.h"
 
 namespace bingo {
@@ -16,7 +16,7 @@ void DesktopRatingExtension::openRatingsPage() {
                    if (response.ok() && response.status == 200)
                        ++*shown;
                    else
-                       core::Utilities::log("the ratings page did not open: " + response.error);
+                       core::Log::log("the ratings page did not open: " + response.error);
                });
 }
 

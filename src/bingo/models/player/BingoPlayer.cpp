@@ -14,7 +14,7 @@
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CarnivalEvent.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/models/AppParams.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "core/vo/GameTimerVO.h"
 
 namespace bingo {
@@ -121,7 +121,7 @@ void BingoPlayer::buildGiftGroups() {
     if (info.isNullish() || !requests.isArray()) return;
     for (const auto& request : requests.elements()) {
         if (request.get("json").isString())
-            request.set("json", core::Utilities::jsonObject(request.get("json").toString()));
+            request.set("json", core::JsonHelpers::jsonObject(request.get("json").toString()));
         const auto gift = request.get("json").get("data");
         if (gift.isNullish()) continue;
         const auto group = gifts_.get(gift.get("rwd_id").toString());

@@ -4,15 +4,15 @@
 #include <climits>
 
 #include "bingo/events/PlayerEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace bingo {
 
 bool BingoPlayerCore::change(int& counter, int delta, const char* counterName) {
     const long long next = static_cast<long long>(counter) + delta;
     if (next < 0) {
-        core::Utilities::logError("BingoPlayer - refused to take " + std::to_string(-static_cast<long long>(delta)) +
-                                  " " + counterName + " from a balance of " + std::to_string(counter));
+        core::Log::logError("BingoPlayer - refused to take " + std::to_string(-static_cast<long long>(delta)) + " " +
+                            counterName + " from a balance of " + std::to_string(counter));
         return false;
     }
     counter = static_cast<int>(std::min<long long>(next, INT_MAX));

@@ -15,7 +15,8 @@
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
+#include "core/utils/LogUpload.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/ClassRegistry.h"
 #include "platform/mvc/Injector.h"
@@ -240,8 +241,8 @@ void RoomModel::assetsFailed(const std::string& reason) {
     if (loadFailed_) return;
     loadFailed_ = true;
     log(platform::Json::stringify(config_));
-    core::Utilities::logError(std::string(ERROR_LOADING_ASSETS) + (reason.empty() ? "" : " " + reason));
-    core::Utilities::flushLogTraces();
+    core::Log::logError(std::string(ERROR_LOADING_ASSETS) + (reason.empty() ? "" : " " + reason));
+    core::LogUpload::flushLogTraces();
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
     int& failures = assetFailures()[id_];
     if (++failures <= MAX_ASSET_REENTRIES) {

@@ -7,7 +7,7 @@
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSGameRoom.h"
 #include "core/services/sfs/SmartFoxConnector.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/host/Host.h"
 
 namespace bingo {
@@ -71,7 +71,7 @@ void OfflineSFSAppHost::logTutorialStep(const std::string& step) {
 }
 
 void OfflineSFSAppHost::log(const std::string& line) {
-    core::Utilities::log(line);
+    core::Log::log(line);
 }
 
 }  // namespace bingo

@@ -63,6 +63,11 @@ void OfflineSFSBingoGame::initService(const platform::Value& modesDocument, bool
     if (room.has("chips")) {
         _meta.setCardCost(room.get("chips").toInt());
     }
+    // A room of another grid (5 columns of 4) deals its own cards, as the game server does.
+    const int cols = room.get("no_cols").toInt(), rows = room.get("no_rows").toInt();
+    if (cols >= 1 && cols <= 15 && rows >= 1 && rows <= 15) {
+        _meta.setGrid(cols, rows);
+    }
 
     _state = OfflineSFSGameStateVO();
     _botsManager = std::make_unique<OfflineSFSBotsManager>(host(), *this);

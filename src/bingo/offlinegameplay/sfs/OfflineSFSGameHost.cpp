@@ -71,6 +71,21 @@ std::string OfflineSFSGameHost::roomXmlId() const {
     return room ? room->xmlId() : std::string();
 }
 
+platform::Value OfflineSFSGameHost::currentRoomData() const {
+    platform::Value data = OfflineSFSAppHost::currentRoomData();
+    const auto room = instanceOf<RoomModel>(_injector);
+    if (data.isObject() && room && room->numCols() > 0 && room->numRows() > 0) {
+        data.set("no_cols", room->numCols());
+        data.set("no_rows", room->numRows());
+    }
+    return data;
+}
+
+platform::Value OfflineSFSGameHost::roomConfig() const {
+    const auto room = instanceOf<RoomModel>(_injector);
+    return room ? room->config() : platform::Value::object();
+}
+
 std::vector<OfflineSFSPattern> OfflineSFSGameHost::roomPatterns() const {
     std::vector<OfflineSFSPattern> out;
     const auto room = instanceOf<RoomModel>(_injector);

@@ -33,6 +33,8 @@ public:
     // Empty, and no patterns, while no room model is mapped.
     std::string roomXmlId() const override;
     std::vector<OfflineSFSPattern> roomPatterns() const override;
+    platform::Value roomConfig() const override;
+    platform::Value currentRoomData() const override;
     OfflineSFSPlayerInfo player() const override;
     bool tutorialSpecialRoomMode() const override;
     std::string botPictureFolder() const override;

@@ -9,6 +9,7 @@
 #include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
 #include "rules/offlinegameplay/sfs/OfflineSFSStore.h"
 #include "rules/services/sfs/SFSProConstants.h"
+#include "rules/special/RomanceRoomRules.h"
 
 namespace bingo {
 
@@ -20,6 +21,13 @@ bool OfflineSFSIHCheckBingo::hasInstantBingo() const {
 }
 
 bool OfflineSFSIHCheckBingo::hasPatternBingo() {
+    const platform::Value config = host().roomConfig();
+    if (config.get("package").toString() == RomanceRoomRules::PACKAGE) {
+        // The romance room wins by its figures, with the steps its configuration gives.
+        const int target = RomanceRoomRules::target(config);
+        if (target < 1) host().log("[OfflineSFSIHCheckBingo] - the room gives no daubsPerCharacter: no bingo");
+        return RomanceRoomRules::bothArrived([this](int pos) { return _card->hasMarked(pos); }, target);
+    }
     const std::vector<OfflineSFSPattern> patterns = host().roomPatterns();
     std::vector<std::vector<int>> cells;
     for (const OfflineSFSPattern& pattern : patterns) {

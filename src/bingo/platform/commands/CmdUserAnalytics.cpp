@@ -12,7 +12,7 @@
 #include "bingo/root/BingoAirSettings.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/GameEnvironment.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdUserAnalytics, bingo::StartupClassNames::CmdUserAnalytics)
@@ -78,7 +78,7 @@ void CmdUserAnalytics::route() {
             record.set("type", "ANALYTICS");
             record.set("user_id", player->id());
             record.set("build", build);
-            record.set("data", core::Utilities::jsonString(data));
+            record.set("data", core::JsonHelpers::jsonString(data));
             BingoUtils::logAnalytics(record);
         }
     } else if (isScreenName(type)) {

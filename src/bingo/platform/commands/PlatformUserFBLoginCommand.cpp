@@ -58,7 +58,8 @@ void PlatformUserFBLoginCommand::settleDeviceHash() {
 
 std::string PlatformUserFBLoginCommand::getInfoToGenerateUniqId() {
     Value uid = deviceUID();
-    return uid.isNull() ? SIMULATOR_IDENTITY : uid.get("udid").toString();
+    const std::string udid = uid.get("udid").isNullish() ? std::string() : uid.get("udid").toString();
+    return udid.empty() ? SIMULATOR_IDENTITY : udid;
 }
 
 void PlatformUserFBLoginCommand::getUrlParams(platform::net::HttpFields& vars) {

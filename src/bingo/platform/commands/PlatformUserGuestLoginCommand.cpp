@@ -85,8 +85,10 @@ std::string PlatformUserGuestLoginCommand::installId() {
 
 std::string PlatformUserGuestLoginCommand::getInfoToGenerateUniqId() {
     Value uid = deviceUID();
-    // Off a device each install is its own player: the identity carries the install's own id.
-    return uid.isNull() ? SIMULATOR_IDENTITY + installId() : uid.get("udid").toString();
+    // Without a device id (off a device) each install is its own player: the identity carries the
+    // install's own id.
+    const std::string udid = uid.get("udid").isNullish() ? std::string() : uid.get("udid").toString();
+    return udid.empty() ? SIMULATOR_IDENTITY + installId() : udid;
 }
 
 void PlatformUserGuestLoginCommand::getUrlParams(platform::net::HttpFields& vars) {

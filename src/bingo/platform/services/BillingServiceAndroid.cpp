@@ -18,7 +18,8 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/models/AppParams.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/JsonHelpers.h"
 #include "core/view/ViewPort.h"
 #include "platform/device/DesktopBillingExtension.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -46,7 +47,7 @@ void BillingServiceAndroid::initService(const Value& params) {
         auto app = getInjectedInstance<core::AppParams>();
         const std::string url = app ? textOf(app->getString("billing_url")) : std::string();
         if (!url.empty())
-            extension = std::make_shared<platform::device::DesktopBillingExtension>(core::Utilities::httpClient(), url);
+            extension = std::make_shared<platform::device::DesktopBillingExtension>(core::HttpLoads::httpClient(), url);
     }
     BingoAirInAppBase::initService(params);
     if (!isSupported()) {
@@ -310,7 +311,7 @@ void BillingServiceAndroid::showPurchaseSheet(const std::string& sku, std::funct
     static const char* const kGoods[] = {"Chips", "Coins", "Boosters", "Keys"};
     std::string what = sku;
     if (pack) {
-        const Value rewards = core::Utilities::jsonObject(pack->rewardJson.value_or("{}"));
+        const Value rewards = core::JsonHelpers::jsonObject(pack->rewardJson.value_or("{}"));
         const auto keys = rewards.keys();
         const int kind = keys.empty() || keys.front().size() != 1 ? -1 : keys.front()[0] - '1';
         what = std::to_string(pack->itemCount) + " " + (kind >= 0 && kind < 4 ? kGoods[kind] : "items");

@@ -14,7 +14,8 @@
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "core/events/sfs/BingoSFSEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
+#include "core/utils/LogUpload.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/Injector.h"
 #include "platform/tween/TweenEngine.h"
@@ -183,7 +184,7 @@ void TutorialService::leaveStep(int id) {
             if (IS_SPL_ROOM_MODE) armBingoTest();
             break;
         case S::STEP_5_BINGO:
-            core::Utilities::log("Got the Bingo");
+            core::Log::log("Got the Bingo");
             startStallReports();
             break;
         case S::STEP_6_COLLECTION_SCREEN:
@@ -214,7 +215,7 @@ void TutorialService::checkForBingo() {
     try {
         if (firstCardHasBingo()) createAndAdd(S::STEP_5_BINGO);
     } catch (const std::exception& error) {
-        core::Utilities::log(std::string("Error handling in checkForBingo Function :") + error.what());
+        core::Log::log(std::string("Error handling in checkForBingo Function :") + error.what());
     }
 }
 
@@ -230,8 +231,8 @@ void TutorialService::startStallReports() {
 void TutorialService::stallReport(std::shared_ptr<int> count) {
     ++*count;
     if (gameSummaryDone) return;
-    core::Utilities::logError(STALL_MESSAGE + std::to_string(*count));
-    if (*count == 1) core::Utilities::flushLogTraces();
+    core::Log::logError(STALL_MESSAGE + std::to_string(*count));
+    if (*count == 1) core::LogUpload::flushLogTraces();
     if (*count >= STALL_REPORTS) return;
     std::weak_ptr<int> alive = _alive;
     platform::tween::TweenEngine::shared().delayedCall(NEXT_STALL_REPORT_SECONDS, [this, alive, count] {

@@ -5,8 +5,8 @@
 
 #include "bingo/events/BingoEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/ButtonTexts.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -41,7 +41,7 @@ void AnimCollectionComplete::initAsset() {
         std::string label = msg("66");
         std::transform(label.begin(), label.end(), label.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        core::Utilities::setBtnText(*_claimBtn, label);
+        core::ButtonTexts::setBtnText(*_claimBtn, label);
         _claimListener = _claimBtn->addEventListener(platform::display::MouseEvent::CLICK,
                                                      [this](platform::events::Event& e) { claimClickListener(e); });
     }

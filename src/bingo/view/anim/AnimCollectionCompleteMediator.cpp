@@ -11,7 +11,7 @@
 #include "bingo/view/anim/AnimCollectionComplete.h"
 #include "bingo/vo/logger/LoggerTypeCollectionCompleteVO.h"
 #include "core/events/amf/AMFServerCallEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::AnimCollectionCompleteMediator,
@@ -66,7 +66,7 @@ void AnimCollectionCompleteMediator::claim() {
         if (auto context = bus.lock())
             context->dispatchEvent(std::make_shared<core::AMFServerCallEvent>("Collections.rstColl", reset));
         p->resetBtnClicked = false;
-        core::Utilities::log("Collection Resetted From CollCompletion CallBack - Room ID is " + p->currentRoomToReset);
+        core::Log::log("Collection Resetted From CollCompletion CallBack - Room ID is " + p->currentRoomToReset);
     };
     dispatch(std::make_shared<core::AMFServerCallEvent>("Collections.comColl", params, platform::Callback(answered),
                                                         platform::Callback(answered)));

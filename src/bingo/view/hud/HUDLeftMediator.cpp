@@ -10,7 +10,6 @@
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
 #include "core/GameEnvironment.h"
 #include "core/events/ViralPostEvent.h"
-#include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::HUDLeftMediator, "com.torvik.bingo.view.hud::HUDLeftMediator")

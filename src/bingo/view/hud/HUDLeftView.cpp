@@ -2,11 +2,11 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/utils/LoadedArt.h"
 #include "bingo/view/hud/HUDIconGift.h"
 #include "bingo/view/hud/HUDIconWatchVideo.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
-#include "platform/art/DisplayHandle.h"
 
 namespace bingo {
 
@@ -69,12 +69,13 @@ void HUDLeftView::hideIconsForGuest(bool isGuest) {
 
 void HUDLeftView::initWatchAdButton(const std::string& assetUrl) {
     std::weak_ptr<platform::display::DisplayObject> weak = shared_from_this();
-    platform::Callback loaded([weak](const Value& content) {
+    platform::Callback loaded([weak, assetUrl](const Value& content) {
         auto self = std::dynamic_pointer_cast<HUDLeftView>(weak.lock());
         if (!self || self->isCleaned()) return;
         try {
+            // A JSON library arrives as its document: the buttons are children of its main symbol.
             auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-                platform::art::DisplayHandle::unwrap(content));
+                LoadedArt::mainDisplayOf(content, assetUrl));
             if (!art) return;
             for (auto [id, child] :
                  {std::pair{ICON_WATCH_AD_CREDITS, "credits_mc"}, std::pair{ICON_WATCH_AD_COINS, "coins_mc"}}) {

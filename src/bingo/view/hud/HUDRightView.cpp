@@ -1,13 +1,13 @@
 #include "bingo/view/hud/HUDRightView.h"
 
-#include "bingo/core/assets/EmbeddedAssets_Core.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/platform/BingoPlatform.h"
 #include "bingo/view/hud/HUDFbToggleBtn.h"
 #include "bingo/view/hud/HUDIconPromo.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/DisplayHandle.h"
 
 namespace bingo {
@@ -25,13 +25,6 @@ HUDRightView::HUDRightView(std::shared_ptr<VOHUDCreate> vo, bool isGuest)
     setY(100 * wholeScale());
 }
 
-platform::display::DisplayObjectPtr HUDRightView::fbButton(bool connect) {
-    const int scale = std::max(1, wholeScale());
-    auto cls = EmbeddedAssets_Core::getClass(std::string(connect ? "FB_CONNECT_" : "FB_DISCONNECT_") +
-                                             std::to_string(scale) + "x");
-    return cls ? cls->create() : nullptr;
-}
-
 HUDSideView::IdLists HUDRightView::pushIdsToCreate(IdLists lists) {
     if (_vo->justHomeButtonMode || _vo->hideHomeButton) return lists;
     lists.assetKeys = {"", "hudSales", ""};
@@ -41,7 +34,7 @@ HUDSideView::IdLists HUDRightView::pushIdsToCreate(IdLists lists) {
 
 std::shared_ptr<HUDIconButton> HUDRightView::getInstanceForId(int id, const std::string& artKey,
                                                               const std::shared_ptr<core::AssetsClassPool>& pool) {
-    if (id == ICON_FB_CONNECT) return std::make_shared<HUDFbToggleBtn>(fbButton(_isGuest));
+    if (id == ICON_FB_CONNECT) return std::make_shared<HUDFbToggleBtn>(BingoPlatform::getFBButtonForHUD(_isGuest));
     if (id == ICON_PROMO) {
         auto icon = std::make_shared<HUDIconPromo>();
         icon->setVisible(false);
@@ -80,7 +73,7 @@ void HUDRightView::initPromoBtn(const std::string& assetId, const std::string& d
             }
             self->refreshIcons();
         } catch (const std::exception& error) {
-            core::Utilities::log(std::string("[HUDRightView] - Error :, ") + error.what());
+            core::Log::log(std::string("[HUDRightView] - Error :, ") + error.what());
         }
     });
     dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(

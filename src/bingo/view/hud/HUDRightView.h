@@ -22,9 +22,6 @@ public:
     void initPromoBtn(const std::string& assetId, const std::string& desc, const std::string& title);
     bool isGuest() const { return _isGuest; }
 
-    // The core art's connect button for a guest, its disconnect button otherwise, of the art scale.
-    static platform::display::DisplayObjectPtr fbButton(bool connect);
-
 private:
     static int wholeScale();
     bool _isGuest;

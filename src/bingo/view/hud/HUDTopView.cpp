@@ -4,7 +4,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/PlayerEvent.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Formatting.h"
 
 namespace bingo {
 
@@ -47,7 +47,7 @@ void HUDTopView::init(const std::shared_ptr<core::AssetsClassPool>& pool) {
 
 void HUDTopView::setRefillTime(double ms) {
     if (!_refillTxt) return;
-    _refillTxt->setText(ms > 0 ? core::Utilities::getTimeString(static_cast<std::uint64_t>(ms), true) : "");
+    _refillTxt->setText(ms > 0 ? core::Formatting::getTimeString(static_cast<std::uint64_t>(ms), true) : "");
 }
 
 void HUDTopView::cleanUp() {

@@ -6,7 +6,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/HUDEvent.h"
 #include "bingo/utils/BingoUtils.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -83,7 +83,7 @@ void HUDXPProgress::initXPData(core::nsViewSetter, const Value& record) {
     _min = record.get("min_range").toInt();
     _max = record.get("max_range").toInt();
     Value reward = record.get("level_rwd");
-    _reward = reward.isString() ? core::Utilities::jsonObject(reward.toString()) : reward;
+    _reward = reward.isString() ? core::JsonHelpers::jsonObject(reward.toString()) : reward;
     if (!_reward.isObject()) _reward = Value::object();
 }
 

@@ -9,11 +9,13 @@
 #include "bingo/events/LobbyEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyView.h"
+#include "bingo/view/popups/PopupByName.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/Context.h"
 
 namespace bingo {
@@ -55,7 +57,7 @@ void LobbyMediator::roomSelected(const std::shared_ptr<LobbySubMenuView>& carous
     auto settings = getInjectedInstance<BingoSettingsXML>();
     const Value room = settings ? settings->getRoomBySFSId(roomId) : Value();
     if (room.get("build_version").toInt() > BingoConstants::BUILD_VERSION_FOR_ROOMS) {
-        showUpdatePrompt();
+        showHowToPlayThenUpdatePrompt(roomId);
         return;
     }
     for (auto it = _selectListeners.begin(); it != _selectListeners.end(); ++it) {
@@ -68,21 +70,34 @@ void LobbyMediator::roomSelected(const std::shared_ptr<LobbySubMenuView>& carous
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ENTER_ROOM, std::make_shared<EnterRoomEventVO>(roomId)));
 }
 
-void LobbyMediator::showUpdatePrompt() {
+void LobbyMediator::showHowToPlayThenUpdatePrompt(const std::string& roomId) {
     auto locale = getInjectedInstance<core::LocaleXML>();
+    std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
+    auto howToPlay = std::make_shared<core::PopupDataVO>(Value(roomId));
+    // The prompt opens once the how-to-play has gone, even when the lobby has been left since.
+    howToPlay->setCloseCallback(nsVOSetterKey(), [bus, locale] { showUpdatePrompt(bus, locale.get()); });
+    if (auto request = PopupByName::request("com.torvik.bingo.view.popups::PopupHowToPlay", howToPlay, true))
+        dispatch(request);
+    else
+        showUpdatePrompt(bus, locale.get());
+}
+
+void LobbyMediator::showUpdatePrompt(const std::weak_ptr<platform::events::EventDispatcher>& bus,
+                                     const core::LocaleXML* locale) {
+    auto context = bus.lock();
+    if (!context) return;
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = locale ? locale->msg("232") : std::string();
     vo->body = locale ? locale->msg("233") : std::string();
     vo->buttonTexts = {locale ? locale->msg("234") : std::string()};
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
-    std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
     vo->callback = platform::Callback([bus](const Value& button) {
         if (button.toInt() != 1) return;
-        core::Utilities::log("[LobbyMediator] - Updating App");
+        core::Log::log("[LobbyMediator] - Updating App");
         if (auto live = bus.lock()) live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::UPDATE_APP));
     });
-    dispatch(std::make_shared<core::PopupCreateEvent>(
+    context->dispatchEvent(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
 }
 

@@ -5,7 +5,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/view/lobby/LobbySubMenuGpuView.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -26,7 +26,7 @@ LobbySubMenuView::LobbySubMenuView(const Value& record) : _menuContainer(std::ma
     }
     for (const char* field : {"lobby_info", "hyperlink"}) {
         const Value v = _data.get(field);
-        if (v.isString()) _data.set(field, core::Utilities::jsonObject(v.toString()));
+        if (v.isString()) _data.set(field, core::JsonHelpers::jsonObject(v.toString()));
     }
     _id = _data.get("id").toString();
 }

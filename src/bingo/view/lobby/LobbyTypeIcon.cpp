@@ -6,7 +6,7 @@
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/art/ArtClass.h"
 #include "platform/art/DisplayHandle.h"
 
@@ -16,7 +16,7 @@ using platform::Value;
 
 bool LobbyTypeIcon::isUsable(const Value& record) {
     Value rooms = record.get("lobby_info");
-    if (rooms.isString()) rooms = core::Utilities::jsonObject(rooms.toString());
+    if (rooms.isString()) rooms = core::JsonHelpers::jsonObject(rooms.toString());
     return rooms.isContainer() && rooms.length() >= MIN_ROOMS;
 }
 

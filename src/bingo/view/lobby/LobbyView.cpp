@@ -9,6 +9,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/models/player/BingoPlayer.h"
+#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/lobby/LobbyTypeIcon.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/events/popup/PopupCreateEvent.h"
@@ -95,7 +96,8 @@ void LobbyView::init(const LobbyBuildArgs& args) {
             tab->setX(tab->x() + shift);
     }
     newUnlockedRoom.reset();
-    if (selectedIndex < 0) selectedIndex = firstTab(args.player ? args.player->level() : 0, specialRoomMode);
+    if (selectedIndex < 0)
+        selectedIndex = firstTab(args.player ? args.player->level() : 0, TutorialService::IS_SPL_ROOM_MODE);
     selectTab(selectedIndex);
 }
 

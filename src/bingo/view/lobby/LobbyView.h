@@ -24,8 +24,6 @@ public:
     // Kept between lobbies and across reloads.
     static inline int selectedIndex = -1;
     static inline std::optional<std::string> newUnlockedRoom;
-    // Set by the first-game tutorial when it leads a new player into a special room.
-    static inline bool specialRoomMode = false;
 
     // The lobby records in tab order (by disp_order, as numbers).
     static std::vector<platform::Value> sortedLobbies(const platform::Value& lobbies);

@@ -31,6 +31,19 @@ PatternAnimation::PatternAnimation(const std::shared_ptr<platform::display::Disp
     if (background) BingoUtils::addDisplayOverlay(*this, *background);
 }
 
+std::shared_ptr<PatternAnimation> PatternAnimation::over(const std::shared_ptr<platform::display::DisplayObject>& art,
+                                                         const std::vector<double>& values,
+                                                         const std::vector<std::vector<int>>& patterns, double period,
+                                                         int rows, std::uint32_t colour) {
+    if (!art) return nullptr;
+    auto* parent = art->parent();
+    const int index = parent ? parent->getChildIndex(art) : -1;
+    auto widget = std::make_shared<PatternAnimation>(art, values, patterns, period, rows, colour);
+    widget->setName(art->name());
+    if (parent && index >= 0) parent->addChildAt(widget, static_cast<std::size_t>(index));
+    return widget;
+}
+
 void PatternAnimation::step() {
     if (_cleaned || _drawings.empty()) return;
     if (_index >= 0) _container->removeChild(_drawings[static_cast<std::size_t>(_index)]);

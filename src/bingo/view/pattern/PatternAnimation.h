@@ -14,6 +14,9 @@ namespace bingo {
 // that a tap anywhere on it reaches it (its callers use it as the pattern button).
 class PatternAnimation : public core::FlashSprite {
 public:
+    // What each pattern button shows every pattern for, in seconds.
+    static constexpr double PERIOD = 0.5;
+
     // values: radius, x, y, column step, row step of the drawings; patterns: each pattern's cells
     // (single-cell lists are left out); period in seconds.
     PatternAnimation(const std::shared_ptr<platform::display::DisplayObject>& background,
@@ -21,6 +24,13 @@ public:
                      int rows, std::uint32_t colour, const std::vector<std::uint32_t>& colours = {});
 
     ~PatternAnimation() override;
+
+    // A new widget in the art's place in its parent, with the art inside it and the art's name, so
+    // that what looked the art up by name finds the widget; null without art.
+    static std::shared_ptr<PatternAnimation> over(const std::shared_ptr<platform::display::DisplayObject>& art,
+                                                  const std::vector<double>& values,
+                                                  const std::vector<std::vector<int>>& patterns, double period,
+                                                  int rows, std::uint32_t colour);
 
     void scalePatterns(double scale);
     std::size_t drawingCount() const { return _drawings.size(); }

@@ -1,10 +1,16 @@
 #include "bingo/view/popups/ChestAnim.h"
 
+#include <algorithm>
+
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/view/AnimScripts.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/TextField.h"
 
 namespace bingo {
 
+using platform::Value;
 using platform::display::DisplayObjectContainer;
 using platform::display::MovieClip;
 
@@ -13,10 +19,18 @@ ChestAnim::ChestAnim(const platform::art::ArtClassPtr& artClass) {
     if (!_art) return;
     addChild(_art);
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_art);
-    _chest = art ? std::dynamic_pointer_cast<MovieClip>(art->getChildByName("chest")) : nullptr;
-    if (!_chest) return;
-    _chest->gotoAndStop(_chest->totalFrames());
-    _mc = std::dynamic_pointer_cast<MovieClip>(_chest->getChildByName("mc"));
+    auto chest = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("chest")) : nullptr;
+    if (!chest) return;
+    _mc = std::dynamic_pointer_cast<MovieClip>(chest->getChildByName("mc"));
+    // The player takes the chest's place in the art, with the chest inside it.
+    const int index = art->getChildIndex(chest);
+    const double x = chest->x(), y = chest->y();
+    _chest = std::make_shared<core::ScriptAnimator>(chest, Value(AnimScripts::POP_GAME_SUMMARY_CHEST),
+                                                    AnimScripts::POP_GAME_SUMMARY_CHEST_FRAMES,
+                                                    UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
+    _chest->setX(x);
+    _chest->setY(y);
+    art->addChildAt(_chest, static_cast<std::size_t>(std::max(index, 0)));
     _chest->gotoAndStop(1);
 }
 
@@ -39,10 +53,18 @@ void ChestAnim::open(const std::shared_ptr<Reward>& reward, std::function<void()
         return;
     }
     std::weak_ptr<platform::display::DisplayObject> weak = shared_from_this();
-    core::UIUtils::playAnim(_chest, 1, platform::Callback([weak, onDone] {
-                                if (weak.lock() && onDone) onDone();
-                            }),
-                            false, "", FRAME_STEP);
+    core::UIUtils::playScriptAnim(_chest, 1, platform::Callback([weak, onDone] {
+                                      if (weak.lock() && onDone) onDone();
+                                  }),
+                                  false, "", FRAME_STEP);
+}
+
+void ChestAnim::cleanUp() {
+    // The script stops with the chest, so no frame of it runs after.
+    if (_chest) _chest->cleanUp();
+    _chest = nullptr;
+    _mc = nullptr;
+    BingoView::cleanUp();
 }
 
 }  // namespace bingo

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistry.h"
 
 namespace bingo {
@@ -13,7 +13,7 @@ void MediatorsByName::append(core::ViewMediatorPairs& list, const std::vector<Ro
         auto view = registry.find(row.view);
         auto mediator = registry.find(row.mediator);
         if (!view || !mediator) {
-            core::Utilities::log(std::string("[MediatorsList] - not in this build, skipped: ") + row.view);
+            core::Log::log(std::string("[MediatorsList] - not in this build, skipped: ") + row.view);
             continue;
         }
         list.push_back({view, mediator});

@@ -1,6 +1,6 @@
 #include "bingo/view/popups/PopupByName.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "core/view/popup/Popup.h"
 #include "platform/mvc/ClassRegistry.h"
 
@@ -10,7 +10,7 @@ std::shared_ptr<core::PopupCreateEvent>
 PopupByName::request(const std::string& qualifiedName, std::shared_ptr<core::PopupDataVO> vo, bool showImmediate) {
     auto cls = platform::mvc::ClassRegistry::instance().find(qualifiedName);
     if (!cls || !cls.canCreate()) {
-        core::Utilities::log("[PopupByName] - not in this build: " + qualifiedName);
+        core::Log::log("[PopupByName] - not in this build: " + qualifiedName);
         return nullptr;
     }
     auto make = [cls] { return std::dynamic_pointer_cast<core::Popup>(cls.create()); };

@@ -10,8 +10,8 @@
 #include "bingo/view/popups/RewardFlight.h"
 #include "core/GameEnvironment.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -86,7 +86,7 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
         for (int i = 0; i < chests + shut; ++i)
             _chestsToShow.push_back(std::make_shared<ChestAnim>(chestClass));
     } catch (const std::exception& error) {
-        core::Utilities::logException(error);
+        core::Log::logException(error);
     }
     if (auto info = part<TextField>(_display, "infoTxt")) {
         // A tip is a sentence: it wraps inside its box instead of running past both edges.

@@ -9,7 +9,7 @@
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/vo/logger/LoggerTypeChestUnlockVO.h"
 #include "core/events/amf/AMFServerCallEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/value/Json.h"
@@ -96,7 +96,7 @@ void PopupGameSummaryMediator::chestRewardCb(const Value& reply) {
         if (!rewardData) break;
         const Value element = reply.at(i);
         rewardData->init(nsModelSetterKey(),
-                         element.isString() ? core::Utilities::jsonObject(element.toString()) : element);
+                         element.isString() ? core::JsonHelpers::jsonObject(element.toString()) : element);
         if (auto first = rewardData->rewards().empty() ? nullptr : rewardData->rewards().front()) {
             const int type = std::atoi(first->type().c_str());
             switch (type) {

@@ -6,14 +6,12 @@
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
-#include "bingo/events/AdsEvent.h"
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
-#include "bingo/vo/purcahse/AdsEventVO.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/GameEnvironment.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
@@ -58,7 +56,7 @@ std::string quantity(const std::shared_ptr<RewardData>& rewards, const char* typ
 // The unlocked room's four-card game-server room; a room that has none (the special rooms have
 // one room of their own) is entered through the first game-server room its settings list.
 std::string gameRoomOf(const BingoSettingsXML* settings, const std::string& roomId) {
-    const std::string fourCards = "room_" + roomId + "_card4";
+    std::string fourCards = "room_" + roomId + "_card4";
     if (!settings || settings->getRoomBySFSId(fourCards).isObject()) return fourCards;
     const Value entries = settings->getRoomById(roomId).get("sfs_infs").get("sfs_inf");
     for (const auto& key : entries.isObject() ? entries.keys() : std::vector<std::string>{}) {
@@ -206,9 +204,7 @@ void PopupLevelup::closeBtnClickListener(platform::events::Event& event) {
             std::make_shared<EnterRoomEventVO>(gameRoomOf(settings.get(), *vo->unlockRoomId))));
     }
     if (vo->unlockRoomId && *vo->unlockRoomId == kTutorialRoom) logTutorial("Tut.8.3. LevelUpClaimed");
-    // The advert request goes out while the mediator is still there to carry it.
-    dispatchContextEvent(
-        std::make_shared<AdsEvent>(AdsEvent::TRIGGER_AD, std::make_shared<AdsEventVO>(AdsEventVO::TRIGGER_LEVEL_UP)));
+    _adTriggerDue = true;
     BingoPopup::closeBtnClickListener(event);
 }
 

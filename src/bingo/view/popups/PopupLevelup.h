@@ -22,6 +22,8 @@ public:
     // Builds and shows the popup once its library is in the class pool.
     void init();
     void cleanUp() override;
+    // A button closed the popup: the level-up advert is due once it has gone.
+    bool adTriggerDue() const { return _adTriggerDue; }
 
 protected:
     void closeBtnClickListener(platform::events::Event& event) override;
@@ -37,6 +39,7 @@ private:
     std::shared_ptr<platform::display::DisplayObject> _picture;
     std::shared_ptr<platform::display::DisplayObject> _enterRoomBtn;
     bool _callbackDone = false;
+    bool _adTriggerDue = false;
 };
 
 }  // namespace bingo

@@ -1,8 +1,11 @@
 #include "bingo/view/popups/PopupLevelupMediator.h"
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/events/AdsEvent.h"
 #include "bingo/events/AssetsCacheEvent.h"
+#include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/popups/PopupLevelup.h"
+#include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -47,6 +50,8 @@ void PopupLevelupMediator::onRegister() {
                 if (BingoSettingsXML::unlockLevel(candidate) < BingoSettingsXML::unlockLevel(room)) room = candidate;
             }
             vo->description = replaced(msg("51"), "%lvlno%", room.get("unk_lvl").toString());
+            // The next lobby's carousels start on the room the text names.
+            LobbyView::newUnlockedRoom = room.get("id").toString();
         } else {
             vo->description = msg("173");
         }
@@ -56,6 +61,18 @@ void PopupLevelupMediator::onRegister() {
     dispatch(std::make_shared<AssetsCacheEvent>(AssetsCacheEvent::TYPE_LEVELUP, platform::Callback([weak] {
                                                     if (auto shown = weak.lock()) shown->init();
                                                 })));
+}
+
+void PopupLevelupMediator::cleanUp() {
+    // The mediator goes once the closed popup has left the stage: a button's close asks for the
+    // level-up advert then, with no popup of its own still open.
+    auto popup = std::dynamic_pointer_cast<PopupLevelup>(_popup);
+    if (popup && popup->adTriggerDue() && !_adTriggered) {
+        _adTriggered = true;
+        dispatch(std::make_shared<AdsEvent>(AdsEvent::TRIGGER_AD,
+                                            std::make_shared<AdsEventVO>(AdsEventVO::TRIGGER_LEVEL_UP)));
+    }
+    BingoPopupMediator::cleanUp();
 }
 
 }  // namespace bingo

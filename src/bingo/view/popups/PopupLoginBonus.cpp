@@ -10,7 +10,7 @@
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/data/LocalSavedData.h"
 #include "core/events/popup/PopupCreateEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/ButtonTexts.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -56,7 +56,7 @@ void PopupLoginBonus::init() {
     setText(part<TextField>(_display, "countTxt3"), std::to_string(vo->bonusDefault));
     setText(part<TextField>(_display, "infoTxt"), vo->topInfo);
     auto claim = part<SimpleButton>(_display, "claimBtn");
-    if (claim) core::Utilities::setBtnText(*claim, msg("50"));
+    if (claim) core::ButtonTexts::setBtnText(*claim, msg("50"));
     registerToClose(claim);
     registerShareCheck(part<platform::display::MovieClip>(_display, "shareCheck"));
     scalePopup(0.85);

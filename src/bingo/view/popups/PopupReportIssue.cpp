@@ -5,8 +5,8 @@
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/vo/logger/LoggerTypeReportIssueVO.h"
 #include "core/GameEnvironment.h"
+#include "core/utils/ButtonTexts.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "core/view/ViewPort.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/SimpleButton.h"
@@ -50,7 +50,7 @@ void PopupReportIssue::initAfterMediator() {
         _input->setText(_defaultMessage);
     }
     _sendBtn = part<SimpleButton>(_display, "btn");
-    if (_sendBtn) core::Utilities::setBtnText(*_sendBtn, msg("256"));
+    if (_sendBtn) core::ButtonTexts::setBtnText(*_sendBtn, msg("256"));
     registerToClose(part<SimpleButton>(_display, "closeBtn"));
     registerToClose(_sendBtn);
     updateSendButton();

@@ -7,7 +7,8 @@
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
+#include "core/utils/LogUpload.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupReportIssueMediator, "com.torvik.bingo.view.popups::PopupReportIssueMediator")
@@ -35,7 +36,7 @@ void PopupReportIssueMediator::upload() {
     // The answer comes after the popup has closed; it needs only the bus and the texts.
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
     auto locale = getInjectedInstance<core::LocaleXML>();
-    core::Utilities::flushLogTraces(screenshot, contact, [bus, locale](bool uploaded) {
+    core::LogUpload::flushLogTraces(screenshot, contact, [bus, locale](bool uploaded) {
         auto live = bus.lock();
         if (!live) return;
         auto msg = [&locale](const char* id) { return locale ? locale->msg(id) : std::string(); };
@@ -44,7 +45,7 @@ void PopupReportIssueMediator::upload() {
             vo->title = msg("257");
             vo->body = msg("258");
         } else {
-            core::Utilities::log("[PopupReportIssueMediator] - the report did not arrive");
+            core::Log::log("[PopupReportIssueMediator] - the report did not arrive");
             vo->title = std::string("Not sent");
             vo->body = std::string("Your report could not be sent. Please try again later.");
         }

@@ -10,8 +10,9 @@
 #include "bingo/vo/logger/LoggerTypeComeBackReward.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/amf/AMFServerCallEvent.h"
+#include "core/utils/ButtonTexts.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -70,7 +71,7 @@ void PopupRetentionBonus::classesLoaded(const Value&, const Value& classes) {
     }
     _claimBtn = part<SimpleButton>(_display, "claimBtn");
     if (_claimBtn) {
-        core::Utilities::setBtnText(*_claimBtn, msg("50"));
+        core::ButtonTexts::setBtnText(*_claimBtn, msg("50"));
         _claimListener = _claimBtn->addEventListener(platform::display::MouseEvent::CLICK,
                                                      [this](platform::events::Event& e) { claimBtnListener(e); });
     }
@@ -90,7 +91,7 @@ void PopupRetentionBonus::claimBtnListener(platform::events::Event&) {
     platform::Callback failed([weak](const Value&) {
         auto self = std::dynamic_pointer_cast<PopupRetentionBonus>(weak.lock());
         if (!self) return;
-        core::Utilities::log("[PopupRetentionBonus] - the come-back bonus was not paid");
+        core::Log::log("[PopupRetentionBonus] - the come-back bonus was not paid");
         self->closeLater();
     });
     dispatchContextEvent(

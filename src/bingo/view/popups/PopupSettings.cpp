@@ -9,8 +9,8 @@
 #include "bingo/vo/popups/PopupVOSettings.h"
 #include "core/GameEnvironment.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/host/Browser.h"
@@ -112,11 +112,11 @@ void PopupSettings::setIconEnable(int type, bool enabled) {
 
 bool PopupSettings::openPage(const std::string& url) {
     if (!platform::host::XdgOpen::isWebAddress(url)) {
-        core::Utilities::log("[PopupSettings] - not a web address, not opened: " + url);
+        core::Log::log("[PopupSettings] - not a web address, not opened: " + url);
         return false;
     }
     if (!platform::host::Browser::open(url)) {
-        core::Utilities::log("[PopupSettings] - no browser to open " + url);
+        core::Log::log("[PopupSettings] - no browser to open " + url);
         return false;
     }
     return true;
@@ -139,8 +139,7 @@ void PopupSettings::keyCodeClick() {
     vo->buttonTexts = {std::string("COPY")};
     vo->callback = platform::Callback([code](const Value& button) {
         if (button.toInt() != 1) return;
-        if (!platform::host::Clipboard::setText(code))
-            core::Utilities::log("[PopupSettings] - no clipboard to copy to");
+        if (!platform::host::Clipboard::setText(code)) core::Log::log("[PopupSettings] - no clipboard to copy to");
     });
     dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
@@ -157,7 +156,7 @@ void PopupSettings::closeBtnClickListener(platform::events::Event& event) {
         BingoPopup::closeBtnClickListener(event);
         return;
     }
-    core::Utilities::log("[" + className() + "] - User Click backToLobby");
+    core::Log::log("[" + className() + "] - User Click backToLobby");
     if (!_isPlayingGame) {
         backToLobby();
         BingoPopup::closeBtnClickListener(event);

@@ -11,7 +11,7 @@
 #include "core/models/AppParams.h"
 #include "core/services/sfs/SmartFoxConnector.h"
 #include "core/services/sound/SoundManager.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -124,7 +124,7 @@ void PopupSettingsMediator::iconClick(int type) {
             Value data = store->data();
             const bool high = !data.get(core::LocalSavedData::KEY_HD_STAGE_QUALITY).looseEquals(Value("1"));
             data.set(core::LocalSavedData::KEY_HD_STAGE_QUALITY, high ? "1" : "0");
-            if (!store->flush()) core::Utilities::logError("Failed to save the stage quality");
+            if (!store->flush()) core::Log::logError("Failed to save the stage quality");
             auto injector = this->injector();
             auto stage = injector && injector->hasMapping<platform::display::Stage>()
                              ? getInjectedInstance<platform::display::Stage>()

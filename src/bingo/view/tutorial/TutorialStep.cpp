@@ -21,7 +21,7 @@
 #include "bingo/view/tutorial/TutorialScale.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
 #include "core/events/GameTimerEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/tween/TweenEngine.h"
@@ -83,7 +83,7 @@ void TutorialStep::mapMediators(platform::mvc::MediatorMap& mediatorMap) {
         for (const auto& pair : MediatorsListTutorial().getList())
             mediatorMap.mapView(pair.viewClass, pair.mediatorClass);
     } catch (const std::exception& error) {
-        core::Utilities::log(std::string("[TutorialStep] - mapping the step mediators failed: ") + error.what());
+        core::Log::log(std::string("[TutorialStep] - mapping the step mediators failed: ") + error.what());
     }
 }
 

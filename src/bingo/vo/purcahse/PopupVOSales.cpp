@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace bingo {
 
@@ -58,7 +58,7 @@ std::string PopupVOSales::swfUrl(const core::GameSettingsXMLBase& settings) cons
     const bool web = !scheme || *scheme == "http" || *scheme == "https";
     if (web && baseScheme && baseHost && !baseHost->empty() && authorityOf(url) == baseHost)
         return protocolRelative ? *baseScheme + ":" + url : url;
-    core::Utilities::log("[PopupVOSales] - refused the sale art address " + url);
+    core::Log::log("[PopupVOSales] - refused the sale art address " + url);
     return {};
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace core {
 
@@ -33,7 +33,7 @@ void GameSettingsXMLBase::buildVersionTable() {
     Value versions = settings_.get("assetversions");
     Value records = versions.get("assetversion");
     if (!records.isContainer()) {
-        Utilities::logError("GameSettingsBase.initialize");
+        Log::logError("GameSettingsBase.initialize");
         return;
     }
     Value assets = settings_.get("assets").get("asset");
@@ -79,8 +79,8 @@ std::vector<std::pair<std::string, Value>> GameSettingsXMLBase::availableRooms()
     std::vector<std::pair<std::string, Value>> out;
     Value lobbies = settings_.isContainer() ? settings_.get("lobbiesdata") : Value();
     if (!lobbies.isArray()) {
-        Utilities::log(std::string("Error in fetching lobbyroomList in Command class : ") +
-                       "no lobby room list has been set");
+        Log::log(std::string("Error in fetching lobbyroomList in Command class : ") +
+                 "no lobby room list has been set");
         return out;
     }
     Value rooms = getRooms();

@@ -5,7 +5,7 @@
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/services/assetsloader/AssetLoaderParamVO.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ArtLoader.h"
 #include "platform/art/ClassSpace.h"
@@ -108,7 +108,7 @@ void AssetClassesLoaderCommand::fileFailed() {
 }
 
 void AssetClassesLoaderCommand::reload(const std::string& reason) {
-    Utilities::logError(reason + " - " + record_->file);
+    Log::logError(reason + " - " + record_->file);
     if (reloads_ >= MAX_RELOAD_ROUNDS) {
         // Rather than fetching again without end, tell the requester: through its failure
         // callback when it gave one, else by an answer of empty entries.

@@ -8,7 +8,7 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/art/ClassSpace.h"
 
 namespace core {
@@ -23,7 +23,7 @@ void CmdCoreRegisterFonts::execute() {
     auto locale = getInjectedInstance<LocaleXML>();
     auto settings = getInjectedInstance<GameSettingsXMLBase>();
     Value entry = locale ? locale->getLocaleInfo("font") : Value();
-    Value fonts = Utilities::jsonObject(entry.isNullish() ? std::string() : entry.toString());
+    Value fonts = JsonHelpers::jsonObject(entry.isNullish() ? std::string() : entry.toString());
     const auto keys = fonts.isObject() ? fonts.keys() : std::vector<std::string>{};
     _expected = static_cast<int>(keys.size());
     if (_expected < 1) {

@@ -11,7 +11,10 @@
 #include "core/events/UserLoginEvent.h"
 #include "core/models/AppParams.h"
 #include "core/models/GamePlayer.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
+#include "core/utils/Redaction.h"
 #include "platform/host/Host.h"
 #include "platform/value/Json.h"
 
@@ -41,8 +44,8 @@ bool isDeviceHashField(const std::string& name) {
 
 std::string maskDeviceHash(const std::string& value) {
     auto dash = value.find('-');
-    return dash == std::string::npos ? Utilities::maskSecret(value)
-                                     : value.substr(0, dash + 1) + Utilities::maskSecret(value.substr(dash + 1));
+    return dash == std::string::npos ? Redaction::maskSecret(value)
+                                     : value.substr(0, dash + 1) + Redaction::maskSecret(value.substr(dash + 1));
 }
 
 }  // namespace
@@ -101,7 +104,7 @@ void UserLoginCommand::callLogin() {
 void UserLoginCommand::post(const std::string& urlParam, const HttpFields& form) {
     auto params = getInjectedInstance<AppParams>();
     std::string url = params ? text(params->getString(urlParam)) : "";
-    auto& client = Utilities::httpClient();
+    auto& client = HttpLoads::httpClient();
     if (_loader) client.cancel(_loader);
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();
     _loader = client.send(platform::net::HttpRequest::postForm(url, form),
@@ -117,7 +120,7 @@ void UserLoginCommand::post(const std::string& urlParam, const HttpFields& form)
 }
 
 void UserLoginCommand::loginResponseListener(const platform::net::HttpResponse& response) {
-    Value reply = Utilities::jsonObject(response.text());
+    Value reply = JsonHelpers::jsonObject(response.text());
     Value shown = reply.deepCopy();
     shown.remove("user_sig");
     log("Login Success", platform::Json::stringify(shown));
@@ -162,7 +165,7 @@ void UserLoginCommand::storeLogin(const std::string& userId, const std::string& 
 }
 
 void UserLoginCommand::loginFailListener(const std::string& reason) {
-    Utilities::logError("Failed to do login - " + reason);
+    Log::logError("Failed to do login - " + reason);
     // Start-up waits for the login; the error popup's reload is the player's way to try again.
     dispatch(std::make_shared<GameErrorEvent>(GameErrorEvent::TYPE_NO_INTERNET, Value(reason)));
     release();
@@ -184,7 +187,7 @@ void UserLoginCommand::dispatchComplete() {
 
 void UserLoginCommand::release() {
     if (_loader) {
-        Utilities::httpClient().cancel(_loader);
+        HttpLoads::httpClient().cancel(_loader);
         _loader = 0;
     }
     BaseCommand::release();

@@ -9,8 +9,11 @@
 #include "core/events/GameErrorEvent.h"
 #include "core/models/AppParams.h"
 #include "core/services/GameTimer.h"
+#include "core/utils/Log.h"
 #include "core/utils/LogPayload.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/LogUpload.h"
+#include "core/utils/Redaction.h"
+#include "core/utils/ValueHelpers.h"
 
 namespace core {
 
@@ -35,19 +38,19 @@ Value reasonOf(const std::string& message) {
 std::string AMFBatchCaller::readable(const Value& value) {
     Value copy = value.deepCopy();
     Value meta = copy.get("meta");
-    if (meta.has("user_sig")) meta.set("user_sig", Utilities::maskSecret(meta.get("user_sig").toString()));
+    if (meta.has("user_sig")) meta.set("user_sig", Redaction::maskSecret(meta.get("user_sig").toString()));
     // The device id carries the device hash after the platform name.
     std::string deviceId = meta.get("device_id").isString() ? meta.get("device_id").stringValue() : "";
     if (auto dash = deviceId.find('-'); dash != std::string::npos)
-        meta.set("device_id", deviceId.substr(0, dash + 1) + Utilities::maskSecret(deviceId.substr(dash + 1)));
+        meta.set("device_id", deviceId.substr(0, dash + 1) + Redaction::maskSecret(deviceId.substr(dash + 1)));
     // A guest's network id in the player data is the device hash too.
     const Value responses = copy.get("response");
     for (std::size_t i = 0; i < responses.length(); ++i) {
         const Value info = responses.at(i).get("user_info");
         if (info.get("net_usr_id").isString())
-            info.set("net_usr_id", Utilities::maskSecret(info.get("net_usr_id").stringValue()));
+            info.set("net_usr_id", Redaction::maskSecret(info.get("net_usr_id").stringValue()));
     }
-    return Utilities::stringify(copy);
+    return ValueHelpers::stringify(copy);
 }
 
 void AMFBatchCaller::initialize(const std::string& gatewayUrl) {
@@ -105,7 +108,7 @@ void AMFBatchCaller::timerListener(GameEvent&) {
         if (now - batches[i].sentTime > MAX_RESPONSE_WAIT_TIME) {
             std::string text = "AMFBatchCaller : No reply within " + Value(MAX_RESPONSE_WAIT_TIME).toString() +
                                " ms for the transaction ID " + std::to_string(batches[i].id);
-            Utilities::logError(text);
+            Log::logError(text);
             raiseFault(reasonOf(text));
             failBatch(i, reasonOf(text));
         } else {
@@ -138,7 +141,7 @@ void AMFBatchCaller::sendBatch(double now) {
     batch.request.set("requests", requests);
     Value request = batch.request;
     batches.push_back(std::move(batch));
-    Utilities::log("BatchService.action Sending :\n" + LogPayload::prefix(readable(request)));
+    Log::log("BatchService.action Sending :\n" + LogPayload::prefix(readable(request)));
     if (_connection) _connection->call(nsTorvikAmfKey(), METHOD, request);
 }
 
@@ -163,21 +166,21 @@ Value AMFBatchCaller::makeMeta(std::uint32_t batchId) const {
 
 void AMFBatchCaller::successListener(const Value& res) {
     try {
-        Utilities::log("BatchService.action Recieved :\n" + LogPayload::prefix(readable(res)));
+        Log::log("BatchService.action Recieved :\n" + LogPayload::prefix(readable(res)));
         std::string commSig = res.get("meta").get("comm_sig").toString();
         auto it = std::find_if(batches.begin(), batches.end(),
                                [&](const AMFBatch& b) { return std::to_string(b.id) == commSig; });
         Value error = res.get("error");
         if (!error.get("message").isNullish()) {
-            Utilities::logError("AMFBatchCaller : Backend threw exception :\n" + Utilities::stringify(error));
+            Log::logError("AMFBatchCaller : Backend threw exception :\n" + ValueHelpers::stringify(error));
             raiseFault(error);
-            Utilities::flushLogTraces();
+            LogUpload::flushLogTraces();
             // The refused batch leaves the list, so its calls end and later ones still go.
             if (it != batches.end()) failBatch(static_cast<std::size_t>(it - batches.begin()), error);
             return;
         }
         if (it == batches.end()) {
-            Utilities::logError("AMFBatchCaller : No batch found for the transaction ID " + commSig);
+            Log::logError("AMFBatchCaller : No batch found for the transaction ID " + commSig);
             return;
         }
         AMFBatch batch = std::move(*it);
@@ -193,7 +196,7 @@ void AMFBatchCaller::successListener(const Value& res) {
                                    " of " + std::to_string(batch.calls.size()) + " calls of the transaction ID " +
                                    std::to_string(batch.id);
                 if (i == answered) {
-                    Utilities::logError(text);
+                    Log::logError(text);
                     raiseFault(reasonOf(text));
                 }
                 callBack(batch.calls[i], reasonOf(text), false);
@@ -206,7 +209,7 @@ void AMFBatchCaller::successListener(const Value& res) {
         }
         _status = STATUS_IDE;
     } catch (const std::exception& e) {
-        Utilities::logError(std::string("AMFBatchCaller : successListener - ") + e.what());
+        Log::logError(std::string("AMFBatchCaller : successListener - ") + e.what());
     }
 }
 
@@ -219,9 +222,9 @@ void AMFBatchCaller::callBack(const AMFServerCall& call, const Value& entry, boo
             call.failureListener(nsTorvikAmfKey(), entry);
         }
     } catch (const std::exception& e) {
-        Utilities::log(std::string("Error in calling the callbacks - \n") + e.what());
+        Log::log(std::string("Error in calling the callbacks - \n") + e.what());
     } catch (...) {
-        Utilities::log("Error in calling the callbacks - \nunknown error");
+        Log::log("Error in calling the callbacks - \nunknown error");
     }
 }
 

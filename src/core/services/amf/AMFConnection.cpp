@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "platform/host/Host.h"
 #include "platform/net/remoting/HttpRemotingTransport.h"
 
@@ -27,7 +28,7 @@ const char* messageOf(const std::string& noticeType) {
 std::shared_ptr<platform::net::RemotingTransport> transportOr(std::shared_ptr<platform::net::RemotingTransport> given) {
     if (given) return given;
     if (auto set = platform::net::NetConnection::defaultTransport()) return set;
-    return std::make_shared<platform::net::HttpRemotingTransport>(Utilities::httpClient());
+    return std::make_shared<platform::net::HttpRemotingTransport>(HttpLoads::httpClient());
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ AMFConnection::~AMFConnection() {
 }
 
 void AMFConnection::log(const std::string& text) const {
-    Utilities::log("[AMFConnection] - " + text);
+    Log::log("[AMFConnection] - " + text);
 }
 
 void AMFConnection::connect(nsTorvikAmf, const std::string& url) {

@@ -1,13 +1,13 @@
 #include "core/services/amf/AMFServerCall.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Runtime.h"
 
 namespace core {
 
 AMFServerCall::AMFServerCall(const std::string& api, const platform::Value& params, platform::Callback successCallback,
                              platform::Callback failureCallback)
     : _command(platform::Value::array({api})),
-      _id(Utilities::getUniqueId()),
+      _id(Runtime::getUniqueId()),
       _successCallback(std::move(successCallback)),
       _failureCallback(std::move(failureCallback)) {
     if (params.isNullish()) return;

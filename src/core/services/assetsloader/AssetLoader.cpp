@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/services/assetsloader/AssetLoaderEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "platform/crypto/Md5.h"
 
 namespace core {
@@ -15,7 +16,7 @@ AssetLoader::~AssetLoader() {
 }
 
 platform::net::ResourceFetcher& AssetLoader::fetcher() {
-    if (!fetcher_) setFetcher(std::make_shared<platform::net::ResourceFetcher>(Utilities::httpClient()));
+    if (!fetcher_) setFetcher(std::make_shared<platform::net::ResourceFetcher>(HttpLoads::httpClient()));
     return *fetcher_;
 }
 
@@ -55,7 +56,7 @@ void AssetLoader::load(const std::string& url, const platform::Callback& success
         batch->addRequest(success, fail, param);
         if (!batch->loadStarted()) startNext();
     } catch (const std::exception& error) {
-        Utilities::logError("AssetLoader.load", error);
+        Log::logError("AssetLoader.load", error);
     }
 }
 

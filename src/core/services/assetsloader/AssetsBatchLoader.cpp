@@ -6,7 +6,7 @@
 #include "core/services/assetsloader/BinaryAssetLoader.h"
 #include "core/services/assetsloader/DisplayObjectAssetLoader.h"
 #include "core/services/assetsloader/TextAssetLoader.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/crypto/Md5.h"
 #include "platform/display/Bitmap.h"
@@ -112,7 +112,7 @@ void AssetsBatchLoader::loaderComplete(const Value& result) {
         try {
             callSuccess(request.success, resultFor(i, result), request.param);
         } catch (const std::exception& error) {
-            Utilities::logError("AssetsBatchLoader - " + url_, error);
+            Log::logError("AssetsBatchLoader - " + url_, error);
         }
     }
     if (result.isByteArray() && result.bytes()) result.bytes()->clear();
@@ -135,7 +135,7 @@ void AssetsBatchLoader::loaderFail(const Value& reason) {
     loader_ = makeLoader();
     auto retry = [this] {
         retryTimer_ = 0;
-        Utilities::log("Retrying Asset Load. Retry Count - " + std::to_string(retryCount_) + ", URL - " + url_);
+        Log::log("Retrying Asset Load. Retry Count - " + std::to_string(retryCount_) + ", URL - " + url_);
         startLoader();
     };
     if (auto* host = platform::host::Host::current())
@@ -154,7 +154,7 @@ void AssetsBatchLoader::failAll(const Value& reason, bool mayReload) {
         try {
             callFailure(request.fail, reason, request.param);
         } catch (const std::exception& error) {
-            Utilities::logError("AssetsBatchLoader - " + url_, error);
+            Log::logError("AssetsBatchLoader - " + url_, error);
         }
     }
     Value payload = Value::object();
@@ -162,7 +162,7 @@ void AssetsBatchLoader::failAll(const Value& reason, bool mayReload) {
     payload.set("reloadOnFail", reloadOnFail);
     dispatchEvent(
         std::make_shared<AssetLoaderEvent>(AssetLoaderEvent::LOAD_FAIL, std::make_shared<EventDataVO>(payload)));
-    Utilities::logError(reasonText(reason));
+    Log::logError(reasonText(reason));
 }
 
 void AssetsBatchLoader::cleanUp() {

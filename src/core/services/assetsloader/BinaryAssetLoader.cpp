@@ -1,7 +1,7 @@
 #include "core/services/assetsloader/BinaryAssetLoader.h"
 
 #include "core/services/assetsloader/AssetsUtils.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/crypto/Md5.h"
 
 namespace core {
@@ -38,7 +38,7 @@ void BinaryAssetLoader::received(std::vector<std::uint8_t>& body) {
             return;
         }
     } else if (kind == AssetsUtils::JSON && !justLoad()) {
-        callComplete(Utilities::jsonObject(std::string(body.begin(), body.end())));
+        callComplete(JsonHelpers::jsonObject(std::string(body.begin(), body.end())));
         return;
     }
     callComplete(Value::byteArray(std::move(body)));

@@ -1,6 +1,6 @@
 #include "core/services/assetsloader/DisplayObjectAssetLoader.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/ArtLoader.h"
 #include "platform/art/DisplayHandle.h"
 
@@ -17,7 +17,7 @@ void DisplayObjectAssetLoader::startLoad() {
         AssetLoaderBase::startLoad();
         return;
     }
-    Utilities::log("Loading From Cache ======= " + url());
+    Log::log("Loading From Cache ======= " + url());
     callComplete(platform::art::DisplayHandle::wrap(it->second));
 }
 

@@ -1,7 +1,7 @@
 #include "core/services/assetsloader/TextAssetLoader.h"
 
 #include "core/services/assetsloader/AssetsUtils.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace core {
@@ -18,7 +18,7 @@ void TextAssetLoader::received(std::vector<std::uint8_t>& body) {
         }
         callComplete(platform::Value::native(document));
     } else if (kind == AssetsUtils::JSON) {
-        callComplete(Utilities::jsonObject(text));
+        callComplete(JsonHelpers::jsonObject(text));
     } else {
         callComplete(platform::Value(std::move(text)));
     }

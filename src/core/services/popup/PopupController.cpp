@@ -5,7 +5,8 @@
 #include "core/GameEnvironment.h"
 #include "core/events/GameTimerEvent.h"
 #include "core/services/GameTimer.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
+#include "core/utils/Runtime.h"
 
 namespace core {
 
@@ -30,9 +31,9 @@ void PopupController::add(const std::shared_ptr<Popup>& popup, bool showImmediat
     std::string names;
     for (const auto& queued : _queue) {
         const Popup& held = *queued;
-        names += (names.empty() ? "" : ", ") + Utilities::typeName(typeid(held));
+        names += (names.empty() ? "" : ", ") + Runtime::typeName(typeid(held));
     }
-    Utilities::trace("[PopupController] - queue: " + names);
+    Log::trace("[PopupController] - queue: " + names);
 }
 
 bool PopupController::queueBlocked() const {

@@ -4,7 +4,8 @@
 #include "core/classes/gamesettings/GameSettingsXMLBase.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
 #include "core/services/sfs/SFSProGameRoom.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/host/Host.h"
 #include "platform/net/gameserver/HttpConfigLoader.h"
 #include "platform/value/Json.h"
@@ -39,7 +40,7 @@ void decodeAt(const platform::Value& container, int depth) {
     for (std::size_t i = 0; i < dense; ++i) {
         auto value = container.at(i);
         if (looksLikeJson(value)) {
-            value = Utilities::jsonObject(value.stringValue());
+            value = JsonHelpers::jsonObject(value.stringValue());
             container.setAt(i, value);
         }
         decodeAt(value, depth + 1);
@@ -50,7 +51,7 @@ void decodeAt(const platform::Value& container, int depth) {
         if (FREE_TEXT_KEYS.count(key)) continue;
         auto value = container.get(key);
         if (looksLikeJson(value)) {
-            value = Utilities::jsonObject(value.stringValue());
+            value = JsonHelpers::jsonObject(value.stringValue());
             container.set(key, value);
         }
         decodeAt(value, depth + 1);
@@ -73,7 +74,7 @@ void SFSProConnector::init() {
     _rooms.clear();
     _extensionResponseHanderlsMap.clear();
     _client = std::make_shared<platform::net::gameserver::GameServerClient>(
-        std::make_shared<platform::net::gameserver::HttpConfigLoader>(Utilities::httpClient()));
+        std::make_shared<platform::net::gameserver::HttpConfigLoader>(HttpLoads::httpClient()));
     _client->setDebug(true);
     if (auto* host = platform::host::Host::current()) {
         std::weak_ptr<platform::net::gameserver::GameServerClient> client = _client;

@@ -7,7 +7,8 @@
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/events/sound/SoundPlayEventCustom.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
+#include "core/utils/Runtime.h"
 #include "platform/sound/SoundBackend.h"
 
 namespace core {
@@ -47,7 +48,7 @@ void SoundManager::readSwitches() {
         _sfxEnabled = data.get(TYPE_SFX).toString() != "1";
         _voiceEnabled = data.get(TYPE_VOICE).toString() != "1";
     } catch (const std::exception& error) {
-        Utilities::logError("SoundManager.readSwitches", error);
+        Log::logError("SoundManager.readSwitches", error);
     }
 }
 
@@ -60,7 +61,7 @@ void SoundManager::saveSwitches() {
         data.set(TYPE_VOICE, _voiceEnabled ? "0" : "1");
         _store->flush();
     } catch (const std::exception& error) {
-        Utilities::logError("SoundManager.saveSwitches", error);
+        Log::logError("SoundManager.saveSwitches", error);
     }
 }
 
@@ -120,7 +121,7 @@ void SoundManager::playSettingsSound(const SoundPlayEvent& event) {
     try {
         Value record = _settings ? _settings->getSound(event.id()) : Value(nullptr);
         if (!record.isContainer()) {
-            Utilities::logError("XML data not found for sound with id " + event.id());
+            Log::logError("XML data not found for sound with id " + event.id());
             return;
         }
         bool isMusic = record.get("sound_type").toString() == "BG";
@@ -130,7 +131,7 @@ void SoundManager::playSettingsSound(const SoundPlayEvent& event) {
         request(sound, LoadAssetEvent::LOAD_BY_ASSET_ID,
                 std::make_shared<LoadAssetByIdEventVO>(record.get("ast_id").toString()));
     } catch (const std::exception& error) {
-        Utilities::logError("SoundManager.playSound", error);
+        Log::logError("SoundManager.playSound", error);
     }
 }
 
@@ -139,7 +140,7 @@ void SoundManager::playCustomSound(const SoundPlayEventCustom& event) {
         auto vo = event.vo();
         if (!vo) return;
         std::string id = vo->key().empty() || vo->key() == "null"
-                             ? "customSound_" + std::to_string(Utilities::getUniqueId())
+                             ? "customSound_" + std::to_string(Runtime::getUniqueId())
                              : vo->key();
         Value record = Value::object();
         record.set("id", id);
@@ -150,7 +151,7 @@ void SoundManager::playCustomSound(const SoundPlayEventCustom& event) {
         track(sound, isMusic);
         request(sound, LoadAssetEvent::LOAD_BY_URL, std::make_shared<AssetLoadEventVO>(vo->url()));
     } catch (const std::exception& error) {
-        Utilities::logError("SoundManager.playCustomSound", error);
+        Log::logError("SoundManager.playCustomSound", error);
     }
 }
 
@@ -196,7 +197,7 @@ void SoundManager::soundEnded(SoundObject& sound) {
         else if (callback)
             callback.call();
     } catch (const std::exception& error) {
-        Utilities::logError("SoundManager.soundEnded", error);
+        Log::logError("SoundManager.soundEnded", error);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "core/services/sound/SoundObject.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Runtime.h"
 #include "platform/sound/SoundBackend.h"
 
 namespace core {
 
 SoundObject::SoundObject(platform::Value record, std::string type, platform::Callback callback,
                          platform::Value callbackData)
-    : _id(static_cast<unsigned>(Utilities::getUniqueId())),
+    : _id(static_cast<unsigned>(Runtime::getUniqueId())),
       _type(std::move(type)),
       _record(std::move(record)),
       _callback(std::move(callback)),

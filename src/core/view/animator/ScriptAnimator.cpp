@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/GlowFilter.h"
@@ -125,7 +125,7 @@ void ScriptAnimator::render() {
             }
         }
     } catch (const std::exception& error) {
-        Utilities::logException(error);
+        Log::logException(error);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "core/view/gpu/GpuImage.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace core {
 
@@ -33,7 +33,7 @@ void GpuImage::cleanUp() {
 }
 
 void GpuImage::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    Utilities::logException(error);
+    Log::logException(error);
 }
 
 }  // namespace core

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "core/view/gpu/GpuMouseEvent.h"
 #include "platform/display/Mouse.h"
 
@@ -98,12 +98,12 @@ void GpuSprite::cleanUp() {
         }
         removeFromParent(true);
     } catch (const std::exception& error) {
-        Utilities::logException(error);
+        Log::logException(error);
     }
 }
 
 void GpuSprite::logError(const std::exception& error, const platform::Value&, unsigned) const {
-    Utilities::logException(error);
+    Log::logException(error);
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/GameEnvironment.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/art/DisplayHandle.h"
@@ -59,7 +60,7 @@ void Popup::loadCompleteListener(DisplayObjectPtr display, const platform::Value
     if (_status >= STATUS_CLOSING) return;
     auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(display);
     if (!container) {
-        Utilities::logError(className() + ".loadCompleteListener", platform::Value("the popup's art is missing"));
+        Log::logError(className() + ".loadCompleteListener", platform::Value("the popup's art is missing"));
         cleanUp();
         return;
     }
@@ -119,7 +120,7 @@ void Popup::cleanUp() {
     try {
         notifyClosed();
     } catch (const std::exception& error) {
-        Utilities::logError("Popup.cleanUp", error);
+        Log::logError("Popup.cleanUp", error);
     }
     try {
         removeChild(_overlay);
@@ -133,7 +134,7 @@ void Popup::cleanUp() {
         }
         BaseView::cleanUp();
     } catch (const std::exception& error) {
-        Utilities::logError("Popup.cleanUp", error);
+        Log::logError("Popup.cleanUp", error);
     }
 }
 

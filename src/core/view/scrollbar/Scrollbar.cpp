@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -62,7 +62,7 @@ Scrollbar::Scrollbar(const std::shared_ptr<DisplayObjectContainer>& display, Dis
         _dragRange = {0, std::round(upH), 0, std::round(_totHeight - _dragMcHeight - upH - downH)};
         showPosition();
     } catch (const std::exception& error) {
-        Utilities::logError("Scrollbar.Scrollbar()", error);
+        Log::logError("Scrollbar.Scrollbar()", error);
     }
 }
 

@@ -32,6 +32,11 @@ public:
     int sourceNumbersPerCol() const { return _sourceNumbersPerCol; }
     int cardCost() const { return _cardCost; }
     void setCardCost(int cost) { _cardCost = cost; }
+    // The room's own card grid, over the mode's.
+    void setGrid(int numCols, int numRows) {
+        _numCols = numCols;
+        _numRows = numRows;
+    }
     int daubXP() const { return _daubXP; }
     int maxNumbersToBeCalled() const { return _maxNumbersToBeCalled; }
     int cooldownTimerDelay() const { return _cooldownTimerDelay; }

@@ -39,6 +39,8 @@ public:
     // Settings id of the room being played ("1", "11", "16" ...).
     virtual std::string roomXmlId() const = 0;
     virtual std::vector<OfflineSFSPattern> roomPatterns() const = 0;
+    // The room configuration of the room being played ({} for a room without one).
+    virtual platform::Value roomConfig() const { return platform::Value::object(); }
     // The current game room's data ("bst_cldn_dly", "chips"); undefined when there is none.
     virtual platform::Value currentRoomData() const = 0;
     virtual OfflineSFSPlayerInfo player() const = 0;

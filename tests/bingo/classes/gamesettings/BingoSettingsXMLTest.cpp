@@ -8,7 +8,8 @@
 
 #include "bingo/core/BingoConstants.h"
 #include "core/classes/gamesettings/LocaleXML.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
 #include "platform/storage/FileIO.h"
 
 using bingo::BingoSettingsXML;
@@ -31,14 +32,14 @@ std::shared_ptr<XmlDocument> load(const std::string& relative) {
 class SampleDocuments : public ::testing::Test {
 protected:
     void SetUp() override {
-        since = core::Utilities::logTraces().size();
+        since = core::Log::logTraces().size();
         settings.initialize(*load("settings/game_setup.xml"), "http://127.0.0.1:8080/assets/");
         locale.initialize(*load("locale/en.xml"));
     }
 
     bool reported() const {
-        return core::Utilities::logTraces().find("doesn't exist", since) != std::string::npos ||
-               core::Utilities::logTraces().find("Error", since) != std::string::npos;
+        return core::Log::logTraces().find("doesn't exist", since) != std::string::npos ||
+               core::Log::logTraces().find("Error", since) != std::string::npos;
     }
 
     std::size_t since = 0;
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(SampleDocuments, LoadWithoutAReport) {
-    EXPECT_FALSE(reported()) << core::Utilities::logTraces().substr(since);
+    EXPECT_FALSE(reported()) << core::Log::logTraces().substr(since);
     EXPECT_TRUE(settings.initialized());
 }
 
@@ -75,15 +76,15 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
     Value lobbyIds = Value::array();
     Value lobbies = settings.getSettings("lobbys", "lobby");
     for (const auto& id : lobbies.keys()) {
-        Value list = core::Utilities::jsonObject(lobbies.get(id).get("lobby_info").toString());
+        Value list = core::JsonHelpers::jsonObject(lobbies.get(id).get("lobby_info").toString());
         for (const auto& roomId : list.elements())
             lobbyIds.push(roomId);
     }
     settings.setLobbies(testkeys::Keys::model(), lobbyIds);
-    EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2", "24"}));
     EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7"}));
     EXPECT_EQ(settings.getNextUnlockingRooms(6), (std::vector<std::string>{"4", "8", "13", "11"}));
-    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "11");
+    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "24");
     EXPECT_EQ(settings.getLastUnlockedRoom(0).toString(), "1");
     EXPECT_TRUE(settings.getNextUnlockingRooms(100).empty());
     auto upcoming = settings.getNextUnlockingRooms(-5);
@@ -107,8 +108,8 @@ TEST_F(SampleDocuments, AssetsVersionsSoundsLevelsItemsAndShares) {
 
     EXPECT_EQ(settings.getItemById("10").get("ast_id").toString(), "ast_item_shell");
     EXPECT_EQ(settings.getItemById("11").get("ast_id").toString(), "ast_item_generic");
-    EXPECT_EQ(settings.getItemByType("1").keys(), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_EQ(settings.getItems().keys().size(), 5u);
+    EXPECT_EQ(settings.getItemByType("1").keys(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(settings.getItems().keys().size(), 6u);
 
     Value share = settings.getViralById("gift_chips");
     EXPECT_EQ(share.get("type").toString(), "3");

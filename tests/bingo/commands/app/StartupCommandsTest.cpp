@@ -23,7 +23,8 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/GameTimer.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
+#include "core/utils/Log.h"
 #include "platform/value/Json.h"
 
 namespace bingo {
@@ -143,7 +144,7 @@ TEST_F(StartupCommandsTest, LoadFailureRecordsAndReloadsAfterFiveSeconds) {
     int reloads = 0;
     context->eventDispatcher()->addEventListener(core::GameEvent::RELOAD, [&](platform::events::Event&) { ++reloads; });
     dispatch(std::make_shared<GameLoadFailEvent>(GameLoadFailEvent::SFS_CONNECT));
-    EXPECT_NE(core::Utilities::logTraces().find("APP_LOAD_FAIL - Failed to connect to SFS. Reloading in 5 seconds."),
+    EXPECT_NE(core::Log::logTraces().find("APP_LOAD_FAIL - Failed to connect to SFS. Reloading in 5 seconds."),
               std::string::npos);
     host.advance(4999);
     EXPECT_EQ(reloads, 0);
@@ -235,8 +236,8 @@ TEST(FirstScreen, AListedRoomOtherThanBingoIsEnteredElseTheLobby) {
         {"auto-entry unlisted, last played next", room("room_99", 5), room("room_1_card4", 1), "room_1_card4"},
         {"bingo never", room("bingo", 1), room("bingo", 2), ""},
         {"nothing", Value::object(), Value::object(), ""},
-        {"undecodable texts count as empty", core::Utilities::jsonObject("{not json"), core::Utilities::jsonObject(""),
-         ""},
+        {"undecodable texts count as empty", core::JsonHelpers::jsonObject("{not json"),
+         core::JsonHelpers::jsonObject(""), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,6 +24,7 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/assetsloader/AssetLoader.h"
 #include "core/services/assetsloader/AssetLoaderParamVO.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/crypto/Md5.h"
 #include "platform/sound/Sound.h"
 #include "platform/storage/SharedObject.h"
@@ -129,7 +130,7 @@ protected:
     bool settle(const std::shared_ptr<Answer>& answer) {
         for (int i = 0; i < 400 && !answer->answered && !answer->failed; ++i) {
             host.advance(20);
-            testsupport::LoopbackHttpServer::drain(core::Utilities::httpClient());
+            testsupport::LoopbackHttpServer::drain(core::HttpLoads::httpClient());
         }
         return answer->answered || answer->failed;
     }

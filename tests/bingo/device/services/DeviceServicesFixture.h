@@ -12,7 +12,7 @@
 #include "bingo/support/PlayerFixture.h"
 #include "core/TestEnvironment.h"
 #include "core/events/amf/AMFServerCallEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/device/CollectorClient.h"
 #include "platform/net/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
@@ -33,7 +33,7 @@ protected:
         root.set("register_log", server.url("/register"));
         env->set(core::GameEnvironment::KEY_ROOT_PARAMS, root);
         env->set(core::GameEnvironment::KEY_IS_AIR_BUILD, platform::Value(true));
-        collector = std::make_shared<platform::device::CollectorClient>(core::Utilities::httpClient());
+        collector = std::make_shared<platform::device::CollectorClient>(core::HttpLoads::httpClient());
         collector->setEndpoint(server.url("/collect"));
         platform::device::CollectorClient::installed() = collector;
         context->eventDispatcher()->addEventListener(
@@ -66,7 +66,7 @@ protected:
     // Every hit the collector has been sent so far, in order.
     std::vector<platform::Value> hits(const std::string& tracker = "") {
         host.advance(1000);
-        testsupport::LoopbackHttpServer::drain(core::Utilities::httpClient());
+        testsupport::LoopbackHttpServer::drain(core::HttpLoads::httpClient());
         std::vector<platform::Value> out;
         for (const auto& request : server.requests()) {
             if (request.path != "/collect") continue;
@@ -85,7 +85,7 @@ protected:
         return out;
     }
     std::vector<platform::Value> registerRecords() {
-        testsupport::LoopbackHttpServer::drain(core::Utilities::httpClient());
+        testsupport::LoopbackHttpServer::drain(core::HttpLoads::httpClient());
         std::vector<platform::Value> out;
         for (const auto& request : server.requests()) {
             if (request.path != "/register") continue;

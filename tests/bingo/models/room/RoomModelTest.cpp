@@ -13,7 +13,8 @@
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace bingo::testing {
@@ -226,7 +227,7 @@ protected:
         requests[1]->loadCallback.call({parse(R"(["SplBall"])"), Value::array({Value("ball")}), requests[1]->data});
     }
     std::vector<testsupport::LoopbackHttpServer::Recorded> uploads() {
-        EXPECT_TRUE(testsupport::LoopbackHttpServer::drain(core::Utilities::httpClient()));
+        EXPECT_TRUE(testsupport::LoopbackHttpServer::drain(core::HttpLoads::httpClient()));
         return server.requests();
     }
 
@@ -249,7 +250,7 @@ TEST_F(RoomArtFailureTest, AFailedFileReportsUploadsTheLogAndEntersTheRoomAgain)
     EXPECT_EQ(*added, 1);
     EXPECT_EQ(*removed, 1) << "the loading overlay goes";
     EXPECT_TRUE(popups.empty());
-    EXPECT_NE(core::Utilities::logTraces().find("Error in loading room assets. Error in loading library - 51"),
+    EXPECT_NE(core::Log::logTraces().find("Error in loading room assets. Error in loading library - 51"),
               std::string::npos);
     const auto sent = uploads();
     ASSERT_EQ(sent.size(), 1u);
@@ -271,7 +272,7 @@ TEST_F(RoomArtFailureTest, ARoomThatNeverLoadsEndsInTheErrorPopup) {
     entry();
     throwOnRequest = false;
     EXPECT_EQ(reentries.size(), 1u) << "a request that cannot be issued counts as a failure";
-    EXPECT_NE(core::Utilities::logTraces().find("Error in loading room assets. no loader"), std::string::npos);
+    EXPECT_NE(core::Log::logTraces().find("Error in loading room assets. no loader"), std::string::npos);
     for (int i = 1; i < RoomModel::MAX_ASSET_REENTRIES; ++i)
         entry();
     EXPECT_EQ(reentries.size(), static_cast<std::size_t>(RoomModel::MAX_ASSET_REENTRIES));

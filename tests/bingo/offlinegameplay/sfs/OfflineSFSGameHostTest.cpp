@@ -143,12 +143,13 @@ TEST_F(OfflineSFSGameHostTest, TheFoundChestTextIsSizedToTheStageAndTheCard) {
     const double cardScale = CardView::CARD_SCALE;
     CardView::CARD_SCALE = 1.59;
     OfflineSFSGameHost server(context->injector(), context->eventDispatcher(), OfflineSFSRandom(3));
+    auto layer = viewport->tooltipContainer();
+    const std::size_t before = layer->numChildren();
     server.showFlyingText("You Found a Chest");
     CardView::CARD_SCALE = cardScale;
-    auto layer = viewport->tooltipContainer();
-    ASSERT_EQ(layer->numChildren(), 1u);
+    ASSERT_EQ(layer->numChildren(), before + 1) << "the text rises on the tooltip layer";
     // 26 on the 1024 x 768 layout, twice that on the 2048 x 1536 stage, times the one card's scale.
-    EXPECT_GE(layer->getChildAt(0)->height(), 26 * 2 * 1.59);
+    EXPECT_GE(layer->getChildAt(before)->height(), 26 * 2 * 1.59);
     UILayoutPC::init();
 }
 

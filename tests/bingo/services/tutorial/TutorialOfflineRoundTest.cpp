@@ -25,7 +25,7 @@
 #include "core/mvc/BusListeners.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/ValueHelpers.h"
 #include "platform/value/Json.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
@@ -90,7 +90,7 @@ protected:
             const Value cards = static_cast<core::GameEvent&>(e).eventData()->data().get("cards");
             for (unsigned i = 0; cards.has(std::to_string(i)); ++i) {
                 // As the join command builds it: the server's flat numbers in columns.
-                Value record = core::Utilities::cloneObj(cards.get(std::to_string(i)));
+                Value record = core::ValueHelpers::cloneObj(cards.get(std::to_string(i)));
                 record.set("total_rows", room->numRows());
                 record.set("total_cols", room->numCols());
                 record.set("card_nums",

@@ -23,7 +23,7 @@
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/value/Json.h"
 
 namespace bingo {
@@ -191,6 +191,40 @@ TEST_F(TutorialServiceTest, TheRoundsStepsFollowTheNumbersAndTheMeter) {
     EXPECT_EQ(heardCount(TutorialEvent::ACTION_DAUB), 4u);
 }
 
+// The booster step, left once the numbers drawn are N: at the fourth number the further-daub step
+// comes back after it; at the third or the fifth nothing follows.
+class BoosterStepLeft : public TutorialServiceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoosterStepLeft, BringsTheDaubStepBackOnlyAtTheFourthNumber) {
+    const int numbers = GetParam();
+    enterRoom();
+    room->powerup()->init(nsModelSetterKey());
+    toTheRound();
+    number(1);
+    host.advance(5200);  // the calling, collection and first-daub steps
+    for (int n = 2; n <= numbers; ++n) {
+        number(n);
+        host.advance(3100);
+    }
+    ASSERT_EQ(current(), 0);
+    Value booster = Value::object();
+    booster.set("booster", 1);
+    dispatch(std::make_shared<core::BingoSFSEvent>(core::BingoSFSEvent::ACK_DAUB,
+                                                   std::make_shared<core::EventDataVO>(booster)));
+    ASSERT_EQ(current(), TutorialStep::STEP_4_BOOSTER_USE) << "the full meter's step";
+    host.advance(2100);
+    const auto& started = service->startedSteps();
+    ASSERT_FALSE(started.empty());
+    if (numbers == 4) {
+        EXPECT_EQ(started.back(), TutorialStep::STEP_3_FURTHER_DAUBS);
+        EXPECT_EQ(started[started.size() - 2], TutorialStep::STEP_4_BOOSTER_USE);
+    } else {
+        EXPECT_EQ(started.back(), TutorialStep::STEP_4_BOOSTER_USE);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, BoosterStepLeft, ::testing::Values(3, 4, 5));
+
 TEST_F(TutorialServiceTest, BingoStepWaitsForTheClaimAndStallsAreReportedThreeTimesWithOneUpload) {
     enterRoom();
     toTheRound();
@@ -208,7 +242,7 @@ TEST_F(TutorialServiceTest, BingoStepWaitsForTheClaimAndStallsAreReportedThreeTi
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), TutorialEvent::ACTION_BINGO);
 
-    core::Utilities::log("a line for the upload");
+    core::Log::log("a line for the upload");
     host.advance(12900);
     EXPECT_EQ(heardCount("error"), 0u);
     host.advance(200);

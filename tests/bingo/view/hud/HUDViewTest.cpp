@@ -3,18 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "bingo/events/AdsEvent.h"
+#include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/HUDEvent.h"
 #include "bingo/events/PlayerEvent.h"
+#include "bingo/events/PlayerStatChangeEvent.h"
+#include "bingo/events/SalesEvent.h"
+#include "bingo/services/LevelUpService.h"
 #include "bingo/support/HudTestContext.h"
 #include "bingo/view/hud/HUDIconGift.h"
+#include "bingo/view/hud/HUDLeftView.h"
+#include "bingo/view/hud/HUDRightView.h"
+#include "bingo/vo/popups/PopupVOGifts.h"
+#include "bingo/vo/popups/PopupVOSettings.h"
+#include "bingo/vo/purcahse/AdsEventVO.h"
 #include "bingo/vo/purcahse/VONotEnoughFunds.h"
+#include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/events/UserLoginEvent.h"
+#include "core/events/ViralPostEvent.h"
+#include "core/events/assets/LoadAssetEvent.h"
+#include "core/events/popup/PopupCreateEvent.h"
+#include "core/models/AppParams.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
+#include "platform/value/Json.h"
 
 namespace bingo {
 namespace {
@@ -221,6 +240,133 @@ TEST_F(HUDViewTest, ExperienceBarShowsTheProgressWithinTheLevel) {
     auto msk = bar->getChildByName("msk");
     EXPECT_NEAR(msk->x(), msk->width() * (120.0 / 300 - 1), 1e-6);
     EXPECT_TRUE(msk->mask()) << "the fill is clipped to its trough";
+}
+
+// Each answer to a level-up checks the rule again against the new range, so a climb over several
+// levels goes on where a level pays no reward (and so no stat change follows to check it).
+TEST_F(HUDViewTest, AClimbOverSeveralLevelsGoesOnPastALevelWithoutReward) {
+    makeScreen();
+    Value data = userData(2, 150);  // level 2: 100 to 300
+    data.set("level_range", bingotest::levelRecord(2, "{}"));
+    signIn(data);
+    addHud();
+    host.advance(240);
+    credit(PlayerStatChangeEvent::TYPE_XP, 700 - 150);  // past level 3 (300 to 600) into level 4
+    auto asked = [&] {
+        std::vector<int> levels;
+        for (const Value& params : paramsOf(LevelUpService::API))
+            levels.push_back(params.get("new_level").toInt());
+        return levels;
+    };
+    for (int i = 0; i < 50 && asked().empty(); ++i)
+        host.advance(100);
+    ASSERT_EQ(asked(), std::vector<int>{3});
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        if (calls[i]->api() == LevelUpService::API) successOf(i).call({bingotest::levelRecord(3, "{}")});
+    for (int i = 0; i < 50 && asked().size() < 2; ++i)
+        host.advance(100);
+    EXPECT_EQ(asked(), (std::vector<int>{3, 4}));
+}
+
+// With adverts on, the two watch-ad icons show their art: a chips and a coins button, labelled.
+TEST_F(HUDViewTest, TheWatchAdIconsShowTheirOwnArt) {
+    makeScreen();
+    context->commandMap()->mapEvent(core::LoadAssetEvent::LOAD_BY_URL,
+                                    platform::mvc::ClassRef::of<bingotest::TestLoadByUrlCommand>());
+    Value data = userData(3, 350);
+    data.set("show_ads", 1);
+    signIn(data);
+    Value boot = Value::object();
+    boot.set("ads_chartBoost", *platform::Json::parse(bingotest::readAsset("ads/ads_chartBoost.json")));
+    injector().getInstance<core::AppParams>()->init(bingo::testing::ModelKeys::model(), boot);
+    auto view = addHud();
+    host.advance(240);
+    struct Case {
+        int id;
+        const char* label;
+        int currencyFrame;
+    } cases[] = {{HUDLeftView::ICON_WATCH_AD_CREDITS, "Free Credits", 1},
+                 {HUDLeftView::ICON_WATCH_AD_COINS, "Free Coins", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto icon = view->left()->getIcon(c.id);
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->visible());
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(icon->display());
+        ASSERT_TRUE(art) << "the art arrived";
+        auto mc = std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("mc"));
+        ASSERT_TRUE(mc);
+        EXPECT_EQ(textOf(mc, "txt"), c.label);
+        auto currency = std::dynamic_pointer_cast<platform::display::MovieClip>(mc->getChildByName("iconMc"));
+        ASSERT_TRUE(currency);
+        EXPECT_EQ(currency->currentFrame(), c.currencyFrame);
+        const auto box = icon->getBounds(icon.get());
+        EXPECT_NEAR(box.width, 150, 12) << "as large as the other icons";
+    }
+    shoot("hud_watch_ad.png");
+}
+
+// What each icon of the two side columns asks for.
+TEST_F(HUDViewTest, EachSideIconAsksForItsOwnScreen) {
+    makeScreen();
+    env->set("isAIRBuild", true);
+    Value data = userData(3, 350);
+    data.set("popup_data", *platform::Json::parse(R"([{"id": "7"}])"));
+    signIn(data);
+    Value boot = Value::object();
+    boot.set("promo_room", *platform::Json::parse(R"({"room_type": "room_1_card4"})"));
+    injector().getInstance<core::AppParams>()->init(bingo::testing::ModelKeys::model(), boot);
+    auto view = addHud();
+    // Only the requests are looked at: no popup is made.
+    context->commandMap()->unmapEvent(core::PopupCreateEvent::CREATE,
+                                      platform::mvc::ClassRef::of<core::CommandPopupCreate>());
+    std::vector<std::string> asked;
+    auto hear = [&](const char* type, std::function<std::string(platform::events::Event&)> describe) {
+        context->eventDispatcher()->addEventListener(
+            type, [&asked, describe](platform::events::Event& e) { asked.push_back(describe(e)); });
+    };
+    hear(core::PopupCreateEvent::CREATE, [](platform::events::Event& e) {
+        auto vo = static_cast<core::PopupCreateEvent&>(e).vo()->vo;
+        if (std::dynamic_pointer_cast<PopupVOSettings>(vo)) return std::string("settings");
+        if (std::dynamic_pointer_cast<PopupVOGifts>(vo)) return std::string("gifts");
+        return std::string(vo && vo->data().isNull() ? "how to play" : "another popup");
+    });
+    hear(PlayerEvent::SHOW_NOT_ENOUGH_FUNDS, [](platform::events::Event& e) {
+        return "store tab " + std::to_string(static_cast<PlayerEvent&>(e).eventDataAs<VONotEnoughFunds>()->type());
+    });
+    hear(core::ViralPostEvent::POST,
+         [](platform::events::Event& e) { return "post " + static_cast<core::ViralPostEvent&>(e).post()->id(); });
+    hear(AdsEvent::TRIGGER_AD, [](platform::events::Event& e) {
+        return "advert " + static_cast<AdsEvent&>(e).eventDataAs<AdsEventVO>()->triggerPoint().toString();
+    });
+    hear(SalesEvent::OPEN_SALES_POPUP, [](platform::events::Event& e) {
+        return "sale " + static_cast<core::GameEvent&>(e).eventData()->data().get("id").toString();
+    });
+    hear(BingoUIEvent::ENTER_ROOM, [](platform::events::Event& e) {
+        return "room " + static_cast<core::GameEvent&>(e).eventDataAs<EnterRoomEventVO>()->roomType();
+    });
+    struct Case {
+        int id;
+        const char* asks;
+    } cases[] = {
+        {HUDLeftView::ICON_SETTINGS, "settings"},
+        {HUDLeftView::ICON_SHOP, "store tab 0"},
+        {HUDLeftView::ICON_GIFTS, "gifts"},
+        {HUDLeftView::ICON_INVITE, "post 14"},
+        {HUDLeftView::ICON_TUTORIAL, "how to play"},
+        {HUDLeftView::ICON_WATCH_AD_CREDITS, "advert hud_icon_credits"},
+        {HUDLeftView::ICON_WATCH_AD_COINS, "advert hud_icon_coins"},
+        {HUDRightView::ICON_SALES, "sale 7"},
+        {HUDRightView::ICON_PROMO, "room room_1_card4"},
+    };
+    for (const auto& c : cases) {
+        asked.clear();
+        const bool left = c.id < HUDRightView::ICON_FB_CONNECT;
+        std::shared_ptr<HUDSideView> column = left ? std::static_pointer_cast<HUDSideView>(view->left())
+                                                   : std::static_pointer_cast<HUDSideView>(view->right());
+        column->dispatchEvent(std::make_shared<HUDEvent>(HUDEvent::CLICK, Value(c.id)));
+        EXPECT_EQ(asked, std::vector<std::string>{c.asks}) << "icon " << c.id;
+    }
 }
 
 TEST_F(HUDViewTest, GiftBadgeCountsWaitingGiftsAndHidesAtZero) {

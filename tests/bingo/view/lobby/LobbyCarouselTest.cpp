@@ -15,6 +15,7 @@
 #include "bingo/events/LobbyEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/root/UILayoutPC.h"
+#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/lobby/LobbyMediator.h"
 #include "bingo/view/lobby/LobbySubMenuGpuView.h"
 #include "bingo/view/lobby/LobbyTypeIcon.h"
@@ -76,7 +77,7 @@ protected:
         injector().mapValue<BingoPlayer>(player);
         LobbyView::selectedIndex = -1;
         LobbyView::newUnlockedRoom.reset();
-        LobbyView::specialRoomMode = false;
+        TutorialService::IS_SPL_ROOM_MODE = false;
         LobbySubMenuView::currentRoomIndex.clear();
         BingoConstants::BUILD_VERSION_FOR_ROOMS = 2;
     }
@@ -243,20 +244,26 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
 TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     setLevel(12);
     auto view = carousel(R"(["r1","r2","r3"])");  // starts on r2: r2 r3 r1 r2 r3 r1
+    root->addChild(view);
     EXPECT_FALSE(view->laidOut());
     view->show();
     EXPECT_EQ(ring(*view), (std::vector<std::string>{"r2", "r3", "r1", "r2", "r3", "r1", "r2"}));
     for (const auto& slot : view->slots())
         EXPECT_TRUE(slot->data()->hasDisplay());
 
+    auto* stage = view->stage();
+    ASSERT_TRUE(stage);
+    stage->setFrameRate(LobbySubMenuGpuView::IDLE_FPS);
     view->moveRoom(true);  // from 0 the left arrow goes to the last entry
     EXPECT_EQ(view->currentIndex(), 5);
     host.advance(150);
     EXPECT_GT(view->slots()[3]->menuPosition(), 0);
     EXPECT_LT(view->slots()[3]->menuPosition(), 1);
+    EXPECT_EQ(stage->frameRate(), 50) << "a turn draws at 50 frames a second";
     host.advance(200);
     EXPECT_EQ(view->slots()[3]->data()->roomId(), "r1");
     EXPECT_DOUBLE_EQ(view->slots()[3]->menuPosition(), 0);
+    EXPECT_EQ(stage->frameRate(), 24) << "and the stage idles at 24 again after it";
 
     view->moveRoom(false);
     host.advance(100);
@@ -268,6 +275,7 @@ TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     for (int i = 0; i < 6; ++i)
         view->moveRoom(false), host.advance(400);
     EXPECT_EQ(view->currentIndex(), 1);
+    EXPECT_EQ(stage->frameRate(), 24);
     view->cleanUp();
 }
 
@@ -480,6 +488,7 @@ protected:
                 std::string line = e.type();
                 if (auto* g = dynamic_cast<core::GameEvent*>(&e)) {
                     if (auto vo = g->eventDataAs<EnterRoomEventVO>()) line += ":" + vo->roomType();
+                    if (auto popup = g->eventDataAs<core::PopupCreateEventVO>()) popups.push_back(popup);
                 }
                 seen.push_back(line);
             });
@@ -495,6 +504,7 @@ protected:
         carousel->dispatchEvent(std::make_shared<core::GameEvent>(LobbySubMenuView::ROOM_SELECT, Value(room)));
     }
     std::vector<std::string> seen;
+    std::vector<std::shared_ptr<core::PopupCreateEventVO>> popups;
 };
 
 TEST_F(LobbyScreenTest, TabsAreSortedShiftedAndRemembered) {
@@ -536,6 +546,14 @@ TEST_F(LobbyScreenTest, TabsAreSortedShiftedAndRemembered) {
     again->cleanUp();
 }
 
+TEST_F(LobbyScreenTest, TheSpecialRoomTutorialOpensTheFirstLobbyOnTheSecondTab) {
+    setLevel(1);
+    TutorialService::IS_SPL_ROOM_MODE = true;
+    auto lobby = show();
+    EXPECT_EQ(LobbyView::selectedIndex, 1);
+    lobby->cleanUp();
+}
+
 TEST_F(LobbyScreenTest, RoomChoicesLinkPromptOrEnterOnce) {
     setLevel(12);
     auto lobby = show();
@@ -544,8 +562,20 @@ TEST_F(LobbyScreenTest, RoomChoicesLinkPromptOrEnterOnce) {
     seen.clear();
     choose(*lobby, 2, "r1");  // a hyperlink: switch tabs, never enter
     EXPECT_EQ(LobbyView::selectedIndex, 0);
-    choose(*lobby, 2, "r5");  // build 3: the update prompt, no entry
+    choose(*lobby, 2, "r5");  // build 3: the room's how-to-play at once, no entry
     EXPECT_EQ(seen, std::vector<std::string>{core::PopupCreateEvent::CREATE});
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_TRUE(popups[0]->showImmediate);
+    ASSERT_TRUE(popups[0]->vo);
+    EXPECT_EQ(popups[0]->vo->data().toString(), "r5");
+    EXPECT_FALSE(std::dynamic_pointer_cast<PopupVOGeneric>(popups[0]->vo));
+    ASSERT_TRUE(popups[0]->vo->closeCallback());
+    popups[0]->vo->closeCallback()();  // its close opens the update prompt, at once
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_TRUE(popups[1]->showImmediate);
+    auto prompt = std::dynamic_pointer_cast<PopupVOGeneric>(popups[1]->vo);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->title, locale->msg("232"));
     seen.clear();
     choose(*lobby, 2, "r6");  // build 2 is fine
     choose(*lobby, 2, "r6");  // the carousel no longer reports

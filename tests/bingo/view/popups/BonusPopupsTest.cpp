@@ -200,7 +200,7 @@ TEST_F(BonusPopupsTest, ComeBackSlotsShowThePastTodayAndTheDaysToCome) {
             left = std::min(left, box.x);
             right = std::max(right, box.x + box.width);
         }
-        EXPECT_NEAR((left + right) / 2, 1024, 4);
+        EXPECT_NEAR((left + right) / 2, 1024, 6);  // the days' art differs by a few pixels
         const auto panel = find(popup, "claimBtn")->parent()->getBounds(stage.get());
         EXPECT_NEAR(panel.x + panel.width / 2, 1024, 12);
         if (day == 3) shoot("popup_comeback.png");

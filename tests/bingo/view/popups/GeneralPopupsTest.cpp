@@ -23,7 +23,7 @@
 #include "bingo/view/popups/PopupWelcome.h"
 #include "bingo/vo/popups/PopupVOPattern.h"
 #include "bingo/vo/popups/PopupVOSettings.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/KeyboardFocus.h"
@@ -247,7 +247,7 @@ TEST_F(GeneralPopupsTest, ReportTakesTypingIntoItsFocusedInput) {
 
 TEST_F(GeneralPopupsTest, ReportThatCannotBeUploadedSaysSo) {
     signIn(userData(5, 5000));
-    core::Utilities::log("something happened");
+    core::Log::log("something happened");
     auto popup = open<PopupReportIssue>(std::make_shared<core::PopupDataVO>(), true);
     ASSERT_TRUE(popup);
     popup->input()->setText("Stuck on the lobby");

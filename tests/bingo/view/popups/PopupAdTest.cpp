@@ -7,11 +7,13 @@
 #include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/ads/PopupAdType1.h"
 #include "bingo/view/popups/ads/PopupAdType2.h"
+#include "bingo/view/popups/store/StorePack.h"
 #include "bingo/vo/purcahse/PurchaseEventVO.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/services/assetsloader/AssetsUtils.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Json.h"
 
@@ -20,39 +22,13 @@ namespace {
 using platform::Value;
 using platform::display::DisplayObjectContainer;
 
-// Serves art by URL from the documents under assets/, as the asset host would.
-class TestLoadByUrlCommand : public core::BaseCommand {
-public:
-    static inline int failures = 0;
-    void execute() override {
-        auto event = eventAs<core::LoadAssetEvent>();
-        auto request = event ? event->request() : nullptr;
-        auto byUrl = request ? std::dynamic_pointer_cast<core::AssetLoadEventVO>(request->subVO) : nullptr;
-        const std::string base = "http://127.0.0.1/assets/";
-        const std::string file = byUrl && byUrl->url().rfind(base, 0) == 0 ? byUrl->url().substr(base.size()) : "";
-        const std::string bytes = file.empty() ? "" : bingotest::readAsset(file);
-        if (bytes.empty()) {
-            ++failures;
-            if (request) request->failCallback.call({});
-        } else if (core::AssetsUtils::getFileType(file) == core::AssetsUtils::JSON) {
-            // As the real loader: a JSON file arrives as its parsed document.
-            request->loadCallback.call({platform::Json::parseOr(bytes, Value())});
-        } else {
-            auto display =
-                platform::art::ArtLoader::loadBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "");
-            request->loadCallback.call({platform::art::DisplayHandle::wrap(display)});
-        }
-        BaseCommand::execute();
-    }
-};
-
 class PopupAdTest : public bingotest::HudTestContext, protected core::nsModelSetter::Open {
 protected:
     void SetUp() override {
         HudTestContext::SetUp();
         makeScreen();
         context->commandMap()->mapEvent(core::LoadAssetEvent::LOAD_BY_URL,
-                                        platform::mvc::ClassRef::of<TestLoadByUrlCommand>());
+                                        platform::mvc::ClassRef::of<bingotest::TestLoadByUrlCommand>());
         signIn(bingotest::userData(6, 900, 1000, 50));
         for (const char* type : {bingo::AdsEvent::SHOW_AD, bingo::PurchaseEvent::PURCHASE}) {
             context->eventDispatcher()->addEventListener(type, [this, type](platform::events::Event& e) {
@@ -89,6 +65,18 @@ protected:
             if (auto deeper = find(child, name)) return deeper;
         }
         return nullptr;
+    }
+    static std::string textOf(const platform::display::DisplayObjectPtr& field) {
+        auto text = std::dynamic_pointer_cast<platform::display::TextField>(field);
+        return text ? text->text() : "<none>";
+    }
+    // The price a store tile's buy button shows: the text of the sprite second from the top.
+    static std::string priceOn(const std::shared_ptr<platform::display::MovieClip>& buyClip) {
+        auto button = std::dynamic_pointer_cast<platform::display::SimpleButton>(buyClip->getChildByName("btn"));
+        auto state = button ? std::dynamic_pointer_cast<DisplayObjectContainer>(button->upState()) : nullptr;
+        if (!state || state->numChildren() < 2) return "<none>";
+        auto sprite = std::dynamic_pointer_cast<DisplayObjectContainer>(state->getChildAt(state->numChildren() - 2));
+        return sprite && sprite->numChildren() > 0 ? textOf(sprite->getChildAt(0)) : "<none>";
     }
     static void click(const platform::display::DisplayObjectPtr& target) {
         ASSERT_TRUE(target);
@@ -173,6 +161,15 @@ TEST_F(PopupAdTest, ThePackRowOffersAnAdvertADismissAndAStorePack) {
         ASSERT_TRUE(icon);
         EXPECT_TRUE(icon->visible());
         EXPECT_EQ(icon->currentFrame(), c.pack == 2 ? 3 : 2);
+        if (c.pack == 2) {
+            // The store pack is a store tile: its count, and its price on the buy button it is bought by.
+            auto* tile = dynamic_cast<bingo::StorePack*>(piece->parent());
+            ASSERT_TRUE(tile);
+            EXPECT_EQ(textOf(find(find(piece, "rewardMc"), "txt")), "5000");
+            ASSERT_TRUE(tile->buyBtn());
+            EXPECT_EQ(tile->buyBtn()->currentFrame(), 3) << "priced in coins";
+            EXPECT_EQ(priceOn(tile->buyBtn()), "2000");
+        }
         click(find(piece, "btn"));
         std::vector<std::string> events;
         for (const auto& o : order)
@@ -202,9 +199,9 @@ TEST_F(PopupAdTest, AStorePackMissingFromTheStoreDataIsLeftOut) {
 }
 
 TEST_F(PopupAdTest, ArtThatDoesNotLoadDropsThePopup) {
-    TestLoadByUrlCommand::failures = 0;
+    bingotest::TestLoadByUrlCommand::failures = 0;
     open<bingo::PopupAdType1>(R"({"type": 1, "url": "art/missing.json", "reward": "{\"1\": 10}"})");
-    EXPECT_EQ(TestLoadByUrlCommand::failures, 1);
+    EXPECT_EQ(bingotest::TestLoadByUrlCommand::failures, 1);
     EXPECT_TRUE(controller->activePopups().empty());
     EXPECT_EQ(overlay, 0);
 }

@@ -12,6 +12,7 @@
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/support/HudTestContext.h"
+#include "bingo/view/lobby/LobbyView.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         HudTestContext::SetUp();
         makeScreen();
+        LobbyView::newUnlockedRoom.reset();
         for (const char* type :
              {BingoUIEvent::ENTER_ROOM, BingoViralEvent::POST, AdsEvent::TRIGGER_AD, UserAnalyticsEvent::LOG_EVENT}) {
             context->eventDispatcher()->addEventListener(type, [this, type](platform::events::Event& e) {
@@ -42,6 +44,8 @@ protected:
                     line += " " + viral->post()->id();
                 } else if (auto* analytics = dynamic_cast<UserAnalyticsEvent*>(&e)) {
                     line += " " + analytics->eventType() + " " + analytics->eventValue();
+                } else if (dynamic_cast<AdsEvent*>(&e)) {
+                    line += controller->activePopups().empty() ? " after the close" : " while open";
                 }
                 heard.push_back(line);
             });
@@ -96,7 +100,8 @@ struct OrdinaryCase {
     const char* description;
     bool enterShown;
     double claimX;
-    const char* pictureOf;  // the name of the picture's class
+    const char* pictureOf;      // the name of the picture's class
+    const char* nextLobbyRoom;  // the room the next lobby turns to, null for none
 };
 
 class OrdinaryLevels : public PopupLevelupTest, public ::testing::WithParamInterface<OrdinaryCase> {};
@@ -130,21 +135,24 @@ TEST_P(OrdinaryLevels, TellWhatTheLevelMeansForTheRooms) {
     EXPECT_NEAR(box.y + box.height / 2, top + 238, 1);
     EXPECT_NEAR(popup->scaleX(), 0.85, 1e-9);
     EXPECT_NEAR(popup->x(), 2048 * 0.15 / 2, 1e-9);
+    EXPECT_EQ(LobbyView::newUnlockedRoom.value_or("none"), c.nextLobbyRoom ? c.nextLobbyRoom : "none");
     (void)c.pictureOf;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrdinaryLevels,
-    ::testing::Values(
-        OrdinaryCase{"UnlocksASpecialRoom", 5, 2, "You unlocked Treasure Walk! Play it now.", true, 560, "logo"},
-        OrdinaryCase{"UnlocksAClassicRoomWithoutEnterButton", 3, 2, "You unlocked Classic Beach! Play it now.", false,
-                     820, "logo"},
-        // The settings list Classic City (level 6) before Treasure Walk (level 5), Classic Snow
-        // (level 10) before Blast Party (level 8): the text names the room that opens soonest.
-        OrdinaryCase{"NextRoomLater", 4, 1, "Reach level 5 to unlock your next room!", false, 774, "LevelUpNoRoom"},
-        OrdinaryCase{"NextRoomIsTheSoonestNotTheFirstListed", 7, 1, "Reach level 8 to unlock your next room!", false,
-                     774, "LevelUpNoRoom"},
-        OrdinaryCase{"NoRoomLeft", 30, 1, "You have unlocked every room. Keep playing!", false, 774, "LevelUpNoRoom"}),
+    ::testing::Values(OrdinaryCase{"UnlocksASpecialRoom", 5, 2, "You unlocked Treasure Walk! Play it now.", true, 560,
+                                   "logo", nullptr},
+                      OrdinaryCase{"UnlocksAClassicRoomWithoutEnterButton", 3, 2,
+                                   "You unlocked Classic Beach! Play it now.", false, 820, "logo", nullptr},
+                      // The settings list Classic City (level 6) before Treasure Walk (level 5), Classic Snow
+                      // (level 10) before Blast Party (level 8): the text names the room that opens soonest.
+                      OrdinaryCase{"NextRoomLater", 4, 1, "Reach level 5 to unlock your next room!", false, 774,
+                                   "LevelUpNoRoom", "7"},
+                      OrdinaryCase{"NextRoomIsTheSoonestNotTheFirstListed", 7, 1,
+                                   "Reach level 8 to unlock your next room!", false, 774, "LevelUpNoRoom", "8"},
+                      OrdinaryCase{"NoRoomLeft", 30, 1, "You have unlocked every room. Keep playing!", false, 774,
+                                   "LevelUpNoRoom", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupLevelupTest, OpeningPastTheOfflineLevelsEndsTheOfflineMode) {
@@ -175,7 +183,7 @@ TEST_F(PopupLevelupTest, EnterButtonEntersTheUnlockedRoomAndTheCloseButtonDoesNo
                                              std::string(BingoViralEvent::POST) + " 9"};
         if (std::string(pressed) == "enterRoomBtn")
             expected.push_back(std::string(BingoUIEvent::ENTER_ROOM) + " room_7_special");
-        expected.push_back(AdsEvent::TRIGGER_AD);
+        expected.push_back(std::string(AdsEvent::TRIGGER_AD) + " after the close");
         ASSERT_FALSE(heard.empty());
         heard.erase(heard.begin());  // the analytics of the opening
         EXPECT_EQ(heard, expected) << pressed;

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 using core::GameSettingsXMLBase;
 using core::LocaleXML;
-using core::Utilities;
+namespace Log = core::Log;
 using core::XMLUtils;
 using platform::Value;
 using platform::xml::XmlDocument;
@@ -32,7 +32,7 @@ std::unique_ptr<GameSettingsXMLBase> settings(const std::string& text, const std
 }
 
 bool logged(const std::string& needle, std::size_t since) {
-    return Utilities::logTraces().find(needle, since) != std::string::npos;
+    return Log::logTraces().find(needle, since) != std::string::npos;
 }
 
 TEST(XMLUtils, ChildrenWithIdsGatherByIdOthersReplace) {
@@ -67,7 +67,7 @@ TEST(XMLUtils, GetParsedDataWalksThePathAndLogsMissingSteps) {
     Value tree = XMLUtils::parseEntireXMLToObject(doc("<r><a><b c='1'/></a></r>")->root());
     EXPECT_TRUE(XMLUtils::getParsedData(tree, {}).sameReference(tree));
     EXPECT_EQ(XMLUtils::getParsedData(tree, {"a", "b", "c"}).toString(), "1");
-    auto since = Utilities::logTraces().size();
+    auto since = Log::logTraces().size();
     EXPECT_TRUE(XMLUtils::getParsedData(tree, {"a", "x", "c"}).isNull());
     EXPECT_TRUE(logged("XMLUtils.getParsedData, element \"x\" doesn't exist. Params :x,c", since));
     EXPECT_TRUE(XMLUtils::getParsedData(tree, {"a", "b", "zz"}).isNull());
@@ -100,7 +100,7 @@ const char* kRooms = R"(<settings>
 </settings>)";
 
 TEST(SettingsXML, DefaultsFillMissingFieldsAndAMissingPathSkipsOnlyItsRecord) {
-    auto since = Utilities::logTraces().size();
+    auto since = Log::logTraces().size();
     auto s = settings(kRooms);
     Value rooms = s->getRooms();
     EXPECT_EQ(rooms.get("1").get("unk_lvl").toString(), "") << "a present field keeps its value";
@@ -118,7 +118,7 @@ TEST(SettingsXML, DefaultsFillMissingFieldsAndAMissingPathSkipsOnlyItsRecord) {
 }
 
 TEST(SettingsXML, JsonFieldsAreDecodedAndMalformedOnesBecomeEmptyMaps) {
-    auto since = Utilities::logTraces().size();
+    auto since = Log::logTraces().size();
     auto s = settings(kRooms);
     Value rooms = s->getRooms();
     EXPECT_EQ(rooms.get("1").get("data").get("k").length(), 2u);
@@ -148,7 +148,7 @@ TEST(SettingsXML, ADefaultsRecordAppliedInsideItselfIsRefused) {
         const char* single;
     } cases[] = {{"defaults,d,sub", "1"}, {"defaults,d", "1"}, {"defaults", "0"}};
     for (const auto& c : cases) {
-        auto since = Utilities::logTraces().size();
+        auto since = Log::logTraces().size();
         KeepsDefaults s;
         s.initialize(*doc(std::string("<s><rooms><room id='1'/></rooms><defaults><d path='") + c.path +
                           "' elem_type='parent' elem_is_single='" + c.single +
@@ -177,13 +177,13 @@ TEST(SettingsXML, AFailureInsideAPassEndsOnlyThatPartAndIsReported) {
         {"Utilities.jsonObject", true, false},
     };
     for (const auto& c : cases) {
-        auto since = Utilities::logTraces().size();
+        auto since = Log::logTraces().size();
         const std::string failing = c.failingLine;
-        Utilities::setDebugOutput([failing](const std::string& line) {
+        Log::setDebugOutput([failing](const std::string& line) {
             if (line.find(failing) != std::string::npos) throw std::runtime_error("log output failed");
         });
         auto s = settings(kRooms);
-        Utilities::setDebugOutput(nullptr);
+        Log::setDebugOutput(nullptr);
         EXPECT_TRUE(logged("std::runtime_error: log output failed", since)) << failing;
         EXPECT_EQ(s->getMasterInfo("mode").toString() == "classic", c.laterDefaultsApply) << failing;
         EXPECT_EQ(s->getRooms().get("2").get("data").isObject(), c.jsonDecoded) << failing;
@@ -192,7 +192,7 @@ TEST(SettingsXML, AFailureInsideAPassEndsOnlyThatPartAndIsReported) {
     }
 
     // A failure while one defaults record is copied ends only that record.
-    Utilities::setDebugOutput([](const std::string& line) {
+    Log::setDebugOutput([](const std::string& line) {
         if (line.find("points inside itself") != std::string::npos) throw std::runtime_error("log output failed");
     });
     KeepsDefaults s;
@@ -200,7 +200,7 @@ TEST(SettingsXML, AFailureInsideAPassEndsOnlyThatPartAndIsReported) {
                       "elem_is_single='1' x='1'/><e path='rooms,room' elem_type='leaf' elem_is_single='0' "
                       "color='red'/></defaults></s>"),
                  "");
-    Utilities::setDebugOutput(nullptr);
+    Log::setDebugOutput(nullptr);
     EXPECT_EQ(s.getRooms().get("1").get("color").toString(), "red");
 }
 
@@ -224,7 +224,7 @@ TEST(GameSettingsXMLBase, ParsesOnlyTheFirstDocument) {
 
 TEST(GameSettingsXMLBase, RoomAvailabilityFollowsTheLobbyList) {
     auto s = settings(kRooms);
-    auto since = Utilities::logTraces().size();
+    auto since = Log::logTraces().size();
     EXPECT_TRUE(s->getUnlockingRooms(7).empty());
     EXPECT_TRUE(logged("Error in fetching lobbyroomList in Command class : ", since));
     s->setLobbies(testkeys::Keys::model(), Value::array({"r1", "r2"}));
@@ -247,7 +247,7 @@ TEST(LocaleXML, TextsByIdAndTheLocaleName) {
         *doc(R"(<locale><defaults><d path="texts,text" elem_type="leaf" elem_is_single="0" text="DEFAULT"/></defaults>
         <texts><text id="1" text="Hello %nm%"/><text id="2"/></texts></locale>)"));
     EXPECT_EQ(locale.msg("1"), "Hello %nm%");
-    auto since = Utilities::logTraces().size();
+    auto since = Log::logTraces().size();
     EXPECT_EQ(locale.msg("2"), "") << "the locale document has no defaults pass";
     EXPECT_EQ(locale.msg("404"), "");
     EXPECT_TRUE(logged("element \"404\" doesn't exist.", since));

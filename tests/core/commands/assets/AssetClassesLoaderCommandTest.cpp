@@ -9,7 +9,7 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/assetsloader/AssetLoader.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/net/HttpClient.h"
@@ -78,7 +78,7 @@ TEST_F(AssetClassesLoaderCommandTest, ClassesAreLookedUpWithTheSuffixByTheCallba
     ASSERT_TRUE(a);
     EXPECT_EQ(a->name(), "CLS_TEST_A_2x");
     EXPECT_TRUE(classes.at(1).isNull());
-    EXPECT_NE(Utilities::logTraces().find("ERRRRRRRRRRRRRRRR - CLS_TEST_B_2x"), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("ERRRRRRRRRRRRRRRR - CLS_TEST_B_2x"), std::string::npos);
     EXPECT_EQ(single, 1);  // a one-parameter callback for two names is never called
     EXPECT_TRUE(only.native<platform::art::ArtClass>());
     EXPECT_EQ(pairs, 1);

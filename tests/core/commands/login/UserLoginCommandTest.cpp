@@ -6,7 +6,8 @@
 #include "core/events/UserLoginEvent.h"
 #include "core/models/GamePlayer.h"
 #include "core/services/amf/AMFBatchCallerFixture.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/HttpLoads.h"
+#include "core/utils/Log.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace core::testing {
@@ -53,7 +54,7 @@ protected:
 
     void login() {
         dispatch(std::make_shared<UserLoginEvent>(UserLoginEvent::DO_GUEST_LOGIN));
-        ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(Utilities::httpClient()));
+        ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(HttpLoads::httpClient()));
     }
     std::string field(std::size_t request, const std::string& name) {
         auto all = http.requests();
@@ -94,7 +95,7 @@ TEST_F(UserLoginCommandTest, ConsentIsAskedWithTheReplyAndTheSecondPostCarriesIt
     EXPECT_EQ(completions, 0) << "a user id in the consent request is not used";
     ASSERT_TRUE(consentRequest.get("callback").isFunction());
     consentRequest.get("callback").callback()->call({consentRequest.get("usrData")});
-    ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(Utilities::httpClient()));
+    ASSERT_TRUE(testsupport::LoopbackHttpServer::drain(HttpLoads::httpClient()));
     EXPECT_EQ(completions, 1);
     ASSERT_EQ(http.requests().size(), 2u);
     EXPECT_EQ(http.requests()[1].path, "/consent");
@@ -114,7 +115,7 @@ TEST_F(UserLoginCommandTest, RepliesThatCannotOpenASessionFail) {
         EXPECT_EQ(completions, 0) << reply;
         ASSERT_EQ(errors.size(), 1u) << "the failure offers the reload: " << reply;
     }
-    EXPECT_NE(Utilities::logTraces().find("Failed to do login - "), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("Failed to do login - "), std::string::npos);
 }
 
 TEST_F(UserLoginCommandTest, AGuestLoginAfterAFailedSocialSignInIsAGuestAndAMissingCountryIsNULL) {
@@ -133,7 +134,7 @@ TEST_F(UserLoginCommandTest, AGuestLoginAfterAFailedSocialSignInIsAGuestAndAMiss
 TEST_F(UserLoginCommandTest, TheLogLeavesOutTheSignatureAndMasksTheDeviceHash) {
     firstReply = R"({"user_id": "9", "user_sig": "very-secret-signature"})";
     login();
-    std::string all = Utilities::logTraces();
+    std::string all = Log::logTraces();
     for (const auto& line : lines)
         all += line + "\n";
     EXPECT_NE(all.find("Login Call Params:"), std::string::npos);

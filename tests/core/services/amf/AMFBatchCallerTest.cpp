@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/services/amf/AMFBatchCallerFixture.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/net/remoting/NetConnection.h"
 #include "support/FakeRemotingTransport.h"
@@ -196,7 +196,7 @@ TEST_F(AMFBatchCallerTest, AReplyForAnUnknownBatchIsIgnored) {
     host.advance(40);
     answer(reply("9", {entry(0)}), 0);
     EXPECT_TRUE(calls.empty());
-    EXPECT_NE(Utilities::logTraces().find("No batch found for the transaction ID 9"), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("No batch found for the transaction ID 9"), std::string::npos);
 }
 
 TEST_F(AMFBatchCallerTest, AThrowingCallbackLeavesTheOthersTheirs) {
@@ -206,7 +206,7 @@ TEST_F(AMFBatchCallerTest, AThrowingCallbackLeavesTheOthersTheirs) {
     host.advance(40);
     answer(reply("1", {entry(0), entry(0)}), 0);
     EXPECT_EQ(calls, std::vector<std::string>{"b:ok"});
-    EXPECT_NE(Utilities::logTraces().find("Error in calling the callbacks - \nboom"), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("Error in calling the callbacks - \nboom"), std::string::npos);
 }
 
 TEST_F(AMFBatchCallerTest, ABatchRefusedWholeFailsItsCallsAndLaterCallsStillGo) {
@@ -267,9 +267,9 @@ TEST_F(AMFBatchCallerTest, TheLogNeverShowsTheSignatureOrTheDeviceHash) {
     host.advance(2000);
     ask("User.get");
     host.advance(40);
-    EXPECT_NE(Utilities::logTraces().find("BatchService.action Sending :"), std::string::npos);
-    EXPECT_EQ(Utilities::logTraces().find("secret-signature-0123"), std::string::npos);
-    EXPECT_EQ(Utilities::logTraces().find("0123456789abcdef0123456789abcdef"), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("BatchService.action Sending :"), std::string::npos);
+    EXPECT_EQ(Log::logTraces().find("secret-signature-0123"), std::string::npos);
+    EXPECT_EQ(Log::logTraces().find("0123456789abcdef0123456789abcdef"), std::string::npos);
 }
 
 TEST_F(AMFBatchCallerTest, StopQueuesButSendsNothing) {

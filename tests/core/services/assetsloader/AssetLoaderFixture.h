@@ -13,7 +13,6 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/assetsloader/AssetLoader.h"
 #include "core/services/assetsloader/AssetLoaderEvent.h"
-#include "core/utils/Utilities.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ResourceFetcher.h"
 #include "support/LoopbackHttpServer.h"

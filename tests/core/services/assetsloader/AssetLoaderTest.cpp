@@ -1,5 +1,6 @@
 #include "core/services/assetsloader/AssetLoaderFixture.h"
 
+#include "core/utils/Log.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/display/Bitmap.h"
@@ -80,12 +81,12 @@ TEST_F(AssetLoaderFixture, AFailingUrlIsTriedTwiceMoreTwoSecondsApartThenFails) 
     EXPECT_EQ(requestsTo("/missing.txt"), 1u);
     host.advance(1);
     ASSERT_TRUE(pump([&] { return requestsTo("/missing.txt") == 2 && http.pending() == 0; }));
-    EXPECT_NE(Utilities::logTraces().find("Retrying Asset Load. Retry Count - 1, URL - " + url), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("Retrying Asset Load. Retry Count - 1, URL - " + url), std::string::npos);
     EXPECT_TRUE(failures.empty());
     host.advance(2000);
     ASSERT_TRUE(pump([&] { return failures.size() == 2; }));
     EXPECT_EQ(requestsTo("/missing.txt"), 3u);
-    EXPECT_NE(Utilities::logTraces().find("Retry Count - 2, URL - " + url), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("Retry Count - 2, URL - " + url), std::string::npos);
     EXPECT_EQ(failures, (std::vector<std::string>{"ioError vo", "one"}));
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0].type, AssetLoaderEvent::LOAD_FAIL);
@@ -128,7 +129,7 @@ TEST_F(AssetLoaderFixture, BrokenBatchesFreeTheirPlace) {
     ASSERT_TRUE(pump([&] { return answers.size() == 1 && loader->activeCount() == 0; }));
     EXPECT_EQ(answers[0], "text z");
     EXPECT_EQ(failures, 1);
-    EXPECT_NE(Utilities::logTraces().find("requester failed"), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("requester failed"), std::string::npos);
     ASSERT_FALSE(announced.empty());
     EXPECT_EQ(announced[0].type, AssetLoaderEvent::LOAD_FAIL);
     EXPECT_FALSE(announced[0].data.get("reloadOnFail").toBool());
@@ -226,7 +227,7 @@ TEST_F(AssetKindsFixture, PicturesShareTheirPixelsAndComeFromTheCacheLater) {
     ASSERT_EQ(bitmaps.size(), 3u);
     EXPECT_EQ(bitmaps[2], bitmaps[0]);
     EXPECT_EQ(requestsTo("/pic.png"), 1u);
-    EXPECT_NE(Utilities::logTraces().find("Loading From Cache ======= " + url), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("Loading From Cache ======= " + url), std::string::npos);
 }
 
 TEST_F(AssetKindsFixture, LibrariesRegisterTheirSymbolsAndAreFetchedAgain) {

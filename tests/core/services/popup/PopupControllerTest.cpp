@@ -4,6 +4,7 @@
 
 #include "core/commands/popup/CommandPopupCreate.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/utils/Log.h"
 #include "core/view/popup/PopupFixture.h"
 
 namespace core::testing {
@@ -192,7 +193,7 @@ TEST_F(PopupControllerTest, QueueingWritesTheQueuedClassesToTheDebugOutputOnly) 
               "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn");
     EXPECT_EQ(lines.back(), "[PopupController] - queue: core::testing::(anonymous namespace)::StorePopupStandIn, "
                             "core::testing::ReadyPopup");
-    EXPECT_EQ(Utilities::logTraces().find("[PopupController] - queue"), std::string::npos)
+    EXPECT_EQ(Log::logTraces().find("[PopupController] - queue"), std::string::npos)
         << "the queue is not written to the log";
 }
 

@@ -9,6 +9,7 @@
 #include "core/events/sound/SoundPlayEventCustom.h"
 #include "core/mvc/ContextFixture.h"
 #include "core/services/sound/SoundManager.h"
+#include "core/utils/Log.h"
 #include "platform/sound/SilentSoundBackend.h"
 #include "platform/storage/SharedObject.h"
 #include "platform/xml/XmlDocument.h"
@@ -111,7 +112,7 @@ TEST_F(SoundManagerTest, SettingsSoundPlaysAndEndsWithItsCallbackOnTime) {
 
     dispatch(std::make_shared<SoundPlayEvent>("nothing"));
     EXPECT_EQ(requests.size(), 2u);
-    EXPECT_NE(Utilities::logTraces().find("XML data not found for sound with id nothing"), std::string::npos);
+    EXPECT_NE(Log::logTraces().find("XML data not found for sound with id nothing"), std::string::npos);
 }
 
 TEST_F(SoundManagerTest, MuteCounterNeverGoesBelowZero) {

@@ -6,7 +6,7 @@
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "core/classes/gamesettings/LocaleXML.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace bingo {
 
@@ -51,7 +51,7 @@ void Reward::add() {
         return;
     const auto player = getInjectedInstance<BingoPlayer>();
     if (!player) {
-        core::Utilities::logError("Reward.add, " + desc_);
+        core::Log::logError("Reward.add, " + desc_);
         return;
     }
     const auto key = nsModelSetterKey();

@@ -1,6 +1,6 @@
 #include "bingo/core/models/reward/RewardData.h"
 
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace bingo {
 
@@ -14,7 +14,7 @@ void RewardData::init(core::nsModelSetter key, const Value& rewardObject) {
         auto reward = in ? in->getInstance<Reward>() : nullptr;
         if (!reward) reward = std::make_shared<Reward>();
         if (!reward->init(key, type, rewardObject.get(type))) {
-            core::Utilities::logError("RewardData constructor: no settings record for reward type " + type);
+            core::Log::logError("RewardData constructor: no settings record for reward type " + type);
             continue;
         }
         rewards_.push_back(std::move(reward));
@@ -31,7 +31,7 @@ void RewardData::add() {
     for (const auto& r : rewards_) {
         // Slots are emptied by cleanUp; what was added before stays added.
         if (!r) {
-            core::Utilities::logError("RewardData.add");
+            core::Log::logError("RewardData.add");
             return;
         }
         r->add();

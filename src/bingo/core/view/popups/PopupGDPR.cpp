@@ -6,7 +6,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/popups/PopupVOGenericRules.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
@@ -75,7 +75,7 @@ void PopupGDPR::openLink(std::size_t index) const {
     if (!data || index >= data->param.size()) return;
     const std::string& url = data->param[index];
     if (!isWebLink(url)) {
-        core::Utilities::logError("PopupGDPR.openLink", platform::Value("not a web address: " + url));
+        core::Log::logError("PopupGDPR.openLink", platform::Value("not a web address: " + url));
         return;
     }
     platform::host::Browser::open(url);

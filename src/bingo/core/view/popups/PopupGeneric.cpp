@@ -6,7 +6,8 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/popups/PopupVOGenericRules.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/ButtonTexts.h"
+#include "core/utils/Log.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 
@@ -39,8 +40,7 @@ void PopupGeneric::createUI() {
     const PopupVOGeneric& vo = data ? *data : none;
     if (vo.hideClose && vo.totalButtons <= 0) {
         // Nothing could ever close it.
-        core::Utilities::logError("PopupGeneric.createUI",
-                                  platform::Value("a popup without buttons needs its close button"));
+        core::Log::logError("PopupGeneric.createUI", platform::Value("a popup without buttons needs its close button"));
         cleanUp();
         return;
     }
@@ -71,7 +71,7 @@ void PopupGeneric::createUI() {
             continue;
         }
         if (i < static_cast<int>(vo.buttonTexts.size()) && vo.buttonTexts[i]) {
-            core::Utilities::setBtnText(*button, *vo.buttonTexts[i]);
+            core::ButtonTexts::setBtnText(*button, *vo.buttonTexts[i]);
         }
         registerToClose(button);
         button->setX(button->x() + (2 - shown) * button->width() * 0.7);

@@ -4,6 +4,7 @@
 #include "bingo/models/player/BingoPlayerCore.h"
 #include "core/events/UserLoginEvent.h"
 #include "core/models/AppParams.h"
+#include "core/utils/HttpLoads.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/value/Json.h"
 
@@ -66,7 +67,7 @@ FacebookService::Extension* FacebookService::extension() const {
         if (extensionFactory) {
             _extension = extensionFactory(url);
         } else if (!url.empty()) {
-            _extension = std::make_shared<platform::device::HttpSocialNetwork>(core::Utilities::httpClient(), url,
+            _extension = std::make_shared<platform::device::HttpSocialNetwork>(core::HttpLoads::httpClient(), url,
                                                                                networkOptions);
         }
     }

@@ -9,7 +9,7 @@
 #include "core/services/GameTimer.h"
 #include "core/services/amf/AMFBatchCaller.h"
 #include "core/services/sound/SoundManager.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/device/DeviceExtension.h"
 #include "platform/device/DeviceNotice.h"
 #include "platform/host/Host.h"
@@ -55,7 +55,7 @@ void MobileDeviceService::initService(const Value& params) {
     for (const char* type : {DeviceExtension::NOTIFICATION_RECEIVED, DeviceExtension::RESUMED_FROM_NOTIFICATION}) {
         on(type, [this](platform::events::Event& e) {
             const Value data = noticeData(e);
-            log(e.type(), data.get("title"), data.get("message"), core::Utilities::jsonString(data.get("data")));
+            log(e.type(), data.get("title"), data.get("message"), core::JsonHelpers::jsonString(data.get("data")));
         });
     }
     on(DeviceExtension::APP_MAXIMIZED, [this](platform::events::Event&) { onMaximized(); });
@@ -94,7 +94,7 @@ Value MobileDeviceService::getDeviceDetails() const {
     record.set("osVersion", details.osVersion);
     record.set("deviceName", details.deviceName);
     record.set("diagonalInches", details.diagonalInches);
-    log("Device details", core::Utilities::jsonString(record));
+    log("Device details", core::JsonHelpers::jsonString(record));
     return record;
 }
 
@@ -128,8 +128,8 @@ void MobileDeviceService::preloaderCompleteListener() {
     BingoANEServices::preloaderCompleteListener();
     auto params = getInjectedInstance<core::AppParams>();
     const Value text = params ? params->getString("local_notification") : Value();
-    const Value list = text.isString() ? core::Utilities::jsonObject(text.toString()) : Value::object();
-    log("local notifications", core::Utilities::jsonString(list));
+    const Value list = text.isString() ? core::JsonHelpers::jsonObject(text.toString()) : Value::object();
+    log("local notifications", core::JsonHelpers::jsonString(list));
     std::vector<Value> records;
     if (list.isArray()) records = list.elements();
     for (const auto& key : list.keys()) {

@@ -9,7 +9,7 @@
 #include "bingo/device/services/ane/DeviceServiceKeys.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/device/DeviceNotice.h"
 #include "platform/device/PushExtension.h"
 #include "platform/host/Host.h"
@@ -139,7 +139,7 @@ void PushNotificationService::claimAnswered() {
 }
 
 void PushNotificationService::feedRewardListener(const Value& response) {
-    log("Notification reward answer", core::Utilities::jsonString(response));
+    log("Notification reward answer", core::JsonHelpers::jsonString(response));
     if (!response.isObject()) return;
     const Value rewards = response.get("rwds");
     if (rewards.isNullish() || (rewards.isNumber() && rewards.toNumber() == 0) ||

@@ -5,7 +5,7 @@
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "core/classes/gamesettings/LocaleXML.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/Injector.h"
 #include "rules/models/player/collection/CollectionRules.h"
 
@@ -16,7 +16,7 @@ using platform::Value;
 namespace {
 
 Value decodeOr(const std::string& text, Value fallback, bool wantList) {
-    auto parsed = core::Utilities::jsonObject(text);
+    auto parsed = core::JsonHelpers::jsonObject(text);
     if (parsed.isArray() != wantList || !parsed.isContainer()) return fallback;
     return parsed;
 }
@@ -93,8 +93,8 @@ void RoomCollection::readPlayerRecord(const Value& playerCollections) {
     itemCounts_ = CollectionRules::countsOf(roomId_, itemIds_, itemsMap_, record);
     if (hasExtra) {
         extraUserData_ = extraText;
-        if (roomId_ == "36" || roomId_ == "37" || roomId_ == "39" || roomId_ == "40")
-            extraUserDataAsArray_ = decodeOr(extraText, Value::array(), true);
+        // Every room's saved list comes back, whichever room wrote it.
+        extraUserDataAsArray_ = decodeOr(extraText, Value::array(), true);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bingo/models/room/card/CardModel.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace bingo {
 
@@ -12,8 +12,8 @@ std::optional<std::vector<int>> SplRoomCardData::hiddenSet(const CardModel& card
                                                            int minValue, int maxValue, const std::string& room) {
     const auto list = card.getData(key);
     const auto refuse = [&](const std::string& why) -> std::optional<std::vector<int>> {
-        core::Utilities::log("[" + room + "] - card " + std::to_string(card.id()) + " " + key + " " + why +
-                             ": no special content");
+        core::Log::log("[" + room + "] - card " + std::to_string(card.id()) + " " + key + " " + why +
+                       ": no special content");
         return std::nullopt;
     };
     if (!list.isArray()) return refuse("is missing");

@@ -5,8 +5,8 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "core/utils/ButtonTexts.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -75,7 +75,7 @@ void SplRoom11Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     registerShareCheck(part<MovieClip>(_display, "shareCheck"));
     auto reward = part<SimpleButton>(_display, "rewardBtn");
     if (reward) {
-        core::Utilities::setBtnText(*reward, vo->rewardQty());
+        core::ButtonTexts::setBtnText(*reward, vo->rewardQty());
         if (vo->completed() && !vo->claimed()) {
             _rewardListeners.push_back(reward->addEventListener(
                 MouseEvent::CLICK, [this](platform::events::Event& e) { rewardClickListener(e); }));

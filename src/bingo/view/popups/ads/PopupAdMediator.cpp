@@ -6,9 +6,6 @@
 #include "bingo/view/popups/ads/PopupAd.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
-#include "platform/art/ArtClass.h"
-#include "platform/art/ClassSpace.h"
-#include "platform/art/LibraryRoot.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupAdMediator, "com.torvik.bingo.view.popups::PopupAdMediator")
@@ -16,22 +13,6 @@ BINGO_REGISTER_CLASS(bingo::PopupAdMediator, "com.torvik.bingo.view.popups::Popu
 namespace bingo {
 
 using platform::Value;
-
-namespace {
-
-// A library's display: its symbol named after the library, else its first symbol.
-platform::display::DisplayObjectPtr displayOf(const Value& content, const std::string& url) {
-    auto display = LoadedArt::displayOf(content, url);
-    auto root = std::dynamic_pointer_cast<platform::art::LibraryRoot>(display);
-    if (!root || !root->library()) return display;
-    const auto& library = *root->library();
-    auto symbol = library.find(library.name());
-    if (!symbol && !library.symbols().empty()) symbol = library.symbols().front();
-    auto cls = symbol ? platform::art::ClassSpace::application().getDefinition(symbol->name) : nullptr;
-    return cls ? cls->create() : nullptr;
-}
-
-}  // namespace
 
 void PopupAdMediator::onRegister() {
     BingoPopupMediator::onRegister();
@@ -43,7 +24,7 @@ void PopupAdMediator::onRegister() {
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
     auto self = this;
     platform::Callback loaded([weak, self, url](const Value& content) {
-        if (weak.lock()) self->assetCallback(displayOf(content, url));
+        if (weak.lock()) self->assetCallback(LoadedArt::mainDisplayOf(content, url));
     });
     platform::Callback failed([weak, bus, self] {
         if (auto live = bus.lock())

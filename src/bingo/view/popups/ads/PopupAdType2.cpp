@@ -1,6 +1,8 @@
 #include "bingo/view/popups/ads/PopupAdType2.h"
 
 #include "bingo/core/models/reward/RewardData.h"
+#include "bingo/view/popups/store/StorePack.h"
+#include "bingo/vo/purcahse/PopupVOStorePack.h"
 #include "core/events/GameEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SimpleButton.h"
@@ -41,13 +43,24 @@ void PopupAdType2::pushPack(std::size_t index, const Value& pack) {
     }
     if (auto qty = part<platform::display::TextField>(piece, "qtyTxt"))
         setText(qty, reward && !reward->rewards().empty() ? std::to_string(reward->rewards().front()->qty()) : "");
-    Pack made{pack, part<platform::display::SimpleButton>(piece, "btn")};
-    // A store pack whose reward is not one of the four goods offers no purchase.
-    if (store && (type.empty() || type > "4")) made.button = nullptr;
+    Pack made{pack, part<platform::display::SimpleButton>(piece, "btn"), nullptr, 0};
+    if (store) {
+        made.button = nullptr;
+        // A store pack whose reward is not one of the four goods is never filled: it offers no purchase.
+        auto vo = pack.get("pack_data").native<PopupVOStorePack>();
+        auto tileArt = std::dynamic_pointer_cast<MovieClip>(piece);
+        if (vo && tileArt && !type.empty() && type <= "4") {
+            made.tile = StorePack::over(tileArt, vo);
+            made.tile->updateView();
+            made.listener = made.tile->addEventListener(StorePack::BUY_CLICK,
+                                                        [this, pack](platform::events::Event&) { packClick(pack); });
+        }
+        _packs.push_back(std::move(made));
+        return;
+    }
     if (made.button) {
-        Value record = pack;
         made.listener = made.button->addEventListener(platform::display::MouseEvent::CLICK,
-                                                      [this, record](platform::events::Event&) { packClick(record); });
+                                                      [this, pack](platform::events::Event&) { packClick(pack); });
     } else if (auto button = part<platform::display::SimpleButton>(piece, "btn")) {
         button->setVisible(false);
     }
@@ -71,6 +84,10 @@ void PopupAdType2::packClick(const Value& pack) {
 void PopupAdType2::cleanUp() {
     for (auto& pack : _packs) {
         if (pack.button) pack.button->removeEventListener(pack.listener);
+        if (pack.tile) {
+            pack.tile->removeEventListener(pack.listener);
+            pack.tile->cleanUp();
+        }
     }
     _packs.clear();
     PopupAd::cleanUp();

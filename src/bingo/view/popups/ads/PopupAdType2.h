@@ -7,6 +7,7 @@
 namespace bingo {
 
 class PopupVOStorePack;
+class StorePack;
 
 // A row of packs, each on the art's "pack_<index>": "ad" packs offer an advert for their reward,
 // "ask" packs only close, "store" packs buy a store pack through the purchase flow.
@@ -25,6 +26,8 @@ private:
     struct Pack {
         platform::Value record;
         std::shared_ptr<platform::display::SimpleButton> button;
+        // A store pack's tile, whose priced buy button is the pack's click.
+        std::shared_ptr<StorePack> tile;
         platform::events::ListenerId listener = 0;
     };
     void packClick(const platform::Value& pack);

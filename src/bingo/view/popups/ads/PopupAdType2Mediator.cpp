@@ -8,7 +8,7 @@
 #include "bingo/view/popups/ads/PopupAdType2.h"
 #include "bingo/vo/purcahse/PurchaseEventVO.h"
 #include "core/events/GameEvent.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/value/Json.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 Value rewardObject(const Value& reward) {
     if (reward.isObject()) return reward;
-    return reward.isString() ? core::Utilities::jsonObject(reward.stringValue()) : Value::object();
+    return reward.isString() ? core::JsonHelpers::jsonObject(reward.stringValue()) : Value::object();
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "bingo/vo/logger/LoggerTypeStatChange.h"
 #include "bingo/vo/popups/PopupVOGiftsAccept.h"
 #include "core/events/amf/AMFServerCallEvent.h"
-#include "core/utils/Utilities.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupGiftTabAcceptingMediator,

@@ -2,7 +2,7 @@
 
 #include "bingo/events/BingoEvent.h"
 #include "bingo/view/popups/gifts/PopupGiftTab.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/ButtonTexts.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -20,8 +20,8 @@ SendGiftSlot::SendGiftSlot(const platform::art::ArtClassPtr& slotClass, int icon
     _sendBtn = PopupGiftTab::part<platform::display::SimpleButton>(_art, "sendBtn");
     _requestBtn = PopupGiftTab::part<platform::display::SimpleButton>(_art, "requestBtn");
     if (localeXML) {
-        if (_sendBtn) core::Utilities::setBtnText(*_sendBtn, localeXML->msg("263"));
-        if (_requestBtn) core::Utilities::setBtnText(*_requestBtn, localeXML->msg("264"));
+        if (_sendBtn) core::ButtonTexts::setBtnText(*_sendBtn, localeXML->msg("263"));
+        if (_requestBtn) core::ButtonTexts::setBtnText(*_requestBtn, localeXML->msg("264"));
     }
     if (auto txt = PopupGiftTab::part<platform::display::TextField>(_art, "txt")) txt->setText(text);
     if (auto icon = PopupGiftTab::part<platform::display::MovieClip>(_art, "iconMc")) icon->gotoAndStop(iconFrame);

@@ -18,9 +18,10 @@
 #include "core/data/LocalSavedData.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/utils/ButtonTexts.h"
+#include "core/utils/Log.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/GlowFilter.h"
@@ -188,7 +189,7 @@ void PopupCollection::highlightWon(const PopupVOCollection& vo) {
                         {std::make_shared<platform::display::GlowFilter>(0xFFFFFF, 1, 20 * scale, 20 * scale, 2.8)});
                 }
             } catch (const std::exception& error) {
-                core::Utilities::logError(std::string("Error in showingUp Count :") + error.what());
+                core::Log::logError(std::string("Error in showingUp Count :") + error.what());
             }
             std::weak_ptr<platform::display::DisplayObject> popup = shared_from_this();
             platform::tween::TweenEngine::shared().delayedCall(0.5, [this, popup, weak, before] {
@@ -209,7 +210,7 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
             fade(blurred);
         }
     } catch (const std::exception& error) {
-        core::Utilities::logError(std::string("Error in blurAnim :") + error.what());
+        core::Log::logError(std::string("Error in blurAnim :") + error.what());
     }
     std::weak_ptr<ProfileCollectionItem> weak = cell;
     auto grown = [weak] {
@@ -268,7 +269,7 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
             grown();
         }
     } catch (const std::exception& error) {
-        core::Utilities::logError(std::string("Error in glowingAnim :") + error.what());
+        core::Log::logError(std::string("Error in glowingAnim :") + error.what());
     }
 }
 
@@ -360,7 +361,7 @@ void PopupCollection::registerResetBtn(const std::shared_ptr<SimpleButton>& butt
     auto vo = data();
     if (!_isReset || !button || !vo || vo->level() != vo->maxLevel() || !(vo->claimed() || force)) return;
     button->setVisible(true);
-    core::Utilities::setBtnText(*button, msg("311"));
+    core::ButtonTexts::setBtnText(*button, msg("311"));
     core::UIUtils::enableDisplay(button, true);
     if (_rewardListener && button == _rewardBtn) {
         _rewardBtn->removeEventListener(_rewardListener);
@@ -407,13 +408,13 @@ void PopupCollection::resetListener(platform::events::Event*) {
         Value params = Value::object();
         params.set("room_id", vo->roomId());
         dispatchContextEvent(std::make_shared<core::AMFServerCallEvent>("Collections.rstColl", params));
-        core::Utilities::log("Collection Resetted From ResetListener Method - Room ID is " + vo->roomId());
+        core::Log::log("Collection Resetted From ResetListener Method - Room ID is " + vo->roomId());
         player->resetBtnClicked = false;
     }
 }
 
 void PopupCollection::closeBtnClickListener(platform::events::Event& event) {
-    core::Utilities::log("Displatching...............");
+    core::Log::log("Displatching...............");
     auto player = getInjectedInstance<BingoPlayer>();
     auto store = getInjectedInstance<core::LocalSavedData>();
     if (player && player->level() < 3 && store) {

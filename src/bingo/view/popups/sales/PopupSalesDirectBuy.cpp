@@ -5,7 +5,7 @@
 #include "bingo/events/PurchaseEvent.h"
 #include "bingo/view/popups/store/StorePack.h"
 #include "bingo/vo/purcahse/PurchaseEventVO.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/JsonHelpers.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
@@ -48,7 +48,7 @@ void PopupSalesDirectBuy::setDisplay(const platform::display::DisplayObjectPtr& 
     auto rewards = getInjectedInstance<RewardData>();
     if (!rewards) rewards = std::make_shared<RewardData>();
     const platform::Value combo =
-        pack && pack->comboData ? core::Utilities::jsonObject(*pack->comboData) : platform::Value::object();
+        pack && pack->comboData ? core::JsonHelpers::jsonObject(*pack->comboData) : platform::Value::object();
     rewards->init(nsModelSetterKey(), combo.isObject() ? combo : platform::Value::object());
     setPacks(*rewards);
 }

@@ -7,8 +7,8 @@
 #include "bingo/events/BingoEvent.h"
 #include "bingo/view/popups/store/PopupBoostersInfo.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/utils/ButtonTexts.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
@@ -47,7 +47,7 @@ void PopupStore::init() {
     if (billing) prices = [billing](const std::string& packId) { return billing->localizedPrice(packId); };
     for (int t = 0; t < TABS; ++t) {
         if (auto button = tabButton(t)) {
-            core::Utilities::setBtnText(*button, msg(kTabTexts[t]));
+            core::ButtonTexts::setBtnText(*button, msg(kTabTexts[t]));
             _listeners.emplace_back(
                 button,
                 button->addEventListener(MouseEvent::CLICK, [this, t](platform::events::Event&) { selectTab(t); }));

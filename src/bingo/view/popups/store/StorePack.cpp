@@ -47,6 +47,21 @@ StorePack::StorePack(const platform::art::ArtClassPtr& slotClass, std::shared_pt
     if (slotClass) setSlot(std::dynamic_pointer_cast<MovieClip>(slotClass->create()));
 }
 
+std::shared_ptr<StorePack> StorePack::over(const std::shared_ptr<MovieClip>& art,
+                                           std::shared_ptr<PopupVOStorePack> pack) {
+    auto tile = std::make_shared<StorePack>(nullptr, std::move(pack));
+    if (!art) return tile;
+    auto* parent = art->parent();
+    const int index = parent ? parent->getChildIndex(art) : -1;
+    tile->setX(art->x());
+    tile->setY(art->y());
+    art->setX(0);
+    art->setY(0);
+    tile->setSlot(art);
+    if (parent && index >= 0) parent->addChildAt(tile, static_cast<std::size_t>(index));
+    return tile;
+}
+
 void StorePack::setSlot(std::shared_ptr<MovieClip> slot) {
     if (_slot) removeChild(_slot);
     _slot = std::move(slot);

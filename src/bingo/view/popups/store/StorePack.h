@@ -22,6 +22,10 @@ public:
     // Without a slot class the tile takes the display a subclass gives it.
     explicit StorePack(const platform::art::ArtClassPtr& slotClass = nullptr,
                        std::shared_ptr<PopupVOStorePack> pack = nullptr);
+    // A tile over a tile's art that already stands in a parent: the tile takes the art's place
+    // and position there, with the art inside it.
+    static std::shared_ptr<StorePack> over(const std::shared_ptr<platform::display::MovieClip>& art,
+                                           std::shared_ptr<PopupVOStorePack> pack);
 
     // A price text the store billing gives for cash packs ("$4.99"), shown instead of the figure.
     void setLocalizedPrice(std::optional<std::string> price) { _localizedPrice = std::move(price); }

@@ -30,8 +30,8 @@
 #include "core/models/AppParams.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
@@ -149,7 +149,7 @@ void BuyCardMediator::updateRoomInfo() {
             _buyCardView->setMsgBingosLeft(room->bingosLeft());
         }
     } catch (const std::exception& error) {
-        core::Utilities::logException(error);
+        core::Log::logException(error);
     }
 }
 
@@ -293,19 +293,21 @@ void BuyCardMediator::buyCardListener(int cards) {
     _reservedPrice = price;
     _soldLate = 0;
     changeChips(-price);
-    Value data = Value::object();
-    data.set("cards", cards);
-    dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::BUY_CARD, data));
+    // Armed before the request goes out: the offline game server answers inside the dispatch.
     stopReplyTimer();
     if (auto* host = platform::host::Host::current()) {
         std::weak_ptr<bool> alive = _alive;
         _replyTimer = host->setTimeout(PURCHASE_REPLY_TIMEOUT_MS, [this, alive] {
             if (alive.expired()) return;
             _replyTimer = 0;
+            if (_reservedCards <= 0) return;
             _lapsed.emplace_back(_reservedCards, _reservedPrice);
             purchaseFailed("no answer in time");
         });
     }
+    Value data = Value::object();
+    data.set("cards", cards);
+    dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::BUY_CARD, data));
     auto settings = getInjectedInstance<BingoSettingsXML>();
     auto locale = getInjectedInstance<core::LocaleXML>();
     const Value reward = settings ? settings->getSettings("rewards", "reward", "1") : Value();

@@ -4,7 +4,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/models/room/RoomModel.h"
-#include "bingo/view/room/PatternPreview.h"
+#include "bingo/view/pattern/PatternAnimation.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/DisplayTweenTarget.h"
@@ -52,16 +52,23 @@ void BuyCardStateWaitForGameStart::showText(bool show) {
 }
 
 void BuyCardStateWaitForGameStart::startAnimation(const std::shared_ptr<RoomModel>& roomModel) {
-    auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(part("patternTutorial"));
-    if (!holder || !roomModel) return;
+    // Once made, the widget stands under the art's name: a second start finds it and makes none.
+    auto art = part("patternTutorial");
+    if (!art || !roomModel || art == _patterns) return;
     const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
-    if (_patterns) _patterns->cleanUp();
-    _patterns = PatternPreview::create(roomModel->patterns() ? roomModel->patterns()->cellsList()
+    _patterns = PatternAnimation::over(art, {10 * s, 6.5 * s, 7.6 * s, 23.75 * s, 24 * s},
+                                       roomModel->patterns() ? roomModel->patterns()->cellsList()
                                                              : std::vector<std::vector<int>>{},
-                                       {10 * s, 6.5 * s, 7.6 * s, 23.75 * s, 24 * s}, roomModel->rowCount(), 0x720094);
-    holder->addChild(_patterns);
+                                       PatternAnimation::PERIOD, roomModel->rowCount(), 0x720094);
     if (auto field = std::dynamic_pointer_cast<TextField>(part("patternTutorialTxt")))
         field->setText(PATTERN_TUTORIAL_TEXT);
+}
+
+void BuyCardStateWaitForGameStart::cleanUp() {
+    // The patterns' cycle stops with the state.
+    if (_patterns) _patterns->cleanUp();
+    _patterns.reset();
+    BuyCardViewState::cleanUp();
 }
 
 }  // namespace bingo

@@ -8,6 +8,7 @@
 
 namespace bingo {
 
+class PatternAnimation;
 class RoomModel;
 
 // The waiting state after a purchase: the cards bought and a tip, or for a first-session player
@@ -23,10 +24,11 @@ public:
     int cardCount() const { return _selectedCards; }
     void showText(bool show);
     void startAnimation(const std::shared_ptr<RoomModel>& roomModel);
+    void cleanUp() override;
 
 protected:
     int _selectedCards = -1;
-    std::shared_ptr<core::FlashSprite> _patterns;
+    std::shared_ptr<PatternAnimation> _patterns;
 };
 
 }  // namespace bingo

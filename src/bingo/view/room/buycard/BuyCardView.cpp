@@ -9,16 +9,17 @@
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
-#include "bingo/view/room/PatternPreview.h"
+#include "bingo/view/pattern/PatternAnimation.h"
 #include "bingo/view/room/RoomButtonRequests.h"
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/GameEnvironment.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/DisplayHelpers.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
@@ -145,15 +146,15 @@ void BuyCardView::initButtons(const std::shared_ptr<RoomModel>& roomModel) {
             btnClickListener(raw);
         }));
     };
-    if (auto pattern = std::dynamic_pointer_cast<DisplayObjectContainer>(buttonPart("patternMc"))) {
+    if (auto art = buttonPart("patternMc")) {
         auto row = UILayout::getValuesRange(UILayoutKeys::GAME_RIGHT_BUTTONS, 2);
-        _patterns = PatternPreview::create(
-            roomModel && roomModel->patterns() ? roomModel->patterns()->cellsList() : std::vector<std::vector<int>>{},
-            row ? *row : std::vector<double>{}, roomModel ? roomModel->rowCount() : 5, 0x720094);
-        pattern->addChild(_patterns);
-        if (auto sprite = std::dynamic_pointer_cast<Sprite>(pattern)) sprite->setButtonMode(true);
-        pattern->setVisible(!howToPlay);
-        listen(pattern);
+        _patterns = PatternAnimation::over(art, row ? *row : std::vector<double>{},
+                                           roomModel && roomModel->patterns() ? roomModel->patterns()->cellsList()
+                                                                              : std::vector<std::vector<int>>{},
+                                           PatternAnimation::PERIOD, roomModel ? roomModel->rowCount() : 5, 0x720094);
+        _patterns->setButtonMode(true);
+        _patterns->setVisible(!howToPlay);
+        listen(_patterns);
         if (auto buttons = std::dynamic_pointer_cast<DisplayObjectContainer>(part("buttons")))
             setText(buttons, "patternTxt", !howToPlay && _localeXML ? _localeXML->msg("326") : "");
     }
@@ -272,7 +273,7 @@ void BuyCardView::setMsgRequiredCardsBuy(int n) {
 
 void BuyCardView::setMsgTimer(int seconds, bool animate) {
     if (seconds <= -1) return;
-    updateInfoMsg(2, "", core::Utilities::getTimeString(static_cast<std::uint64_t>(seconds) * 1000));
+    updateInfoMsg(2, "", core::Formatting::getTimeString(static_cast<std::uint64_t>(seconds) * 1000));
     if (!animate || seconds > 3) return;
     animateTimeEndNum(seconds);
     static const char* const sounds[] = {VOPlayGameSound::GAME_WAIT_GO, VOPlayGameSound::GAME_WAIT_READY, "2", "3"};
@@ -286,7 +287,7 @@ void BuyCardView::animateTimeEndNum(int value) {
         if (!source || source->numChildren() == 0) return;
         setText(source->getChildAt(0), "txt", value > 0 ? std::to_string(value) : std::string("GO!"));
         const Rectangle bounds = source->getBounds(source.get());
-        auto picture = std::make_shared<Bitmap>(core::Utilities::copyImagePart(*source, &bounds), true);
+        auto picture = std::make_shared<Bitmap>(core::DisplayHelpers::copyImagePart(*source, &bounds), true);
         picture->setX(bounds.x);
         picture->setY(bounds.y);
         auto sprite = std::make_shared<core::FlashSprite>();

@@ -17,6 +17,8 @@ class Tweener;
 
 namespace bingo {
 
+class PatternAnimation;
+
 class BingoPlayer;
 class RoomModel;
 
@@ -73,7 +75,7 @@ protected:
     platform::display::DisplayObjectPtr _roomLogo;
     platform::display::DisplayObjectPtr _collectionBtn;
     platform::display::DisplayObjectPtr _howToPlayBtn;
-    std::shared_ptr<core::FlashSprite> _patterns;
+    std::shared_ptr<PatternAnimation> _patterns;
     std::shared_ptr<core::FlashSprite> _timerEndAnimNum;
     std::shared_ptr<core::FlashSprite> _timerEndAnimGo;
     std::string _currentTipId;

@@ -8,7 +8,7 @@
 #include "bingo/view/room/card/CardView.h"
 #include "bingo/view/room/gamescreen/GameScreenView.h"
 #include "bingo/view/room/powerup/PowerupAwardAnim.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Formatting.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CardsComponent, "com.torvik.bingo.view.room.gamescreen::CardsComponent")
@@ -82,7 +82,7 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
 
 void CardsComponent::bingoActionPostListener(int place) {
     dispatchContextEvent(
-        std::make_shared<BingoViralEvent>("7", platform::Value(core::Utilities::getRankSuffix(place))));
+        std::make_shared<BingoViralEvent>("7", platform::Value(core::Formatting::getRankSuffix(place))));
 }
 
 std::shared_ptr<CardView> CardsComponent::getCard(int cardId) const {

@@ -69,6 +69,15 @@ void ChatAndWinnersView::init(core::nsViewSetter key, const std::shared_ptr<core
 
     setMode(MODE_CHAT);
     setChildIndex(art, numChildren() - 1);
+    // The frame lies over the lists but would take every press there, its outline's box included:
+    // it gets a hit area that nothing hits, and its toggle moves out over it, where it still
+    // takes clicks. Presses on the chat line and SEND reach them.
+    if (auto frame = std::dynamic_pointer_cast<Sprite>(art)) frame->setHitArea(std::make_shared<Sprite>());
+    if (_button) {
+        _button->setX(_button->x() + art->x());
+        _button->setY(_button->y() + art->y());
+        addChild(_button);
+    }
 }
 
 void ChatAndWinnersView::setMode(unsigned mode) {

@@ -20,8 +20,8 @@
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Log.h"
 #include "core/utils/Tweener.h"
-#include "core/utils/Utilities.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
@@ -141,7 +141,7 @@ void GameScreenView::createComponents(const std::shared_ptr<core::AssetsClassPoo
 std::shared_ptr<GameScreenComponent> GameScreenView::getComponent(int id) const {
     for (const auto& component : _components)
         if (component && component->type() == id) return component;
-    core::Utilities::logError(std::string(UNKNOWN_COMPONENT) + std::to_string(id));
+    core::Log::logError(std::string(UNKNOWN_COMPONENT) + std::to_string(id));
     return nullptr;
 }
 

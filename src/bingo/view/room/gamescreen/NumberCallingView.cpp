@@ -14,7 +14,7 @@
 #include "core/GameEnvironment.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Formatting.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -254,7 +254,7 @@ void NumberCallingView::showCountdown(int seconds) {
 void NumberCallingView::writeCountdown(int seconds) {
     if (!_countdown) return;
     const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
-    const std::string time = core::Utilities::getTimeString(static_cast<std::uint64_t>(std::max(0, seconds)) * 1000);
+    const std::string time = core::Formatting::getTimeString(static_cast<std::uint64_t>(std::max(0, seconds)) * 1000);
     TextFormat first(FontsEmbed::CHANGA_ONE, 20 * s, 0xACDE00, true);
     first.align = TextFormatAlign::Center;
     TextFormat second = first;

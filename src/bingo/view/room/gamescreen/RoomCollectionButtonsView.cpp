@@ -4,7 +4,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/models/room/RoomModel.h"
-#include "bingo/view/room/PatternPreview.h"
+#include "bingo/view/pattern/PatternAnimation.h"
 #include "bingo/view/room/RoomButtonRequests.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -46,15 +46,15 @@ void RoomCollectionButtonsView::createPatterns(const std::vector<std::vector<int
                                                const std::shared_ptr<RoomModel>& roomModel) {
     if (!_display || !roomModel) return;
     _roomId = roomModel->id();
-    auto pattern = std::dynamic_pointer_cast<DisplayObjectContainer>(patternBtn());
-    if (pattern) {
+    if (auto art = patternBtn()) {
         auto row = UILayout::getValuesRange(UILayoutKeys::GAME_RIGHT_BUTTONS, 2);
-        _patterns =
-            PatternPreview::create(cellsLists, row ? *row : std::vector<double>{}, roomModel->rowCount(), 0x720094);
-        pattern->addChild(_patterns);
-        if (auto sprite = std::dynamic_pointer_cast<Sprite>(pattern)) sprite->setButtonMode(true);
+        _patterns = PatternAnimation::over(art, row ? *row : std::vector<double>{}, cellsLists,
+                                           PatternAnimation::PERIOD, roomModel->rowCount(), 0x720094);
+        _patterns->setButtonMode(true);
     }
-    for (const auto& button : {collectionBtn(), pattern ? DisplayObjectPtr(pattern) : nullptr, howToPlayBtn()}) {
+    // The widget stands where the art stood, under its name.
+    auto pattern = patternBtn();
+    for (const auto& button : {collectionBtn(), pattern, howToPlayBtn()}) {
         if (!button) continue;
         const DisplayObject* raw = button.get();
         _clicks.emplace_back(button, button->addEventListener(MouseEvent::CLICK, [this, raw](platform::events::Event&) {

@@ -8,6 +8,8 @@
 
 namespace bingo {
 
+class PatternAnimation;
+
 class RoomModel;
 
 // The in-round pattern, collection and how-to-play buttons.
@@ -22,7 +24,7 @@ public:
 
 protected:
     platform::display::DisplayObjectPtr _display;
-    std::shared_ptr<core::FlashSprite> _patterns;
+    std::shared_ptr<PatternAnimation> _patterns;
     std::string _roomId;
 
 private:

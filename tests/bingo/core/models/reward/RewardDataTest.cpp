@@ -4,7 +4,7 @@
 #include "bingo/support/PlayerFixture.h"
 #include "bingo/vo/logger/LoggerTypePurchaseVO.h"
 #include "bingo/vo/purcahse/PopupVOStorePack.h"
-#include "core/utils/Utilities.h"
+#include "core/utils/Log.h"
 
 namespace bingo::testing {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(RewardDataTest, AnUnknownTypeSkipsOnlyItsOwnEntry) {
     const auto data = rewards(R"({"1": 10, "9": 5, "2": 3})");
     ASSERT_EQ(data->rewards().size(), 2u);
     EXPECT_EQ(data->rewards()[1]->type(), "2");
-    EXPECT_NE(core::Utilities::logTraces().find("RewardData constructor"), std::string::npos);
+    EXPECT_NE(core::Log::logTraces().find("RewardData constructor"), std::string::npos);
 }
 
 TEST_F(RewardDataTest, QuantitiesAreSignedWholeNumbers) {
@@ -93,18 +93,18 @@ TEST_F(RewardDataTest, CloneAndCleanUp) {
 }
 
 TEST_F(RewardDataTest, AddFailuresAreReportedAndStopNothingAlreadyAdded) {
-    const auto since = core::Utilities::logTraces().size();
+    const auto since = core::Log::logTraces().size();
     const auto noPlayer = rewards(R"({"1": 10, "6": 25})");
     injector().unmap<BingoPlayer>();
     noPlayer->add();
-    const std::string log = core::Utilities::logTraces().substr(since);
+    const std::string log = core::Log::logTraces().substr(since);
     EXPECT_NE(log.find("Reward.add, 10 Chips for you"), std::string::npos);
     EXPECT_EQ(log.find("Reward.add, 25"), std::string::npos) << "a collection bonus needs no player";
 
     const auto cleaned = rewards(R"({"4": 2})");
     cleaned->cleanUp();
     cleaned->add();
-    EXPECT_NE(core::Utilities::logTraces().find("RewardData.add", since), std::string::npos);
+    EXPECT_NE(core::Log::logTraces().find("RewardData.add", since), std::string::npos);
     EXPECT_EQ(cleaned->getReward("4"), nullptr);
     EXPECT_EQ(cleaned->toString(), "Reward :");
 }

@@ -195,9 +195,12 @@ TEST(RoomCollection, ExtraDataByRoom) {
     EXPECT_EQ(room34.getItemCount("1"), 5);
     EXPECT_EQ(room34.getItemCount("2"), 2);
 
-    auto room36ptr = make(R"([{"room_id": "36", "extra_data": "[1, 2, 3]"}])", settingsRoom(), "36");
-    auto& room36 = *room36ptr;
-    EXPECT_EQ(room36.extraUserDataAsArray().length(), 3u);
+    // A saved list comes back for any room, not only those that used to keep one.
+    for (const char* id : {"36", "9", "18"}) {
+        auto saved =
+            make(std::string(R"([{"room_id": ")") + id + R"(", "extra_data": "[1, 2, 3]"}])", settingsRoom(), id);
+        EXPECT_EQ(saved->extraUserDataAsArray().length(), 3u) << id;
+    }
     auto brokenptr = make(R"([{"room_id": "37", "extra_data": "{oops"}])", settingsRoom(), "37");
     auto& broken = *brokenptr;
     EXPECT_TRUE(broken.extraUserDataAsArray().isArray());

@@ -16,7 +16,6 @@
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
-#include "core/utils/Utilities.h"
 
 namespace bingo::testing {
 

@@ -196,6 +196,37 @@ TEST_F(PopupCollectionTest, AClaimPaysOnceAndAResetPressedMeanwhileFollowsTheCla
     EXPECT_FALSE(player->resetBtnClicked);
 }
 
+// Claims of two other rooms wait for their answers around a reset pressed in room "1": the reset
+// held for the first answer still goes out for room "1", not for either claim's room.
+TEST_F(PopupCollectionTest, AResetHeldForAnotherRoomsClaimGoesOutForItsOwnRoom) {
+    auto popup = open(R"({"room_id": "1", "mst_count": 3, "itm_1": 3, "itm_2": 3, "itm_3": 3})");
+    ASSERT_TRUE(popup);
+    // Each claim's animation on the top layer: the reset closes the popup it was pressed on.
+    auto claimIn = [&](const char* roomId) {
+        auto anim = std::make_shared<AnimCollectionComplete>(roomId, 1, locale);
+        viewport->topMostContainer()->addChild(anim);
+        anim->play();
+        host.advance(100);
+    };
+    claimIn("7");
+    ASSERT_EQ(paramsOf("Collections.comColl").size(), 1u);
+    ASSERT_TRUE(player->collCallSent);
+
+    click(find<SimpleButton>(art(popup), "footerMc.rewardBtn"));
+    host.advance(100);
+    EXPECT_TRUE(paramsOf("Collections.rstColl").empty()) << "held for the claim's answer";
+    claimIn("8");
+    ASSERT_EQ(paramsOf("Collections.comColl").size(), 2u);
+
+    std::size_t firstClaim = calls.size();
+    for (std::size_t i = 0; i < calls.size() && firstClaim == calls.size(); ++i)
+        if (calls[i]->api() == "Collections.comColl") firstClaim = i;
+    successOf(firstClaim).call({Value::object()});
+    ASSERT_EQ(paramsOf("Collections.rstColl").size(), 1u);
+    EXPECT_EQ(paramsOf("Collections.rstColl")[0].get("room_id").toString(), "1");
+    EXPECT_FALSE(player->resetBtnClicked);
+}
+
 TEST_F(PopupCollectionTest, AFailedClaimClearsTheInFlightMarkSoLaterResetsGoOut) {
     auto popup = open(R"({"room_id": "1", "mst_count": 2, "itm_1": 3, "itm_2": 3, "itm_3": 3})");
     click(find<SimpleButton>(art(popup), "footerMc.rewardBtn"));

@@ -14,7 +14,6 @@
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/events/GameEvent.h"
 #include "core/mvc/BaseView.h"
-#include "core/utils/Utilities.h"
 
 namespace bingo::testing {
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "bingo/core/assets/EmbeddedArtClasses.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
+#include "bingo/root/UILayoutPC.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/gamescreen/ChatAndWinnersView.h"
 #include "bingo/view/room/gamescreen/GameScreenFixture.h"
@@ -184,6 +186,9 @@ TEST_F(GameScreenShots, AWinningLineLightsGold) {
 // face (the guest picture stands in for one that has none).
 TEST_F(GameScreenShots, WinnersListShowsEveryRowWithAPicture) {
     window(1024, 768);
+    // The guest picture is a piece of the embedded core art, as the game's start-up registers it.
+    EmbeddedArtClasses::registerAll();
+    UILayoutPC::initAssets();
     midRound(1);
     auto panel = std::dynamic_pointer_cast<ChatAndWinnersView>(gameScreen->components()[2]);
     ASSERT_TRUE(panel);

@@ -4,6 +4,7 @@
 
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/models/room/powerup/PowerupMeterModel.h"
+#include "bingo/view/pattern/PatternAnimation.h"
 #include "bingo/view/room/gamescreen/ChatAndWinnersView.h"
 #include "bingo/view/room/gamescreen/GameScreenFixture.h"
 #include "bingo/view/room/gamescreen/RoomCollectionButtonsView.h"
@@ -319,6 +320,15 @@ TEST_F(GameScreenPanels, InRoundButtonsFollowTheRoomsPopupsAndCollection) {
     click(collection);
     ASSERT_EQ(count("BingoUIEvent.showPopupCollection"), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<PopupVOCollection>(vos.back())->roomSfsId().value_or(""), "room_1_card4");
+    auto patterns = std::dynamic_pointer_cast<PatternAnimation>(buttons->patternBtn());
+    ASSERT_TRUE(patterns) << "the pattern button shows the room's patterns in turn";
+    ASSERT_GT(patterns->drawingCount(), 1u);
+    const int shown = patterns->shownIndex();
+    host.advance(500);
+    EXPECT_EQ(patterns->shownIndex(), (shown + 1) % static_cast<int>(patterns->drawingCount()));
+    const auto popups = count("PopupCreateEvent.create");
+    click(patterns);
+    EXPECT_EQ(count("PopupCreateEvent.create"), popups + 1) << "the patterns popup";
     buttons->cleanUp();
     click(collection);
     EXPECT_EQ(count("BingoUIEvent.showPopupCollection"), 1u) << "after clean-up no click reaches the context";

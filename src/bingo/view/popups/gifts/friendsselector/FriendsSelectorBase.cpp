@@ -7,8 +7,8 @@
 #include "bingo/device/services/ane/FacebookService.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/BingoScrollbar.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Json.h"
@@ -192,20 +192,20 @@ void FriendsSelectorBase::sendClick() {
     auto answer = [alive, player, callback](const DialogResult& result) {
         switch (result.outcome) {
             case DialogResult::Outcome::Cancelled:
-                core::Utilities::log("[FriendsSelectorBase] - The Request Dialog was canceled.");
+                core::Log::log("[FriendsSelectorBase] - The Request Dialog was canceled.");
                 break;
             case DialogResult::Outcome::Failed:
-                core::Utilities::log("[FriendsSelectorBase] - The Request Dialog has failed:" + result.error);
+                core::Log::log("[FriendsSelectorBase] - The Request Dialog has failed:" + result.error);
                 break;
             case DialogResult::Outcome::Finished: {
-                core::Utilities::log("[FriendsSelectorBase] - Successfully requested friends dialog:" + result.json);
+                core::Log::log("[FriendsSelectorBase] - Successfully requested friends dialog:" + result.json);
                 // Only the friends the network says it asked are left out next time.
                 if (!result.to.empty() && player) player->setExcludeIds(result.to);
                 if (!result.to.empty()) {
                     std::string to;
                     for (const auto& id : result.to)
                         to += (to.empty() ? "" : ",") + id;
-                    core::Utilities::log("[FriendsSelectorBase] - Requested these people :" + to);
+                    core::Log::log("[FriendsSelectorBase] - Requested these people :" + to);
                 }
                 break;
             }

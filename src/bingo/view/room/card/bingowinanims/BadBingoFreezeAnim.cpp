@@ -2,8 +2,8 @@
 
 #include "bingo/core/assets/EmbeddedAssets_Core.h"
 #include "bingo/vo/room/VOBingoAnimBadFreeze.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
@@ -46,7 +46,7 @@ void BadBingoFreezeAnim::showTimer(int seconds) {
     auto timer =
         container ? std::dynamic_pointer_cast<DisplayObjectContainer>(container->getChildByName("timerMc")) : nullptr;
     auto field = timer ? std::dynamic_pointer_cast<TextField>(timer->getChildByName("txt")) : nullptr;
-    if (field) field->setText(core::Utilities::getTimeString(static_cast<std::uint64_t>(seconds) * 1000));
+    if (field) field->setText(core::Formatting::getTimeString(static_cast<std::uint64_t>(seconds) * 1000));
 }
 
 void BadBingoFreezeAnim::countDown() {

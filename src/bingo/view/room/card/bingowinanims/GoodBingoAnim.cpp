@@ -5,9 +5,9 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/vo/room/VOBingoAnimGood.h"
 #include "core/GameEnvironment.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -138,7 +138,7 @@ void GoodBingoAnim::createUI() {
             // "1st", not "01st": a padded figure before its ordinal reads wrong.
             num->setText(std::to_string(place));
         if (auto suffix = std::dynamic_pointer_cast<TextField>(rank->getChildByName("suffixTxt")))
-            suffix->setText(core::Utilities::getRankSuffix(place, false));
+            suffix->setText(core::Formatting::getRankSuffix(place, false));
     }
     if (_mainMc) {
         if (skip) {

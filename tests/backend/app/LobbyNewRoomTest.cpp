@@ -1,0 +1,123 @@
+// A level-up in the lobby of the whole app, headless on the virtual clock against the loopback back
+// end: the level-up that unlocks no room names the next one to come, and the next lobby's carousel
+// turns to that room.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "StartupRig.h"
+#include "backend/PlayerRecord.h"
+#include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/player/BingoPlayer.h"
+#include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/view/lobby/LobbySubMenuGpuView.h"
+#include "bingo/view/lobby/LobbyView.h"
+#include "bingo/view/lobby/RoomIcon.h"
+#include "bingo/view/lobby/RoomIconData.h"
+#include "bingo/view/popups/PopupLevelup.h"
+#include "core/services/popup/PopupController.h"
+#include "platform/mvc/Injector.h"
+#include "platform/render/FrameRenderer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testsupport::AppRun;
+
+class LobbyNewRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(stack.started);
+        freshProcess();
+    }
+    static void freshProcess() {
+        bingo::TutorialService::IS_SPL_ROOM_MODE = false;
+        bingo::TutorialService::gameSummaryDone = false;
+        bingo::LobbyView::selectedIndex = -1;
+        bingo::LobbyView::newUnlockedRoom.reset();
+        bingo::LobbySubMenuView::currentRoomIndex.clear();
+    }
+    // The room at the centre of the newest lobby's shown carousel; empty without a lobby.
+    static std::string centreRoom(AppRun& run) {
+        auto injector = run.injector();
+        auto lobby =
+            injector && injector->hasMapping<bingo::LobbyView>() ? injector->getInstance<bingo::LobbyView>() : nullptr;
+        if (!lobby || bingo::LobbyView::selectedIndex < 0) return "";
+        const auto index = static_cast<std::size_t>(bingo::LobbyView::selectedIndex);
+        auto carousel = index < lobby->subTypes().size()
+                            ? std::dynamic_pointer_cast<bingo::LobbySubMenuGpuView>(lobby->subTypes()[index])
+                            : nullptr;
+        if (!carousel || carousel->slots().size() < 4 || !carousel->slots()[3]->data()) return "";
+        return carousel->slots()[3]->data()->roomId();
+    }
+    static std::shared_ptr<bingo::PopupLevelup> levelUpPopup(AppRun& run) {
+        auto popups = run.injector()->getInstance<core::PopupController>();
+        for (const auto& popup : popups ? popups->activePopups() : std::vector<std::shared_ptr<core::Popup>>{})
+            if (auto found = std::dynamic_pointer_cast<bingo::PopupLevelup>(popup)) return found;
+        return nullptr;
+    }
+    static bool otherPopupsClosed(AppRun& run) {
+        auto popups = run.injector()->getInstance<core::PopupController>();
+        if (!popups) return true;
+        const auto open = popups->activePopups();
+        for (const auto& popup : open)
+            if (!std::dynamic_pointer_cast<bingo::PopupLevelup>(popup) && !run.click("closeBtn", popup))
+                run.click("claimBtn", popup);
+        return open.empty() || (open.size() == 1 && levelUpPopup(run));
+    }
+
+    testsupport::LoopbackStack stack;
+    testsupport::TempFolder data;
+};
+
+TEST_F(LobbyNewRoomTest, TheLobbyAfterALevelUpTurnsToTheRoomItAnnounced) {
+    std::int64_t id = 0;
+    {
+        AppRun first(stack.bootupUrl(), data.path());
+        first.autoGuest = true;
+        first.start();
+        ASSERT_TRUE(first.runUntil([&] { return first.shell.firstScreenShown(); }));
+        id = std::stoll(first.injector()->getInstance<bingo::BingoPlayer>()->id());
+    }
+    // The same player, come back at level 6 with the experience of level 7 in hand: level 7 opens
+    // no room, and Blast Party (level 8, listed before the other level-8 room) is the next to come.
+    auto stored = stack.http->players().find(id);
+    ASSERT_TRUE(stored);
+    stored->level = 6;
+    stored->xp = backend::PlayerRecord::levelStart(7) + 10;
+    ASSERT_TRUE(stack.http->players().saveProgress(*stored));
+    freshProcess();
+
+    AppRun run(stack.bootupUrl(), data.path());
+    run.autoGuest = true;
+    run.start();
+    ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
+    ASSERT_TRUE(run.runUntil([&] { return otherPopupsClosed(run) && levelUpPopup(run) != nullptr; }, 60000))
+        << "the HUD's rule asks for the level the experience has reached";
+    EXPECT_EQ(bingo::LobbyView::newUnlockedRoom.value_or(""), "8");
+    const std::string before = centreRoom(run);
+    EXPECT_FALSE(before.empty());
+    EXPECT_NE(before, "room_8_special") << "the lobby built before the level-up starts on an open room";
+    ASSERT_TRUE(run.runUntil([&] { return run.click("claimBtn", levelUpPopup(run)); }, 20000));
+    ASSERT_TRUE(run.runUntil([&] { return !levelUpPopup(run); }, 20000));
+
+    run.shell.root()->context()->dispatchEvent(std::make_shared<bingo::BingoUIEvent>(bingo::BingoUIEvent::SHOW_LOBBY));
+    ASSERT_TRUE(run.runUntil([&] { return otherPopupsClosed(run) && centreRoom(run) == "room_8_special"; }, 30000))
+        << "the next lobby turns to the announced room; centre: " << centreRoom(run);
+    EXPECT_FALSE(bingo::LobbyView::newUnlockedRoom) << "read once, by the lobby that turned to it";
+    // The picture is of the lobby itself: offers that open meanwhile are closed first.
+    for (int spell = 0, quiet = 0; quiet < 2; ++spell) {
+        ASSERT_LT(spell, 20) << "popups keep coming";
+        run.run(1500);
+        quiet = otherPopupsClosed(run) ? quiet + 1 : 0;
+    }
+    platform::render::FrameRenderer renderer(1024, 768);
+    renderer.renderFrame(*run.shell.stage(), run.shell.gpuStage(), true);
+    renderer.savePng(std::string(BINGO_BINARY_DIR) + "/lobby_new_unlocked_room.png");
+    if (std::getenv("BINGO_SCREENS"))
+        renderer.savePng(std::string(BINGO_SOURCE_DIR) + "/docs/screens/lobby_new_unlocked_room.png");
+}
+
+}  // namespace
