@@ -5,8 +5,9 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoEvent.h"
+#include "core/utils/ButtonTexts.h"
+#include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/GlowFilter.h"
@@ -98,7 +99,7 @@ void SplRoomCollectionType1::assetListener(const std::vector<std::string>&, cons
     setText(part<TextField>(share, "shareRewardTxt"), msg("249"));
     _claimBtn = part<SimpleButton>(_display, "claimBtn");
     if (_claimBtn) {
-        core::Utilities::setBtnText(*_claimBtn, msg("50"), "", 0, true, false, 0);
+        core::ButtonTexts::setBtnText(*_claimBtn, msg("50"), "", 0, true, false, 0);
         if ((vo->completed() || vo->mandatoryReached()) && !vo->claimed()) {
             _claimListener = _claimBtn->addEventListener(
                 MouseEvent::CLICK, [this](platform::events::Event& e) { rewardClickListener(e); });
@@ -143,7 +144,7 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
         try {
             if (countClip) countClip->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 20 * s, 20 * s, 2.5)});
         } catch (const std::exception& error) {
-            core::Utilities::logError(std::string("Error in glowAnim :") + error.what());
+            core::Log::logError(std::string("Error in glowAnim :") + error.what());
         }
         try {
             if (auto blurred = picture ? picture->getChildByName("blurredMC") : nullptr) {
@@ -151,7 +152,7 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
                 chain(blurred, steps);
             }
         } catch (const std::exception& error) {
-            core::Utilities::logError(std::string("Error in blurAnim :") + error.what());
+            core::Log::logError(std::string("Error in blurAnim :") + error.what());
         }
         auto countUp = [this, countClip, item, itemIndex] {
             if (!countClip) return;
@@ -181,7 +182,7 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
             glowing->setFilters({std::make_shared<BlurFilter>(32 * s, 32 * s)});
             chain(glowing, steps, countUp);
         } catch (const std::exception& error) {
-            core::Utilities::logError(std::string("Error in glowingAnim :") + error.what());
+            core::Log::logError(std::string("Error in glowingAnim :") + error.what());
         }
     });
 }

@@ -6,9 +6,9 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CardView.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellView.h"
+#include "core/utils/ButtonTexts.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
-#include "core/utils/Utilities.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
@@ -96,7 +96,7 @@ void SplRoom07Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     for (const auto& level : levels) {
         auto button = std::dynamic_pointer_cast<SimpleButton>(make(classes, "colClaim"));
         if (!button) break;
-        core::Utilities::setBtnText(*button, std::to_string(level[INDEX_REWARD_COUNT]), "", 0, true, false, 0);
+        core::ButtonTexts::setBtnText(*button, std::to_string(level[INDEX_REWARD_COUNT]), "", 0, true, false, 0);
         const int slot = std::clamp(level[INDEX_REQUIRED_COUNT] - 1, 0, SLOTS - 1);
         button->setX(slotX(slot % BOARD_COLUMNS));
         button->setY(slotY(slot / BOARD_COLUMNS));
