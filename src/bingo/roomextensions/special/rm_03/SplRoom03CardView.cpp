@@ -11,6 +11,7 @@
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "platform/tween/TweenEngine.h"
 #include "rules/special/GemRoomRules.h"
 
 BINGO_REGISTER_CLASS(bingo::SplRoom03CardView, "com.torvik.bingo.roomextensions.special.rm_03::SplRoom03CardView")
@@ -90,14 +91,21 @@ void SplRoom03CardView::playBlastAnim(int rowIndex) {
         animator->setMouseEnabled(false);
         addChild(animator);
         _blasts.push_back(animator);
-        setEnabled(false);
+        // The row's cells are the model's marks already: a tap on one before the blast ends would
+        // report it a second time. The rest of the card stays open to taps.
+        for (int column = 0; column < COLUMNS; ++column)
+            if (auto cell = getCellByIndex(column, rowIndex)) cell->setEnabled(false);
+        const double step = blastStep();
+        core::UIUtils::playScriptAnim(animator, 1, platform::Callback(), false, "", step);
+        // The blast ends when its frames have played, timed by the clock, so a screen that skips
+        // display frames still daubs the row.
         std::weak_ptr<bool> alive = _viewAlive;
         std::weak_ptr<core::ScriptAnimator> weak = animator;
-        core::UIUtils::playScriptAnim(animator, 1, platform::Callback([this, alive, weak, rowIndex] {
-                                          auto flag = alive.lock();
-                                          if (flag && *flag) blastEnded(weak.lock(), rowIndex);
-                                      }),
-                                      true, "", blastStep());
+        const double seconds = animator->totalFrames() / step / FRAME_RATE;
+        _delays.push_back(platform::tween::TweenEngine::shared().delayedCall(seconds, [this, alive, weak, rowIndex] {
+            auto flag = alive.lock();
+            if (flag && *flag && !isCleaned()) blastEnded(weak.lock(), rowIndex);
+        }));
     } catch (const std::exception& error) {
         logError(error);
     }
@@ -106,10 +114,10 @@ void SplRoom03CardView::playBlastAnim(int rowIndex) {
 void SplRoom03CardView::blastEnded(const std::shared_ptr<core::ScriptAnimator>& animator, int rowIndex) {
     if (animator) {
         _blasts.erase(std::remove(_blasts.begin(), _blasts.end(), animator), _blasts.end());
+        core::UIUtils::removeChild(animator);
         animator->cleanUp();
     }
     if (isCleaned()) return;
-    if (_blasts.empty() && _active) setEnabled(true);
     for (int column = 0; column < COLUMNS; ++column)
         daub(column, rowIndex, CellView::DAUB_TYPE_CALLED);
 }
@@ -126,6 +134,9 @@ bool SplRoom03CardView::checkForAutoBingo() {
 
 void SplRoom03CardView::cleanUp() {
     *_viewAlive = false;
+    for (auto& delay : _delays)
+        if (delay) delay->kill();
+    _delays.clear();
     for (auto& blast : _blasts)
         blast->cleanUp();
     _blasts.clear();

@@ -6,6 +6,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomCardView.h"
 #include "bingo/roomextensions/special/rm_03/SplRoom03CellView.h"
 #include "core/view/animator/ScriptAnimator.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace bingo {
 
@@ -23,6 +24,8 @@ public:
               const std::shared_ptr<CardModel>& cardModel) override;
     std::shared_ptr<SplRoom03CellView> gemCell(int cellId) const;
     std::size_t blastsRunning() const { return _blasts.size(); }
+    // Display frames a second, which time a blast's end.
+    static constexpr double FRAME_RATE = 24;
 
     void cleanUp() override;
 
@@ -37,6 +40,7 @@ private:
     platform::Value _blastClass = platform::Value(nullptr);
     platform::Value _blastScript = platform::Value(nullptr);
     std::vector<std::shared_ptr<core::ScriptAnimator>> _blasts;
+    std::vector<platform::tween::TweenPtr> _delays;
     std::shared_ptr<bool> _viewAlive = std::make_shared<bool>(true);
 };
 

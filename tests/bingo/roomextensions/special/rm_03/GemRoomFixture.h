@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -125,6 +126,15 @@ protected:
     void callAndTap(const std::shared_ptr<CardView>& card, int cellId) {
         call(numberAt(cellId));
         tap(card, numberAt(cellId));
+    }
+    // Turns the virtual clock in small steps until the condition holds, for at most ten seconds.
+    bool waitFor(const std::function<bool()>& done) {
+        for (int waited = 0; waited < 10000 && !done(); waited += 50)
+            host.advance(50);
+        return done();
+    }
+    bool blastsEnd(const std::shared_ptr<SplRoom03CardView>& card) {
+        return waitFor([&card] { return card->blastsRunning() == 0; });
     }
     std::size_t soundCount(const std::string& id) const {
         return static_cast<std::size_t>(std::count(sounds.begin(), sounds.end(), id));

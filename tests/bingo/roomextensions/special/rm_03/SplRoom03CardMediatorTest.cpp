@@ -34,8 +34,7 @@ TEST_F(SplRoom03CardMediatorTest, ADaubedGemReportsItsRowAtOnceAndTheViewDaubsIt
     EXPECT_EQ(card->blastsRunning(), 1u);
     EXPECT_EQ(card->gemCell(2)->daubState(), CellView::DAUB_TYPE_UNDAUBD) << "the view waits for the blast";
 
-    host.advance(1000);
-    EXPECT_EQ(card->blastsRunning(), 0u);
+    ASSERT_TRUE(blastsEnd(card));
     for (int id : {2, 7, 12, 17, 22})
         EXPECT_EQ(card->gemCell(id)->daubState(), CellView::DAUB_TYPE_CALLED) << id;
     EXPECT_EQ(card->gemCell(7)->daubState(), CellView::DAUB_TYPE_CALLED);
@@ -77,7 +76,7 @@ TEST_F(SplRoom03CardMediatorTest, WhatABlastReportsDependsOnWhatTheRowHoldsAlrea
         for (int id : c.daubsFirst)
             callAndTap(card, id);
         callAndTap(card, c.gem);
-        host.advance(2000);
+        ASSERT_TRUE(blastsEnd(card)) << c.what;
         ASSERT_EQ(sent("rae28").size(), c.messages) << c.what;
         if (c.messages) {
             EXPECT_EQ(ints(sent("rae28")[0].get("jsdbdPos")), c.positions) << c.what;
@@ -106,12 +105,14 @@ TEST_F(SplRoom03CardMediatorTest, TheBlastThatCompletesTheCardClaimsBingoOnceAft
     auto card = joinCard(cardRecord({{0, RED}, {1, BLUE}, {2, RED}, {3, BLUE}, {4, RED}}));
     for (int id = 0; id < 4; ++id) {
         callAndTap(card, id);
-        host.advance(1000);
+        ASSERT_TRUE(blastsEnd(card)) << id;
     }
     callAndTap(card, 4);
     EXPECT_TRUE(sent("rae12").empty()) << "the last row is reported, not yet daubed in the view";
+    ASSERT_TRUE(waitFor([this] { return !sent("rae12").empty(); }));
+    EXPECT_EQ(card->blastsRunning(), 0u) << "the claim follows the blast";
     host.advance(2000);
-    ASSERT_EQ(sent("rae12").size(), 1u);
+    ASSERT_EQ(sent("rae12").size(), 1u) << "claimed once";
     EXPECT_EQ(ints(sent("rae12")[0].get("jsdbdSeq")).size(), 25u);
     EXPECT_EQ(sent("rae28").size(), 5u);
 }
@@ -120,7 +121,8 @@ TEST_F(SplRoom03CardMediatorTest, AWonCardBlastsNoMore) {
     auto card = joinCard(cardRecord({{2, RED}, {7, BLUE}}));
     callAndTap(card, 2);
     card->playBingoAnim(ViewKeys::view(), 1);
-    host.advance(2000);
+    ASSERT_TRUE(blastsEnd(card));
+    host.advance(500);
     EXPECT_EQ(soundCount("52"), 1u) << "the second gem of the row, marked by the blast, stays still";
     EXPECT_EQ(sent("rae28").size(), 1u);
 }
@@ -132,7 +134,7 @@ TEST_F(SplRoom03CardMediatorTest, BadHiddenSetsAndRejoinedMarksBlastNothing) {
         return line.find("bhid_set1 has 24 entries") != std::string::npos;
     }));
     callAndTap(bad, 12);
-    host.advance(1000);
+    ASSERT_TRUE(blastsEnd(bad));
     EXPECT_TRUE(sent("rae28").empty()) << "no special content";
 
     room->cleanCurrentGameData(ModelKeys::model());
@@ -149,6 +151,7 @@ TEST_F(SplRoom03CardMediatorTest, ACardThatComesBackCompleteClaimsByItself) {
     std::vector<int> all(25);
     std::iota(all.begin(), all.end(), 0);
     joinCard(cardRecord({{12, RED}}, all));
+    EXPECT_TRUE(waitFor([this] { return !sent("rae12").empty(); }));
     host.advance(500);
     EXPECT_EQ(sent("rae12").size(), 1u);
 }

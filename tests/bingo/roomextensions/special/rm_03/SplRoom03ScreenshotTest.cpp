@@ -60,7 +60,7 @@ TEST_F(SplRoom03ScreenshotTest, TheWin) {
     auto card = gemCard(560);
     for (int id : {3, 12})
         callAndTap(card, id);
-    host.advance(1000);
+    ASSERT_TRUE(blastsEnd(card));
     card->playBingoAnim(ViewKeys::view(), 1);
     host.advance(1500);
     shoot("rm_03_win.png");
