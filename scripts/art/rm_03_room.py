@@ -314,8 +314,8 @@ def collection_popup():
     close = {"name": "closeBtn", "symbol": "SplRm3_CloseBtn", "x": 848, "y": 76}
     share = {"name": "shareCheck", "symbol": "SplRm3_ShareCheck", "x": 190, "y": 512}
     claim = {"name": "claimBtn", "symbol": "SplRm3_ClaimBtn", "x": 512, "y": 610}
-    return {"children": [{"children": panel}, {"children": ribbon}, {"children": level}, {"children": slots},
-                         share, claim, close]}
+    # The popup finds its parts by name among the art's own children: they are not grouped.
+    return {"children": [{"children": panel}] + ribbon + level + slots + [share, claim, close]}
 
 
 def claim_button():
@@ -374,7 +374,7 @@ def how_to_play():
         if k == 1:
             steps.append(rrect(196, y + 30, 308, 20, 10, fill="#FFFFFF", fillAlpha=0.45,
                                glow={"color": "#FFFFFF", "blur": 10, "strength": 2}))
-        steps.append(text(captions[k], 20, PLUM, 540, y + 26, 340, align="left"))
+        steps.append(text(captions[k], 20, PLUM, 530, y + 10, 350, align="left", lines=2))
     steps.append(poly([340, 272, 360, 272, 360, 300, 372, 300, 350, 322, 328, 300, 340, 300], fill="#D6246E"))
     steps.append(text(captions[2], 20, PLUM, 160, 505, 704))
     ok = {"name": "okBtn", "symbol": "SplRm3_OkBtn", "x": 512, "y": 610}

@@ -35,9 +35,11 @@ def grad(top, bottom, angle=90, radial=False, alphas=None):
     return g
 
 
-def text(value, size, color, x, y, w, name=None, outline=None, frames=None, align="center"):
-    node = {"text": value, "x": x, "y": y, "width": w, "height": round(size * 1.5, 2), "size": size,
+def text(value, size, color, x, y, w, name=None, outline=None, frames=None, align="center", lines=1):
+    node = {"text": value, "x": x, "y": y, "width": w, "height": round(size * 1.5 * lines, 2), "size": size,
             "color": color, "bold": True, "align": align, "font": FONT}
+    if lines > 1:
+        node["wrap"] = True
     if name:
         node["name"] = name
     if outline:
@@ -262,7 +264,8 @@ def collection_popup():
         text("COMPLETE!", 40, "#FFFFFF", 312, 350, 400, outline="#8A5A00")]}
     share = {"name": "shareCheck", "symbol": "SplRm7_ShareCheck", "x": 160, "y": 694}
     return {"children": [
-        {"children": panel + slots}, {"children": ribbon},
+        # The popup finds its parts by name among the art's own children: the title is not grouped.
+        {"children": panel + slots}, *ribbon,
         text("", 17, PLUM, 150, 104, 724, name="infoTxt"),
         {"name": "containerMc"}, cover, share,
         {"name": "resetBtn", "symbol": "SplRm7_ResetBtn", "x": 640, "y": 690}, close]}
@@ -339,7 +342,7 @@ def how_to_play():
         y = 170 + k * 130
         steps.append(rrect(180, y, 96, 96, 22, gradient=grad("#FFFDF6", "#F6EAD0"), line="#8A5A2B", lineWidth=3))
         steps.append({"symbol": icon, "x": 228, "y": y + 50, "scaleX": 1.6, "scaleY": 1.6})
-        steps.append(text(caption, 20, PLUM, 300, y + 30, 560, align="left"))
+        steps.append(text(caption, 20, PLUM, 300, y + 18, 560, align="left", lines=2))
     steps.append(text("Mark every number and the card calls BINGO by itself.", 20, "#A8124F", 160, 565, 704))
     ok = {"name": "okBtn", "symbol": "SplRm7_OkBtn", "x": 512, "y": 630}
     return {"children": panel + steps + [ok]}

@@ -82,7 +82,9 @@ void SplRoomCollectionType1::assetListener(const std::vector<std::string>&, cons
     const bool allGlow = vo->roomId() == ONE_ITEM_ROOM && wonOf(*vo, 1) > 0;
     for (int slot = 1; slot <= SLOTS; ++slot) {
         const auto* item = slot <= static_cast<int>(items.size()) ? items[slot - 1].get() : nullptr;
-        showSlot(slot, item, wonOf(*vo, slot));
+        // The one-item room's slots are copies of its item: each shows what the first slot shows,
+        // the count before the round, and counts up with it.
+        showSlot(slot, item, wonOf(*vo, allGlow ? 1 : slot));
         if (allGlow && !items.empty())
             glow(slot, 0);
         else if (!allGlow && item && wonOf(*vo, slot) > 0)

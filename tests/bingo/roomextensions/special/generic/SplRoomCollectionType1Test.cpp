@@ -25,7 +25,7 @@ TEST_F(SplRoomCollectionType1Test, SlotsBeyondTheLevelsItemsStayEmpty) {
          "room_1_card4",
          R"({"room_id": "1", "mst_count": 0, "itm_1": 1, "itm_3": 4})",
          {"1/1", "0/1", "4/1", "", ""}},
-        {"8", "room_8_special", "", {"", "", "", "", ""}},
+        {"2", "room_2_card4", "", {"", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sfsId);
