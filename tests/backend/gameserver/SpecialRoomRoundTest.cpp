@@ -5,6 +5,7 @@
 #include "bingo/roomextensions/special/rm_07/SplRoom07Collection.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07RoomModel.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
+#include "bingo/vo/popups/PopupVOGameSummary.h"
 
 namespace bingo::testing {
 namespace {
@@ -43,19 +44,27 @@ protected:
 
     // The summary closed by the player: the room's collection popup is asked for with the items won.
     std::shared_ptr<PopupVOCollection> collectionAfterSummary() {
-        for (const auto& request : popups) {
-            if (!request->vo || !request->vo->closeCallback()) continue;
-            if (std::dynamic_pointer_cast<PopupVOCollection>(request->vo)) continue;
-            const auto close = request->vo->closeCallback();
-            close();
-            break;
-        }
-        for (auto it = popups.rbegin(); it != popups.rend(); ++it)
-            if (auto vo = std::dynamic_pointer_cast<PopupVOCollection>((*it)->vo)) {
-                lastCollectionClass = (*it)->popupClass;
-                return vo;
-            }
-        return nullptr;
+        // The summary popup follows the round-over banner.
+        std::shared_ptr<core::PopupDataVO> summary;
+        pump(
+            [&] {
+                for (const auto& request : popups)
+                    if (std::dynamic_pointer_cast<PopupVOGameSummary>(request->vo)) summary = request->vo;
+                return summary != nullptr;
+            },
+            3000);
+        if (!summary || !summary->closeCallback()) return nullptr;
+        summary->closeCallback()();
+        std::shared_ptr<PopupVOCollection> found;
+        pump(
+            [&] {
+                for (auto it = popups.rbegin(); it != popups.rend() && !found; ++it)
+                    if ((found = std::dynamic_pointer_cast<PopupVOCollection>((*it)->vo)))
+                        lastCollectionClass = (*it)->popupClass;
+                return found != nullptr;
+            },
+            3000);
+        return found;
     }
 
     core::PopupCreateEventVO::PopupClass lastCollectionClass;
