@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The main road in a real window: the built `bingo` under Xvfb, driven with xdotool, against the
 loopback back end started by scripts/start-backend (as ./scripts/play starts it). A new guest logs
-in, plays offline rounds until level 5 (the summary, its level-up popups), then a round online
-together with a second player speaking the game server's wire (tests/e2e/peer.py), who chats and
-wins; then the settings popup mutes the sound and closing the window ends the game. Checks what the
+in, plays offline rounds until level 5 (the summary, its level-up popups), follows level 5's PLAY
+NOW into the room it unlocks, Treasure Walk, and plays its round online together with a second
+player speaking the game server's wire (tests/e2e/peer.py), who chats and wins; then the settings popup mutes the sound and closing the window ends the game. Checks what the
 screen shows (crops of the screen against tests/e2e/expected/, with a tolerance), what the game
 logged of its rounds and what the back end recorded in its database.
 
@@ -49,6 +49,8 @@ SUMMARY_TITLE = ("summary_title.png", 376, 73)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
 NO_KEYS = ("no_keys.png", 427, 194)
 COLLECTION = ("collection_title.png", 296, 88)
+# The title ribbon of a special room's how-to-play popup, which opens on the room's first entry.
+HOW_TO_PLAY = ("how_to_play_title.png", 312, 70)
 CHAT_LINE = ("chat_line.png", 12, 376)
 WINNERS_LIST = ("winners_list.png", 12, 328)
 SETTINGS_TITLE = ("settings_title.png", 432, 92)
@@ -63,6 +65,8 @@ ONE_CARD = (192, 440)
 CONTINUE_BUTTON = (638, 607)
 CLAIM_ALONE = (511, 615)
 CLAIM_BESIDE_PLAY_NOW = (401, 615)
+PLAY_NOW_BUTTON = (622, 615)
+HOW_TO_PLAY_OK = (512, 630)
 NO_KEYS_CLOSE = (853, 228)
 COLLECTION_CLOSE = (933, 97)
 WINNERS_TAB = (138, 300)
@@ -75,6 +79,9 @@ SOUND_SWITCHES = ("sfxEnabled", "musicEnabled", "voiceEnabled")
 # and the bingo button.
 CELL_XS = (344, 428, 511, 594, 677)
 CELL_YS = (287, 370, 453, 536, 619)
+# The bomb room's card sits lower on its game screen, with smaller cells.
+BOMB_CELL_XS = (355, 433, 512, 590, 668)
+BOMB_CELL_YS = (326, 404, 482, 560, 638)
 BINGO_BUTTON = (510, 703)
 # The back end's level ladder for the run: level L starts at 3 x L(L-1)/2 experience, so a new
 # player (1) starts at level 1 and reaches level 5 (30) in more than one offline round (12 to 25
@@ -84,6 +91,9 @@ ONLINE_LEVEL = 5
 # Classic Garden: its settings id and its game-server room.
 FIRST_ROOM = "1"
 FIRST_ROOM_GAME = "room_1_card4"
+# Treasure Walk, the bomb room that level 5 unlocks: its settings id and its game-server room.
+BOMB_ROOM = "7"
+BOMB_ROOM_GAME = "room_7_special"
 # The online round's pace: short count-downs and quick calls, so the round takes a minute or two.
 ROUND_FLAGS = ["--start-countdown", "10", "--end-countdown", "8", "--call-interval-ms", "1500",
                "--round-pause-ms", "2000"]
@@ -149,6 +159,7 @@ class Road:
         self.shots = 0
         self.stage = "the start"
         self.peer = None
+        self.entered_unlocked_room = False
 
     # -- processes ---------------------------------------------------------------------------
     def start_display(self):
@@ -348,10 +359,11 @@ class Road:
         return rounds
 
     # -- a round -----------------------------------------------------------------------------
-    def play_round(self, since, claim=True, on_tick=None):
-        """Daubs the called numbers of the round whose cards the log shows after `since`, presses
-        BINGO when the daubs the server accepted complete one of the room's patterns (when
-        `claim`), and answers the round's messages once its summary ("rae25") has come."""
+    def play_round(self, since, claim=True, on_tick=None, cells=(CELL_XS, CELL_YS)):
+        """Daubs the called numbers of the round whose cards the log shows after `since` (the card's
+        cells at the `cells` columns and rows of the screen), presses BINGO when the daubs the
+        server accepted complete one of the room's patterns (when `claim`), and answers the
+        round's messages once its summary ("rae25") has come."""
         deadline = time.time() + ROUND_SECONDS
         card, marks, claimed, tapped = None, set(), False, set()
         while time.time() < deadline:
@@ -372,7 +384,7 @@ class Road:
                     # The free centre is tapped too: its daub is wild.
                     if (number in called or pos == 12) and pos not in tapped | marks:
                         tapped.add(pos)
-                        self.click(CELL_XS[pos // 5], CELL_YS[pos % 5])
+                        self.click(cells[0][pos // 5], cells[1][pos % 5])
                 if claim and not claimed and any(all(p in marks for p in pattern) for pattern in self.patterns):
                     claimed = True
                     self.click(*BINGO_BUTTON)
@@ -389,9 +401,10 @@ class Road:
         self.wait_for(GAME_SCREEN, f"the game screen of {self.stage}")
         return since
 
-    def after_summary(self):
+    def after_summary(self, play_now=False):
         """From the summary to the next buy-card screen: CONTINUE, then each level-up popup claimed
-        and the offer of keys closed. Answers the levels shown."""
+        (level 5's through PLAY NOW when `play_now`, which enters the room it unlocks and shows that
+        room's how-to-play first) and the offer of keys closed. Answers the levels shown."""
         self.wait_for(SUMMARY_TITLE, f"the summary of {self.stage}")
         screen = self.wait_for(SUMMARY_CONTINUE, "its CONTINUE button")
         shutil.copy(screen, os.path.join(self.work, "road_summary.png"))
@@ -400,14 +413,19 @@ class Road:
         while True:
             shown, screen = self.wait_for_any([(LEVEL_UP, "a level-up popup"), (NO_KEYS, "the offer of keys"),
                                                (COLLECTION, "the room's collection"),
+                                               (HOW_TO_PLAY, "the entered room's how-to-play"),
                                                (BUY_CARDS_OPEN, "the next buy-card screen")])
             if shown == 0:
                 levels += 1
-                play_now = self.shows(LEVEL_UP_PLAY_NOW, screen)
-                if play_now:
+                shows_play_now = self.shows(LEVEL_UP_PLAY_NOW, screen)
+                if shows_play_now:
                     screen = self.wait_for(LEVEL_UP_FIVE, "level 5's popup with the room it unlocks")
                     shutil.copy(screen, os.path.join(self.work, "road_levelup.png"))
-                self.click(*(CLAIM_BESIDE_PLAY_NOW if play_now else CLAIM_ALONE))
+                if shows_play_now and play_now:
+                    self.click(*PLAY_NOW_BUTTON)
+                    self.entered_unlocked_room = True
+                else:
+                    self.click(*(CLAIM_BESIDE_PLAY_NOW if shows_play_now else CLAIM_ALONE))
                 self.wait_gone(LEVEL_UP, screen)
             elif shown == 1:
                 self.click(*NO_KEYS_CLOSE)
@@ -415,12 +433,16 @@ class Road:
             elif shown == 2:
                 self.click(*COLLECTION_CLOSE)
                 self.wait_gone(COLLECTION, screen)
+            elif shown == 3:
+                shutil.copy(screen, os.path.join(self.work, "road_how_to_play.png"))
+                self.click(*HOW_TO_PLAY_OK)
+                self.wait_gone(HOW_TO_PLAY, screen)
             else:
                 # The buy-card screen may show beneath a popup that is still to come.
                 time.sleep(1.5)
                 later = self.screenshot()
                 if self.shows(BUY_CARDS_OPEN, later) and not any(self.shows(popup, later)
-                                                            for popup in (LEVEL_UP, NO_KEYS, COLLECTION)):
+                                                            for popup in (LEVEL_UP, NO_KEYS, COLLECTION, HOW_TO_PLAY)):
                     return levels
 
     def wait_gone(self, crop, before, seconds=20):
@@ -483,7 +505,7 @@ def offline_rounds(road, guest):
         calls = [m for m in messages if m["aevt"] == "rae05"]
         check(len(calls) > 0, f"{road.stage} called numbers ({len(calls)})")
         summary = [m for m in messages if m["aevt"] == "rae25"][-1]
-        levels = road.after_summary()
+        levels = road.after_summary(play_now=True)
         after = road.guest()
         rounds = road.recorded_rounds(guest["id"])
         check(len(rounds) == played, f"the back end holds {played} round(s) of the guest")
@@ -494,6 +516,7 @@ def offline_rounds(road, guest):
         if played > 6:
             raise RoadError("six offline rounds did not reach level 5")
     check(played >= 1, f"level {ONLINE_LEVEL} after {played} offline round(s)")
+    check(road.entered_unlocked_room, "level 5's PLAY NOW entered Treasure Walk")
     return played
 
 
@@ -514,11 +537,14 @@ def mute_sound(road):
 
 
 def online_round(road, guest, offline_played):
-    road.stage = "the online round"
+    road.stage = "the online round in Treasure Walk"
     before = road.guest()
+    road.patterns = room_patterns(f"http://127.0.0.1:{road.http_port}", BOMB_ROOM)
     peer = road.peer = Peer(road.http_port, road.zone_password, road.patterns)
     peer.sign_in()
-    peer.join(FIRST_ROOM_GAME)
+    # The peer is a new player too: it is raised to the room's level, as the guest has played to it.
+    road.query("UPDATE players SET level = ? WHERE id = ?", ONLINE_LEVEL, int(peer.user_id))
+    peer.join(BOMB_ROOM_GAME)
     seen = {}
 
     def on_tick(messages):
@@ -539,13 +565,16 @@ def online_round(road, guest, offline_played):
     # Both buy while the round counts down; the game screen comes when the round starts.
     since = road.buy_one_card(bought=lambda: peer.buy(1))
     mute_sound(road)
-    road.stage = "the online round"
+    road.stage = "the online round in Treasure Walk"
     # The game daubs but leaves the claim to the peer, so the winners list is the peer alone.
-    messages = road.play_round(since, claim=False, on_tick=on_tick)
+    messages = road.play_round(since, claim=False, on_tick=on_tick, cells=(BOMB_CELL_XS, BOMB_CELL_YS))
     check("winners" in seen, "the window showed the chat line and the winners")
     text = road.log.text(since)
     check("Received From Server" in text and "Sending To Client" not in text,
           "the round at level 5 was played on the game server, not the offline one")
+    check(any(m["aevt"] == "rae19" and any(c.get("bhid_set1") for c in
+                                            (m["cards"] if isinstance(m["cards"], list) else m["cards"].values()))
+              for m in messages), "the game server dealt the bomb room's hidden sets")
     game_calls = [int(m["new_number"]) for m in messages if m["aevt"] == "rae05"]
     peer.wait(lambda: peer.last("rae25"), "the round's end at the peer")
     check(len(game_calls) > 0 and game_calls == peer.called[-len(game_calls):],
