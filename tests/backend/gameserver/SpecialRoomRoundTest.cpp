@@ -6,6 +6,7 @@
 #include "bingo/roomextensions/special/rm_07/SplRoom07RoomModel.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "bingo/vo/popups/PopupVOGameSummary.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -19,9 +20,9 @@ class SpecialRoomRound : public GameScreenRoundFixture {
 protected:
     bool offline() const override { return false; }
 
-    // The special rooms open at levels 5 and 7: the server's record is raised past them.
+    // The special rooms open at levels 5 and 9: the server's record is raised to them.
     void openRooms() {
-        ASSERT_TRUE(db->execute(("UPDATE players SET level = 8 WHERE id = " + std::to_string(playerId)).c_str()));
+        ASSERT_TRUE(db->execute(("UPDATE players SET level = 9 WHERE id = " + std::to_string(playerId)).c_str()));
     }
 
     // Buys one card and taps every called number until the round's summary.
@@ -73,11 +74,11 @@ protected:
 TEST_F(SpecialRoomRound, AGemRoundBlastsRowsAndWinsTheRoomsItem) {
     playOneCard("room_13_special");
     ASSERT_TRUE(std::dynamic_pointer_cast<SplRoom03RoomModel>(roomModel()));
-    EXPECT_GT(sentCount("rae28"), 0u) << "the dealt gems blasted rows";
+    EXPECT_GT(sentCount(core::SFSProConstants::AEVT_DAUB_SPECL), 0u) << "the dealt gems blasted rows";
     const auto summary = summaries.back();
     EXPECT_FALSE(summary.get("ranks").toString().empty()) << "the server accepted the blasted marks: a win";
     EXPECT_EQ(summary.get("coll_itms").get("1").toInt(), 1);
-    EXPECT_EQ(sentCount("rae12"), 1u) << "one automatic claim";
+    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";
     auto collection = collectionAfterSummary();
     ASSERT_TRUE(collection);
     EXPECT_EQ(collection->recentlyAddedItems.get("1").toInt(), 1);
@@ -88,8 +89,8 @@ TEST_F(SpecialRoomRound, AGemRoundBlastsRowsAndWinsTheRoomsItem) {
 TEST_F(SpecialRoomRound, ABombRoundCountsDetonatorsBlastsAndWinsTheRoomsItem) {
     playOneCard("room_7_special");
     ASSERT_TRUE(std::dynamic_pointer_cast<SplRoom07RoomModel>(roomModel()));
-    EXPECT_GT(sentCount("rae32"), 0u) << "detonators were saved";
-    EXPECT_GT(sentCount("rae28"), 0u) << "armed bombs blasted";
+    EXPECT_GT(sentCount(core::SFSProConstants::AEVT_SAVE_FRDATA), 0u) << "detonators were saved";
+    EXPECT_GT(sentCount(core::SFSProConstants::AEVT_DAUB_SPECL), 0u) << "armed bombs blasted";
     const auto summary = summaries.back();
     EXPECT_FALSE(summary.get("ranks").toString().empty()) << "the server accepted the blasted marks: a win";
     EXPECT_EQ(summary.get("coll_itms").get("1").toInt(), 1);

@@ -72,7 +72,7 @@ inline const char* kRoomSettingsXml = R"(<settings>
       <sfs_infs><sfs_inf id="1" sfs_id="room_8_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>
-    <room id="13" name="Gem Blingo" name_id="1013" unk_lvl="7" config="cfg_rm_03">
+    <room id="13" name="Gem Blingo" name_id="1013" unk_lvl="9" config="cfg_rm_03">
       <sfs_infs><sfs_inf id="1" sfs_id="room_13_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>

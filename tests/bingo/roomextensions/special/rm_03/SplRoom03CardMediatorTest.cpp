@@ -5,6 +5,7 @@
 #include "bingo/roomextensions/special/rm_03/GemRoomFixture.h"
 #include "bingo/roomextensions/special/rm_03/SplRoom03CardModel.h"
 #include "bingo/roomextensions/special/rm_03/SplRoom03CellModel.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/GemRoomRules.h"
 
 namespace bingo::testing {
@@ -18,11 +19,11 @@ class SplRoom03CardMediatorTest : public GemRoomFixture {};
 TEST_F(SplRoom03CardMediatorTest, ADaubedGemReportsItsRowAtOnceAndTheViewDaubsItWhenTheBlastEnds) {
     auto card = joinCard(cardRecord({{12, RED}}));
     callAndTap(card, 12);
-    ASSERT_EQ(sent("rae11").size(), 1u);
-    EXPECT_EQ(sent("rae11")[0].get("pos").toInt(), 12);
-    EXPECT_EQ(sent("rae11")[0].get("seq").toInt(), 0);
-    ASSERT_EQ(sent("rae28").size(), 1u);
-    const auto blast = sent("rae28")[0];
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL).size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL)[0].get("pos").toInt(), 12);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL)[0].get("seq").toInt(), 0);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
+    const auto blast = sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0];
     EXPECT_EQ(blast.get("cid").toInt(), 0);
     EXPECT_EQ(blast.get("valid_pos").toInt(), 12);
     EXPECT_EQ(ints(blast.get("jsdbdPos")), (std::vector<int>{2, 7, 17, 22})) << "the middle row, left to right";
@@ -39,8 +40,8 @@ TEST_F(SplRoom03CardMediatorTest, ADaubedGemReportsItsRowAtOnceAndTheViewDaubsIt
         EXPECT_EQ(card->gemCell(id)->daubState(), CellView::DAUB_TYPE_CALLED) << id;
     EXPECT_EQ(card->gemCell(7)->daubState(), CellView::DAUB_TYPE_CALLED);
     EXPECT_EQ(card->getCellByPos(11)->daubState(), CellView::DAUB_TYPE_UNDAUBD) << "only its row";
-    EXPECT_EQ(sent("rae28").size(), 1u);
-    EXPECT_TRUE(sent("rae12").empty()) << "no blackout yet";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty()) << "no blackout yet";
 }
 
 TEST_F(SplRoom03CardMediatorTest, WhatABlastReportsDependsOnWhatTheRowHoldsAlready) {
@@ -77,11 +78,11 @@ TEST_F(SplRoom03CardMediatorTest, WhatABlastReportsDependsOnWhatTheRowHoldsAlrea
             callAndTap(card, id);
         callAndTap(card, c.gem);
         ASSERT_TRUE(blastsEnd(card)) << c.what;
-        ASSERT_EQ(sent("rae28").size(), c.messages) << c.what;
+        ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), c.messages) << c.what;
         if (c.messages) {
-            EXPECT_EQ(ints(sent("rae28")[0].get("jsdbdPos")), c.positions) << c.what;
+            EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0].get("jsdbdPos")), c.positions) << c.what;
             const int before = static_cast<int>(c.daubsFirst.size()) + 1;
-            const auto seq = ints(sent("rae28")[0].get("jsdbdSeq"));
+            const auto seq = ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0].get("jsdbdSeq"));
             for (std::size_t i = 0; i < seq.size(); ++i)
                 EXPECT_EQ(seq[i], before + static_cast<int>(i)) << c.what;
         }
@@ -96,8 +97,8 @@ TEST_F(SplRoom03CardMediatorTest, AnUncalledNumberStaysUndaubed) {
     tap(card, numberAt(12));
     host.advance(1000);
     EXPECT_EQ(card->gemCell(12)->daubState(), CellView::DAUB_TYPE_UNDAUBD);
-    EXPECT_TRUE(sent("rae11").empty());
-    EXPECT_TRUE(sent("rae28").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_CELL).empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_SPECL).empty());
 }
 
 TEST_F(SplRoom03CardMediatorTest, TheBlastThatCompletesTheCardClaimsBingoOnceAfterItEnds) {
@@ -108,13 +109,14 @@ TEST_F(SplRoom03CardMediatorTest, TheBlastThatCompletesTheCardClaimsBingoOnceAft
         ASSERT_TRUE(blastsEnd(card)) << id;
     }
     callAndTap(card, 4);
-    EXPECT_TRUE(sent("rae12").empty()) << "the last row is reported, not yet daubed in the view";
-    ASSERT_TRUE(waitFor([this] { return !sent("rae12").empty(); }));
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty())
+        << "the last row is reported, not yet daubed in the view";
+    ASSERT_TRUE(waitFor([this] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     EXPECT_EQ(card->blastsRunning(), 0u) << "the claim follows the blast";
     host.advance(2000);
-    ASSERT_EQ(sent("rae12").size(), 1u) << "claimed once";
-    EXPECT_EQ(ints(sent("rae12")[0].get("jsdbdSeq")).size(), 25u);
-    EXPECT_EQ(sent("rae28").size(), 5u);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "claimed once";
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")).size(), 25u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 5u);
 }
 
 TEST_F(SplRoom03CardMediatorTest, AWonCardBlastsNoMore) {
@@ -124,7 +126,7 @@ TEST_F(SplRoom03CardMediatorTest, AWonCardBlastsNoMore) {
     ASSERT_TRUE(blastsEnd(card));
     host.advance(500);
     EXPECT_EQ(soundCount("52"), 1u) << "the second gem of the row, marked by the blast, stays still";
-    EXPECT_EQ(sent("rae28").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
 }
 
 TEST_F(SplRoom03CardMediatorTest, BadHiddenSetsAndRejoinedMarksBlastNothing) {
@@ -135,7 +137,7 @@ TEST_F(SplRoom03CardMediatorTest, BadHiddenSetsAndRejoinedMarksBlastNothing) {
     }));
     callAndTap(bad, 12);
     ASSERT_TRUE(blastsEnd(bad));
-    EXPECT_TRUE(sent("rae28").empty()) << "no special content";
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_SPECL).empty()) << "no special content";
 
     room->cleanCurrentGameData(ModelKeys::model());
     bad->cleanUp();
@@ -144,16 +146,16 @@ TEST_F(SplRoom03CardMediatorTest, BadHiddenSetsAndRejoinedMarksBlastNothing) {
     host.advance(1000);
     EXPECT_EQ(rejoined->gemCell(12)->daubState(), CellView::DAUB_TYPE_CALLED);
     EXPECT_EQ(soundCount("52"), 0u) << "a mark the card comes back with blasts nothing";
-    EXPECT_TRUE(sent("rae28").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_SPECL).empty());
 }
 
 TEST_F(SplRoom03CardMediatorTest, ACardThatComesBackCompleteClaimsByItself) {
     std::vector<int> all(25);
     std::iota(all.begin(), all.end(), 0);
     joinCard(cardRecord({{12, RED}}, all));
-    EXPECT_TRUE(waitFor([this] { return !sent("rae12").empty(); }));
+    EXPECT_TRUE(waitFor([this] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     host.advance(500);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
 }
 
 TEST_F(SplRoom03CardMediatorTest, ABlastRunningAtCleanUpEndsWithTheCard) {
@@ -163,7 +165,7 @@ TEST_F(SplRoom03CardMediatorTest, ABlastRunningAtCleanUpEndsWithTheCard) {
     card->cleanUp();
     EXPECT_EQ(card->blastsRunning(), 0u);
     host.advance(2000);
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
 }
 
 }  // namespace
