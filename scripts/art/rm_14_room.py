@@ -76,17 +76,23 @@ def card():
     for x, flip in ((18, 1), (CARD_W - 18, -1)):
         mini.append({"x": x, "y": 48, "rotation": 20 * flip, "scaleX": 0.55, "scaleY": 0.55,
                      "children": rocket_body()})
-    bg = {"name": "bgMc", "kind": "MovieClip", "frames": 2, "children": [
-        {"frames": [1, 1], "children": card_frame(False)}, {"frames": [2, 2], "children": card_frame(True)}]}
+    bg = {"name": "bgMc", "symbol": "SplRm14_CardBg"}
     return {"children": [bg, {"name": "staticMc", "children": sky + [skyline] + grid + ribbon + mini}]}
+
+
+def card_bg():
+    """The card's frame: 1 plain, 2 lit gold for a card carrying a collection item."""
+    return {"kind": "MovieClip", "frames": 2, "children": [
+        {"frames": [1, 1], "children": card_frame(False)}, {"frames": [2, 2], "children": card_frame(True)}]}
 
 
 def number_cell():
     tile = [rrect(5, 5, PITCH_X - 10, PITCH_Y - 10, 14, gradient=grad("#2E46B8", "#18256E"), line="#6F86FF",
                   lineWidth=1.5),
             rrect(9, 7, PITCH_X - 18, 8, 6, fill="#FFFFFF", fillAlpha=0.18)]
-    lit = [rrect(5, 5, PITCH_X - 10, PITCH_Y - 10, 14, gradient=grad("#FFF3C4", "#FFC933"), line="#FFFFFF",
-                 lineWidth=2)]
+    # The daubed tile lets the dauber's burst glow through.
+    lit = [rrect(5, 5, PITCH_X - 10, PITCH_Y - 10, 14, gradient=grad("#FFF3C4", "#FFC933"), fillAlpha=0.55,
+                 line="#FFFFFF", lineWidth=2)]
     return {"kind": "MovieClip", "frames": 2, "children": [
         {"frames": [1, 1], "children": tile}, {"frames": [2, 2], "children": lit},
         text("", 20, "#FFFFFF", 0, CY - 15, PITCH_X, name="txt", frames=[1, 1]),
@@ -94,19 +100,20 @@ def number_cell():
 
 
 def dauber():
-    return {"children": [star(CX, CY, 21, points=8, inner=0.55, gradient=grad("#FF7ABD", "#D6246E", radial=True),
-                              fillAlpha=0.8),
-                         circle(CX, CY, 12, fill="#FFFFFF", fillAlpha=0.25)]}
+    return {"children": [star(CX, CY, 25, points=8, inner=0.6, gradient=grad("#FF7ABD", "#D6246E", radial=True),
+                              fillAlpha=0.95),
+                         circle(CX, CY, 12, fill="#FFE27A", fillAlpha=0.5)]}
 
 
 def star_layer():
+    """A lit star per cell: a soft halo round the tile and a twinkle on its corner."""
     parts = []
     for n in range(16):
         c, r = n // 4, n % 4
         x, y = c * PITCH_X + CX - 1, r * PITCH_Y + CY
         parts.append({"name": "flag_%d" % n, "x": round(x, 2), "y": round(y, 2), "children": [
-            star(0, 0, 27, points=4, inner=0.22, gradient=grad("#FFFFFF", "#9FE0FF", radial=True), fillAlpha=0.9),
-            star(0, 0, 22, points=4, inner=0.22, fill="#FFFFFF", fillAlpha=0.6, rotation=45)]})
+            circle(0, 0, 27, gradient=grad("#BDE9FF", "#4FD8FF", radial=True, alphas=[0.7, 0])),
+            sparkle(17, -17, 8, "#FFFFFF", 1), sparkle(-18, 18, 5, "#BDE9FF", 0.9)]})
     return {"children": parts}
 
 
@@ -145,19 +152,26 @@ def fuse():
     return {"kind": "MovieClip", "frames": 4, "children": children}
 
 
-def rocket():
+def rocket_mc():
+    """Frame 1 resting with its fuse, 2 flying with its flame."""
     flame = [poly([-5, 11, 0, 30, 5, 11], gradient=grad("#FFF6A0", "#FF7A3D"), fillAlpha=0.95),
              poly([-3, 11, 0, 22, 3, 11], fill="#FFFFFF", fillAlpha=0.9),
              circle(-3, 34, 1.6, fill="#FFC933"), circle(3, 40, 1.3, fill="#FF7A3D"), circle(0, 46, 1, fill="#FFE27A")]
     # The art's nose leans 15 degrees left of up; each flight's turn points it along its line.
-    body = {"rotation": -15, "children": [
+    lean = -15
+    fuse_x, fuse_y = round(-13 * math.sin(math.radians(lean)), 2), round(13 * math.cos(math.radians(lean)), 2)
+    return {"kind": "MovieClip", "frames": 2, "children": [
         {"name": "glowMC", "children": [circle(0, -2, 22, gradient=grad("#FFF6A0", "#FFC933", radial=True,
                                                                           alphas=[0.6, 0]))]},
-        {"frames": [2, 2], "children": flame},
-        {"children": rocket_body()},
-        {"name": "mc_1", "symbol": "SplRm14_Fuse", "x": 0, "y": 13, "frames": [1, 1]}]}
-    mc = {"name": "mc", "kind": "MovieClip", "frames": 2, "x": CX, "y": CY, "children": [body]}
-    return {"kind": "MovieClip", "frames": 1, "children": [mc]}
+        {"rotation": lean, "frames": [2, 2], "children": flame},
+        {"rotation": lean, "children": rocket_body()},
+        {"name": "mc_1", "symbol": "SplRm14_Fuse", "x": fuse_x, "y": fuse_y, "frames": [1, 1]}]}
+
+
+def rocket():
+    """The rocket placed on a cell: "mc" turns about the cell's centre."""
+    return {"kind": "MovieClip", "frames": 1, "children": [{"name": "mc", "symbol": "SplRm14_RocketMc", "x": CX,
+                                                            "y": CY}]}
 
 
 def fire_blast():
@@ -331,6 +345,8 @@ SYMBOLS = {
     "SplRm14_Card": card(),
     "SplRm14_NumberCell": number_cell(),
     "SplRm14_Dauber": dauber(),
+    "SplRm14_CardBg": card_bg(),
+    "SplRm14_RocketMc": rocket_mc(),
     "SplRm14_Rocket": rocket(),
     "SplRm14_Fuse": fuse(),
     "SplRm14_FireBlast": fire_blast(),

@@ -22,8 +22,10 @@ std::optional<RocketRoomRules::Flight> RocketRoomRules::flight(int rocket, int t
     } else if (std::abs(c2 - c1) == std::abs(r2 - r1)) {
         const bool right = c2 > c1;
         if (r2 > r1)
-            f = {right ? ROWS + 1 : 1 - ROWS, TYPE_DIAGONAL_DOWN,
-                 right ? ROCKET_DIR_DOWN_RIGHT : ROCKET_DIR_DOWN_LEFT, {}};
+            f = {right ? ROWS + 1 : 1 - ROWS,
+                 TYPE_DIAGONAL_DOWN,
+                 right ? ROCKET_DIR_DOWN_RIGHT : ROCKET_DIR_DOWN_LEFT,
+                 {}};
         else
             f = {right ? ROWS - 1 : -ROWS - 1, TYPE_DIAGONAL_UP, right ? ROCKET_DIR_UP_RIGHT : ROCKET_DIR_UP_LEFT, {}};
         cells = std::abs(c2 - c1) + 1;
@@ -36,7 +38,7 @@ std::optional<RocketRoomRules::Flight> RocketRoomRules::flight(int rocket, int t
 }
 
 std::string RocketRoomRules::judgeFlight(int rocket, const std::vector<int>& positions, int pathType,
-                                        const std::vector<bool>& marked) {
+                                         const std::vector<bool>& marked) {
     const auto isMarked = [&marked](int pos) {
         return pos >= 0 && static_cast<std::size_t>(pos) < marked.size() && marked[static_cast<std::size_t>(pos)];
     };

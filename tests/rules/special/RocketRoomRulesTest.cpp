@@ -42,8 +42,7 @@ TEST(RocketRoomRules, AFlightFollowsTheLineFromTheRocketToItsTarget) {
 
 TEST(RocketRoomRules, OnlyTheUnmarkedCellsOfAFlightAreNewlyMarked) {
     const auto flight = *R::flight(0, 15);
-    EXPECT_EQ(R::newlyMarked(flight, [](int pos) { return pos == 0 || pos == 10 || pos == 15; }),
-              std::vector<int>{5});
+    EXPECT_EQ(R::newlyMarked(flight, [](int pos) { return pos == 0 || pos == 10 || pos == 15; }), std::vector<int>{5});
     EXPECT_TRUE(R::newlyMarked(*R::flight(5, 6), [](int) { return true; }).empty());
 }
 
@@ -60,24 +59,24 @@ TEST(RocketRoomRules, AReportedFlightMustLieOnTheLineToAMarkedTarget) {
         bool accepted;
     };
     const Case cases[] = {
-        {0, {5, 10}, R::TYPE_DIAGONAL_DOWN, true},
-        {0, {10, 5}, R::TYPE_DIAGONAL_DOWN, true},
-        {0, {4, 8}, R::TYPE_HORIZONTAL, true},
-        {0, {1, 2}, R::TYPE_VERTICAL, true},
-        {15, {10, 5}, R::TYPE_DIAGONAL_UP, true},
-        {3, {6, 9}, R::TYPE_DIAGONAL_UP, true},
+        {0, {5, 10}, R::TYPE_DIAGONAL_DOWN, true}, {0, {10, 5}, R::TYPE_DIAGONAL_DOWN, true},
+        {0, {4, 8}, R::TYPE_HORIZONTAL, true},     {0, {1, 2}, R::TYPE_VERTICAL, true},
+        {15, {10, 5}, R::TYPE_DIAGONAL_UP, true},  {3, {6, 9}, R::TYPE_DIAGONAL_UP, true},
         {0, {5, 10}, R::TYPE_DIAGONAL_UP, false},   // the wrong path type
         {0, {5, 6}, R::TYPE_DIAGONAL_DOWN, false},  // off the line
         {0, {15}, R::TYPE_DIAGONAL_DOWN, false},    // the target was marked already
-        {0, {}, R::TYPE_DIAGONAL_DOWN, false},
-        {0, {16}, R::TYPE_DIAGONAL_DOWN, false},
+        {0, {}, R::TYPE_DIAGONAL_DOWN, false},     {0, {16}, R::TYPE_DIAGONAL_DOWN, false},
         {5, {10}, R::TYPE_DIAGONAL_DOWN, false},  // no rocket can stand on an unmarked cell
-        {12, {13, 14}, R::TYPE_VERTICAL, false},  // no marked cell ends that line
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.rocket << " " << ::testing::PrintToString(c.positions));
         EXPECT_EQ(R::judgeFlight(c.rocket, c.positions, c.pathType, marked).empty(), c.accepted);
     }
+    // No marked cell ends the line past the reported ones: the rocket cannot have flown there.
+    std::vector<bool> two(16, false);
+    two[0] = two[5] = true;
+    EXPECT_FALSE(R::judgeFlight(0, {10}, R::TYPE_DIAGONAL_DOWN, two).empty());
+    EXPECT_FALSE(R::judgeFlight(0, {10, 15}, R::TYPE_DIAGONAL_DOWN, two).empty());
 }
 
 }  // namespace

@@ -67,11 +67,12 @@ void SplRoom14CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     _starArt = container(newArt("starCard"));
     for (int pos = 0; pos < R::CELLS; ++pos)
         showFlag(pos, false);
+    auto card = std::dynamic_pointer_cast<SplRoom14CardModel>(cardModel);
+    // The replayed marks ask the card model for boosters.
+    _cardModel = card;
     SplRoomCardView::init(roomModel, pool, cardModel);
     try {
-        auto card = std::dynamic_pointer_cast<SplRoom14CardModel>(cardModel);
         if (!card) throw std::runtime_error("the card is no rocket card");
-        _cardModel = card;
         if (_itemId < 0 || _itemId > COLLECTION_ITEMS) {
             log("ERROR - item_id is no item of the collection:", _itemId);
             _itemId = 0;
@@ -80,7 +81,8 @@ void SplRoom14CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             _starLayer = std::make_shared<core::FlashSprite>();
             _itemLayer = std::make_shared<core::FlashSprite>();
             _flagLayer = std::make_shared<core::FlashSprite>();
-            for (const auto& layer : {_flagLayer, _itemLayer, _starLayer}) {
+            // Each goes just under the cells: star, item, flag from the bottom.
+            for (const auto& layer : {_starLayer, _itemLayer, _flagLayer}) {
                 layer->setMouseEnabled(false);
                 layer->setMouseChildren(false);
                 addChildAt(layer, static_cast<std::size_t>(std::max(0, getChildIndex(_cellsContainer))));
@@ -93,9 +95,8 @@ void SplRoom14CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             }
         }
         if (_itemId > 0) after(WATERMARK_DELAY, [this] { addShadowCard(); });
-        if (auto bg = std::dynamic_pointer_cast<MovieClip>(container(_background)
-                                                               ? container(_background)->getChildByName("bgMc")
-                                                               : nullptr))
+        if (auto bg = std::dynamic_pointer_cast<MovieClip>(
+                container(_background) ? container(_background)->getChildByName("bgMc") : nullptr))
             bg->gotoAndStop(_itemId > 0 ? 2 : 1);
         _initialized = true;
         const int saved = card->savedRocket();
@@ -121,8 +122,8 @@ void SplRoom14CardView::mediatorListening() {
     _listening = true;
     auto pending = std::move(_pending);
     _pending.clear();
-    for (const auto& [code, params] : pending)
-        send(code, params);
+    for (const auto& event : pending)
+        tell(event);
     mediatorReady();
 }
 
@@ -146,16 +147,21 @@ void SplRoom14CardView::keep(const std::shared_ptr<core::Tweener>& tween) {
     tween->start();
 }
 
-void SplRoom14CardView::send(const std::string& code, const Value& params) {
+void SplRoom14CardView::tell(const std::shared_ptr<core::GameEvent>& event) {
+    // Before its mediator listens the card's words would be lost: they wait for it.
     if (!_listening) {
-        _pending.emplace_back(code, params);
+        _pending.push_back(event);
         return;
     }
-    dispatchContextEvent(std::make_shared<core::SFSSendCommandEvent>(code, params));
+    dispatchContextEvent(event);
+}
+
+void SplRoom14CardView::send(const std::string& code, const Value& params) {
+    tell(std::make_shared<core::SFSSendCommandEvent>(code, params));
 }
 
 void SplRoom14CardView::sound(const char* id) {
-    dispatchContextEvent(std::make_shared<core::SoundPlayEvent>(id));
+    tell(std::make_shared<core::SoundPlayEvent>(id));
 }
 
 DisplayObjectPtr SplRoom14CardView::newArt(const char* key) const {
@@ -336,7 +342,8 @@ void SplRoom14CardView::rocketRotation(const R::Flight& flight) {
         auto card = _cardModel.lock();
         const auto fresh = R::newlyMarked(flight, [&card](int pos) { return !card || card->hasMarked(pos); });
         for (int pos : fresh)
-            if (auto model = card ? card->getCellByPos(pos) : nullptr) card->addMarkedNum(nsModelSetterKey(), pos, model->value());
+            if (auto model = card ? card->getCellByPos(pos) : nullptr)
+                card->addMarkedNum(nsModelSetterKey(), pos, model->value());
         if (!fresh.empty()) {
             Value params = Value::object();
             params.set("cid", _id);

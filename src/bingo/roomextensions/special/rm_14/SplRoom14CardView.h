@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bingo/roomextensions/special/generic/SplRoomCardView.h"
+#include "core/events/GameEvent.h"
 #include "core/ns/nsModelSetter.h"
 #include "core/utils/Tweener.h"
 #include "platform/display/MovieClip.h"
@@ -42,7 +43,7 @@ public:
     void init(const std::shared_ptr<RoomModel>& roomModel, const std::shared_ptr<core::AssetsClassPool>& pool,
               const std::shared_ptr<CardModel>& cardModel) override;
     // The room's card mediator calls it once it listens: what the card said during its set-up
-    // (the saved rocket placed again) goes out now, then the claims may.
+    // (the saved rocket placed again, with its sound) goes out now, then the claims may.
     void mediatorListening();
 
     bool initialized() const { return _initialized; }
@@ -84,6 +85,7 @@ private:
     void setStar(int pos, double alpha);
     void showFlag(int pos, bool shown);
     void setInput(bool on);
+    void tell(const std::shared_ptr<core::GameEvent>& event);
     void send(const std::string& code, const platform::Value& params);
     void sound(const char* id);
     int collectionFrame() const;
@@ -117,7 +119,7 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> _starArt, _flagArt;
     std::shared_ptr<core::FlashSprite> _starLayer, _itemLayer, _flagLayer;
     platform::display::DisplayObjectPtr _watermark;
-    std::vector<std::pair<std::string, platform::Value>> _pending;
+    std::vector<std::shared_ptr<core::GameEvent>> _pending;
     std::vector<std::shared_ptr<core::Tweener>> _tweens;
     std::vector<platform::tween::TweenPtr> _delays;
     std::shared_ptr<bool> _viewAlive = std::make_shared<bool>(true);

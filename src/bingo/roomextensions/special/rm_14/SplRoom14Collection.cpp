@@ -79,10 +79,11 @@ std::shared_ptr<MovieClip> SplRoom14Collection::newClip(const char* key) const {
 
 void SplRoom14Collection::after(double seconds, std::function<void()> step) {
     std::weak_ptr<bool> alive = _alive;
-    _delays.push_back(platform::tween::TweenEngine::shared().delayedCall(seconds, [this, alive, step = std::move(step)] {
-        auto flag = alive.lock();
-        if (flag && *flag && !isCleaned()) step();
-    }));
+    _delays.push_back(
+        platform::tween::TweenEngine::shared().delayedCall(seconds, [this, alive, step = std::move(step)] {
+            auto flag = alive.lock();
+            if (flag && *flag && !isCleaned()) step();
+        }));
 }
 
 void SplRoom14Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
@@ -109,8 +110,7 @@ void SplRoom14Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
         const int item = _newItem;
         after(FLY_DELAY, [this, item] { addNewCollItem(item); });
     }
-    registerResetBtn(
-        part<SimpleButton>(_display, "claimBtn_" + std::to_string(std::clamp(vo->maxLevel(), 1, LEVELS))));
+    registerResetBtn(part<SimpleButton>(_display, "claimBtn_" + std::to_string(std::clamp(vo->maxLevel(), 1, LEVELS))));
 }
 
 void SplRoom14Collection::showRow(int row) {
@@ -217,20 +217,17 @@ void SplRoom14Collection::addNewCollItem(int item) {
     after(FLY_DELAY, [this, alive, slot, label, pulse] {
         try {
             auto big = _flying;
-            auto move = std::make_shared<core::Tweener>(
-                big, platform::Callback([this, alive, slot, label, pulse, big] {
-                    auto flag = alive.lock();
-                    if (!flag || !*flag || isCleaned()) return;
-                    slot->setFilters({});
-                    core::UIUtils::removeChild(big);
-                    _flying.reset();
-                    if (label) label->setFilters({whiteGlow()});
-                    pulse();
-                }));
-            move->push(FLY_TIME, to({{"x", slot->x()},
-                                     {"y", slot->y()},
-                                     {"width", slot->width()},
-                                     {"height", slot->height()}}));
+            auto move = std::make_shared<core::Tweener>(big, platform::Callback([this, alive, slot, label, pulse, big] {
+                                                            auto flag = alive.lock();
+                                                            if (!flag || !*flag || isCleaned()) return;
+                                                            slot->setFilters({});
+                                                            core::UIUtils::removeChild(big);
+                                                            _flying.reset();
+                                                            if (label) label->setFilters({whiteGlow()});
+                                                            pulse();
+                                                        }));
+            move->push(FLY_TIME,
+                       to({{"x", slot->x()}, {"y", slot->y()}, {"width", slot->width()}, {"height", slot->height()}}));
             move->start();
             _tweeners.push_back(move);
         } catch (const std::exception& error) {

@@ -2,8 +2,8 @@
 #include "bingo/roomextensions/special/rm_14/SplRoom14BingoAnim.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
-#include "rules/models/room/powerup/PowerupTypes.h"
 #include "platform/display/MovieClip.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 
 namespace bingo::testing {
 namespace {
@@ -103,22 +103,24 @@ TEST_P(SplRoom14LaunchTest, AMarkInLineLaunchesTheRocketAlongItsPath) {
     EXPECT_EQ(sounds.back(), "83");
     ASSERT_TRUE(ready(card));
     EXPECT_FALSE(card->rocket()) << "landed and gone";
-    for (int pos : R::flight(c.rocket, c.target)->walk) {
+    const auto walk = R::flight(c.rocket, c.target)->walk;
+    for (int pos : walk) {
         EXPECT_EQ(card->getCellByPos(pos)->daubState(), CellView::DAUB_TYPE_CALLED) << pos;
         EXPECT_TRUE(card->flagShown(pos)) << pos;
-        EXPECT_EQ(card->starAlpha(pos), 0) << pos;
     }
+    EXPECT_TRUE(until([&] {
+        return std::all_of(walk.begin(), walk.end(), [&](int pos) { return card->starAlpha(pos) == 0; });
+    })) << "every walked star goes out";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flights, SplRoom14LaunchTest,
-    ::testing::Values(Launch{0, 15, {}, {5, 10}, R::TYPE_DIAGONAL_DOWN, R::ROCKET_DIR_DOWN_RIGHT},
-                      Launch{15, 0, {10}, {5}, R::TYPE_DIAGONAL_UP, R::ROCKET_DIR_UP_LEFT},
-                      Launch{3, 12, {}, {6, 9}, R::TYPE_DIAGONAL_UP, R::ROCKET_DIR_UP_RIGHT},
-                      Launch{12, 3, {}, {9, 6}, R::TYPE_DIAGONAL_DOWN, R::ROCKET_DIR_DOWN_LEFT},
-                      Launch{0, 12, {4}, {8}, R::TYPE_HORIZONTAL, R::ROCKET_DIR_RIGHT},
-                      Launch{0, 3, {}, {1, 2}, R::TYPE_VERTICAL, R::ROCKET_DIR_DOWN},
-                      Launch{5, 6, {}, {}, R::TYPE_VERTICAL, R::ROCKET_DIR_DOWN}));
+INSTANTIATE_TEST_SUITE_P(Flights, SplRoom14LaunchTest,
+                         ::testing::Values(Launch{0, 15, {}, {5, 10}, R::TYPE_DIAGONAL_DOWN, R::ROCKET_DIR_DOWN_RIGHT},
+                                           Launch{15, 0, {10}, {5}, R::TYPE_DIAGONAL_UP, R::ROCKET_DIR_UP_LEFT},
+                                           Launch{3, 12, {}, {6, 9}, R::TYPE_DIAGONAL_UP, R::ROCKET_DIR_UP_RIGHT},
+                                           Launch{12, 3, {}, {9, 6}, R::TYPE_DIAGONAL_DOWN, R::ROCKET_DIR_DOWN_LEFT},
+                                           Launch{0, 12, {4}, {8}, R::TYPE_HORIZONTAL, R::ROCKET_DIR_RIGHT},
+                                           Launch{0, 3, {}, {1, 2}, R::TYPE_VERTICAL, R::ROCKET_DIR_DOWN},
+                                           Launch{5, 6, {}, {}, R::TYPE_VERTICAL, R::ROCKET_DIR_DOWN}));
 
 // Out of line the rocket blows up where it stood and a new one stands on the marked cell.
 TEST_F(SplRoom14CardViewTest, AMarkOutOfLineBlowsTheRocketUpAndMovesIt) {

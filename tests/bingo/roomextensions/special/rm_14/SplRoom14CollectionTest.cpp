@@ -1,5 +1,5 @@
-#include "bingo/roomextensions/special/rm_14/RocketRoomFixture.h"
 #include "bingo/roomextensions/special/rm_14/SplRoom14Collection.h"
+#include "bingo/roomextensions/special/rm_14/RocketRoomFixture.h"
 #include "platform/display/SimpleButton.h"
 
 namespace bingo::testing {
@@ -54,9 +54,7 @@ TEST_F(SplRoom14CollectionTest, TheItemJustWonFliesIntoItsSlot) {
         int frameBefore, frameAfter;
         bool flies;
     };
-    const Case cases[] = {{1, "0/3", "1/3", 1, 1, true},
-                          {3, "2/3", "3/3", 1, 2, true},
-                          {4, "3/3", "3/3", 2, 2, false}};
+    const Case cases[] = {{1, "0/3", "1/3", 1, 1, true}, {3, "2/3", "3/3", 1, 2, true}, {4, "3/3", "3/3", 2, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         auto popup = openRocketCollection(2, {0, c.count, 0, 0, 0}, {{2, 1}});

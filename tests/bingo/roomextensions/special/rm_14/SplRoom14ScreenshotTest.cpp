@@ -16,9 +16,9 @@ TEST_F(SplRoom14ScreenshotTest, ARocketInFlight) {
     const std::vector<std::vector<int>> marks = {{0, 1, 6, 11}, {2, 4, 9, 13, 14}};
     for (unsigned i = 0; i < 2; ++i) {
         auto card = joinRocketCard(rocketRecord(RocketRoomRules::TYPE_NO_PATH, marks[i], i == 0 ? 2 : 0), i);
-        card->setX(160 + i * 940);
-        card->setY(230);
-        card->setScale(1.6);
+        card->setX(150 + i * 980);
+        card->setY(300);
+        card->setScale(1.3);
     }
     auto first = std::dynamic_pointer_cast<SplRoom14CardView>(cards[0]);
     auto second = std::dynamic_pointer_cast<SplRoom14CardView>(cards[1]);
