@@ -57,7 +57,7 @@ std::string RocketRoomJudge::judgeFlight(ServerCard& card, const platform::Value
     if (!intList(params.get("jsdbdPos"), positions) || !intList(params.get("jsdbdSeq"), sequence) ||
         sequence.size() != 1)
         return "jsdbdPos and jsdbdSeq are no flight";
-    const auto refusal = RocketRoomRules::judgeFlight(rocket, positions, sequence.front(), card.marks());
+    auto refusal = RocketRoomRules::judgeFlight(rocket, positions, sequence.front(), card.marks());
     if (!refusal.empty()) return refusal;
     // The rocket is spent: the same one flies once.
     card.setHidden2(0, RocketRoomRules::TYPE_NO_PATH);
