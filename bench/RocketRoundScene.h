@@ -55,6 +55,9 @@ struct RocketRoundScene {
             card->setY(140 + (c / 2) * 700);
             card->setScaleX(1.05);
             card->setScaleY(1.05);
+            // As the card view keeps them: the frame and the static art as bitmaps.
+            for (const char* part : {"staticMc", "bgMc"})
+                if (auto art = card->getChildByName(part)) art->setCacheAsBitmap(true);
             for (const auto& layer : {stars, flags}) {
                 layer->setX(58.2 * 2);
                 layer->setY(96.8 * 2);

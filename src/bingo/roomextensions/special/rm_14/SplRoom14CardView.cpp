@@ -96,8 +96,11 @@ void SplRoom14CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         }
         if (_itemId > 0) after(WATERMARK_DELAY, [this] { addShadowCard(); });
         if (auto bg = std::dynamic_pointer_cast<MovieClip>(
-                container(_background) ? container(_background)->getChildByName("bgMc") : nullptr))
+                container(_background) ? container(_background)->getChildByName("bgMc") : nullptr)) {
             bg->gotoAndStop(_itemId > 0 ? 2 : 1);
+            // It keeps that frame for the card's life.
+            bg->setCacheAsBitmap(true);
+        }
         _initialized = true;
         const int saved = card->savedRocket();
         if (saved >= 0 && _active) {
