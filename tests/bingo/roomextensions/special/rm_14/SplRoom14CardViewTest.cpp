@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "bingo/roomextensions/special/rm_14/RocketRoomFixture.h"
 #include "bingo/roomextensions/special/rm_14/SplRoom14BingoAnim.h"
 #include "core/events/sfs/BingoSFSEvent.h"
@@ -197,6 +199,18 @@ INSTANTIATE_TEST_SUITE_P(SavedRockets, SplRoom14JoinedTest,
                          ::testing::Values(Joined{7, 7}, Joined{R::TYPE_NO_PATH, R::TYPE_NO_PATH},
                                            Joined{std::nullopt, R::TYPE_NO_PATH}, Joined{9, R::TYPE_NO_PATH},
                                            Joined{40, R::TYPE_NO_PATH}));
+
+// A card joined again with all sixteen cells marked but no claim made claims once, as soon as
+// its mediator listens.
+TEST_F(SplRoom14CardViewTest, AJoinedCompleteCardClaimsOnce) {
+    std::vector<int> all(R::CELLS);
+    std::iota(all.begin(), all.end(), 0);
+    auto card = joinRocketCard(rocketRecord(R::TYPE_NO_PATH, all));
+    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    host.advance(3000);
+    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_TRUE(card->isBingo());
+}
 
 // A free cell placed by a booster neither places nor launches a rocket.
 TEST_F(SplRoom14CardViewTest, AFreeCellBoosterMovesNoRocket) {
