@@ -2,6 +2,7 @@
 
 #include "bingo/roomextensions/special/rm_14/SplRoom14CardView.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -43,8 +44,8 @@ TEST_F(RocketRoomRound, RocketsMarkTheCardAndTheServerAcceptsItsBlackout) {
     })) << "the round ends with its summary";
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
-    EXPECT_GT(sentCount("rae32"), 0u) << "rockets were placed";
-    EXPECT_EQ(sentCount("rae12"), 1u) << "one automatic claim";
+    EXPECT_GT(sentCount(core::SFSProConstants::AEVT_SAVE_FRDATA), 0u) << "rockets were placed";
+    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";
     EXPECT_TRUE(won) << "the server accepted the claim";
     const auto items = summaries.back().get("coll_itms");
     ASSERT_TRUE(items.isObject());

@@ -6,6 +6,7 @@
 #include "core/events/sound/SoundPlayEvent.h"
 #include "platform/display/MovieClip.h"
 #include "rules/models/room/powerup/PowerupTypes.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -22,9 +23,9 @@ protected:
         });
     }
 
-    // The last "rae32" position sent.
+    // The last core::SFSProConstants::AEVT_SAVE_FRDATA position sent.
     int lastSaved() const {
-        auto saves = sent("rae32");
+        auto saves = sent(core::SFSProConstants::AEVT_SAVE_FRDATA);
         return saves.empty() ? -99 : saves.back().get("pos").toInt();
     }
     // A rocket placed on a fresh card by marking `from`, ready for the next mark.
@@ -50,10 +51,10 @@ TEST_F(SplRoom14CardViewTest, TheFirstMarkPlacesARocket) {
     ASSERT_TRUE(card->rocket());
     EXPECT_FALSE(card->inputOn()) << "the pop takes the input";
     EXPECT_EQ(sounds, std::vector<std::string>{"82"});
-    ASSERT_EQ(sent("rae32").size(), 1u);
-    EXPECT_EQ(sent("rae32")[0].get("pos").toInt(), 5);
-    EXPECT_EQ(sent("rae32")[0].get("val").toInt(), 0);
-    EXPECT_TRUE(sent("rae28").empty());
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA)[0].get("pos").toInt(), 5);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA)[0].get("val").toInt(), 0);
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_SPECL).empty());
     ASSERT_TRUE(ready(card));
     EXPECT_EQ(card->starAlpha(5), 1) << "the rocket's cell keeps its star";
     // A number not yet called cannot be daubed.
@@ -61,8 +62,9 @@ TEST_F(SplRoom14CardViewTest, TheFirstMarkPlacesARocket) {
     EXPECT_EQ(card->getCellByPos(9)->daubState(), CellView::DAUB_TYPE_UNDAUBD);
 }
 
-// A mark in line launches the rocket: "rae28" reports the cells between that were not marked,
-// "rae32" that the card has no rocket; the flight blasts every walked cell and lands.
+// A mark in line launches the rocket: core::SFSProConstants::AEVT_DAUB_SPECL reports the cells between that were not
+// marked, core::SFSProConstants::AEVT_SAVE_FRDATA that the card has no rocket; the flight blasts every walked cell and
+// lands.
 struct Launch {
     int rocket, target;
     std::vector<int> marked;  // before the launch, besides the rocket's cell
@@ -83,17 +85,17 @@ TEST_P(SplRoom14LaunchTest, AMarkInLineLaunchesTheRocketAlongItsPath) {
     EXPECT_TRUE(card->isAnim());
     EXPECT_FALSE(card->inputOn());
     EXPECT_EQ(card->lastPathType(), c.pathType);
-    ASSERT_EQ(sent("rae28").size(), c.reported.empty() ? 0u : 1u);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), c.reported.empty() ? 0u : 1u);
     if (!c.reported.empty()) {
-        const auto flight = sent("rae28")[0];
+        const auto flight = sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0];
         EXPECT_EQ(flight.get("valid_pos").toInt(), c.rocket);
         EXPECT_EQ(ints(flight.get("jsdbdPos")), c.reported);
         EXPECT_EQ(ints(flight.get("jsdbdSeq")), std::vector<int>{c.pathType});
     }
     EXPECT_EQ(lastSaved(), R::TYPE_NO_PATH);
     // Order on the wire: the tap, then the flight, then the save.
-    EXPECT_EQ(sentCodes.front(), "rae11");
-    EXPECT_EQ(sentCodes.back(), "rae32");
+    EXPECT_EQ(sentCodes.front(), core::SFSProConstants::AEVT_DAUB_CELL);
+    EXPECT_EQ(sentCodes.back(), core::SFSProConstants::AEVT_SAVE_FRDATA);
     for (int pos : c.reported)
         EXPECT_TRUE(room->cards()[0]->hasMarked(pos)) << "the card model holds " << pos;
     ASSERT_TRUE(card->rocket());
@@ -133,7 +135,7 @@ TEST_F(SplRoom14CardViewTest, AMarkOutOfLineBlowsTheRocketUpAndMovesIt) {
     EXPECT_EQ(card->rocketReadyPos(), 6);
     EXPECT_EQ(card->explosionsShown(), 1u);
     EXPECT_EQ(sounds, std::vector<std::string>{"81"});
-    EXPECT_TRUE(sent("rae28").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_SPECL).empty());
     EXPECT_FALSE(card->inputOn());
     ASSERT_TRUE(until([&] { return card->rocket() != nullptr; })) << "a new rocket 0.5 s later";
     EXPECT_EQ(lastSaved(), 6);
@@ -154,12 +156,12 @@ TEST_P(SplRoom14BlackoutTest, TheSixteenthMarkedCellClaimsOnce) {
         fifteen.push_back(id);
     auto card = joinRocketCard(rocketRecord(GetParam(), fifteen));
     ASSERT_TRUE(ready(card));
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
     callAndTapCell(card, 15);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     EXPECT_TRUE(card->isBingo());
     host.advance(5000);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SplRoom14BlackoutTest, ::testing::Values(R::TYPE_NO_PATH, 10, 9));
@@ -179,13 +181,13 @@ TEST_P(SplRoom14JoinedTest, AJoinedCardRestoresItsMarksAndItsRocket) {
     EXPECT_EQ(card->rocketReadyPos(), c.rocket);
     EXPECT_EQ(card->rocket() != nullptr, c.rocket >= 0);
     if (c.rocket >= 0) {
-        EXPECT_EQ(sent("rae32").size(), 1u);
+        EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), 1u);
         EXPECT_EQ(lastSaved(), c.rocket);
         EXPECT_EQ(card->starAlpha(c.rocket), 1);
         EXPECT_FALSE(card->flagShown(c.rocket));
         EXPECT_EQ(sounds, std::vector<std::string>{"82"});
     } else {
-        EXPECT_TRUE(sent("rae32").empty());
+        EXPECT_TRUE(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).empty());
         EXPECT_TRUE(sounds.empty());
     }
     for (int pos : {1, 12}) {
@@ -206,9 +208,9 @@ TEST_F(SplRoom14CardViewTest, AJoinedCompleteCardClaimsOnce) {
     std::vector<int> all(R::CELLS);
     std::iota(all.begin(), all.end(), 0);
     auto card = joinRocketCard(rocketRecord(R::TYPE_NO_PATH, all));
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     host.advance(3000);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
     EXPECT_TRUE(card->isBingo());
 }
 
