@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DigRoundScene.h"
+#include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
@@ -618,6 +619,27 @@ int main() {
                 });
             });
             print("special round frame rm_08", figure);
+        }
+    }
+    // The rocket room: a rocket in flight and an explosion on each card.
+    {
+        RocketRoundScene rockets(W, H);
+        if (!rockets.ready()) {
+            std::printf("special round frame rm_14: the room's art did not load\n");
+        } else {
+            FrameRenderer rocketRenderer(W, H);
+            rocketRenderer.renderFrame(*rockets.stage, nullptr, true);
+            for (int i = 0; i < 30; ++i) {
+                rockets.step();
+                rocketRenderer.renderFrame(*rockets.stage, nullptr);
+            }
+            Spread figure = measure([&] {
+                return millisPer(40, [&] {
+                    rockets.step();
+                    rocketRenderer.renderFrame(*rockets.stage, nullptr);
+                });
+            });
+            print("special round frame rm_14", figure);
         }
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",

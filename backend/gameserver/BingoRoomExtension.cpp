@@ -374,6 +374,8 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
             valid = refusal.empty();
             if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
             if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();
+            if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card); valid && !own.empty())
+                item = own;
             if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card);
         } else {
             const auto bingo = rules_->findBingo(settings_, card->marks());

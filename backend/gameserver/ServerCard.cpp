@@ -84,7 +84,7 @@ platform::Value ServerCard::toWire() const {
     card.set("badbingo_cnt", platform::Value(badBingoCount_));
     card.set("active", platform::Value(active_ ? 1 : 0));
     card.set("rank", platform::Value(rank_));
-    card.set("item_id", platform::Value(0));
+    card.set("item_id", platform::Value(itemId_));
     card.set("active_crd_bst", platform::Value(wildActive_ ? 1 : -1));
     card.set("lst_col_itm", platform::Value("-1"));
     card.set("mark_wild", platform::Value::array());

@@ -58,6 +58,10 @@ public:
         if (validPos(pos)) spent_[pos] = true;
     }
 
+    // The collection item the card carries ("item_id"), 0 for none.
+    int itemId() const { return itemId_; }
+    void setItemId(int id) { itemId_ = id; }
+
     bool active() const { return active_; }
     bool wildActive() const { return wildActive_; }
     void setWildActive(bool active) { wildActive_ = active; }
@@ -81,6 +85,7 @@ private:
     std::vector<bool> spent_;
     std::vector<int> markSeq_;
     std::vector<Booster> boosters_;
+    int itemId_ = 0;
     bool active_ = true;
     bool wildActive_ = false;
     int bingoCount_ = 0;

@@ -7,6 +7,7 @@
 
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
+#include "backend/gameserver/RocketRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
@@ -51,6 +52,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_11") return bingo::PathRoomRules::GIFT_ROOM;
     if (configAssetId == bingo::RomanceRoomRules::CONFIG_ASSET) return bingo::RomanceRoomRules::ROOM;
     if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -58,6 +60,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (room == GemRoomJudge::ROOM) return GemRoomJudge::deal(card, random);
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
+    if (RocketRoomJudge::handles(room)) return RocketRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -65,6 +68,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
 std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCard& card, const platform::Value& params,
                                                int calledCount) {
     if (room == GemRoomJudge::ROOM) return GemRoomJudge::judgeSpecialDaub(card, params);
+    if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeFlight(card, params);
     if (room != BOMB_ROOM || !card.hasHiddenSets()) return "the room has no special cells";
     if (!card.active()) return "the card has already won";
     int source = -1;
@@ -89,12 +93,14 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 }
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
-    return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
+    return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
+           room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
                                          int figureSteps) {
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
+    if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -104,12 +110,17 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
                                                                      : "the figures have not both arrived";
 }
 
+std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+    return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
+}
+
 int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card) {
     return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 
 std::string SpecialRoomJudge::judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,
                                         int calledCount) {
+    if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeSave(card, params);
     if (room != BOMB_ROOM || !card.hasHiddenSets()) return "the room saves nothing";
     int pos = -1;
     if (!card.active()) return "the card has already won";

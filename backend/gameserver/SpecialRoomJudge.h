@@ -27,6 +27,9 @@ public:
     // figure from the room's settings (-1 when they give none).
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
                                   int figureSteps = -1);
+    // The collection item a card's accepted claim wins when the card carries its own; empty
+    // for the room's pattern item.
+    static std::string itemOf(const std::string& room, const ServerCard& card);
     // How many of the room's collection item a card's accepted claim wins.
     static int itemsWon(const std::string& room, const ServerCard& card);
     // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.

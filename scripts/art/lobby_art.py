@@ -26,6 +26,7 @@ LOOKS = {
     "13": ("#15808A", "#3B0F4A", "gems"),
     "9": ("#C98A3A", "#4A2A10", "nuggets"),
     "11": ("#3A5CB0", "#15265A", "gifts"),
+    "14": ("#1B2A6B", "#3C1A5A", "rockets"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -212,6 +213,25 @@ def motif_draw(motif, top):
         for x, y, r in [(420, 130, 34), (560, 80, 26), (680, 170, 30)]:
             d.append(f"fill #FFC933 stroke #A86E00 stroke-width 5 polygon {x - r},{y} {x - r // 2},{y - r} {x + r // 2},{y - r} {x + r},{y} {x + r // 2},{y + r * 3 // 4} {x - r // 2},{y + r * 3 // 4}")
             d.append(f"stroke none fill #FFF6E0 circle {x - r // 3},{y - r // 3} {x - r // 3 + r // 5},{y - r // 3}")
+    elif motif == "rockets":
+        # Fireworks over a harbour skyline, and a striped rocket climbing on its trail.
+        import math
+        for x, y, r, colour in [(190, 170, 120, "#FF4FA3"), (700, 140, 110, "#FFC933"), (470, 300, 90, "#4FD8FF"),
+                                (820, 360, 70, "#8CFF6A")]:
+            for k in range(16):
+                a = k * math.pi / 8
+                x1, y1 = x + r * 0.35 * math.cos(a), y + r * 0.35 * math.sin(a)
+                x2, y2 = x + r * math.cos(a), y + r * math.sin(a)
+                d.append(f"stroke {colour} stroke-width 9 line {x1:.0f},{y1:.0f} {x2:.0f},{y2:.0f}")
+                d.append(f"stroke none fill #FFFFFF circle {x2:.0f},{y2:.0f} {x2 + 7:.0f},{y2:.0f}")
+            d.append(f"stroke none fill #FFF6E0 circle {x},{y} {x + 18},{y}")
+        d.append(f"fill #060A22 polygon 0,{H} 0,470 90,470 90,430 170,430 170,490 300,490 300,450 360,450 360,400 "
+                 f"420,400 420,480 600,480 600,440 700,440 700,500 924,500 924,{H}")
+        d.append("stroke #FFC933 stroke-width 10 fill none path 'M 560,470 Q 600,380 640,300'")
+        d.append("stroke #7A0F1E stroke-width 4 fill #FF5A4A polygon 630,300 690,230 712,250 660,322")
+        d.append("fill #FFFFFF polygon 648,282 684,240 692,248 656,290")
+        d.append("fill #FFE27A polygon 690,230 726,212 712,250")
+        d.append("stroke none")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
         for i in range(34):

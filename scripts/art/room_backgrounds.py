@@ -9,6 +9,7 @@
     bg_room_08.json       RoomBg08       Blast Party: a sunny canyon quarry with strata, a mine cart and a rail
     bg_room_09.json       RoomBg09       Gold Rush: a mine under a sunset, timber props and gold veins
     bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
+    bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
@@ -367,6 +368,45 @@ def winter():
     return parts
 
 
+def fireworks():
+    rng = random.Random(14)
+    parts = [rect(0, 0, W, H, ["#060A22", "#1B2A6B", "#3C1A5A"], ratios=[0, 150, 255])]
+    for _ in range(120):
+        r = rng.uniform(2, 6)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 1000), r, r, "#FFFFFF", rng.uniform(0.3, 0.9)))
+    bursts = [(330, 300, 220, "#FF4FA3"), (1020, 220, 260, "#FFC933"), (1700, 330, 230, "#4FD8FF"),
+              (620, 640, 150, "#8CFF6A"), (1420, 620, 170, "#C77DFF")]
+    for x, y, r, colour in bursts:
+        parts.append(radial(x, y, r * 1.3, [colour, colour], [0.22, 0]))
+        for k in range(24):
+            a = k / 24 * 2 * math.pi
+            for t, size in ((0.45, 10), (0.7, 12), (0.95, 14)):
+                parts.append(ellipse(x + r * t * math.cos(a), y + r * t * math.sin(a), size, size,
+                                     colour if t < 0.9 else "#FFFFFF", round(1.05 - t * 0.5, 2)))
+        parts.append(ellipse(x, y, 40, 40, "#FFF6E0", 0.95, shadow={"alpha": 0.9, "blur": 40, "distance": 0,
+                                                                     "color": colour}))
+    # Trails of the rockets that made them, rising from the harbour.
+    for x0, (x, y, _, colour) in zip((260, 980, 1760, 700, 1380), bursts):
+        for k in range(14):
+            t = k / 14
+            parts.append(ellipse(x0 + (x - x0) * t, 1150 + (y + 60 - 1150) * t, 9, 9, colour, round(0.15 + 0.5 * t, 2)))
+    # The skyline and its reflection in the water.
+    skyline = [0, 1180]
+    x = 0
+    while x < W:
+        w, h = rng.uniform(60, 160), rng.uniform(60, 260)
+        skyline += [x, 1180 - h, x + w, 1180 - h]
+        x += w
+    parts.append(polygon(skyline + [W, 1180, W, 1200, 0, 1200], "#070B24"))
+    parts.append(rect(0, 1200, W, H - 1200, ["#101B4E", "#060A22"]))
+    for x, y, r, colour in bursts:
+        for k in range(6):
+            parts.append(ellipse(x + rng.uniform(-80, 80), 1230 + k * 48, r * rng.uniform(0.6, 1.1), 10, colour, 0.25))
+    for _ in range(40):
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(1040, 1170), 8, 12, "#FFE27A", rng.uniform(0.5, 0.9)))
+    return parts
+
+
 def sweethearts():
     rng = random.Random(24)
     parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
@@ -397,6 +437,7 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
          ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
+         ("bg_room_14", "RoomBg14", fireworks),
          ("bg_room_24", "RoomBg24", sweethearts)]
 
 

@@ -32,11 +32,12 @@ def ellipse(x, y, w, h, **paint):
 
 
 def button(label_color, top, bottom, w, h, name="txt", size=18):
+    # The label sits one below the top of each state, under the gloss, where the game writes it.
     def state(t, b, dy):
         return [rrect(0, dy, w, h, h * 0.66, gradient=grad(t, b), line="#FFFFFF", lineWidth=2,
                       shadow={"distance": 3, "alpha": 0.3, "blur": 4}),
-                rrect(8, 4 + dy, w - 16, h * 0.3, h * 0.3, fill="#FFFFFF", fillAlpha=0.3),
-                text("", size, "#FFFFFF", 0, h / 2 - size * 0.75 + dy, w, name=name, outline=label_color)]
+                text("", size, "#FFFFFF", 0, h / 2 - size * 0.75 + dy, w, name=name, outline=label_color),
+                rrect(8, 4 + dy, w - 16, h * 0.3, h * 0.3, fill="#FFFFFF", fillAlpha=0.3)]
     return {"kind": "SimpleButton", "states": {"up": state(top, bottom, 0), "over": state(top, top, 0),
                                                 "down": state(bottom, bottom, 2)}}
 

@@ -36,8 +36,8 @@
 namespace bingo::testing {
 
 // The settings of the room tests: classic room "1" with the stand-in views' configuration and a
-// room "5" without one, room "6" whose configuration each test writes, the special rooms "7", "13", "9" and
-// "11" with their own, the shared art libraries and the offline modes ({src} is the source tree, {tmp} the
+// room "5" without one, room "6" whose configuration each test writes, the special rooms "7", "13", "9",
+// "11" and "14" with their own, the shared art libraries and the offline modes ({src} is the source tree, {tmp} the
 // test's folder).
 inline const char* kRoomSettingsXml = R"(<settings>
   <json>
@@ -84,6 +84,14 @@ inline const char* kRoomSettingsXml = R"(<settings>
       <sfs_infs><sfs_inf id="1" sfs_id="room_11_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
     </room>
+    <room id="14" name="Sky Rockets" name_id="1014" config="cfg_rm_14" how_to_play="242" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_14_special" no_cols="4" no_rows="4" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="5"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1","2":"itm_2","3":"itm_3","4":"itm_4","5":"itm_5"}' itm_info='{"1":1,"2":1,"3":1,"4":1,"5":1}'
+               level_info='{"1":{"rwd_info":{"1":500},"man_itm":5,"itm_cnt":2},"2":{"rwd_info":{"1":1000},"man_itm":5,"itm_cnt":3},"3":{"rwd_info":{"1":2000},"man_itm":5,"itm_cnt":4}}'/>
+      </cinfos>
+    </room>
     <room id="24" name="Sweethearts" name_id="1024" unk_lvl="3" config="cfg_romance_2014" how_to_play="100" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_24_special" no_cols="5" no_rows="4" xp="3" extra='{"daubsPerCharacter":4}'/></sfs_infs>
       <patterns><pattern id="1" col_id="4" pat_id="1"/></patterns>
@@ -100,6 +108,7 @@ inline const char* kRoomSettingsXml = R"(<settings>
   <patterns>
     <pattern id="1" patterns="0,1,2,3,4"/><pattern id="2" patterns="0,5,10,15,20"/>
     <pattern id="3" patterns="0,6,12,18,24"/><pattern id="4" patterns="4,8,12,16,20"/>
+    <pattern id="5" patterns="0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15"/>
   </patterns>
   <assets>
     <asset id="22" res_url="{src}/assets/art/room.json" type="art"/>
@@ -117,6 +126,9 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="233" res_url="{src}/assets/art/rm_09.json" type="art"/>
     <asset id="cfg_rm_11" res_url="{src}/assets/rooms/rm_11.json" type="json"/>
     <asset id="236" res_url="{src}/assets/art/rm_11.json" type="art"/>
+    <asset id="cfg_rm_14" res_url="{src}/assets/rooms/rm_14.json" type="json"/>
+    <asset id="241" res_url="{src}/assets/art/rm_14.json" type="art"/>
+    <asset id="242" res_url="{src}/assets/art/rm_14.json" className="SplRm14_HowToPlay" type="art"/>
     <asset id="cfg_romance_2014" res_url="{src}/assets/rooms/romance_2014.json" type="json"/>
     <asset id="92" res_url="{src}/assets/art/romance_2014.json" type="art"/>
     <asset id="100" res_url="{src}/assets/art/romance_2014.json" className="Spl2014Rom_HowToPlay" type="art"/>

@@ -2,6 +2,7 @@
 #include "bingo/roomextensions/special/rm_08/DigRoomFixture.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
+#include "platform/display/TextField.h"
 
 namespace bingo::testing {
 namespace {
@@ -19,6 +20,12 @@ protected:
         return std::dynamic_pointer_cast<T>(popup->art()->getChildByName(name));
     }
     static bool usable(const std::shared_ptr<SimpleButton>& button) { return button && button->mouseEnabled(); }
+    // What the button's label reads in its up state.
+    static std::string label(const std::shared_ptr<SimpleButton>& button) {
+        auto state = button ? std::dynamic_pointer_cast<DisplayObjectContainer>(button->upState()) : nullptr;
+        auto txt = state ? std::dynamic_pointer_cast<TextField>(state->getChildByName("txt")) : nullptr;
+        return txt ? txt->text() : "(no label)";
+    }
     void press(const DisplayObjectPtr& target) {
         auto box = target->getBounds(stage.get());
         stage->handleMouseDown(box.x + box.width / 2, box.y + box.height / 2);
@@ -62,6 +69,9 @@ TEST_F(SplRoom08CollectionTest, BoxesBeforeTheLevelAreDoneAndAfterItEmpty) {
     EXPECT_EQ(popup->countText(4), "0/200 Lb");
     EXPECT_EQ(child<MovieClip>(popup, "mc4")->currentFrame(), 1);
     EXPECT_FALSE(popup->art()->getChildByName("tick4")->visible());
+    // Every box's button reads its reward, usable or not.
+    EXPECT_EQ(label(child<SimpleButton>(popup, "levelReward1")), "500  Chips");
+    EXPECT_EQ(label(child<SimpleButton>(popup, "levelReward4")), "4000  Chips");
 }
 
 TEST_F(SplRoom08CollectionTest, ACompletedLevelIsClaimedFromItsBox) {
