@@ -5,6 +5,7 @@
 #include "backend/Backend.h"
 #include "platform/value/Json.h"
 #include "rules/carnival/CarnivalRules.h"
+#include "support/TempFolder.h"
 
 using backend::Backend;
 using backend::BackendOptions;
@@ -195,8 +196,7 @@ TEST_F(CarnivalServiceTest, SavesOnlyContinueTheStoredMarks) {
     backend::Player none = stored();
     none.boosters = 0;
     ASSERT_TRUE(server->players().saveProgress(none));
-    EXPECT_EQ(send("Bingo.useBooster", "10", progress("[0,1,2,7,8,9,10,11,12,13,14,15,16,17,18,19,20]",
-                                                      "[7,11,16,20]"))
+    EXPECT_EQ(send("Bingo.useBooster", "10", progress("[0,1,2,7,8,9,10,11,12,13,14,15,16,17,18,19,20]", "[7,11,16,20]"))
                   .get("message")
                   .toString(),
               "no booster left");
@@ -301,7 +301,7 @@ TEST_F(CarnivalServiceTest, TheBalloonWeekEndsOnTheServersClock) {
         {0, false, 604800, 0},
         {100, true, 604700, 1},
         {604700 - 1, false, 1, 1},
-        {1, false, 604800, 0},             // the week ended: nothing left
+        {1, false, 604800, 0},              // the week ended: nothing left
         {604800 * 3 + 5, true, 604795, 1},  // weeks follow on from the first
     };
     for (const auto& step : steps) {
@@ -316,6 +316,53 @@ TEST_F(CarnivalServiceTest, TheBalloonWeekEndsOnTheServersClock) {
         const Value record = balloons();
         EXPECT_EQ(record.isNullish() ? 0 : record.get("itm_1").toInt(), step.balloons);
     }
+}
+
+// What a restarted game resumes is what the back end stored: the card, its price and the last
+// saved marks survive a restart of the server on the same database.
+TEST(CarnivalRestartTest, ASavedGameOutlivesARestartOfTheServer) {
+    testsupport::TempFolder folder;
+    BackendOptions o;
+    o.db = (folder.path() / "players.sqlite").string();
+    o.secret = "carnival-restart";
+    o.dataDir = std::string(BINGO_SOURCE_DIR) + "/assets";
+    const auto call = [](Backend& server, std::int64_t player, const char* api, const Value& params) {
+        Value meta = Value::object();
+        meta.set("comm_sig", api);
+        meta.set("user_id", std::to_string(player));
+        meta.set("user_sig", server.signer().sign(std::to_string(player)));
+        Value env = Value::object();
+        env.set("meta", meta);
+        env.set("requests", Value::array({Value::array({api, params})}));
+        return server.gateway().process(env).get("response").at(0);
+    };
+    std::int64_t player = 0;
+    Value card;
+    {
+        Backend server(o, [] { return std::int64_t{1700000000}; });
+        ASSERT_TRUE(server.start());
+        player = server.players().login("guest:restart", "restart", "2026-12-26 10:00:00")->id;
+        Value buy = Value::object();
+        buy.set("room_id", "12");
+        buy.set("card_cost", 250);
+        card = call(server, player, "Bingo.buyCard", buy).get("cards").at(0);
+        Value save = Value::object();
+        save.set("room_id", "12");
+        save.set("gameData", R"({"daub_seq":[4,9,2],"booster":[]})");
+        ASSERT_FALSE(call(server, player, "Bingo.update", save).has("error"));
+        server.stop();
+    }
+    Backend again(o, [] { return std::int64_t{1700000100}; });
+    ASSERT_TRUE(again.start());
+    const Value record =
+        call(again, player, "User.get", Value::array()).get("soloBingo").get("user_data").get("game_12");
+    const Value cardData = platform::Json::parseOr(record.get("card_data").toString(), Value(nullptr));
+    EXPECT_EQ(cardData.get("card_cost").toInt(), 250);
+    EXPECT_EQ(platform::Json::stringify(cardData.get("cards").at(0)), platform::Json::stringify(card));
+    const auto progress = bingo::CarnivalRules::parseProgress(record.get("progress_data"));
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->daubSeq, (std::vector<int>{4, 9, 2}));
+    again.stop();
 }
 
 }  // namespace
