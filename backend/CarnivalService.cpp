@@ -54,9 +54,11 @@ std::int64_t quantity(const Value& rewards, const char* type) {
 
 }  // namespace
 
-CarnivalService::CarnivalService(Database& db, PlayerStore& players, CollectionService& collections,
-                                 std::uint64_t seed)
-    : db_(db), players_(players), collections_(collections), random_(seed) {}
+CarnivalService::CarnivalService(Database& db, PlayerStore& players, CollectionService& collections, std::uint64_t seed)
+    : db_(db),
+      players_(players),
+      collections_(collections),
+      random_(seed) {}
 
 bool CarnivalService::createTables() {
     auto unit = db_.writing();
@@ -227,10 +229,10 @@ Value CarnivalService::deal(const Value& config, Value& secret) {
         // horses stand, and each save answers the outcomes of the marks made.
         const int box = static_cast<int>(random_.index(CarnivalRules::WINDOW_SLOTS));
         const int red = static_cast<int>(random_.index(CarnivalRules::WINDOW_SLOTS));
-        const int win = random_.next() < kWinningCardChance
-                            ? kFirstWinningMark +
-                                  static_cast<int>(random_.index(kLastWinningMark - kFirstWinningMark + 1))
-                            : -1;
+        const int win =
+            random_.next() < kWinningCardChance
+                ? kFirstWinningMark + static_cast<int>(random_.index(kLastWinningMark - kFirstWinningMark + 1))
+                : -1;
         secret.set("win", win);
         for (int i = 0; i < CarnivalRules::CELLS; ++i)
             hidden.push(0);
@@ -245,8 +247,8 @@ Value CarnivalService::deal(const Value& config, Value& secret) {
     return card;
 }
 
-Value CarnivalService::buyCard(const std::string& roomId, const Value& config, const Value& params,
-                               std::int64_t userId, std::int64_t now) {
+Value CarnivalService::buyCard(const std::string& roomId, const Value& config, const Value& params, std::int64_t userId,
+                               std::int64_t now) {
     const Value cost = params.get("card_cost");
     const auto prices = CarnivalRules::prices(config);
     if (!cost.isNumber() || std::find(prices.begin(), prices.end(), cost.toInt64()) == prices.end())

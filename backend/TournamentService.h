@@ -21,7 +21,9 @@ public:
     static constexpr std::int64_t FREE_ENTRY_SECONDS = 24 * 3600;
 
     TournamentService(Database& db, PlayerStore& players, CollectionService& collections)
-        : db_(db), players_(players), collections_(collections) {}
+        : db_(db),
+          players_(players),
+          collections_(collections) {}
 
     bool createTables();
     static bool answers(const std::string& api);
@@ -40,10 +42,9 @@ public:
     bool roundPoints(std::int64_t userId, const std::string& roomId, std::int64_t points);
 
 private:
-    platform::Value enter(const std::string& roomId, const bingo::TournamentRules::Params& params,
-                          std::int64_t userId, std::int64_t now, bool free);
-    platform::Value claim(const std::string& roomId, const bingo::TournamentRules::Params& params,
-                          std::int64_t userId);
+    platform::Value enter(const std::string& roomId, const bingo::TournamentRules::Params& params, std::int64_t userId,
+                          std::int64_t now, bool free);
+    platform::Value claim(const std::string& roomId, const bingo::TournamentRules::Params& params, std::int64_t userId);
 
     Database& db_;
     PlayerStore& players_;

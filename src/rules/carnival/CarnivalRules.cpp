@@ -135,8 +135,7 @@ std::vector<std::int64_t> CarnivalRules::prices(const Value& config) {
     const Value list = config.get("card_cost");
     if (!list.isArray()) return out;
     for (const auto& v : list.elements()) {
-        if (v.isNumber() && v.toNumber() > 0 && v.toNumber() == std::floor(v.toNumber()))
-            out.push_back(v.toInt64());
+        if (v.isNumber() && v.toNumber() > 0 && v.toNumber() == std::floor(v.toNumber())) out.push_back(v.toInt64());
     }
     return out;
 }
@@ -144,7 +143,8 @@ std::vector<std::int64_t> CarnivalRules::prices(const Value& config) {
 int CarnivalRules::ducksShot(const std::vector<int>& targets, const Progress& progress) {
     std::vector<bool> shot(COLUMNS, false);
     for (int cell : progress.daubSeq) {
-        if (cell >= 0 && static_cast<std::size_t>(cell) < targets.size() && targets[static_cast<std::size_t>(cell)] == 1)
+        if (cell >= 0 && static_cast<std::size_t>(cell) < targets.size() &&
+            targets[static_cast<std::size_t>(cell)] == 1)
             shot[static_cast<std::size_t>(cell / ROWS)] = true;
     }
     return static_cast<int>(std::count(shot.begin(), shot.end(), true));

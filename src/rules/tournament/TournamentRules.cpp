@@ -10,12 +10,14 @@ namespace bingo {
 using platform::Value;
 
 std::optional<TournamentRules::Params> TournamentRules::params(const Value& levelInfo) {
-    const Value info = levelInfo.isString() ? platform::Json::parseOr(levelInfo.stringValue(), Value(nullptr)) : levelInfo;
+    const Value info =
+        levelInfo.isString() ? platform::Json::parseOr(levelInfo.stringValue(), Value(nullptr)) : levelInfo;
     const Value rewards = info.get("rewards");
     if (!rewards.isObject()) return std::nullopt;
     Params out;
     for (const auto& key : rewards.keys()) {
-        if (key.empty() || key.size() > 12 || !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (key.empty() || key.size() > 12 ||
+            !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
         if (!rewards.get(key).isObject()) return std::nullopt;
         out.slabs.push_back({std::stoll(key), rewards.get(key)});
