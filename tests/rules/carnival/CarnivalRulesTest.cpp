@@ -19,12 +19,12 @@ TEST(CarnivalRulesTest, ProgressIsReadOnlyWhenItsMarksAreACardsOwn) {
         {R"({"daub_seq":[3,7,12,8],"booster":[12]})", true},
         {R"({"daub_seq":[],"booster":[]})", true},
         {R"({})", true},
-        {R"({"daub_seq":[3,3]})", false},                     // a cell marked twice
-        {R"({"daub_seq":[0,25]})", false},                    // off the card
+        {R"({"daub_seq":[3,3]})", false},   // a cell marked twice
+        {R"({"daub_seq":[0,25]})", false},  // off the card
         {R"({"daub_seq":[0,-1]})", false},
         {R"({"daub_seq":[0,1.5]})", false},
-        {R"({"daub_seq":[0,1],"booster":[5]})", false},       // a booster cell that is no mark
-        {R"({"daub_seq":[0,1,2],"booster":[2,0]})", false},   // boosters out of marking order
+        {R"({"daub_seq":[0,1],"booster":[5]})", false},      // a booster cell that is no mark
+        {R"({"daub_seq":[0,1,2],"booster":[2,0]})", false},  // boosters out of marking order
         {R"({"daub_seq":"0,1"})", false},
         {R"(0)", false},
         {R"(not json)", false},
@@ -70,10 +70,10 @@ TEST(CarnivalRulesTest, TheMerryGoRoundTurnsARedHorseIntoTheBoxOnlyOnAWin) {
         int draw;
         int steps, seconds;
     } cases[] = {
-        {2, 4, true, 0, 8, 4},   // exact 3
-        {3, 1, true, 0, 7, 3},   // exact 2
-        {2, 2, true, 0, 5, 2},   // a red horse already in the box: the other one comes
-        {0, 1, false, 4, 10, 5}, // exact 4 drawn: one more, back where they were
+        {2, 4, true, 0, 8, 4},    // exact 3
+        {3, 1, true, 0, 7, 3},    // exact 2
+        {2, 2, true, 0, 5, 2},    // a red horse already in the box: the other one comes
+        {0, 1, false, 4, 10, 5},  // exact 4 drawn: one more, back where they were
         {0, 1, false, 2, 7, 3},
     };
     for (const auto& c : cases) {
@@ -104,7 +104,7 @@ TEST(CarnivalRulesTest, DucksCountTheColumnsWithAMarkedTarget) {
         const char* json;
         int ducks;
     } cases[] = {
-        {R"({"daub_seq":[0,1]})", 1},            // two targets in one column: one duck
+        {R"({"daub_seq":[0,1]})", 1},  // two targets in one column: one duck
         {R"({"daub_seq":[0,7,12]})", 3},
         {R"({"daub_seq":[2,3,4,5,6]})", 0},
         {R"({"daub_seq":[1,7,13,24]})", 4},
