@@ -43,7 +43,7 @@ TEST(CarnivalRulesTest, TheMeterAndTheBoostersFollowThePlainDaubs) {
         bool earned;
         int plain;
     } cases[] = {
-        {R"({"daub_seq":[3,7,12,8],"booster":[12]})", 1, true, 3},
+        {R"({"daub_seq":[3,7,12,8],"booster":[12]})", 1, false, 3},  // 12 came after two daubs
         {R"({"daub_seq":[3,7,12,8],"booster":[]})", 3, true, 4},
         {R"({"daub_seq":[3,7,12],"booster":[12]})", 0, false, 2},
         {R"({"daub_seq":[1,2,3,4,5,6,7,8],"booster":[4,8]})", 0, true, 6},
