@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "platform/net/UrlForm.h"
@@ -76,6 +77,8 @@ Backend::Backend(BackendOptions options, Clock clock)
       logs_(db_, options_.logLimits),
       bonuses_(db_, players_),
       collections_(db_),
+      carnival_(db_, players_, collections_, std::random_device{}()),
+      tournament_(db_, players_, collections_),
       signer_(options_.secret.empty() ? SessionSigner::randomSecret() : options_.secret),
       social_(
           db_, [this] { return clock_(); }, [this] { return url(""); }),
@@ -133,6 +136,9 @@ bool Backend::start(std::string* error) {
         if (!xml.empty() && !collections_.loadSettings(xml)) return fail("settings: the game settings do not parse");
     }
     gateway_.setCollections(&collections_);
+    if (!carnival_.createTables() || !tournament_.createTables()) return fail("database: " + db_.error());
+    gateway_.setCarnival(&carnival_);
+    gateway_.setTournament(&tournament_);
     if (!collector_.createTables() || !deviceRewards_.createTables() || !ratings_.createTables())
         return fail("database: " + db_.error());
     gateway_.addCall("User.updUsrRatting",

@@ -12,6 +12,7 @@
 #include "backend/BillingKey.h"
 #include "backend/BillingStandIn.h"
 #include "backend/BonusService.h"
+#include "backend/CarnivalService.h"
 #include "backend/CollectionService.h"
 #include "backend/CompressedFiles.h"
 #include "backend/Database.h"
@@ -26,6 +27,7 @@
 #include "backend/SessionSigner.h"
 #include "backend/StoreCatalog.h"
 #include "backend/StoreService.h"
+#include "backend/TournamentService.h"
 #include "backend/adnetwork/AdNetwork.h"
 #include "backend/ads/AdRewards.h"
 #include "backend/social/GiftRequests.h"
@@ -67,6 +69,8 @@ public:
     LogStore& logs() { return logs_; }
     BonusService& bonuses() { return bonuses_; }
     CollectionService& collections() { return collections_; }
+    CarnivalService& carnival() { return carnival_; }
+    TournamentService& tournament() { return tournament_; }
     RemotingGateway& gateway() { return gateway_; }
     AnalyticsCollector& collector() { return collector_; }
     DeviceRewards& deviceRewards() { return deviceRewards_; }
@@ -96,6 +100,8 @@ private:
     LogStore logs_;
     BonusService bonuses_;
     CollectionService collections_;
+    CarnivalService carnival_;
+    TournamentService tournament_;
     SessionSigner signer_;
     SocialNetwork social_;
     GiftRequests gifts_;

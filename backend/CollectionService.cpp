@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
@@ -119,12 +120,16 @@ bool CollectionService::store(std::int64_t playerId, const std::string& roomId, 
     return write.run();
 }
 
-Value CollectionService::itemsMapOf(const std::string& roomId) const {
+Value CollectionService::collectionOf(const std::string& roomId) const {
     const Value room = settings_ ? settings_->getSettings("rooms", "room", roomId) : Value(nullptr);
-    if (room.get("has_coll").toString() != "1") return Value::object();
+    if (room.get("has_coll").toString() != "1") return Value(nullptr);
     Value cinfo = room.get("cinfos").get("cinfo");
     if (cinfo.isObject() && !cinfo.has("itm_map") && !cinfo.keys().empty()) cinfo = cinfo.get(cinfo.keys().front());
-    const Value map = cinfo.get("itm_map");
+    return cinfo.isObject() ? cinfo : Value(nullptr);
+}
+
+Value CollectionService::itemsMapOf(const std::string& roomId) const {
+    const Value map = collectionOf(roomId).get("itm_map");
     return map.isObject() ? map : Value::object();
 }
 
@@ -152,6 +157,41 @@ Value CollectionService::records(std::int64_t playerId) {
     for (const auto& id : ids)
         list.push(recordOf(id, load(playerId, id)));
     return list;
+}
+
+Value CollectionService::settingsRoom(const std::string& roomId) const {
+    return settings_ ? settings_->getSettings("rooms", "room", roomId) : Value(nullptr);
+}
+
+std::vector<std::string> CollectionService::roomIds() const {
+    const Value rooms = settings_ ? settings_->getSettings("rooms", "room") : Value(nullptr);
+    return rooms.isObject() ? rooms.keys() : std::vector<std::string>{};
+}
+
+Value CollectionService::itemCounts(std::int64_t playerId, const std::string& roomId) {
+    auto unit = db_.lock();
+    return load(playerId, roomId).items;
+}
+
+bool CollectionService::changeItems(std::int64_t playerId, const std::string& roomId, const Value& deltas,
+                                    double addToExtra) {
+    Stored stored = load(playerId, roomId);
+    for (const auto& id : deltas.keys())
+        stored.items.set(id, std::max(0, stored.items.get(id).toInt() + deltas.get(id).toInt()));
+    if (addToExtra != 0) {
+        const double old = stored.extra ? std::strtod(stored.extra->c_str(), nullptr) : 0.0;
+        const double sum = (std::isfinite(old) ? old : 0.0) + addToExtra;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", sum);
+        stored.extra = text;
+    }
+    return store(playerId, roomId, stored);
+}
+
+bool CollectionService::clearAll(std::int64_t playerId, const std::string& roomId) {
+    Stored stored;
+    stored.extra = "0";
+    return store(playerId, roomId, stored);
 }
 
 bool CollectionService::addItems(std::int64_t playerId, const std::string& roomId, const Value& items) {

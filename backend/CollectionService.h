@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/Database.h"
 #include "platform/value/Value.h"
@@ -48,6 +49,20 @@ public:
     // whole numbers; nullopt with the reason otherwise.
     std::optional<platform::Value> saveExtra(std::int64_t playerId, const std::string& roomId,
                                              const platform::Value& list, std::string* reason);
+
+    // The settings record of a room (null when there is none) and every room's id.
+    platform::Value settingsRoom(const std::string& roomId) const;
+    std::vector<std::string> roomIds() const;
+    // The room's collection record (its first "cinfo"); null for a room without a collection.
+    platform::Value collectionOf(const std::string& roomId) const;
+    // The player's stored count of each item of the room ({item id: count}).
+    platform::Value itemCounts(std::int64_t playerId, const std::string& roomId);
+    // Signed changes to the room's item counts, none going below 0, and an amount added to the
+    // number its extra data holds (the carnival's pot); runs in the caller's unit of work.
+    bool changeItems(std::int64_t playerId, const std::string& roomId, const platform::Value& deltas,
+                     double addToExtra = 0);
+    // Back to the first level with no items and the extra data "0"; in the caller's unit.
+    bool clearAll(std::int64_t playerId, const std::string& roomId);
 
     // The longest list a room may keep.
     static constexpr std::size_t MAX_EXTRA_ENTRIES = 64;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/CarnivalService.h"
 #include "backend/PlayerRecord.h"
 #include "backend/StoreService.h"
+#include "backend/TournamentService.h"
 #include "backend/ads/AdRewards.h"
 #include "platform/net/amf/AmfPacket.h"
 #include "platform/value/Json.h"
@@ -165,6 +167,9 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
             record.set("popup_data", store_->catalog().salesData());
         }
         if (ads_ && ads_->enabled()) record.set("show_ads", 1);
+        if (carnival_) record.set("soloBingo", carnival_->soloBingo(userId, serverTime_()));
+        if (tournament_)
+            record.get("user_info").set("tour_time_left", tournament_->freeEntryLeft(userId, serverTime_()));
         if (collections_) record.set("collections", collections_->records(userId));
         if (gifts_) record.set("gifts_info", gifts_->giftsInfo(*player));
         if (bonuses_) bonuses_->decorate(record, userId, serverTime_());
@@ -175,6 +180,9 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (store_ && api == "Gstore.get") return store_->verifyPurchase(request.at(1), userId);
     if (api == "Request.acceptReq" && gifts_) return gifts_->accept(request.at(1), userId);
     if (ads_ && ads_->handles(api)) return ads_->answer(api, request.at(1), userId);
+    if (carnival_ && CarnivalService::answers(api)) return carnival_->answer(api, request.at(1), userId, serverTime_());
+    if (tournament_ && TournamentService::answers(api))
+        return tournament_->answer(api, request.at(1), userId, serverTime_());
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     if (api == "Collections.comColl" || api == "Collections.rstColl" || api == "Collections.saveExtra")

@@ -22,6 +22,8 @@
 namespace backend {
 
 class StoreService;
+class CarnivalService;
+class TournamentService;
 class AdRewards;
 
 // What the remoting gateway's kept answers may take, per player and for all players; the oldest
@@ -76,6 +78,11 @@ public:
     // The room collections the player data and the collection calls use; none answers an empty list.
     void setCollections(CollectionService* collections) { collections_ = collections; }
 
+    // The carnival's "Bingo.*" calls and the player data's "soloBingo".
+    void setCarnival(CarnivalService* carnival) { carnival_ = carnival; }
+    // The tournament's calls and the free entry's time of the player data.
+    void setTournament(TournamentService* tournament) { tournament_ = tournament; }
+
     // A call served by another part of the back end, given the call's parameters and the player
     // the batch was signed for. Set up before the server starts.
     using CallHandler = std::function<platform::Value(const platform::Value& params, std::int64_t userId)>;
@@ -118,6 +125,8 @@ private:
     GiftRequests* gifts_ = nullptr;
     AdRewards* ads_ = nullptr;
     CollectionService* collections_ = nullptr;
+    CarnivalService* carnival_ = nullptr;
+    TournamentService* tournament_ = nullptr;
     std::mutex playersMutex_;
     std::map<std::string, std::shared_ptr<PlayerBatches>> batches_;
     ReplayLimits replayLimits_;

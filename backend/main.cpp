@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     game.partialMessageTimeoutMs = options->gameMessageTimeoutMs;
     game.maxQueuedBytes = static_cast<std::size_t>(options->gameMaxQueuedBytes);
     game.seed = std::random_device{}();
-    auto ledger = std::make_shared<backend::DatabaseLedger>(http.database(), &http.collections());
+    auto ledger = std::make_shared<backend::DatabaseLedger>(http.database(), &http.collections(), &http.tournament());
     if (!ledger->createTables()) {
         std::cerr << "bingo-backend: database: " << http.database().error() << "\n";
         return 1;

@@ -5,6 +5,7 @@
 #include "rules/BingoRoundRules.h"
 #include "rules/offlinegameplay/sfs/OfflineModes.h"
 #include "rules/services/sfs/SFSProConstants.h"
+#include "rules/tournament/TournamentRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -337,6 +338,7 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
     card->mark(pos);
 
     auto* player = roundPlayer(sessionId);
+    ++player->daubs;
     if (player->booster == 0 && ++player->daubCounter >= DAUBS_PER_BOOSTER) {
         static constexpr int granted[] = {BOOSTER_WILD, BOOSTER_INSTANT_BINGO, BOOSTER_FREE_CELL,
                                           BOOSTER_DOUBLE_FREE_CELL};
@@ -661,12 +663,21 @@ void BingoRoomExtension::payRewards() {
         auto items = platform::Value::object();
         for (const auto& [id, count] : player.items)
             items.set(id, platform::Value(count));
+        auto won = player.items;
+        if (settings_.tournament) {
+            // The round's tournament points: every daub and every place of a bingo.
+            int points = player.daubs * bingo::TournamentRules::POINTS_PER_DAUB;
+            for (int rank : player.ranks)
+                points += bingo::TournamentRules::bingoPoints(rank);
+            rewards.set(bingo::TournamentRules::POINTS_KEY, platform::Value(points));
+            won.emplace_back(bingo::TournamentRules::POINTS_KEY, points);
+        }
         rewards.set("coll_itms", items);
         rewards.set("ur_game_id", platform::Value(gameId_));
         rewards.set("st_game_id", platform::Value(gameId_));
         if (ledger_)
             ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, rewards.get("xp").toInt(), chips, bingos,
-                                  player.items);
+                                  won);
         sendTo(userId, rewards);
     }
 }

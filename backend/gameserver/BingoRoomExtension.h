@@ -54,6 +54,8 @@ private:
         int cards = 0;
         std::vector<ServerCard> dealt;
         int daubCounter = 0;
+        // Daubs the round accepted.
+        int daubs = 0;
         int booster = 0;
         int boostersUsed = 0;
         std::vector<int> ranks;

@@ -61,12 +61,19 @@ bool DatabaseLedger::cardsBought(const std::string& userId, const std::string& s
     const auto id = playerId(userId);
     if (!id) return false;
     auto unit = db_.writing();
+    // A tournament round's cards need a round of the entered tournament.
+    if (tournament_ && tournament_->paramsOf(settingsRoomId) && !tournament_->takeRound(*id, settingsRoomId)) {
+        unit.rollback();
+        return false;
+    }
     // Only a player who can pay gets the cards: the update matches no row otherwise.
     Database::Statement pay(db_, "UPDATE players SET chips = chips - ?1 WHERE id = ?2 AND chips >= ?1");
     pay.bind(1, static_cast<std::int64_t>(cost)).bind(2, *id);
-    if (!pay.run()) return false;
     Database::Statement check(db_, "SELECT changes()");
-    if (!check.step() || check.integer(0) != 1) return false;
+    if (!pay.run() || !check.step() || check.integer(0) != 1) {
+        unit.rollback();
+        return false;
+    }
     Database::Statement open(db_, "INSERT INTO open_rounds (player_id, room_id, round_id, cards, cost)"
                                   " VALUES (?1, ?2, ?3, ?4, ?5)");
     open.bind(1, *id)
@@ -114,7 +121,10 @@ void DatabaseLedger::roundRewards(const std::string& userId, const std::string& 
     Database::Statement settle(db_, "DELETE FROM open_rounds WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3");
     settle.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
     const bool items = !collections_ || collections_->addItems(*id, settingsRoomId, rewards.get("coll_itms"));
-    if (!settle.run() || !items) unit.rollback();
+    const platform::Value points = rewards.get("coll_itms").get(bingo::TournamentRules::POINTS_KEY);
+    const bool booked =
+        !tournament_ || points.isNullish() || tournament_->roundPoints(*id, settingsRoomId, points.toInt64());
+    if (!settle.run() || !items || !booked) unit.rollback();
 }
 
 }  // namespace backend

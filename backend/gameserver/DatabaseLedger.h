@@ -2,6 +2,7 @@
 
 #include "backend/CollectionService.h"
 #include "backend/Database.h"
+#include "backend/TournamentService.h"
 #include "backend/gameserver/PlayerLedger.h"
 
 namespace backend {
@@ -13,10 +14,13 @@ namespace backend {
 // that never finished, and is refunded.
 class DatabaseLedger : public PlayerLedger {
 public:
-    // collections, when given, keeps the items the rounds win ("coll_itms").
-    explicit DatabaseLedger(Database& db, CollectionService* collections = nullptr)
+    // collections, when given, keeps the items the rounds win ("coll_itms"); tournament, when
+    // given, takes a tournament round for its cards and books the round's points.
+    explicit DatabaseLedger(Database& db, CollectionService* collections = nullptr,
+                            TournamentService* tournament = nullptr)
         : db_(db),
-          collections_(collections) {}
+          collections_(collections),
+          tournament_(tournament) {}
 
     bool createTables();
     // Gives back the charges of rounds that never finished; the number of purchases refunded.
@@ -34,6 +38,7 @@ public:
 private:
     Database& db_;
     CollectionService* collections_;
+    TournamentService* tournament_;
 };
 
 }  // namespace backend

@@ -72,6 +72,7 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
             if (extra.get("blastCells").isNumber())
                 settings.blastCells = std::clamp(extra.get("blastCells").toInt(), 0, settings.cols * settings.rows);
             settings.specialRoom = SpecialRoomJudge::roomOf(field(room, "config"));
+            settings.tournament = field(room, "config") == "cfg_tournament";
             if (settings.specialRoom == bingo::RomanceRoomRules::ROOM) {
                 settings.figureSteps = bingo::RomanceRoomRules::target(extra);
                 if (settings.figureSteps < 1)

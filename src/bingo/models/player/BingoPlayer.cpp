@@ -13,6 +13,7 @@
 #include "bingo/models/player/collection/RoomCollection.h"
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CarnivalEvent.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/events/amf/AMFServerCallEvent.h"
 #include "core/models/AppParams.h"
 #include "core/utils/JsonHelpers.h"
 #include "core/vo/GameTimerVO.h"
@@ -24,6 +25,8 @@ using platform::Value;
 namespace {
 
 constexpr double kCarnivalPeriodMs = 604800000;
+// The room of the carnival's balloon collection.
+constexpr const char* kCarnivalCollectionRoom = "26";
 
 // A date text of the server with its first five "-" turned into "/", read as local time.
 Value localDate(std::string text) {
@@ -222,6 +225,7 @@ void BingoPlayer::timerListener(core::GameEvent& event) {
         if (timeLeftForSoloBingoColl_ < 1) {
             timerCarnivalCompleted_ = true;
             timeLeftForSoloBingoColl_ = kCarnivalPeriodMs;
+            carnivalWeekEnded();
             dispatch(std::make_shared<SplRoom10CarnivalEvent>(SplRoom10CarnivalEvent::CARNIVAL_TIMER_RESET));
         } else {
             dispatch(std::make_shared<SplRoom10CarnivalEvent>(SplRoom10CarnivalEvent::CARNIVAL_TIMER_UPDATE,
@@ -231,9 +235,23 @@ void BingoPlayer::timerListener(core::GameEvent& event) {
     lastCheckTime_ = now;
 }
 
+void BingoPlayer::carnivalWeekEnded() {
+    if (const auto balloons = collections_ ? collections_->getRoomCollection(kCarnivalCollectionRoom) : nullptr)
+        balloons->resetLevelToZero();
+    Value params = Value::object();
+    params.set("room_id", kCarnivalCollectionRoom);
+    std::weak_ptr<bool> alive = alive_;
+    platform::Callback answered([this, alive](const Value& reply) {
+        const double seconds = reply.get("time_left").toNumber();
+        if (alive.lock() && std::isfinite(seconds) && seconds > 0) timeLeftForSoloBingoColl_ = seconds * 1000;
+    });
+    dispatch(std::make_shared<core::AMFServerCallEvent>("Bingo.reset", params, answered));
+}
+
 void BingoPlayer::cleanUp() {
     if (preloaderListener_) removeEventListener(preloaderListener_);
     preloaderListener_ = 0;
+    alive_.reset();
     BingoPlayerCore::cleanUp();
 }
 

@@ -38,9 +38,14 @@ private:
     void buildGiftGroups();
     std::string graphUrl() const;
     std::string rewardName(const std::string& type) const;
+    // The carnival week ran out: the balloon collection starts again here at once, and the back
+    // end, which keeps the week, tells the time of the next one.
+    void carnivalWeekEnded();
 
     std::shared_ptr<CollectionModel> collections_;
     platform::events::ListenerId preloaderListener_ = 0;
+    // Lets a late answer find out that this model is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace bingo

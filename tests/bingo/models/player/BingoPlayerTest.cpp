@@ -10,6 +10,7 @@
 #include "bingo/events/TournamentEvent.h"
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CarnivalEvent.h"
 #include "bingo/support/PlayerFixture.h"
+#include "core/events/amf/AMFServerCallEvent.h"
 
 namespace bingo::testing {
 namespace {
@@ -166,6 +167,33 @@ TEST_F(BingoPlayerTest, FriendListsAreReplacedAndAskedFriendsGatherOnce) {
     player->SendingActionChest(2);
     player->SendingActionChest(9);
     EXPECT_EQ(player->sendingActionChest(), (std::array<int, 4>{0, 0, 1, 0}));
+}
+
+// The carnival week running out resets the balloons in the model and asks the back end, whose
+// answer says when the next week ends.
+TEST_F(BingoPlayerTest, TheCarnivalWeekEndsInTheModelAndTheBackEndTellsTheNextOne) {
+    player->initData(key, parse(R"({"user_info": {}, "soloBingo": {"time_left": 2}, "exclude_ids": ""})"));
+    std::vector<std::shared_ptr<core::AMFServerCallMetaVO>> calls;
+    std::vector<platform::Value> params;
+    context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE, [&](platform::events::Event& e) {
+        if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e)) {
+            calls.push_back(call->meta());
+            params.push_back(call->param());
+        }
+    });
+    startTicks();
+    dispatch(std::make_shared<PreloaderEvent>(PreloaderEvent::COMPLETE));
+    host.advance(1100);
+    EXPECT_TRUE(calls.empty());
+    host.advance(1100);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]->api(), "Bingo.reset");
+    EXPECT_EQ(params[0].get("room_id").toString(), "26");
+    calls[0]->successCallback().call({parse(R"({"time_left": 604000})")});
+    EXPECT_EQ(player->timeLeftForSoloBingoColl(), 604000000);
+    // An answer without a time keeps the week the model assumed.
+    calls[0]->successCallback().call({parse(R"({})")});
+    EXPECT_EQ(player->timeLeftForSoloBingoColl(), 604000000);
 }
 
 TEST_F(BingoPlayerTest, CountdownsRunOnTheGameTimerOnceStartUpCompleted) {
