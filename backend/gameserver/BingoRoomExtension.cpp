@@ -133,7 +133,7 @@ void BingoRoomExtension::handle(int sessionId, const std::string& code, const pl
         onLocalPurchase(sessionId, params);
     else if (code == core::SFSProConstants::AEVT_DUMMY_UPDTE)
         onLocalRewards(sessionId, params);
-    else if (code == "rae32")
+    else if (code == core::SFSProConstants::AEVT_SAVE_FRDATA)
         onSaveCardData(sessionId, params);
     // "rae15", "rae31" and "rae10000" are reports: accepted, not answered.
 }
@@ -208,7 +208,7 @@ void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& pa
     const std::int64_t soonestMs =
         fewestCalls(cards, most, xp, chips, coins) * std::int64_t{bingo::OfflineModes::NUMBER_CALLING_DELAY};
     if (clock_() - open->second.boughtAtMs < soonestMs) {
-        refuse("rae30", sessionId,
+        refuse(core::SFSProConstants::AEVT_DUMMY_UPDTE, sessionId,
                "it came " + std::to_string(clock_() - open->second.boughtAtMs) + " ms after its purchase; the device" +
                    " calls numbers for at least " + std::to_string(soonestMs) + " ms to win that much");
         forfeitLocalRound(userId, "its report came too soon");
@@ -462,7 +462,7 @@ void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& par
         const auto refusal = card ? SpecialRoomJudge::judgeSpecialDaub(settings_.specialRoom, *card, params,
                                                                        static_cast<int>(called_.size()))
                                   : std::string("no card of the round");
-        if (!refusal.empty()) refuse("rae28", sessionId, refusal);
+        if (!refusal.empty()) refuse(core::SFSProConstants::AEVT_DAUB_SPECL, sessionId, refusal);
         return;
     }
     if (settings_.blastCells <= 0) {
@@ -499,7 +499,7 @@ void BingoRoomExtension::onSaveCardData(int sessionId, const platform::Value& pa
     const auto refusal =
         card ? SpecialRoomJudge::judgeSave(settings_.specialRoom, *card, params, static_cast<int>(called_.size()))
              : std::string("no card of the round");
-    if (!refusal.empty()) refuse("rae32", sessionId, refusal);
+    if (!refusal.empty()) refuse(core::SFSProConstants::AEVT_SAVE_FRDATA, sessionId, refusal);
 }
 
 void BingoRoomExtension::refuse(const char* code, int sessionId, const std::string& reason) const {
@@ -678,7 +678,7 @@ void BingoRoomExtension::nextRound() {
 
 platform::Value BingoRoomExtension::message(const std::string& code) const {
     auto data = platform::Value::object();
-    data.set("aevt", platform::Value(code));
+    data.set(core::SFSProConstants::ACTION_EVENT, platform::Value(code));
     return data;
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/gameserver/GameBingoRules.h"
 #include "platform/net/gameserver/SystemMessage.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "rules/services/sfs/ZoneLoginPassword.h"
 
 #include <openssl/crypto.h>
@@ -141,7 +142,7 @@ void GameZone::onExtension(int sessionId, const ExtensionMessage& message) {
     const auto user = users_.find(sessionId);
     if (user == users_.end()) return;
     if (message.extension == ZONE_EXTENSION) {
-        if (message.command == "qdz30") onJoinRequest(sessionId, message.params);
+        if (message.command == core::SFSProConstants::AEVT_ROOM_JOIN) onJoinRequest(sessionId, message.params);
         return;
     }
     auto* room = findRoom(user->second.roomId);
@@ -155,7 +156,7 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
     const int wantedId = wanted.isNumber() ? wanted.toInt() : -1;
 
     auto reply = platform::Value::object();
-    reply.set("aevt", platform::Value("qdz30"));
+    reply.set(core::SFSProConstants::ACTION_EVENT, platform::Value(core::SFSProConstants::AEVT_ROOM_JOIN));
     for (auto& room : rooms_) {
         if (!room->info.isGame() && room->info.name() == type) {
             reply.set("xt_name", platform::Value(ZONE_EXTENSION));
@@ -194,7 +195,7 @@ void GameZone::joinGameRoom(int sessionId, const std::string& type, int wantedId
     const auto settings =
         std::find_if(roomTypes_.begin(), roomTypes_.end(), [&](const auto& t) { return t.sfsId == type; });
     auto reply = platform::Value::object();
-    reply.set("aevt", platform::Value("qdz30"));
+    reply.set(core::SFSProConstants::ACTION_EVENT, platform::Value(core::SFSProConstants::AEVT_ROOM_JOIN));
     ZoneRoom* target = nullptr;
     int roomsOfType = 0;
     for (auto& room : rooms_) {
@@ -231,7 +232,7 @@ void GameZone::sessionClosed(int sessionId) {
 
 int GameZone::push(const std::string& name, const platform::Value& notification) {
     platform::Value data = platform::Value::object();
-    data.set("aevt", PUSH_CODE);
+    data.set(core::SFSProConstants::ACTION_EVENT, PUSH_CODE);
     for (const char* key : {"title", "message", "custom"})
         data.set(key, notification.get(key));
     int reached = 0;

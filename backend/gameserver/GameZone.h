@@ -6,6 +6,7 @@
 #include "backend/gameserver/LocalRoundBounds.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 #include "platform/net/gameserver/Room.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 #include <asio.hpp>
 
@@ -25,7 +26,7 @@ namespace backend {
 class GameZone {
 public:
     static inline const std::string ZONE_EXTENSION = "BingoZoneExt";
-    static inline const std::string LOBBY_NAME = "bingo_lobby";
+    static inline const std::string LOBBY_NAME = core::SFSProConstants::ROOM_LOBBY;
     static constexpr int COUNTS_DELAY_MS = 200;
 
     using Sender = std::function<void(int sessionId, const std::string& text)>;
@@ -47,7 +48,7 @@ public:
     void sessionClosed(int sessionId);
     // A push notification to every session of the player with that user name, as the extension
     // response PUSH_CODE {title, message, custom}; answers how many sessions it reached.
-    static inline const std::string PUSH_CODE = "devicePush";
+    static inline const std::string PUSH_CODE = core::SFSProConstants::AEVT_DEVICE_PUSH;
     int push(const std::string& name, const platform::Value& notification);
 
 private:

@@ -3,6 +3,7 @@
 #include "backend/Database.h"
 #include "backend/PlayerStore.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -145,9 +146,11 @@ TEST(BackendExecutable, CardsOfARoundCutShortByAKillAreRefundedAtTheNextStart) {
         player.start();
         ASSERT_TRUE(testsupport::pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
         player.join("room_1_card4");
-        ASSERT_TRUE(testsupport::pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+        ASSERT_TRUE(testsupport::pollUntil({&player.client},
+                                           [&] { return player.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
         player.buy(2);
-        ASSERT_TRUE(testsupport::pollUntil({&player.client}, [&] { return player.count("rae19") == 1; }));
+        ASSERT_TRUE(testsupport::pollUntil({&player.client},
+                                           [&] { return player.count(core::SFSProConstants::AENT_JOIN_GAME) == 1; }));
         kill(backend.pid, SIGKILL);
         waitpid(backend.pid, nullptr, 0);
         backend.pid = -1;

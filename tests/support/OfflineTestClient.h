@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OfflineTestHost.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::test {
 
@@ -45,12 +46,12 @@ public:
     int bingoCalls = 0;
 
     void receive(const OfflineTestHost::Sent& m) {
-        if (m.code == "rae19") {
+        if (m.code == core::SFSProConstants::AENT_JOIN_GAME) {
             joinGame(m.data);
-        } else if (m.code == "rae05") {
+        } else if (m.code == core::SFSProConstants::AEVT_GM_INPROG) {
             const int n = m.data.get("new_number").toInt();
             _pending.push_back([this, n] { daubNumber(n); });
-        } else if (m.code == "rae11") {
+        } else if (m.code == core::SFSProConstants::AEVT_DAUB_CELL) {
             if (_useBoosters && m.data.get("booster").toInt() > 0 && !_boosterAsked) {
                 // The meter's collect button works once per booster.
                 _boosterAsked = true;
@@ -58,18 +59,18 @@ public:
                     platform::Value p = platform::Value::object();
                     p.set("value", "boosterUse");
                     ++boostersUsed;
-                    _send("rae14", p);
+                    _send(core::SFSProConstants::AENT_APLY_BSTR, p);
                 });
             }
-        } else if (m.code == "rae14") {
+        } else if (m.code == core::SFSProConstants::AENT_APLY_BSTR) {
             _boosterAsked = false;
             applyBooster(m.data);
-        } else if (m.code == "rae12") {
+        } else if (m.code == core::SFSProConstants::AEVT_CHCk_BNGO) {
             const auto cid = static_cast<std::size_t>(m.data.get("cid").toInt());
             if (cid < cards.size() && m.data.get("bingo").toInt() == 1) {
                 cards[cid].done = true;
             }
-        } else if (m.code == "rae07" && m.data.get("count_down").toInt() < 1) {
+        } else if (m.code == core::SFSProConstants::AEVT_GM_FCOUNT && m.data.get("count_down").toInt() < 1) {
             _active = false;
         }
     }
@@ -120,13 +121,13 @@ private:
         p.set("markWild", false);
         card.marked.insert(pos);
         ++daubs;
-        _send("rae11", p);
+        _send(core::SFSProConstants::AEVT_DAUB_CELL, p);
         for (const auto& [id, at] : card.boosters) {
             if (id == 2 && at == pos && !card.done) {
                 platform::Value q = platform::Value::object();
                 q.set("cid", static_cast<int>(cid));
                 q.set("pos", pos);
-                _send("rae13", q);
+                _send(core::SFSProConstants::AEVT_CHCk_IBNGO, q);
             }
         }
         claimIfComplete(cid);
@@ -159,7 +160,7 @@ private:
                 platform::Value q = platform::Value::object();
                 q.set("cid", static_cast<int>(cid));
                 ++bingoCalls;
-                _send("rae12", q);
+                _send(core::SFSProConstants::AEVT_CHCk_BNGO, q);
                 return;
             }
         }

@@ -12,6 +12,7 @@
 #include "rules/offlinegameplay/sfs/OfflineSFSHost.h"
 #include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 #include "rules/offlinegameplay/sfs/OfflineSFSStore.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::test {
 
@@ -103,7 +104,7 @@ public:
     void buyCards(int cards) {
         platform::Value p = platform::Value::object();
         p.set("cards", cards);
-        clientSends("rae10", p);
+        clientSends(core::SFSProConstants::AEVT_BUY_CARDS, p);
     }
     // The client sends a round command, as the connector's diversion hands it over.
     void clientSends(const std::string& cmd, platform::Value params) {

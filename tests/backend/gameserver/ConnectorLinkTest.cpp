@@ -3,6 +3,7 @@
 
 #include "core/services/sfs/BingoSFSProGameRoom.h"
 #include "platform/host/VirtualClock.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/LoopbackHttpServer.h"
 
 using namespace testsupport;
@@ -152,7 +153,7 @@ struct AutoDauber {
                     params.set("pos", platform::Value(static_cast<int>(pos)));
                     params.set("seq", platform::Value(0));
                     params.set("markWild", platform::Value(false));
-                    this->app.send("rae11", params);
+                    this->app.send(core::SFSProConstants::AEVT_DAUB_CELL, params);
                 }
             }
         });
@@ -165,7 +166,7 @@ struct AutoDauber {
                 params.set("cid", platform::Value(cid));
                 params.set("dbdNums", platform::Value::array());
                 params.set("jsdbdSeq", platform::Value::array());
-                this->app.send("rae12", params);
+                this->app.send(core::SFSProConstants::AEVT_CHCk_BNGO, params);
             }
         });
     }
@@ -215,7 +216,7 @@ TEST_F(ConnectorLink, TwoAppsPlayAWholeOnlineRoundAndEveryMessageBecomesItsEvent
 
     auto line = platform::Value::object();
     line.set("msg", platform::Value("{\"not\":\"json to me\"}"));
-    alice->send("rae16", line);
+    alice->send(core::SFSProConstants::AENT_MESG_PUBL, line);
     ASSERT_TRUE(pumpUntil(host, [&] { return bob->count(core::BingoSFSEvent::PUBLIC_MSG) == 1; }));
     // Another player's chat line stays the text that was typed.
     EXPECT_EQ(bob->last(core::BingoSFSEvent::PUBLIC_MSG).get("message").toString(), "{\"not\":\"json to me\"}");
@@ -243,20 +244,22 @@ TEST_F(OfflineLink, RoundRequestsGoToTheLocalServerAndTheRealRoundPushesAreDropp
         core::SFSOfflineEvent::SEND_EXT_MSG, [&](platform::events::Event& e) {
             const auto& request = static_cast<core::GameEvent&>(e).eventData()->data();
             requests.push_back(request);
-            if (request.get("cmd").toString() != "rae10") return;
+            if (request.get("cmd").toString() != core::SFSProConstants::AEVT_BUY_CARDS) return;
             auto data = platform::Value::object();
             data.set("cards", platform::Value(1));
             data.set("ur_game_id", platform::Value(1));
             data.set("st_game_id", platform::Value(1));
             auto response = platform::Value::object();
-            response.set("aevt", platform::Value("rae10"));
+            response.set("aevt", platform::Value(core::SFSProConstants::AEVT_BUY_CARDS));
             response.set("data", data);
             app->dispatch(std::make_shared<core::SFSOfflineEvent>(core::SFSOfflineEvent::RESPONSE, response));
         });
     app->buy(1);
-    for (const char* code : {"rae11", "rae12", "rae13", "rae14", "rae27", "rae28"})
+    for (const char* code : {core::SFSProConstants::AEVT_DAUB_CELL, core::SFSProConstants::AEVT_CHCk_BNGO,
+                             core::SFSProConstants::AEVT_CHCk_IBNGO, core::SFSProConstants::AENT_APLY_BSTR,
+                             core::SFSProConstants::AEVT_DAUB_FCELL, core::SFSProConstants::AEVT_DAUB_SPECL})
         app->send(code, platform::Value::object());
-    app->send("rae31", platform::Value::object());
+    app->send(core::SFSProConstants::AEVT_DUMMY_PINGS, platform::Value::object());
     ASSERT_EQ(requests.size(), 7u);
     EXPECT_EQ(requests[0].get("xtName").toString(), "BingoRoomExt");
     EXPECT_EQ(requests[0].get("paramObj").get("cards").toInt(), 1);
@@ -267,12 +270,19 @@ TEST_F(OfflineLink, RoundRequestsGoToTheLocalServerAndTheRealRoundPushesAreDropp
     real.start();
     ASSERT_TRUE(pumpUntil(host, [&] { return !real.rooms.empty(); }, {&real.client}));
     real.join("bingo75");
-    ASSERT_TRUE(pumpUntil(host, [&] { return real.count("rae24") == 1; }, {&real.client}));
+    ASSERT_TRUE(
+        pumpUntil(host, [&] { return real.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }, {&real.client}));
     real.buy(1);
     ASSERT_TRUE(pumpUntil(
-        host, [&] { return real.count("rae02") + real.count("rae03") > 1; }, {&real.client}, std::chrono::seconds(60)));
+        host,
+        [&] {
+            return real.count(core::SFSProConstants::AEVT_GM_STIDLE) +
+                       real.count(core::SFSProConstants::AEVT_GM_WAUSER) >
+                   1;
+        },
+        {&real.client}, std::chrono::seconds(60)));
 
-    EXPECT_GT(real.count("rae05"), 0u);
+    EXPECT_GT(real.count(core::SFSProConstants::AEVT_GM_INPROG), 0u);
     for (const auto& type :
          {core::BingoSFSEvent::NUMBER_DRAW, core::BingoSFSEvent::GAME_WINNER, core::BingoSFSEvent::FINAL_COUNT_DOWN,
           core::BingoSFSEvent::JOIN_GAME, core::BingoSFSEvent::GAME_SUMMARY})

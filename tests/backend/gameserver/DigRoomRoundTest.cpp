@@ -2,6 +2,7 @@
 
 #include "bingo/roomextensions/special/rm_08/SplRoom08CardView.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(DigRoomRound, TheMinerClearsTheBlocksAndTheServerAcceptsTheClaim) {
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
     EXPECT_EQ(card->currentBlock(), DigBlocksRules::BLOCKS) << "every block was dug";
-    EXPECT_EQ(sentCount("rae12"), 1u) << "one automatic claim";
+    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";
     EXPECT_TRUE(won) << "the server accepted the claim";
 }
 

@@ -3,6 +3,7 @@
 #include "bingo/view/room/gamescreen/NumberCallingView.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/MovieClip.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -51,7 +52,7 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
         const std::size_t summariesBefore = summaries.size();
         playRound(summariesBefore);
         ASSERT_FALSE(summaries.empty());
-        EXPECT_GT(sentCount("rae11"), 0u) << "daubs went out from the taps";
+        EXPECT_GT(sentCount(core::SFSProConstants::AEVT_DAUB_CELL), 0u) << "daubs went out from the taps";
         // The summary popup pays the round's chips when it shows them.
         player->setChips(key, summaries.back().get("chips").toInt());
         // Booked on the ledger's thread, behind the database's other writers; offline, from the
@@ -61,8 +62,8 @@ TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
         ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; })) << "the next buy-card screen";
         EXPECT_FALSE(roomView()->gameScreenView());
     }
-    EXPECT_GT(sentCount("rae12"), 0u) << "bingos were claimed from the button";
-    EXPECT_GT(sentCount("rae14"), 0u) << "a booster was taken from the meter";
+    EXPECT_GT(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 0u) << "bingos were claimed from the button";
+    EXPECT_GT(sentCount(core::SFSProConstants::AENT_APLY_BSTR), 0u) << "a booster was taken from the meter";
 }
 
 // From the tap on a slot to the round: the buy-card screen counts down once, each second shown no
@@ -223,12 +224,15 @@ TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     ASSERT_TRUE(pump([&] { return !other->rooms.empty(); }));
     other->join("room_5_card4");
     enter("room_5_card4");
-    ASSERT_TRUE(pump([&] { return buyCardView() != nullptr && other->count("rae24") > 0; }));
+    ASSERT_TRUE(
+        pump([&] { return buyCardView() != nullptr && other->count(core::SFSProConstants::AEVT_USR_STATE) > 0; }));
     other->buy(2);
     tap(*buyCardView()->cardBuyState()->slots()[1]);
     ASSERT_TRUE(pump([&] { return screen() != nullptr; }));
-    ASSERT_TRUE(pump([&] { return other->count("rae19") > 0; })) << "the second client's cards are dealt";
-    EXPECT_EQ(other->last("rae19").get("st_game_id").toInt(), other->last("rae10").get("st_game_id").toInt());
+    ASSERT_TRUE(pump([&] { return other->count(core::SFSProConstants::AENT_JOIN_GAME) > 0; }))
+        << "the second client's cards are dealt";
+    EXPECT_EQ(other->last(core::SFSProConstants::AENT_JOIN_GAME).get("st_game_id").toInt(),
+              other->last(core::SFSProConstants::AEVT_BUY_CARDS).get("st_game_id").toInt());
     auto panel = std::dynamic_pointer_cast<ChatAndWinnersView>(screen()->components()[2]);
     auto chat = panel->chat();
     // Typed into the chat line as a player does: a press on it, the keys, a press on SEND.
@@ -242,15 +246,20 @@ TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     EXPECT_EQ(chat->input()->text(), ChatView::DEFAULT_INPUT) << "SEND took the line";
     auto hello = Value::object();
     hello.set("msg", "thanks Pia");
-    other->send("rae16", hello);
+    other->send(core::SFSProConstants::AENT_MESG_PUBL, hello);
     // Without boosters nothing stops the taps, and every number of the round is called.
     playRound(0, false);
-    ASSERT_TRUE(pump([&] { return other->count("rae16") >= 2 && other->count("rae25") > 0; }, 4000));
+    ASSERT_TRUE(pump(
+        [&] {
+            return other->count(core::SFSProConstants::AENT_MESG_PUBL) >= 2 &&
+                   other->count(core::SFSProConstants::AEVT_GAME_RWDS) > 0;
+        },
+        4000));
 
     ASSERT_FALSE(called.empty());
     EXPECT_EQ(other->called, called) << "both clients saw the same numbers in the same order";
     std::vector<std::string> theirs;
-    for (const auto& winner : other->received["rae23"])
+    for (const auto& winner : other->received[core::SFSProConstants::AEVT_GAME_WINR])
         theirs.push_back(winner.get("usr_name").toString());
     ASSERT_FALSE(winners.empty());
     EXPECT_EQ(theirs, winners) << "and the same winners";
@@ -266,7 +275,7 @@ TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     EXPECT_EQ(shownWinners.size(), winners.size()) << "our winners list shows every bingo";
 
     bool heard = false;
-    for (const auto& line : other->received["rae16"])
+    for (const auto& line : other->received[core::SFSProConstants::AENT_MESG_PUBL])
         heard = heard || line.get("message").toString() == "good luck Bo";
     EXPECT_TRUE(heard) << "the second client sees the chat line";
     bool shown = false;

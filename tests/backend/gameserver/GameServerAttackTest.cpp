@@ -3,6 +3,7 @@
 #include "backend/PlayerStore.h"
 #include "backend/gameserver/BingoRoomExtension.h"
 #include "backend/gameserver/DatabaseLedger.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/TempFolder.h"
 
 using namespace testsupport;
@@ -43,7 +44,8 @@ protected:
         player->start();
         EXPECT_TRUE(pollUntil({&player->client}, [&] { return !player->rooms.empty(); }));
         player->join(room);
-        EXPECT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae24") == 1; }));
+        EXPECT_TRUE(
+            pollUntil({&player->client}, [&] { return player->count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
         player->buy(1);
         EXPECT_TRUE(pollUntil({&player->client}, [&] { return !player->cards.empty() && !player->called.empty(); }));
         return player;
@@ -51,12 +53,14 @@ protected:
 
     // The card's marks as the server keeps them, read from the cards a rejoin sends again.
     std::vector<int> serverMarks(LoopbackPlayer& player) {
-        const auto before = player.count("rae19");
+        const auto before = player.count(core::SFSProConstants::AENT_JOIN_GAME);
         player.extension = "BingoZoneExt";
         player.join(player.joinedRoom->name().substr(0, player.joinedRoom->name().rfind('_')), player.joinedRoom->id());
-        EXPECT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae19") > before; }));
+        EXPECT_TRUE(
+            pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AENT_JOIN_GAME) > before; }));
         std::vector<int> marks;
-        for (const auto& pos : player.last("rae19").get("cards").at(0).get("mark_seques").elements())
+        for (const auto& pos :
+             player.last(core::SFSProConstants::AENT_JOIN_GAME).get("cards").at(0).get("mark_seques").elements())
             marks.push_back(pos.toInt());
         return marks;
     }
@@ -131,7 +135,7 @@ TEST_F(GameServerAttack, LoginsAsAnotherPlayerAndSecondSessionsAreRefusedOrEndTh
     second.start();
     ASSERT_TRUE(pollUntil({&first.client, &second.client}, [&] { return first.lost && !second.rooms.empty(); }));
     second.join("bingo75");
-    EXPECT_TRUE(pollUntil({&second.client}, [&] { return second.count("rae24") == 1; }));
+    EXPECT_TRUE(pollUntil({&second.client}, [&] { return second.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
 }
 
 TEST_F(GameServerAttack, DaubsSpecialDaubsAndClaimsOutsideTheRulesChangeNothing) {
@@ -151,48 +155,48 @@ TEST_F(GameServerAttack, DaubsSpecialDaubsAndClaimsOutsideTheRulesChangeNothing)
              params.set("cid", platform::Value(0));
              params.set("pos", platform::Value(uncalledPos(*player)));
              params.set("markWild", platform::Value(true));
-             player->send("rae11", params);
+             player->send(core::SFSProConstants::AEVT_DAUB_CELL, params);
          }},
         {"special daub in a room without special cells",
          [&] {
-             player->send("rae28", specialDaub(0, {1, 2, 3, 4}));
+             player->send(core::SFSProConstants::AEVT_DAUB_SPECL, specialDaub(0, {1, 2, 3, 4}));
          }},
         {"special daub from a cell that is no blast cell",
          [&] {
-             blaster->send("rae28", specialDaub(0, {5, 10, 15, 20}));
+             blaster->send(core::SFSProConstants::AEVT_DAUB_SPECL, specialDaub(0, {5, 10, 15, 20}));
          }},
         {"free cell without a free-cell booster",
          [&] {
              auto params = platform::Value::object();
              params.set("cid", platform::Value(0));
              params.set("pos", platform::Value(uncalledPos(*player)));
-             player->send("rae27", params);
+             player->send(core::SFSProConstants::AEVT_DAUB_FCELL, params);
          }},
     };
     for (const auto& c : cases) {
-        const auto daubReplies = player->count("rae11");
+        const auto daubReplies = player->count(core::SFSProConstants::AEVT_DAUB_CELL);
         c.attack();
         EXPECT_TRUE(serverMarks(*player).empty()) << c.what;
         EXPECT_TRUE(serverMarks(*blaster).empty()) << c.what;
-        EXPECT_EQ(player->count("rae11"), daubReplies) << c.what;
+        EXPECT_EQ(player->count(core::SFSProConstants::AEVT_DAUB_CELL), daubReplies) << c.what;
     }
 
     // A claim without a bingo is a bad bingo that pays nothing.
     player->claim(0);
-    ASSERT_TRUE(pollUntil(all, [&] { return player->count("rae12") == 1; }));
-    EXPECT_EQ(player->last("rae12").get("bingo").toInt(), 0);
-    EXPECT_EQ(player->last("rae12").get("tot_bBingo").toInt(), 1);
+    ASSERT_TRUE(pollUntil(all, [&] { return player->count(core::SFSProConstants::AEVT_CHCk_BNGO) == 1; }));
+    EXPECT_EQ(player->last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 0);
+    EXPECT_EQ(player->last(core::SFSProConstants::AEVT_CHCk_BNGO).get("tot_bBingo").toInt(), 1);
 
     // The server still serves: a called number is daubed and answered.
-    const auto replies = player->count("rae11");
+    const auto replies = player->count(core::SFSProConstants::AEVT_DAUB_CELL);
     ASSERT_TRUE(pollUntil(all, [&] { return firstCalledPos(*player) >= 0; }));
     daubCalled(*player);
-    EXPECT_TRUE(pollUntil(all, [&] { return player->count("rae11") > replies; }));
+    EXPECT_TRUE(pollUntil(all, [&] { return player->count(core::SFSProConstants::AEVT_DAUB_CELL) > replies; }));
 }
 
 TEST_F(GameServerAttack, ABlastMarksOnlyTheRowOfADaubedBlastCell) {
     auto blaster = playing("1002", "blast");
-    const auto& wire = blaster->last("rae19").get("cards").at(0).get("bhid_set1");
+    const auto& wire = blaster->last(core::SFSProConstants::AENT_JOIN_GAME).get("cards").at(0).get("bhid_set1");
     std::vector<int> blastCells;
     for (std::size_t pos = 0; pos < wire.length(); ++pos) {
         if (wire.at(pos).toInt() == 1) blastCells.push_back(static_cast<int>(pos));
@@ -208,7 +212,8 @@ TEST_F(GameServerAttack, ABlastMarksOnlyTheRowOfADaubedBlastCell) {
         return source >= 0;
     }));
     blaster->daub(0, source);
-    ASSERT_TRUE(pollUntil({&blaster->client}, [&] { return blaster->count("rae11") == 1; }));
+    ASSERT_TRUE(
+        pollUntil({&blaster->client}, [&] { return blaster->count(core::SFSProConstants::AEVT_DAUB_CELL) == 1; }));
 
     const int row = source % 5;
     const int outside = (source + 1) % 25;
@@ -219,9 +224,9 @@ TEST_F(GameServerAttack, ABlastMarksOnlyTheRowOfADaubedBlastCell) {
     // A cell outside the row refuses the whole blast; the row alone is marked once.
     auto withOutside = rowCells;
     withOutside.push_back(outside);
-    blaster->send("rae28", specialDaub(source, withOutside));
+    blaster->send(core::SFSProConstants::AEVT_DAUB_SPECL, specialDaub(source, withOutside));
     EXPECT_EQ(serverMarks(*blaster), std::vector<int>{source});
-    blaster->send("rae28", specialDaub(source, rowCells));
+    blaster->send(core::SFSProConstants::AEVT_DAUB_SPECL, specialDaub(source, rowCells));
     auto expected = std::vector<int>{source};
     expected.insert(expected.end(), rowCells.begin(), rowCells.end());
     EXPECT_EQ(serverMarks(*blaster), expected);
@@ -243,16 +248,18 @@ TEST_F(GameServerAttack, AFairBingoPaysTheCardCostByPlace) {
         std::chrono::seconds(30)));
     for (int pos = 0; pos < 5; ++pos)
         player->daub(0, pos);
-    ASSERT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae11") == 5; }));
+    ASSERT_TRUE(
+        pollUntil({&player->client}, [&] { return player->count(core::SFSProConstants::AEVT_DAUB_CELL) == 5; }));
     player->claim(0);
     ASSERT_TRUE(pollUntil(
-        {&player->client}, [&] { return player->count("rae25") == 1; }, std::chrono::seconds(30)));
-    EXPECT_EQ(player->last("rae12").get("bingo").toInt(), 1);
-    EXPECT_EQ(player->last("rae25").get("ranks").toString(), "0");
+        {&player->client}, [&] { return player->count(core::SFSProConstants::AEVT_GAME_RWDS) == 1; },
+        std::chrono::seconds(30)));
+    EXPECT_EQ(player->last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 1);
+    EXPECT_EQ(player->last(core::SFSProConstants::AEVT_GAME_RWDS).get("ranks").toString(), "0");
     // The room's card costs 10 chips; the first place pays five times that.
-    EXPECT_EQ(player->last("rae25").get("chips").toInt(), 50);
+    EXPECT_EQ(player->last(core::SFSProConstants::AEVT_GAME_RWDS).get("chips").toInt(), 50);
     // The pattern's collection item is won with it.
-    EXPECT_EQ(player->last("rae25").get("coll_itms").get("10").toInt(), 1);
+    EXPECT_EQ(player->last(core::SFSProConstants::AEVT_GAME_RWDS).get("coll_itms").get("10").toInt(), 1);
 }
 
 }  // namespace
@@ -282,9 +289,9 @@ TEST(GameServerJoin, ARoomAboveThePlayersStoredLevelIsRefused) {
     // The level checks are answered in order, so the refused join is judged before the allowed one.
     client.join("city");
     client.join("beach");
-    ASSERT_TRUE(pollUntil({&client.client}, [&] { return client.count("rae18") == 1; }));
+    ASSERT_TRUE(pollUntil({&client.client}, [&] { return client.count(core::SFSProConstants::AENT_ROOM_DATA) == 1; }));
     EXPECT_EQ(client.joinedRoom->name(), "beach_1");
-    EXPECT_EQ(client.count("qdz30"), 1u);
+    EXPECT_EQ(client.count(core::SFSProConstants::AEVT_ROOM_JOIN), 1u);
     server->stop();
 }
 
@@ -360,7 +367,8 @@ TEST(GameServerBounds, ASlowReaderIsDroppedAndItsSessionLetGo) {
         player->start();
         ASSERT_TRUE(pollUntil({&player->client}, [&] { return !player->rooms.empty(); }));
         player->join("bingo75");
-        ASSERT_TRUE(pollUntil({&player->client}, [&] { return player->count("rae24") == 1; }));
+        ASSERT_TRUE(
+            pollUntil({&player->client}, [&] { return player->count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
         player->extension = backend::BingoRoomExtension::NAME;
     }
     ASSERT_EQ(server.sessionCount(), 2);
@@ -371,8 +379,10 @@ TEST(GameServerBounds, ASlowReaderIsDroppedAndItsSessionLetGo) {
     std::size_t sent = 0;
     while (server.sessionCount() == 2 && !talker.lost) {
         for (int i = 0; i < 10; ++i, ++sent)
-            talker.send("rae16", chat);
-        ASSERT_TRUE(pollUntil({&talker.client}, [&] { return talker.count("rae16") >= sent || talker.lost; }));
+            talker.send(core::SFSProConstants::AENT_MESG_PUBL, chat);
+        ASSERT_TRUE(pollUntil({&talker.client}, [&] {
+            return talker.count(core::SFSProConstants::AENT_MESG_PUBL) >= sent || talker.lost;
+        }));
     }
     EXPECT_TRUE(pollUntil({&slow.client}, [&] { return slow.lost; }));
     EXPECT_FALSE(talker.lost);

@@ -1,4 +1,5 @@
 #include "LoopbackPlayer.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 using namespace testsupport;
 
@@ -29,25 +30,28 @@ TEST(GameServerLoad, TwoHundredPlayersInOneRoomLoseNoMessage) {
     for (auto& p : players)
         p->join("bingo75");
     ASSERT_TRUE(pollUntil(
-        clients, [&] { return all([](auto& p) { return p.count("rae24") == 1; }); }, std::chrono::seconds(60)));
+        clients, [&] { return all([](auto& p) { return p.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }); },
+        std::chrono::seconds(60)));
     for (auto& p : players)
         p->buy(1 + static_cast<int>(&p - &players[0]) % 4);
     ASSERT_TRUE(pollUntil(
-        clients, [&] { return all([](auto& p) { return p.count("rae25") == 1; }); }, std::chrono::seconds(120)));
+        clients, [&] { return all([](auto& p) { return p.count(core::SFSProConstants::AEVT_GAME_RWDS) == 1; }); },
+        std::chrono::seconds(120)));
 
     const auto& reference = *players.front();
     EXPECT_EQ(players.front()->joinedRoom->name(), "bingo75_1");
     EXPECT_GT(reference.called.size(), 0u);
     for (const auto& p : players) {
         EXPECT_EQ(p->joinedRoom->id(), reference.joinedRoom->id());
-        EXPECT_EQ(p->count("rae19"), 1u);
+        EXPECT_EQ(p->count(core::SFSProConstants::AENT_JOIN_GAME), 1u);
         EXPECT_EQ(p->called, reference.called);
-        EXPECT_EQ(p->count("rae23"), reference.count("rae23"));
-        EXPECT_EQ(p->count("rae08"), 1u);
-        EXPECT_EQ(p->last("rae07").get("count_down").toInt(), 0);
+        EXPECT_EQ(p->count(core::SFSProConstants::AEVT_GAME_WINR),
+                  reference.count(core::SFSProConstants::AEVT_GAME_WINR));
+        EXPECT_EQ(p->count(core::SFSProConstants::AEVT_GM_CREWRD), 1u);
+        EXPECT_EQ(p->last(core::SFSProConstants::AEVT_GM_FCOUNT).get("count_down").toInt(), 0);
         EXPECT_FALSE(p->lost);
     }
-    EXPECT_EQ(reference.last("rae05").get("tot_players").toInt(), kPlayers);
+    EXPECT_EQ(reference.last(core::SFSProConstants::AEVT_GM_INPROG).get("tot_players").toInt(), kPlayers);
 }
 
 }  // namespace

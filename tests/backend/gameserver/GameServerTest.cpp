@@ -3,6 +3,7 @@
 
 #include "backend/gameserver/GameBingoRules.h"
 #include "platform/net/gameserver/MessageFramer.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 #include <asio.hpp>
 
@@ -87,14 +88,16 @@ TEST(GameServer, JoinRepliesWithExtensionAndRoomThenJoinNoticeMasterDataAndState
     player.start();
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
     player.join("bingo75");
-    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
-    const std::vector<std::string> expected{"qdz30", "joinOK", "rae18", "rae24"};
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
+    const std::vector<std::string> expected{core::SFSProConstants::AEVT_ROOM_JOIN, "joinOK",
+                                            core::SFSProConstants::AENT_ROOM_DATA,
+                                            core::SFSProConstants::AEVT_USR_STATE};
     EXPECT_EQ(std::vector<std::string>(player.order.begin(), player.order.begin() + 4), expected);
-    EXPECT_EQ(player.last("qdz30").get("xt_name").toString(), "BingoRoomExt");
-    EXPECT_EQ(player.last("qdz30").get("room_id").toInt(), player.rooms[1]->id());
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_ROOM_JOIN).get("xt_name").toString(), "BingoRoomExt");
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_ROOM_JOIN).get("room_id").toInt(), player.rooms[1]->id());
     EXPECT_EQ(player.joinedRoom->name(), "bingo75_1");
-    EXPECT_EQ(player.last("rae18").get("chips").toInt(), 10);
-    EXPECT_EQ(player.last("rae24").get("state").toInt(), 0);
+    EXPECT_EQ(player.last(core::SFSProConstants::AENT_ROOM_DATA).get("chips").toInt(), 10);
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_USR_STATE).get("state").toInt(), 0);
 }
 
 TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded) {
@@ -112,31 +115,37 @@ TEST(GameServer, TwoPlayersPlayAWholeRoundAndOnlyPlayersAreRewarded) {
     ASSERT_TRUE(pollUntil(all, [&] { return !alice.rooms.empty() && !bob.rooms.empty() && !watcher.rooms.empty(); }));
     for (auto* p : {&alice, &bob, &watcher})
         p->join("bingo75");
-    ASSERT_TRUE(pollUntil(all, [&] { return alice.count("rae24") && bob.count("rae24") && watcher.count("rae24"); }));
+    ASSERT_TRUE(pollUntil(all, [&] {
+        return alice.count(core::SFSProConstants::AEVT_USR_STATE) && bob.count(core::SFSProConstants::AEVT_USR_STATE) &&
+               watcher.count(core::SFSProConstants::AEVT_USR_STATE);
+    }));
     alice.buy(2);
     bob.buy(1);
-    ASSERT_TRUE(pollUntil(all, [&] { return alice.count("rae25") && bob.count("rae25"); }));
-    ASSERT_TRUE(pollUntil(all, [&] { return watcher.count("rae08"); }));
+    ASSERT_TRUE(pollUntil(all, [&] {
+        return alice.count(core::SFSProConstants::AEVT_GAME_RWDS) && bob.count(core::SFSProConstants::AEVT_GAME_RWDS);
+    }));
+    ASSERT_TRUE(pollUntil(all, [&] { return watcher.count(core::SFSProConstants::AEVT_GM_CREWRD); }));
 
-    EXPECT_EQ(alice.last("rae10").get("cards").toInt(), 2);
-    EXPECT_EQ(alice.last("rae10").get("ur_game_id").toInt(), alice.last("rae10").get("st_game_id").toInt());
-    EXPECT_GE(alice.count("rae04"), 1u);
-    EXPECT_EQ(alice.last("rae19").get("cards").length(), 2u);
-    EXPECT_EQ(bob.last("rae19").get("cards").length(), 1u);
-    EXPECT_EQ(watcher.count("rae19"), 0u);
-    EXPECT_EQ(watcher.count("rae25"), 0u);
+    EXPECT_EQ(alice.last(core::SFSProConstants::AEVT_BUY_CARDS).get("cards").toInt(), 2);
+    EXPECT_EQ(alice.last(core::SFSProConstants::AEVT_BUY_CARDS).get("ur_game_id").toInt(),
+              alice.last(core::SFSProConstants::AEVT_BUY_CARDS).get("st_game_id").toInt());
+    EXPECT_GE(alice.count(core::SFSProConstants::AEVT_GM_SCOUNT), 1u);
+    EXPECT_EQ(alice.last(core::SFSProConstants::AENT_JOIN_GAME).get("cards").length(), 2u);
+    EXPECT_EQ(bob.last(core::SFSProConstants::AENT_JOIN_GAME).get("cards").length(), 1u);
+    EXPECT_EQ(watcher.count(core::SFSProConstants::AENT_JOIN_GAME), 0u);
+    EXPECT_EQ(watcher.count(core::SFSProConstants::AEVT_GAME_RWDS), 0u);
     EXPECT_EQ(watcher.called, alice.called);
     // Whoever completes a column first wins; every bingo reaches every user in the room.
     std::size_t bingos = 0;
     for (const auto* p : {&alice, &bob}) {
-        if (!p->count("rae12")) continue;
-        for (const auto& reply : p->received.at("rae12"))
+        if (!p->count(core::SFSProConstants::AEVT_CHCk_BNGO)) continue;
+        for (const auto& reply : p->received.at(core::SFSProConstants::AEVT_CHCk_BNGO))
             bingos += reply.get("bingo").toInt() == 1 ? 1 : 0;
     }
     EXPECT_GE(bingos, 1u);
-    EXPECT_EQ(watcher.count("rae23"), bingos);
-    EXPECT_EQ(alice.count("rae23"), bingos);
-    EXPECT_EQ(alice.last("rae07").get("count_down").toInt(), 0);
+    EXPECT_EQ(watcher.count(core::SFSProConstants::AEVT_GAME_WINR), bingos);
+    EXPECT_EQ(alice.count(core::SFSProConstants::AEVT_GAME_WINR), bingos);
+    EXPECT_EQ(alice.last(core::SFSProConstants::AEVT_GM_FCOUNT).get("count_down").toInt(), 0);
     // The rewards are booked on the ledger's own thread; stopping the server books what is left.
     server->stop();
     std::lock_guard lock(ledger->mutex);
@@ -159,7 +168,7 @@ TEST(GameServer, ALocalRoundIsChargedAtItsBuyAndCreditedOnceByItsReport) {
     player.start();
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
     player.join("bingo75");
-    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
     auto purchase = [](const platform::Value& room, int cards) {
         auto params = platform::Value::object();
         params.set("room_id", room);
@@ -184,26 +193,27 @@ TEST(GameServer, ALocalRoundIsChargedAtItsBuyAndCreditedOnceByItsReport) {
     };
     // Whatever was sent before a chat line has been handled once the line comes back.
     auto settle = [&] {
-        const std::size_t lines = player.count("rae16");
+        const std::size_t lines = player.count(core::SFSProConstants::AENT_MESG_PUBL);
         auto chat = platform::Value::object();
         chat.set("msg", platform::Value("."));
-        player.send("rae16", chat);
-        ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae16") > lines; }));
+        player.send(core::SFSProConstants::AENT_MESG_PUBL, chat);
+        ASSERT_TRUE(
+            pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AENT_MESG_PUBL) > lines; }));
     };
 
-    player.send("rae30", report(30, 50));
+    player.send(core::SFSProConstants::AEVT_DUMMY_UPDTE, report(30, 50));
     for (const auto& room : {platform::Value(11), platform::Value("1"), platform::Value(1)})
-        player.send("rae29", purchase(room, room.isString() ? 3 : 5));
+        player.send(core::SFSProConstants::AEVT_DUMMY_BCARD, purchase(room, room.isString() ? 3 : 5));
     settle();
     EXPECT_EQ(booked(ledger->bought), 0) << "rewards without a purchase, another room's id, a text id, five cards";
     EXPECT_EQ(booked(ledger->rewardings), 0);
 
-    player.send("rae29", purchase(platform::Value(1), 2));
+    player.send(core::SFSProConstants::AEVT_DUMMY_BCARD, purchase(platform::Value(1), 2));
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return booked(ledger->bought) == 2; })) << "two cards charged";
     settle();
-    player.send("rae30", report(-5, 50));
-    player.send("rae30", report(30, 50));
-    player.send("rae30", report(30, 50));
+    player.send(core::SFSProConstants::AEVT_DUMMY_UPDTE, report(-5, 50));
+    player.send(core::SFSProConstants::AEVT_DUMMY_UPDTE, report(30, 50));
+    player.send(core::SFSProConstants::AEVT_DUMMY_UPDTE, report(30, 50));
     settle();
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return booked(ledger->rewardings) > 0; }));
     settle();
@@ -221,14 +231,14 @@ TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing) {
     player.start();
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
     player.join("bingo75");
-    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
     player.buy(1);
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.called.empty() && !player.cards.empty(); }));
     // A claim without marks is a bad bingo; the card stays in play.
     player.claim(0);
-    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae12") == 1; }));
-    EXPECT_EQ(player.last("rae12").get("bingo").toInt(), 0);
-    EXPECT_EQ(player.last("rae12").get("cdStus").toInt(), 1);
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AEVT_CHCk_BNGO) == 1; }));
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 0);
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_CHCk_BNGO).get("cdStus").toInt(), 1);
 
     // Daub every called number of a column until the column is full, twice each.
     int claimedAt = -1;
@@ -244,19 +254,19 @@ TEST(GameServer, RepeatedDaubsAndSecondClaimsPayNothing) {
         }
         if (claimedAt < 0 &&
             std::all_of(player.marks[0].begin(), player.marks[0].begin() + 5, [](bool m) { return m; })) {
-            claimedAt = static_cast<int>(player.count("rae11"));
+            claimedAt = static_cast<int>(player.count(core::SFSProConstants::AEVT_DAUB_CELL));
             player.claim(0);
             player.claim(0);
         }
-        return player.count("rae12") == 3;
+        return player.count(core::SFSProConstants::AEVT_CHCk_BNGO) == 3;
     }));
-    EXPECT_EQ(player.count("rae11"), 5u);
-    EXPECT_EQ(player.received["rae12"][1].get("bingo").toInt(), 1);
-    EXPECT_EQ(player.received["rae12"][1].get("rank").toInt(), 0);
-    EXPECT_EQ(player.received["rae12"][2].get("bingo").toInt(), 0);
-    EXPECT_EQ(player.received["rae12"][2].get("cdStus").toInt(), 0);
-    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae25") == 1; }));
-    EXPECT_EQ(player.last("rae25").get("ranks").toString(), "0");
+    EXPECT_EQ(player.count(core::SFSProConstants::AEVT_DAUB_CELL), 5u);
+    EXPECT_EQ(player.received[core::SFSProConstants::AEVT_CHCk_BNGO][1].get("bingo").toInt(), 1);
+    EXPECT_EQ(player.received[core::SFSProConstants::AEVT_CHCk_BNGO][1].get("rank").toInt(), 0);
+    EXPECT_EQ(player.received[core::SFSProConstants::AEVT_CHCk_BNGO][2].get("bingo").toInt(), 0);
+    EXPECT_EQ(player.received[core::SFSProConstants::AEVT_CHCk_BNGO][2].get("cdStus").toInt(), 0);
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AEVT_GAME_RWDS) == 1; }));
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_GAME_RWDS).get("ranks").toString(), "0");
 }
 
 TEST(GameServer, ARefusedPaymentBuysNothing) {
@@ -265,11 +275,11 @@ TEST(GameServer, ARefusedPaymentBuysNothing) {
     player.start();
     ASSERT_TRUE(pollUntil({&player.client}, [&] { return !player.rooms.empty(); }));
     player.join("bingo75");
-    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae24") == 1; }));
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AEVT_USR_STATE) == 1; }));
     player.buy(3);
-    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count("rae10") == 1; }));
-    EXPECT_EQ(player.last("rae10").get("status").toInt(), 0);
-    EXPECT_EQ(player.last("rae10").get("cards").toInt(), 0);
+    ASSERT_TRUE(pollUntil({&player.client}, [&] { return player.count(core::SFSProConstants::AEVT_BUY_CARDS) == 1; }));
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_BUY_CARDS).get("status").toInt(), 0);
+    EXPECT_EQ(player.last(core::SFSProConstants::AEVT_BUY_CARDS).get("cards").toInt(), 0);
 }
 
 TEST(GameServer, ChatGoesToEveryoneInTheRoom) {
@@ -280,13 +290,17 @@ TEST(GameServer, ChatGoesToEveryoneInTheRoom) {
     ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] { return !alice.rooms.empty() && !bob.rooms.empty(); }));
     alice.join("bingo75");
     bob.join("bingo75");
-    ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] { return alice.count("rae24") && bob.count("rae24"); }));
+    ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] {
+        return alice.count(core::SFSProConstants::AEVT_USR_STATE) && bob.count(core::SFSProConstants::AEVT_USR_STATE);
+    }));
     auto line = platform::Value::object();
     line.set("msg", platform::Value("hello <b>]]>"));
-    alice.send("rae16", line);
-    ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] { return bob.count("rae16") && alice.count("rae16"); }));
-    EXPECT_EQ(bob.last("rae16").get("message").toString(), "hello <b>]]>");
-    EXPECT_EQ(bob.last("rae16").get("sndr_info").get("fname").toString(), "alice");
+    alice.send(core::SFSProConstants::AENT_MESG_PUBL, line);
+    ASSERT_TRUE(pollUntil({&alice.client, &bob.client}, [&] {
+        return bob.count(core::SFSProConstants::AENT_MESG_PUBL) && alice.count(core::SFSProConstants::AENT_MESG_PUBL);
+    }));
+    EXPECT_EQ(bob.last(core::SFSProConstants::AENT_MESG_PUBL).get("message").toString(), "hello <b>]]>");
+    EXPECT_EQ(bob.last(core::SFSProConstants::AENT_MESG_PUBL).get("sndr_info").get("fname").toString(), "alice");
 }
 
 TEST(GameServer, MalformedOrOversizedInputClosesTheConnection) {

@@ -7,6 +7,7 @@
 #include "backend/gameserver/LocalRoundBounds.h"
 #include "bingo/root/BingoMirlo.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -85,7 +86,7 @@ struct LocalRoom {
         params.set("room_id", platform::Value(step.room));
         if (step.kind == Step::Buy) {
             params.set("cards", platform::Value(step.cards));
-            extension->handle(1, "rae29", params);
+            extension->handle(1, core::SFSProConstants::AEVT_DUMMY_BCARD, params);
             return;
         }
         nowMs += step.afterMs;
@@ -95,7 +96,7 @@ struct LocalRoom {
         params.set("rwd_chest", platform::Value(0));
         params.set("deduct_bst", platform::Value(0));
         params.set("coll_data", platform::Value(0));
-        extension->handle(1, "rae30", params);
+        extension->handle(1, core::SFSProConstants::AEVT_DUMMY_UPDTE, params);
     }
 
     testsupport::TempFolder folder;

@@ -6,6 +6,7 @@
 #include "LoopbackServer.h"
 
 #include "platform/net/gameserver/GameServerEvent.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 #include <set>
 
@@ -47,7 +48,7 @@ public:
         params.set("1", platform::Value("pc"));
         params.set("2", platform::Value(20));
         params.set("3", platform::Value(roomId));
-        client.sendXtMessage(extension, "qdz30", params);
+        client.sendXtMessage(extension, core::SFSProConstants::AEVT_ROOM_JOIN, params);
     }
 
     void send(const std::string& code, const platform::Value& params) { client.sendXtMessage(extension, code, params); }
@@ -55,7 +56,7 @@ public:
     void buy(int cards) {
         auto params = platform::Value::object();
         params.set("cards", platform::Value(cards));
-        send("rae10", params);
+        send(core::SFSProConstants::AEVT_BUY_CARDS, params);
     }
 
     void daub(int cid, int pos) {
@@ -64,7 +65,7 @@ public:
         params.set("pos", platform::Value(pos));
         params.set("seq", platform::Value(0));
         params.set("markWild", platform::Value(false));
-        send("rae11", params);
+        send(core::SFSProConstants::AEVT_DAUB_CELL, params);
     }
 
     void claim(int cid) {
@@ -72,7 +73,7 @@ public:
         params.set("cid", platform::Value(cid));
         params.set("dbdNums", platform::Value::array());
         params.set("jsdbdSeq", platform::Value::array());
-        send("rae12", params);
+        send(core::SFSProConstants::AEVT_CHCk_BNGO, params);
     }
 
     std::size_t count(const std::string& code) const {
@@ -103,8 +104,9 @@ private:
         const std::string code = data.get("aevt").toString();
         received[code].push_back(data);
         order.push_back(code);
-        if (code == "qdz30" && !data.get("xt_name").toString().empty()) extension = data.get("xt_name").toString();
-        if (code == "rae19") {
+        if (code == core::SFSProConstants::AEVT_ROOM_JOIN && !data.get("xt_name").toString().empty())
+            extension = data.get("xt_name").toString();
+        if (code == core::SFSProConstants::AENT_JOIN_GAME) {
             cards.clear();
             marks.clear();
             for (const auto& card : data.get("cards").elements()) {
@@ -115,7 +117,7 @@ private:
                 marks.emplace_back(numbers.size(), false);
             }
         }
-        if (code == "rae05") {
+        if (code == core::SFSProConstants::AEVT_GM_INPROG) {
             const int number = data.get("new_number").toInt();
             called.push_back(number);
             if (!autoPlay_) return;
@@ -125,7 +127,7 @@ private:
                 }
             }
         }
-        if (code == "rae11" && autoPlay_) {
+        if (code == core::SFSProConstants::AEVT_DAUB_CELL && autoPlay_) {
             const int cid = data.get("cid").toInt();
             if (cid < 0 || cid >= static_cast<int>(marks.size())) return;
             marks[cid][data.get("pos").toInt()] = true;

@@ -2,6 +2,7 @@
 
 #include "bingo/roomextensions/special/romance_2014/SplRoom2014RomanceCardView.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -51,7 +52,7 @@ TEST_P(RomanceRoomRound, TheCardClaimsWhenTheCoupleMeetsAndTheServerAccepts) {
         for (const auto& cell : columns[c])
             EXPECT_TRUE(cell->value() > static_cast<int>(c) * 15 && cell->value() <= static_cast<int>(c + 1) * 15)
                 << "column " << c << " holds " << cell->value();
-    EXPECT_EQ(sentCount("rae12"), 1u) << "one automatic claim";
+    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";
     if (won) {
         EXPECT_EQ(card->position(SplRoom2014RomanceCardModel::BOY)[0], 4);
         EXPECT_EQ(card->position(SplRoom2014RomanceCardModel::GIRL)[0], 4);

@@ -4,6 +4,7 @@
 #include "bingo/roomextensions/special/rm_09/SplRoom09RoomModel.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11RoomModel.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -44,7 +45,7 @@ TEST_P(WalkerRoomRound, TheCardClaimsItsRouteAndTheServerAcceptsIt) {
     })) << "the round ends with its summary";
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized()) << "the server dealt the room's hidden sets";
-    EXPECT_EQ(sentCount("rae12"), 1u) << "one automatic claim";
+    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";
     EXPECT_TRUE(won) << "the server accepted the route";
 }
 

@@ -19,6 +19,7 @@
 #include "core/services/sfs/SmartFoxConnector.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 namespace {
@@ -69,14 +70,14 @@ protected:
         if (screen == Screen::BuyCardWithCards) {
             // Cards bought for the next round.
             Value response = Value::object();
-            response.set("aevt", "rae10");
+            response.set("aevt", core::SFSProConstants::AEVT_BUY_CARDS);
             response.set("data", *platform::Json::parse(R"({"cards": 2, "ur_game_id": 5, "st_game_id": 4})"));
             dispatch(std::make_shared<core::SFSOfflineEvent>(core::SFSOfflineEvent::RESPONSE, response));
             ASSERT_TRUE(connector->isUserWaitingForNextGame());
         }
     }
     // A message to the server now, as the link stamps it.
-    void traffic() { connector->sendExtMsg("rae16", Value::object()); }
+    void traffic() { connector->sendExtMsg(core::SFSProConstants::AENT_MESG_PUBL, Value::object()); }
     // What the link reports once its connection has closed.
     void linkLost() {
         Value data = Value::object();

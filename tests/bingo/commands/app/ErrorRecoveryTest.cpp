@@ -31,6 +31,7 @@
 #include "core/services/assetsloader/AssetLoaderEvent.h"
 #include "core/services/sfs/SmartFoxConnector.h"
 #include "core/view/ViewPort.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/TestKeys.h"
 
 namespace bingo {
@@ -264,7 +265,7 @@ TEST_F(ErrorRecoveryTest, TheBackKeyAsksOnceInTheLobbyAndWarnsOfTheCardsInARound
     EXPECT_EQ(popup(2)->body, std::optional<std::string>("Are you sure you want to exit the game?")) << "no cards";
     press(2, -1);
     Value bought = Value::object();
-    bought.set("aevt", "rae10");
+    bought.set("aevt", core::SFSProConstants::AEVT_BUY_CARDS);
     bought.set("ur_game_id", 8);
     bought.set("st_game_id", 7);
     connector()->reply(bought);

@@ -12,6 +12,7 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"
@@ -63,11 +64,15 @@ protected:
         };
 
         const std::map<std::string, std::string> codes{
-            {core::BingoSFSEvent::ACK_BUY_CARD, "rae10"},   {core::BingoSFSEvent::JOIN_GAME, "rae19"},
-            {core::BingoSFSEvent::NUMBER_DRAW, "rae05"},    {core::BingoSFSEvent::ACK_DAUB, "rae11"},
-            {core::BingoSFSEvent::ACK_BINGO_CALL, "rae12"}, {core::BingoSFSEvent::ACK_BOOSTER_USE, "rae14"},
-            {core::BingoSFSEvent::GAME_WINNER, "rae23"},    {core::BingoSFSEvent::FINAL_COUNT_DOWN, "rae07"},
-            {core::BingoSFSEvent::GAME_SUMMARY, "rae25"}};
+            {core::BingoSFSEvent::ACK_BUY_CARD, core::SFSProConstants::AEVT_BUY_CARDS},
+            {core::BingoSFSEvent::JOIN_GAME, core::SFSProConstants::AENT_JOIN_GAME},
+            {core::BingoSFSEvent::NUMBER_DRAW, core::SFSProConstants::AEVT_GM_INPROG},
+            {core::BingoSFSEvent::ACK_DAUB, core::SFSProConstants::AEVT_DAUB_CELL},
+            {core::BingoSFSEvent::ACK_BINGO_CALL, core::SFSProConstants::AEVT_CHCk_BNGO},
+            {core::BingoSFSEvent::ACK_BOOSTER_USE, core::SFSProConstants::AENT_APLY_BSTR},
+            {core::BingoSFSEvent::GAME_WINNER, core::SFSProConstants::AEVT_GAME_WINR},
+            {core::BingoSFSEvent::FINAL_COUNT_DOWN, core::SFSProConstants::AEVT_GM_FCOUNT},
+            {core::BingoSFSEvent::GAME_SUMMARY, core::SFSProConstants::AEVT_GAME_RWDS}};
         for (const auto& [type, code] : codes) {
             bus->addEventListener(type, [this, code = code](platform::events::Event& e) {
                 const auto data = static_cast<core::GameEvent&>(e).eventData()->data();
@@ -107,24 +112,26 @@ protected:
 TEST_F(OfflineConnectorLink, WholeRoundThroughTheConnectorsDiversion) {
     platform::Value buy = platform::Value::object();
     buy.set("cards", 3);
-    connector->sendExtMsg("rae10", buy);
+    connector->sendExtMsg(core::SFSProConstants::AEVT_BUY_CARDS, buy);
     EXPECT_TRUE(connector->isUserPlayingGame());
-    for (double t = 0; t < 600000 && count(events, "rae25") == 0; t += 40) {
+    for (double t = 0; t < 600000 && count(events, core::SFSProConstants::AEVT_GAME_RWDS) == 0; t += 40) {
         server->advance(40);
     }
 
     // The client's events, in the round's order.
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front(), "rae10");
-    EXPECT_EQ(count(events, "rae19"), 1u);
-    EXPECT_EQ(count(events, "rae05"), server->toClient("rae05").size());
-    EXPECT_EQ(static_cast<int>(count(events, "rae11")), client->daubs);
-    EXPECT_EQ(count(events, "rae23"), server->toClient("rae23").size());
-    EXPECT_GT(count(events, "rae23"), 0u);
-    EXPECT_EQ(count(events, "rae07"), 5u);
-    EXPECT_EQ(events.back(), "rae25");
+    EXPECT_EQ(events.front(), core::SFSProConstants::AEVT_BUY_CARDS);
+    EXPECT_EQ(count(events, core::SFSProConstants::AENT_JOIN_GAME), 1u);
+    EXPECT_EQ(count(events, core::SFSProConstants::AEVT_GM_INPROG),
+              server->toClient(core::SFSProConstants::AEVT_GM_INPROG).size());
+    EXPECT_EQ(static_cast<int>(count(events, core::SFSProConstants::AEVT_DAUB_CELL)), client->daubs);
+    EXPECT_EQ(count(events, core::SFSProConstants::AEVT_GAME_WINR),
+              server->toClient(core::SFSProConstants::AEVT_GAME_WINR).size());
+    EXPECT_GT(count(events, core::SFSProConstants::AEVT_GAME_WINR), 0u);
+    EXPECT_EQ(count(events, core::SFSProConstants::AEVT_GM_FCOUNT), 5u);
+    EXPECT_EQ(events.back(), core::SFSProConstants::AEVT_GAME_RWDS);
     EXPECT_GT(client->boostersUsed, 0);
-    EXPECT_EQ(count(events, "rae14"), static_cast<std::size_t>(client->boostersUsed));
+    EXPECT_EQ(count(events, core::SFSProConstants::AENT_APLY_BSTR), static_cast<std::size_t>(client->boostersUsed));
 
     // The final count-down below 1 ended the client's round.
     auto active = injector().getInstance<bool>(core::BingoSFSProConnector::KEY_IS_ROUND_ACTIVE);
@@ -132,25 +139,25 @@ TEST_F(OfflineConnectorLink, WholeRoundThroughTheConnectorsDiversion) {
     EXPECT_FALSE(*active);
 
     // The local round's reports go to the real game server.
-    EXPECT_EQ(count(toServer, "rae29"), 1u);
-    EXPECT_EQ(count(toServer, "rae30"), 1u);
-    EXPECT_GT(count(toServer, "rae31"), 5u);
-    EXPECT_EQ(toServer.size(), 2u + count(toServer, "rae31"));
+    EXPECT_EQ(count(toServer, core::SFSProConstants::AEVT_DUMMY_BCARD), 1u);
+    EXPECT_EQ(count(toServer, core::SFSProConstants::AEVT_DUMMY_UPDTE), 1u);
+    EXPECT_GT(count(toServer, core::SFSProConstants::AEVT_DUMMY_PINGS), 5u);
+    EXPECT_EQ(toServer.size(), 2u + count(toServer, core::SFSProConstants::AEVT_DUMMY_PINGS));
     EXPECT_EQ(server->manager.game(), nullptr);
 }
 
 TEST_F(OfflineConnectorLink, LobbyMoveDropsTheRoundAndRoomEntryResumesIt) {
     platform::Value buy = platform::Value::object();
     buy.set("cards", 1);
-    connector->sendExtMsg("rae10", buy);
-    while (server->toClient("rae05").size() < 3) {
+    connector->sendExtMsg(core::SFSProConstants::AEVT_BUY_CARDS, buy);
+    while (server->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() < 3) {
         server->advance(40);
     }
     connector->enterLobby();
     EXPECT_EQ(server->manager.game(), nullptr);
     dispatch(std::make_shared<core::GameEvent>(BingoUIEvent::ACTION_COMPLETE_ROOM_ENTER));
     ASSERT_NE(server->manager.game(), nullptr);
-    EXPECT_EQ(count(events, "rae19"), 2u);
+    EXPECT_EQ(count(events, core::SFSProConstants::AENT_JOIN_GAME), 2u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "rules/models/room/powerup/PowerupTypes.h"
 #include "rules/offlinegameplay/sfs/OfflineSFSSavedDataState.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestHost.h"
 
@@ -27,8 +28,8 @@ protected:
         host->manager.setModesDocument(test::offlineModes());
         platform::Value p = platform::Value::object();
         p.set("cards", cards);
-        host->clientSends("rae10", p);
-        while (host->toClient("rae19").empty()) {
+        host->clientSends(core::SFSProConstants::AEVT_BUY_CARDS, p);
+        while (host->toClient(core::SFSProConstants::AENT_JOIN_GAME).empty()) {
             host->advance(40);
         }
         game = host->manager.game();
@@ -42,7 +43,7 @@ protected:
         p.set("pos", pos);
         p.set("seq", 0);
         p.set("markWild", wild);
-        host->clientSends("rae11", p);
+        host->clientSends(core::SFSProConstants::AEVT_DAUB_CELL, p);
     }
     void send(const std::string& code, int cid) {
         platform::Value p = platform::Value::object();
@@ -52,7 +53,7 @@ protected:
     void useBooster() {
         platform::Value p = platform::Value::object();
         p.set("value", "boosterUse");
-        host->clientSends("rae14", p);
+        host->clientSends(core::SFSProConstants::AENT_APLY_BSTR, p);
     }
     // Marks a whole row pattern of the card (cells 0, 5, 10, 15, 20) as daubed and called.
     void completeRow(int cid) {
@@ -87,11 +88,11 @@ TEST_F(OfflineRequestHandlers, DaubIsCheckedAgainstCalledDrawFiveAndWild) {
     };
     for (const Case& c : cases) {
         pos += 1;
-        const auto before = sent("rae11");
+        const auto before = sent(core::SFSProConstants::AEVT_DAUB_CELL);
         const auto marks = card(0).markedSeq().size();
         c.prepare();
         daub(0, pos, c.wild);
-        EXPECT_EQ(sent("rae11") - before, c.answered ? 1u : 0u) << c.what;
+        EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL) - before, c.answered ? 1u : 0u) << c.what;
         EXPECT_EQ(card(0).markedSeq().size() - marks, c.answered ? 1u : 0u) << c.what;
     }
 }
@@ -103,7 +104,7 @@ TEST_F(OfflineRequestHandlers, MarkedCellEarnsNothingTwice) {
     const int xp = card(0).collectedXP();
     const int counter = game->state().daubCounter;
     daub(0, 1);
-    EXPECT_EQ(sent("rae11"), 2u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL), 2u);
     EXPECT_EQ(card(0).collectedXP(), xp);
     EXPECT_EQ(game->state().daubCounter, counter);
     EXPECT_EQ(card(0).markedSeq().size(), 1u);
@@ -130,7 +131,7 @@ TEST_F(OfflineRequestHandlers, BoosterCellsPayOnTheirDaub) {
     platform::Value p = platform::Value::object();
     p.set("cid", 1);
     p.set("pos", 9);
-    host->clientSends("rae27", p);
+    host->clientSends(core::SFSProConstants::AEVT_DAUB_FCELL, p);
     EXPECT_EQ(card(1).markedSeq().back(), 9);
     EXPECT_EQ(card(1).collectedXP(), xp);
 }
@@ -142,67 +143,67 @@ TEST_F(OfflineRequestHandlers, ValidBingoRanksPaysAndAnnounces) {
     for (int cid = 0; cid < 4; ++cid) {
         const int chips = card(cid).collectedChips();
         completeRow(cid);
-        send("rae12", cid);
-        const platform::Value reply = last("rae12");
+        send(core::SFSProConstants::AEVT_CHCk_BNGO, cid);
+        const platform::Value reply = last(core::SFSProConstants::AEVT_CHCk_BNGO);
         EXPECT_EQ(reply.get("bingo").toInt(), 1);
         EXPECT_EQ(reply.get("rank").toInt(), cid);
         EXPECT_EQ(reply.get("lstCollId").toInt(), 10);
         EXPECT_EQ(card(cid).collectedChips() - chips, 4 * multipliers[cid]);
         EXPECT_FALSE(card(cid).isActive());
-        EXPECT_EQ(last("rae23").get("game_rank").toInt(), cid);
-        EXPECT_EQ(last("rae23").get("usr_name").toString(), "Ann");
-        EXPECT_TRUE(last("rae23").get("usr_pic").isNull());
+        EXPECT_EQ(last(core::SFSProConstants::AEVT_GAME_WINR).get("game_rank").toInt(), cid);
+        EXPECT_EQ(last(core::SFSProConstants::AEVT_GAME_WINR).get("usr_name").toString(), "Ann");
+        EXPECT_TRUE(last(core::SFSProConstants::AEVT_GAME_WINR).get("usr_pic").isNull());
     }
     EXPECT_EQ(game->state().bingosLeft, bingos - 4);
     EXPECT_EQ(game->state().userBingosCount, 4);
     // The "rae12" reply reaches the client before the winner message.
-    EXPECT_EQ(host->client[host->client.size() - 2].code, "rae12");
+    EXPECT_EQ(host->client[host->client.size() - 2].code, core::SFSProConstants::AEVT_CHCk_BNGO);
 }
 
 TEST_F(OfflineRequestHandlers, WonCardCannotWinAgainAndBadClaimsCount) {
     start();
-    send("rae12", 1);
-    EXPECT_EQ(last("rae12").get("bingo").toInt(), 0);
-    EXPECT_EQ(last("rae12").get("rank").toInt(), -1);
-    EXPECT_EQ(last("rae12").get("tot_bBingo").toInt(), 1);
-    EXPECT_EQ(last("rae12").get("lstCollId").toInt(), -1);
+    send(core::SFSProConstants::AEVT_CHCk_BNGO, 1);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 0);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("rank").toInt(), -1);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("tot_bBingo").toInt(), 1);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("lstCollId").toInt(), -1);
 
     completeRow(0);
-    send("rae12", 0);
+    send(core::SFSProConstants::AEVT_CHCk_BNGO, 0);
     const int chips = card(0).collectedChips();
     const int bingos = game->state().bingosLeft;
-    const auto winners = sent("rae23");
-    send("rae12", 0);
-    EXPECT_EQ(last("rae12").get("bingo").toInt(), 0);
-    EXPECT_EQ(last("rae12").get("rank").toInt(), 0);
-    EXPECT_EQ(last("rae12").get("tot_gBingo").toInt(), 1);
-    EXPECT_EQ(last("rae12").get("tot_bBingo").toInt(), 0);
+    const auto winners = sent(core::SFSProConstants::AEVT_GAME_WINR);
+    send(core::SFSProConstants::AEVT_CHCk_BNGO, 0);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 0);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("rank").toInt(), 0);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("tot_gBingo").toInt(), 1);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("tot_bBingo").toInt(), 0);
     EXPECT_EQ(card(0).collectedChips(), chips);
     EXPECT_EQ(game->state().bingosLeft, bingos);
-    EXPECT_EQ(sent("rae23"), winners);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_GAME_WINR), winners);
 }
 
 TEST_F(OfflineRequestHandlers, BingosLeftNeverFallsBelowZero) {
     start();
     game->state().bingosLeft = 0;
     completeRow(0);
-    send("rae12", 0);
-    EXPECT_EQ(last("rae12").get("bingo").toInt(), 1);
+    send(core::SFSProConstants::AEVT_CHCk_BNGO, 0);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 1);
     EXPECT_EQ(game->state().bingosLeft, 0);
-    EXPECT_EQ(last("rae23").get("bingos_left").toInt(), 0);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_GAME_WINR).get("bingos_left").toInt(), 0);
 }
 
 TEST_F(OfflineRequestHandlers, InstantBingoAnswersAsBingoAndWinsItemFourteen) {
     start();
-    send("rae13", 0);
-    EXPECT_EQ(sent("rae13"), 0u);
-    EXPECT_EQ(last("rae12").get("bingo").toInt(), 0);
+    send(core::SFSProConstants::AEVT_CHCk_IBNGO, 0);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_IBNGO), 0u);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 0);
     const int pos = card(0).getFreePositionsForBooster(2, {}).front();
     card(0).pushBooster(1, 2, pos);
     call(0, pos);
     daub(0, pos);
-    send("rae13", 0);
-    EXPECT_EQ(last("rae12").get("bingo").toInt(), 1);
+    send(core::SFSProConstants::AEVT_CHCk_IBNGO, 0);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), 1);
     EXPECT_EQ(card(0).collectionItems(), std::vector<int>{14});
 }
 
@@ -223,8 +224,8 @@ TEST_F(OfflineRequestHandlers, RoomRulesOfTheSpecialRooms) {
         for (int pos : c.marks) {
             card(0).pushMarkedPos(pos, nullptr);
         }
-        send("rae12", 0);
-        EXPECT_EQ(last("rae12").get("bingo").toInt(), c.valid ? 1 : 0) << c.room;
+        send(core::SFSProConstants::AEVT_CHCk_BNGO, 0);
+        EXPECT_EQ(last(core::SFSProConstants::AEVT_CHCk_BNGO).get("bingo").toInt(), c.valid ? 1 : 0) << c.room;
     }
 }
 
@@ -235,7 +236,7 @@ TEST_F(OfflineRequestHandlers, SpecialDaubMarksItsPositionsAndUnknownCardsAreIgn
     p.set("valid_pos", 6);
     p.set("jsdbdPos", platform::Value::array({7, 8, 99}));
     p.set("jsdbdSeq", platform::Value::array({0, 1, 2}));
-    host->clientSends("rae28", p);
+    host->clientSends(core::SFSProConstants::AEVT_DAUB_SPECL, p);
     EXPECT_EQ(card(1).markedSeq(), (std::vector<int>{7, 8}));
     for (const platform::Value& cid : {platform::Value(2), platform::Value(-1), platform::Value("x")}) {
         const auto before = host->client.size();
@@ -243,8 +244,8 @@ TEST_F(OfflineRequestHandlers, SpecialDaubMarksItsPositionsAndUnknownCardsAreIgn
         q.set("cid", cid);
         q.set("pos", 0);
         q.set("markWild", true);
-        host->clientSends("rae11", q);
-        host->clientSends("rae12", q);
+        host->clientSends(core::SFSProConstants::AEVT_DAUB_CELL, q);
+        host->clientSends(core::SFSProConstants::AEVT_CHCk_BNGO, q);
         EXPECT_EQ(host->client.size(), before);
     }
 }
@@ -252,7 +253,9 @@ TEST_F(OfflineRequestHandlers, SpecialDaubMarksItsPositionsAndUnknownCardsAreIgn
 TEST_F(OfflineRequestHandlers, CardCommandsWithoutACardAreIgnoredWithALogLine) {
     start();
     call(0, 0);
-    for (const char* code : {"rae11", "rae12", "rae13", "rae27", "rae28"}) {
+    for (const char* code : {core::SFSProConstants::AEVT_DAUB_CELL, core::SFSProConstants::AEVT_CHCk_BNGO,
+                             core::SFSProConstants::AEVT_CHCk_IBNGO, core::SFSProConstants::AEVT_DAUB_FCELL,
+                             core::SFSProConstants::AEVT_DAUB_SPECL}) {
         const auto before = host->client.size();
         const auto logged = host->logs.size();
         platform::Value p = platform::Value::object();
@@ -272,10 +275,10 @@ TEST_F(OfflineRequestHandlers, PurchaseDuringARunningRoundIsRefused) {
     OfflineSFSBingoGame* running = game;
     platform::Value p = platform::Value::object();
     p.set("cards", 4);
-    host->clientSends("rae10", p);
+    host->clientSends(core::SFSProConstants::AEVT_BUY_CARDS, p);
     EXPECT_EQ(host->manager.game(), running);
-    EXPECT_EQ(sent("rae10"), 1u);
-    EXPECT_EQ(host->toServer("rae29").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_BUY_CARDS), 1u);
+    EXPECT_EQ(host->toServer(core::SFSProConstants::AEVT_DUMMY_BCARD).size(), 1u);
 }
 
 TEST_F(OfflineRequestHandlers, DaubCounterCoolDownAndBoosterChoice) {
@@ -286,11 +289,11 @@ TEST_F(OfflineRequestHandlers, DaubCounterCoolDownAndBoosterChoice) {
         daub(0, pos);
     }
     EXPECT_EQ(game->state().daubCounter, 3);
-    EXPECT_EQ(last("rae11").get("booster").toInt(), -1);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_DAUB_CELL).get("booster").toInt(), -1);
     host->playerInfo.boosters = 2;
     call(0, 4);
     daub(0, 4);
-    const int booster = last("rae11").get("booster").toInt();
+    const int booster = last(core::SFSProConstants::AEVT_DAUB_CELL).get("booster").toInt();
     EXPECT_GE(booster, 1);
     useBooster();
     EXPECT_EQ(game->state().booster, 0);
@@ -298,7 +301,7 @@ TEST_F(OfflineRequestHandlers, DaubCounterCoolDownAndBoosterChoice) {
     // This room has no cool-down: the next daub starts the meter afresh.
     call(0, 6);
     daub(0, 6);
-    EXPECT_EQ(last("rae11").get("daub_cntr").toInt(), 1);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_DAUB_CELL).get("daub_cntr").toInt(), 1);
 }
 
 TEST_F(OfflineRequestHandlers, CoolDownHoldsTheMeter) {
@@ -311,17 +314,17 @@ TEST_F(OfflineRequestHandlers, CoolDownHoldsTheMeter) {
     useBooster();
     call(0, 3);
     daub(0, 3);
-    EXPECT_EQ(last("rae11").get("daub_cntr").toInt(), 3);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_DAUB_CELL).get("daub_cntr").toInt(), 3);
     host->now += 3000;
     call(0, 4);
     daub(0, 4);
-    EXPECT_EQ(last("rae11").get("daub_cntr").toInt(), 1);
+    EXPECT_EQ(last(core::SFSProConstants::AEVT_DAUB_CELL).get("daub_cntr").toInt(), 1);
 }
 
 TEST_F(OfflineRequestHandlers, PlacementsAvoidTakenCellsAndCoverEveryCard) {
     start("1", 3);
     completeRow(0);
-    send("rae12", 0);
+    send(core::SFSProConstants::AEVT_CHCk_BNGO, 0);
     call(1, 1);
     struct Case {
         int booster;
@@ -337,7 +340,7 @@ TEST_F(OfflineRequestHandlers, PlacementsAvoidTakenCellsAndCoverEveryCard) {
         }
         game->state().booster = c.booster;
         useBooster();
-        const platform::Value reply = last("rae14");
+        const platform::Value reply = last(core::SFSProConstants::AENT_APLY_BSTR);
         for (int i = 0; i < 3; ++i) {
             const platform::Value list = reply.get(std::to_string(i));
             ASSERT_EQ(list.length(), c.perCard) << c.booster;
@@ -361,9 +364,10 @@ TEST_F(OfflineRequestHandlers, PlacementsAvoidTakenCellsAndCoverEveryCard) {
         }
     }
     // Draw five gives every card the same values, one per column.
-    const platform::Value d0 = last("rae14").get("0").at(0).get("data");
+    const platform::Value d0 = last(core::SFSProConstants::AENT_APLY_BSTR).get("0").at(0).get("data");
     ASSERT_EQ(d0.length(), 5u);
-    EXPECT_EQ(platform::Json::stringify(d0), platform::Json::stringify(last("rae14").get("2").at(0).get("data")));
+    EXPECT_EQ(platform::Json::stringify(d0),
+              platform::Json::stringify(last(core::SFSProConstants::AENT_APLY_BSTR).get("2").at(0).get("data")));
     for (std::size_t c = 0; c < 5; ++c) {
         const int n = d0.at(c).toInt();
         EXPECT_EQ((n - 1) / 15, static_cast<int>(c));
@@ -373,7 +377,7 @@ TEST_F(OfflineRequestHandlers, PlacementsAvoidTakenCellsAndCoverEveryCard) {
 TEST_F(OfflineRequestHandlers, NoBoosterHeldMeansNothingToPlace) {
     start();
     useBooster();
-    EXPECT_EQ(sent("rae14"), 0u);
+    EXPECT_EQ(sent(core::SFSProConstants::AENT_APLY_BSTR), 0u);
     EXPECT_EQ(game->boostersUsed(), 0);
 }
 
@@ -385,12 +389,12 @@ TEST(OfflineRoundSetUp, RoomWithoutAModePlaysWithTheDefaults) {
     host.manager.setModesDocument(test::offlineModes());
     platform::Value p = platform::Value::object();
     p.set("cards", 1);
-    host.clientSends("rae10", p);
+    host.clientSends(core::SFSProConstants::AEVT_BUY_CARDS, p);
     ASSERT_NE(host.manager.game(), nullptr);
     EXPECT_EQ(host.manager.game()->meta().gameStartWaitTime(), 10);
     host.advance(12000);
-    EXPECT_EQ(host.toClient("rae04").size(), 11u);
-    EXPECT_EQ(host.toClient("rae19").size(), 1u);
+    EXPECT_EQ(host.toClient(core::SFSProConstants::AEVT_GM_SCOUNT).size(), 11u);
+    EXPECT_EQ(host.toClient(core::SFSProConstants::AENT_JOIN_GAME).size(), 1u);
 }
 
 }  // namespace

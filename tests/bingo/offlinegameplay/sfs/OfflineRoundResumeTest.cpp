@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"
@@ -47,7 +48,7 @@ TEST(OfflineRoundResume, RoundStoppedWhileCallingComesBackWhole) {
         auto first = process(disk, 2024);
         test::OfflineTestClient client(*first);
         first->buyCards(3);
-        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 24; });
+        advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() == 24; });
         first->advance(1000);  // the delayed flushes land
         OfflineSFSBingoGame* game = first->manager.game();
         ASSERT_NE(game, nullptr);
@@ -65,7 +66,7 @@ TEST(OfflineRoundResume, RoundStoppedWhileCallingComesBackWhole) {
     auto second = process(disk, 7);
     test::OfflineTestClient client(*second);
     second->manager.onRoomEnterComplete();
-    const auto join = second->toClient("rae19");
+    const auto join = second->toClient(core::SFSProConstants::AENT_JOIN_GAME);
     ASSERT_EQ(join.size(), 1u);
     EXPECT_EQ(ints(join[0].data.get("numbers_called")), calledBefore);
     const platform::Value cards = join[0].data.get("cards");
@@ -88,11 +89,11 @@ TEST(OfflineRoundResume, RoundStoppedWhileCallingComesBackWhole) {
 
     // The next number at once, then every 4500 ms gate.
     second->advance(40);
-    auto numbers = second->toClient("rae05");
+    auto numbers = second->toClient(core::SFSProConstants::AEVT_GM_INPROG);
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0].data.get("new_number").toInt(), order[calledBefore.size()]);
     second->advance(4520);
-    numbers = second->toClient("rae05");
+    numbers = second->toClient(core::SFSProConstants::AEVT_GM_INPROG);
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_EQ(numbers[1].time - numbers[0].time, 4520);
 
@@ -101,14 +102,14 @@ TEST(OfflineRoundResume, RoundStoppedWhileCallingComesBackWhole) {
     ASSERT_NE(game, nullptr);
     EXPECT_GT(game->state().rankCounter(), rankBefore);
 
-    advanceUntil(*second, [&] { return !second->toClient("rae25").empty(); });
-    const auto summary = second->toClient("rae25");
+    advanceUntil(*second, [&] { return !second->toClient(core::SFSProConstants::AEVT_GAME_RWDS).empty(); });
+    const auto summary = second->toClient(core::SFSProConstants::AEVT_GAME_RWDS);
     ASSERT_EQ(summary.size(), 1u);
     // Wins from before the stop are paid with the round.
     ASSERT_GE(rankBefore, 0);
     const std::string ranks = "," + summary[0].data.get("ranks").toString() + ",";
     EXPECT_NE(ranks.find("," + std::to_string(rankBefore) + ","), std::string::npos) << ranks;
-    EXPECT_EQ(second->toServer("rae29").size(), 0u);
+    EXPECT_EQ(second->toServer(core::SFSProConstants::AEVT_DUMMY_BCARD).size(), 0u);
 }
 
 TEST(OfflineRoundResume, DaubOfANumberCalledBeforeTheStopIsAccepted) {
@@ -117,7 +118,7 @@ TEST(OfflineRoundResume, DaubOfANumberCalledBeforeTheStopIsAccepted) {
     {
         auto first = process(disk, 5);
         first->buyCards(1);
-        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 6; });
+        advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() == 6; });
         first->advance(1000);
         OfflineSFSBingoGame* game = first->manager.game();
         const auto& card = game->cards()[0];
@@ -137,8 +138,8 @@ TEST(OfflineRoundResume, DaubOfANumberCalledBeforeTheStopIsAccepted) {
     p.set("pos", pos);
     p.set("seq", 0);
     p.set("markWild", false);
-    second->clientSends("rae11", p);
-    EXPECT_EQ(second->toClient("rae11").size(), 1u);
+    second->clientSends(core::SFSProConstants::AEVT_DAUB_CELL, p);
+    EXPECT_EQ(second->toClient(core::SFSProConstants::AEVT_DAUB_CELL).size(), 1u);
 }
 
 TEST(OfflineRoundResume, RoundStoppedBeforeDealingIsBoughtAgainWithoutASecondReport) {
@@ -147,16 +148,16 @@ TEST(OfflineRoundResume, RoundStoppedBeforeDealingIsBoughtAgainWithoutASecondRep
         auto first = process(disk, 11);
         first->buyCards(2);
         first->advance(3000);
-        EXPECT_EQ(first->toServer("rae29").size(), 1u);
+        EXPECT_EQ(first->toServer(core::SFSProConstants::AEVT_DUMMY_BCARD).size(), 1u);
     }
     auto second = process(disk, 12);
     second->manager.onRoomEnterComplete();
-    const auto buys = second->toClient("rae10");
+    const auto buys = second->toClient(core::SFSProConstants::AEVT_BUY_CARDS);
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0].data.get("cards").toInt(), 2);
-    EXPECT_EQ(second->toServer("rae29").size(), 0u);
+    EXPECT_EQ(second->toServer(core::SFSProConstants::AEVT_DUMMY_BCARD).size(), 0u);
     second->advance(1000);
-    const auto countDown = second->toClient("rae04");
+    const auto countDown = second->toClient(core::SFSProConstants::AEVT_GM_SCOUNT);
     ASSERT_EQ(countDown.size(), 1u);
     EXPECT_EQ(countDown[0].data.get("count_down").toInt(), 15);
 }
@@ -166,7 +167,7 @@ TEST(OfflineRoundResume, PurchaseOverAStaleSavedRoundKeepsNothingOfIt) {
     {
         auto first = process(disk, 22);
         first->buyCards(2);
-        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
+        advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() == 3; });
         first->advance(1000);
     }
     {
@@ -177,8 +178,8 @@ TEST(OfflineRoundResume, PurchaseOverAStaleSavedRoundKeepsNothingOfIt) {
     }
     auto third = process(disk, 24);
     third->manager.onRoomEnterComplete();
-    EXPECT_TRUE(third->toClient("rae19").empty());
-    const auto buys = third->toClient("rae10");
+    EXPECT_TRUE(third->toClient(core::SFSProConstants::AENT_JOIN_GAME).empty());
+    const auto buys = third->toClient(core::SFSProConstants::AEVT_BUY_CARDS);
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0].data.get("cards").toInt(), 1);
 }
@@ -189,20 +190,20 @@ TEST(OfflineRoundResume, RoundStoppedInTheEndCountDownCountsAgainAndPays) {
         auto first = process(disk, 13);
         test::OfflineTestClient client(*first);
         first->buyCards(1);
-        advanceUntil(*first, [&] { return first->toClient("rae07").size() == 2; });
+        advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_FCOUNT).size() == 2; });
         first->advance(900);
     }
     auto second = process(disk, 14);
     second->manager.onRoomEnterComplete();
-    ASSERT_EQ(second->toClient("rae19").size(), 1u);
+    ASSERT_EQ(second->toClient(core::SFSProConstants::AENT_JOIN_GAME).size(), 1u);
     second->advance(40);
-    auto endCount = second->toClient("rae07");
+    auto endCount = second->toClient(core::SFSProConstants::AEVT_GM_FCOUNT);
     ASSERT_EQ(endCount.size(), 1u);
     EXPECT_EQ(endCount[0].data.get("count_down").toInt(), 4);
-    advanceUntil(*second, [&] { return !second->toClient("rae25").empty(); });
-    EXPECT_EQ(second->toClient("rae07").size(), 5u);
-    EXPECT_EQ(second->toServer("rae30").size(), 1u);
-    EXPECT_EQ(second->toClient("rae05").size(), 0u);
+    advanceUntil(*second, [&] { return !second->toClient(core::SFSProConstants::AEVT_GAME_RWDS).empty(); });
+    EXPECT_EQ(second->toClient(core::SFSProConstants::AEVT_GM_FCOUNT).size(), 5u);
+    EXPECT_EQ(second->toServer(core::SFSProConstants::AEVT_DUMMY_UPDTE).size(), 1u);
+    EXPECT_EQ(second->toClient(core::SFSProConstants::AEVT_GM_INPROG).size(), 0u);
 }
 
 TEST(OfflineRoundResume, AnotherRoomFirstLosesTheSavedRound) {
@@ -210,7 +211,7 @@ TEST(OfflineRoundResume, AnotherRoomFirstLosesTheSavedRound) {
     {
         auto first = process(disk, 15);
         first->buyCards(1);
-        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
+        advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() == 3; });
         first->advance(1000);
     }
     {
@@ -225,7 +226,7 @@ TEST(OfflineRoundResume, AnotherRoomFirstLosesTheSavedRound) {
     }
     auto back = process(disk, 17);
     back->manager.onRoomEnterComplete();
-    EXPECT_TRUE(back->toClient("rae19").empty());
+    EXPECT_TRUE(back->toClient(core::SFSProConstants::AENT_JOIN_GAME).empty());
 }
 
 TEST(OfflineRoundResume, LobbyButtonClearsTheSavedRound) {
@@ -233,7 +234,7 @@ TEST(OfflineRoundResume, LobbyButtonClearsTheSavedRound) {
     {
         auto first = process(disk, 18);
         first->buyCards(1);
-        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 3; });
+        advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() == 3; });
         first->manager.onUserBackToLobby();
         first->manager.onEnterLobby();
         EXPECT_EQ(first->manager.game(), nullptr);
@@ -241,7 +242,7 @@ TEST(OfflineRoundResume, LobbyButtonClearsTheSavedRound) {
     }
     auto back = process(disk, 19);
     back->manager.onRoomEnterComplete();
-    EXPECT_TRUE(back->toClient("rae19").empty());
+    EXPECT_TRUE(back->toClient(core::SFSProConstants::AENT_JOIN_GAME).empty());
 }
 
 TEST(OfflineRoundResume, MissingUserBingoCountReadsAsNone) {
@@ -250,7 +251,7 @@ TEST(OfflineRoundResume, MissingUserBingoCountReadsAsNone) {
         auto first = process(disk, 20);
         first->playerInfo.level = 1;  // bots by time; no user bingo before the stop
         first->buyCards(2);
-        advanceUntil(*first, [&] { return first->toClient("rae05").size() == 2; });
+        advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() == 2; });
         first->advance(1000);
     }
     ASSERT_EQ(platform::Json::parseOr(disk.stores["offlineGameState"], platform::Value()).has("userBingosCount"),
@@ -285,7 +286,7 @@ TEST(OfflineRoundResume, DamagedSavedRoundStartsAfresh) {
         {
             auto first = process(disk, 30);
             first->buyCards(2);
-            advanceUntil(*first, [&] { return first->toClient("rae05").size() == 4; });
+            advanceUntil(*first, [&] { return first->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() == 4; });
             first->advance(1000);
         }
         const std::string store = c.meta ? "offlineGameMeta" : "offlineGameState";
@@ -299,8 +300,8 @@ TEST(OfflineRoundResume, DamagedSavedRoundStartsAfresh) {
         advanceUntil(
             *second, [&] { return second->manager.game() == nullptr; }, 400000);
         // Either the round came back and played to its end, or nothing was resumed; no crash.
-        EXPECT_LE(second->toClient("rae19").size(), 1u) << c.what;
-        EXPECT_LE(second->toClient("rae25").size(), 1u) << c.what;
+        EXPECT_LE(second->toClient(core::SFSProConstants::AENT_JOIN_GAME).size(), 1u) << c.what;
+        EXPECT_LE(second->toClient(core::SFSProConstants::AEVT_GAME_RWDS).size(), 1u) << c.what;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"
@@ -39,22 +40,22 @@ TEST(OfflineRound, ClassicRoundRunsInOrderAndOnTime) {
     auto host = classicHost(disk, 12345);
     test::OfflineTestClient client(*host);
     host->buyCards(2);
-    playUntil(*host, "rae25");
+    playUntil(*host, core::SFSProConstants::AEVT_GAME_RWDS);
 
-    const auto buys = host->toClient("rae10");
+    const auto buys = host->toClient(core::SFSProConstants::AEVT_BUY_CARDS);
     ASSERT_EQ(buys.size(), 1u);
     const int id = buys[0].data.get("st_game_id").toInt();
     EXPECT_EQ(buys[0].time, 0);
     EXPECT_EQ(buys[0].data.get("ur_game_id").toInt(), id);
     EXPECT_EQ(buys[0].data.get("cards").toInt(), 2);
-    const auto purchase = host->toServer("rae29");
+    const auto purchase = host->toServer(core::SFSProConstants::AEVT_DUMMY_BCARD);
     ASSERT_EQ(purchase.size(), 1u);
     EXPECT_EQ(purchase[0].time, 0);
     EXPECT_EQ(purchase[0].data.get("room_id").toInt(), 1);
     EXPECT_EQ(purchase[0].data.get("cards").toInt(), 2);
 
     // Mode "1": a start wait of 15, counted 15 ... 0 one second apart, then the deal.
-    const auto countDown = host->toClient("rae04");
+    const auto countDown = host->toClient(core::SFSProConstants::AEVT_GM_SCOUNT);
     ASSERT_EQ(countDown.size(), 16u);
     for (std::size_t k = 0; k < countDown.size(); ++k) {
         EXPECT_EQ(countDown[k].time, 1000.0 * (k + 1)) << k;
@@ -62,14 +63,14 @@ TEST(OfflineRound, ClassicRoundRunsInOrderAndOnTime) {
         EXPECT_EQ(countDown[k].data.get("ga_state").toInt(), 2);
         EXPECT_EQ(countDown[k].data.get("tot_cards").toInt(), 2);
     }
-    const auto join = host->toClient("rae19");
+    const auto join = host->toClient(core::SFSProConstants::AENT_JOIN_GAME);
     ASSERT_EQ(join.size(), 1u);
     EXPECT_EQ(join[0].time, 17000);
     EXPECT_EQ(join[0].data.get("numbers_called").length(), 0u);
     EXPECT_TRUE(join[0].data.get("cards").has("1"));
 
     // One number per 4500 ms gate, which the 40 ms tick rounds up to 4520 ms.
-    const auto numbers = host->toClient("rae05");
+    const auto numbers = host->toClient(core::SFSProConstants::AEVT_GM_INPROG);
     ASSERT_GE(numbers.size(), 20u);
     ASSERT_LE(numbers.size(), 50u);
     for (std::size_t k = 0; k < numbers.size(); ++k) {
@@ -80,21 +81,21 @@ TEST(OfflineRound, ClassicRoundRunsInOrderAndOnTime) {
 
     // The end: nothing for one step, then 4 ... 0, then the rewards.
     const double decided = numbers.back().time + 4520;
-    const auto endCount = host->toClient("rae07");
+    const auto endCount = host->toClient(core::SFSProConstants::AEVT_GM_FCOUNT);
     ASSERT_EQ(endCount.size(), 5u);
     for (std::size_t k = 0; k < endCount.size(); ++k) {
         EXPECT_EQ(endCount[k].time, decided + 1000.0 * (k + 1));
         EXPECT_EQ(endCount[k].data.get("count_down").toInt(), 3 - static_cast<int>(k) + 1);
     }
-    const auto rewards = host->toClient("rae08");
+    const auto rewards = host->toClient(core::SFSProConstants::AEVT_GM_CREWRD);
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0].time, decided + 6000);
     EXPECT_EQ(rewards[0].data.get("val").toString(), "move to Calculate Rewards");
-    const auto summary = host->toClient("rae25");
+    const auto summary = host->toClient(core::SFSProConstants::AEVT_GAME_RWDS);
     ASSERT_EQ(summary.size(), 1u);
     EXPECT_EQ(summary[0].time, decided + 6000);
     EXPECT_EQ(summary[0].data.get("st_game_id").toInt(), id);
-    const auto paid = host->toServer("rae30");
+    const auto paid = host->toServer(core::SFSProConstants::AEVT_DUMMY_UPDTE);
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0].time, decided + 6000);
     EXPECT_EQ(paid[0].data.get("rwd_xp").toInt(), summary[0].data.get("xp").toInt());
@@ -117,15 +118,15 @@ TEST(OfflineRound, ClassicRoundRunsInOrderAndOnTime) {
     for (std::size_t k = 0; k < acting.size(); k += 4)
         expectedPings.push_back(acting[k]);
     std::vector<double> pings;
-    for (const Sent& p : host->toServer("rae31")) {
+    for (const Sent& p : host->toServer(core::SFSProConstants::AEVT_DUMMY_PINGS)) {
         pings.push_back(p.time);
         EXPECT_EQ(p.data.get("msg").toString(), "Just a ping");
     }
     EXPECT_EQ(pings, expectedPings);
 
     // Every daub answered; every bingo announced with the next rank.
-    EXPECT_EQ(static_cast<int>(host->toClient("rae11").size()), client.daubs);
-    const auto winners = host->toClient("rae23");
+    EXPECT_EQ(static_cast<int>(host->toClient(core::SFSProConstants::AEVT_DAUB_CELL).size()), client.daubs);
+    const auto winners = host->toClient(core::SFSProConstants::AEVT_GAME_WINR);
     ASSERT_FALSE(winners.empty());
     for (std::size_t k = 0; k < winners.size(); ++k) {
         EXPECT_EQ(winners[k].data.get("game_rank").toInt(), static_cast<int>(k));
@@ -144,7 +145,7 @@ TEST(OfflineRound, SeededRoundsAreReproducible) {
         auto host = classicHost(disk, seed);
         test::OfflineTestClient client(*host);
         host->buyCards(4);
-        playUntil(*host, "rae25");
+        playUntil(*host, core::SFSProConstants::AEVT_GAME_RWDS);
         // Round ids count up over the whole run, so they are left out.
         std::string trace;
         for (const Sent& s : host->client) {
@@ -164,14 +165,14 @@ TEST(OfflineRound, BotsOfTheClassicRoomWinOnTheirSchedule) {
     test::OfflineDisk disk;
     auto host = classicHost(disk, 777);
     host->buyCards(1);
-    playUntil(*host, "rae25");
-    const auto numbers = host->toClient("rae05");
-    for (const Sent& w : host->toClient("rae23")) {
+    playUntil(*host, core::SFSProConstants::AEVT_GAME_RWDS);
+    const auto numbers = host->toClient(core::SFSProConstants::AEVT_GM_INPROG);
+    for (const Sent& w : host->toClient(core::SFSProConstants::AEVT_GAME_WINR)) {
         // No bot before the 20th number.
         EXPECT_GE(w.time, numbers.at(19).time);
     }
     EXPECT_LE(numbers.size(), 37u);
-    EXPECT_EQ(host->toClient("rae23").back().data.get("bingos_left").toInt(), 0);
+    EXPECT_EQ(host->toClient(core::SFSProConstants::AEVT_GAME_WINR).back().data.get("bingos_left").toInt(), 0);
 }
 
 }  // namespace

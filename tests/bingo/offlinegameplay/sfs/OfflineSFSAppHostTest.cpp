@@ -15,6 +15,7 @@
 #include "core/services/sfs/BingoSFSProConnector.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "platform/storage/SharedObject.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestHost.h"
 #include "support/TempFolder.h"
@@ -101,7 +102,7 @@ TEST_F(OfflineSFSAppHostTest, RoundSurvivesTheAppStoppingInItsLocalStores) {
         AppRun run(context->eventDispatcher(), timer, 41);
         platform::Value buy = platform::Value::object();
         buy.set("cards", 2);
-        connector->sendExtMsg("rae10", buy);
+        connector->sendExtMsg(core::SFSProConstants::AEVT_BUY_CARDS, buy);
         while (seen(core::BingoSFSEvent::NUMBER_DRAW).size() < 5) {
             host.advance(40);
         }
@@ -123,7 +124,7 @@ TEST_F(OfflineSFSAppHostTest, RoundSurvivesTheAppStoppingInItsLocalStores) {
             p.set("pos", daubed);
             p.set("seq", 0);
             p.set("markWild", false);
-            connector->sendExtMsg("rae11", p);
+            connector->sendExtMsg(core::SFSProConstants::AEVT_DAUB_CELL, p);
             EXPECT_EQ(seen(core::BingoSFSEvent::ACK_DAUB).size(), 1u);
         }
         host.advance(1000);

@@ -21,6 +21,7 @@
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/view/ViewPort.h"
 #include "platform/storage/SharedObject.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/TempFolder.h"
 
@@ -164,7 +165,7 @@ TEST_F(OfflineSFSGameHostTest, ClassicRoundThroughTheDiversionOnTheVirtualClock)
 
     platform::Value buy = platform::Value::object();
     buy.set("cards", 2);
-    connector->sendExtMsg("rae10", buy);
+    connector->sendExtMsg(core::SFSProConstants::AEVT_BUY_CARDS, buy);
     ASSERT_NE(manager->game(), nullptr);
     for (int i = 0; i < 20000 && times(core::BingoSFSEvent::GAME_SUMMARY).empty(); ++i) {
         host.advance(40);
@@ -181,8 +182,8 @@ TEST_F(OfflineSFSGameHostTest, ClassicRoundThroughTheDiversionOnTheVirtualClock)
     }
     EXPECT_FALSE(times(core::BingoSFSEvent::GAME_WINNER).empty());
     ASSERT_EQ(times(core::BingoSFSEvent::GAME_SUMMARY).size(), 1u);
-    EXPECT_EQ(std::count(toServer.begin(), toServer.end(), "rae29"), 1);
-    EXPECT_EQ(std::count(toServer.begin(), toServer.end(), "rae30"), 1);
+    EXPECT_EQ(std::count(toServer.begin(), toServer.end(), core::SFSProConstants::AEVT_DUMMY_BCARD), 1);
+    EXPECT_EQ(std::count(toServer.begin(), toServer.end(), core::SFSProConstants::AEVT_DUMMY_UPDTE), 1);
 
     // The round's end leaves no round and a cleared marker.
     host.advance(1000);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGame.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestHost.h"
 
@@ -24,8 +25,8 @@ protected:
         host->manager.setModesDocument(test::offlineModes());
         platform::Value p = platform::Value::object();
         p.set("cards", cards);
-        host->clientSends("rae10", p);
-        while (host->toClient("rae19").empty())
+        host->clientSends(core::SFSProConstants::AEVT_BUY_CARDS, p);
+        while (host->toClient(core::SFSProConstants::AENT_JOIN_GAME).empty())
             host->advance(40);
         game = host->manager.game();
     }
@@ -36,8 +37,8 @@ protected:
         card.addChips(chips);
     }
     void calculate() { OfflineSFSRewardCalculator(*host, host->manager).calculate(game->gameId()); }
-    platform::Value summary() const { return host->toClient("rae25").at(0).data; }
-    platform::Value report() const { return host->toServer("rae30").at(0).data; }
+    platform::Value summary() const { return host->toClient(core::SFSProConstants::AEVT_GAME_RWDS).at(0).data; }
+    platform::Value report() const { return host->toServer(core::SFSProConstants::AEVT_DUMMY_UPDTE).at(0).data; }
 
     test::OfflineDisk disk;
     std::unique_ptr<OfflineTestHost> host;

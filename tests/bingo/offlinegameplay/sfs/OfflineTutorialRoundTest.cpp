@@ -4,6 +4,7 @@
 
 #include "bingo/offlinegameplay/sfs/OfflineSFSBingoGameForTutorial.h"
 #include "rules/offlinegameplay/sfs/OfflineSFSCardGenerator.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"
@@ -26,7 +27,7 @@ std::unique_ptr<OfflineTestHost> newPlayer(test::OfflineDisk& disk, const std::s
 void buyOne(OfflineTestHost& host) {
     platform::Value p = platform::Value::object();
     p.set("cards", 1);
-    host.clientSends("rae10", p);
+    host.clientSends(core::SFSProConstants::AEVT_BUY_CARDS, p);
 }
 
 TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
@@ -35,23 +36,23 @@ TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
     test::OfflineTestClient client(*host);
     buyOne(*host);
     ASSERT_NE(dynamic_cast<OfflineSFSBingoGameForTutorial*>(host->manager.game()), nullptr);
-    for (double t = 0; t < 600000 && host->toClient("rae25").empty(); t += 40) {
+    for (double t = 0; t < 600000 && host->toClient(core::SFSProConstants::AEVT_GAME_RWDS).empty(); t += 40) {
         host->advance(40);
     }
 
     // Mode "0": a five-second start, 15 players sharing 5 bingos.
-    const auto countDown = host->toClient("rae04");
+    const auto countDown = host->toClient(core::SFSProConstants::AEVT_GM_SCOUNT);
     ASSERT_EQ(countDown.size(), 6u);
     EXPECT_EQ(countDown[0].data.get("tot_players").toInt(), 15);
     EXPECT_EQ(countDown[0].data.get("bingos_left").toInt(), 5);
 
-    const platform::Value card = host->toClient("rae19").at(0).data.get("cards").get("0");
+    const platform::Value card = host->toClient(core::SFSProConstants::AENT_JOIN_GAME).at(0).data.get("cards").get("0");
     std::vector<int> nums;
     for (const auto& v : card.get("card_nums").elements())
         nums.push_back(v.toInt());
     EXPECT_EQ(nums, OfflineSFSCardGenerator::newPlayerNumbers());
 
-    const auto numbers = host->toClient("rae05");
+    const auto numbers = host->toClient(core::SFSProConstants::AEVT_GM_INPROG);
     ASSERT_FALSE(numbers.empty());
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         EXPECT_EQ(numbers[k].data.get("new_number").toInt(), OfflineSFSBingoGameForTutorial::TUTORIAL_NUMBERS()[k]);
@@ -59,13 +60,13 @@ TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
     EXPECT_EQ(host->hintRuns, static_cast<int>(numbers.size()));
 
     // The first column is complete by the eleventh call: the player wins on it.
-    const auto claims = host->toClient("rae12");
+    const auto claims = host->toClient(core::SFSProConstants::AEVT_CHCk_BNGO);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].data.get("bingo").toInt(), 1);
     EXPECT_LE(claims[0].time, numbers.at(10).time);
 
     // Three experience a daub; the daubs, the chest and the bingo are tutorial steps.
-    EXPECT_EQ(host->toClient("rae25").at(0).data.get("xp").toInt(), 3 * client.daubs);
+    EXPECT_EQ(host->toClient(core::SFSProConstants::AEVT_GAME_RWDS).at(0).data.get("xp").toInt(), 3 * client.daubs);
     const std::vector<std::string> firstSteps(host->tutorialSteps.begin(), host->tutorialSteps.begin() + 3);
     EXPECT_EQ(firstSteps, (std::vector<std::string>{"Tut.4. 1st Daub", "Tut.4. 2nd Daub", "Tut.4. 3rd Daub"}));
     EXPECT_EQ(host->tutorialSteps.back(), "Tut.5. Bingo");
@@ -75,7 +76,7 @@ TEST(OfflineTutorialRound, FirstRoundFollowsTheScriptAndIsNeverStored) {
     // the rest go to bots more than 500 ms apart, and the round ends.
     double previous = -1;
     int bots = 0;
-    for (const auto& w : host->toClient("rae23")) {
+    for (const auto& w : host->toClient(core::SFSProConstants::AEVT_GAME_WINR)) {
         if (w.data.get("usr_id").toString() != "u9") {
             EXPECT_GE(w.time, claims[0].time);
             if (previous >= 0) {
@@ -103,7 +104,7 @@ TEST(OfflineTutorialRound, EarlyCallsHoldUntilTheTutorialsUserAction) {
         auto host = newPlayer(disk, "1");
         host->specialRoomTutorial = c.special;
         buyOne(*host);
-        auto calls = [&] { return host->toClient("rae05").size(); };
+        auto calls = [&] { return host->toClient(core::SFSProConstants::AEVT_GM_INPROG).size(); };
         for (int i = 0; i < 1000 && calls() == 0; ++i)
             host->advance(40);
         auto* round = dynamic_cast<OfflineSFSBingoGameForTutorial*>(host->manager.game());
@@ -129,12 +130,12 @@ TEST(OfflineTutorialRound, AHoldNobodyReleasesEndsAfterItsLimit) {
     test::OfflineDisk disk;
     auto host = newPlayer(disk, "1");
     buyOne(*host);
-    for (int i = 0; i < 1000 && host->toClient("rae05").empty(); ++i)
+    for (int i = 0; i < 1000 && host->toClient(core::SFSProConstants::AEVT_GM_INPROG).empty(); ++i)
         host->advance(40);
-    const double first = host->toClient("rae05").at(0).time;
-    for (int i = 0; i < 1000 && host->toClient("rae05").size() < 2; ++i)
+    const double first = host->toClient(core::SFSProConstants::AEVT_GM_INPROG).at(0).time;
+    for (int i = 0; i < 1000 && host->toClient(core::SFSProConstants::AEVT_GM_INPROG).size() < 2; ++i)
         host->advance(40);
-    const auto numbers = host->toClient("rae05");
+    const auto numbers = host->toClient(core::SFSProConstants::AEVT_GM_INPROG);
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_GE(numbers[1].time - first, OfflineSFSBingoGameForTutorial::HOLD_LIMIT_MS);
     EXPECT_LE(numbers[1].time - first, OfflineSFSBingoGameForTutorial::HOLD_LIMIT_MS + 80);
@@ -144,14 +145,14 @@ TEST(OfflineTutorialRound, ValentineRoomCallsTheRendezvousOrder) {
     test::OfflineDisk disk;
     auto host = newPlayer(disk, "11");
     buyOne(*host);
-    for (double t = 0; t < 600000 && host->toClient("rae25").empty(); t += 40) {
+    for (double t = 0; t < 600000 && host->toClient(core::SFSProConstants::AEVT_GAME_RWDS).empty(); t += 40) {
         host->advance(40);
     }
-    EXPECT_EQ(host->toClient("rae04").size(), 11u);
-    const auto numbers = host->toClient("rae05");
+    EXPECT_EQ(host->toClient(core::SFSProConstants::AEVT_GM_SCOUNT).size(), 11u);
+    const auto numbers = host->toClient(core::SFSProConstants::AEVT_GM_INPROG);
     EXPECT_LE(numbers.size(), 29u);
     // The rendezvous card is dealt in place of the tutorial card.
-    const platform::Value card = host->toClient("rae19").at(0).data.get("cards").get("0");
+    const platform::Value card = host->toClient(core::SFSProConstants::AENT_JOIN_GAME).at(0).data.get("cards").get("0");
     EXPECT_EQ(card.get("card_nums").length(), 20u);
     EXPECT_NE(card.get("card_nums").at(0).toInt(), 10);
 }

@@ -27,6 +27,7 @@
 #include "core/services/sfs/SFSClassesMap.h"
 #include "core/utils/ValueHelpers.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
 #include "support/OfflineModes.h"
 #include "support/OfflineTestClient.h"
 #include "support/OfflineTestHost.h"
@@ -121,14 +122,14 @@ protected:
         bus->addEventListener(TutorialEvent::USER_ACTION, [this](platform::events::Event& e) {
             actions.push_back(static_cast<core::GameEvent&>(e).eventData()->data().toString());
         });
-        for (const auto& [type, code] :
-             std::vector<std::pair<std::string, std::string>>{{core::BingoSFSEvent::ACK_BUY_CARD, "rae10"},
-                                                              {core::BingoSFSEvent::JOIN_GAME, "rae19"},
-                                                              {core::BingoSFSEvent::NUMBER_DRAW, "rae05"},
-                                                              {core::BingoSFSEvent::ACK_DAUB, "rae11"},
-                                                              {core::BingoSFSEvent::ACK_BINGO_CALL, "rae12"},
-                                                              {core::BingoSFSEvent::ACK_BOOSTER_USE, "rae14"},
-                                                              {core::BingoSFSEvent::GAME_SUMMARY, "rae25"}}) {
+        for (const auto& [type, code] : std::vector<std::pair<std::string, std::string>>{
+                 {core::BingoSFSEvent::ACK_BUY_CARD, core::SFSProConstants::AEVT_BUY_CARDS},
+                 {core::BingoSFSEvent::JOIN_GAME, core::SFSProConstants::AENT_JOIN_GAME},
+                 {core::BingoSFSEvent::NUMBER_DRAW, core::SFSProConstants::AEVT_GM_INPROG},
+                 {core::BingoSFSEvent::ACK_DAUB, core::SFSProConstants::AEVT_DAUB_CELL},
+                 {core::BingoSFSEvent::ACK_BINGO_CALL, core::SFSProConstants::AEVT_CHCk_BNGO},
+                 {core::BingoSFSEvent::ACK_BOOSTER_USE, core::SFSProConstants::AENT_APLY_BSTR},
+                 {core::BingoSFSEvent::GAME_SUMMARY, core::SFSProConstants::AEVT_GAME_RWDS}}) {
             bus->addEventListener(type, [this, code = code](platform::events::Event& e) {
                 client->receive({server->now, code, static_cast<core::GameEvent&>(e).eventData()->data()});
             });
@@ -152,11 +153,12 @@ protected:
     }
 
     void tap(const std::string& code, const Value& params) {
-        if (code == "rae12" && current() != TutorialStep::STEP_5_BINGO) {
+        if (code == core::SFSProConstants::AEVT_CHCk_BNGO && current() != TutorialStep::STEP_5_BINGO) {
             heldBingo = {params};
             return;
         }
-        if (code == "rae11") mark(static_cast<unsigned>(params.get("cid").toInt()), params.get("pos").toInt());
+        if (code == core::SFSProConstants::AEVT_DAUB_CELL)
+            mark(static_cast<unsigned>(params.get("cid").toInt()), params.get("pos").toInt());
         dispatch(std::make_shared<core::SFSSendCommandEvent>(code, params));
         connector->sendExtMsg(code, params);
     }
@@ -191,19 +193,19 @@ TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     Value buy = Value::object();
     buy.set("cards", 1);
     dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::BUY_CARD, buy));
-    connector->sendExtMsg("rae10", buy);
+    connector->sendExtMsg(core::SFSProConstants::AEVT_BUY_CARDS, buy);
     EXPECT_EQ(current(), 0);
 
-    for (double t = 0; t < 600000 && server->toClient("rae25").empty(); t += 40) {
+    for (double t = 0; t < 600000 && server->toClient(core::SFSProConstants::AEVT_GAME_RWDS).empty(); t += 40) {
         server->advance(40);
         host.advance(40);
         if (!heldBingo.empty() && current() == TutorialStep::STEP_5_BINGO) {
             const Value claim = heldBingo.front();
             heldBingo.clear();
-            tap("rae12", claim);
+            tap(core::SFSProConstants::AEVT_CHCk_BNGO, claim);
         }
     }
-    ASSERT_FALSE(server->toClient("rae25").empty()) << "the round ended";
+    ASSERT_FALSE(server->toClient(core::SFSProConstants::AEVT_GAME_RWDS).empty()) << "the round ended";
     const auto& started = service->startedSteps();
     std::string list;
     for (int id : started)
@@ -215,7 +217,9 @@ TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     EXPECT_NE(std::find(started.begin(), started.end(), TutorialStep::STEP_3_FURTHER_DAUBS), started.end()) << list;
     std::string trace;
     for (const auto& m : server->client)
-        if (m.code == "rae05" || m.code == "rae11" || m.code == "rae14" || m.code == "rae12" || m.code == "rae25")
+        if (m.code == core::SFSProConstants::AEVT_GM_INPROG || m.code == core::SFSProConstants::AEVT_DAUB_CELL ||
+            m.code == core::SFSProConstants::AENT_APLY_BSTR || m.code == core::SFSProConstants::AEVT_CHCk_BNGO ||
+            m.code == core::SFSProConstants::AEVT_GAME_RWDS)
             trace += std::to_string(static_cast<int>(m.time)) + " " + m.code + " " + platform::Json::stringify(m.data) +
                      "\n";
     EXPECT_EQ(started.back(), TutorialStep::STEP_5_BINGO) << "the bingo step comes last: " << list << "\n" << trace;
@@ -227,7 +231,7 @@ TEST_F(TutorialOfflineRoundTest, FirstRoundStepsFollowTheRound) {
     ASSERT_GE(stepAtCall.size(), 5u);
     for (std::size_t call = 1; call < 4; ++call)
         EXPECT_EQ(stepAtCall[call], 0) << "call " << call + 1;
-    const auto claims = server->toClient("rae12");
+    const auto claims = server->toClient(core::SFSProConstants::AEVT_CHCk_BNGO);
     ASSERT_FALSE(claims.empty());
     EXPECT_EQ(claims.front().data.get("bingo").toInt(), 1) << "the claim during the bingo step was a bingo";
     EXPECT_EQ(current(), 0) << "every step has ended";

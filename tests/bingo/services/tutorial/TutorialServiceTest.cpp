@@ -25,6 +25,7 @@
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
 #include "core/utils/Log.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo {
 namespace {
@@ -234,10 +235,10 @@ TEST_F(TutorialServiceTest, BingoStepWaitsForTheClaimAndStallsAreReportedThreeTi
     bingoOnFirstCard();
     host.advance(3000);
     EXPECT_EQ(current(), TutorialStep::STEP_5_BINGO) << "the bingo test after the 4th number's daub step";
-    dispatch(std::make_shared<core::SFSSendCommandEvent>("rae11", Value::object()));
+    dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_DAUB_CELL, Value::object()));
     EXPECT_EQ(current(), TutorialStep::STEP_5_BINGO) << "other commands are ignored";
     heard.clear();
-    dispatch(std::make_shared<core::SFSSendCommandEvent>("rae12", Value::object()));
+    dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_CHCk_BNGO, Value::object()));
     EXPECT_EQ(current(), 0);
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.front(), TutorialEvent::ACTION_BINGO);
@@ -266,7 +267,7 @@ TEST_F(TutorialServiceTest, LaterNumbersOfTheFirstRoundBringTheBingoStepOnce) {
     number(7);
     host.advance(200);
     ASSERT_EQ(current(), TutorialStep::STEP_5_BINGO);
-    dispatch(std::make_shared<core::SFSSendCommandEvent>("rae12", Value::object()));
+    dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_CHCk_BNGO, Value::object()));
     EXPECT_EQ(current(), 0);
     number(8);
     host.advance(200);
@@ -295,7 +296,7 @@ TEST_F(TutorialServiceTest, StallReportsStopOnceTheSummaryIsSeen) {
     bingoOnFirstCard();
     host.advance(3000);
     ASSERT_EQ(current(), TutorialStep::STEP_5_BINGO);
-    dispatch(std::make_shared<core::SFSSendCommandEvent>("rae12", Value::object()));
+    dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_CHCk_BNGO, Value::object()));
     heard.clear();
     host.advance(13100);
     EXPECT_EQ(heardCount("error"), 1u);

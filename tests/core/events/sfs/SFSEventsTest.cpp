@@ -1,5 +1,6 @@
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sfs/SmartFoxConnectorEvent.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@ TEST(SmartFoxConnectorEvent, ACloneCarriesTheSamePayloadObject) {
 TEST(SFSSendCommandEvent, CarriesTheCodeAndTheParametersAsItsPayload) {
     auto params = platform::Value::object();
     params.set("msg", platform::Value("hi"));
-    core::SFSSendCommandEvent event("rae16", params);
+    core::SFSSendCommandEvent event(core::SFSProConstants::AENT_MESG_PUBL, params);
     EXPECT_EQ(event.type(), "SmartFoxSendCommandEvent.send");
-    EXPECT_EQ(event.command(), "rae16");
+    EXPECT_EQ(event.command(), core::SFSProConstants::AENT_MESG_PUBL);
     EXPECT_TRUE(event.params().sameReference(params));
-    EXPECT_TRUE(core::SFSSendCommandEvent("rae31").params().isNull());
+    EXPECT_TRUE(core::SFSSendCommandEvent(core::SFSProConstants::AEVT_DUMMY_PINGS).params().isNull());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/mvc/ContextFixture.h"
 #include "core/services/sfs/SFSClassesMap.h"
 #include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ TEST_F(BingoConnectorHandlers, RoundIdsDecideWhoPlaysAndMissingIdsStayUnknown) {
         bool waiting;
     };
     const std::vector<Case> cases{
-        {"rae10", R"({"cards": 1, "ur_game_id": 4, "st_game_id": 4})", 4, true, false},
-        {"rae10", R"({"cards": 1, "ur_game_id": 5, "st_game_id": 4})", 5, false, true},
-        {"rae10", R"({"cards": 1})", -1, false, false},
-        {"rae24", R"({"state": 1, "ur_game_id": 7, "st_game_id": 7})", 7, true, false},
+        {core::SFSProConstants::AEVT_BUY_CARDS, R"({"cards": 1, "ur_game_id": 4, "st_game_id": 4})", 4, true, false},
+        {core::SFSProConstants::AEVT_BUY_CARDS, R"({"cards": 1, "ur_game_id": 5, "st_game_id": 4})", 5, false, true},
+        {core::SFSProConstants::AEVT_BUY_CARDS, R"({"cards": 1})", -1, false, false},
+        {core::SFSProConstants::AEVT_USR_STATE, R"({"state": 1, "ur_game_id": 7, "st_game_id": 7})", 7, true, false},
     };
     for (const auto& c : cases) {
         respond(c.code, c.data);
@@ -70,20 +71,20 @@ TEST_F(BingoConnectorHandlers, RoundIdsDecideWhoPlaysAndMissingIdsStayUnknown) {
         EXPECT_EQ(connector->isUserPlayingGame(), c.playing) << c.data;
         EXPECT_EQ(connector->isUserWaitingForNextGame(), c.waiting) << c.data;
     }
-    respond("rae24", R"({"state": 0, "ur_game_id": 9, "st_game_id": 9})");
+    respond(core::SFSProConstants::AEVT_USR_STATE, R"({"state": 0, "ur_game_id": 9, "st_game_id": 9})");
     EXPECT_EQ(connector->userGameId(), 7);
 }
 
 TEST_F(BingoConnectorHandlers, RoundEventsReachOnlyPlayersOfTheRound) {
-    respond("rae10", R"({"cards": 1, "ur_game_id": 3, "st_game_id": 2})");
-    respond("rae19", R"({"cards": [], "ur_game_id": 3, "st_game_id": 2})");
-    respond("rae05", R"({"new_number": 7, "st_game_id": 2})");
-    respond("rae25", R"({"xp": 1, "ur_game_id": 2, "st_game_id": 2})");
+    respond(core::SFSProConstants::AEVT_BUY_CARDS, R"({"cards": 1, "ur_game_id": 3, "st_game_id": 2})");
+    respond(core::SFSProConstants::AENT_JOIN_GAME, R"({"cards": [], "ur_game_id": 3, "st_game_id": 2})");
+    respond(core::SFSProConstants::AEVT_GM_INPROG, R"({"new_number": 7, "st_game_id": 2})");
+    respond(core::SFSProConstants::AEVT_GAME_RWDS, R"({"xp": 1, "ur_game_id": 2, "st_game_id": 2})");
     EXPECT_EQ(seen, std::vector<std::string>{core::BingoSFSEvent::ACK_BUY_CARD});
     // A payload without "data" is taken whole.
     auto whole = json(R"({"aevt": "rae19", "cards": [], "ur_game_id": 3, "st_game_id": 3})");
     dispatch(std::make_shared<core::SFSOfflineEvent>(core::SFSOfflineEvent::RESPONSE, whole));
-    respond("rae05", R"({"new_number": 8})");
+    respond(core::SFSProConstants::AEVT_GM_INPROG, R"({"new_number": 8})");
     EXPECT_EQ(seen.back(), core::BingoSFSEvent::NUMBER_DRAW);
     EXPECT_EQ(seen[1], core::BingoSFSEvent::JOIN_GAME);
 }
@@ -91,20 +92,20 @@ TEST_F(BingoConnectorHandlers, RoundEventsReachOnlyPlayersOfTheRound) {
 TEST_F(BingoConnectorHandlers, TheLastEndCountDownStepEndsTheRound) {
     injector().mapValue<bool>(std::make_shared<bool>(true), core::BingoSFSProConnector::KEY_IS_ROUND_ACTIVE);
     auto active = [&] { return *injector().getInstance<bool>(core::BingoSFSProConnector::KEY_IS_ROUND_ACTIVE); };
-    respond("rae07", R"({"count_down": 1})");
+    respond(core::SFSProConstants::AEVT_GM_FCOUNT, R"({"count_down": 1})");
     EXPECT_TRUE(active());
-    respond("rae07", R"({"bingos_left": 0})");
+    respond(core::SFSProConstants::AEVT_GM_FCOUNT, R"({"bingos_left": 0})");
     EXPECT_TRUE(active());
-    respond("rae07", R"({"count_down": 0})");
+    respond(core::SFSProConstants::AEVT_GM_FCOUNT, R"({"count_down": 0})");
     EXPECT_FALSE(active());
     EXPECT_EQ(std::count(seen.begin(), seen.end(), core::BingoSFSEvent::FINAL_COUNT_DOWN), 3);
 }
 
 TEST_F(BingoConnectorHandlers, JoinRepliesKeepWhatTheyDoNotName) {
-    respond("qdz30", R"({"xt_name": "BingoRoomExt", "room_id": 7})");
+    respond(core::SFSProConstants::AEVT_ROOM_JOIN, R"({"xt_name": "BingoRoomExt", "room_id": 7})");
     EXPECT_EQ(connector->currentExtension(), "BingoRoomExt");
     EXPECT_EQ(*injector().getInstance<int>(core::SFSProConnector::KEY_DYNAMIC_SFS_ROOM_ID), 7);
-    respond("qdz30", R"({"xt_name": ""})");
+    respond(core::SFSProConstants::AEVT_ROOM_JOIN, R"({"xt_name": ""})");
     EXPECT_EQ(connector->currentExtension(), "BingoRoomExt");
     EXPECT_EQ(*injector().getInstance<int>(core::SFSProConnector::KEY_DYNAMIC_SFS_ROOM_ID), 7);
 }
@@ -113,11 +114,14 @@ TEST_F(BingoConnectorHandlers, OfflineModeDivertsTheSevenRoundRequestsOnly) {
     environment->set(core::BingoSFSProConnector::KEY_OFFLINE_MODE, platform::Value(true));
     const auto before = connector->lastOutgoingTime();
     host.advance(50);
-    for (const char* code : {"rae10", "rae11", "rae12", "rae13", "rae14", "rae27", "rae28"})
+    for (const char* code : {core::SFSProConstants::AEVT_BUY_CARDS, core::SFSProConstants::AEVT_DAUB_CELL,
+                             core::SFSProConstants::AEVT_CHCk_BNGO, core::SFSProConstants::AEVT_CHCk_IBNGO,
+                             core::SFSProConstants::AENT_APLY_BSTR, core::SFSProConstants::AEVT_DAUB_FCELL,
+                             core::SFSProConstants::AEVT_DAUB_SPECL})
         connector->sendExtMsg(code, json(R"({"cid": 0})"));
     EXPECT_EQ(std::count(seen.begin(), seen.end(), core::SFSOfflineEvent::SEND_EXT_MSG), 7);
     EXPECT_EQ(connector->lastOutgoingTime(), before);
-    connector->sendExtMsg("rae31", json(R"({"msg": "Just a ping"})"));
+    connector->sendExtMsg(core::SFSProConstants::AEVT_DUMMY_PINGS, json(R"({"msg": "Just a ping"})"));
     EXPECT_EQ(std::count(seen.begin(), seen.end(), core::SFSOfflineEvent::SEND_EXT_MSG), 7);
     EXPECT_EQ(connector->lastOutgoingTime(), 50);
 }

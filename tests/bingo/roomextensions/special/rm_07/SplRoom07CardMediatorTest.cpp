@@ -3,6 +3,7 @@
 #include "bingo/roomextensions/special/rm_07/BombRoomFixture.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CardModel.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellModel.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -16,16 +17,16 @@ class SplRoom07CardMediatorTest : public BombRoomFixture {};
 TEST_F(SplRoom07CardMediatorTest, APlainDaubMakesTheDetonatorThatGoesOffOnTheThirdDraw) {
     auto card = joinCard(cardRecord({{4, ROW}}), {70, 71});
     callAndTap(card, 4);
-    EXPECT_TRUE(sent("rae32").empty()) << "a bomb is armed, it makes no detonator";
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).empty()) << "a bomb is armed, it makes no detonator";
     EXPECT_TRUE(card->bombCell(4)->hasBomb());
 
     callAndTap(card, 6);
-    ASSERT_EQ(sent("rae32").size(), 1u);
-    EXPECT_EQ(sent("rae32")[0].get("pos").toInt(), 6);
-    EXPECT_EQ(sent("rae32")[0].get("val").toInt(), 4) << "the numbers called so far";
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA)[0].get("pos").toInt(), 6);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA)[0].get("val").toInt(), 4) << "the numbers called so far";
     EXPECT_EQ(card->activeDetonator(), 6);
     callAndTap(card, 7);
-    EXPECT_EQ(sent("rae32").size(), 1u) << "one detonator counts at a time";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), 1u) << "one detonator counts at a time";
 
     draw(72);
     draw(73);
@@ -37,18 +38,18 @@ TEST_F(SplRoom07CardMediatorTest, APlainDaubMakesTheDetonatorThatGoesOffOnTheThi
     EXPECT_EQ(card->activeDetonator(), -1);
     host.advance(2000);
     // The row bomb at id 4 blasted the bottom row.
-    ASSERT_EQ(sent("rae28").size(), 1u);
-    EXPECT_EQ(ints(sent("rae28")[0].get("jsdbdPos")), (std::vector<int>{9, 14, 19, 24}));
-    EXPECT_EQ(ints(sent("rae28")[0].get("jsdbdSeq")), (std::vector<int>{3, 4, 5, 6}));
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0].get("jsdbdPos")), (std::vector<int>{9, 14, 19, 24}));
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0].get("jsdbdSeq")), (std::vector<int>{3, 4, 5, 6}));
     for (int id : {9, 14, 19, 24})
         EXPECT_EQ(card->bombCell(id)->daubState(), CellView::DAUB_TYPE_CALLED) << id;
     EXPECT_FALSE(card->bombCell(4)->hasBomb()) << "spent";
     draw(75);
     host.advance(2000);
-    EXPECT_EQ(sent("rae28").size(), 1u) << "a spent bomb never blasts again";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u) << "a spent bomb never blasts again";
 
     callAndTap(card, 8);
-    EXPECT_EQ(sent("rae32").size(), 2u) << "the next plain daub makes a new detonator";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), 2u) << "the next plain daub makes a new detonator";
 }
 
 TEST_F(SplRoom07CardMediatorTest, BombsBlastFromTheLastCellBackWithTheirStagger) {
@@ -59,27 +60,29 @@ TEST_F(SplRoom07CardMediatorTest, BombsBlastFromTheLastCellBackWithTheirStagger)
     for (int n : {70, 71, 72})
         draw(n);
     // Bomb 17 first, at once: its row (2) without itself.
-    ASSERT_EQ(sent("rae28").size(), 1u);
-    EXPECT_EQ(sent("rae28")[0].get("valid_pos").toInt(), 17);
-    EXPECT_EQ(ints(sent("rae28")[0].get("jsdbdPos")), (std::vector<int>{2, 7, 12, 22}));
-    EXPECT_EQ(ints(sent("rae28")[0].get("jsdbdSeq")), (std::vector<int>{4, 5, 6, 7}));
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0].get("valid_pos").toInt(), 17);
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0].get("jsdbdPos")), (std::vector<int>{2, 7, 12, 22}));
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[0].get("jsdbdSeq")), (std::vector<int>{4, 5, 6, 7}));
     EXPECT_EQ(soundCount("64"), 1u);
     host.advance(150);
-    EXPECT_EQ(sent("rae28").size(), 1u) << "the next bomb waits 0.2 s after a five-cell blast";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u)
+        << "the next bomb waits 0.2 s after a five-cell blast";
     host.advance(60);
-    ASSERT_EQ(sent("rae28").size(), 2u);
-    EXPECT_EQ(sent("rae28")[1].get("valid_pos").toInt(), 3);
-    EXPECT_EQ(ints(sent("rae28")[1].get("jsdbdPos")), (std::vector<int>{8, 13, 18, 23}));
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 2u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[1].get("valid_pos").toInt(), 3);
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[1].get("jsdbdPos")), (std::vector<int>{8, 13, 18, 23}));
     host.advance(250);
-    ASSERT_EQ(sent("rae28").size(), 3u);
-    EXPECT_EQ(sent("rae28")[2].get("valid_pos").toInt(), 0) << "the corner cross: itself, right, below";
-    EXPECT_EQ(ints(sent("rae28")[2].get("jsdbdPos")), (std::vector<int>{5, 1}));
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 3u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[2].get("valid_pos").toInt(), 0)
+        << "the corner cross: itself, right, below";
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_DAUB_SPECL)[2].get("jsdbdPos")), (std::vector<int>{5, 1}));
     EXPECT_EQ(soundCount("64"), 1u) << "once per draw";
     host.advance(2000);
     // The column bomb at 22 was uncovered by the blast of row 2: armed for the next detonator.
     EXPECT_TRUE(card->bombCell(22)->hasBomb());
     EXPECT_NE(card->bombCell(22)->stateDisplay(), nullptr);
-    EXPECT_EQ(sent("rae28").size(), 3u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 3u);
 }
 
 TEST_F(SplRoom07CardMediatorTest, ABlastLeavesACountingDetonatorAlone) {
@@ -88,13 +91,13 @@ TEST_F(SplRoom07CardMediatorTest, ABlastLeavesACountingDetonatorAlone) {
         callAndTap(card, id);
     for (int n : {70, 71, 72})
         draw(n);
-    ASSERT_EQ(sent("rae28").size(), 1u);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
     // While the chain runs, a plain daub in row 3 makes the next detonator; the row's blast then
     // passes over it.
     callAndTap(card, 8);
-    ASSERT_EQ(sent("rae32").size(), 2u);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), 2u);
     host.advance(2000);
-    ASSERT_EQ(sent("rae28").size(), 2u);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 2u);
     EXPECT_EQ(card->bombCell(8)->state(), 3) << "its count is its own";
     EXPECT_NE(card->bombCell(8)->stateDisplay(), nullptr) << "and so is its icon";
     EXPECT_EQ(card->activeDetonator(), 8);
@@ -125,9 +128,9 @@ TEST_F(SplRoom07CardMediatorTest, ARejoinedCardRebuildsItsDetonator) {
         EXPECT_EQ(card->bombCell(11)->cellType(), SplRoom07CellModel::CELL_DETONATOR);
         EXPECT_EQ(card->bombCell(11)->state(), c.expectedState);
         EXPECT_EQ(card->activeDetonator(), c.counting ? 11 : -1) << "never two counting";
-        const auto before = sent("rae32").size();
+        const auto before = sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size();
         callAndTap(card, 20);
-        EXPECT_EQ(sent("rae32").size(), before + (c.counting ? 0u : 1u));
+        EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), before + (c.counting ? 0u : 1u));
     }
 }
 
@@ -155,7 +158,7 @@ TEST_F(SplRoom07CardMediatorTest, AWonCardBlastsNoMore) {
     for (int n : {70, 71, 72})
         draw(n);
     host.advance(2000);
-    EXPECT_TRUE(sent("rae28").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_SPECL).empty());
 }
 
 TEST_F(SplRoom07CardMediatorTest, CleanUpEndsTheChainAndItsDelays) {
@@ -164,10 +167,10 @@ TEST_F(SplRoom07CardMediatorTest, CleanUpEndsTheChainAndItsDelays) {
         callAndTap(card, id);
     for (int n : {70, 71, 72})
         draw(n);
-    ASSERT_EQ(sent("rae28").size(), 1u);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
     card->cleanUp();
     host.advance(3000);
-    EXPECT_EQ(sent("rae28").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), 1u);
 }
 
 TEST_F(SplRoom07CardMediatorTest, ABlackoutClaimsOnceAlsoWhenJoinedComplete) {
@@ -179,9 +182,9 @@ TEST_F(SplRoom07CardMediatorTest, ABlackoutClaimsOnceAlsoWhenJoinedComplete) {
         called.push_back(numberAt(id));
     auto card = joinCard(cardRecord({}, all), called);
     host.advance(500);
-    EXPECT_EQ(sent("rae12").size(), 1u) << "the claim waited for the mediator";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "the claim waited for the mediator";
     host.advance(2000);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "bingo/roomextensions/special/rm_08/SplRoom08BingoAnim.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "platform/display/TextField.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -44,9 +45,10 @@ TEST_F(SplRoom08CardViewTest, MarksAreDugOneAtATimeAndTheFinalNuggetClaimsOnce) 
     EXPECT_EQ(card->blocks()[0]->digsLeft(), 2) << "nothing is dug before the swing lands";
     ASSERT_TRUE(until([&] { return card->blocks()[0]->digsLeft() == 1; }));
     EXPECT_EQ(card->pendingDigsCount(), 12);
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
 
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); })) << "the last block's nugget claims";
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }))
+        << "the last block's nugget claims";
     EXPECT_EQ(card->currentBlock(), R::BLOCKS);
     for (const auto& b : card->blocks())
         EXPECT_FALSE(b->display()) << "every block is gone";
@@ -54,7 +56,7 @@ TEST_F(SplRoom08CardViewTest, MarksAreDugOneAtATimeAndTheFinalNuggetClaimsOnce) 
     // Marks after the last block count for nothing and claim nothing more.
     callAndTap(card, 20);
     host.advance(5000);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
 }
 
 TEST_F(SplRoom08CardViewTest, AxesAddTheirDigsAfterTheirPulseAndNuggetsFlyToTheChest) {
@@ -100,7 +102,7 @@ TEST_F(SplRoom08CardViewTest, AJoinedRoundShowsHowFarItsBlocksAreDug) {
         EXPECT_EQ(blocks(card), c.blocks);
         EXPECT_EQ(card->currentBlock(), c.current);
         EXPECT_DOUBLE_EQ(card->miner()->x(), 21 + 46 * c.current);
-        EXPECT_TRUE(sent("rae12").empty());
+        EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
     }
 }
 
@@ -109,23 +111,23 @@ TEST_F(SplRoom08CardViewTest, AJoinedRoundShowsHowFarItsBlocksAreDug) {
 TEST_F(SplRoom08CardViewTest, AJoinedCompleteCardClaimsOnceAndAWonCardShowsItsWeight) {
     auto complete = joinCard(digRecord({}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(complete->currentBlock(), R::BLOCKS);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
     host.advance(5000);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
 
     auto record = digRecord({{3, R::CELL_POUND_2}}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     record.set("bingo_cnt", 1);
     record.set("rank", 0);
     auto won = joinCard(record, 1);
     EXPECT_EQ(winText(won), "3Lb") << "its nuggets and the final one";
-    EXPECT_EQ(sent("rae12").size(), 1u) << "a won card claims nothing";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "a won card claims nothing";
 }
 
 TEST_F(SplRoom08CardViewTest, TheWinShowsTheCardsWeight) {
     auto card = joinCard(digRecord({{0, R::CELL_POUND_2}, {1, R::CELL_POUND_3}}));
     for (int id = 0; id < 13; ++id)
         callAndTap(card, id);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"cid": 0, "bingo": 1, "rank": 2, "cdStus": 1})");
     ASSERT_TRUE(card->winAnim());
     EXPECT_EQ(winText(card), "6Lb");
@@ -169,7 +171,7 @@ TEST_F(SplRoom08CardViewTest, CleanUpEndsTheDigsAndTheFlights) {
     host.advance(700);
     card->cleanUp();
     host.advance(20000);
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
     EXPECT_EQ(card->iconsShown(), 0u);
 }
 

@@ -3,6 +3,7 @@
 #include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09RoomModel.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(SplRoom09CardViewTest, TheMinerDigsBlastsAndClaimsTheRouteToTheChest) {
     EXPECT_TRUE(at(card, 1, 0));
     EXPECT_EQ(card->character()->direction(), Miner::DIR_RIGHT);
     EXPECT_TRUE(card->pfCell(4, 0)->dug());
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
 
     // Two marks at once: the second waits while the first is dug.
     callAndTap(card, 24);
@@ -58,10 +59,10 @@ TEST_F(SplRoom09CardViewTest, TheMinerDigsBlastsAndClaimsTheRouteToTheChest) {
     EXPECT_TRUE(card->pfCell(2, 0)->waiting());
     EXPECT_EQ(card->queued(), 1u);
     // Cell 10 joins the miner to the chest: he walks there, the chest opens, bingo is claimed.
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     EXPECT_TRUE(at(card, 3, 0));
     EXPECT_FALSE(card->chest()->parent()) << "the opened chest leaves the card";
-    EXPECT_EQ(ints(sent("rae12")[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 15}));
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 15}));
     // After the claim the miner never moves again.
     callAndTap(card, 16);
     host.advance(3000);
@@ -78,8 +79,8 @@ TEST_F(SplRoom09CardViewTest, AJoinedRoundShowsItsDugCellsAndClaimsAfterTheNextM
     host.advance(2000);
     EXPECT_TRUE(at(card, 0, 0)) << "nothing moves until the next mark";
     callAndTap(card, 22);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
-    EXPECT_EQ(ints(sent("rae12")[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 15}));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 15}));
 }
 
 TEST_F(SplRoom09CardViewTest, StartAndChestOutsideTheCardGiveNoMinerGame) {
@@ -92,7 +93,7 @@ TEST_F(SplRoom09CardViewTest, StartAndChestOutsideTheCardGiveNoMinerGame) {
         EXPECT_TRUE(card->characterIsBusy());
         callAndTap(card, 6);
         host.advance(5000);
-        EXPECT_TRUE(sent("rae12").empty()) << "never a claim";
+        EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty()) << "never a claim";
         EXPECT_EQ(card->queued(), 0u);
     }
 }
@@ -124,10 +125,11 @@ TEST_F(SplRoom09CardViewTest, AnErrorWhileTheMinerIsBusyReleasesHim) {
     ASSERT_TRUE(until([&] { return !card->characterIsBusy(); }));
     callAndTap(card, 10);
     ASSERT_TRUE(until([&] { return card->failures == 1 && !card->characterIsBusy(); }));
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
     callAndTap(card, 20);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); })) << "the queue is served again";
-    EXPECT_EQ(ints(sent("rae12")[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 15}));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }))
+        << "the queue is served again";
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 15}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11CellView.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11RoomModel.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -35,10 +36,11 @@ TEST_F(SplRoom11CardViewTest, TheWalkerFetchesTheNearestGiftsAndClaimsTheJoinedR
     EXPECT_EQ(card->giftsCollected(), (std::vector<int>{10}));
     EXPECT_TRUE(until([&] { return card->chestCount() == "1/2"; }));
     callAndTap(card, 1);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     EXPECT_EQ(card->giftsCollected(), (std::vector<int>{10, 2}));
     // Start to gift 10, then on from there to gift 2, over the cells open at the claim.
-    EXPECT_EQ(ints(sent("rae12")[0].get("jsdbdSeq")), (std::vector<int>{0, 5, 10, 5, 0, 1, 2}));
+    EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")),
+              (std::vector<int>{0, 5, 10, 5, 0, 1, 2}));
 }
 
 TEST_F(SplRoom11CardViewTest, OnEqualRoutesTheGiftOnTheLowerCellComesFirst) {
@@ -48,7 +50,7 @@ TEST_F(SplRoom11CardViewTest, OnEqualRoutesTheGiftOnTheLowerCellComesFirst) {
     EXPECT_EQ(card->giftsCollected(), (std::vector<int>{2, 10}));
     EXPECT_EQ(card->chestCount(), "2/2");
     callAndTap(card, 20);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); })) << "the next dig claims";
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); })) << "the next dig claims";
 }
 
 TEST_F(SplRoom11CardViewTest, ASetWithoutStartOrEndGivesNoWalker) {
@@ -66,14 +68,14 @@ TEST_F(SplRoom11CardViewTest, ASetWithoutStartOrEndGivesNoWalker) {
     auto malformed = joinCard(cardRecord(list(shortSet), list(std::vector<int>(25, 0))), index++);
     EXPECT_FALSE(malformed->initialized()) << "24 codes are no card's set";
     host.advance(5000);
-    EXPECT_TRUE(sent("rae12").empty()) << "never an automatic claim";
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty()) << "never an automatic claim";
 }
 
 TEST_F(SplRoom11CardViewTest, ACardWithoutGiftsClaimsAfterItsFirstDig) {
     auto card = joinCard(giftRecord({{12, 1}, {0, 2}}));
     callAndTap(card, 24);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
-    EXPECT_TRUE(ints(sent("rae12")[0].get("jsdbdSeq")).empty());
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
+    EXPECT_TRUE(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")).empty());
 }
 
 }  // namespace

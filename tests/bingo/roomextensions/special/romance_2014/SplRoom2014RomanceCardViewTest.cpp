@@ -2,6 +2,7 @@
 #include "bingo/roomextensions/special/romance_2014/SplRoom2014RomanceBingoAnim.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "platform/display/MovieClip.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(SplRoom2014RomanceCardViewTest, EachFirstMarkWalksItsHalfsFigureOneStep) 
         EXPECT_DOUBLE_EQ(card->figure(Card::GIRL)->x(), c.girlX);
         EXPECT_EQ(card->figure(Card::BOY)->currentFrame(), c.boySteps > 0 ? 17 : 1) << "a step ends on its last frame";
     }
-    EXPECT_TRUE(sent("rae12").empty()) << "no card has both figures home";
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty()) << "no card has both figures home";
 }
 
 TEST_F(SplRoom2014RomanceCardViewTest, TheCardClaimsOnceWhenTheSecondFigureArrives) {
@@ -57,16 +58,16 @@ TEST_F(SplRoom2014RomanceCardViewTest, TheCardClaimsOnceWhenTheSecondFigureArriv
     for (int id : {0, 2, 5, 7, 8, 1, 3, 4})
         callAndTap(card, id);
     host.advance(500);
-    EXPECT_TRUE(sent("rae12").empty()) << "the girl has walked three steps of four";
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty()) << "the girl has walked three steps of four";
     callAndTap(card, 6);
     host.advance(50);
-    EXPECT_TRUE(sent("rae12").empty()) << "the claim goes 0.1 s after the mark";
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty()) << "the claim goes 0.1 s after the mark";
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     callAndTap(card, 9);
     callAndTap(card, 11);
     host.advance(1000);
-    EXPECT_EQ(sent("rae12").size(), 1u) << "once per card";
-    EXPECT_EQ(sent("rae12")[0].get("cid").toInt(), 0);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "once per card";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("cid").toInt(), 0);
 }
 
 // A card joined again walks its figures from their start to where its marks put them, and ends
@@ -90,12 +91,13 @@ TEST_F(SplRoom2014RomanceCardViewTest, ARejoinedCardEqualsLivePlay) {
             EXPECT_DOUBLE_EQ(rejoined->figure(f)->x(), live->figure(f)->x());
         }
     }
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
     clearStage();
     auto home = joinCard(cardRecord({0, 1, 2, 3, 4, 5, 6, 7}), index);
-    ASSERT_TRUE(until([&] { return sent("rae12").size() == 1; })) << "the restored card claims";
+    ASSERT_TRUE(until([&] { return sent(core::SFSProConstants::AEVT_CHCk_BNGO).size() == 1; }))
+        << "the restored card claims";
     host.advance(1000);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
     EXPECT_EQ(home->position(Card::BOY)[0], 4);
 }
 
@@ -123,7 +125,7 @@ TEST_F(SplRoom2014RomanceCardViewTest, AGoodBingoShowsTheProposalThenTheWin) {
     auto card = joinCard(cardRecord());
     for (int id : {0, 2, 5, 7, 1, 3, 4, 6})
         callAndTap(card, id);
-    ASSERT_TRUE(until([&] { return !sent("rae12").empty(); }));
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"cid": 0, "cdStus": 1, "bingo": 1, "rank": 0})");
     ASSERT_TRUE(card->proposal());
     EXPECT_FALSE(card->figure(Card::BOY)->parent()) << "the kneeling boy takes the walking one's place";
@@ -149,7 +151,7 @@ TEST_F(SplRoom2014RomanceCardViewTest, AFinishedCardShowsItsWinAtOnce) {
     ASSERT_TRUE(win && win->scriptAnim());
     EXPECT_EQ(win->scriptAnim()->currentFrame(), 55);
     host.advance(1000);
-    EXPECT_TRUE(sent("rae12").empty()) << "a finished card never calls";
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty()) << "a finished card never calls";
 }
 
 // A configuration without its steps is an error of the room: the figures stand still and no
@@ -166,7 +168,7 @@ TEST_F(SplRoom2014RomanceWithoutTargetTest, NoCardCallsByItself) {
     for (int id = 0; id < 20; ++id)
         callAndTap(card, id);
     host.advance(2000);
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
     EXPECT_EQ(card->position(Card::BOY)[0], 0);
     EXPECT_DOUBLE_EQ(card->figure(Card::BOY)->x(), 28);
 }

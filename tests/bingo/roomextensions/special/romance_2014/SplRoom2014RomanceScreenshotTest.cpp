@@ -3,6 +3,7 @@
 #include "bingo/roomextensions/special/romance_2014/RomanceRoomFixture.h"
 #include "bingo/roomextensions/special/romance_2014/SplRoom2014RomanceCollection.h"
 #include "core/events/sfs/BingoSFSEvent.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(SplRoom2014RomanceScreenshotTest, TheCoupleWalksAndMeets) {
     host.advance(1500);
     for (int id : {0, 2, 5, 7, 1, 3, 4, 6})
         callAndTap(meeting, id);
-    ASSERT_TRUE(until([&] { return sent("rae12").size() == 1; }));
+    ASSERT_TRUE(until([&] { return sent(core::SFSProConstants::AEVT_CHCk_BNGO).size() == 1; }));
     reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"cid": 1, "cdStus": 1, "bingo": 1, "rank": 0})");
     callAndTap(walking, 5);
     host.advance(300);

@@ -13,6 +13,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
 
@@ -135,15 +136,16 @@ TEST_F(CardViewTest, TappingCellsDecidesBetweenDaubMarkUnmarkAndNothing) {
         if (s.callFirst) call(s.number);
         tap(card, s.number);
         EXPECT_EQ(card->getDaubState(s.number), s.state) << s.number;
-        EXPECT_EQ(sent("rae11").size(), static_cast<std::size_t>(s.daubsSent)) << s.number;
+        EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL).size(), static_cast<std::size_t>(s.daubsSent))
+            << s.number;
     }
-    auto daubs = sent("rae11");
+    auto daubs = sent(core::SFSProConstants::AEVT_DAUB_CELL);
     EXPECT_EQ(platform::Json::stringify(daubs[0]), R"({"cid":0,"pos":1,"seq":1,"markWild":false})");
     EXPECT_EQ(daubs[1].get("pos").toInt(), 2);
     EXPECT_EQ(daubs[1].get("seq").toInt(), 2);
     EXPECT_EQ(daubs[2].get("seq").toInt(), 3) << "seq grows by one per daub";
     EXPECT_EQ(room->cards()[0]->markedNumbers(), (std::vector<int>{201, 7, 11, 19}));
-    EXPECT_TRUE(sent("rae27").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_FCELL).empty());
     EXPECT_TRUE(card->getCellByValue(3)->mouseEnabled());
     EXPECT_FALSE(card->getCellByValue(7)->mouseEnabled());
 
@@ -169,7 +171,7 @@ TEST_F(CardViewTest, CardsThatForbidUncalledMarksIgnoreTapsOnUncalledNumbers) {
     EXPECT_EQ(cards[0]->getDaubState(3), CellView::DAUB_TYPE_UNDAUBD);
     tap(cards[0], 7);
     EXPECT_EQ(cards[0]->getDaubState(7), CellView::DAUB_TYPE_CALLED);
-    EXPECT_EQ(sent("rae11").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL).size(), 1u);
 }
 
 TEST_F(CardViewTest, AnArmedWildIsUsedOnlyByTheDaubSentAsWild) {
@@ -182,18 +184,18 @@ TEST_F(CardViewTest, AnArmedWildIsUsedOnlyByTheDaubSentAsWild) {
     tap(card, 3);  // unmarking is no daub: the wild stays
     EXPECT_EQ(card->getDaubState(3), CellView::DAUB_TYPE_UNDAUBD);
     EXPECT_TRUE(card->isInWildMode());
-    EXPECT_TRUE(sent("rae11").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_CELL).empty());
     card->placePowerup(key, 7, Value::array({"B", "I", "N", "G", "O"}));
     EXPECT_TRUE(card->isInWildMode()) << "another card-wide booster leaves it armed";
 
     tap(card, 14);  // not called, but wild
     EXPECT_EQ(card->getDaubState(14), CellView::DAUB_TYPE_CALLED);
-    ASSERT_EQ(sent("rae11").size(), 1u);
-    EXPECT_TRUE(sent("rae11")[0].get("markWild").toBool());
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_CELL).size(), 1u);
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_CELL)[0].get("markWild").toBool());
     EXPECT_FALSE(card->isInWildMode());
     host.advance(1000);
     tap(card, 7);
-    EXPECT_FALSE(sent("rae11")[1].get("markWild").toBool());
+    EXPECT_FALSE(sent(core::SFSProConstants::AEVT_DAUB_CELL)[1].get("markWild").toBool());
 }
 
 TEST_F(CardViewTest, TheBingoButtonSendsTheMarksAndAGoodReplyShowsThePlace) {
@@ -213,8 +215,8 @@ TEST_F(CardViewTest, TheBingoButtonSendsTheMarksAndAGoodReplyShowsThePlace) {
         voices.push_back(dynamic_cast<core::GameEvent&>(e).eventDataAs<VOPlayGameSound>()->soundNames().at(0));
     });
     tapBingo(card);
-    ASSERT_EQ(sent("rae12").size(), 1u);
-    auto call = sent("rae12")[0];
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
+    auto call = sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0];
     EXPECT_EQ(call.get("cid").toInt(), 0);
     EXPECT_EQ(platform::Json::stringify(call.get("dbdNums")),
               "[0,7,0,0,0,0,19,0,0,0,33,0,201,0,0,0,50,0,0,0,0,0,0,0,0]");
@@ -358,7 +360,7 @@ TEST_F(CardViewTest, ALostBingoReplyGivesTheButtonBackAfterTheTimeOut) {
     host.advance(200);
     EXPECT_TRUE(buttonUsable(card));
     tapBingo(card);
-    EXPECT_EQ(sent("rae12").size(), 2u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 2u);
 }
 
 TEST_F(CardViewTest, AnAutomaticCardCallsOnceAndAgainAfterAFreeze) {
@@ -378,17 +380,17 @@ TEST_F(CardViewTest, AnAutomaticCardCallsOnceAndAgainAfterAFreeze) {
         tap(card, n);  // five marks with the free centre, inside 0.1 s
     host.advance(50);
     tap(card, 62);
-    EXPECT_TRUE(sent("rae12").empty());
+    EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
     host.advance(500);
-    EXPECT_EQ(sent("rae12").size(), 1u) << "one call for all the marks";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "one call for all the marks";
     tap(card, 7);
     host.advance(500);
-    EXPECT_EQ(sent("rae12").size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
     reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"bingo": 0, "rank": -1, "cid": 0, "cdStus": 1})");
     host.advance(3000);
-    EXPECT_EQ(sent("rae12").size(), 1u) << "frozen";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "frozen";
     host.advance(2000);
-    EXPECT_EQ(sent("rae12").size(), 2u) << "looks again once the freeze is over";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 2u) << "looks again once the freeze is over";
 }
 
 // Draws five on the first card of the join, two of whose values it holds.
@@ -411,14 +413,14 @@ void CardViewTest::drawFiveMarks(const std::string& code) {
 }
 
 TEST_F(CardViewTest, DrawFiveDaubsTheNumbersItFinds) {
-    drawFiveMarks("rae11");
+    drawFiveMarks(core::SFSProConstants::AEVT_DAUB_CELL);
 }
 
 TEST_F(CardViewTest, DrawFiveOnAFreeCellCardSendsOnlyTheFreeCellMark) {
     context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<CardView>());
     context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CardView>(),
                                     platform::mvc::ClassRef::of<FreeCellCardMediator>());
-    drawFiveMarks("rae27");
+    drawFiveMarks(core::SFSProConstants::AEVT_DAUB_FCELL);
 }
 
 TEST_F(CardViewTest, DrawFiveWithoutNumbersOnTheCardShowsTheLettersAgain) {

@@ -136,8 +136,8 @@ TEST_F(GameScreenPanels, ChatShowsPlainTextNewestAtTheBottomAndKeepsABoundedList
     EXPECT_EQ(chat->input()->text(), "");
     chat->input()->setText("good luck all");
     chat->enterKey();
-    ASSERT_EQ(sent("rae16").size(), 1u);
-    EXPECT_EQ(sent("rae16")[0].get("msg").toString(), "good luck all");
+    ASSERT_EQ(sent(core::SFSProConstants::AENT_MESG_PUBL).size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AENT_MESG_PUBL)[0].get("msg").toString(), "good luck all");
     chat->inputFocus(false);
     EXPECT_EQ(chat->input()->text(), ChatView::DEFAULT_INPUT);
 }
@@ -176,17 +176,17 @@ TEST_F(GameScreenPanels, ChatLineTakesTypingAndSendsFromTheStage) {
     EXPECT_EQ(input->text(), "good luck");
     EXPECT_NE(drawnLine(), prompt) << "the typed text is drawn";
     platform::display::KeyboardFocus::keyDown(platform::display::KeyboardEvent::ENTER);
-    ASSERT_EQ(sent("rae16").size(), 1u);
-    EXPECT_EQ(sent("rae16")[0].get("msg").toString(), "good luck");
+    ASSERT_EQ(sent(core::SFSProConstants::AENT_MESG_PUBL).size(), 1u);
+    EXPECT_EQ(sent(core::SFSProConstants::AENT_MESG_PUBL)[0].get("msg").toString(), "good luck");
     EXPECT_EQ(input->text(), "") << "ready for the next line";
 
     platform::display::KeyboardFocus::typeText("see you");
     press(send);
-    ASSERT_EQ(sent("rae16").size(), 2u) << "SEND sends";
-    EXPECT_EQ(sent("rae16")[1].get("msg").toString(), "see you");
+    ASSERT_EQ(sent(core::SFSProConstants::AENT_MESG_PUBL).size(), 2u) << "SEND sends";
+    EXPECT_EQ(sent(core::SFSProConstants::AENT_MESG_PUBL)[1].get("msg").toString(), "see you");
     EXPECT_EQ(input->text(), ChatView::DEFAULT_INPUT) << "the prompt is back after SEND";
     press(send);
-    EXPECT_EQ(sent("rae16").size(), 2u) << "the prompt itself is never sent";
+    EXPECT_EQ(sent(core::SFSProConstants::AENT_MESG_PUBL).size(), 2u) << "the prompt itself is never sent";
 }
 
 TEST_F(GameScreenPanels, WinnersKeepTheNewestSixInViewAndPicturesComeOnlyFromAllowedPlaces) {
