@@ -52,6 +52,10 @@ class GameScreenRoundFixture : public RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
+        // Frames tick as the desktop shell ticks them: animations that play by frames end.
+        host.setFrameRate(stage->frameRate());
+        stage->setFrameRateListener([this](double fps) { host.setFrameRate(fps); });
+        host.addFrameListener([this] { stage->tickFrame(); });
         UILayoutPC::init();
         core::AssetClassesLoaderCommand::linkageSuffix = "";
         environment = coretest::TestEnvironment::install();
@@ -133,6 +137,7 @@ protected:
         ASSERT_TRUE(pump([&] { return logins > 0 && !connector->getAllRooms().empty(); })) << "logged in";
     }
     void TearDown() override {
+        stage->setFrameRateListener(nullptr);
         RoomFixture::TearDown();
         if (const auto manager = injector().getInstance<OfflineBingoSFSManager>()) manager->cleanUp();
         if (timer) timer->cleanUp();

@@ -18,7 +18,6 @@ protected:
 };
 
 TEST_P(WalkerRoomRound, TheCardClaimsItsRouteAndTheServerAcceptsIt) {
-    GTEST_SKIP() << "open fault: in a whole round the walker's card never claims its route";
     enter(GetParam());
     ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);

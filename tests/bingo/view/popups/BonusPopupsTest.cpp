@@ -193,14 +193,13 @@ TEST_F(BonusPopupsTest, ComeBackSlotsShowThePastTodayAndTheDaysToCome) {
             EXPECT_EQ(popup->slots()[static_cast<std::size_t>(i - 1)]->display()->currentFrame(), i);
         }
         EXPECT_FALSE(find(popup, "closeBtn")->visible());
-        // The panel and its row of days stand centred on the stage.
-        double left = 1e9, right = -1e9;
-        for (const auto& slot : popup->slots()) {
+        // The panel and its row of days stand centred on the stage. Today's glow widens its slot
+        // about the slot's own centre, so the row is measured by the slots' centres.
+        auto centre = [&](const auto& slot) {
             const auto box = slot->getBounds(stage.get());
-            left = std::min(left, box.x);
-            right = std::max(right, box.x + box.width);
-        }
-        EXPECT_NEAR((left + right) / 2, 1024, 6);  // the days' art differs by a few pixels
+            return box.x + box.width / 2;
+        };
+        EXPECT_NEAR((centre(popup->slots().front()) + centre(popup->slots().back())) / 2, 1024, 4);
         const auto panel = find(popup, "claimBtn")->parent()->getBounds(stage.get());
         EXPECT_NEAR(panel.x + panel.width / 2, 1024, 12);
         if (day == 3) shoot("popup_comeback.png");

@@ -180,8 +180,8 @@ TEST_F(PopupGameSummaryTest, CountsUpAndCreditsChipsXpAndCoinsThenOpensFiveChest
 
 // Each credit flies from its counter to the HUD's counter of its kind, which counts it up.
 TEST_F(PopupGameSummaryTest, CreditsFlyToTheirHudCountersWhichCountUp) {
-    GTEST_SKIP()
-        << "open fault: the tooltip layer holds pieces before the flight and the HUD counts past the round's chips";
+    // As in the game, the HUD comes after the sign-in and shows the player's chips.
+    signIn(userData(6, 1600, 1000, 10, 5, 5));
     addHud();
     host.advance(100);
     auto popup = open(120, 30, 45, 0, 5);
@@ -189,22 +189,23 @@ TEST_F(PopupGameSummaryTest, CreditsFlyToTheirHudCountersWhichCountUp) {
     auto layer = viewport->tooltipContainer();
     auto chips = hud->top()->chips();
     ASSERT_TRUE(chips);
-    const int before = chips->value();
+    ASSERT_EQ(chips->shownValue(), 1000);
+    // The layer keeps its edge anchors; the flying icons come on top of them.
+    const std::size_t anchors = layer->numChildren();
     auto gap = [&](const platform::display::DisplayObjectPtr& icon) {
         const auto a = icon->getBounds(layer.get()), b = chips->getBounds(layer.get());
         return std::hypot(a.x + a.width / 2 - (b.x + b.width / 2), a.y + a.height / 2 - (b.y + b.height / 2));
     };
-    EXPECT_EQ(layer->numChildren(), 0u) << "nothing flies before the counting";
     host.advance(1000 + 40);
-    ASSERT_EQ(layer->numChildren(), static_cast<std::size_t>(RewardFlight::ICONS)) << "the chips leave";
-    auto first = layer->getChildAt(0);
+    ASSERT_EQ(layer->numChildren() - anchors, static_cast<std::size_t>(RewardFlight::ICONS)) << "the chips leave";
+    auto first = layer->getChildAt(anchors);
     const double start = gap(first);
     host.advance(300);
     EXPECT_LT(gap(first), start * 0.8) << "on their way to the chips counter";
     host.advance(600);
-    EXPECT_EQ(chips->shownValue(), before + 120) << "the HUD counted the round's chips up";
+    EXPECT_EQ(chips->shownValue(), 1000 + 120) << "the HUD counted the round's chips up";
     host.advance(2 * 600 + 600);
-    EXPECT_EQ(layer->numChildren(), 0u) << "every icon lands and goes";
+    EXPECT_EQ(layer->numChildren(), anchors) << "every icon lands and goes";
 }
 
 struct ReplyCase {

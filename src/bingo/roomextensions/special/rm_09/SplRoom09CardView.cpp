@@ -8,7 +8,6 @@
 #include "bingo/utils/BingoUtils.h"
 #include "core/utils/UIUtils.h"
 #include "platform/mvc/ClassRegistration.h"
-#include "rules/models/room/powerup/PowerupTypes.h"
 
 BINGO_REGISTER_CLASS(bingo::SplRoom09CardView, "com.torvik.bingo.roomextensions.special.rm_09::SplRoom09CardView")
 
@@ -49,29 +48,16 @@ void SplRoom09CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     try {
         const auto ends = SplRoomCardData::hiddenSet(*cardModel, "bhid_set2", 2, 0, CELLS - 1, "SplRoom09CardView");
         if (!ends || (*ends)[0] == (*ends)[1] || !_character) {
-            if (ends) log("ERROR - card " + std::to_string(cardModel->id()) + " has its start on its chest");
             // No start and chest: the miner never moves and the card claims nothing by itself.
-            _characterIsBusy = true;
-            if (_character) _character->setVisible(false);
+            refuseWalkerGame(*cardModel, ends ? "has its start on its chest" : "has no miner game");
             return;
         }
         _startPoint = {(*ends)[0] / ROWS, (*ends)[0] % ROWS};
         _endPoint = {(*ends)[1] / ROWS, (*ends)[1] % ROWS};
         initStartEnd();
-        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
-        _chestMc = art ? art->getChildByName("chestMc") : nullptr;
-        if (_chestMc && _cellsContainer) {
-            const double s = std::round(layoutScale());
-            _chestMc->setX(_positions[0] + _endPoint.x * _positions[2] + 4.65 * s);
-            _chestMc->setY(_positions[1] + _endPoint.y * _positions[3] + 5.65 * s);
-            _chestMc->setMouseEnabled(false);
-            _cellsContainer->addChild(_chestMc);
-        }
-        for (const auto& [pos, booster] : cardModel->booster()) {
-            if (pos < 0 || pos >= CELLS || booster != PowerupTypes::BSTR_FCLL1) continue;
-            if (auto cell = pfCell(pos / ROWS, pos % ROWS)) cell->changeTextState(true);
-            setWeight({pos / ROWS, pos % ROWS}, OPEN);
-        }
+        const double s = std::round(layoutScale());
+        placeChest(4.65 * s, 5.65 * s);
+        openBoosterCells(*cardModel);
         _initialized = true;
     } catch (const std::exception& error) {
         logError(error);

@@ -16,7 +16,6 @@ public:
 
     void init(const std::shared_ptr<RoomModel>& roomModel, const std::shared_ptr<core::AssetsClassPool>& pool,
               const std::shared_ptr<CardModel>& cardModel) override;
-    const platform::display::DisplayObjectPtr& chest() const { return _chestMc; }
 
     void cleanUp() override;
 
@@ -28,7 +27,6 @@ protected:
     void playRemoteDigSound() override { playVoice("boominer2"); }
 
 private:
-    platform::display::DisplayObjectPtr _chestMc;
     std::shared_ptr<core::Tweener> _chestTween;
 };
 

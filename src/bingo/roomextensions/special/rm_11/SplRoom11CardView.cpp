@@ -9,7 +9,6 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
-#include "rules/models/room/powerup/PowerupTypes.h"
 #include "rules/special/PathRoomRules.h"
 
 BINGO_REGISTER_CLASS(bingo::SplRoom11CardView, "com.torvik.bingo.roomextensions.special.rm_11::SplRoom11CardView")
@@ -61,9 +60,7 @@ void SplRoom11CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             }
         }
         if (start < 0 || end < 0 || !_character) {
-            log("ERROR - card " + std::to_string(cardModel->id()) + " has no start or no end: no walker");
-            _characterIsBusy = true;
-            if (_character) _character->setVisible(false);
+            refuseWalkerGame(*cardModel, "has no start or no end: no walker");
             return;
         }
         const Value giftClass =
@@ -79,19 +76,8 @@ void SplRoom11CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         _startPoint = {start / ROWS, start % ROWS};
         _endPoint = {end / ROWS, end % ROWS};
         initStartEnd();
-        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
-        _chestMc = art ? art->getChildByName("chestMc") : nullptr;
-        if (_chestMc && _cellsContainer) {
-            _chestMc->setX(_positions[0] + _endPoint.x * _positions[2]);
-            _chestMc->setY(_positions[1] + _endPoint.y * _positions[3]);
-            _chestMc->setMouseEnabled(false);
-            _cellsContainer->addChild(_chestMc);
-        }
-        for (const auto& [pos, booster] : cardModel->booster()) {
-            if (pos < 0 || pos >= CELLS || booster != PowerupTypes::BSTR_FCLL1) continue;
-            if (auto cell = pfCell(pos / ROWS, pos % ROWS)) cell->changeTextState(true);
-            setWeight({pos / ROWS, pos % ROWS}, OPEN);
-        }
+        placeChest(0, 0);
+        openBoosterCells(*cardModel);
         checkToCollectGift();
         updateCollItemsCount();
         _initialized = true;

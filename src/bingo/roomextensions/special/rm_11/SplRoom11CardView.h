@@ -26,7 +26,6 @@ public:
 
     const std::vector<int>& giftToBeCollected() const { return _giftToBeCollected; }
     const std::vector<int>& giftsCollected() const { return _giftsCollected; }
-    const platform::display::DisplayObjectPtr& chest() const { return _chestMc; }
     std::string chestCount() const;
 
     void cleanUp() override;
@@ -47,7 +46,6 @@ private:
 
     std::vector<int> _giftToBeCollected;
     std::vector<int> _giftsCollected;
-    platform::display::DisplayObjectPtr _chestMc;
     std::vector<std::shared_ptr<core::Tweener>> _flights;
 };
 

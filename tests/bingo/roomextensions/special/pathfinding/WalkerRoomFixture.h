@@ -128,6 +128,10 @@ protected:
         EXPECT_TRUE(room->addCard(key, index, records[0]));
         for (int id : ints(record.get("mark_seques")))
             call(numberAt(id));
+        // Mediators bind by the view's own class: a test's own card class gets the room's too.
+        const auto viewClass = platform::mvc::ClassRef::of<ViewT>();
+        if (!context->mediatorMap()->hasMapping(viewClass))
+            context->mediatorMap()->mapView(viewClass, platform::mvc::ClassRef::of<SplRoomPFCardMediator>());
         auto view = std::make_shared<ViewT>();
         view->init(room, pool, room->cards()[index]);
         view->setX(20);

@@ -119,7 +119,6 @@ public:
 };
 
 TEST_F(SplRoom09CardViewTest, AnErrorWhileTheMinerIsBusyReleasesHim) {
-    GTEST_SKIP() << "open fault: after an error at the chest the miner stays busy";
     // The chest three cells away, as the deal keeps it at least that far from the start.
     auto card = joinCard<FailingChestView>(minerRecord(0, 15));
     callAndTap(card, 5);

@@ -134,11 +134,15 @@ TEST_F(BuyCardViewTest, ThePatternButtonShowsTheRoomsPatternsInTurn) {
 
 // "1 more cards needed to start" as drawn: the gold figure stands right before its white text.
 TEST_F(BuyCardViewTest, TheRequiredCardsFigureSitsWithItsText) {
-    GTEST_SKIP() << "open fault: gold pixels right of the text within the info box";
     makeView(50, 5);
     view->setMsgRequiredCardsBuy(1);
     EXPECT_EQ(info("info1Txt"), "1");
-    const auto box = view->part("infoMc")->getBounds(stage.get());
+    // The figure's and the text's fields only: the box's own gold frame is no figure.
+    auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(view->part("infoMc"));
+    ASSERT_TRUE(clip);
+    const auto figure = clip->getChildByName("info1Txt")->getBounds(stage.get());
+    const auto text = clip->getChildByName("info2Txt")->getBounds(stage.get());
+    const auto box = figure.unite(text);
     platform::render::FrameRenderer renderer(1024, 768);
     renderer.renderFrame(*stage, nullptr, true);
     int goldRight = -1, whiteLeft = 100000;

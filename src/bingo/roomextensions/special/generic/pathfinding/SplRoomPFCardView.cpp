@@ -109,6 +109,30 @@ void SplRoomPFCardView::daubCellBeforeInit(int column, int row) {
     setCellEnable(column, row, false);
 }
 
+void SplRoomPFCardView::refuseWalkerGame(const CardModel& cardModel, const std::string& why) {
+    log("ERROR - card " + std::to_string(cardModel.id()) + " " + why);
+    _characterIsBusy = true;
+    if (_character) _character->setVisible(false);
+}
+
+void SplRoomPFCardView::placeChest(double dx, double dy) {
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
+    _chestMc = art ? art->getChildByName("chestMc") : nullptr;
+    if (!_chestMc || !_cellsContainer) return;
+    _chestMc->setX(_positions[0] + _endPoint.x * _positions[2] + dx);
+    _chestMc->setY(_positions[1] + _endPoint.y * _positions[3] + dy);
+    _chestMc->setMouseEnabled(false);
+    _cellsContainer->addChild(_chestMc);
+}
+
+void SplRoomPFCardView::openBoosterCells(const CardModel& cardModel) {
+    for (const auto& [pos, booster] : cardModel.booster()) {
+        if (pos < 0 || pos >= ROWS * ROWS || booster != PowerupTypes::BSTR_FCLL1) continue;
+        if (auto cell = pfCell(pos / ROWS, pos % ROWS)) cell->changeTextState(true);
+        setWeight({pos / ROWS, pos % ROWS}, OPEN);
+    }
+}
+
 void SplRoomPFCardView::setCharacterPos(int column, int row) {
     try {
         if (_character) _character->setPos(column, row);
@@ -274,6 +298,7 @@ void SplRoomPFCardView::cleanUp() {
         if (step) step->kill();
     _pending.clear();
     _daubsQueue.clear();
+    _chestMc.reset();
     if (auto model = _pfModel.lock()) model->setRouteSource(nullptr);
     if (_character) _character->cleanUp();
     _character.reset();

@@ -43,6 +43,7 @@ public:
     Point endPoint() const { return _endPoint; }
     bool isOpen(int column, int row) const;
     std::shared_ptr<SplRoomPFCellView> pfCell(int column, int row) const;
+    const platform::display::DisplayObjectPtr& chest() const { return _chestMc; }
     // The route the claim would carry now: start to end over the open cells, as cell ids.
     virtual std::vector<int> routeForBingo();
 
@@ -52,6 +53,12 @@ protected:
     virtual std::shared_ptr<SplRoomPFCharacter> characterClass() const;
     virtual void initStartEnd();
     void daubCellBeforeInit(int column, int row);
+    // A card whose hidden set gives no walker game: logged, the walker hidden and never free.
+    void refuseWalkerGame(const CardModel& cardModel, const std::string& why);
+    // The art's chest moved onto the end cell, offset by (dx, dy) in the cell.
+    void placeChest(double dx, double dy);
+    // The free cells of boosters placed before the round open their cells.
+    void openBoosterCells(const CardModel& cardModel);
     void performAfterCellMark(int cellId) override;
     void checkDaubQueue();
     void processDaub(int column, int row);
@@ -82,6 +89,7 @@ protected:
     void stepFailed(const std::exception& error);
 
     std::shared_ptr<SplRoomPFCharacter> _character;
+    platform::display::DisplayObjectPtr _chestMc;
     std::unique_ptr<SplRoomGenAStar> _aStar;
     platform::Value _roomConfig = platform::Value(nullptr);
     std::shared_ptr<RoomModel> _roomModel;
