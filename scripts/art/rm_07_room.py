@@ -11,42 +11,17 @@ length doubled, as the shared room library is.
 
     python3 scripts/art/rm_07_room.py
 """
-import copy
 import json
 import math
 import os
 
+from room_library import COLUMNS, COLUMNS_DARK, PLUM, grad, scaled, text
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-FONT = "DejaVu Sans"
-PLUM = "#3A2A4D"
-COLUMNS = ["#2D8CFF", "#FF4D4D", "#C9CED6", "#3CC13B", "#FFA31A"]
-COLUMNS_DARK = ["#1A5FB8", "#C42C2C", "#8E949E", "#248A23", "#C97700"]
 # The card grid: first cell and the column and row pitch.
 CELL_X, CELL_Y, PITCH_X, PITCH_Y = 14.2, 64.4, 49.2, 49
 CARD_W, CARD_H = 274, 340
-LENGTHS = ("x", "y", "width", "height", "corner", "size", "lineWidth")
 PACKAGE = "com.torvik.bingo.roomextensions.special.rm_07"
-
-
-def grad(top, bottom, angle=90, radial=False, alphas=None):
-    g = {"type": "radial" if radial else "linear", "colors": [top, bottom], "angle": angle}
-    if alphas:
-        g["alphas"] = alphas
-    return g
-
-
-def text(value, size, color, x, y, w, name=None, outline=None, frames=None, align="center", lines=1):
-    node = {"text": value, "x": x, "y": y, "width": w, "height": round(size * 1.5 * lines, 2), "size": size,
-            "color": color, "bold": True, "align": align, "font": FONT}
-    if lines > 1:
-        node["wrap"] = True
-    if name:
-        node["name"] = name
-    if outline:
-        node["glow"] = {"color": outline, "blur": 2, "strength": 6}
-    if frames:
-        node["frames"] = frames
-    return node
 
 
 def circle(cx, cy, r, **paint):
@@ -378,32 +353,6 @@ SYMBOLS = {
     "SplRm7_HowToPlay": how_to_play(),
     "SplRm7_OkBtn": ok_button(),
 }
-
-
-def scaled(node, s):
-    node = copy.deepcopy(node)
-
-    def walk(n):
-        for key in LENGTHS:
-            if key in n and isinstance(n[key], (int, float)):
-                n[key] = round(n[key] * s, 3)
-        if n.get("shape") == "polygon":
-            n["points"] = [round(p * s, 3) for p in n["points"]]
-        for f in ("glow", "shadow"):
-            if f in n:
-                for key in ("blur", "distance"):
-                    if key in n[f]:
-                        n[f][key] = n[f][key] * s
-        if "symbol" in n and s != 1:
-            n["symbol"] += "_2x"
-        for child in n.get("children", []):
-            walk(child)
-        for state in n.get("states", {}).values():
-            for child in state:
-                walk(child)
-
-    walk(node)
-    return node
 
 
 # ---- keyframe scripts (short-key format; positions in base units) ----

@@ -17,9 +17,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rm_07_room import (COLUMNS, COLUMNS_DARK, PLUM, circle, frames, grad, lerp, poly, rrect, scaled,  # noqa: E402
-                        star, text)
-from walker_rooms import button, close_button, ellipse, how_to_play, share_check, sparkle  # noqa: E402
+from rm_07_room import circle, close_button, frames, lerp, poly, rrect, share_check, star  # noqa: E402
+from room_library import COLUMNS, COLUMNS_DARK, PLUM, grad, scaled, text  # noqa: E402
+from walker_rooms import button, ellipse, how_to_play, sparkle  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PACKAGE = "com.torvik.bingo.roomextensions.special.rm_08"

@@ -19,7 +19,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rm_07_room import FONT, PLUM, circle, frames, grad, lerp, poly, rrect, scaled, star, text  # noqa: E402
+from rm_07_room import circle, close_button, frames, lerp, poly, rrect, star  # noqa: E402
+from room_library import FONT, PLUM, grad, scaled, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PACKAGE = "com.torvik.bingo.roomextensions.special.romance_2014"
@@ -287,13 +288,6 @@ def bingo_script():
 
 
 # ---- the collection popup ----
-
-def close_button():
-    def state(dy, top):
-        return [circle(22, 22 + dy, 22, gradient=grad(top, "#B52A22"), line="#FFFFFF", lineWidth=3),
-                text("X", 22, "#FFFFFF", 0, 7 + dy, 44, outline="#7A1510")]
-    return {"kind": "SimpleButton", "states": {"up": state(0, "#E5493E"), "down": state(2, "#B52A22")}}
-
 
 def claim_button(label=""):
     def state(t, b, dy):

@@ -41,9 +41,11 @@ def grad(top, bottom, angle=90, radial=False, alphas=None):
     return g
 
 
-def text(value, size, color, x, y, w, align="center", name=None, outline=None, frames=None):
-    node = {"text": value, "x": x, "y": y, "width": w, "height": round(size * 1.5, 2), "size": size,
+def text(value, size, color, x, y, w, align="center", name=None, outline=None, frames=None, lines=1):
+    node = {"text": value, "x": x, "y": y, "width": w, "height": round(size * 1.5 * lines, 2), "size": size,
             "color": color, "bold": True, "align": align, "font": FONT}
+    if lines > 1:
+        node["wrap"] = True
     if name:
         node["name"] = name
     if outline:

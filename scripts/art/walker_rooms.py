@@ -18,8 +18,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rm_07_room import (COLUMNS, COLUMNS_DARK, FONT, PLUM, circle, frames, glow_filter, grad, lerp, poly,  # noqa: E402
-                        rrect, scaled, star, text)
+from rm_07_room import circle, close_button, frames, glow_filter, lerp, poly, rrect, share_check, star  # noqa: E402
+from room_library import COLUMNS, COLUMNS_DARK, FONT, PLUM, grad, scaled, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CELL = 50
@@ -40,21 +40,6 @@ def button(label_color, top, bottom, w, h, name="txt", size=18):
                 rrect(8, 4 + dy, w - 16, h * 0.3, h * 0.3, fill="#FFFFFF", fillAlpha=0.3)]
     return {"kind": "SimpleButton", "states": {"up": state(top, bottom, 0), "over": state(top, top, 0),
                                                 "down": state(bottom, bottom, 2)}}
-
-
-def close_button():
-    def state(dy, top):
-        return [circle(22, 22 + dy, 22, gradient=grad(top, "#B52A22"), line="#FFFFFF", lineWidth=3),
-                text("X", 22, "#FFFFFF", 0, 7 + dy, 44, outline="#7A1510")]
-    return {"kind": "SimpleButton", "states": {"up": state(0, "#E5493E"), "down": state(2, "#B52A22")}}
-
-
-def share_check():
-    box = lambda ticked: [rrect(0, 0, 28, 28, 8, fill="#FFFFFF", line="#2E9234", lineWidth=2.5)] + (
-        [poly([5, 14, 11, 21, 23, 6, 25, 9, 11, 25, 3, 16], fill="#2E9234")] if ticked else [])
-    return {"kind": "MovieClip", "frames": 2, "children": [
-        {"frames": [1, 1], "children": box(True)}, {"frames": [2, 2], "children": box(False)},
-        text("", 15, PLUM, 36, 4, 360, name="shareRewardTxt", align="left")]}
 
 
 def sparkle(cx, cy, r, color="#FFFFFF", alpha=0.9):

@@ -8,6 +8,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/BingoViewPort.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/root/BingoContext.h"
 #include "bingo/root/BingoEnvironment.h"
@@ -155,6 +156,8 @@ void BingoMirlo::createGameContainer() {
 void BingoMirlo::initContext() {
     _bingoContext = std::make_shared<BingoContext>(gameContainer, false);
     _context = _bingoContext;
+    if (!_memory) _memory = std::make_shared<AppMemory>();
+    _bingoContext->getInjector()->mapValue<AppMemory>(_memory);
     const platform::display::Rectangle gameRect(0, 0, assetsResolution.x, assetsResolution.y);
     const platform::display::Rectangle screenRect(0, 0, screenResolutionToUse.x, screenResolutionToUse.y);
     auto stage = displayStage();

@@ -22,6 +22,7 @@ class FlashSprite;
 
 namespace bingo {
 
+class AppMemory;
 class BingoContext;
 class BingoEnvironment;
 class BingoViewPort;
@@ -74,6 +75,8 @@ protected:
     std::shared_ptr<BingoEnvironment> _environment;
     std::shared_ptr<BingoContext> _bingoContext;
     std::shared_ptr<BingoViewPort> _viewport;
+    // Lives as long as the root: each context it starts, a reload's too, is handed the same one.
+    std::shared_ptr<AppMemory> _memory;
 };
 
 }  // namespace bingo

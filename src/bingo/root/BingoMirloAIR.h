@@ -62,7 +62,7 @@ protected:
     void purchaseCallback(const platform::Value& data);
     void reloadCleanupCompelteListener();
 
-    static inline bool _isThisFirstLaunch = true;
+    bool _isThisFirstLaunch = true;
     std::function<std::shared_ptr<platform::display::Sprite>()> SPLASH_SCREEN_ASSET;
     std::shared_ptr<core::FlashSprite> _splashScreen;
     std::shared_ptr<platform::display::Sprite> _splashScreenProgress;

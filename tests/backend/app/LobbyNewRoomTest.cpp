@@ -10,8 +10,8 @@
 #include "StartupRig.h"
 #include "backend/PlayerRecord.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
-#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/lobby/LobbySubMenuGpuView.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/lobby/RoomIcon.h"
@@ -28,24 +28,15 @@ using testsupport::AppRun;
 
 class LobbyNewRoomTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stack.started);
-        freshProcess();
-    }
-    static void freshProcess() {
-        bingo::TutorialService::IS_SPL_ROOM_MODE = false;
-        bingo::TutorialService::gameSummaryDone = false;
-        bingo::LobbyView::selectedIndex = -1;
-        bingo::LobbyView::newUnlockedRoom.reset();
-        bingo::LobbySubMenuView::currentRoomIndex.clear();
-    }
+    void SetUp() override { ASSERT_TRUE(stack.started); }
     // The room at the centre of the newest lobby's shown carousel; empty without a lobby.
     static std::string centreRoom(AppRun& run) {
         auto injector = run.injector();
         auto lobby =
             injector && injector->hasMapping<bingo::LobbyView>() ? injector->getInstance<bingo::LobbyView>() : nullptr;
-        if (!lobby || bingo::LobbyView::selectedIndex < 0) return "";
-        const auto index = static_cast<std::size_t>(bingo::LobbyView::selectedIndex);
+        const int selected = bingo::AppMemory::of(injector)->lobby.selectedIndex;
+        if (!lobby || selected < 0) return "";
+        const auto index = static_cast<std::size_t>(selected);
         auto carousel = index < lobby->subTypes().size()
                             ? std::dynamic_pointer_cast<bingo::LobbySubMenuGpuView>(lobby->subTypes()[index])
                             : nullptr;
@@ -88,7 +79,6 @@ TEST_F(LobbyNewRoomTest, TheLobbyAfterALevelUpTurnsToTheRoomItAnnounced) {
     stored->level = 6;
     stored->xp = backend::PlayerRecord::levelStart(7) + 10;
     ASSERT_TRUE(stack.http->players().saveProgress(*stored));
-    freshProcess();
 
     AppRun run(stack.bootupUrl(), data.path());
     run.autoGuest = true;
@@ -96,7 +86,7 @@ TEST_F(LobbyNewRoomTest, TheLobbyAfterALevelUpTurnsToTheRoomItAnnounced) {
     ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
     ASSERT_TRUE(run.runUntil([&] { return otherPopupsClosed(run) && levelUpPopup(run) != nullptr; }, 60000))
         << "the HUD's rule asks for the level the experience has reached";
-    EXPECT_EQ(bingo::LobbyView::newUnlockedRoom.value_or(""), "8");
+    EXPECT_EQ(bingo::AppMemory::of(run.injector())->lobby.newUnlockedRoom.value_or(""), "8");
     const std::string before = centreRoom(run);
     EXPECT_FALSE(before.empty());
     EXPECT_NE(before, "room_8_special") << "the lobby built before the level-up starts on an open room";
@@ -106,7 +96,8 @@ TEST_F(LobbyNewRoomTest, TheLobbyAfterALevelUpTurnsToTheRoomItAnnounced) {
     run.shell.root()->context()->dispatchEvent(std::make_shared<bingo::BingoUIEvent>(bingo::BingoUIEvent::SHOW_LOBBY));
     ASSERT_TRUE(run.runUntil([&] { return otherPopupsClosed(run) && centreRoom(run) == "room_8_special"; }, 30000))
         << "the next lobby turns to the announced room; centre: " << centreRoom(run);
-    EXPECT_FALSE(bingo::LobbyView::newUnlockedRoom) << "read once, by the lobby that turned to it";
+    EXPECT_FALSE(bingo::AppMemory::of(run.injector())->lobby.newUnlockedRoom)
+        << "read once, by the lobby that turned to it";
     // The picture is of the lobby itself: offers that open meanwhile are closed first.
     for (int spell = 0, quiet = 0; quiet < 2; ++spell) {
         ASSERT_LT(spell, 20) << "popups keep coming";

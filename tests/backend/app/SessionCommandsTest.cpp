@@ -13,7 +13,6 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/root/BingoAirSettings.h"
-#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/card/CellView.h"
@@ -32,12 +31,7 @@ using testsupport::AppRun;
 
 class SessionCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stack.started);
-        bingo::TutorialService::IS_SPL_ROOM_MODE = false;
-        bingo::TutorialService::gameSummaryDone = false;
-        bingo::BuyCardView::SHOWBUYCARDTOOLTIP = false;
-    }
+    void SetUp() override { ASSERT_TRUE(stack.started); }
 
     static void cells(const DisplayObjectPtr& from, std::vector<std::shared_ptr<bingo::CellView>>& into) {
         auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(from);

@@ -14,9 +14,9 @@
 #include "StartupRig.h"
 #include "TutorialProbe.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
-#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/hud/HUDLeftView.h"
 #include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/PopupGameSummary.h"
@@ -45,17 +45,7 @@ using platform::display::DisplayObjectPtr;
 
 class TutorialRestartTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(stack.started);
-        freshProcess();
-    }
-
-    // What a new process starts with: the class-wide tutorial flags lowered.
-    static void freshProcess() {
-        bingo::TutorialService::IS_SPL_ROOM_MODE = false;
-        bingo::TutorialService::gameSummaryDone = false;
-        bingo::BuyCardView::SHOWBUYCARDTOOLTIP = false;
-    }
+    void SetUp() override { ASSERT_TRUE(stack.started); }
 
     template <typename T>
     static void collect(const DisplayObjectPtr& from, std::vector<std::shared_ptr<T>>& into) {
@@ -180,7 +170,7 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
         ASSERT_GE(started.size(), 5u) << list;
         EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 5), (std::vector<int>{2, 3, 4, 9, 5})) << list;
         EXPECT_NE(std::find(started.begin(), started.end(), TutorialStep::STEP_5_BINGO), started.end()) << list;
-        EXPECT_TRUE(bingo::TutorialService::gameSummaryDone);
+        EXPECT_TRUE(bingo::AppMemory::of(run.injector())->tutorial.gameSummaryDone);
 
         ASSERT_TRUE(run.runUntil([&] { return recordedXp(run) > 1; }, 30000)) << "the back end booked the round";
         run.run(4000);
@@ -209,7 +199,6 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
         EXPECT_TRUE(home->visible() && home->stage());
     }
 
-    freshProcess();
     claimed = false;
     testsupport::AppRun again(stack.bootupUrl(), data.path());
     again.autoGuest = true;

@@ -3,6 +3,7 @@
 #include "bingo/bootstrap/StartupClassNames.h"
 #include "bingo/core/models/reward/RewardData.h"
 #include "bingo/events/AdsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/popups/ads/PopupAdType1.h"
 #include "bingo/view/popups/ads/PopupAdType2.h"
@@ -56,7 +57,11 @@ void CmdCheckAndTriggerAd::execute() {
         BingoCommand::execute();
         return;
     }
-    if (!s_cardBuyAllowance) s_cardBuyAllowance = ads.get("buy_card_max_count").toInt();
+    // The card-buy allowance of the app's run, read at the first trigger point that passes the
+    // opening checks.
+    _memory = AppMemory::of(injector());
+    auto& allowance = _memory->ads.cardBuyAllowance;
+    if (!allowance) allowance = ads.get("buy_card_max_count").toInt();
     const Value events = ads.get("events");
     log("trigger point", name);
 
@@ -75,11 +80,12 @@ void CmdCheckAndTriggerAd::execute() {
 
 void CmdCheckAndTriggerAd::triggerStatic(const std::string& name, const Value& events, bool cardBuy) {
     const Value entry = events.get(name);
-    if ((cardBuy && *s_cardBuyAllowance < 1) || !entry.isObject() || !levelReached(entry, playerLevel())) {
+    auto& allowance = _memory->ads.cardBuyAllowance;
+    if ((cardBuy && *allowance < 1) || !entry.isObject() || !levelReached(entry, playerLevel())) {
         answer(false);
         return;
     }
-    if (cardBuy) --*s_cardBuyAllowance;
+    if (cardBuy) --*allowance;
     showAd(name, AdsEventVO::AD_STATIC, entry);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "bingo/core/commands/BingoCommand.h"
@@ -9,6 +9,7 @@
 
 namespace bingo {
 
+class AppMemory;
 class BingoPlayerCore;
 
 // The advert rules of one trigger point: from the boot-up's "ads_chartBoost" and the player's
@@ -24,10 +25,6 @@ public:
 
     // Adverts are on for the player only when "show_ads" is 1 or the text "1".
     static bool adsOnFor(const BingoPlayerCore& player);
-    // The card-buy allowance of this run: not read until the first trigger point passes the
-    // opening checks. Forgetting it starts a new run, as a restart of the app does.
-    static std::optional<int> cardBuyAllowance() { return s_cardBuyAllowance; }
-    static void forgetRun() { s_cardBuyAllowance.reset(); }
 
 private:
     void triggerStatic(const std::string& name, const platform::Value& events, bool cardBuy);
@@ -38,8 +35,8 @@ private:
     bool videoAvailable(const std::string& name) const;
     int playerLevel() const;
 
-    static inline std::optional<int> s_cardBuyAllowance;
     platform::Value _callback;
+    std::shared_ptr<AppMemory> _memory;
 };
 
 }  // namespace bingo

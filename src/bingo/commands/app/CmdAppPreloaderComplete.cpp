@@ -19,6 +19,7 @@
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/root/BingoMirlo.h"
 #include "bingo/services/tutorial/TutorialService.h"
@@ -144,8 +145,9 @@ void CmdAppPreloaderComplete::lobbyBgArrived(const Value& asset) {
         if (!tutorialRoom.isNullish() && !tutorialRoom.toString().empty()) {
             std::string mode = tutorialRoom.toString();
             std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return std::tolower(c); });
-            TutorialService::IS_SPL_ROOM_MODE = mode != "pop";
-            log("tutorial room", tutorialRoom, "special-room mode", TutorialService::IS_SPL_ROOM_MODE);
+            const auto memory = AppMemory::of(injector);
+            memory->tutorial.splRoomMode = mode != "pop";
+            log("tutorial room", tutorialRoom, "special-room mode", memory->tutorial.splRoomMode);
         }
     }
     Value lastPlayed =

@@ -3,6 +3,7 @@
 #include "bingo/bootstrap/StartupClassNames.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/events/GameTimerEvent.h"
@@ -14,22 +15,13 @@ BINGO_REGISTER_CLASS(bingo::CmdAppSFSReconnect, bingo::StartupClassNames::CmdApp
 
 namespace bingo {
 
-namespace {
-
-// The reconnect still waiting for its room list, so that a newer one can take its place.
-std::weak_ptr<CmdAppSFSReconnect>& pending() {
-    static std::weak_ptr<CmdAppSFSReconnect> command;
-    return command;
-}
-
-}  // namespace
-
 void CmdAppSFSReconnect::execute() {
     setDetainCounter(1);
     // One room list enters the room once: an earlier reconnect that timed out gives way.
-    if (auto earlier = pending().lock(); earlier && earlier->eventDispatcher() == eventDispatcher())
+    const auto memory = AppMemory::of(injector());
+    if (auto earlier = memory->pendingReconnect.lock(); earlier && earlier->eventDispatcher() == eventDispatcher())
         earlier->supersede();
-    pending() = std::static_pointer_cast<CmdAppSFSReconnect>(shared_from_this());
+    memory->pendingReconnect = std::static_pointer_cast<CmdAppSFSReconnect>(shared_from_this());
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
     auto bus = eventDispatcher();
     std::weak_ptr<platform::mvc::Command> weak = shared_from_this();

@@ -2,6 +2,7 @@
 
 #include "bingo/bootstrap/StartupClassNames.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/room/RoomView.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
@@ -17,20 +18,10 @@ BINGO_REGISTER_CLASS(bingo::CmdBackKeyHandler, bingo::StartupClassNames::CmdBack
 
 namespace bingo {
 
-namespace {
-
-// The command whose exit popup is open; it belongs to the context whose bus it runs on.
-std::weak_ptr<CmdBackKeyHandler>& exitGuard() {
-    static std::weak_ptr<CmdBackKeyHandler> guard;
-    return guard;
-}
-
-}  // namespace
-
 void CmdBackKeyHandler::execute() {
     setDetainCounter(1);
     // A second press answers the open exit popup as its close button would.
-    if (auto open = exitGuard().lock(); open && open->eventDispatcher() == eventDispatcher()) {
+    if (auto open = AppMemory::of(injector())->exitGuard.lock(); open && open->eventDispatcher() == eventDispatcher()) {
         if (auto popup = open->_popup.lock()) popup->close();
         open->callback(-1);
         release();
@@ -72,7 +63,7 @@ void CmdBackKeyHandler::show(const std::string& body) {
     });
     // Above the loading overlay: the player can always answer it.
     if (auto viewport = getInjectedInstance<core::ViewPort>()) vo->customContainer = viewport->topMostContainer();
-    exitGuard() = self;
+    AppMemory::of(injector())->exitGuard = self;
     auto controller = getInjectedInstance<core::PopupController>();
     dispatch(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
@@ -88,7 +79,8 @@ void CmdBackKeyHandler::callback(int button) {
         else
             dispatch(std::make_shared<core::GameEvent>(core::GameEvent::RELOAD));
     }
-    if (exitGuard().lock().get() == this) exitGuard().reset();
+    const auto memory = AppMemory::of(injector());
+    if (memory->exitGuard.lock().get() == this) memory->exitGuard.reset();
     release();
 }
 

@@ -5,6 +5,7 @@
 #include "bingo/events/AdsEvent.h"
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/vo/popups/VOHUDCreate.h"
@@ -46,8 +47,10 @@ void CmdUIShowLobby::showLobby() {
 
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
     std::weak_ptr<BingoPlayer> weakPlayer = getInjectedInstance<BingoPlayer>();
-    platform::tween::TweenEngine::shared().delayedCall(entryDelaySeconds, [bus, weakPlayer] {
-        entryDelaySeconds = LATER_ENTRY_DELAY_SECONDS;
+    const auto memory = AppMemory::of(injector);
+    const double delay = memory->lobby.shown ? LATER_ENTRY_DELAY_SECONDS : FIRST_ENTRY_DELAY_SECONDS;
+    platform::tween::TweenEngine::shared().delayedCall(delay, [bus, weakPlayer, memory] {
+        memory->lobby.shown = true;
         auto live = bus.lock();
         if (!live) return;
         live->dispatchEvent(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
@@ -55,13 +58,13 @@ void CmdUIShowLobby::showLobby() {
         // The advert service decides whether anything shows; the lobby only names its moment.
         auto player = weakPlayer.lock();
         if (player && player->timeLeftForDailyBonus() > 0) {
-            const bool launch = !AdsEventVO::APP_LAUNCH_AD_SHOWN;
-            AdsEventVO::APP_LAUNCH_AD_SHOWN = true;
+            const bool launch = !memory->ads.appLaunchAdShown;
+            memory->ads.appLaunchAdShown = true;
             live->dispatchEvent(std::make_shared<AdsEvent>(
                 AdsEvent::TRIGGER_AD, std::make_shared<AdsEventVO>(launch ? AdsEventVO::TRIGGER_APP_LAUNCH
                                                                           : AdsEventVO::TRIGGER_ENTER_LOBBY)));
         } else {
-            AdsEventVO::APP_LAUNCH_AD_SHOWN = true;
+            memory->ads.appLaunchAdShown = true;
         }
     });
     countLobbyReturn();

@@ -11,14 +11,12 @@ namespace bingo {
 class CmdUIShowLobby : public BingoCommand {
 public:
     static constexpr double START_DELAY_SECONDS = 0.4;
+    // Seconds until the overlay lifts; shorter after the first lobby of the app's life.
     static constexpr double FIRST_ENTRY_DELAY_SECONDS = 4;
     static constexpr double LATER_ENTRY_DELAY_SECONDS = 1;
     static constexpr const char* LOBBY_SOUND_ID = "35";
     // Injector int: lobby displays in this context minus one.
     static constexpr const char* BACK_TO_LOBBY_COUNT = "backToLobbyCount";
-
-    // Seconds until the overlay lifts; shorter after the first lobby of the app's life.
-    static inline double entryDelaySeconds = FIRST_ENTRY_DELAY_SECONDS;
 
     void execute() override;
 

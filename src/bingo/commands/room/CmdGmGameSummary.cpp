@@ -13,11 +13,10 @@
 #include "bingo/events/PlayerEvent.h"
 #include "bingo/events/RecoEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
-#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/PopupGameSummary.h"
-#include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeGameSummaryVO.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
@@ -143,7 +142,7 @@ void CmdGmGameSummary::afterBanner() {
 
     if (firstRound) {
         tutorialRecord("Tut.7. Game Summary");
-        TutorialService::gameSummaryDone = true;
+        AppMemory::of(injector())->tutorial.gameSummaryDone = true;
         if (summary->chest() > 0) addSummaryStep();
     }
     if (level < 3) {
@@ -178,9 +177,9 @@ void CmdGmGameSummary::summaryClosed() {
     auto viral = Value::object();
     viral.set("roomId", _model->xmlId());
     dispatch(std::make_shared<BingoViralEvent>("18", viral));
-    if (player->xp() > 1 && player->level() == 1 && TutorialService::gameSummaryDone) {
+    if (player->xp() > 1 && player->level() == 1 && AppMemory::of(injector())->tutorial.gameSummaryDone) {
         tutorialRecord("Tut.7.1. CollectionPopup Opened");
-        TutorialService::gameSummaryDone = false;
+        AppMemory::of(injector())->tutorial.gameSummaryDone = false;
         if (auto store = getInjectedInstance<core::LocalSavedData>(); store && !store->data().has("showArrow"))
             store->data().set("showArrow", 1);
     }
@@ -236,7 +235,7 @@ void CmdGmGameSummary::keysOffer() {
 void CmdGmGameSummary::end() {
     if (_ratingValue == 1 && _ranks) dispatch(std::make_shared<RecoEvent>(RecoEvent::ASK_RATING));
     const auto player = getInjectedInstance<BingoPlayer>();
-    if (player && player->level() == 1) BuyCardView::SHOWBUYCARDTOOLTIP = true;
+    if (player && player->level() == 1) AppMemory::of(injector())->showBuyCardTooltip = true;
     release();
 }
 

@@ -73,6 +73,11 @@ std::weak_ptr<CmdUIEnterRoom> CmdUIEnterRoom::weakSelf() {
     return std::static_pointer_cast<CmdUIEnterRoom>(shared_from_this());
 }
 
+AppMemory::RoomEntry& CmdUIEnterRoom::entries() {
+    if (!_memory) _memory = AppMemory::of(injector());
+    return _memory->roomEntry;
+}
+
 void CmdUIEnterRoom::execute() {
     auto* request = dynamic_cast<core::GameEvent*>(event.get());
     _request = request ? request->eventDataAs<EnterRoomEventVO>() : nullptr;
@@ -81,24 +86,24 @@ void CmdUIEnterRoom::execute() {
         BingoCommand::execute();
         return;
     }
-    s_currentEntryId = _id;
+    entries().currentEntryId = _id;
     setDetainCounter(1);
     const std::string roomType = _request->roomType();
     // A room model that asks for its own room again while it is being set up.
-    if (s_modelSetUpRoom == roomType)
-        ++s_modelRetries;
+    if (entries().modelSetUpRoom == roomType)
+        ++entries().modelRetries;
     else
-        s_modelRetries = 0;
+        entries().modelRetries = 0;
 
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::REMOVE_HUD));
     dispatch(std::make_shared<UserAnalyticsEvent>(UserAnalyticsEvent::EVENT_ROOM_ENTER, roomType));
     _killListener = _listeners.add(eventDispatcher(), KILL_ROOM_ENTER_CMD, [this](platform::events::Event&) {
-        if (s_currentEntryId != _id) stop();
+        if (entries().currentEntryId != _id) stop();
     });
     dispatch(std::make_shared<BingoEvent>(KILL_ROOM_ENTER_CMD));
-    if (s_modelRetries > MAX_MODEL_RETRIES) {
-        s_modelRetries = 0;
-        s_modelSetUpRoom.clear();
+    if (entries().modelRetries > MAX_MODEL_RETRIES) {
+        entries().modelRetries = 0;
+        entries().modelSetUpRoom.clear();
         fail("the room model of " + roomType + " keeps failing");
         return;
     }
@@ -294,7 +299,7 @@ void CmdUIEnterRoom::configLoaded(const Value& config) {
                                     [this](platform::events::Event&) { modelInitComplete(); });
     if (in->hasMapping<PowerupMeterModel>()) in->unmap<PowerupMeterModel>();
     in->mapClass(ClassRef::of<PowerupMeterModel>(), _model->boosterModelClass());
-    s_modelSetUpRoom = _request->roomType();
+    entries().modelSetUpRoom = _request->roomType();
     auto model = _model;
     model->init(_request->roomType(), _settingsRoom, config);
 }
@@ -303,7 +308,7 @@ void CmdUIEnterRoom::modelInitComplete() {
     _listeners.remove(_modelListener);
     _modelListener = 0;
     if (_cleaned) return;
-    s_modelSetUpRoom.clear();
+    entries().modelSetUpRoom.clear();
     const auto bgSound = _settingsRoom.get("bg_snd_id");
     if (!bgSound.isNullish()) dispatch(std::make_shared<core::SoundPlayEvent>(textOf(bgSound)));
     dispatch(std::make_shared<core::DynamicMediatorsMapEvent>(core::DynamicMediatorsMapEvent::MAP,
@@ -380,7 +385,7 @@ void CmdUIEnterRoom::roomJoined(const Value& reply) {
     }
     _listeners.removeAll();
     if (_timeout) _timeout->kill();
-    s_modelRetries = 0;
+    entries().modelRetries = 0;
     if (player && player->level() == 1) _model->roomEntered = true;
     const int state = reply.get("state").toInt();
     if (state == 0 || state == 1) _model->showBuyCard();
@@ -401,8 +406,9 @@ void CmdUIEnterRoom::finish() {
     _listeners.removeAll();
     if (_cleanCall) _cleanCall->kill();
     if (_timeout) _timeout->kill();
-    if (s_modelSetUpRoom == (_request ? _request->roomType() : std::string()) && s_currentEntryId == _id)
-        s_modelSetUpRoom.clear();
+    if (entries().modelSetUpRoom == (_request ? _request->roomType() : std::string()) &&
+        entries().currentEntryId == _id)
+        entries().modelSetUpRoom.clear();
     if (_overlayRaised) {
         _overlayRaised = false;
         dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));

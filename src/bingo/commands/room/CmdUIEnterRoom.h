@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bingo/core/commands/BingoCommand.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/mvc/BusListeners.h"
 #include "core/ns/nsViewSetter.h"
@@ -41,9 +42,6 @@ public:
     void execute() override;
     void cleanUp() override;
 
-    // The id of the entry started last, -1 before any.
-    static int currentEntryId() { return s_currentEntryId; }
-
 private:
     void cleanRoomComplete();
     void librariesLoaded();
@@ -60,11 +58,10 @@ private:
     bool mapConfigClasses(const platform::Value& config);
     std::weak_ptr<CmdUIEnterRoom> weakSelf();
 
-    static inline int s_currentEntryId = -1;
-    // The room type whose model an entry is setting up, and how many entries that model started.
-    static inline std::string s_modelSetUpRoom;
-    static inline int s_modelRetries = 0;
+    // The app's record of room entries, shared by every entry.
+    AppMemory::RoomEntry& entries();
 
+    std::shared_ptr<AppMemory> _memory;
     int _id;
     bool _cleaned = false;
     bool _overlayRaised = false;

@@ -7,6 +7,7 @@
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
@@ -232,8 +233,8 @@ void RoomModel::loadAssets() {
 }
 
 std::map<std::string, int>& RoomModel::assetFailures() {
-    static std::map<std::string, int> failures;
-    return failures;
+    if (!memory_) memory_ = AppMemory::of(injector());
+    return memory_->roomEntry.assetFailures;
 }
 
 void RoomModel::assetsFailed(const std::string& reason) {

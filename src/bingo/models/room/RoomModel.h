@@ -20,6 +20,8 @@ class LocaleXML;
 
 namespace bingo {
 
+class AppMemory;
+
 // The room being entered or played: its settings, its classes, the player's cards of the round,
 // the numbers called, the power-up meter and the winning patterns.
 class RoomModel : public BingoModel, private core::nsModelSetter::Open {
@@ -132,8 +134,8 @@ private:
     // The room's art did not arrive: report it, upload the log, and enter the room again, or
     // show the error once the room has failed MAX_ASSET_REENTRIES times in a row.
     void assetsFailed(const std::string& reason);
-    // Failed loads in a row per room id, for the whole run.
-    static std::map<std::string, int>& assetFailures();
+    // Failed loads in a row per room id, for the app's whole run.
+    std::map<std::string, int>& assetFailures();
 
     std::string id_;
     platform::Value xmlData_ = platform::Value(nullptr);
@@ -152,6 +154,7 @@ private:
     std::shared_ptr<PatternsModel> patterns_;
     bool userIsInActiveGame_ = false;
     std::shared_ptr<core::LocaleXML> localeXml_;
+    std::shared_ptr<AppMemory> memory_;
     std::vector<platform::events::ListenerId> listeners_;
 };
 

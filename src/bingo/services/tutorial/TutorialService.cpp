@@ -8,6 +8,7 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/PowerupEvent.h"
 #include "bingo/events/TutorialEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/view/room/RoomView.h"
@@ -34,6 +35,11 @@ void TutorialService::initService(const Value&) {
     _lobbyListener =
         addEventListener(BingoUIEvent::ACTION_COMPLETE_LOBBY_ENTER, [this](platform::events::Event&) { lobbyReady(); });
     listenForBuyCard();
+}
+
+AppMemory& TutorialService::memory() {
+    if (!_memory) _memory = AppMemory::of(injector());
+    return *_memory;
 }
 
 void TutorialService::dropListener(platform::events::ListenerId& id) {
@@ -86,11 +92,12 @@ void TutorialService::numberCalled(const Value& data) {
         createAndAdd(S::STEP_2_NUMBER_CALLING);
         return;
     }
-    if (n > 5 || (IS_SPL_ROOM_MODE && n == 5)) {
+    if (n > 5 || (memory().tutorial.splRoomMode && n == 5)) {
         // The steps' own bingo tests stop at the 5th number, but the tutorial card completes its
         // first line later in an ordinary room: each further number of the first round tests
         // again, so that the bingo step comes with the card's first bingo.
-        if (!gameSummaryDone && std::find(_started.begin(), _started.end(), S::STEP_5_BINGO) == _started.end())
+        if (!memory().tutorial.gameSummaryDone &&
+            std::find(_started.begin(), _started.end(), S::STEP_5_BINGO) == _started.end())
             armBingoTest();
         return;
     }
@@ -172,16 +179,16 @@ void TutorialService::leaveStep(int id) {
             break;
         case S::STEP_3_FURTHER_DAUBS:
             sendDaubAction();
-            if (!IS_SPL_ROOM_MODE && n > 3) armBingoTest();
+            if (!memory().tutorial.splRoomMode && n > 3) armBingoTest();
             break;
         case S::STEP_4_BOOSTER_USE:
             _nextInLine = -1;
             if (n == 3) {
-                if (IS_SPL_ROOM_MODE) sendDaubAction();
-            } else if (!IS_SPL_ROOM_MODE && n == 4) {
+                if (memory().tutorial.splRoomMode) sendDaubAction();
+            } else if (!memory().tutorial.splRoomMode && n == 4) {
                 _nextInLine = S::STEP_3_FURTHER_DAUBS;
             }
-            if (IS_SPL_ROOM_MODE) armBingoTest();
+            if (memory().tutorial.splRoomMode) armBingoTest();
             break;
         case S::STEP_5_BINGO:
             core::Log::log("Got the Bingo");
@@ -230,7 +237,7 @@ void TutorialService::startStallReports() {
 // Each report goes to the error endpoint; the log itself is uploaded with the first one only.
 void TutorialService::stallReport(std::shared_ptr<int> count) {
     ++*count;
-    if (gameSummaryDone) return;
+    if (memory().tutorial.gameSummaryDone) return;
     core::Log::logError(STALL_MESSAGE + std::to_string(*count));
     if (*count == 1) core::LogUpload::flushLogTraces();
     if (*count >= STALL_REPORTS) return;

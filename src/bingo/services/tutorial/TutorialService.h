@@ -9,6 +9,7 @@
 
 namespace bingo {
 
+class AppMemory;
 class BingoPlayer;
 class TutorialStep;
 
@@ -18,11 +19,6 @@ class TutorialStep;
 // go on the game overlay layer; a step added while another is up replaces it.
 class TutorialService : public BingoService {
 public:
-    // The special-room tutorial mode, set at start-up from the "tutorial_room" parameter.
-    static inline bool IS_SPL_ROOM_MODE = false;
-    // Set by the game summary command when the brand-new player's summary arrived.
-    static inline bool gameSummaryDone = false;
-
     static constexpr double BINGO_TEST_DELAY_SECONDS = 0.1;
     static constexpr double FIRST_STALL_REPORT_SECONDS = 13;
     static constexpr double NEXT_STALL_REPORT_SECONDS = 7;
@@ -58,8 +54,10 @@ private:
     void stallReport(std::shared_ptr<int> count);
     void listenForBuyCard();
     void dropListener(platform::events::ListenerId& id);
+    AppMemory& memory();
 
     std::shared_ptr<BingoPlayer> _player;
+    std::shared_ptr<AppMemory> _memory;
     std::shared_ptr<TutorialStep> _currentStep;
     platform::events::ListenerId _stepListener = 0;
     std::vector<int> _numbersDrawn;

@@ -7,6 +7,7 @@
 #include "bingo/events/BingoEvent.h"
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/LobbyEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/popups/PopupByName.h"
@@ -26,9 +27,13 @@ void LobbyMediator::onRegister() {
     BingoMediator::onRegister();
     _lobby = std::dynamic_pointer_cast<LobbyView>(_view);
     if (!_lobby) return;
-    LobbyBuildArgs args{getInjectedInstance<BingoSettingsXML>(),      getInjectedInstance<core::LocaleXML>(),
-                        getInjectedInstance<core::AssetsClassPool>(), eventDispatcher(),
-                        getInjectedInstance<BingoPlayer>(),           getInjectedInstance<BingoViewPort>()};
+    LobbyBuildArgs args{getInjectedInstance<BingoSettingsXML>(),
+                        getInjectedInstance<core::LocaleXML>(),
+                        getInjectedInstance<core::AssetsClassPool>(),
+                        eventDispatcher(),
+                        getInjectedInstance<BingoPlayer>(),
+                        getInjectedInstance<BingoViewPort>(),
+                        AppMemory::of(injector())};
     _lobby->init(args);
     for (const auto& carousel : _lobby->subTypes()) {
         if (!carousel) continue;

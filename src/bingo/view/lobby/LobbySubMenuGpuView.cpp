@@ -9,6 +9,7 @@
 #include "bingo/core/view/BingoViewPort.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoRoomEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/lobby/RoomIcon.h"
@@ -96,10 +97,11 @@ void LobbySubMenuGpuView::init(const LobbyBuildArgs& args) {
     }
 
     std::optional<std::string> remembered;
-    if (auto it = currentRoomIndex.find(_id); it != currentRoomIndex.end()) remembered = it->second;
+    if (auto it = _memory->lobby.currentRoomIndex.find(_id); it != _memory->lobby.currentRoomIndex.end())
+        remembered = it->second;
     if (!_entries.empty()) {
-        const std::size_t start = startEntry(infos, remembered, LobbyView::newUnlockedRoom);
-        currentRoomIndex[_id] = _entries[start]->roomId();
+        const std::size_t start = startEntry(infos, remembered, _memory->lobby.newUnlockedRoom);
+        _memory->lobby.currentRoomIndex[_id] = _entries[start]->roomId();
         std::rotate(_entries.begin(), _entries.begin() + static_cast<std::ptrdiff_t>(start), _entries.end());
     }
     _currentIndex = 0;
@@ -143,7 +145,7 @@ void LobbySubMenuGpuView::slotTapped(const RoomIcon* slot) {
         return;
     }
     // A link to another tab is no room of this one: the tab keeps opening on its own rooms.
-    if (!getHyperLinkForRoom(entry->roomId())) currentRoomIndex[_id] = entry->roomId();
+    if (!getHyperLinkForRoom(entry->roomId())) _memory->lobby.currentRoomIndex[_id] = entry->roomId();
     dispatchEvent(std::make_shared<BingoRoomEvent>(ROOM_SELECT, Value(entry->roomId())));
 }
 

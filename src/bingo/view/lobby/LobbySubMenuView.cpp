@@ -3,6 +3,7 @@
 #include "bingo/core/assets/AssetsKeys.h"
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/view/lobby/LobbySubMenuGpuView.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/utils/JsonHelpers.h"
@@ -33,6 +34,7 @@ LobbySubMenuView::LobbySubMenuView(const Value& record) : _menuContainer(std::ma
 
 void LobbySubMenuView::init(const LobbyBuildArgs& args) {
     _classPool = args.classPool;
+    _memory = args.memory ? args.memory : std::make_shared<AppMemory>();
     addChild(_menuContainer);
     auto makeArrow = [this]() -> platform::display::DisplayObjectPtr {
         auto cls = _classPool ? _classPool->getAsset(AssetsKeys::LOBBY_CAROUSEL_ARROW) : nullptr;

@@ -16,6 +16,7 @@ class LocaleXML;
 
 namespace bingo {
 
+class AppMemory;
 class BingoSettingsXML;
 class BingoPlayer;
 class BingoViewPort;
@@ -28,15 +29,14 @@ struct LobbyBuildArgs {
     std::shared_ptr<platform::events::EventDispatcher> contextDispatcher;
     std::shared_ptr<BingoPlayer> player;
     std::shared_ptr<BingoViewPort> viewport;
+    // The app's memory of the lobby; a lobby built without one keeps its own.
+    std::shared_ptr<AppMemory> memory;
 };
 
 // Base of a lobby tab's room carousel: the tab's record, its two arrows and the menu container.
 class LobbySubMenuView : public BingoView {
 public:
     static constexpr const char* ROOM_SELECT = "LobbySubMenuView.roomSelect";
-
-    // The room remembered for each tab id; outlives every lobby.
-    static inline std::map<std::string, std::string> currentRoomIndex;
 
     static std::shared_ptr<LobbySubMenuView> createInstance(const platform::Value& record);
 
@@ -59,6 +59,7 @@ protected:
     platform::Value _data;
     std::string _id;
     std::shared_ptr<core::AssetsClassPool> _classPool;
+    std::shared_ptr<AppMemory> _memory;
     platform::display::DisplayObjectPtr _leftArrow, _rightArrow;
     platform::events::ListenerId _leftListener = 0, _rightListener = 0;
     std::shared_ptr<core::FlashSprite> _menuContainer;

@@ -8,8 +8,8 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
-#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/lobby/LobbyTypeIcon.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/events/popup/PopupCreateEvent.h"
@@ -49,6 +49,7 @@ int LobbyView::firstTab(int level, bool specialRoomMode) {
 }
 
 void LobbyView::init(const LobbyBuildArgs& args) {
+    _memory = args.memory ? args.memory : std::make_shared<AppMemory>();
     _carouselContainer = std::make_shared<core::FlashSprite>();
     _highlight = std::make_shared<core::FlashSprite>();
     _tabContainer = std::make_shared<core::FlashSprite>();
@@ -95,10 +96,11 @@ void LobbyView::init(const LobbyBuildArgs& args) {
         for (auto& tab : _tabs)
             tab->setX(tab->x() + shift);
     }
-    newUnlockedRoom.reset();
-    if (selectedIndex < 0)
-        selectedIndex = firstTab(args.player ? args.player->level() : 0, TutorialService::IS_SPL_ROOM_MODE);
-    selectTab(selectedIndex);
+    auto& lobby = _memory->lobby;
+    lobby.newUnlockedRoom.reset();
+    if (lobby.selectedIndex < 0)
+        lobby.selectedIndex = firstTab(args.player ? args.player->level() : 0, _memory->tutorial.splRoomMode);
+    selectTab(lobby.selectedIndex);
 }
 
 void LobbyView::setLobby(core::nsViewSetter, int index) {
@@ -119,13 +121,14 @@ void LobbyView::comingSoon() {
 
 void LobbyView::selectTab(int index) {
     if (index < 0 || index >= static_cast<int>(_tabs.size()) || !_subTypes[index]) return;
-    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(_tabs.size()) && _subTypes[selectedIndex]) {
-        auto& old = _subTypes[selectedIndex];
+    int& selected = _memory->lobby.selectedIndex;
+    if (selected >= 0 && selected < static_cast<int>(_tabs.size()) && _subTypes[selected]) {
+        auto& old = _subTypes[selected];
         old->hide();
         if (old->parent()) _carouselContainer->removeChild(old);
-        _tabs[selectedIndex]->setEnabled(true);
+        _tabs[selected]->setEnabled(true);
     }
-    selectedIndex = index;
+    selected = index;
     _carouselContainer->addChild(_subTypes[index]);
     _subTypes[index]->show();
     _highlight->setX(_tabs[index]->x());

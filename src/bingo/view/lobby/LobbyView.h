@@ -21,10 +21,6 @@ public:
     static constexpr const char* TYPE_SPECIAL = "special";
     static constexpr const char* TYPE_TOURNAMENT = "tournament";
 
-    // Kept between lobbies and across reloads.
-    static inline int selectedIndex = -1;
-    static inline std::optional<std::string> newUnlockedRoom;
-
     // The lobby records in tab order (by disp_order, as numbers).
     static std::vector<platform::Value> sortedLobbies(const platform::Value& lobbies);
     // The tab the first lobby of the process opens on.
@@ -47,6 +43,7 @@ private:
     std::vector<std::shared_ptr<LobbyTypeIcon>> _tabs;
     std::vector<std::shared_ptr<LobbySubMenuView>> _subTypes;
     std::vector<platform::events::ListenerId> _tapListeners;
+    std::shared_ptr<AppMemory> _memory;
 };
 
 }  // namespace bingo

@@ -3,7 +3,7 @@
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/events/AdsEvent.h"
 #include "bingo/events/AssetsCacheEvent.h"
-#include "bingo/view/lobby/LobbyView.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/view/popups/PopupLevelup.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
@@ -51,7 +51,7 @@ void PopupLevelupMediator::onRegister() {
             }
             vo->description = replaced(msg("51"), "%lvlno%", room.get("unk_lvl").toString());
             // The next lobby's carousels start on the room the text names.
-            LobbyView::newUnlockedRoom = room.get("id").toString();
+            AppMemory::of(injector())->lobby.newUnlockedRoom = room.get("id").toString();
         } else {
             vo->description = msg("173");
         }

@@ -27,9 +27,6 @@ public:
     static constexpr const char* TRIGGER_ENTER_LOBBY = "static_back_to_lobby";
     static constexpr const char* TRIGGER_COLLECTION_COMPLETE = "static_collection_complete";
 
-    // Set the first time the lobby considers an advert in this run.
-    static inline bool APP_LAUNCH_AD_SHOWN = false;
-
     // Empty texts and null values are not stored.
     explicit AdsEventVO(const std::string& triggerPoint = "", const std::string& adType = "",
                         const platform::Value& adData = platform::Value(nullptr),

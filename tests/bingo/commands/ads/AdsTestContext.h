@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bingo/commands/ads/CmdCheckAndTriggerAd.h"
 #include "bingo/commands/ads/CmdShowAd.h"
 #include "bingo/events/AdsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/support/HudTestContext.h"
 #include "bingo/view/popups/ads/PopupAdType1.h"
 #include "bingo/view/popups/ads/PopupAdType2.h"
@@ -21,7 +23,6 @@ class AdsTestContext : public HudTestContext {
 protected:
     void SetUp() override {
         HudTestContext::SetUp();
-        bingo::CmdCheckAndTriggerAd::forgetRun();
         auto& commands = *context->commandMap();
         commands.mapEvent(bingo::AdsEvent::TRIGGER_AD, platform::mvc::ClassRef::of<bingo::CmdCheckAndTriggerAd>());
         commands.mapEvent(bingo::AdsEvent::SHOW_AD, platform::mvc::ClassRef::of<bingo::CmdShowAd>());
@@ -41,10 +42,11 @@ protected:
                 shownData.push_back(create->vo()->vo->data());
         });
     }
-    void TearDown() override {
-        bingo::CmdCheckAndTriggerAd::forgetRun();
-        HudTestContext::TearDown();
+    // A new run of the app: what the last one remembered is gone.
+    void newRun() {
+        if (injector().hasMapping<bingo::AppMemory>()) injector().unmap<bingo::AppMemory>();
     }
+    std::optional<int> cardBuyAllowance() { return bingo::AppMemory::of(context->injector())->ads.cardBuyAllowance; }
 
     void configure(const std::string& adsJson, bool withAds = true) {
         Value params = Value::object();

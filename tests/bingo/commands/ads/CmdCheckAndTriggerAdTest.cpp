@@ -85,7 +85,7 @@ TEST_F(CmdCheckAndTriggerAdTest, EveryTriggerPointUnderEachSwitch) {
         SCOPED_TRACE(c.name);
         configure(kConfig);
         signInWithAds(c.showAds, c.level);
-        bingo::CmdCheckAndTriggerAd::forgetRun();
+        newRun();
         for (const auto& point : kPoints) {
             const std::string flag = std::string("chartboostVideoNA_") + point;
             if (injector().hasMapping<bool>(flag)) injector().unmap<bool>(flag);
@@ -101,7 +101,7 @@ TEST_F(CmdCheckAndTriggerAdTest, NoAdvertConfigurationGivesFalseEverywhere) {
     signInWithAds(1, 10);
     for (const auto& point : kPoints)
         EXPECT_EQ(trigger(point), "false") << point;
-    EXPECT_FALSE(bingo::CmdCheckAndTriggerAd::cardBuyAllowance());
+    EXPECT_FALSE(cardBuyAllowance());
 }
 
 TEST_F(CmdCheckAndTriggerAdTest, TheCardBuyAllowanceIsReadOnceAndUsedUp) {
@@ -115,14 +115,14 @@ TEST_F(CmdCheckAndTriggerAdTest, TheCardBuyAllowanceIsReadOnceAndUsedUp) {
         {R"({"events": {"static_card_buy": {"data": {}}}})", {"false", "false", "false", "false"}},
     };
     for (const auto& c : cases) {
-        bingo::CmdCheckAndTriggerAd::forgetRun();
+        newRun();
         configure(c.config);
         signInWithAds(1, 5);
         for (std::size_t i = 0; i < c.expected.size(); ++i)
             EXPECT_EQ(trigger("static_card_buy"), c.expected[i]);
     }
     // Read at the first trigger point of any name and never again in the run.
-    bingo::CmdCheckAndTriggerAd::forgetRun();
+    newRun();
     configure(R"({"buy_card_max_count": 1, "events": {"static_card_buy": {"data": {}}}})");
     EXPECT_EQ(trigger("login"), "false");
     configure(R"({"buy_card_max_count": 5, "events": {"static_card_buy": {"data": {}}}})");

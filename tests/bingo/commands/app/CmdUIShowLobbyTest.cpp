@@ -8,6 +8,7 @@
 #include "bingo/commands/app/CmdUIShowLobby.h"
 #include "bingo/events/AdsEvent.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/support/PlayerFixture.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "platform/tween/TweenEngine.h"
@@ -19,8 +20,6 @@ class CmdUIShowLobbyTest : public testing::PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        AdsEventVO::APP_LAUNCH_AD_SHOWN = false;
-        CmdUIShowLobby::entryDelaySeconds = CmdUIShowLobby::FIRST_ENTRY_DELAY_SECONDS;
         context->commandMap()->mapEvent(BingoUIEvent::SHOW_LOBBY, platform::mvc::ClassRef::of<CmdUIShowLobby>());
         context->eventDispatcher()->addEventListener(AdsEvent::TRIGGER_AD, [this](platform::events::Event& e) {
             auto vo = static_cast<core::GameEvent&>(e).eventDataAs<AdsEventVO>();
@@ -29,8 +28,6 @@ protected:
     }
     void TearDown() override {
         platform::tween::TweenEngine::shared().killAll();
-        AdsEventVO::APP_LAUNCH_AD_SHOWN = false;
-        CmdUIShowLobby::entryDelaySeconds = CmdUIShowLobby::FIRST_ENTRY_DELAY_SECONDS;
         PlayerFixture::TearDown();
     }
     // One lobby display with the login-bonus countdown at that many ms, until its entry has ended.
@@ -61,7 +58,7 @@ TEST_F(CmdUIShowLobbyTest, TheFirstDisplayIsTheLaunchMomentAndLaterOnesReturns) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AdsEventVO::APP_LAUNCH_AD_SHOWN = false;
+        AppMemory::of(context->injector())->ads.appLaunchAdShown = false;
         triggers.clear();
         if (injector().hasMapping<int>(CmdUIShowLobby::BACK_TO_LOBBY_COUNT))
             injector().unmap<int>(CmdUIShowLobby::BACK_TO_LOBBY_COUNT);

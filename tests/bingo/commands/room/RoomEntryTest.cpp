@@ -11,7 +11,7 @@
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/PowerupEvent.h"
-#include "bingo/services/tutorial/TutorialService.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/support/RoomFixture.h"
 #include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/room/RoomMediator.h"
@@ -303,6 +303,7 @@ TEST_F(RoomEntryTest, TheFirstRoundsSummaryPutsUpTheKeyHintAndLetsTheNextBuyCard
     auto viewport = BingoViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 1024, 768),
                                           platform::display::Rectangle(0, 0, 1024, 768), false);
     injector().mapValue(viewport);
+    const auto memory = AppMemory::of(context->injector());
     struct Case {
         int chests;
         bool hint;
@@ -311,8 +312,8 @@ TEST_F(RoomEntryTest, TheFirstRoundsSummaryPutsUpTheKeyHintAndLetsTheNextBuyCard
         SCOPED_TRACE(c.chests);
         player->initData(key,
                          parse(R"({"user_info": {"name": "New", "xp": 1, "level": 1, "keys": 2}, "soloBingo": {}})"));
-        TutorialService::gameSummaryDone = false;
-        BuyCardView::SHOWBUYCARDTOOLTIP = false;
+        memory->tutorial.gameSummaryDone = false;
+        memory->showBuyCardTooltip = false;
         joins.clear();
         enterAndJoin("room_1_card4");
         joinRound(kJoinReply);
@@ -320,7 +321,7 @@ TEST_F(RoomEntryTest, TheFirstRoundsSummaryPutsUpTheKeyHintAndLetsTheNextBuyCard
         reply(core::BingoSFSEvent::GAME_SUMMARY,
               R"({"chips": 40, "coins": 2, "xp": 12, "chest": )" + std::to_string(c.chests) + "}");
         host.advance(1800);
-        EXPECT_TRUE(TutorialService::gameSummaryDone);
+        EXPECT_TRUE(memory->tutorial.gameSummaryDone);
         auto* layer = viewport->topMostContainer().get();
         std::shared_ptr<TutorialStep> hint;
         for (std::size_t i = 0; i < layer->numChildren(); ++i)
@@ -334,12 +335,10 @@ TEST_F(RoomEntryTest, TheFirstRoundsSummaryPutsUpTheKeyHintAndLetsTheNextBuyCard
             EXPECT_FALSE(hint->parent());
         }
         ASSERT_FALSE(popups.empty());
-        EXPECT_FALSE(BuyCardView::SHOWBUYCARDTOOLTIP);
+        EXPECT_FALSE(memory->showBuyCardTooltip);
         popups[0]->vo->closeCallback()();
-        EXPECT_TRUE(BuyCardView::SHOWBUYCARDTOOLTIP) << "a level-1 player's sequence has ended";
+        EXPECT_TRUE(memory->showBuyCardTooltip) << "a level-1 player's sequence has ended";
     }
-    TutorialService::gameSummaryDone = false;
-    BuyCardView::SHOWBUYCARDTOOLTIP = false;
 }
 
 TEST_F(RoomEntryTest, WithoutARoomViewTheRoundEndSkipsTheBannerAndStillOpensTheNextBuyCardScreen) {

@@ -59,7 +59,6 @@ protected:
     void SetUp() override {
         GeneralPopupsContext::SetUp();
         TutorialStep::mapMediators(*context->mediatorMap());
-        TutorialService::IS_SPL_ROOM_MODE = false;
         env->set(core::BingoSFSProConnector::KEY_OFFLINE_MODE, Value(true));
         signIn(bingotest::userData(1, 1));
         core::SFSClassesMap().map(injector());

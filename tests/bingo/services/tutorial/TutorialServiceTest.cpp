@@ -11,6 +11,7 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/events/TutorialEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/support/GeneralPopupsContext.h"
@@ -39,8 +40,6 @@ protected:
         GeneralPopupsContext::SetUp();
         TutorialStep::mapMediators(*context->mediatorMap());
         env->setNative(core::GameEnvironment::KEY_CONTEXT_DISPATCHER, context->eventDispatcher());
-        TutorialService::IS_SPL_ROOM_MODE = false;
-        TutorialService::gameSummaryDone = false;
         signIn(userData(1, 1));
         injector().mapSingleton<TutorialService>();
         service = injector().getInstance<TutorialService>();
@@ -60,8 +59,6 @@ protected:
     }
     void TearDown() override {
         if (service) service->cleanUp();
-        TutorialService::IS_SPL_ROOM_MODE = false;
-        TutorialService::gameSummaryDone = false;
         GeneralPopupsContext::TearDown();
     }
 
@@ -279,7 +276,7 @@ TEST_F(TutorialServiceTest, AfterTheFirstSummaryLaterNumbersBringNoBingoStep) {
     enterRoom();
     toTheRound();
     pastTheDaubSteps();
-    TutorialService::gameSummaryDone = true;
+    AppMemory::of(context->injector())->tutorial.gameSummaryDone = true;
     bingoOnFirstCard();
     number(6);
     host.advance(200);
@@ -300,7 +297,7 @@ TEST_F(TutorialServiceTest, StallReportsStopOnceTheSummaryIsSeen) {
     heard.clear();
     host.advance(13100);
     EXPECT_EQ(heardCount("error"), 1u);
-    TutorialService::gameSummaryDone = true;
+    AppMemory::of(context->injector())->tutorial.gameSummaryDone = true;
     host.advance(30000);
     EXPECT_EQ(heardCount("error"), 1u);
 }

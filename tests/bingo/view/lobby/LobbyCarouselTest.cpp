@@ -13,9 +13,9 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/events/LobbyEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/root/UILayoutPC.h"
-#include "bingo/services/tutorial/TutorialService.h"
 #include "bingo/view/lobby/LobbyMediator.h"
 #include "bingo/view/lobby/LobbySubMenuGpuView.h"
 #include "bingo/view/lobby/LobbyTypeIcon.h"
@@ -75,10 +75,7 @@ protected:
         player = injector().getInstance<BingoPlayer>();
         injector().unmap<BingoPlayer>();
         injector().mapValue<BingoPlayer>(player);
-        LobbyView::selectedIndex = -1;
-        LobbyView::newUnlockedRoom.reset();
-        TutorialService::IS_SPL_ROOM_MODE = false;
-        LobbySubMenuView::currentRoomIndex.clear();
+        memory = AppMemory::of(context->injector());
         BingoConstants::BUILD_VERSION_FOR_ROOMS = 2;
     }
     void TearDown() override { ContextFixture::TearDown(); }
@@ -88,7 +85,7 @@ protected:
         record.set("id", id);
         record.set("lobby_info", rooms);
         auto view = std::make_shared<LobbySubMenuGpuView>(record);
-        view->init({settings, locale, nullptr, context->eventDispatcher(), player, nullptr});
+        view->init({settings, locale, nullptr, context->eventDispatcher(), player, nullptr, memory});
         return view;
     }
     std::vector<std::string> ring(const LobbySubMenuGpuView& view) {
@@ -101,6 +98,7 @@ protected:
     std::shared_ptr<BingoSettingsXML> settings = std::make_shared<BingoSettingsXML>();
     std::shared_ptr<core::LocaleXML> locale = std::make_shared<core::LocaleXML>();
     std::shared_ptr<BingoPlayer> player;
+    std::shared_ptr<AppMemory> memory;
 };
 
 TEST(RoomIconPlacement, RingPositionsFollowTheTables) {
@@ -204,16 +202,16 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
     };
     for (const Case& c : {Case{R"(["r1"])", 2}, Case{R"(["r1","r2","r3"])", 6}, Case{R"(["r1","zz","r2","r3"])", 6},
                           Case{R"(["r1","r2","r3","r4","r5","r6","r1"])", 7}, Case{R"(["zz"])", 0}}) {
-        LobbySubMenuView::currentRoomIndex.clear();
+        memory->lobby.currentRoomIndex.clear();
         auto view = carousel(c.rooms);
         EXPECT_EQ(view->entries().size(), c.entries) << c.rooms;
         view->cleanUp();
     }
-    LobbySubMenuView::currentRoomIndex.clear();
+    memory->lobby.currentRoomIndex.clear();
     auto view = carousel(R"(["r1","r2","r3","r4"])");
     // Levels 1, 10, 5 and a never-open room at level 12: the level-10 room comes first.
     EXPECT_EQ(view->entries().front()->roomId(), "r2");
-    EXPECT_EQ(LobbySubMenuView::currentRoomIndex["7"], "r2");
+    EXPECT_EQ(memory->lobby.currentRoomIndex["7"], "r2");
     for (const auto& e : view->entries())
         EXPECT_EQ(e->unlocked(), e->roomId() != "r4") << e->roomId();
     EXPECT_EQ(view->entries()[3]->iconPath(), "http://res.local/rooms/u1.png");
@@ -227,7 +225,7 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
     view->cleanUp();
 
     setLevel(5);
-    LobbySubMenuView::currentRoomIndex.clear();
+    memory->lobby.currentRoomIndex.clear();
     view = carousel(R"(["r1","r2","r3"])");
     EXPECT_TRUE(view->entries()[0]->unlocked());  // r3 opens exactly at level 5
     EXPECT_EQ(view->entries()[0]->roomId(), "r3");
@@ -235,7 +233,7 @@ TEST_F(LobbyCarouselTest, EntriesLocksAndStartRoom) {
     EXPECT_FALSE(view->entries()[2]->unlocked());  // r2 needs level 10
     view->cleanUp();
     setLevel(0);
-    LobbySubMenuView::currentRoomIndex.clear();
+    memory->lobby.currentRoomIndex.clear();
     view = carousel(R"(["r1","r2","r3"])");
     EXPECT_EQ(view->entries()[0]->iconPath(), "http://res.local/rooms/l1.png");
     view->cleanUp();
@@ -317,7 +315,7 @@ TEST_F(LobbyCarouselTest, ALinkToAnotherTabIsNotRememberedAsTheTabsRoom) {
         record.set("lobby_info", R"(["r3","r2","r1"])");
         record.set("hyperlink", R"({"r1":"7"})");
         auto view = std::make_shared<LobbySubMenuGpuView>(record);
-        view->init({settings, locale, nullptr, context->eventDispatcher(), player, nullptr});
+        view->init({settings, locale, nullptr, context->eventDispatcher(), player, nullptr, memory});
         view->show();
         return view;
     };
@@ -332,7 +330,7 @@ TEST_F(LobbyCarouselTest, ALinkToAnotherTabIsNotRememberedAsTheTabsRoom) {
     ASSERT_EQ(view->slots()[LobbySubMenuGpuView::CENTRE]->data()->roomId(), "r1");
     view->slotTapped(view->slots()[LobbySubMenuGpuView::CENTRE].get());
     EXPECT_EQ(chosen, std::vector<std::string>{"r1"}) << "the lobby follows the link";
-    EXPECT_EQ(LobbySubMenuView::currentRoomIndex["9"], "r2");
+    EXPECT_EQ(memory->lobby.currentRoomIndex["9"], "r2");
     view->cleanUp();
 
     view = linked();
@@ -340,7 +338,7 @@ TEST_F(LobbyCarouselTest, ALinkToAnotherTabIsNotRememberedAsTheTabsRoom) {
     view->moveRoom(true);
     host.advance(400);
     view->slotTapped(view->slots()[LobbySubMenuGpuView::CENTRE].get());
-    EXPECT_EQ(LobbySubMenuView::currentRoomIndex["9"], "r3") << "a room of the tab is remembered";
+    EXPECT_EQ(memory->lobby.currentRoomIndex["9"], "r3") << "a room of the tab is remembered";
     view->cleanUp();
 }
 
@@ -366,7 +364,7 @@ TEST_F(LobbyCarouselTest, OnlyTheUnlockedCentreRoomIsChosen) {
     view->slotTapped(view->slots()[3].get());  // r2, locked
     EXPECT_EQ(chosen, std::vector<std::string>{"r1"});
     EXPECT_EQ(notices, std::vector<std::string>{"Reach level 10 to play in this room."}) << "a locked room says so";
-    EXPECT_EQ(LobbySubMenuView::currentRoomIndex["7"], "r1");
+    EXPECT_EQ(memory->lobby.currentRoomIndex["7"], "r1");
     view->cleanUp();
 }
 
@@ -393,7 +391,7 @@ TEST_F(LobbyCarouselTest, DragsPullTheRingAndSettleOnTheNearestRoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.drags) + " at " + std::to_string(c.speed));
-        LobbySubMenuView::currentRoomIndex.clear();
+        memory->lobby.currentRoomIndex.clear();
         auto view = carousel(R"(["r1","r2","r3"])");
         view->show();
         double pulled = 0;
@@ -519,49 +517,49 @@ TEST_F(LobbyScreenTest, TabsAreSortedShiftedAndRemembered) {
     EXPECT_DOUBLE_EQ(lobby->tabs()[2]->x(), 171 + 2 * 179 + 89);
     EXPECT_TRUE(lobby->subTypes()[0]);
     EXPECT_FALSE(lobby->subTypes()[1]);  // two rooms: coming soon, no carousel
-    EXPECT_EQ(LobbyView::selectedIndex, 0);
+    EXPECT_EQ(memory->lobby.selectedIndex, 0);
     EXPECT_TRUE(lobby->subTypes()[0]->visible());
     EXPECT_FALSE(lobby->subTypes()[2]->visible());
     EXPECT_DOUBLE_EQ(lobby->highlight()->x(), lobby->tabs()[0]->x());
     EXPECT_EQ(seen, std::vector<std::string>{LobbyEvent::LOAD_COMPLETE});
 
     lobby->setLobby(nsViewSetterKey(), 1);  // no carousel: ignored
-    EXPECT_EQ(LobbyView::selectedIndex, 0);
+    EXPECT_EQ(memory->lobby.selectedIndex, 0);
     seen.clear();
     lobby->tabs()[1]->dispatchEvent(
         std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
     EXPECT_EQ(seen, std::vector<std::string>{core::PopupCreateEvent::CREATE}) << "a coming-soon tab says so";
-    EXPECT_EQ(LobbyView::selectedIndex, 0);
+    EXPECT_EQ(memory->lobby.selectedIndex, 0);
     lobby->setLobby(nsViewSetterKey(), 2);
-    EXPECT_EQ(LobbyView::selectedIndex, 2);
+    EXPECT_EQ(memory->lobby.selectedIndex, 2);
     EXPECT_FALSE(lobby->subTypes()[0]->visible());
     lobby->cleanUp();
     root->removeChild(lobby);
 
     auto again = show();  // the next lobby opens on the last tab
-    EXPECT_EQ(LobbyView::selectedIndex, 2);
+    EXPECT_EQ(memory->lobby.selectedIndex, 2);
     EXPECT_TRUE(again->subTypes()[2]->visible());
     dispatch(std::make_shared<LobbyEvent>(LobbyEvent::NAVIGATE_TO_LOBBY_TYPE, Value("7")));
-    EXPECT_EQ(LobbyView::selectedIndex, 0);
+    EXPECT_EQ(memory->lobby.selectedIndex, 0);
     again->cleanUp();
 }
 
 TEST_F(LobbyScreenTest, TheSpecialRoomTutorialOpensTheFirstLobbyOnTheSecondTab) {
     setLevel(1);
-    TutorialService::IS_SPL_ROOM_MODE = true;
+    memory->tutorial.splRoomMode = true;
     auto lobby = show();
-    EXPECT_EQ(LobbyView::selectedIndex, 1);
+    EXPECT_EQ(memory->lobby.selectedIndex, 1);
     lobby->cleanUp();
 }
 
 TEST_F(LobbyScreenTest, RoomChoicesLinkPromptOrEnterOnce) {
     setLevel(12);
     auto lobby = show();
-    EXPECT_EQ(LobbyView::selectedIndex, 1);  // above level 1: second tab, which has no carousel
+    EXPECT_EQ(memory->lobby.selectedIndex, 1);  // above level 1: second tab, which has no carousel
     lobby->setLobby(nsViewSetterKey(), 2);
     seen.clear();
     choose(*lobby, 2, "r1");  // a hyperlink: switch tabs, never enter
-    EXPECT_EQ(LobbyView::selectedIndex, 0);
+    EXPECT_EQ(memory->lobby.selectedIndex, 0);
     choose(*lobby, 2, "r5");  // build 3: the room's how-to-play at once, no entry
     EXPECT_EQ(seen, std::vector<std::string>{core::PopupCreateEvent::CREATE});
     ASSERT_EQ(popups.size(), 1u);

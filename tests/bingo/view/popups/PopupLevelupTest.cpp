@@ -1,4 +1,5 @@
 #include "bingo/view/popups/PopupLevelup.h"
+#include "bingo/models/AppMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/support/HudTestContext.h"
-#include "bingo/view/lobby/LobbyView.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         HudTestContext::SetUp();
         makeScreen();
-        LobbyView::newUnlockedRoom.reset();
         for (const char* type :
              {BingoUIEvent::ENTER_ROOM, BingoViralEvent::POST, AdsEvent::TRIGGER_AD, UserAnalyticsEvent::LOG_EVENT}) {
             context->eventDispatcher()->addEventListener(type, [this, type](platform::events::Event& e) {
@@ -135,7 +134,8 @@ TEST_P(OrdinaryLevels, TellWhatTheLevelMeansForTheRooms) {
     EXPECT_NEAR(box.y + box.height / 2, top + 238, 1);
     EXPECT_NEAR(popup->scaleX(), 0.85, 1e-9);
     EXPECT_NEAR(popup->x(), 2048 * 0.15 / 2, 1e-9);
-    EXPECT_EQ(LobbyView::newUnlockedRoom.value_or("none"), c.nextLobbyRoom ? c.nextLobbyRoom : "none");
+    EXPECT_EQ(AppMemory::of(context->injector())->lobby.newUnlockedRoom.value_or("none"),
+              c.nextLobbyRoom ? c.nextLobbyRoom : "none");
     (void)c.pictureOf;
 }
 

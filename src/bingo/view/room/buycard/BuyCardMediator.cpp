@@ -14,6 +14,7 @@
 #include "bingo/events/PlayerEvent.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeCardBuyVO.h"
@@ -231,17 +232,18 @@ void BuyCardMediator::addTutorialStep(int id, bool hidden) {
     auto* host = platform::host::Host::current();
     if (!host) return;
     std::weak_ptr<bool> alive = _alive;
-    _poll = host->setInterval(1, [this, alive] {
-        if (alive.expired() || !BuyCardView::SHOWBUYCARDTOOLTIP) return;
+    const auto memory = AppMemory::of(injector());
+    _poll = host->setInterval(1, [this, alive, memory] {
+        if (alive.expired() || !memory->showBuyCardTooltip) return;
         if (_tut) _tut->setVisible(true);
         stopPoll();
         if (localData) {
             Value data = localData->data();
             if (!data.get(Store::KEY_SHOW_BUY_CARD_1).isNullish()) data.set(Store::KEY_SHOW_BUY_CARD_1, Value(nullptr));
-            BuyCardView::SHOWBUYCARDTOOLTIP = false;
+            memory->showBuyCardTooltip = false;
             localData->flush();
         } else {
-            BuyCardView::SHOWBUYCARDTOOLTIP = false;
+            memory->showBuyCardTooltip = false;
         }
     });
 }

@@ -27,8 +27,6 @@ class RoomModel;
 // round with a tip, and plays the last seconds of the count-down as "3", "2", "1", "GO!".
 class BuyCardView : public BingoView {
 public:
-    static inline bool SHOWBUYCARDTOOLTIP = false;
-
     virtual void init(const std::shared_ptr<core::AssetsClassPool>& assetsClassPool,
                       const std::shared_ptr<core::LocaleXML>& localeXML, int totalCardsAllowed, int cardCost,
                       const std::shared_ptr<RoomModel>& roomModel);

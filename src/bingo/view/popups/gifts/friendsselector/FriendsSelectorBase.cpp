@@ -44,7 +44,7 @@ FriendsSelectorBase::FriendsSelectorBase(std::shared_ptr<DisplayObjectContainer>
       _locale(std::move(locale)) {
     _scale = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
     if (_scale <= 0) _scale = 1;
-    if (!SLOTS_POS) SLOTS_POS = platform::display::Point{185 * _scale, 84 * _scale};
+    _slotsPos = platform::display::Point{185 * _scale, 84 * _scale};
     if (!_art) return;
     setX(_art->x());
     setY(_art->y());
@@ -98,8 +98,8 @@ void FriendsSelectorBase::fillGrid() {
             }
             auto cell = std::make_shared<FriendDisplaySlot>(cellArt, record, _network);
             if (cellArt) {
-                cellArt->setX(col * SLOTS_POS->x);
-                cellArt->setY(row * SLOTS_POS->y);
+                cellArt->setX(col * _slotsPos.x);
+                cellArt->setY(row * _slotsPos.y);
             }
             _cells.push_back(cell);
         }

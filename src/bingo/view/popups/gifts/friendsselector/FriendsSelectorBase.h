@@ -28,8 +28,6 @@ public:
     static constexpr int CELL_COUNT = ROW_COUNT * COL_COUNT;
     // The scroll bar shows from this many friends on (more than three rows).
     static constexpr std::size_t SCROLL_FROM = 13;
-    // The cell pitch, set by the first selector made.
-    static inline std::optional<platform::display::Point> SLOTS_POS;
     // Locale ids of the description, and of the request's title and message.
     static constexpr const char* TEXT_DESCRIPTION = "4070";
     static constexpr const char* TEXT_TITLE = "4071";
@@ -63,6 +61,8 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> _pool;
     platform::display::Point _poolPos;
     double _scale = 1;
+    // The cell pitch at the selector's scale.
+    platform::display::Point _slotsPos;
     std::vector<std::shared_ptr<FriendDisplaySlot>> _cells;
     std::shared_ptr<BingoScrollbar> _scrollbar;
     std::vector<platform::Value> _friends;
