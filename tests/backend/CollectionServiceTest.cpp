@@ -117,7 +117,7 @@ TEST_F(CollectionServiceTest, BadCallsAreRefusedWithAReason) {
     noRoom.set("level", 1);
     EXPECT_EQ(call("Collections.comColl", noRoom).get("message").toString(), "room_id is missing");
     Value noCollection = Value::object();
-    noCollection.set("room_id", "7");
+    noCollection.set("room_id", "2");
     noCollection.set("level", 1);
     EXPECT_EQ(call("Collections.comColl", noCollection).get("message").toString(), "the room has no collection");
     Value unknown = Value::object();
