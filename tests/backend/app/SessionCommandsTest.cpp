@@ -13,6 +13,7 @@
 #include "bingo/events/BingoUIEvent.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/root/BingoAirSettings.h"
+#include "bingo/view/lobby/LobbyView.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/card/CellView.h"
@@ -133,7 +134,11 @@ TEST_F(SessionCommandsTest, RoundAfterRoundTheHeldCommandsStayAsMany) {
     run.start();
     ASSERT_TRUE(bingo::BingoAirSettings::STORE_BUILD) << "the store build routes every event to the trackers";
     ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
-    ASSERT_TRUE(run.runUntil([&] { return popupsClosed(); }, 20000)) << popupNames();
+    // As a player does, the room is chosen from the lobby once it shows: an entry made while the
+    // lobby is still loading its art would be left for the lobby when it arrives.
+    ASSERT_TRUE(run.runUntil(
+        [&] { return popupsClosed() && AppRun::findOf<bingo::LobbyView>(run.shell.stage()) != nullptr; }, 60000))
+        << popupNames();
     run.shell.root()->context()->dispatchEvent(std::make_shared<bingo::BingoUIEvent>(
         bingo::BingoUIEvent::ENTER_ROOM, std::make_shared<bingo::EnterRoomEventVO>("room_1_card4")));
     ASSERT_TRUE(run.runUntil([&] { return AppRun::findOf<bingo::BuyCardView>(run.shell.stage()) != nullptr; }, 60000));
