@@ -447,6 +447,29 @@ void print(const char* what, const Spread& s) {
     std::printf("%-40s: %8.3f ms  (runs %.3f .. %.3f)\n", what, s.median, s.low, s.high);
 }
 
+// A themed room's round frame: 30 frames settle the caches, then each measured frame is one
+// step of the scene's animation.
+template <typename Scene>
+void printRoomFrame(const std::string& room, Scene& scene) {
+    if (!scene.ready()) {
+        std::printf("special round frame %s: the room's art did not load\n", room.c_str());
+        return;
+    }
+    FrameRenderer sceneRenderer(W, H);
+    sceneRenderer.renderFrame(*scene.stage, nullptr, true);
+    for (int i = 0; i < 30; ++i) {
+        scene.step();
+        sceneRenderer.renderFrame(*scene.stage, nullptr);
+    }
+    Spread figure = measure([&] {
+        return millisPer(40, [&] {
+            scene.step();
+            sceneRenderer.renderFrame(*scene.stage, nullptr);
+        });
+    });
+    print(("special round frame " + room).c_str(), figure);
+}
+
 }  // namespace
 
 int main() {
@@ -515,45 +538,13 @@ int main() {
     std::printf("%-40s: %8.1f  (runs %.1f .. %.1f)\n", "ratio busy (warm) / plain fill", ratios[ratios.size() / 2],
                 ratios.front(), ratios.back());
     print("typical round frame", typical);
-    for (const auto& [room, prefix] : std::vector<std::pair<std::string, std::string>>{{"rm_07", "SplRm7"}}) {
-        SpecialRoundScene special(room, prefix, "bg_room_07", "RoomBg07");
-        if (!special.ready()) {
-            std::printf("special round frame %s: the room's art did not load\n", room.c_str());
-            continue;
-        }
-        FrameRenderer specialRenderer(W, H);
-        specialRenderer.renderFrame(*special.stage, nullptr, true);
-        for (int i = 0; i < 30; ++i) {
-            special.step();
-            specialRenderer.renderFrame(*special.stage, nullptr);
-        }
-        Spread figure = measure([&] {
-            return millisPer(40, [&] {
-                special.step();
-                specialRenderer.renderFrame(*special.stage, nullptr);
-            });
-        });
-        print(("special round frame " + room).c_str(), figure);
+    {
+        SpecialRoundScene bombs("rm_07", "SplRm7", "bg_room_07", "RoomBg07");
+        printRoomFrame("rm_07", bombs);
     }
     {
         GemRoundScene gems;
-        if (!gems.ready()) {
-            std::printf("special round frame rm_03: the room's art did not load\n");
-        } else {
-            FrameRenderer gemRenderer(W, H);
-            gemRenderer.renderFrame(*gems.stage, nullptr, true);
-            for (int i = 0; i < 30; ++i) {
-                gems.step();
-                gemRenderer.renderFrame(*gems.stage, nullptr);
-            }
-            Spread figure = measure([&] {
-                return millisPer(40, [&] {
-                    gems.step();
-                    gemRenderer.renderFrame(*gems.stage, nullptr);
-                });
-            });
-            print("special round frame rm_03", figure);
-        }
+        printRoomFrame("rm_03", gems);
     }
     // The walker rooms: a dig and its crack on each card.
     const std::vector<std::tuple<std::string, std::string, std::string, std::string, std::vector<double>>> walkers = {
@@ -561,86 +552,22 @@ int main() {
         {"rm_11", "SplRm11", "bg_room_11", "RoomBg11", {6, 54, 53.2, 51.6}}};
     for (const auto& [room, prefix, bgFile, bgClass, grid] : walkers) {
         WalkerRoundScene walker(W, H, room, prefix, bgFile, bgClass, grid);
-        if (!walker.ready()) {
-            std::printf("special round frame %s: the room's art did not load\n", room.c_str());
-            continue;
-        }
-        FrameRenderer walkerRenderer(W, H);
-        walkerRenderer.renderFrame(*walker.stage, nullptr, true);
-        for (int i = 0; i < 30; ++i) {
-            walker.step();
-            walkerRenderer.renderFrame(*walker.stage, nullptr);
-        }
-        Spread figure = measure([&] {
-            return millisPer(40, [&] {
-                walker.step();
-                walkerRenderer.renderFrame(*walker.stage, nullptr);
-            });
-        });
-        print(("special round frame " + room).c_str(), figure);
+        printRoomFrame(room, walker);
     }
     // The romance room: the couple walking toward each other on each card.
     {
         RomanceRoundScene romance(W, H);
-        if (!romance.ready()) {
-            std::printf("special round frame romance_2014: the room's art did not load\n");
-        } else {
-            FrameRenderer romanceRenderer(W, H);
-            romanceRenderer.renderFrame(*romance.stage, nullptr, true);
-            for (int i = 0; i < 30; ++i) {
-                romance.step();
-                romanceRenderer.renderFrame(*romance.stage, nullptr);
-            }
-            Spread figure = measure([&] {
-                return millisPer(40, [&] {
-                    romance.step();
-                    romanceRenderer.renderFrame(*romance.stage, nullptr);
-                });
-            });
-            print("special round frame romance_2014", figure);
-        }
+        printRoomFrame("romance_2014", romance);
     }
     // The dig-blocks room: the miner's swing, a block dug and a nugget in flight on each card.
     {
         DigRoundScene dig(W, H);
-        if (!dig.ready()) {
-            std::printf("special round frame rm_08: the room's art did not load\n");
-        } else {
-            FrameRenderer digRenderer(W, H);
-            digRenderer.renderFrame(*dig.stage, nullptr, true);
-            for (int i = 0; i < 30; ++i) {
-                dig.step();
-                digRenderer.renderFrame(*dig.stage, nullptr);
-            }
-            Spread figure = measure([&] {
-                return millisPer(40, [&] {
-                    dig.step();
-                    digRenderer.renderFrame(*dig.stage, nullptr);
-                });
-            });
-            print("special round frame rm_08", figure);
-        }
+        printRoomFrame("rm_08", dig);
     }
     // The rocket room: a rocket in flight and an explosion on each card.
     {
         RocketRoundScene rockets(W, H);
-        if (!rockets.ready()) {
-            std::printf("special round frame rm_14: the room's art did not load\n");
-        } else {
-            FrameRenderer rocketRenderer(W, H);
-            rocketRenderer.renderFrame(*rockets.stage, nullptr, true);
-            for (int i = 0; i < 30; ++i) {
-                rockets.step();
-                rocketRenderer.renderFrame(*rockets.stage, nullptr);
-            }
-            Spread figure = measure([&] {
-                return millisPer(40, [&] {
-                    rockets.step();
-                    rocketRenderer.renderFrame(*rockets.stage, nullptr);
-                });
-            });
-            print("special round frame rm_14", figure);
-        }
+        printRoomFrame("rm_14", rockets);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
