@@ -8,6 +8,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "rules/classes/gamesettings/SettingsXML.h"
 #include "rules/models/player/collection/CollectionRules.h"
+#include "rules/special/PhotoRoomRules.h"
 
 namespace backend {
 
@@ -300,6 +301,11 @@ std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const s
             return fail("extra_data holds no whole numbers");
         kept.push(static_cast<std::int64_t>(n));
     }
+    // The photo room keeps the player's order of its pictures: each picture once.
+    if (settings_->getSettings("rooms", "room", roomId).get("config").toString() ==
+            bingo::PhotoRoomRules::CONFIG_ASSET &&
+        !bingo::PhotoRoomRules::validOrder(kept))
+        return fail("extra_data is no order of the pictures");
     auto unit = db_.writing();
     Stored stored = load(playerId, roomId);
     const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));

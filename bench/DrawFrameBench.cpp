@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "DigRoundScene.h"
+#include "DiverRoundScene.h"
+#include "PhotoRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
@@ -568,6 +570,16 @@ int main() {
     {
         RocketRoundScene rockets(W, H);
         printRoomFrame("rm_14", rockets);
+    }
+    // The diver room: the diver swimming and coins flying to the chest on each card.
+    {
+        DiverRoundScene divers(W, H);
+        printRoomFrame("rm_19", divers);
+    }
+    // The photo room: a shutter running over each card.
+    {
+        PhotoRoundScene photos(W, H);
+        printRoomFrame("rm_20", photos);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -371,14 +371,15 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
                     card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos);
             item = INSTANT_BINGO_ITEM;
         } else if (SpecialRoomJudge::judgesClaims(settings_.specialRoom)) {
-            const auto refusal =
-                SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params, settings_.figureSteps);
+            const auto refusal = SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params,
+                                                              settings_.figureSteps, settings_.roomTarget);
             valid = refusal.empty();
             if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
             if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();
             if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card); valid && !own.empty())
                 item = own;
-            if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card);
+            if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card, settings_.roomTarget);
+            if (valid) SpecialRoomJudge::claimAccepted(settings_.specialRoom, *card, params);
         } else {
             const auto bingo = rules_->findBingo(settings_, card->marks());
             valid = bingo.valid;
@@ -391,7 +392,8 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
         if (valid) {
             card->winBingo(nextRank_++);
             roundPlayer(sessionId)->ranks.push_back(card->rank());
-            if (!item.empty()) addItem(*roundPlayer(sessionId), item, itemCount);
+            // A diver card that shot no pearl wins none.
+            if (!item.empty() && itemCount > 0) addItem(*roundPlayer(sessionId), item, itemCount);
             bingosLeft_ = std::max(0, bingosLeft_ - 1);
         } else {
             card->loseBingo();
@@ -593,7 +595,7 @@ platform::Value BingoRoomExtension::joinGameMessage(const Player& player) const 
     auto join = message(core::SFSProConstants::AENT_JOIN_GAME);
     auto cards = platform::Value::array();
     for (const auto& card : player.dealt)
-        cards.push(card.toWire());
+        cards.push(SpecialRoomJudge::wire(settings_.specialRoom, card));
     join.set("cards", cards);
     auto called = platform::Value::array();
     for (int n : called_)

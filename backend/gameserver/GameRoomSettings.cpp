@@ -1,6 +1,7 @@
 #include "backend/gameserver/GameRoomSettings.h"
 
 #include "backend/gameserver/SpecialRoomJudge.h"
+#include "rules/special/DiverRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 #include "rules/models/room/patterns/PatternCells.h"
@@ -78,6 +79,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.figureSteps < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no daubsPerCharacter: its claims are refused\n";
+            }
+            if (settings.specialRoom == bingo::DiverRoomRules::ROOM) {
+                settings.roomTarget = bingo::DiverRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_coins: its claims are refused\n";
             }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())

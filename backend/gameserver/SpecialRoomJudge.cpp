@@ -6,10 +6,14 @@
 #include <cmath>
 
 #include "backend/gameserver/DigBlocksRoomJudge.h"
+#include "backend/gameserver/DiverRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
+#include "backend/gameserver/PhotoRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
+#include "rules/special/DiverRoomRules.h"
 #include "rules/special/PathRoomRules.h"
+#include "rules/special/PhotoRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 namespace backend {
@@ -53,6 +57,8 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == bingo::RomanceRoomRules::CONFIG_ASSET) return bingo::RomanceRoomRules::ROOM;
     if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
+    if (configAssetId == bingo::DiverRoomRules::CONFIG_ASSET) return bingo::DiverRoomRules::ROOM;
+    if (configAssetId == bingo::PhotoRoomRules::CONFIG_ASSET) return bingo::PhotoRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -61,6 +67,8 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::deal(card, random);
+    if (DiverRoomJudge::handles(room)) return DiverRoomJudge::deal(card, random);
+    if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -94,12 +102,14 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
-           room == bingo::RomanceRoomRules::ROOM;
+           DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
-                                         int figureSteps) {
+                                         int figureSteps, int roomTarget) {
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
+    if (DiverRoomJudge::handles(room)) return DiverRoomJudge::judgeClaim(card, roomTarget);
+    if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
@@ -114,7 +124,19 @@ std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& 
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 
-int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card) {
+void SpecialRoomJudge::claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params) {
+    if (PhotoRoomJudge::handles(room)) PhotoRoomJudge::keepPicture(card, params);
+}
+
+platform::Value SpecialRoomJudge::wire(const std::string& room, const ServerCard& card) {
+    auto out = card.toWire();
+    if (PhotoRoomJudge::handles(room) && PhotoRoomJudge::picture(card) > 0)
+        out.set("frontEndData", PhotoRoomJudge::picture(card));
+    return out;
+}
+
+int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card, int roomTarget) {
+    if (DiverRoomJudge::handles(room)) return DiverRoomJudge::pearlsWon(card, roomTarget);
     return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 

@@ -24,14 +24,19 @@ public:
     // Whether the room judges a bingo claim itself (by its route) rather than by the patterns.
     static bool judgesClaims(const std::string& room);
     // Empty when the claim holds; otherwise the reason. figureSteps: the romance room's steps per
-    // figure from the room's settings (-1 when they give none).
+    // figure from the room's settings (-1 when they give none); roomTarget: the target of the
+    // other rooms that read one from their settings (-1 when they give none).
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
-                                  int figureSteps = -1);
+                                  int figureSteps = -1, int roomTarget = -1);
+    // Keeps what an accepted claim settles on the card (the photo room's picture), and gives it
+    // back in the card object of a round joined again.
+    static void claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params);
+    static platform::Value wire(const std::string& room, const ServerCard& card);
     // The collection item a card's accepted claim wins when the card carries its own; empty
     // for the room's pattern item.
     static std::string itemOf(const std::string& room, const ServerCard& card);
     // How many of the room's collection item a card's accepted claim wins.
-    static int itemsWon(const std::string& room, const ServerCard& card);
+    static int itemsWon(const std::string& room, const ServerCard& card, int roomTarget = -1);
     // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.
     static std::string judgeSave(const std::string& room, ServerCard& card, const platform::Value& params,
                                  int calledCount);

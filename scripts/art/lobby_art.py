@@ -27,6 +27,8 @@ LOOKS = {
     "9": ("#C98A3A", "#4A2A10", "nuggets"),
     "11": ("#3A5CB0", "#15265A", "gifts"),
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
+    "19": ("#1FB5C9", "#0B4F7A", "reef"),
+    "21": ("#3FA9F5", "#7A5CD6", "photos"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -232,6 +234,41 @@ def motif_draw(motif, top):
         d.append("fill #FFFFFF polygon 648,282 684,240 692,248 656,290")
         d.append("fill #FFE27A polygon 690,230 726,212 712,250")
         d.append("stroke none")
+    elif motif == "reef":
+        # Light rays through the water, a diver in his brass helmet, a chest of coins and pearls.
+        for x in (80, 330, 600):
+            d.append(f"fill #FFFFFF fill-opacity 0.1 polygon {x},0 {x + 90},0 {x + 260},{H} {x + 90},{H}")
+        d.append("fill-opacity 1 fill #E9C98A polygon 0,520 300,480 620,520 924,470 924,692 0,692")
+        for x, colour in [(90, "#FF6F91"), (820, "#C77DFF")]:
+            for k in range(5):
+                d.append(f"stroke {colour} stroke-width 18 line {x},520 {x - 70 + 35 * k},{390 + abs(k - 2) * 30}")
+        d.append("stroke none fill #7A4A1A polygon 470,520 640,520 640,430 470,430")
+        d.append("fill #5E3212 polygon 460,430 650,430 625,380 485,380")
+        for k in range(6):
+            d.append(f"fill #FFC933 stroke #E09A00 stroke-width 4 circle {490 + k * 28},{378 - (k % 2) * 10} {506 + k * 28},{378 - (k % 2) * 10}")
+        d.append("stroke #B7A9D9 stroke-width 3 fill #FFFFFF circle 700,470 722,470")
+        d.append("fill #E8A200 stroke #6B4A00 stroke-width 5 roundrectangle 300,230 370,330 24,24")
+        d.append("fill #FFD23F circle 320,200 370,200")
+        d.append("fill #8FE8FF stroke #6B4A00 stroke-width 5 circle 305,200 330,200")
+        d.append("fill #3FA9F5 stroke #0E3A70 stroke-width 4 roundrectangle 215,260 300,290 12,12")
+        d.append("fill #2FBF6A stroke #0B4A2A polygon 320,330 350,330 390,380 330,380")
+        for x, y, r in [(250, 140, 14), (200, 90, 10), (170, 40, 7), (420, 120, 12), (760, 160, 16), (800, 90, 10)]:
+            d.append(f"stroke #FFFFFF stroke-width 4 fill #FFFFFF fill-opacity 0.25 circle {x},{y} {x + r},{y}")
+        d.append("stroke none fill-opacity 1")
+    elif motif == "photos":
+        # Snapshots fanned out on the table and a camera flashing over them.
+        for k, (x, y, rot, colour) in enumerate([(150, 120, -14, "#FF8C5A"), (330, 90, 6, "#3CC17A"),
+                                                 (520, 130, -4, "#E0508A"), (690, 100, 12, "#FFC933")]):
+            d.append(f"fill #FFFFFF stroke #C9CED6 stroke-width 4 translate {x},{y} rotate {rot} "
+                     f"roundrectangle 0,0 170,210 10,10 fill {colour} stroke none rectangle 14,14 156,160 "
+                     f"fill #FFD7B0 circle 85,110 85,140 fill #5A3212 ellipse 85,86 34,18 0,360")
+        d.append("fill #2A2F38 stroke #C9CED6 stroke-width 6 roundrectangle 330,300 600,470 30,30")
+        d.append("fill #3A3F48 roundrectangle 400,270 480,310 10,10")
+        d.append("fill #E5493E roundrectangle 520,280 570,300 6,6")
+        d.append("fill #2E4FA8 stroke #C9CED6 stroke-width 8 circle 465,385 465,445")
+        d.append("fill #BFF3FF stroke none circle 445,365 445,380")
+        d.append("fill #FFF6A0 fill-opacity 0.9 polygon 640,250 700,200 690,260 760,250 700,290 740,340 680,300 650,360 640,300 580,320 620,280 570,240")
+        d.append("fill-opacity 1 stroke none")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
         for i in range(34):

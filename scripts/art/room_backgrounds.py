@@ -10,6 +10,8 @@
     bg_room_09.json       RoomBg09       Gold Rush: a mine under a sunset, timber props and gold veins
     bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
     bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
+    bg_room_19.json       RoomBg19       Pearl Diver: a sunlit reef with light rays, coral, seaweed, fish and bubbles
+    bg_room_21.json       RoomBg21       Say Cheese!: a photo studio with spotlights and snapshots on a line
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
@@ -407,6 +409,101 @@ def fireworks():
     return parts
 
 
+def reef():
+    rng = random.Random(19)
+    parts = [rect(0, 0, W, H, ["#5FE0F0", "#1FA3C9", "#0B4F7A", "#06304F"], ratios=[0, 70, 170, 255])]
+    # Sunlight falling through the surface in slanted rays, and the wavy surface itself.
+    for x in (120, 520, 980, 1400, 1800):
+        parts.append(polygon([x, 0, x + 150, 0, x + 420, H, x + 150, H], "#FFFFFF", 0.07))
+    for k in range(18):
+        parts.append(ellipse(k * 120 + 40, 30, 180, 40, "#FFFFFF", 0.12))
+    parts += bokeh(rng, 16, "#BFF3FF", top=0, bottom=900, alpha=0.1)
+    # Far rocks, then the sand, the coral and the seaweed in front.
+    parts.append(polygon([0, 1180, 260, 1060, 520, 1140, 760, 1030, 1100, 1120, 1400, 1010, 1700, 1110, 2048, 1040,
+                          2048, H, 0, H], "#0E5A7A", 0.8))
+    parts.append(polygon([0, 1330, 400, 1280, 800, 1320, 1300, 1270, 1700, 1320, 2048, 1280, 2048, H, 0, H],
+                         "#E9C98A"))
+    parts.append(polygon([0, 1420, 500, 1390, 1000, 1430, 1500, 1380, 2048, 1420, 2048, H, 0, H], "#D9A85E"))
+    for x, colour, s in [(150, "#FF6F91", 1.0), (420, "#FFA31A", 0.7), (1640, "#FF6F91", 0.9), (1880, "#C77DFF", 1.1),
+                         (1220, "#FFA31A", 0.6)]:
+        base = 1330
+        for k in range(7):
+            a = math.pi * (0.15 + 0.7 * k / 6)
+            length = 200 * s * rng.uniform(0.7, 1.0)
+            x2, y2 = x - math.cos(a) * length, base - math.sin(a) * length
+            parts.append(polygon([x - 14 * s, base, x2 - 10 * s, y2, x2 + 10 * s, y2, x + 14 * s, base], colour))
+            parts.append(ellipse(x2, y2, 34 * s, 34 * s, colour))
+    for x, h, colour in [(60, 420, "#2FBF6A"), (300, 300, "#1E9A50"), (980, 260, "#2FBF6A"), (1500, 360, "#1E9A50"),
+                         (1990, 460, "#2FBF6A")]:
+        for k in range(3):
+            dx = (k - 1) * 36
+            pts = []
+            for j in range(9):
+                t = j / 8
+                pts += [x + dx + 24 * math.sin(t * 4 + k) - 14 * (1 - t), 1380 - h * t]
+            for j in range(8, -1, -1):
+                t = j / 8
+                pts += [x + dx + 24 * math.sin(t * 4 + k) + 14 * (1 - t), 1380 - h * t]
+            parts.append(polygon(pts, colour, 0.95))
+    # Shells and a sunken chest on the sand.
+    for x, y in [(700, 1400), (1360, 1430), (1780, 1450)]:
+        parts.append(ellipse(x, y, 90, 50, "#FF9AB8", line="#C8407E", lineWidth=5))
+        parts.append(ellipse(x, y - 14, 26, 26, "#FFFFFF", shadow={"alpha": 0.8, "blur": 16, "distance": 0,
+                                                                   "color": "#FFFFFF"}))
+    parts += [polygon([860, 1420, 1080, 1420, 1080, 1300, 860, 1300], "#7A4A1A", line="#3A1A06", lineWidth=6),
+              polygon([850, 1300, 1090, 1300, 1060, 1230, 880, 1230], "#5E3212", line="#3A1A06", lineWidth=6),
+              polygon([860, 1340, 1080, 1340, 1080, 1356, 860, 1356], "#FFC933")]
+    for k in range(9):
+        parts.append(ellipse(890 + k * 22, 1226 - (k % 3) * 10, 30, 30, "#FFC933", line="#E09A00", lineWidth=4))
+    # Fish in small shoals, and bubbles rising all over.
+    for cx, cy, colour, n in [(380, 520, "#FFA31A", 5), (1560, 380, "#FFE27A", 6), (1180, 760, "#FF6F91", 4)]:
+        for k in range(n):
+            x, y = cx + rng.uniform(-160, 160), cy + rng.uniform(-90, 90)
+            parts.append(ellipse(x, y, 70, 34, colour, line="#3A2A4D", lineWidth=3))
+            parts.append(polygon([x + 32, y, x + 60, y - 20, x + 60, y + 20], colour, line="#3A2A4D", lineWidth=3))
+            parts.append(ellipse(x - 18, y - 4, 9, 9, "#3A2A4D"))
+    for _ in range(110):
+        r = rng.uniform(6, 24)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 1300), r, r, "#FFFFFF", rng.uniform(0.15, 0.45),
+                             line="#FFFFFF", lineWidth=2))
+    return parts
+
+
+def studio():
+    rng = random.Random(21)
+    parts = [rect(0, 0, W, H, ["#3FA9F5", "#7A5CD6", "#2B1055"], ratios=[0, 140, 255])]
+    parts += bokeh(rng, 20, "#FFFFFF", top=0, bottom=1000, alpha=0.1)
+    # A paper backdrop curving onto the floor, lit by two spotlights from the top corners.
+    parts.append(polygon([260, 0, 1788, 0, 1788, 1180, 1700, 1260, 348, 1260, 260, 1180], "#FFF6E0", 0.18))
+    parts.append(polygon([0, 1260, 2048, 1260, 2048, H, 0, H], "#2B1055", 0.6))
+    for x, flip in ((120, 1), (1928, -1)):
+        parts.append(polygon([x, 120, x + flip * 120, 100, x + flip * 900, 1260, x + flip * 300, 1260], "#FFFFFF", 0.07))
+        parts.append(ellipse(x, 120, 150, 110, "#3A3F48", line="#C9CED6", lineWidth=8))
+        parts.append(ellipse(x + flip * 30, 130, 90, 70, "#FFF6A0", 0.95,
+                             shadow={"alpha": 0.8, "blur": 40, "distance": 0, "color": "#FFF6A0"}))
+        parts.append(rect(x - 10, 180, 20, 1080, ["#3A3F48"]))
+    # Snapshots pegged along a line across the top.
+    colours = ["#FF8C5A", "#3CC17A", "#3FA9F5", "#E0508A", "#FFC933", "#7A5CD6", "#FF4FA3"]
+    for k in range(7):
+        x = 330 + k * 230
+        y = 260 + 50 * math.sin(k / 6 * math.pi)
+        parts.append(polygon([x - 90, y, x + 90, y + 6, x + 86, y + 196, x - 94, y + 190], "#FFFFFF",
+                             shadow={"alpha": 0.35, "blur": 16, "distance": 8}))
+        parts.append(polygon([x - 76, y + 14, x + 76, y + 19, x + 73, y + 150, x - 79, y + 145], colours[k]))
+        parts.append(ellipse(x - 10, y + 100, 70, 70, "#FFD7B0"))
+        parts.append(ellipse(x - 10, y + 70, 76, 36, "#5A3212"))
+        parts.append(rect(x - 6, y - 26, 14, 40, ["#C98A00"]))
+    line = []
+    for k in range(8):
+        x = 100 + k * 264
+        line += [x, 250 + 50 * math.sin((k - 0.5) / 6 * math.pi) - 20]
+    for a, b in zip(range(0, len(line) - 2, 2), range(2, len(line), 2)):
+        parts.append(polygon([line[a], line[a + 1], line[b], line[b + 1], line[b], line[b + 1] + 6,
+                              line[a], line[a + 1] + 6], "#3A2A4D"))
+    parts += confetti(rng, 60, top=500, bottom=1250, alpha=0.5)
+    return parts
+
+
 def sweethearts():
     rng = random.Random(24)
     parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
@@ -437,7 +534,8 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
          ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
-         ("bg_room_14", "RoomBg14", fireworks),
+         ("bg_room_14", "RoomBg14", fireworks), ("bg_room_19", "RoomBg19", reef),
+         ("bg_room_21", "RoomBg21", studio),
          ("bg_room_24", "RoomBg24", sweethearts)]
 
 

@@ -163,4 +163,27 @@ TEST_F(CollectionServiceTest, SavedListsComeBackAtLoginAndBadOnesAreRefused) {
     EXPECT_EQ(record().get("mst_count").toInt(), 0) << "the collection itself is untouched";
 }
 
+// The photo room's saved list is the player's order of its thirty pictures: each picture once.
+TEST_F(CollectionServiceTest, ThePhotoRoomKeepsOnlyAnOrderOfItsPictures) {
+    auto save = [this](const std::string& list) {
+        Value params = Value::object();
+        params.set("room_id", "21");
+        params.set("extra_data", Value(list));
+        return call("Collections.saveExtra", params);
+    };
+    std::string order = "[30";
+    for (int p = 29; p >= 1; --p)
+        order += "," + std::to_string(p);
+    order += "]";
+    EXPECT_FALSE(save(order).has("error"));
+    EXPECT_EQ(record().get("extra_data").toString(), order);
+    const std::string twice = "[1" + order.substr(3);
+    const std::string shorter = order.substr(0, order.size() - 3) + "]";
+    for (const auto& bad : {std::string("[3,1,2]"), twice, shorter}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(save(bad).get("message").toString(), "extra_data is no order of the pictures");
+    }
+    EXPECT_EQ(record().get("extra_data").toString(), order);
+}
+
 }  // namespace

@@ -92,6 +92,22 @@ inline const char* kRoomSettingsXml = R"(<settings>
                level_info='{"1":{"rwd_info":{"1":500},"man_itm":5,"itm_cnt":2},"2":{"rwd_info":{"1":1000},"man_itm":5,"itm_cnt":3},"3":{"rwd_info":{"1":2000},"man_itm":5,"itm_cnt":4}}'/>
       </cinfos>
     </room>
+    <room id="19" name="Pearl Diver" name_id="1019" config="cfg_rm_19" how_to_play="1119" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_19_special" no_cols="4" no_rows="5" xp="3" extra='{"req_coins":12}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="5"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1"}' itm_info='{"1":1}'
+               level_info='{"1":{"rwd_info":{"1":500},"man_itm":1,"itm_cnt":5},"2":{"rwd_info":{"1":1000},"man_itm":1,"itm_cnt":8},"3":{"rwd_info":{"1":2000},"man_itm":1,"itm_cnt":12}}'/>
+      </cinfos>
+    </room>
+    <room id="21" name="Say Cheese!" name_id="1021" config="cfg_rm_20" how_to_play="1121" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_21_special" no_cols="4" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="5"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="1" rset_level="0" itm_map='{"1":"itm_1"}' itm_info='{"1":1}'
+               level_info='{"1":{"rwd_info":{"1":3000},"man_itm":1,"itm_cnt":30}}'/>
+      </cinfos>
+    </room>
     <room id="24" name="Sweethearts" name_id="1024" unk_lvl="3" config="cfg_romance_2014" how_to_play="100" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_24_special" no_cols="5" no_rows="4" xp="3" extra='{"daubsPerCharacter":4}'/></sfs_infs>
       <patterns><pattern id="1" col_id="4" pat_id="1"/></patterns>
@@ -129,6 +145,12 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="cfg_rm_14" res_url="{src}/assets/rooms/rm_14.json" type="json"/>
     <asset id="241" res_url="{src}/assets/art/rm_14.json" type="art"/>
     <asset id="242" res_url="{src}/assets/art/rm_14.json" className="SplRm14_HowToPlay" type="art"/>
+    <asset id="cfg_rm_19" res_url="{src}/assets/rooms/rm_19.json" type="json"/>
+    <asset id="1019" res_url="{src}/assets/art/rm_19.json" type="art"/>
+    <asset id="1119" res_url="{src}/assets/art/rm_19.json" className="SplRm19_HowToPlay" type="art"/>
+    <asset id="cfg_rm_20" res_url="{src}/assets/rooms/rm_20.json" type="json"/>
+    <asset id="1021" res_url="{src}/assets/art/rm_20.json" type="art"/>
+    <asset id="1121" res_url="{src}/assets/art/rm_20.json" className="SplRm20_HowToPlay" type="art"/>
     <asset id="cfg_romance_2014" res_url="{src}/assets/rooms/romance_2014.json" type="json"/>
     <asset id="92" res_url="{src}/assets/art/romance_2014.json" type="art"/>
     <asset id="100" res_url="{src}/assets/art/romance_2014.json" className="Spl2014Rom_HowToPlay" type="art"/>

@@ -1,0 +1,50 @@
+#include "backend/gameserver/DiverRoomJudge.h"
+
+#include <vector>
+
+#include "rules/special/DiverRoomRules.h"
+
+namespace backend {
+
+using bingo::DiverRoomRules;
+
+namespace {
+
+// One cell in six hides a pearl; the others one to four coins.
+constexpr int PEARL_ODDS = 6;
+constexpr int MOST_COINS = 4;
+
+DiverRoomRules::Play played(const ServerCard& card, int coinTarget) {
+    const int start = card.hidden2Set().empty() ? -1 : card.hidden2Set().front();
+    return DiverRoomRules::play(card.hidden1Set(), start, card.markSequence(), coinTarget);
+}
+
+}  // namespace
+
+bool DiverRoomJudge::handles(const std::string& room) {
+    return room == DiverRoomRules::ROOM;
+}
+
+void DiverRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+    if (card.cellCount() != DiverRoomRules::CELLS) return;
+    std::vector<int> items;
+    for (int cell = 0; cell < DiverRoomRules::CELLS; ++cell)
+        items.push_back(std::uniform_int_distribution<int>(1, PEARL_ODDS)(random) == 1
+                            ? DiverRoomRules::PEARL
+                            : std::uniform_int_distribution<int>(1, MOST_COINS)(random));
+    const int start = std::uniform_int_distribution<int>(DiverRoomRules::TOP_ROW, DiverRoomRules::BOTTOM_ROW)(random);
+    card.setHiddenSets(items, {start});
+}
+
+std::string DiverRoomJudge::judgeClaim(const ServerCard& card, int coinTarget) {
+    if (card.cellCount() != DiverRoomRules::CELLS || !card.hasHiddenSets()) return "the card is no diver card";
+    if (coinTarget < 1) return "the room's settings give no coin target";
+    return played(card, coinTarget).reached ? std::string() : "the chest has not reached the coin target";
+}
+
+int DiverRoomJudge::pearlsWon(const ServerCard& card, int coinTarget) {
+    if (card.cellCount() != DiverRoomRules::CELLS || !card.hasHiddenSets() || coinTarget < 1) return 0;
+    return played(card, coinTarget).pearls;
+}
+
+}  // namespace backend
