@@ -16,7 +16,7 @@ struct MoveCase {
 
 TEST(DiverRoomRules, TheDiverSwimsARowPerCoinAndTurnsAtTheEdges) {
     const std::vector<MoveCase> cases = {
-        {3, R::DIR_DOWN, 3, 3, R::DIR_UP, {4, 3, 2}},     // turns at the bottom
+        {3, R::DIR_DOWN, 3, 2, R::DIR_UP, {4, 3, 2}},     // turns at the bottom
         {4, R::DIR_UP, 1, 3, R::DIR_UP, {3}},             // from the bottom always up
         {0, R::DIR_UP, 2, 2, R::DIR_DOWN, {1, 2}},        // from the top always down
         {2, R::DIR_UP, 4, 2, R::DIR_DOWN, {1, 0, 1, 2}},  // over the top and back
