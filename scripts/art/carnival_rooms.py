@@ -102,7 +102,7 @@ def game_desc():
         {"name": "bg", "children": [rrect(0, 0, 606, 58, 26, gradient=grad(*RED), line=GOLD[0], lineWidth=3,
                                           shadow={"distance": 4, "alpha": 0.35, "blur": 6})]},
         rrect(8, 6, 590, 14, 7, fill="#FFFFFF", fillAlpha=0.2),
-        text("", 19, "#FFFFFF", 20, 15, 566, name="txt", outline="#5C0A0A"),
+        text("", 17, "#FFFFFF", 20, 16, 566, name="txt", outline="#5C0A0A"),
     ] + bulbs(22, 3, 584, 16, 2.4) + bulbs(22, 55, 584, 16, 2.4)}
 
 
@@ -271,10 +271,11 @@ def login_btn(room):
 
 
 def login_btn2():
+    # Closed, the list lies hidden behind the Play button; open, it stacks above it.
     return {"kind": "Sprite", "children": [
-        rrect(0, 0, 156, 34, 17, gradient=grad("#FFFDF4", "#F4E3B8"), line=GOLD[1], lineWidth=2.5,
-              shadow={"distance": 3, "alpha": 0.3, "blur": 4})] + chip_icon(18, 17, 10) + [
-        text("", 15, PLUM, 30, 8, 122, name="txtt")]}
+        rrect(0, 0, 136, 30, 15, gradient=grad("#FFFDF4", "#F4E3B8"), line=GOLD[1], lineWidth=2.5,
+              shadow={"distance": 3, "alpha": 0.3, "blur": 4})] + chip_icon(16, 15, 9) + [
+        text("", 14, PLUM, 26, 6, 106, name="txtt")]}
 
 
 def summary(accent, room):

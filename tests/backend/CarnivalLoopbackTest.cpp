@@ -105,9 +105,12 @@ protected:
         environment->set("isAIRBuild", true);
 
         // The game's own texts, as the screens show them.
-        std::ifstream texts(std::string(BINGO_SOURCE_DIR) + "/assets/locale/en.xml");
-        locale->initialize(*platform::xml::XmlDocument::parse(
-            std::string{std::istreambuf_iterator<char>(texts), std::istreambuf_iterator<char>()}));
+        std::ifstream file(std::string(BINGO_SOURCE_DIR) + "/assets/locale/en.xml");
+        auto texts = std::make_shared<core::LocaleXML>();
+        texts->initialize(*platform::xml::XmlDocument::parse(
+            std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}));
+        injector().unmap<core::LocaleXML>();
+        injector().mapValue(texts);
         std::string xml = kCarnivalSettings;
         for (auto at = xml.find("{src}"); at != std::string::npos; at = xml.find("{src}", at))
             xml.replace(at, 5, BINGO_SOURCE_DIR);
