@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CarnivalRoundScene.h"
 #include "DigRoundScene.h"
 #include "DiverRoundScene.h"
 #include "PhotoRoundScene.h"
@@ -580,6 +581,11 @@ int main() {
     {
         PhotoRoundScene photos(W, H);
         printRoomFrame("rm_20", photos);
+    }
+    // The carnival rooms: a duck shot on the card, or the carousel turning behind its window.
+    for (const char* room : {"rm_10", "rm_12"}) {
+        CarnivalRoundScene carnival(W, H, room);
+        printRoomFrame(room, carnival);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

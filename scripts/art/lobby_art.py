@@ -29,6 +29,8 @@ LOOKS = {
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
     "19": ("#1FB5C9", "#0B4F7A", "reef"),
     "21": ("#3FA9F5", "#7A5CD6", "photos"),
+    "10": ("#3A1C6B", "#A81C1C", "ducks"),
+    "12": ("#5A1060", "#E5372F", "horses"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -282,6 +284,56 @@ def motif_draw(motif, top):
             d.append(f"stroke none fill {ribbon} rectangle {x + w // 2 - 14},{top} {x + w // 2 + 14},{top + w}")
             d.append(f"fill {ribbon} circle {x + w // 2 - 28},{top - 12} {x + w // 2 - 4},{top - 12}")
             d.append(f"fill {ribbon} circle {x + w // 2 + 28},{top - 12} {x + w // 2 + 52},{top - 12}")
+    elif motif in ("ducks", "horses"):
+        # A fairground at dusk: a striped tent valance with marquee bulbs, and the room's figures
+        # riding below it: tin ducks on blue water, or carousel horses on their brass poles.
+        for k in range(9):
+            x = k * 103
+            fill = "#E5372F" if k % 2 == 0 else "#FFF6E0"
+            d.append(f"fill {fill} stroke #7A1010 stroke-width 3 path 'M {x},0 L {x + 103},0 L {x + 103},60 "
+                     f"Q {x + 51},150 {x},60 Z'")
+        d.append("stroke none")
+        for k in range(18):
+            x = 26 + k * 52
+            d.append(f"fill #FFC933 circle {x},34 {x + 9},34")
+            d.append(f"fill #FFFFFF circle {x - 2},31 {x + 2},31")
+        if motif == "ducks":
+            d.append(f"fill #1F5FB0 rectangle 0,{H - 250} {W},{H}")
+            for i in range(8):
+                x = i * 120
+                d.append(f"fill #4FB6F5 path 'M {x},{H - 250} Q {x + 30},{H - 285} {x + 60},{H - 250} "
+                         f"T {x + 120},{H - 250} Z'")
+            for x in (130, 390, 650):
+                y = H - 300
+                d.append(f"fill #F2A900 stroke #A86E00 stroke-width 6 ellipse {x},{y} 90,52 0,360")
+                d.append(f"fill #F2A900 stroke #A86E00 stroke-width 6 ellipse {x + 70},{y - 60} 42,42 0,360")
+                d.append(f"stroke #B34A00 fill #FF7A1A polygon {x + 106},{y - 70} {x + 150},{y - 58} {x + 106},{y - 46}")
+                d.append(f"stroke none fill #1C0E3A circle {x + 80},{y - 70} {x + 88},{y - 70}")
+                d.append(f"fill #FFFFFF stroke #E5372F stroke-width 8 circle {x - 10},{y} {x + 14},{y}")
+                d.append("stroke none")
+            for x, y in [(760, 220), (860, 330)]:
+                d.append(f"fill #FFFFFF stroke #E5372F stroke-width 14 circle {x},{y} {x + 54},{y}")
+                d.append(f"fill #E5372F stroke none circle {x},{y} {x + 22},{y}")
+        else:
+            for i, (x, body) in enumerate([(170, "#FFFFFF"), (462, "#E5372F"), (754, "#FFFFFF")]):
+                y = 330 + (40 if i == 1 else 0)
+                d.append(f"stroke #E09A00 stroke-width 14 line {x},90 {x},{H - 130}")
+                d.append(f"stroke #7A1010 stroke-width 6 fill {body} ellipse {x},{y} 110,54 0,360")
+                d.append(f"stroke #7A1010 stroke-width 6 fill {body} polygon {x + 60},{y - 30} {x + 110},{y - 110} "
+                         f"{x + 150},{y - 90} {x + 110},{y + 10}")
+                d.append(f"stroke #7A1010 stroke-width 6 fill {body} ellipse {x + 145},{y - 100} 48,28 30,390")
+                d.append(f"stroke #7A1010 stroke-width 6 fill {body} polygon {x + 112},{y - 128} {x + 120},{y - 160} "
+                         f"{x + 134},{y - 126}")
+                mane = "#7A1010" if body != "#FFFFFF" else "#C9A8E8"
+                d.append(f"stroke none fill {mane} polygon {x + 60},{y - 34} {x + 108},{y - 116} {x + 96},{y - 120} "
+                         f"{x + 48},{y - 40}")
+                d.append(f"stroke #7A1010 stroke-width 4 fill {mane} polygon {x - 104},{y - 10} {x - 150},{y + 20} "
+                         f"{x - 140},{y + 70} {x - 100},{y + 10}")
+                d.append(f"stroke none fill #1C0E3A circle {x + 160},{y - 108} {x + 168},{y - 108}")
+                d.append(f"stroke #7A1010 stroke-width 10 line {x - 70},{y + 40} {x - 90},{y + 130}")
+                d.append(f"stroke #7A1010 stroke-width 10 line {x + 60},{y + 40} {x + 80},{y + 130}")
+                d.append(f"stroke none fill #FFC933 polygon {x - 40},{y - 52} {x + 30},{y - 52} {x + 10},{y - 20} {x - 30},{y - 20}")
+            d.append("stroke none")
     else:
         for i in range(30):
             x, y = (i * 173) % W, (i * 89) % H

@@ -13,6 +13,8 @@
     bg_room_19.json       RoomBg19       Pearl Diver: a sunlit reef with light rays, coral, seaweed, fish and bubbles
     bg_room_21.json       RoomBg21       Say Cheese!: a photo studio with spotlights and snapshots on a line
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
+    bg_room_10.json       RoomBg10       Duck Hunt: a shooting gallery under a striped tent, targets and water
+    bg_room_12.json       RoomBg12       Merry-Go-Round: a fairground at dusk, a carousel roof and bulb strings
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
 1536) is what room entry puts behind the game screen. Random details use fixed seeds, so a
@@ -530,13 +532,62 @@ def sweethearts():
     return parts
 
 
+def tent_top(parts, colours, depth=140):
+    """A striped valance across the top with a string of marquee bulbs."""
+    for k in range(16):
+        x = k * 128
+        parts.append(polygon([x, 0, x + 128, 0, x + 128, depth - 40, x + 64, depth, x, depth - 40],
+                             colours[k % 2]))
+    for k in range(32):
+        x = 32 + k * 64
+        parts.append(ellipse(x, depth - 60, 18, 18, "#FFE27A", 0.95,
+                             shadow={"alpha": 0.8, "blur": 24, "distance": 0, "color": "#FFC933"}))
+
+
+def gallery():
+    rng = random.Random(10)
+    parts = [rect(0, 0, W, H, ["#2B1055", "#6B1A4A", "#A81C1C"], ratios=[0, 150, 255])]
+    parts += bokeh(rng, 30, "#FFC933", top=200, bottom=1000, alpha=0.1)
+    tent_top(parts, ["#E5372F", "#FFF6E0"])
+    for x, y, r in [(200, 520, 110), (1850, 480, 120), (330, 900, 80), (1720, 880, 90)]:
+        for k, colour in enumerate(["#FFFFFF", "#E5372F", "#FFFFFF", "#E5372F"]):
+            parts.append(ellipse(x, y, 2 * r * (1 - k * 0.24), 2 * r * (1 - k * 0.24), colour, 0.9))
+    parts.append(rect(0, 1180, W, H - 1180, ["#4FB6F5", "#1F5FB0"]))
+    for k in range(18):
+        x = k * 120
+        parts.append(polygon([x, 1180, x + 60, 1140, x + 120, 1180], "#4FB6F5"))
+    for x in (160, 520, 1530, 1890):
+        parts.append(ellipse(x, 1120, 150, 80, "#F2A900", 0.95))
+        parts.append(ellipse(x + 60, 1060, 70, 70, "#F2A900", 0.95))
+        parts.append(ellipse(x - 10, 1120, 34, 34, "#FFFFFF", 0.95))
+    return parts
+
+
+def carousel():
+    rng = random.Random(12)
+    parts = [rect(0, 0, W, H, ["#1C0E3A", "#5A1060", "#E5372F"], ratios=[0, 160, 255])]
+    parts += bokeh(rng, 40, "#FFE27A", top=200, bottom=1300, alpha=0.12)
+    tent_top(parts, ["#5A1060", "#FFC933"], depth=170)
+    for x in range(0, W + 1, 256):
+        for k in range(12):
+            t = k / 11
+            y = 260 + 120 * math.sin(t * math.pi)
+            parts.append(ellipse(x + t * 256, y, 14, 14, "#FFF6E0", 0.9,
+                                 shadow={"alpha": 0.7, "blur": 18, "distance": 0, "color": "#FFC933"}))
+    parts.append(polygon([0, 1260, 1024, 1200, 2048, 1260, 2048, H, 0, H], "#3A0A30"))
+    for x in (180, 1868):
+        parts.append(rect(x - 10, 420, 20, 860, ["#FFE27A", "#E09A00"], angle=0))
+    return parts
+
+
 ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "RoomBgGarden", garden),
          ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
          ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
          ("bg_room_14", "RoomBg14", fireworks), ("bg_room_19", "RoomBg19", reef),
          ("bg_room_21", "RoomBg21", studio),
-         ("bg_room_24", "RoomBg24", sweethearts)]
+         ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
+         ("bg_room_12", "RoomBg12", carousel)]
 
 
 def main():

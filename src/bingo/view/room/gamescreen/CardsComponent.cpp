@@ -80,6 +80,20 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
     });
 }
 
+void CardsComponent::removeCard(unsigned cardId) {
+    if (cardId >= _cards.size()) return;
+    if (auto& card = _cards[cardId]) {
+        if (_cardListeners[cardId]) card->removeEventListener(_cardListeners[cardId]);
+        card->cleanUp();
+    }
+    _cards[cardId] = nullptr;
+    _cardListeners[cardId] = 0;
+    while (!_cards.empty() && !_cards.back()) {
+        _cards.pop_back();
+        _cardListeners.pop_back();
+    }
+}
+
 void CardsComponent::bingoActionPostListener(int place) {
     dispatchContextEvent(
         std::make_shared<BingoViralEvent>("7", platform::Value(core::Formatting::getRankSuffix(place))));

@@ -18,6 +18,8 @@ public:
     void init(core::nsViewSetter, const std::shared_ptr<core::AssetsClassPool>& pool, const InitData& extra) override;
     void applyPowerup(const std::shared_ptr<VOPlacePowerupOnCards>& placement);
     void addCard(unsigned cardId, const std::shared_ptr<CardView>& card);
+    // Takes the card off and cleans it up; the last card's slot goes with it.
+    void removeCard(unsigned cardId);
     void alignCards() {}
     std::shared_ptr<CardView> getCard(int cardId) const;
     int totalCards() const { return static_cast<int>(_cards.size()); }

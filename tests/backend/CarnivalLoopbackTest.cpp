@@ -1,0 +1,497 @@
+// The carnival rooms played headless on the real screens against the loopback back end: the entry
+// panel, the card bought with "Bingo.buyCard", taps on its cells, the progress saved, the claim
+// judged by the back end and the summary showing what it paid; a game resumed after the app
+// stopped without leaving; a refused buy, a room left during the count-down and a paid game
+// that asks before it is left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "backend/Backend.h"
+#include "bingo/commands/store/CmdPlayerChangeStat.h"
+#include "bingo/events/PlayerStatChangeEvent.h"
+#include "bingo/roomextensions/carnival/generic/CarnivalCardView.h"
+#include "bingo/roomextensions/carnival/generic/CarnivalGameScreenView.h"
+#include "bingo/roomextensions/carnival/generic/CarnivalRoomModel.h"
+#include "bingo/roomextensions/carnival/generic/CompDaubsCounter.h"
+#include "bingo/roomextensions/carnival/generic/CompRewards.h"
+#include "bingo/roomextensions/carnival/generic/EnterToCarnival.h"
+#include "bingo/roomextensions/carnival/rm_10/SplRoom10CardView.h"
+#include "bingo/roomextensions/carnival/rm_10/SplRoom10CellView.h"
+#include "bingo/roomextensions/carnival/rm_12/SplRoom12CardView.h"
+#include "bingo/roomextensions/carnival/rm_12/SplRoom12RoomModel.h"
+#include "bingo/root/UILayoutPC.h"
+#include "bingo/support/RoomFixture.h"
+#include "core/TestEnvironment.h"
+#include "core/commands/amf/AMFServerCallMakeCommand.h"
+#include "core/events/amf/AMFServerCallEvent.h"
+#include "core/events/sfs/BingoSFSEvent.h"
+#include "core/events/sfs/SFSSendCommandEvent.h"
+#include "core/events/sfs/SmartFoxConnectorEvent.h"
+#include "core/services/GameTimer.h"
+#include "core/services/amf/AMFBatchCaller.h"
+#include "platform/art/ArtLibraryReader.h"
+#include "platform/art/ClassSpace.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
+#include "platform/net/remoting/NetConnection.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/value/Json.h"
+#include "rules/services/sfs/SFSProConstants.h"
+#include "support/GatewayTransport.h"
+
+namespace bingo::testing {
+namespace {
+
+using platform::Value;
+using namespace platform::display;
+
+// The carnival rooms as the shipped settings have them, with the files taken from the source tree.
+const char* kCarnivalSettings = R"(<settings>
+  <json>
+    <room_json path="rooms,room" elem_type="parent" elem_is_single="0" json_fields="">
+      <cinfos elem_type="parent" elem_is_single="1" json_fields="">
+        <cinfo elem_type="leaf" elem_is_single="0" json_fields="itm_map,itm_info,level_info"/>
+      </cinfos>
+    </room_json>
+  </json>
+  <rooms>
+    <room id="10" name="Duck Hunt" name_id="1010" config="cfg_rm_10" how_to_play="292" rm_voice_id="voice_test">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_10_carnival" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
+      <patterns><pattern id="1" col_id="0" pat_id="1"/></patterns>
+    </room>
+    <room id="12" name="Merry-Go-Round" name_id="1012" config="cfg_rm_12" how_to_play="296">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_12_carnival" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
+      <patterns><pattern id="1" col_id="0" pat_id="1"/></patterns>
+    </room>
+    <room id="26" name="Carnival Balloons" name_id="1026" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_26_card4"/></sfs_infs>
+      <cinfos>
+        <cinfo id="1" mast_level="3" itm_map='{"1":"itm_1"}' itm_info='{"1":1}'
+               level_info='{"1":{"rwd_info":{"1":0},"man_itm":1,"itm_cnt":3},"2":{"rwd_info":{"1":0},"man_itm":1,"itm_cnt":6},"3":{"rwd_info":{"1":0},"man_itm":1,"itm_cnt":10}}'/>
+      </cinfos>
+    </room>
+  </rooms>
+  <patterns><pattern id="1" patterns="0,1,2,3,4"/></patterns>
+  <assets>
+    <asset id="22" res_url="{src}/assets/art/room.json" type="art"/>
+    <asset id="23" res_url="{src}/assets/art/room_buycard.json" type="art"/>
+    <asset id="voice_test" res_url="voices/test" type="voice"/>
+    <asset id="cfg_rm_10" res_url="{src}/assets/rooms/rm_10.json" type="json"/>
+    <asset id="286" res_url="{src}/assets/art/carnival.json" type="art"/>
+    <asset id="291" res_url="{src}/assets/art/rm_10.json" type="art"/>
+    <asset id="cfg_rm_12" res_url="{src}/assets/rooms/rm_12.json" type="json"/>
+    <asset id="295" res_url="{src}/assets/art/rm_12.json" type="art"/>
+  </assets>
+  <rewards><reward id="1" name_id="10"/></rewards>
+</settings>)";
+
+class CarnivalLoopbackTest : public RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        host.setFrameRate(stage->frameRate());
+        host.addFrameListener([this] { stage->tickFrame(); });
+        UILayoutPC::init();
+        core::AssetClassesLoaderCommand::linkageSuffix = "";
+        environment = coretest::TestEnvironment::install();
+        environment->set("base_timerDelay", 40);
+        environment->set("isAIRBuild", true);
+
+        // The game's own texts, as the screens show them.
+        std::ifstream file(std::string(BINGO_SOURCE_DIR) + "/assets/locale/en.xml");
+        auto texts = std::make_shared<core::LocaleXML>();
+        texts->initialize(*platform::xml::XmlDocument::parse(
+            std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}));
+        injector().unmap<core::LocaleXML>();
+        injector().mapValue(texts);
+        std::string xml = kCarnivalSettings;
+        for (auto at = xml.find("{src}"); at != std::string::npos; at = xml.find("{src}", at))
+            xml.replace(at, 5, BINGO_SOURCE_DIR);
+        settings = std::make_shared<BingoSettingsXML>();
+        settings->initialize(*platform::xml::XmlDocument::parse(xml), "");
+        injector().unmap<BingoSettingsXML>();
+        injector().unmap<core::GameSettingsXMLBase>();
+        injector().mapValue(settings);
+        injector().mapValue<core::GameSettingsXMLBase>(settings);
+
+        backend::BackendOptions options;
+        options.db = ":memory:";
+        options.secret = "carnival-loopback";
+        options.dataDir = std::string(BINGO_SOURCE_DIR) + "/assets";
+        server = std::make_unique<backend::Backend>(options);
+        std::string error;
+        ASSERT_TRUE(server->start(&error)) << error;
+        auto stored = server->players().login("guest:carnival", "carnival", "2026-12-30 09:00:00");
+        ASSERT_TRUE(stored);
+        id = stored->id;
+        Value boot = Value::object();
+        boot.set("user_id", std::to_string(id));
+        boot.set("user_sig", server->signer().sign(std::to_string(id)));
+        injector().getInstance<core::AppParams>()->init(key, boot);
+        context->commandMap()->mapEvent(core::AMFServerCallEvent::MAKE,
+                                        platform::mvc::ClassRef::of<core::AMFServerCallMakeCommand>());
+        context->commandMap()->mapEvent(PlayerStatChangeEvent::SET_VALUES,
+                                        platform::mvc::ClassRef::of<CmdPlayerChangeStat>(),
+                                        platform::mvc::ClassRef::of<PlayerStatChangeEvent>());
+        injector().mapSingleton<core::GameTimer>();
+        timer = injector().getInstance<core::GameTimer>();
+        timer->startTimer();
+        startApp();
+
+        auto bus = context->eventDispatcher();
+        bus->addEventListener(core::AMFServerCallEvent::MAKE, [this](platform::events::Event& e) {
+            if (auto* call = dynamic_cast<core::AMFServerCallEvent*>(&e)) calls.push_back(call->meta()->api());
+        });
+        bus->addEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
+            if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e)) sent.push_back(send->command());
+        });
+        // The game server's answer to the room join: the carnival plays no rounds there.
+        bus->addEventListener(core::SmartFoxConnectorEvent::ENTER_ROOM, [this](platform::events::Event&) {
+            host.defer([this] { reply(core::BingoSFSEvent::ACK_ROOM_JOIN, R"({"state": 0})"); });
+        });
+    }
+    void TearDown() override {
+        RoomFixture::TearDown();
+        if (caller) caller->cleanUp();
+        if (timer) timer->cleanUp();
+        platform::net::NetConnection::setDefaultTransport(nullptr);
+        server->stop();
+        coretest::TestEnvironment::uninstall();
+    }
+
+    // A start of the app: a fresh remote-call channel and the player as "User.get" answers.
+    void startApp() {
+        transport = std::make_shared<bingotest::GatewayTransport>(server->gateway(), host);
+        platform::net::NetConnection::setDefaultTransport(transport);
+        if (caller) caller->cleanUp();
+        injector().unmap<core::AMFBatchCaller>();
+        injector().mapSingleton<core::AMFBatchCaller>();
+        caller = injector().getInstance<core::AMFBatchCaller>();
+        caller->initialize("http://127.0.0.1/gateway");
+        player->initData(key, userGet());
+    }
+    Value userGet() {
+        Value meta = Value::object();
+        meta.set("user_id", std::to_string(id));
+        meta.set("user_sig", server->signer().sign(std::to_string(id)));
+        Value env = Value::object();
+        env.set("meta", meta);
+        env.set("requests", Value::array({Value::array({Value("User.get")})}));
+        server->gateway().sessionStarted(std::to_string(id));
+        return server->gateway().process(env).get("response").at(0);
+    }
+    std::int64_t storedChips() { return server->players().find(id)->chips; }
+
+    std::shared_ptr<CarnivalRoomModel> carnival() { return std::dynamic_pointer_cast<CarnivalRoomModel>(roomModel()); }
+    CarnivalGameScreenView* screen() {
+        auto view = roomView();
+        return view ? dynamic_cast<CarnivalGameScreenView*>(view->gameScreenView().get()) : nullptr;
+    }
+    std::shared_ptr<SplRoom10CardView> duckCard() {
+        auto* game = screen();
+        return game ? std::dynamic_pointer_cast<SplRoom10CardView>(game->getCard(0)) : nullptr;
+    }
+    bool panelReady() {
+        auto* game = screen();
+        auto panel = game ? game->entryPanel() : nullptr;
+        return panel && panel->playButton() && panel->playButton()->stage();
+    }
+    // The card on the stage, the entry panel gone from over it.
+    bool cardReady() { return duckCard() && duckCard()->stage() && !screen()->entryPanel(); }
+    bool pump(const std::function<bool()>& done, int steps = 4000) {
+        for (int i = 0; i < steps && !done(); ++i) {
+            host.advance(40);
+            http.poll();
+        }
+        return done();
+    }
+    void tap(const DisplayObject& target) {
+        auto box = target.getBounds(stage.get());
+        const double x = box.x + box.width / 2, y = box.y + box.height / 2;
+        stage->handleMouseDown(x, y);
+        stage->handleMouseUp(x, y);
+    }
+    std::size_t callCount(const std::string& api) const {
+        return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), api));
+    }
+    // The card's cells: the first target of each column, and the plain cells.
+    std::vector<std::shared_ptr<SplRoom10CellView>> targets(bool onePerColumn) {
+        std::vector<std::shared_ptr<SplRoom10CellView>> out;
+        auto card = duckCard();
+        for (int c = 0; card && c < 5; ++c)
+            for (int r = 0; r < 5; ++r) {
+                auto cell = std::dynamic_pointer_cast<SplRoom10CellView>(card->getCellByIndex(c, r));
+                if (cell && cell->isTarget()) {
+                    out.push_back(cell);
+                    if (onePerColumn) break;
+                }
+            }
+        return out;
+    }
+    std::vector<std::shared_ptr<CellView>> plainCells() {
+        std::vector<std::shared_ptr<CellView>> out;
+        auto card = duckCard();
+        for (int c = 0; card && c < 5; ++c)
+            for (int r = 0; r < 5; ++r) {
+                auto cell = std::dynamic_pointer_cast<SplRoom10CellView>(card->getCellByIndex(c, r));
+                if (cell && !cell->isTarget()) out.push_back(cell);
+            }
+        return out;
+    }
+    std::string summaryText(const std::string& name) {
+        auto card = duckCard();
+        auto panel = card ? std::dynamic_pointer_cast<DisplayObjectContainer>(card->summaryPanel()) : nullptr;
+        auto field = panel ? std::dynamic_pointer_cast<TextField>(panel->getChildByName(name)) : nullptr;
+        return field ? field->text() : std::string();
+    }
+    // The room's fairground behind the screen, and the stage drawn into the build folder
+    // (docs/screens/ holds copies).
+    void addBackground(const std::string& file, const std::string& cls) {
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/art/" + file + ".json");
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string error;
+        auto library = platform::art::ArtLibraryReader::read(text, &error);
+        ASSERT_TRUE(library) << error;
+        space.define(library);
+        auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(space.getDefinition(cls + "_2x")->create());
+        ASSERT_TRUE(art);
+        auto bg = art->getChildByName("bg");
+        bg->setScaleX(0.5);
+        bg->setScaleY(0.5);
+        stage->addChildAt(bg, 0);
+    }
+    void shoot(const std::string& file) {
+        platform::render::FrameRenderer renderer(1024, 768);
+        renderer.renderFrame(*stage, nullptr, true);
+        EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file));
+    }
+    std::shared_ptr<SplRoom12CardView> horseCard() {
+        auto* game = screen();
+        return game ? std::dynamic_pointer_cast<SplRoom12CardView>(game->getCard(0)) : nullptr;
+    }
+    void play(const std::function<bool()>& ready = nullptr) {
+        ASSERT_TRUE(pump([&] { return panelReady(); })) << "the entry panel opens";
+        tap(*screen()->entryPanel()->playButton());
+        ASSERT_TRUE(pump([&] { return cardReady() && (!ready || ready()); })) << "the card arrives";
+    }
+
+    std::shared_ptr<coretest::TestEnvironment> environment;
+    std::unique_ptr<backend::Backend> server;
+    std::shared_ptr<bingotest::GatewayTransport> transport;
+    std::shared_ptr<core::AMFBatchCaller> caller;
+    std::shared_ptr<core::GameTimer> timer;
+    std::int64_t id = 0;
+    std::vector<std::string> calls;
+    std::vector<std::string> sent;
+    platform::art::ClassSpace space;
+};
+
+TEST_F(CarnivalLoopbackTest, ADuckHuntGameRunsFromTheEntryPanelToTheSummaryTheBackEndPaid) {
+    const std::int64_t before = storedChips();
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); })) << ::testing::PrintToString(lines);
+    auto model = carnival();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->isPlaying()) << "nothing is paid at the entry panel";
+    auto rewards =
+        std::dynamic_pointer_cast<CompRewards>(screen()->getComponent(CarnivalGameScreenView::COMP_CRNVL_REWARDS));
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->rowText(1, "Daub_Rew_"), "10");
+    EXPECT_EQ(rewards->rowText(1, "Credits_Rew_"), "1500");
+    auto panel = screen()->entryPanel();
+    EXPECT_EQ(panel->labelOf(0), "Play for 100");
+    EXPECT_EQ(panel->labelOf(2), "Play for 500");
+
+    tap(*panel->playButton());
+    EXPECT_TRUE(model->isPlaying()) << "leaving a paid game asks first";
+    EXPECT_EQ(player->chips(), before - 100) << "the counter shows the price at once";
+    ASSERT_TRUE(pump([&] { return cardReady(); })) << "the card comes and the panel goes";
+    EXPECT_EQ(storedChips(), before - 100) << "the back end charged the card";
+    for (const char* voice : {"3", "2", "ready", "go"})
+        EXPECT_NE(std::find(voices.begin(), voices.end(), voice), voices.end()) << voice;
+
+    // One target a column: four ducks shot with four plain daubs claims the bingo by itself.
+    auto shots = targets(true);
+    ASSERT_GE(shots.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        tap(*shots[i]);
+        host.advance(40);
+    }
+    EXPECT_EQ(duckCard()->counterValue(), 0);
+    auto counter = std::dynamic_pointer_cast<CompDaubsCounter>(
+        screen()->getComponent(CarnivalGameScreenView::COMP_CRNVL_DAUBS_COUNTER));
+    EXPECT_EQ(counter->text(), "4/24");
+    ASSERT_TRUE(pump([&] { return duckCard()->summaryShown(); })) << "the summary counts up";
+    EXPECT_EQ(callCount("Bingo.validate"), 1u);
+    EXPECT_EQ(summaryText("chipsCount"), "1500") << "four daubs are within the 10 threshold";
+    EXPECT_EQ(summaryText("xpCount"), "4");
+    EXPECT_EQ(summaryText("BalloonCount"), "1");
+    EXPECT_FALSE(model->isPlaying());
+    EXPECT_EQ(storedChips(), before - 100 + 1500);
+    EXPECT_EQ(player->chips(), before - 100 + 1500) << "the client shows what the back end paid";
+    EXPECT_NE(std::find(sent.begin(), sent.end(), core::SFSProConstants::AEVT_DUMMY_PINGS), sent.end())
+        << "the game-server link is kept alive";
+
+    // Only the continue button answers on the finished card.
+    auto continueBtn =
+        std::dynamic_pointer_cast<DisplayObjectContainer>(duckCard()->summaryPanel())->getChildByName("continueBtn");
+    EXPECT_FALSE(plainCells().front()->mouseEnabled());
+    tap(*plainCells().front());
+    EXPECT_EQ(model->daubActualLength(), 4) << "a tap on the finished card is no daub";
+    const std::size_t collections = trailCount(BingoUIEvent::SHOW_POPUP_COLLECTION);
+    tap(*continueBtn);
+    EXPECT_EQ(trailCount(BingoUIEvent::SHOW_POPUP_COLLECTION), collections + 1) << "the balloon collection opens";
+    ASSERT_TRUE(pump([&] { return panelReady(); })) << "and the next game's panel";
+    EXPECT_FALSE(duckCard());
+}
+
+TEST_F(CarnivalLoopbackTest, ASavedGameIsResumedAfterTheAppStoppedInIt) {
+    enter("room_10_carnival");
+    play();
+    auto shots = targets(true);
+    ASSERT_GE(shots.size(), 4u);
+    auto plain = plainCells();
+    tap(*shots[0]);
+    tap(*plain[0]);
+    tap(*shots[1]);
+    const std::size_t saves = callCount("Bingo.update");
+    ASSERT_TRUE(pump([&] { return callCount("Bingo.update") > saves && transport->heldCount() == 0; }))
+        << "the progress is saved on the timer";
+    pump([&] { return false; }, 60);
+    std::vector<int> numbers;
+    for (const auto& column : roomModel()->cards().front()->cells())
+        for (const auto& cell : column)
+            numbers.push_back(cell->value());
+
+    // The app stops: the room's discard never reaches the back end.
+    transport->hold = true;
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::CLEAN_ROOM));
+    pump([&] { return !roomModel(); }, 200);
+    startApp();
+    calls.clear();
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return duckCard() && duckCard()->stage(); })) << "the saved game comes back";
+    host.advance(200);
+    EXPECT_FALSE(screen()->entryPanel()) << "no entry panel for a resumed game";
+    EXPECT_EQ(callCount("Bingo.buyCard"), 0u);
+    std::vector<int> resumed;
+    for (const auto& column : roomModel()->cards().front()->cells())
+        for (const auto& cell : column)
+            resumed.push_back(cell->value());
+    EXPECT_EQ(resumed, numbers);
+    auto model = carnival();
+    EXPECT_EQ(model->daubActualLength(), 3);
+    EXPECT_EQ(duckCard()->counterValue(), 2) << "the replayed targets shot their ducks";
+    for (int cellId : {shots[0]->id(), plain[0]->id(), shots[1]->id()})
+        EXPECT_EQ(duckCard()->getCellByPos(cellId)->daubState(), CellView::DAUB_TYPE_CALLED);
+    EXPECT_TRUE(model->isPlaying());
+
+    for (std::size_t i = 2; i < 4; ++i)
+        tap(*duckCard()->getCellByPos(shots[i]->id()));
+    ASSERT_TRUE(pump([&] { return duckCard()->summaryShown(); }));
+    EXPECT_EQ(summaryText("chipsCount"), "1500") << "five daubs, the back end's judgement of the resumed game";
+}
+
+TEST_F(CarnivalLoopbackTest, ABuyTheBackEndRefusesGivesThePriceBackAndReopensThePanel) {
+    // The client's counter shows more chips than the back end holds.
+    backend::PlayerStore::Delta spend;
+    spend.chips = -(storedChips() - 50);
+    ASSERT_TRUE(server->players().addProgress(id, spend));
+    const int shown = player->chips();
+    ASSERT_GE(shown, 100);
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    tap(*screen()->entryPanel()->playButton());
+    EXPECT_EQ(player->chips(), shown - 100);
+    ASSERT_TRUE(pump([&] { return player->chips() == shown; })) << "the price is given back";
+    EXPECT_EQ(callCount("Bingo.buyCard"), 1u);
+    pump([&] { return false; }, 40);
+    EXPECT_TRUE(panelReady()) << "the refused buy opens the panel again";
+    EXPECT_TRUE(screen()->entryPanel()->playButton()->mouseEnabled());
+    EXPECT_FALSE(duckCard());
+    EXPECT_FALSE(carnival()->isPlaying());
+    EXPECT_EQ(storedChips(), 50);
+}
+
+TEST_F(CarnivalLoopbackTest, LeavingDuringTheCountDownBuysNoCardAfterTheDiscard) {
+    const std::int64_t before = storedChips();
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    tap(*screen()->entryPanel()->playButton());
+    host.advance(1000);
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::CLEAN_ROOM));
+    pump([&] { return false; }, 200);
+    ASSERT_EQ(callCount("Bingo.discard"), 1u);
+    EXPECT_EQ(callCount("Bingo.buyCard"), 0u) << "the delayed buy ended with the room";
+    EXPECT_EQ(storedChips(), before) << "no card was charged";
+}
+
+TEST_F(CarnivalLoopbackTest, AMerryGoRoundGameTurnsTheCarouselAfterEveryMarkUntilItsSummary) {
+    enter("room_12_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    addBackground("bg_room_12", "RoomBg12");
+    tap(*screen()->entryPanel()->playButton());
+    ASSERT_TRUE(pump([&] { return horseCard() && horseCard()->stage() && !screen()->entryPanel(); }));
+    auto model = std::dynamic_pointer_cast<SplRoom12RoomModel>(roomModel());
+    ASSERT_TRUE(model);
+    bool shot = false;
+    int turns = 0;
+    // Each daub waits for the back end's word on it; the turn then stops a red horse in the box
+    // exactly when that mark won.
+    for (int c = 0; c < 5 && !horseCard()->summaryShown(); ++c) {
+        for (int r = 0; r < 5 && !horseCard()->summaryShown(); ++r) {
+            auto card = horseCard();
+            if (!card->mouseChildren() || card->winAnim()) break;
+            auto cell = card->getCellByIndex(c, r);
+            if (cell->daubState() != CellView::DAUB_TYPE_UNDAUBD) continue;
+            tap(*cell);
+            const int mark = model->daubSqLength() - 1;
+            ASSERT_FALSE(card->mouseChildren()) << "the card waits for the turn";
+            ASSERT_TRUE(pump([&] { return card->turning() || card->summaryShown(); }));
+            if (!shot && turns == 1) {
+                host.advance(900);
+                shoot("rm_12_round.png");
+                shot = true;
+            }
+            ASSERT_TRUE(pump([&] { return !card->turning(); }));
+            ++turns;
+            const int outcome = model->outcomeOf(mark);
+            ASSERT_GE(outcome, 0);
+            EXPECT_EQ(card->redSlot() == card->boxSlot(), outcome == 1) << "mark " << mark;
+            if (outcome == 1) break;
+        }
+    }
+    ASSERT_TRUE(pump([&] { return horseCard()->summaryShown(); })) << "the game ends with its summary";
+    EXPECT_EQ(callCount("Bingo.validate"), 1u);
+    EXPECT_GT(turns, 0);
+}
+
+TEST_F(CarnivalLoopbackTest, Screens) {
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    addBackground("bg_room_10", "RoomBg10");
+    host.advance(500);
+    shoot("carnival_entry.png");
+    tap(*screen()->entryPanel()->playButton());
+    ASSERT_TRUE(pump([&] { return cardReady(); }));
+    auto shots = targets(true);
+    auto plain = plainCells();
+    tap(*shots[0]);
+    host.advance(200);
+    tap(*plain[0]);
+    tap(*plain[1]);
+    tap(*shots[1]);
+    host.advance(150);
+    shoot("rm_10_round.png");
+    EXPECT_EQ(duckCard()->counterValue(), 2);
+}
+
+}  // namespace
+}  // namespace bingo::testing
