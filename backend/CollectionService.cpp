@@ -282,6 +282,14 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     return answer;
 }
 
+int CollectionService::currentLevel(std::int64_t playerId, const std::string& roomId) {
+    if (!settings_) return 1;
+    auto unit = db_.lock();
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId),
+                        recordOf(roomId, load(playerId, roomId)));
+    return ladder.available ? std::max(1, ladder.currentLevel) : 1;
+}
+
 std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const std::string& roomId, const Value& list,
                                                   std::string* reason) {
     auto fail = [&](const char* why) -> std::optional<Value> {

@@ -50,6 +50,9 @@ public:
     std::optional<platform::Value> saveExtra(std::int64_t playerId, const std::string& roomId,
                                              const platform::Value& list, std::string* reason);
 
+    // The level the player is collecting in the room's collection (1 when it has none).
+    int currentLevel(std::int64_t playerId, const std::string& roomId);
+
     // The settings record of a room (null when there is none) and every room's id.
     platform::Value settingsRoom(const std::string& roomId) const;
     std::vector<std::string> roomIds() const;

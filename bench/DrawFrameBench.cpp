@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DigRoundScene.h"
+#include "PlaneRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
@@ -568,6 +569,11 @@ int main() {
     {
         RocketRoundScene rockets(W, H);
         printRoomFrame("rm_14", rockets);
+    }
+    // The plane room: a plane in flight and a die tumbling on each card.
+    {
+        PlaneRoundScene planes(W, H);
+        printRoomFrame("rm_15", planes);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -7,9 +7,11 @@
 
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
+#include "backend/gameserver/PlaneRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/PathRoomRules.h"
+#include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 namespace backend {
@@ -53,10 +55,16 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == bingo::RomanceRoomRules::CONFIG_ASSET) return bingo::RomanceRoomRules::ROOM;
     if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
+    if (configAssetId == bingo::PlaneRoomRules::CONFIG_ASSET) return bingo::PlaneRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
-void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random) {
+bool SpecialRoomJudge::dealsByCollectionLevel(const std::string& room) {
+    return PlaneRoomJudge::handles(room);
+}
+
+void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random, int collectionLevel) {
+    if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::deal(card, random, collectionLevel);
     if (room == GemRoomJudge::ROOM) return GemRoomJudge::deal(card, random);
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
@@ -94,13 +102,14 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
-           room == bingo::RomanceRoomRules::ROOM;
+           PlaneRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
                                          int figureSteps) {
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
+    if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -111,6 +120,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
 }
 
 std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+    if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 

@@ -27,6 +27,7 @@ LOOKS = {
     "9": ("#C98A3A", "#4A2A10", "nuggets"),
     "11": ("#3A5CB0", "#15265A", "gifts"),
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
+    "15": ("#8ED8FF", "#1F78C8", "planes"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -231,6 +232,24 @@ def motif_draw(motif, top):
         d.append("stroke #7A0F1E stroke-width 4 fill #FF5A4A polygon 630,300 690,230 712,250 660,322")
         d.append("fill #FFFFFF polygon 648,282 684,240 692,248 656,290")
         d.append("fill #FFE27A polygon 690,230 726,212 712,250")
+        d.append("stroke none")
+    elif motif == "planes":
+        # A world map under a dotted route, a red and white plane flying it.
+        d.append("fill #7FD36B stroke #FFFFFF stroke-width 8 polygon 80,170 300,120 380,220 300,330 160,320")
+        d.append("fill #7FD36B stroke #FFFFFF stroke-width 8 polygon 560,110 800,90 860,210 760,300 600,260")
+        d.append("fill #7FD36B stroke #FFFFFF stroke-width 8 polygon 420,330 560,320 600,470 500,520 430,450")
+        for k in range(1, 20):
+            t = k / 20
+            x = (1 - t) ** 2 * 200 + 2 * (1 - t) * t * 460 + t * t * 700
+            y = (1 - t) ** 2 * 240 + 2 * (1 - t) * t * 0 + t * t * 190
+            d.append(f"stroke none fill #FFFFFF circle {x:.0f},{y:.0f} {x + 6:.0f},{y:.0f}")
+        for x, y, colour in [(200, 240, "#2D8CFF"), (700, 190, "#E5493E"), (500, 420, "#FFA31A")]:
+            d.append(f"fill {colour} stroke #FFFFFF stroke-width 8 circle {x},{y} {x + 30},{y}")
+        d.append("stroke #7A1410 stroke-width 4 fill #E5493E polygon 430,150 520,150 470,60 440,60")
+        d.append("fill #B52A22 polygon 430,190 520,190 470,280 440,280")
+        d.append("fill #FFFFFF stroke #3A2A4D stroke-width 5 ellipse 470,170 110,26 0,360")
+        d.append("fill #3FA9F5 stroke none ellipse 548,162 24,12 0,360")
+        d.append("fill #E5493E polygon 370,160 400,160 372,110 352,110")
         d.append("stroke none")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
