@@ -18,6 +18,7 @@
 
 #include "DigRoundScene.h"
 #include "PlaneRoundScene.h"
+#include "PrinceRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
@@ -574,6 +575,11 @@ int main() {
     {
         PlaneRoundScene planes(W, H);
         printRoomFrame("rm_15", planes);
+    }
+    // The prince room: the two figures hopping on each card.
+    {
+        PrinceRoundScene tales(W, H);
+        printRoomFrame("rm_18", tales);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

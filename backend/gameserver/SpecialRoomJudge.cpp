@@ -8,10 +8,12 @@
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PlaneRoomJudge.h"
+#include "backend/gameserver/PrinceRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
+#include "rules/special/PrinceRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 namespace backend {
@@ -56,6 +58,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
     if (configAssetId == bingo::PlaneRoomRules::CONFIG_ASSET) return bingo::PlaneRoomRules::ROOM;
+    if (configAssetId == bingo::PrinceRoomRules::CONFIG_ASSET) return bingo::PrinceRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -102,7 +105,7 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
-           PlaneRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
+           PlaneRoomJudge::handles(room) || PrinceRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
@@ -110,6 +113,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
+    if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";

@@ -28,6 +28,7 @@ LOOKS = {
     "11": ("#3A5CB0", "#15265A", "gifts"),
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
     "15": ("#8ED8FF", "#1F78C8", "planes"),
+    "18": ("#2B1055", "#C2186B", "castle"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -250,6 +251,19 @@ def motif_draw(motif, top):
         d.append("fill #FFFFFF stroke #3A2A4D stroke-width 5 ellipse 470,170 110,26 0,360")
         d.append("fill #3FA9F5 stroke none ellipse 548,162 24,12 0,360")
         d.append("fill #E5493E polygon 370,160 400,160 372,110 352,110")
+        d.append("stroke none")
+    elif motif == "castle":
+        # A castle under the stars, a heart rising over its gate.
+        for x, y in [(80, 60), (200, 120), (760, 80), (860, 170), (620, 40), (330, 50)]:
+            d.append(f"fill #FFF6A0 circle {x},{y} {x + 6},{y}")
+        d.append("fill #3C8A2E polygon 0,520 220,420 460,470 700,400 924,460 924,692 0,692")
+        d.append("fill #C9CED6 stroke #4E535C stroke-width 6 rectangle 300,200 620,440")
+        for x in (270, 420, 580):
+            d.append(f"fill #C9CED6 stroke #4E535C stroke-width 6 rectangle {x},150 {x + 70},440")
+            d.append(f"fill #D6246E stroke #8A0F48 stroke-width 5 polygon {x - 12},150 {x + 35},60 {x + 82},150")
+            d.append(f"fill #FFC933 stroke none ellipse {x + 35},230 12,20 0,360")
+        d.append("fill #6B3F1E stroke none polygon 430,440 430,360 460,330 490,360 490,440")
+        d.append("fill #FF4FA3 stroke #FFFFFF stroke-width 6 path 'M 460,300 C 400,240 420,190 460,220 C 500,190 520,240 460,300 Z'")
         d.append("stroke none")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.

@@ -11,6 +11,7 @@
     bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
     bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
     bg_room_15.json       RoomBg15       Destination Bingo: a sunny sky over a world map, dotted flight routes and planes
+    bg_room_18.json       RoomBg18       Bingo Tales: a castle on a hill under a starry night, a winding path and lanterns
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
@@ -453,6 +454,43 @@ def travel():
     return parts
 
 
+def fairy_tale():
+    rng = random.Random(18)
+    parts = [rect(0, 0, W, H, ["#1A0A40", "#2B1055", "#4A6FD1"], ratios=[0, 140, 255])]
+    for _ in range(140):
+        r = rng.uniform(2, 7)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 900), r, r, "#FFF6E0", rng.uniform(0.4, 0.95)))
+    parts.append(radial(1640, 260, 240, ["#FFF6E0", "#FFF6E0"], [0.5, 0]))
+    parts.append(ellipse(1640, 260, 190, 190, "#FFF6E0", 0.95))
+    parts.append(ellipse(1690, 230, 170, 170, "#2B1055", 0.25))
+    # Rolling hills and the castle on the highest.
+    parts.append(polygon([0, 1100, 300, 980, 700, 1040, 1100, 900, 1500, 960, 2048, 860, 2048, H, 0, H], "#2E5A3A"))
+    parts.append(polygon([0, 1250, 400, 1160, 900, 1220, 1300, 1120, 1700, 1180, 2048, 1100, 2048, H, 0, H],
+                         "#3C8A2E"))
+    cx = 1100
+    parts.append(polygon([cx - 260, 920, cx - 260, 620, cx + 260, 620, cx + 260, 920], "#8E949E",
+                         line="#4E535C", lineWidth=6))
+    for dx in (-300, -90, 90, 300):
+        parts.append(polygon([cx + dx - 60, 920, cx + dx - 60, 480, cx + dx + 60, 480, cx + dx + 60, 920], "#C9CED6",
+                             line="#4E535C", lineWidth=6))
+        parts.append(polygon([cx + dx - 80, 480, cx + dx, 320, cx + dx + 80, 480], "#D6246E", line="#8A0F48",
+                             lineWidth=6))
+        for wy in (560, 700):
+            parts.append(ellipse(cx + dx, wy, 30, 50, "#FFC933", 0.9))
+    parts.append(polygon([cx - 60, 920, cx - 60, 800, cx, 750, cx + 60, 800, cx + 60, 920], "#6B3F1E"))
+    # A winding path of stepping stones and a few lanterns along it.
+    for k in range(16):
+        t = k / 15
+        x = 200 + 900 * t + 160 * math.sin(t * 3 * math.pi)
+        y = 1480 - 540 * t
+        parts.append(ellipse(x, y, 120 - 60 * t, 34 - 16 * t, "#C9CED6", 0.9, line="#4E535C", lineWidth=3))
+    for x, y in [(360, 1260), (820, 1140), (1500, 1120), (1800, 1240)]:
+        parts.append(radial(x, y - 120, 90, ["#FFE27A", "#FFC933"], [0.5, 0]))
+        parts.append(polygon([x - 6, y, x - 6, y - 110, x + 6, y - 110, x + 6, y], "#3A2A4D"))
+        parts.append(ellipse(x, y - 126, 40, 48, "#FFE27A", 0.95, line="#A86E00", lineWidth=4))
+    return parts
+
+
 def sweethearts():
     rng = random.Random(24)
     parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
@@ -484,6 +522,7 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
          ("bg_room_14", "RoomBg14", fireworks), ("bg_room_15", "RoomBg15", travel),
+         ("bg_room_18", "RoomBg18", fairy_tale),
          ("bg_room_24", "RoomBg24", sweethearts)]
 
 

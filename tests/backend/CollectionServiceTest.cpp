@@ -137,6 +137,33 @@ TEST_F(CollectionServiceTest, TheSuitcasesFillContinentByContinent) {
     EXPECT_EQ(server->collections().currentLevel(id, "15"), 3);
 }
 
+// The prince room's kept lists are checked against the player's level: at level 2 an order of
+// its ten bridge pieces, at the top level one hidden target above "start_num" (20) and at most
+// the 30 required; the kept target then opens the top level's claim early.
+TEST_F(CollectionServiceTest, ThePrinceRoomsListsAreCheckedAndItsTargetOpensTheClaim) {
+    const auto save = [this](const char* list) {
+        Value params = Value::object();
+        params.set("room_id", "18");
+        params.set("extra_data", platform::Json::parseOr(list, Value::array()));
+        return !call("Collections.saveExtra", params).has("error");
+    };
+    EXPECT_FALSE(save("[1,2,3,4,5,6,7,8,9,10]")) << "level 1 keeps no list";
+    roundWon(R"({"1": 5})", "18");
+    EXPECT_FALSE(claim(1, "18").has("error"));
+    EXPECT_FALSE(save("[1,2,3]")) << "not every piece";
+    EXPECT_FALSE(save("[1,1,2,3,4,5,6,7,8,9]")) << "a piece twice";
+    EXPECT_TRUE(save("[4,9,1,10,2,3,5,6,7,8]"));
+    roundWon(R"({"1": 10})", "18");
+    EXPECT_FALSE(claim(2, "18").has("error"));
+    EXPECT_FALSE(save("[20]")) << "at the start, not above it";
+    EXPECT_FALSE(save("[31]")) << "above the required count";
+    EXPECT_TRUE(save("[24]"));
+    roundWon(R"({"1": 23})", "18");
+    EXPECT_TRUE(claim(3, "18").has("error")) << "below the hidden target";
+    roundWon(R"({"1": 1})", "18");
+    EXPECT_FALSE(claim(3, "18").has("error")) << "the hidden target reached, below the required 30";
+}
+
 TEST_F(CollectionServiceTest, BadCallsAreRefusedWithAReason) {
     Value noRoom = Value::object();
     noRoom.set("level", 1);

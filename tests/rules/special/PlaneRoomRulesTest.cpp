@@ -77,7 +77,7 @@ TEST(PlaneRoomRules, TheTargetOrAFullCardWins) {
         int cities, target, marked;
         bool won;
     };
-    const Case cases[] = {{3, 3, 5, true}, {2, 3, 5, false}, {7, 3, 5, true}, {0, 0, 1, false},
+    const Case cases[] = {{3, 3, 5, true},    {2, 3, 5, false},  {7, 3, 5, true}, {0, 0, 1, false},
                           {5, -1, 15, false}, {0, -1, 16, true}, {0, 5, 16, true}};
     for (const auto& c : cases)
         EXPECT_EQ(R::won(c.cities, c.target, c.marked, R::CELLS), c.won)
@@ -91,8 +91,8 @@ TEST(PlaneRoomRules, SouvenirsFollowTheCollectionLevel) {
         int level, item, frame;
         const char* continent;
     };
-    const Case cases[] = {{1, 3, 3, "North"},   {1, 7, 7, "North"},   {2, 1, 8, "Asia"},
-                          {2, 10, 17, "Africa"}, {3, 7, 28, "Europe"}, {3, 8, 29, "South"},
+    const Case cases[] = {{1, 3, 3, "North"},       {1, 7, 7, "North"},       {2, 1, 8, "Asia"},
+                          {2, 10, 17, "Africa"},    {3, 7, 28, "Europe"},     {3, 8, 29, "South"},
                           {3, 15, 36, "Australia"}, {3, 21, 42, "Australia"}, {2, 0, 0, "Asia"}};
     for (const auto& c : cases) {
         EXPECT_EQ(R::souvenirFrame(c.item, c.level), c.frame) << "item " << c.item << " at level " << c.level;

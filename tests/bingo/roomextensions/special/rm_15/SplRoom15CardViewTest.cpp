@@ -117,8 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // A roll that starts on stop 7 flies no loop.
                       Roll{"FromTheTop", dice({{0, 6}, {1, 1}, {2, 2}}), {0, 1, 2}, {6, 5}, {6, 7, 5}},
                       // 6, 1 to 7, 6 back to 1, then 2: home (with its loop) and out to 1 again.
-                      Roll{"TurningAtTheStart", dice({{0, 6}, {1, 1}, {2, 6}, {3, 2}}), {0, 1, 2, 3},
-                           {0, 11, 12, 13, 0, 1}, {6, 7, 1}},
+                      Roll{"TurningAtTheStart",
+                           dice({{0, 6}, {1, 1}, {2, 6}, {3, 2}}),
+                           {0, 1, 2, 3},
+                           {0, 11, 12, 13, 0, 1},
+                           {6, 7, 1}},
                       // A city visited again counts once.
                       Roll{"AVisitedCityAgain", dice({{0, 2}, {1, 6}, {2, 4}}), {0, 1, 2}, {5, 4, 3, 2}, {2, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -237,15 +240,14 @@ TEST_P(SplRoom15RejoinTest, ARejoinedCardEqualsLivePlay) {
     EXPECT_EQ(rejoined->approvedCities(), live->approvedCities());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rejoins, SplRoom15RejoinTest,
-    ::testing::Values(Rejoin{"OneRoll", dice({{0, 3}}), {0}, 0},
-                      Rejoin{"UpTheSide", dice({{0, 5}}), {0}, 270},
-                      Rejoin{"AtTheTop", dice({{0, 6}, {1, 1}}), {0, 1}, 90},
-                      Rejoin{"DownTheSide", dice({{0, 6}, {1, 2}}), {0, 1}, 90},
-                      Rejoin{"BackAlongTheBottom", dice({{0, 6}, {1, 5}}), {0, 1}, 180},
-                      Rejoin{"Home", dice({{0, 6}, {1, 1}, {2, 6}, {3, 1}}), {0, 1, 2, 3}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rejoins, SplRoom15RejoinTest,
+                         ::testing::Values(Rejoin{"OneRoll", dice({{0, 3}}), {0}, 0},
+                                           Rejoin{"UpTheSide", dice({{0, 5}}), {0}, 270},
+                                           Rejoin{"AtTheTop", dice({{0, 6}, {1, 1}}), {0, 1}, 90},
+                                           Rejoin{"DownTheSide", dice({{0, 6}, {1, 2}}), {0, 1}, 90},
+                                           Rejoin{"BackAlongTheBottom", dice({{0, 6}, {1, 5}}), {0, 1}, 180},
+                                           Rejoin{"Home", dice({{0, 6}, {1, 1}, {2, 6}, {3, 1}}), {0, 1, 2, 3}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A card joined again that already meets its target claims once its mediator listens, and only
 // while the player is in the running game.

@@ -10,8 +10,8 @@ class SplRoom15CollectionTest : public PlaneRoomFixture {
 protected:
     void SetUp() override { setUpPlaneRoom(); }
 
-    static std::shared_ptr<platform::display::SimpleButton> claimButton(
-        const std::shared_ptr<OpenedPopup<SplRoom15Collection>>& popup) {
+    static std::shared_ptr<platform::display::SimpleButton>
+    claimButton(const std::shared_ptr<OpenedPopup<SplRoom15Collection>>& popup) {
         return std::dynamic_pointer_cast<platform::display::SimpleButton>(popup->art()->getChildByName("claimBtn"));
     }
     static std::string text(const std::shared_ptr<platform::display::DisplayObjectContainer>& in, const char* name) {
@@ -25,9 +25,9 @@ protected:
 // once, and a second later both glow and pulse.
 TEST_F(SplRoom15CollectionTest, SouvenirsWonShowAfterASecond) {
     std::vector<int> counts(14, 0);
-    counts[0] = 2;   // one before the game, one just won
-    counts[3] = 1;   // just won for the first time
-    counts[9] = 1;   // had before
+    counts[0] = 2;  // one before the game, one just won
+    counts[3] = 1;  // just won for the first time
+    counts[9] = 1;  // had before
     auto popup = openSuitcases(2, counts, {{1, 1}, {4, 1}});
     ASSERT_TRUE(popup->art());
     EXPECT_EQ(text(popup->art(), "titleTxt"), "Souvenir Collection");
