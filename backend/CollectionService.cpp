@@ -1,5 +1,7 @@
 #include "backend/CollectionService.h"
 
+#include "rules/special/PrinceRoomRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -121,6 +123,32 @@ bool CollectionService::store(std::int64_t playerId, const std::string& roomId, 
     return write.run();
 }
 
+// The prince room's top level opens its claim once the count reaches the hidden target it keeps,
+// when that target is one the level allows.
+static bool hiddenTargetReached(bool keepsDrawnLists, int start, const Ladder& ladder,
+                                const std::optional<std::string>& extra, const std::vector<int>& counts) {
+    if (!keepsDrawnLists || ladder.currentLevel != ladder.maxLevel || !extra || counts.empty()) return false;
+    const Value list = platform::Json::parseOr(*extra, Value(nullptr));
+    if (!list.isArray() || list.length() != 1 || !list.at(0).isNumber()) return false;
+    const int target = static_cast<int>(list.at(0).toInt());
+    const auto level = ladder.level(ladder.maxLevel);
+    const int required = level.items.empty() ? 0 : level.items.front().required;
+    return bingo::PrinceRoomRules::judgeSavedList(ladder.maxLevel, ladder.maxLevel, {target}, required, start)
+               .empty() &&
+           counts.front() >= target;
+}
+
+bool CollectionService::keepsDrawnLists(const std::string& roomId) const {
+    return settingsRoom(roomId).get("config").toString() == bingo::PrinceRoomRules::CONFIG_ASSET;
+}
+
+int CollectionService::drawStart(const std::string& roomId) const {
+    Value info = settingsRoom(roomId).get("sfs_infs").get("sfs_inf");
+    if (info.isObject() && !info.has("sfs_id") && !info.keys().empty()) info = info.get(info.keys().front());
+    const Value extra = platform::Json::parseOr(info.get("extra").toString(), Value::object());
+    return bingo::PrinceRoomRules::startNumber(extra.get("start_num").isNumber() ? extra.get("start_num").toInt() : 0);
+}
+
 Value CollectionService::collectionOf(const std::string& roomId) const {
     const Value room = settings_ ? settings_->getSettings("rooms", "room", roomId) : Value(nullptr);
     if (room.get("has_coll").toString() != "1") return Value(nullptr);
@@ -226,7 +254,8 @@ std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::
     const auto current = ladder.level(level);
     const auto counts = ladder.countsOf(current);
     if (!bingo::CollectionRules::completed(current, counts) &&
-        !bingo::CollectionRules::mandatoryReached(current, counts))
+        !bingo::CollectionRules::mandatoryReached(current, counts) &&
+        !hiddenTargetReached(keepsDrawnLists(roomId), drawStart(roomId), ladder, stored.extra, counts))
         return fail("the level is not complete");
 
     Value rewards = current.rewards.isObject() ? current.rewards : Value::object();
@@ -283,6 +312,14 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     return answer;
 }
 
+int CollectionService::currentLevel(std::int64_t playerId, const std::string& roomId) {
+    if (!settings_) return 1;
+    auto unit = db_.lock();
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId),
+                        recordOf(roomId, load(playerId, roomId)));
+    return ladder.available ? std::max(1, ladder.currentLevel) : 1;
+}
+
 std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const std::string& roomId, const Value& list,
                                                   std::string* reason) {
     auto fail = [&](const char* why) -> std::optional<Value> {
@@ -310,6 +347,21 @@ std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const s
     Stored stored = load(playerId, roomId);
     const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
     if (!ladder.available) return fail("the room has no collection");
+    if (keepsDrawnLists(roomId)) {
+        // The order or target the client drew must be one it could draw for the player's level.
+        std::vector<int> drawn;
+        for (const auto& v : kept.elements())
+            drawn.push_back(static_cast<int>(v.toInt()));
+        const auto level = ladder.level(ladder.currentLevel);
+        const int required = level.items.empty() ? 0 : level.items.front().required;
+        const auto refusal = bingo::PrinceRoomRules::judgeSavedList(ladder.currentLevel, ladder.maxLevel, drawn,
+                                                                    required, drawStart(roomId));
+        if (!refusal.empty()) {
+            unit.rollback();
+            if (reason) *reason = refusal;
+            return std::nullopt;
+        }
+    }
     stored.extra = platform::Json::stringify(kept);
     if (!store(playerId, roomId, stored)) {
         unit.rollback();

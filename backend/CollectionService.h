@@ -50,6 +50,9 @@ public:
     std::optional<platform::Value> saveExtra(std::int64_t playerId, const std::string& roomId,
                                              const platform::Value& list, std::string* reason);
 
+    // The level the player is collecting in the room's collection (1 when it has none).
+    int currentLevel(std::int64_t playerId, const std::string& roomId);
+
     // The settings record of a room (null when there is none) and every room's id.
     platform::Value settingsRoom(const std::string& roomId) const;
     std::vector<std::string> roomIds() const;
@@ -74,6 +77,10 @@ private:
         std::optional<std::string> extra;
     };
     Stored load(std::int64_t playerId, const std::string& roomId);
+    // The prince room keeps the bridge order and the hidden target its client draws; the start of
+    // the target's range is its settings' "start_num".
+    bool keepsDrawnLists(const std::string& roomId) const;
+    int drawStart(const std::string& roomId) const;
     bool store(std::int64_t playerId, const std::string& roomId, const Stored& stored);
     // {item id: record key} of the room's collection; empty for a room without one.
     platform::Value itemsMapOf(const std::string& roomId) const;

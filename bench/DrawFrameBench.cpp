@@ -20,6 +20,8 @@
 #include "DigRoundScene.h"
 #include "DiverRoundScene.h"
 #include "PhotoRoundScene.h"
+#include "PlaneRoundScene.h"
+#include "PrinceRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
@@ -586,6 +588,16 @@ int main() {
     for (const char* room : {"rm_10", "rm_12"}) {
         CarnivalRoundScene carnival(W, H, room);
         printRoomFrame(room, carnival);
+    }
+    // The plane room: a plane in flight and a die tumbling on each card.
+    {
+        PlaneRoundScene planes(W, H);
+        printRoomFrame("rm_15", planes);
+    }
+    // The prince room: the two figures hopping on each card.
+    {
+        PrinceRoundScene tales(W, H);
+        printRoomFrame("rm_18", tales);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

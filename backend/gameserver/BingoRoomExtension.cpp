@@ -269,6 +269,11 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
     }
     paying_.insert(userId);
     std::weak_ptr<bool> alive = alive_;
+    // Asked before the purchase, so it is known by the time the cards are dealt.
+    if (SpecialRoomJudge::dealsByCollectionLevel(settings_.specialRoom))
+        ledger_->collectionLevelOf(userId, settings_.settingsRoomId, [this, alive, userId](std::optional<int> level) {
+            if (!alive.expired()) collectionLevels_[userId] = level.value_or(1);
+        });
     ledger_->cardsBought(userId, settings_.settingsRoomId, roundId, cards, cards * settings_.chips,
                          [this, alive, sessionId, userId, cards, roundId](bool paid) {
                              if (alive.expired()) return;
@@ -576,7 +581,9 @@ void BingoRoomExtension::startRound() {
                 for (int pos : positions)
                     player.dealt.back().setBlastCell(pos);
             }
-            SpecialRoomJudge::deal(settings_.specialRoom, player.dealt.back(), random_);
+            const auto level = collectionLevels_.find(userId);
+            SpecialRoomJudge::deal(settings_.specialRoom, player.dealt.back(), random_,
+                                   level == collectionLevels_.end() ? 1 : level->second);
         }
     }
     bingosLeft_ = std::max(1, (totalCards() + 2) / 3);

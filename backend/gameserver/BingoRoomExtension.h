@@ -119,6 +119,8 @@ private:
     GameRoomSettings settings_;
     RoundTimings timings_;
     std::shared_ptr<BingoRules> rules_;
+    // The players' levels in the room's collection, for rooms whose cards carry a souvenir of it.
+    std::map<std::string, int> collectionLevels_;
     std::shared_ptr<LedgerQueue> ledger_;
     std::shared_ptr<const LocalRoundBounds> localBounds_;
     // Players whose payment is being booked.

@@ -40,6 +40,12 @@ std::optional<int> DatabaseLedger::level(const std::string& userId) {
     return static_cast<int>(find.integer(0));
 }
 
+std::optional<int> DatabaseLedger::collectionLevel(const std::string& userId, const std::string& settingsRoomId) {
+    const auto id = playerId(userId);
+    if (!id || !collections_) return std::nullopt;
+    return collections_->currentLevel(*id, settingsRoomId);
+}
+
 int DatabaseLedger::refundUnfinishedRounds() {
     auto unit = db_.writing();
     Database::Statement count(db_, "SELECT COUNT(*) FROM open_rounds");

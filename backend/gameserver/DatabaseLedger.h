@@ -28,6 +28,7 @@ public:
 
     bool together(const std::function<void()>& bookings) override;
     std::optional<int> level(const std::string& userId) override;
+    std::optional<int> collectionLevel(const std::string& userId, const std::string& settingsRoomId) override;
 
     bool cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
                      int cost) override;

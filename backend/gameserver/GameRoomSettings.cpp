@@ -2,6 +2,7 @@
 
 #include "backend/gameserver/SpecialRoomJudge.h"
 #include "rules/special/DiverRoomRules.h"
+#include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 #include "rules/models/room/patterns/PatternCells.h"
@@ -85,6 +86,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.roomTarget < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no req_coins: its claims are refused\n";
+            }
+            if (settings.specialRoom == bingo::PlaneRoomRules::ROOM) {
+                settings.figureSteps = bingo::PlaneRoomRules::target(extra);
+                if (settings.figureSteps < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_city: only a full card wins\n";
             }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())

@@ -27,8 +27,9 @@ struct GameRoomSettings {
     // The special room whose hidden sets the server deals and judges ("rm_07"), from the settings
     // room's "config"; empty for the others.
     std::string specialRoom;
-    // The romance room's steps per figure (the "daubsPerCharacter" of the room's "extra"), -1 for
-    // none: its claims are then refused.
+    // The themed room's target from its "extra": the romance room's steps per figure
+    // ("daubsPerCharacter"; none refuses its claims), the plane room's cities ("req_city"; none
+    // leaves only the full card); -1 for none.
     int figureSteps = -1;
     // The target a themed room reads from its "extra" (the diver room's "req_coins"), -1 for
     // none: its claims are then refused.

@@ -33,6 +33,14 @@ void LedgerQueue::levelOf(const std::string& userId, std::function<void(std::opt
     });
 }
 
+void LedgerQueue::collectionLevelOf(const std::string& userId, const std::string& settingsRoomId,
+                                    std::function<void(std::optional<int> level)> done) {
+    push([this, userId, settingsRoomId, done = std::move(done)]() -> Reply {
+        const auto level = ledger_->collectionLevel(userId, settingsRoomId);
+        return [done, level](bool) { done(level); };
+    });
+}
+
 void LedgerQueue::cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) {
     push([this, userId, settingsRoomId, roundId]() -> Reply {
         ledger_->cancelPurchase(userId, settingsRoomId, roundId);

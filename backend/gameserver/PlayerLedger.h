@@ -22,6 +22,8 @@ public:
 
     // The player's stored level; none when it is not known, which leaves joins unchecked.
     virtual std::optional<int> level(const std::string&) { return std::nullopt; }
+    // The level the player is collecting in a settings room's collection; none when not known.
+    virtual std::optional<int> collectionLevel(const std::string&, const std::string&) { return std::nullopt; }
 
     // Charges the cards of a round of the room; false when the player cannot pay, which refuses
     // the purchase. The charge stays open until the round pays its rewards.

@@ -9,11 +9,15 @@
 #include "backend/gameserver/DiverRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PhotoRoomJudge.h"
+#include "backend/gameserver/PlaneRoomJudge.h"
+#include "backend/gameserver/PrinceRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/PhotoRoomRules.h"
+#include "rules/special/PlaneRoomRules.h"
+#include "rules/special/PrinceRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 namespace backend {
@@ -59,10 +63,17 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
     if (configAssetId == bingo::DiverRoomRules::CONFIG_ASSET) return bingo::DiverRoomRules::ROOM;
     if (configAssetId == bingo::PhotoRoomRules::CONFIG_ASSET) return bingo::PhotoRoomRules::ROOM;
+    if (configAssetId == bingo::PlaneRoomRules::CONFIG_ASSET) return bingo::PlaneRoomRules::ROOM;
+    if (configAssetId == bingo::PrinceRoomRules::CONFIG_ASSET) return bingo::PrinceRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
-void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random) {
+bool SpecialRoomJudge::dealsByCollectionLevel(const std::string& room) {
+    return PlaneRoomJudge::handles(room);
+}
+
+void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19937& random, int collectionLevel) {
+    if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::deal(card, random, collectionLevel);
     if (room == GemRoomJudge::ROOM) return GemRoomJudge::deal(card, random);
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
@@ -102,7 +113,8 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
-           DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
+           DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
+           PrinceRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
@@ -111,6 +123,8 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::judgeClaim(card, roomTarget);
     if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
+    if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
+    if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -121,6 +135,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
 }
 
 std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+    if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 

@@ -17,15 +17,19 @@ public:
     // room this server deals nothing special for.
     static std::string roomOf(const std::string& configAssetId);
 
-    static void deal(const std::string& room, ServerCard& card, std::mt19937& random);
+    // collectionLevel: the player's level in the room's collection, for rooms whose cards carry
+    // a souvenir of it.
+    static void deal(const std::string& room, ServerCard& card, std::mt19937& random, int collectionLevel = 1);
+    // Whether the room's cards are dealt by the player's collection level.
+    static bool dealsByCollectionLevel(const std::string& room);
     // "rae28": the blast of valid_pos marks the listed cells.
     static std::string judgeSpecialDaub(const std::string& room, ServerCard& card, const platform::Value& params,
                                         int calledCount);
     // Whether the room judges a bingo claim itself (by its route) rather than by the patterns.
     static bool judgesClaims(const std::string& room);
     // Empty when the claim holds; otherwise the reason. figureSteps: the romance room's steps per
-    // figure from the room's settings (-1 when they give none); roomTarget: the target of the
-    // other rooms that read one from their settings (-1 when they give none).
+    // figure or the plane room's cities from the room's settings (-1 when they give none);
+    // roomTarget: the target of the other rooms that read one from their settings (-1 when none).
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
                                   int figureSteps = -1, int roomTarget = -1);
     // Keeps what an accepted claim settles on the card (the photo room's picture), and gives it

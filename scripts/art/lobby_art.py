@@ -31,6 +31,8 @@ LOOKS = {
     "21": ("#3FA9F5", "#7A5CD6", "photos"),
     "10": ("#3A1C6B", "#A81C1C", "ducks"),
     "12": ("#5A1060", "#E5372F", "horses"),
+    "15": ("#8ED8FF", "#1F78C8", "planes"),
+    "18": ("#2B1055", "#C2186B", "castle"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -271,6 +273,37 @@ def motif_draw(motif, top):
         d.append("fill #BFF3FF stroke none circle 445,365 445,380")
         d.append("fill #FFF6A0 fill-opacity 0.9 polygon 640,250 700,200 690,260 760,250 700,290 740,340 680,300 650,360 640,300 580,320 620,280 570,240")
         d.append("fill-opacity 1 stroke none")
+    elif motif == "planes":
+        # A world map under a dotted route, a red and white plane flying it.
+        d.append("fill #7FD36B stroke #FFFFFF stroke-width 8 polygon 80,170 300,120 380,220 300,330 160,320")
+        d.append("fill #7FD36B stroke #FFFFFF stroke-width 8 polygon 560,110 800,90 860,210 760,300 600,260")
+        d.append("fill #7FD36B stroke #FFFFFF stroke-width 8 polygon 420,330 560,320 600,470 500,520 430,450")
+        for k in range(1, 20):
+            t = k / 20
+            x = (1 - t) ** 2 * 200 + 2 * (1 - t) * t * 460 + t * t * 700
+            y = (1 - t) ** 2 * 240 + 2 * (1 - t) * t * 0 + t * t * 190
+            d.append(f"stroke none fill #FFFFFF circle {x:.0f},{y:.0f} {x + 6:.0f},{y:.0f}")
+        for x, y, colour in [(200, 240, "#2D8CFF"), (700, 190, "#E5493E"), (500, 420, "#FFA31A")]:
+            d.append(f"fill {colour} stroke #FFFFFF stroke-width 8 circle {x},{y} {x + 30},{y}")
+        d.append("stroke #7A1410 stroke-width 4 fill #E5493E polygon 430,150 520,150 470,60 440,60")
+        d.append("fill #B52A22 polygon 430,190 520,190 470,280 440,280")
+        d.append("fill #FFFFFF stroke #3A2A4D stroke-width 5 ellipse 470,170 110,26 0,360")
+        d.append("fill #3FA9F5 stroke none ellipse 548,162 24,12 0,360")
+        d.append("fill #E5493E polygon 370,160 400,160 372,110 352,110")
+        d.append("stroke none")
+    elif motif == "castle":
+        # A castle under the stars, a heart rising over its gate.
+        for x, y in [(80, 60), (200, 120), (760, 80), (860, 170), (620, 40), (330, 50)]:
+            d.append(f"fill #FFF6A0 circle {x},{y} {x + 6},{y}")
+        d.append("fill #3C8A2E polygon 0,520 220,420 460,470 700,400 924,460 924,692 0,692")
+        d.append("fill #C9CED6 stroke #4E535C stroke-width 6 rectangle 300,200 620,440")
+        for x in (270, 420, 580):
+            d.append(f"fill #C9CED6 stroke #4E535C stroke-width 6 rectangle {x},150 {x + 70},440")
+            d.append(f"fill #D6246E stroke #8A0F48 stroke-width 5 polygon {x - 12},150 {x + 35},60 {x + 82},150")
+            d.append(f"fill #FFC933 stroke none ellipse {x + 35},230 12,20 0,360")
+        d.append("fill #6B3F1E stroke none polygon 430,440 430,360 460,330 490,360 490,440")
+        d.append("fill #FF4FA3 stroke #FFFFFF stroke-width 6 path 'M 460,300 C 400,240 420,190 460,220 C 500,190 520,240 460,300 Z'")
+        d.append("stroke none")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
         for i in range(34):

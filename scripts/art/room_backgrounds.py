@@ -12,6 +12,8 @@
     bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
     bg_room_19.json       RoomBg19       Pearl Diver: a sunlit reef with light rays, coral, seaweed, fish and bubbles
     bg_room_21.json       RoomBg21       Say Cheese!: a photo studio with spotlights and snapshots on a line
+    bg_room_15.json       RoomBg15       Destination Bingo: a sunny sky over a world map, dotted flight routes and planes
+    bg_room_18.json       RoomBg18       Bingo Tales: a castle on a hill under a starry night, a winding path and lanterns
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
     bg_room_10.json       RoomBg10       Duck Hunt: a shooting gallery under a striped tent, targets and water
     bg_room_12.json       RoomBg12       Merry-Go-Round: a fairground at dusk, a carousel roof and bulb strings
@@ -503,6 +505,85 @@ def studio():
         parts.append(polygon([line[a], line[a + 1], line[b], line[b + 1], line[b], line[b + 1] + 6,
                               line[a], line[a + 1] + 6], "#3A2A4D"))
     parts += confetti(rng, 60, top=500, bottom=1250, alpha=0.5)
+def travel():
+    rng = random.Random(15)
+    parts = [rect(0, 0, W, H, ["#8ED8FF", "#3FA9F5", "#1F78C8"], ratios=[0, 150, 255])]
+    parts.append(radial(1700, 220, 260, ["#FFF6A0", "#FFC933"], [0.9, 0]))
+    parts.append(ellipse(1700, 220, 150, 150, "#FFE27A", 0.95))
+    # A world map of soft green land masses on the sea.
+    lands = [[180, 420, 420, 330, 620, 380, 640, 520, 520, 640, 420, 700, 300, 620, 200, 540],
+             [520, 760, 640, 740, 700, 880, 640, 1080, 560, 1120, 520, 960],
+             [900, 360, 1120, 320, 1260, 400, 1220, 480, 1080, 500, 940, 460],
+             [960, 540, 1140, 540, 1220, 680, 1160, 900, 1060, 960, 980, 780],
+             [1280, 360, 1620, 330, 1820, 420, 1780, 600, 1560, 660, 1380, 600, 1300, 480],
+             [1620, 860, 1820, 840, 1880, 960, 1760, 1020, 1640, 980]]
+    for land in lands:
+        parts.append(polygon([v + 6 for v in land], "#0E4F8F", 0.25))
+        parts.append(polygon(land, "#7FD36B", 0.85, line="#FFFFFF", lineWidth=6))
+    # Dotted flight routes arcing between cities, with a city pin at each end.
+    cities = [(400, 480), (600, 900), (1060, 420), (1080, 700), (1560, 480), (1740, 920)]
+    for (x0, y0), (x1, y1) in [(cities[0], cities[2]), (cities[2], cities[4]), (cities[1], cities[3]),
+                               (cities[3], cities[5]), (cities[0], cities[1]), (cities[4], cities[5])]:
+        lift = -0.25 * math.hypot(x1 - x0, y1 - y0)
+        for k in range(1, 24):
+            t = k / 24
+            x = x0 + (x1 - x0) * t
+            y = y0 + (y1 - y0) * t + lift * 4 * t * (1 - t)
+            parts.append(ellipse(x, y, 12, 12, "#FFFFFF", 0.9))
+    colours = ["#2D8CFF", "#E5493E", "#FFA31A", "#8E5BD6", "#3CC13B", "#FF7A3D"]
+    for (x, y), colour in zip(cities, colours):
+        parts.append(ellipse(x, y + 34, 50, 14, "#000000", 0.2))
+        parts.append(ellipse(x, y, 56, 56, colour, line="#FFFFFF", lineWidth=8))
+        parts.append(ellipse(x, y, 18, 18, "#FFFFFF"))
+    # Clouds drifting in front of it all, and two planes on their routes.
+    for _ in range(14):
+        x, y, w = rng.uniform(0, W), rng.uniform(80, 1400), rng.uniform(180, 420)
+        for dx, dy, k in ((0, 0, 1), (-w * 0.3, w * 0.08, 0.7), (w * 0.3, w * 0.06, 0.75)):
+            parts.append(ellipse(x + dx, y + dy, w * k, w * k * 0.42, "#FFFFFF", 0.55))
+    for x, y, r, s in [(820, 300, -18, 3.2), (1330, 1180, 12, 2.6)]:
+        plane = [polygon([-60, -10, 30, -10, -30, -90, -56, -90], "#E5493E"),
+                 polygon([-60, 10, 30, 10, -30, 90, -56, 90], "#B52A22"),
+                 polygon([-80, -4, -60, -4, -80, -40, -94, -40], "#E5493E"),
+                 ellipse(0, 0, 190, 44, "#FFFFFF", line="#3A2A4D", lineWidth=4),
+                 ellipse(58, -6, 36, 20, "#3FA9F5")]
+        parts.append({"x": x, "y": y, "rotation": r, "scaleX": s / 3, "scaleY": s / 3, "children": plane})
+    return parts
+
+
+def fairy_tale():
+    rng = random.Random(18)
+    parts = [rect(0, 0, W, H, ["#1A0A40", "#2B1055", "#4A6FD1"], ratios=[0, 140, 255])]
+    for _ in range(140):
+        r = rng.uniform(2, 7)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 900), r, r, "#FFF6E0", rng.uniform(0.4, 0.95)))
+    parts.append(radial(1640, 260, 240, ["#FFF6E0", "#FFF6E0"], [0.5, 0]))
+    parts.append(ellipse(1640, 260, 190, 190, "#FFF6E0", 0.95))
+    parts.append(ellipse(1690, 230, 170, 170, "#2B1055", 0.25))
+    # Rolling hills and the castle on the highest.
+    parts.append(polygon([0, 1100, 300, 980, 700, 1040, 1100, 900, 1500, 960, 2048, 860, 2048, H, 0, H], "#2E5A3A"))
+    parts.append(polygon([0, 1250, 400, 1160, 900, 1220, 1300, 1120, 1700, 1180, 2048, 1100, 2048, H, 0, H],
+                         "#3C8A2E"))
+    cx = 1100
+    parts.append(polygon([cx - 260, 920, cx - 260, 620, cx + 260, 620, cx + 260, 920], "#8E949E",
+                         line="#4E535C", lineWidth=6))
+    for dx in (-300, -90, 90, 300):
+        parts.append(polygon([cx + dx - 60, 920, cx + dx - 60, 480, cx + dx + 60, 480, cx + dx + 60, 920], "#C9CED6",
+                             line="#4E535C", lineWidth=6))
+        parts.append(polygon([cx + dx - 80, 480, cx + dx, 320, cx + dx + 80, 480], "#D6246E", line="#8A0F48",
+                             lineWidth=6))
+        for wy in (560, 700):
+            parts.append(ellipse(cx + dx, wy, 30, 50, "#FFC933", 0.9))
+    parts.append(polygon([cx - 60, 920, cx - 60, 800, cx, 750, cx + 60, 800, cx + 60, 920], "#6B3F1E"))
+    # A winding path of stepping stones and a few lanterns along it.
+    for k in range(16):
+        t = k / 15
+        x = 200 + 900 * t + 160 * math.sin(t * 3 * math.pi)
+        y = 1480 - 540 * t
+        parts.append(ellipse(x, y, 120 - 60 * t, 34 - 16 * t, "#C9CED6", 0.9, line="#4E535C", lineWidth=3))
+    for x, y in [(360, 1260), (820, 1140), (1500, 1120), (1800, 1240)]:
+        parts.append(radial(x, y - 120, 90, ["#FFE27A", "#FFC933"], [0.5, 0]))
+        parts.append(polygon([x - 6, y, x - 6, y - 110, x + 6, y - 110, x + 6, y], "#3A2A4D"))
+        parts.append(ellipse(x, y - 126, 40, 48, "#FFE27A", 0.95, line="#A86E00", lineWidth=4))
     return parts
 
 
@@ -584,7 +665,8 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
          ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
-         ("bg_room_14", "RoomBg14", fireworks), ("bg_room_19", "RoomBg19", reef),
+         ("bg_room_14", "RoomBg14", fireworks), ("bg_room_15", "RoomBg15", travel),
+         ("bg_room_18", "RoomBg18", fairy_tale), ("bg_room_19", "RoomBg19", reef),
          ("bg_room_21", "RoomBg21", studio),
          ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
          ("bg_room_12", "RoomBg12", carousel)]

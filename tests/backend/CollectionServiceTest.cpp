@@ -32,11 +32,11 @@ protected:
     }
     void TearDown() override { server->stop(); }
 
-    // A round of room "1" that won these items, booked as the game server books it.
-    void roundWon(const char* items) {
+    // A round of the room that won these items, booked as the game server books it.
+    void roundWon(const std::string& items, const char* room = "1") {
         Value rewards = Value::object();
         rewards.set("coll_itms", platform::Json::parseOr(items, Value::object()));
-        ledger->roundRewards(std::to_string(id), "1", ++round, rewards);
+        ledger->roundRewards(std::to_string(id), room, ++round, rewards);
     }
     Value call(const char* api, const Value& params) {
         Value meta = Value::object();
@@ -48,9 +48,9 @@ protected:
         env.set("requests", Value::array({Value::array({api, params})}));
         return server->gateway().process(env).get("response").at(0);
     }
-    Value claim(int level) {
+    Value claim(int level, const char* room = "1") {
         Value params = Value::object();
-        params.set("room_id", "1");
+        params.set("room_id", room);
         params.set("level", level);
         return call("Collections.comColl", params);
     }
@@ -110,6 +110,58 @@ TEST_F(CollectionServiceTest, ClaimsAreJudgedOnTheStoredItemsAndPaidOnce) {
     const Value last = record();
     EXPECT_EQ(last.get("itm_1").toInt(), 0);
     EXPECT_FALSE(last.has("itm_9"));
+}
+
+// The plane room's suitcases: each level needs every souvenir of its continents (7, then 14,
+// then 21), and the level the player collects is the one the game server deals souvenirs of.
+TEST_F(CollectionServiceTest, TheSuitcasesFillContinentByContinent) {
+    const auto souvenirs = [](int from, int to) {
+        std::string items = "{";
+        for (int i = from; i <= to; ++i)
+            items += (i > from ? "," : "") + std::string("\"") + std::to_string(i) + "\":1";
+        return items + "}";
+    };
+    const auto start = stored();
+    EXPECT_EQ(server->collections().currentLevel(id, "15"), 1);
+    roundWon(souvenirs(1, 6), "15");
+    EXPECT_TRUE(claim(1, "15").has("error")) << "one souvenir short";
+    roundWon(souvenirs(7, 7), "15");
+    EXPECT_FALSE(claim(1, "15").has("error"));
+    EXPECT_EQ(stored().chips - start.chips, 750);
+    EXPECT_EQ(server->collections().currentLevel(id, "15"), 2);
+    roundWon(souvenirs(1, 13), "15");
+    EXPECT_TRUE(claim(2, "15").has("error")) << "Africa's last souvenir is missing";
+    roundWon(souvenirs(14, 14), "15");
+    EXPECT_FALSE(claim(2, "15").has("error"));
+    EXPECT_EQ(stored().chips - start.chips, 2250);
+    EXPECT_EQ(server->collections().currentLevel(id, "15"), 3);
+}
+
+// The prince room's kept lists are checked against the player's level: at level 2 an order of
+// its ten bridge pieces, at the top level one hidden target above "start_num" (20) and at most
+// the 30 required; the kept target then opens the top level's claim early.
+TEST_F(CollectionServiceTest, ThePrinceRoomsListsAreCheckedAndItsTargetOpensTheClaim) {
+    const auto save = [this](const char* list) {
+        Value params = Value::object();
+        params.set("room_id", "18");
+        params.set("extra_data", platform::Json::parseOr(list, Value::array()));
+        return !call("Collections.saveExtra", params).has("error");
+    };
+    EXPECT_FALSE(save("[1,2,3,4,5,6,7,8,9,10]")) << "level 1 keeps no list";
+    roundWon(R"({"1": 5})", "18");
+    EXPECT_FALSE(claim(1, "18").has("error"));
+    EXPECT_FALSE(save("[1,2,3]")) << "not every piece";
+    EXPECT_FALSE(save("[1,1,2,3,4,5,6,7,8,9]")) << "a piece twice";
+    EXPECT_TRUE(save("[4,9,1,10,2,3,5,6,7,8]"));
+    roundWon(R"({"1": 10})", "18");
+    EXPECT_FALSE(claim(2, "18").has("error"));
+    EXPECT_FALSE(save("[20]")) << "at the start, not above it";
+    EXPECT_FALSE(save("[31]")) << "above the required count";
+    EXPECT_TRUE(save("[24]"));
+    roundWon(R"({"1": 23})", "18");
+    EXPECT_TRUE(claim(3, "18").has("error")) << "below the hidden target";
+    roundWon(R"({"1": 1})", "18");
+    EXPECT_FALSE(claim(3, "18").has("error")) << "the hidden target reached, below the required 30";
 }
 
 TEST_F(CollectionServiceTest, BadCallsAreRefusedWithAReason) {

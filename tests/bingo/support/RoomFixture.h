@@ -108,6 +108,22 @@ inline const char* kRoomSettingsXml = R"(<settings>
                level_info='{"1":{"rwd_info":{"1":3000},"man_itm":1,"itm_cnt":30}}'/>
       </cinfos>
     </room>
+    <room id="15" name="Destination Bingo" name_id="1015" config="cfg_rm_15" how_to_play="htp_rm_15" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_15_special" no_cols="4" no_rows="4" xp="3" extra='{"req_city":3}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="5"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1","2":"itm_2","3":"itm_3","4":"itm_4","5":"itm_5","6":"itm_6","7":"itm_7","8":"itm_8","9":"itm_9","10":"itm_10","11":"itm_11","12":"itm_12","13":"itm_13","14":"itm_14","15":"itm_15","16":"itm_16","17":"itm_17","18":"itm_18","19":"itm_19","20":"itm_20","21":"itm_21"}' itm_info='{"1":1,"2":1,"3":1,"4":1,"5":1,"6":1,"7":1,"8":1,"9":1,"10":1,"11":1,"12":1,"13":1,"14":1,"15":1,"16":1,"17":1,"18":1,"19":1,"20":1,"21":1}'
+               level_info='{"1":{"rwd_info":{"1":750},"man_itm":7,"itm_cnt":1,"itm_info":{"1":1,"2":1,"3":1,"4":1,"5":1,"6":1,"7":1}},"2":{"rwd_info":{"1":1500},"man_itm":14,"itm_cnt":1,"itm_info":{"1":1,"2":1,"3":1,"4":1,"5":1,"6":1,"7":1,"8":1,"9":1,"10":1,"11":1,"12":1,"13":1,"14":1}},"3":{"rwd_info":{"1":3000},"man_itm":21,"itm_cnt":1,"itm_info":{"1":1,"2":1,"3":1,"4":1,"5":1,"6":1,"7":1,"8":1,"9":1,"10":1,"11":1,"12":1,"13":1,"14":1,"15":1,"16":1,"17":1,"18":1,"19":1,"20":1,"21":1}}}'/>
+      </cinfos>
+    </room>
+    <room id="18" name="Bingo Tales" name_id="1018" config="cfg_rm_18" how_to_play="htp_rm_18" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_18_special" no_cols="4" no_rows="5" xp="3" extra='{"start_num":20}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1"}' itm_info='{"1":1}'
+               level_info='{"1":{"rwd_info":{"1":600},"man_itm":1,"itm_cnt":5},"2":{"rwd_info":{"1":1200},"man_itm":1,"itm_cnt":10},"3":{"rwd_info":{"1":2500},"man_itm":1,"itm_cnt":30}}'/>
+      </cinfos>
+    </room>
     <room id="24" name="Sweethearts" name_id="1024" unk_lvl="3" config="cfg_romance_2014" how_to_play="100" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_24_special" no_cols="5" no_rows="4" xp="3" extra='{"daubsPerCharacter":4}'/></sfs_infs>
       <patterns><pattern id="1" col_id="4" pat_id="1"/></patterns>
@@ -151,6 +167,12 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="cfg_rm_20" res_url="{src}/assets/rooms/rm_20.json" type="json"/>
     <asset id="1021" res_url="{src}/assets/art/rm_20.json" type="art"/>
     <asset id="1121" res_url="{src}/assets/art/rm_20.json" className="SplRm20_HowToPlay" type="art"/>
+    <asset id="cfg_rm_15" res_url="{src}/assets/rooms/rm_15.json" type="json"/>
+    <asset id="art_rm_15" res_url="{src}/assets/art/rm_15.json" type="art"/>
+    <asset id="htp_rm_15" res_url="{src}/assets/art/rm_15.json" className="SplRm15_HowToPlay" type="art"/>
+    <asset id="cfg_rm_18" res_url="{src}/assets/rooms/rm_18.json" type="json"/>
+    <asset id="art_rm_18" res_url="{src}/assets/art/rm_18.json" type="art"/>
+    <asset id="htp_rm_18" res_url="{src}/assets/art/rm_18.json" className="SplRm18_HowToPlay" type="art"/>
     <asset id="cfg_romance_2014" res_url="{src}/assets/rooms/romance_2014.json" type="json"/>
     <asset id="92" res_url="{src}/assets/art/romance_2014.json" type="art"/>
     <asset id="100" res_url="{src}/assets/art/romance_2014.json" className="Spl2014Rom_HowToPlay" type="art"/>

@@ -1,5 +1,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomModel.h"
 
+#include "core/classes/gamesettings/LocaleXML.h"
+
 namespace bingo {
 
 namespace {
@@ -23,6 +25,11 @@ platform::Value SplRoomModel::otherScript(const std::string& name) const {
     if (usable(entry)) return entry;
     log("ERROR - the room configuration has no usable script", "otherScripts." + name);
     return platform::Value(nullptr);
+}
+
+std::string SplRoomModel::text(const std::string& id) const {
+    auto locale = getInjectedInstance<core::LocaleXML>();
+    return locale ? locale->msg(id) : std::string();
 }
 
 }  // namespace bingo

@@ -16,6 +16,8 @@ public:
     // (logged) when it is missing or malformed.
     platform::Value script(const std::string& key) const;
     platform::Value otherScript(const std::string& name) const;
+    // The screen text of a locale id for the room's views; empty when there is none.
+    std::string text(const std::string& id) const;
 };
 
 }  // namespace bingo

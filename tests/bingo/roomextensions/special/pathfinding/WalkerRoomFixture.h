@@ -44,7 +44,9 @@ class WalkerRoomFixture : public CardFixture {
 protected:
     static int numberAt(int id) { return (id / 5) * 15 + id % 5 + 1; }
 
-    void setUpRoom(const std::string& room, const std::string& assetId, const std::string& sfsId, int scale = 1) {
+    // extra: the JSON text of the room's "extra" (its targets), none when empty.
+    void setUpRoom(const std::string& room, const std::string& assetId, const std::string& sfsId, int scale = 1,
+                   const std::string& extra = "") {
         setUpAt(scale);
         const std::string suffix = scale == 2 ? "_2x" : "";
         std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/art/" + room + ".json");
@@ -75,10 +77,10 @@ protected:
         injector().template unmap<RoomModel>();
         this->room->mapModels(injector());
         injector().mapValue(this->room);
-        this->room->init(
-            sfsId,
-            *platform::Json::parse(R"({"id": "9", "sfs_infs": {"sfs_inf": {"sfs_id": ")" + sfsId + R"(", "xp": 3}}})"),
-            config);
+        auto settingsRoom =
+            *platform::Json::parse(R"({"id": "9", "sfs_infs": {"sfs_inf": {"sfs_id": ")" + sfsId + R"(", "xp": 3}}})");
+        if (!extra.empty()) settingsRoom.get("sfs_infs").get("sfs_inf").set("extra", extra);
+        this->room->init(sfsId, settingsRoom, config);
         ASSERT_FALSE(this->room->loadedClasses().empty());
         context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CardViewT>(),
                                         platform::mvc::ClassRef::of<SplRoomPFCardMediator>());
