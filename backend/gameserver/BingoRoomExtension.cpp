@@ -621,6 +621,10 @@ void BingoRoomExtension::callNextNumber() {
         return;
     }
     const int number = callingOrder_[called_.size()];
+    if (timings_.holdCall && timings_.holdCall(number)) {
+        schedule(1, [this] { callNextNumber(); });
+        return;
+    }
     called_.push_back(number);
     auto call = roomInfo(core::SFSProConstants::AEVT_GM_INPROG, 3);
     call.set("new_number", platform::Value(number));

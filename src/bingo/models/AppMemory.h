@@ -59,6 +59,9 @@ public:
     Lobby lobby;
     RoomEntry roomEntry;
     Ads ads;
+    // The launch link of the app's last invocation, none until the app is invoked with one or
+    // once it is claimed.
+    std::optional<std::string> launchLink;
     // The buy-card screen's tooltip is due: a level-1 player's game summary arrived.
     bool showBuyCardTooltip = false;
     // The reconnect still waiting for its room list, so that a newer one can take its place.

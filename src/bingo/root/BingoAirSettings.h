@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 namespace bingo {
 
 // The device build's flags, set by the document class before anything reads them.
@@ -14,8 +11,6 @@ public:
     static constexpr bool ALWAYS_GUEST = false;
     // Not a simulator, and not on a Windows desktop.
     static bool RUNNING_ON_DEVICE();
-    // The launch link of the last invocation, none until the app is invoked with one.
-    static inline std::optional<std::string> FEED_INVOKE_URL;
     static inline bool STORE_BUILD = false;
     static inline bool CLEAR_CACHED_ASSETS = false;
 };

@@ -153,11 +153,15 @@ void BingoMirlo::createGameContainer() {
     gameGpuContainer = std::make_shared<core::GpuSprite>();
 }
 
+const std::shared_ptr<AppMemory>& BingoMirlo::memory() {
+    if (!_memory) _memory = std::make_shared<AppMemory>();
+    return _memory;
+}
+
 void BingoMirlo::initContext() {
     _bingoContext = std::make_shared<BingoContext>(gameContainer, false);
     _context = _bingoContext;
-    if (!_memory) _memory = std::make_shared<AppMemory>();
-    _bingoContext->getInjector()->mapValue<AppMemory>(_memory);
+    _bingoContext->getInjector()->mapValue<AppMemory>(memory());
     const platform::display::Rectangle gameRect(0, 0, assetsResolution.x, assetsResolution.y);
     const platform::display::Rectangle screenRect(0, 0, screenResolutionToUse.x, screenResolutionToUse.y);
     auto stage = displayStage();

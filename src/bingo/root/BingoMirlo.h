@@ -64,6 +64,8 @@ protected:
     void gpuFatalErrorListener(const std::string& text);
     // The context's cleanly ended life: environment, context and both containers go.
     void dropContext();
+    // The root's memory, made on first use.
+    const std::shared_ptr<AppMemory>& memory();
 
     std::string version, platform, resolution;
     platform::display::Point assetsResolution, deviceResolution, screenResolutionToUse;

@@ -11,6 +11,7 @@
 #include "bingo/device/services/PreloaderHandler.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/PreloaderEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/root/BingoAirSettings.h"
 #include "bingo/root/BingoContext.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
@@ -229,9 +230,9 @@ void BingoMirloAIR::onAppInvoke(const std::string& reason, const std::vector<std
     for (const auto& a : arguments)
         all += (all.empty() ? "" : ",") + a;
     log("Invoking App: " + reason + ", " + (arguments.empty() ? std::string() : arguments.front()) + ", " + all);
-    BingoAirSettings::FEED_INVOKE_URL.reset();
-    if (!arguments.empty() && !arguments.front().empty() && arguments.front() != "null")
-        BingoAirSettings::FEED_INVOKE_URL = arguments.front();
+    auto& link = memory()->launchLink;
+    link.reset();
+    if (!arguments.empty() && !arguments.front().empty() && arguments.front() != "null") link = arguments.front();
     Value args = Value::array();
     for (const auto& a : arguments)
         args.push(Value(a));

@@ -61,8 +61,8 @@ void ViewPort::build(const std::shared_ptr<GpuSprite>& gpuContainer, Rect gameRe
 
     const double gameW = _gameResolution.width, gameH = _gameResolution.height;
     const double xScale = _screenResolution.width / gameW, yScale = _screenResolution.height / gameH;
-    APPLIED_SCALE = std::min(xScale, yScale);
-    const double scale = APPLIED_SCALE;
+    _appliedScale = std::min(xScale, yScale);
+    const double scale = _appliedScale;
     _container->setX(0);
     _container->setY(0);
     _container->setScale(scale);
@@ -77,7 +77,7 @@ void ViewPort::build(const std::shared_ptr<GpuSprite>& gpuContainer, Rect gameRe
     else
         _container->setX(halfMargin(_screenResolution.width - scaledW));
 
-    OFFSET_FOR_FULLSCREEN = {-std::min(_container->x() / scale, MAX_EXTENSION * gameW), -(_container->y() / scale)};
+    _offsetForFullScreen = {-std::min(_container->x() / scale, MAX_EXTENSION * gameW), -(_container->y() / scale)};
 
     for (std::size_t i = 0; i < _layersList.size(); ++i) {
         _layersList[i] = std::make_shared<ViewPortLayer>();
@@ -101,21 +101,19 @@ void ViewPort::build(const std::shared_ptr<GpuSprite>& gpuContainer, Rect gameRe
     log("xScale", xScale, "yScale", yScale);
     log("scaled size", scaledW, scaledH);
     log("container", _container->x(), _container->y(), _container->scale());
-    log("offset for full screen", OFFSET_FOR_FULLSCREEN.x, OFFSET_FOR_FULLSCREEN.y);
+    log("offset for full screen", _offsetForFullScreen.x, _offsetForFullScreen.y);
     addChild(_mask);
     _container->setMask(_mask);
 
     if (gpuContainer) {
-        if (!_gpuViewportFitted) {
-            if (auto* gpuStage = platform::gpu::Stage::current()) {
-                Rectangle vp = gpuStage->viewPort();
-                vp.x = 0;
-                vp.y = 0;
-                vp.width = std::round(vp.width * scale);
-                vp.height = std::round(vp.height * scale);
-                gpuStage->setViewPort(vp);
-                _gpuViewportFitted = true;
-            }
+        if (auto* gpuStage = platform::gpu::Stage::current(); gpuStage && !gpuStage->viewPortFitted()) {
+            Rectangle vp = gpuStage->viewPort();
+            vp.x = 0;
+            vp.y = 0;
+            vp.width = std::round(vp.width * scale);
+            vp.height = std::round(vp.height * scale);
+            gpuStage->setViewPort(vp);
+            gpuStage->setViewPortFitted();
         }
         gpuContainer->setX(_container->x() / scale);
         gpuContainer->setY(_container->y() / scale);
@@ -131,7 +129,7 @@ void ViewPort::build(const std::shared_ptr<GpuSprite>& gpuContainer, Rect gameRe
 }
 
 void ViewPort::adjustLayersForFullScreen(bool on) {
-    const Point& o = OFFSET_FOR_FULLSCREEN;
+    const Point& o = _offsetForFullScreen;
     for (const auto& layer : _layersList) {
         if (!layer) continue;
         layer->top->setY(on ? o.y : 0);

@@ -17,7 +17,7 @@ namespace core {
 // The one frame of both display trees: scales the game rectangle uniformly to fit the screen,
 // centres it, clips the display list to the screen, stacks the eight layers every view is put
 // in, and lines the GPU layer up with them. Its scale and the screen's reach beyond the game
-// rectangle are published as process-wide values. Made with create(), which also puts it into
+// rectangle are read from it by the views it shows. Made with create(), which also puts it into
 // its container.
 class ViewPort : public FlashSprite {
 public:
@@ -25,10 +25,6 @@ public:
     static constexpr unsigned ZOOM_STEP_MIN = 0;
     static constexpr unsigned ZOOM_STEP_MAX = 4;
 
-    // 1 until a viewport is built; then the scale it applied.
-    static inline double APPLIED_SCALE = 1;
-    // How far, in game units, the screen reaches left of and above the game rectangle (0 or less).
-    static inline platform::display::Point OFFSET_FOR_FULLSCREEN;
     static const platform::display::Rectangle& MASK_RECT() { return _maskRect; }
 
     using Rect = std::optional<platform::display::Rectangle>;
@@ -54,6 +50,10 @@ public:
     void setZoom(double z);
     platform::display::Point overlayMousePos() const;
     const platform::display::Point& offset() const { return _offset; }
+    // The scale applied to the game rectangle to fit it to the screen.
+    double appliedScale() const { return _appliedScale; }
+    // How far, in game units, the screen reaches left of and above the game rectangle (0 or less).
+    const platform::display::Point& offsetForFullScreen() const { return _offsetForFullScreen; }
 
     const std::shared_ptr<ViewPortLayer>& bgContainer() const { return _layersList[0]; }
     const std::shared_ptr<ViewPortLayer>& gameContainer() const { return _layersList[1]; }
@@ -75,9 +75,6 @@ public:
     // The GPU layer takes touches exactly while the count is below 1; the count never stays below 0.
     void setGpuLayerDisableCount(int count);
 
-    // Whether the first viewport has already fitted the GPU viewport (for tests of a fresh process).
-    static bool gpuViewportFitted() { return _gpuViewportFitted; }
-
 protected:
     // The display state changed: re-centre the viewport on the stage and redraw the clip.
     void fullscreenEventListener(platform::events::Event& event);
@@ -89,6 +86,8 @@ protected:
     std::shared_ptr<GpuSprite> _gpuContainer;
     platform::display::Rectangle _screenResolution, _gameResolution;
     platform::display::Point _offset;
+    double _appliedScale = 1;
+    platform::display::Point _offsetForFullScreen;
     double _zoom = 1;
     unsigned _zoomStep = 0;
     static inline platform::display::Rectangle _maskRect;
@@ -99,7 +98,6 @@ private:
 
     std::shared_ptr<GpuSprite> _gpuBGContainer, _gpuGameContainer;
     int _gpuLayerDisableCount = 0;
-    static inline bool _gpuViewportFitted = false;
 };
 
 }  // namespace core

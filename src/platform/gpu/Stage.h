@@ -30,6 +30,10 @@ public:
     void setStageSize(int width, int height);
     const display::Rectangle& viewPort() const { return viewPort_; }
     void setViewPort(const display::Rectangle& r);
+    // Whether the viewport rectangle has been fitted to the screen: the game's first viewport on
+    // this stage does it, the viewports of the contexts a reload starts on it leave it.
+    bool viewPortFitted() const { return viewPortFitted_; }
+    void setViewPortFitted() { viewPortFitted_ = true; }
     display::Point screenToStage(double screenX, double screenY) const;
 
     // A press keeps its target until it ends; hovers go to whatever is under the pointer.
@@ -47,6 +51,7 @@ private:
     };
     int stageWidth_, stageHeight_;
     display::Rectangle viewPort_;
+    bool viewPortFitted_ = false;
     std::map<int, Active> touches_;
     static inline Stage* current_ = nullptr;
 };

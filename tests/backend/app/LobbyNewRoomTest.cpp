@@ -18,6 +18,7 @@
 #include "bingo/view/lobby/RoomIconData.h"
 #include "bingo/view/popups/PopupLevelup.h"
 #include "core/services/popup/PopupController.h"
+#include "platform/gpu/Stage.h"
 #include "platform/mvc/Injector.h"
 #include "platform/render/FrameRenderer.h"
 #include "support/TempFolder.h"
@@ -43,6 +44,27 @@ protected:
         if (!carousel || carousel->slots().size() < 4 || !carousel->slots()[3]->data()) return "";
         return carousel->slots()[3]->data()->roomId();
     }
+    // Where the ring of the newest lobby's carousel stands on the screen, in screen pixels: its
+    // origin and the width of 100 of its units. Empty without a drawn carousel.
+    static platform::display::Rectangle ringOnScreen(AppRun& run) {
+        auto injector = run.injector();
+        auto lobby =
+            injector && injector->hasMapping<bingo::LobbyView>() ? injector->getInstance<bingo::LobbyView>() : nullptr;
+        auto* gpu = run.shell.gpuStage();
+        const int selected = bingo::AppMemory::of(injector)->lobby.selectedIndex;
+        if (!lobby || !gpu || selected < 0 || static_cast<std::size_t>(selected) >= lobby->subTypes().size()) return {};
+        auto carousel = std::dynamic_pointer_cast<bingo::LobbySubMenuGpuView>(
+            lobby->subTypes()[static_cast<std::size_t>(selected)]);
+        if (!carousel || !carousel->ringContainer() || !carousel->ringContainer()->stage()) return {};
+        const auto& vp = gpu->viewPort();
+        auto toScreen = [&](platform::display::Point p) {
+            const auto at = carousel->ringContainer()->localToGlobal(p);
+            return platform::display::Point{vp.x + at.x * vp.width / gpu->stageWidth(),
+                                            vp.y + at.y * vp.height / gpu->stageHeight()};
+        };
+        const auto origin = toScreen({0, 0}), unit = toScreen({100, 100});
+        return {origin.x, origin.y, unit.x - origin.x, unit.y - origin.y};
+    }
     static std::shared_ptr<bingo::PopupLevelup> levelUpPopup(AppRun& run) {
         auto popups = run.injector()->getInstance<core::PopupController>();
         for (const auto& popup : popups ? popups->activePopups() : std::vector<std::shared_ptr<core::Popup>>{})
@@ -65,12 +87,15 @@ protected:
 
 TEST_F(LobbyNewRoomTest, TheLobbyAfterALevelUpTurnsToTheRoomItAnnounced) {
     std::int64_t id = 0;
+    platform::display::Rectangle firstRing;
     {
         AppRun first(stack.bootupUrl(), data.path());
         first.autoGuest = true;
         first.start();
         ASSERT_TRUE(first.runUntil([&] { return first.shell.firstScreenShown(); }));
         id = std::stoll(first.injector()->getInstance<bingo::BingoPlayer>()->id());
+        ASSERT_TRUE(first.runUntil([&] { return ringOnScreen(first).width > 0; }));
+        firstRing = ringOnScreen(first);
     }
     // The same player, come back at level 6 with the experience of level 7 in hand: level 7 opens
     // no room, and Blast Party (level 8, listed before the other level-8 room) is the next to come.
@@ -98,6 +123,12 @@ TEST_F(LobbyNewRoomTest, TheLobbyAfterALevelUpTurnsToTheRoomItAnnounced) {
         << "the next lobby turns to the announced room; centre: " << centreRoom(run);
     EXPECT_FALSE(bingo::AppMemory::of(run.injector())->lobby.newUnlockedRoom)
         << "read once, by the lobby that turned to it";
+    // The second game of the process draws its carousel where and as large as the first one did.
+    const auto ring = ringOnScreen(run);
+    EXPECT_NEAR(ring.x, firstRing.x, 0.5);
+    EXPECT_NEAR(ring.y, firstRing.y, 0.5);
+    EXPECT_NEAR(ring.width, firstRing.width, 0.5);
+    EXPECT_NEAR(ring.height, firstRing.height, 0.5);
     // The picture is of the lobby itself: offers that open meanwhile are closed first.
     for (int spell = 0, quiet = 0; quiet < 2; ++spell) {
         ASSERT_LT(spell, 20) << "popups keep coming";

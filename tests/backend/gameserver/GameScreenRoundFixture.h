@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -92,8 +93,15 @@ protected:
         options.settingsXml = kRoomSettingsXml;
         options.timings = testsupport::fastTimings();
         options.timings.startCountDownSeconds = 4;
-        // Calls far enough apart in real time for the screens' animations to run between them.
-        options.timings.callIntervalMs = callIntervalMs();
+        options.timings.callIntervalMs = 1;
+        // The screens run on the virtual clock: each call waits until the client has taken the
+        // last one and a call interval of that clock has passed (pump() says when).
+        options.timings.holdCall = [this](int number) {
+            if (!callDue.load()) return true;
+            lastCall.store(number);
+            callDue.store(false);
+            return false;
+        };
         options.seed = 11;
         options.ledger = ledger;
         // The screens run on a virtual clock: rounds on the device are timed by a clock as fast.
@@ -130,6 +138,9 @@ protected:
                 for (const auto& name : vo->soundNames())
                     sounds.push_back(name);
         });
+        bus->addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [this](platform::events::Event& e) {
+            lastSeenCall = static_cast<core::GameEvent&>(e).eventData()->data().get("new_number").toInt();
+        });
         bus->addEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
             if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e)) sentCodes.push_back(send->command());
         });
@@ -147,10 +158,23 @@ protected:
     }
 
     virtual bool offline() const = 0;
-    // A room whose cards animate longer between calls asks for calls further apart.
-    virtual int callIntervalMs() const { return 40; }
+    // Virtual ms between calls: long enough for the cards' animations to end between them.
+    virtual int callIntervalMs() const { return 500; }
+    // Lets the game server make its next call once the client has taken the last one and a call
+    // interval has passed since that was let go.
+    void paceCalls() {
+        if (callDue.load()) return;
+        // The calls of a round the player is not in reach the client without its taking them.
+        if (!connector->isUserPlayingGame()) lastSeenCall = lastCall.load();
+        const bool caughtUp = lastSeenCall == lastCall.load();
+        if (caughtUp && host.now() - lastCallDueMs >= callIntervalMs()) {
+            lastCallDueMs = host.now();
+            callDue.store(true);
+        }
+    }
     bool pump(const std::function<bool()>& done, int steps = 60000) {
         for (int i = 0; i < steps && !done(); ++i) {
+            paceCalls();
             host.advance(offline() ? 100 : 40);
             http.poll();
             core::HttpLoads::httpClient().poll();
@@ -228,6 +252,12 @@ protected:
     std::shared_ptr<core::GameTimer> timer;
     std::unique_ptr<testsupport::LoopbackPlayer> other;
     int logins = 0;
+    // The call pacing: whether the next call may come, the last number the server called and the
+    // last the client took, and when the last call was let go (virtual ms).
+    std::atomic<bool> callDue{false};
+    std::atomic<int> lastCall{0};
+    int lastSeenCall = 0;
+    std::int64_t lastCallDueMs = 0;
     std::vector<platform::Value> summaries;
     std::vector<std::string> sounds;
     std::vector<std::string> sentCodes;

@@ -14,6 +14,8 @@ namespace {
 class RocketRoomRound : public GameScreenRoundFixture {
 protected:
     bool offline() const override { return false; }
+    // A rocket's flight outlasts the usual call interval.
+    int callIntervalMs() const override { return 2000; }
 };
 
 TEST_F(RocketRoomRound, RocketsMarkTheCardAndTheServerAcceptsItsBlackout) {

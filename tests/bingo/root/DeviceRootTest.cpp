@@ -9,7 +9,7 @@
 #include "bingo/device/events/AirNativeEvent.h"
 #include "bingo/device/services/PreloaderHandler.h"
 #include "bingo/events/PreloaderEvent.h"
-#include "bingo/root/BingoAirSettings.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/root/BingoContext.h"
 #include "bingo/root/BingoEnvironment.h"
 #include "bingo/root/BingoMirloAIR.h"
@@ -227,13 +227,13 @@ TEST_F(DeviceRootTest, AnInvocationKeepsOnlyARealLaunchLink) {
     int invokes = 0;
     shell->root()->context()->eventDispatcher()->addEventListener(AirNativeEvent::APP_INVOKE,
                                                                   [&](platform::events::Event&) { ++invokes; });
+    auto memory = AppMemory::of(shell->root()->context()->injector());
     for (const Case& c : cases) {
-        BingoAirSettings::FEED_INVOKE_URL = "stale";
+        memory->launchLink = "stale";
         shell->root()->onAppInvoke("launch", c.arguments);
-        EXPECT_EQ(BingoAirSettings::FEED_INVOKE_URL, c.link);
+        EXPECT_EQ(memory->launchLink, c.link);
     }
     EXPECT_EQ(invokes, 4);
-    BingoAirSettings::FEED_INVOKE_URL.reset();
 }
 
 }  // namespace

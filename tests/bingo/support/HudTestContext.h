@@ -301,7 +301,6 @@ protected:
         if (hud) hud->cleanUp();
         hud = nullptr;
         platform::tween::TweenEngine::shared().killAll();
-        core::ViewPort::OFFSET_FOR_FULLSCREEN = {};
         coretest::TestEnvironment::uninstall();
         ContextFixture::TearDown();
     }

@@ -45,12 +45,12 @@ TEST(ViewPort, FitsAndCentresTheGameInScreensOfEveryShape) {
         Fixture f;
         auto v = f.make(c.w, c.h, false);
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-        EXPECT_DOUBLE_EQ(ViewPort::APPLIED_SCALE, c.scale);
+        EXPECT_DOUBLE_EQ(v->appliedScale(), c.scale);
         EXPECT_DOUBLE_EQ(Fixture::inner(*v)->x(), c.innerX);
         EXPECT_DOUBLE_EQ(Fixture::inner(*v)->y(), c.innerY);
         EXPECT_DOUBLE_EQ(Fixture::inner(*v)->scale(), c.scale);
-        EXPECT_NEAR(ViewPort::OFFSET_FOR_FULLSCREEN.x, c.offsetX, 1e-9);
-        EXPECT_NEAR(ViewPort::OFFSET_FOR_FULLSCREEN.y, c.offsetY, 1e-9);
+        EXPECT_NEAR(v->offsetForFullScreen().x, c.offsetX, 1e-9);
+        EXPECT_NEAR(v->offsetForFullScreen().y, c.offsetY, 1e-9);
         EXPECT_EQ(ViewPort::MASK_RECT(), Rectangle(0, 0, c.w, c.h));
         EXPECT_EQ(v->parent(), f.root.get());
     }
@@ -121,15 +121,11 @@ TEST(ViewPort, GpuNodesLineUpAndTheGpuViewportIsFittedOnce) {
     auto gpuStage = std::make_shared<platform::gpu::Stage>(2868, 2150);
     gpuStage->setViewPort({-410, -307, 2868, 2150});
     platform::gpu::Stage::setCurrent(gpuStage.get());
-    bool fittedBefore = ViewPort::gpuViewportFitted();
 
     Fixture f;
     auto v = f.make(1920, 1080);
-    if (fittedBefore)
-        EXPECT_EQ(gpuStage->viewPort(), Rectangle(-410, -307, 2868, 2150));
-    else
-        EXPECT_EQ(gpuStage->viewPort(), Rectangle(0, 0, std::round(2868 * 0.703125), std::round(2150 * 0.703125)));
-    EXPECT_TRUE(ViewPort::gpuViewportFitted());
+    EXPECT_EQ(gpuStage->viewPort(), Rectangle(0, 0, std::round(2868 * 0.703125), std::round(2150 * 0.703125)));
+    EXPECT_TRUE(gpuStage->viewPortFitted());
     EXPECT_NEAR(f.gpu->x(), 240 / 0.703125, 1e-9);
     EXPECT_DOUBLE_EQ(f.gpu->y(), 0);
     ASSERT_EQ(f.gpu->numChildren(), 1);
@@ -140,8 +136,17 @@ TEST(ViewPort, GpuNodesLineUpAndTheGpuViewportIsFittedOnce) {
     Fixture second;
     auto again = second.make(2960, 1440);
     EXPECT_EQ(gpuStage->viewPort(), fitted) << "only the first viewport fits the GPU viewport";
-    EXPECT_DOUBLE_EQ(ViewPort::APPLIED_SCALE, 0.9375) << "but the last one sets the scale";
+    EXPECT_DOUBLE_EQ(again->appliedScale(), 0.9375) << "but it has its own scale";
+    EXPECT_DOUBLE_EQ(v->appliedScale(), 0.703125);
     EXPECT_EQ(ViewPort::MASK_RECT(), Rectangle(0, 0, 2960, 1440));
+
+    // A new stage (a second game root in the process) is fitted by its own first viewport.
+    auto nextStage = std::make_shared<platform::gpu::Stage>(2868, 2150);
+    nextStage->setViewPort({-410, -307, 2868, 2150});
+    platform::gpu::Stage::setCurrent(nextStage.get());
+    Fixture third;
+    third.make(1920, 1080);
+    EXPECT_EQ(nextStage->viewPort(), Rectangle(0, 0, std::round(2868 * 0.703125), std::round(2150 * 0.703125)));
     platform::gpu::Stage::setCurrent(nullptr);
 
     Fixture none;

@@ -75,7 +75,7 @@ BingoViewPort::makeBackground(const platform::display::DisplayObjectPtr& source)
     auto resolution = UILayout::getValues(UILayoutKeys::RESOLUTION);
     const double W = resolution && resolution->size() > 1 ? (*resolution)[0] : _gameResolution.width;
     const double H = resolution && resolution->size() > 1 ? (*resolution)[1] : _gameResolution.height;
-    const double A = APPLIED_SCALE;
+    const double A = _appliedScale;
 
     auto holder = std::make_shared<core::FlashSprite>();
     holder->addChild(source);
@@ -126,8 +126,8 @@ std::string BingoViewPort::getScreenShotBase64(int width, int quality, bool blur
 
 platform::display::BitmapDataPtr BingoViewPort::getScreenshotToReportIssue(int width, bool blur) {
     const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
-    const double A = APPLIED_SCALE;
-    const double ox = OFFSET_FOR_FULLSCREEN.x, oy = OFFSET_FOR_FULLSCREEN.y;
+    const double A = _appliedScale;
+    const double ox = _offsetForFullScreen.x, oy = _offsetForFullScreen.y;
 
     Rectangle r(ox, oy, 1024 * s - 2 * ox, 768 * s - 2 * oy);
     auto ground = std::make_shared<BitmapData>(static_cast<int>(1024 * s * A - 2 * ox),

@@ -7,7 +7,7 @@
 #include "bingo/core/models/reward/RewardData.h"
 #include "bingo/device/services/RewardPopup.h"
 #include "bingo/events/PreloaderEvent.h"
-#include "bingo/root/BingoAirSettings.h"
+#include "bingo/models/AppMemory.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -39,9 +39,10 @@ void BingoAirService::initService(const Value& params) {
 void BingoAirService::preloaderComplete() {
     removeEventListener(_completeListener);
     _completeListener = 0;
-    const auto link = BingoAirSettings::FEED_INVOKE_URL;
+    const auto memory = AppMemory::of(injector());
+    const auto link = memory->launchLink;
     // Claimed once, whatever the answer.
-    BingoAirSettings::FEED_INVOKE_URL.reset();
+    memory->launchLink.reset();
     if (!link || link->empty()) return;
     if (!isLaunchLink(*link)) {
         log("Launch link not sent: not a link");

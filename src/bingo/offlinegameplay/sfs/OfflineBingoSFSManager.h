@@ -28,6 +28,8 @@ public:
     // saved round of the room (room entry); a purchase starts afresh.
     void initNewGame(bool allowResume);
     OfflineSFSBingoGame* game() const { return _game.get(); }
+    // A round id not given before by this server.
+    int nextGameId() { return ++_lastGameId; }
 
     // SFSOfflineEvent.SEND_EXT_MSG {xtName, cmd, paramObj}.
     void onSendExtMsg(const platform::Value& message);
@@ -53,6 +55,7 @@ private:
     OfflineSFSHost& _host;
     platform::Value _modes;
     std::shared_ptr<OfflineSFSBingoGame> _game;
+    int _lastGameId = 0;
 };
 
 }  // namespace bingo

@@ -33,8 +33,6 @@ platform::Value patternRecord(const OfflineSFSPattern& p) {
 
 }  // namespace
 
-int OfflineSFSBingoGame::s_gameIdCounter = 0;
-
 std::shared_ptr<OfflineSFSBingoGame> OfflineSFSBingoGame::getClass(const OfflineSFSPlayerInfo& player,
                                                                    OfflineSFSHost& host,
                                                                    OfflineBingoSFSManager& manager) {
@@ -52,7 +50,7 @@ OfflineSFSBingoGame::~OfflineSFSBingoGame() = default;
 
 void OfflineSFSBingoGame::initService(const platform::Value& modesDocument, bool allowResume) {
     _player = host().player();
-    _gameId = ++s_gameIdCounter;
+    _gameId = _manager.nextGameId();
     _currState = STATE_IDLE;
 
     // A room without a mode, or a document not loaded yet, plays with the default mode.

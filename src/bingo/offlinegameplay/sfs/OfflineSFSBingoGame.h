@@ -107,8 +107,6 @@ private:
     int bingosLeftOnWire() const { return _state.bingosLeft < 0 ? 0 : _state.bingosLeft; }
     platform::Value roomInfo(const char* code) const;
 
-    static int s_gameIdCounter;
-
     OfflineBingoSFSManager& _manager;
     int _gameId = 0;
     int _currState = STATE_IDLE;

@@ -120,8 +120,9 @@ std::string OfflineSFSGameHost::botPictureFolder() const {
 
 void OfflineSFSGameHost::showFlyingText(const std::string& text) {
     // Sized like the daub's experience text, to the stage and the card it rises from.
+    const auto card = _hints.firstCard();
     core::UIUtils::addFlyingText(text, std::nullopt, 1, "Changa One", 0x910000, 26, std::nullopt,
-                                 UILayout::getNum(UILayoutKeys::OVERALL_SCALE) * CardView::CARD_SCALE);
+                                 UILayout::getNum(UILayoutKeys::OVERALL_SCALE) * (card ? card->scaleX() : 1));
 }
 
 void OfflineSFSGameHost::runTutorialHints(const OfflineSFSBingoGame&) {

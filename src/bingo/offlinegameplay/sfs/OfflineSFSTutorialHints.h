@@ -31,11 +31,12 @@ public:
     // The round has ended: the bingo hint stops.
     void stop();
     bool bingoHintRunning() const { return _running; }
+    // The round's first card on the game screen; null without one.
+    std::shared_ptr<CardView> firstCard() const;
 
 private:
     struct Pulse;
 
-    std::shared_ptr<CardView> firstCard() const;
     void scheduleGlows(const std::shared_ptr<CardView>& card);
     void startBingoHint(const std::shared_ptr<CardView>& card);
     void pulse(const std::shared_ptr<Pulse>& pulse);

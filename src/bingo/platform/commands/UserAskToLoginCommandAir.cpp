@@ -6,6 +6,7 @@
 #include "bingo/device/services/AdvertisingIdSource.h"
 #include "bingo/device/view/PopupLoginOptions.h"
 #include "bingo/events/UserAnalyticsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/root/BingoAirSettings.h"
 #include "core/GameEnvironment.h"
 #include "core/data/LocalSavedData.h"
@@ -60,7 +61,7 @@ void UserAskToLoginCommandAir::execute() {
     auto store = getInjectedInstance<LocalSavedData>();
     Value data = store ? store->data() : Value::object();
     Value stored = data.get(LocalSavedData::KEY_PAST_SESSION_LOGIN_TYPE);
-    const auto& link = BingoAirSettings::FEED_INVOKE_URL;
+    const auto& link = AppMemory::of(injector())->launchLink;
     if (link && link->find(canvasHost) != std::string::npos &&
         stored.looseEquals(Value(LocalSavedData::VAL_LOGIN_TYPE_GUEST))) {
         data.remove(LocalSavedData::KEY_PAST_SESSION_LOGIN_TYPE);

@@ -26,20 +26,18 @@ void HUDView::init(const std::shared_ptr<core::AssetsClassPool>& pool, const std
         layer->right->addChild(_right);
         _right->init(pool);
     }
-    stretchForFullScreen();
+    stretchForFullScreen(viewPort->offsetForFullScreen().x);
 }
 
-double HUDView::fullScreenScale() {
-    const double ox = core::ViewPort::OFFSET_FOR_FULLSCREEN.x;
+double HUDView::fullScreenScale(double ox) {
     const double width = UILayout::getPos(UILayoutKeys::RESOLUTION).value_or(platform::display::Point{1024, 768}).x;
     if (ox >= 0 || width <= 0) return 1;
     return std::round((width - 2 * ox) / width * 100) / 100;
 }
 
-void HUDView::stretchForFullScreen() {
-    const double ox = core::ViewPort::OFFSET_FOR_FULLSCREEN.x;
+void HUDView::stretchForFullScreen(double ox) {
     if (ox >= 0) return;
-    const double s = fullScreenScale();
+    const double s = fullScreenScale(ox);
     if (_top) {
         _top->setScale(s);
         _top->setX(_top->x() + ox);

@@ -30,11 +30,12 @@ public:
     const std::shared_ptr<HUDRightView>& right() const { return _right; }
     void cleanUp() override;
 
-    // The top bar's stretch on a screen wider than 4:3 (1 otherwise), from the viewport's offset.
-    static double fullScreenScale();
+    // The top bar's stretch on a screen wider than 4:3 (1 otherwise), from the viewport's
+    // full-screen offset x.
+    static double fullScreenScale(double offsetX);
 
 private:
-    void stretchForFullScreen();
+    void stretchForFullScreen(double offsetX);
 
     std::shared_ptr<VOHUDCreate> _vo;
     std::shared_ptr<HUDTopView> _top;

@@ -9,6 +9,7 @@
 #include "bingo/device/services/BingoAirService.h"
 #include "bingo/device/services/ane/PushNotificationService.h"
 #include "bingo/events/PreloaderEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "platform/device/PushExtension.h"
@@ -32,7 +33,6 @@ protected:
     }
     void TearDown() override {
         PushExtension::shared().reset();
-        BingoAirSettings::FEED_INVOKE_URL.reset();
         DeviceServicesFixture::TearDown();
     }
     void complete() { dispatch(std::make_shared<PreloaderEvent>(PreloaderEvent::COMPLETE)); }
@@ -65,14 +65,14 @@ TEST_F(RewardClaimsTest, ALaunchLinkIsClaimedOnceWhenStartUpCompletesAndItsPopup
     injector().mapSingleton<BingoAirService>();
     auto service = injector().getInstance<BingoAirService>();
     service->initService();
-    BingoAirSettings::FEED_INVOKE_URL = "bingoparty://collect?feed=abc";
+    AppMemory::of(context->injector())->launchLink = "bingoparty://collect?feed=abc";
     EXPECT_TRUE(calls.empty()) << "nothing goes before start-up completes";
     complete();
     complete();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0]->meta()->api(), "Feeds.collect");
     EXPECT_EQ(calls[0]->param().get("url").toString(), "bingoparty://collect?feed=abc");
-    EXPECT_FALSE(BingoAirSettings::FEED_INVOKE_URL) << "the link is spent";
+    EXPECT_FALSE(AppMemory::of(context->injector())->launchLink) << "the link is spent";
 
     const int chips = player->chips();
     answer(0,

@@ -10,7 +10,9 @@
 #include "bingo/root/UILayoutDevices.h"
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/support/PlayerFixture.h"
+#include "bingo/view/room/RoomView.h"
 #include "bingo/view/room/card/CardView.h"
+#include "bingo/view/room/gamescreen/GameScreenView.h"
 #include "core/TestEnvironment.h"
 #include "core/data/LocalSavedData.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
@@ -27,6 +29,10 @@
 
 namespace bingo {
 namespace {
+
+struct ViewKey : core::nsViewSetter::Open {
+    static core::nsViewSetter key() { return nsViewSetterKey(); }
+};
 
 // The game around the local game server: the context's injector with a level-3 player, the
 // classic room's model, the app store, the game timer and the connector in offline mode. The
@@ -141,16 +147,23 @@ TEST_F(OfflineSFSGameHostTest, TheFoundChestTextIsSizedToTheStageAndTheCard) {
     auto viewport = core::ViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 2048, 1536),
                                            platform::display::Rectangle(0, 0, 2048, 1536), false);
     environment->setNative(core::GameEnvironment::KEY_VIEWPORT, viewport);
-    const double cardScale = CardView::CARD_SCALE;
-    CardView::CARD_SCALE = 1.59;
+    // The round's one card, placed by the game screen at its own scale.
+    auto screen = std::make_shared<GameScreenView>();
+    screen->init(nullptr, 1, nullptr, nullptr, nullptr);
+    screen->addCard(0, std::make_shared<CardView>());
+    ASSERT_TRUE(screen->getCard(0));
+    ASSERT_DOUBLE_EQ(screen->getCard(0)->scaleX(), 1.59);
+    auto room = std::make_shared<RoomView>();
+    room->setGameScreen(ViewKey::key(), screen);
+    injector().mapValue(room);
     OfflineSFSGameHost server(context->injector(), context->eventDispatcher(), OfflineSFSRandom(3));
     auto layer = viewport->tooltipContainer();
     const std::size_t before = layer->numChildren();
     server.showFlyingText("You Found a Chest");
-    CardView::CARD_SCALE = cardScale;
     ASSERT_EQ(layer->numChildren(), before + 1) << "the text rises on the tooltip layer";
     // 26 on the 1024 x 768 layout, twice that on the 2048 x 1536 stage, times the one card's scale.
     EXPECT_GE(layer->getChildAt(before)->height(), 26 * 2 * 1.59);
+    screen->cleanUp();
     UILayoutPC::init();
 }
 

@@ -118,7 +118,7 @@ TEST_P(HUDModes, PlaceTheirColumnsForTheScreen) {
     EXPECT_DOUBLE_EQ(view->top()->scale(), c.scale);
     EXPECT_DOUBLE_EQ(view->left()->scale(), c.scale);
     EXPECT_DOUBLE_EQ(view->right()->scale(), c.scale);
-    const double ox = core::ViewPort::OFFSET_FOR_FULLSCREEN.x;
+    const double ox = viewport->offsetForFullScreen().x;
     EXPECT_DOUBLE_EQ(view->top()->x(), ox) << "the top bar starts at the screen's left edge";
     // The stretched right column moves left and down by the same share of its width.
     const double shift = 1870 - view->right()->x();
@@ -159,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HUDViewTest, WideScreenFactorIsTheRoundedWidthShare) {
     makeScreen(2048);
     for (auto [ox, factor] : std::vector<std::pair<double, double>>{{0, 1}, {-341.3, 1.33}, {-409.6, 1.4}}) {
-        core::ViewPort::OFFSET_FOR_FULLSCREEN = {ox, 0};
-        EXPECT_DOUBLE_EQ(HUDView::fullScreenScale(), factor) << ox;
+        EXPECT_DOUBLE_EQ(HUDView::fullScreenScale(ox), factor) << ox;
     }
 }
 

@@ -26,8 +26,6 @@ namespace bingo {
 class CardView : public BingoView, public ICardView, protected core::nsViewSetter::Open {
 public:
     static constexpr const char* POST_BINGO_ACTION = "CardView.postBingoAction";
-    static inline double CARD_SCALE = 1;
-
     CardView();
     ~CardView() override;
 

@@ -174,8 +174,15 @@ void CellView::dispatchMarkEvent() {
 
 void CellView::playXPAnim(int xp, bool plain) {
     std::string text = replaceFirst(plain ? "+%n%" : "+%n%XP", "%n%", std::to_string(xp));
+    // The text grows with the card it rises from.
+    double cardScale = 1;
+    for (const auto* at = parent(); at; at = at->parent())
+        if (dynamic_cast<const CardView*>(at)) {
+            cardScale = at->scaleX();
+            break;
+        }
     core::UIUtils::addFlyingText(text, std::nullopt, 1, "Changa One", 0x910000, 26, std::nullopt,
-                                 artScale() * CardView::CARD_SCALE);
+                                 artScale() * cardScale);
 }
 
 std::shared_ptr<DisplayObjectContainer> CellView::powerupArt(const std::string& key, int iconId,

@@ -6,7 +6,6 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoViralEvent.h"
 #include "bingo/view/room/card/CardView.h"
-#include "bingo/view/room/gamescreen/GameScreenView.h"
 #include "bingo/view/room/powerup/PowerupAwardAnim.h"
 #include "core/utils/Formatting.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -58,7 +57,7 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
         card->setY(y0 + std::floor(cardId / 2) * dy);
         // A third card alone on its row stands under the middle of the two above it.
         if (count == 3 && cardId == 2) card->setX(x0 - 10 + dx / 2);
-        const int f = GameScreenView::FULLSCREEEN_OFFSET;
+        const int f = fullScreenOffset();
         // Two cards stand across the middle of the screen's height, grown into the width a
         // wide screen gives (on a 4:3 screen they keep their size): in the top row alone they
         // left the lower half of the screen empty.
@@ -71,7 +70,6 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
             card->setY((445 - 172.5 * scale) * s);
         }
     }
-    CardView::CARD_SCALE = card->scale();
     card->postAlign();
     if (_cardListeners[cardId]) _cards[cardId]->removeEventListener(_cardListeners[cardId]);
     _cardListeners[cardId] = card->addEventListener(CardView::POST_BINGO_ACTION, [this](platform::events::Event& e) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bingo/view/room/gamescreen/GameScreenView.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "platform/art/ArtClass.h"
 
@@ -30,6 +31,12 @@ platform::display::DisplayObjectPtr GameScreenComponent::createArt(const std::sh
                                                                    const char* key) {
     auto cls = pool ? pool->getAsset(key) : nullptr;
     return cls ? cls->create() : nullptr;
+}
+
+int GameScreenComponent::fullScreenOffset() const {
+    for (const auto* at = parent(); at; at = at->parent())
+        if (const auto* screen = dynamic_cast<const GameScreenView*>(at)) return screen->fullScreenOffset();
+    return 0;
 }
 
 void GameScreenComponent::cleanUp() {

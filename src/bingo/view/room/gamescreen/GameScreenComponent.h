@@ -33,6 +33,8 @@ public:
     virtual void init(core::nsViewSetter, const std::shared_ptr<core::AssetsClassPool>& pool,
                       const InitData& extra = {});
     void cleanUp() override;
+    // The full-screen offset of the game screen the component stands on; 0 off a screen.
+    int fullScreenOffset() const;
 
 protected:
     // A new display object of the pool's class under key; null when the pool has none.

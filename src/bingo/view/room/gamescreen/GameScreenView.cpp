@@ -39,10 +39,10 @@ using namespace platform::display;
 using platform::Value;
 
 void GameScreenView::init(const std::shared_ptr<core::AssetsClassPool>& classPool, int cardCount,
-                          const std::shared_ptr<core::LocaleXML>& locale, const std::shared_ptr<BingoViewPort>&,
-                          const std::shared_ptr<BingoPlayer>& player) {
+                          const std::shared_ptr<core::LocaleXML>& locale,
+                          const std::shared_ptr<BingoViewPort>& viewPort, const std::shared_ptr<BingoPlayer>& player) {
     _localXml = locale;
-    FULLSCREEEN_OFFSET = static_cast<int>(core::ViewPort::OFFSET_FOR_FULLSCREEN.x);
+    _fullScreenOffset = viewPort ? static_cast<int>(viewPort->offsetForFullScreen().x) : 0;
 
     _bgContainer = std::make_shared<core::FlashSprite>();
     _bgContainer->setEnabled(false);
@@ -71,7 +71,7 @@ void GameScreenView::init(const std::shared_ptr<core::AssetsClassPool>& classPoo
 
     createComponents(classPool, cardCount, locale);
 
-    const int f = FULLSCREEEN_OFFSET;
+    const int f = _fullScreenOffset;
     if (_homeButton) _homeButton->setX(_homeButton->x() + f);
     for (std::size_t slot = 0; slot < _components.size(); ++slot) {
         auto& component = _components[slot];
@@ -110,7 +110,7 @@ void GameScreenView::createComponents(const std::shared_ptr<core::AssetsClassPoo
                                       const std::shared_ptr<core::LocaleXML>& locale) {
     const auto ids = getComponentsIds();
     const auto positions = getComponentsPositions();
-    const double f = std::abs(static_cast<double>(FULLSCREEEN_OFFSET));
+    const double f = std::abs(static_cast<double>(_fullScreenOffset));
     _components.assign(ids.size(), nullptr);
     for (std::size_t k = 0; k < ids.size(); ++k) {
         auto cls = getComponentClass(ids[k]);

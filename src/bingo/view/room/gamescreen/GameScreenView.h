@@ -33,9 +33,6 @@ public:
     static constexpr double HOME_BUTTON_SCALE = 0.6;
     static constexpr const char* UNKNOWN_COMPONENT = "Unknown type of compoments in gameScreen ";
 
-    // The viewport's full-screen offset x at the last set-up: zero or negative.
-    static inline int FULLSCREEEN_OFFSET = 0;
-
     void init(const std::shared_ptr<core::AssetsClassPool>& classPool, int cardCount,
               const std::shared_ptr<core::LocaleXML>& locale, const std::shared_ptr<BingoViewPort>& viewPort,
               const std::shared_ptr<BingoPlayer>& player) override;
@@ -50,6 +47,8 @@ public:
     const std::vector<std::shared_ptr<GameScreenComponent>>& components() const { return _components; }
     const platform::display::DisplayObjectPtr& homeButton() const { return _homeButton; }
     std::shared_ptr<GameScreenComponent> getComponent(int id) const;
+    // The viewport's full-screen offset x at set-up, truncated: zero or negative.
+    int fullScreenOffset() const { return _fullScreenOffset; }
 
     void cleanUp() override;
 
@@ -64,6 +63,7 @@ protected:
     bool _hideHomeButton = false;
     std::vector<std::shared_ptr<GameScreenComponent>> _components;
     std::shared_ptr<core::LocaleXML> _localXml;
+    int _fullScreenOffset = 0;
     std::shared_ptr<core::FlashSprite> _bgContainer;
     std::shared_ptr<core::FlashSprite> _compContainer;
     platform::display::DisplayObjectPtr _homeButton;

@@ -8,7 +8,6 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/LoggerEvent.h"
-#include "bingo/view/room/gamescreen/GameScreenView.h"
 #include "bingo/vo/logger/LoggerType1XPVO.h"
 #include "bingo/vo/room/VOPlayGameSoundNumberCall.h"
 #include "core/GameEnvironment.h"
@@ -45,7 +44,7 @@ void setField(const std::shared_ptr<DisplayObjectContainer>& parent, const char*
 void NumberCallingView::init(core::nsViewSetter, const std::shared_ptr<core::AssetsClassPool>& pool, int) {
     _bigX = layoutAt(2, 58);
     _bigY = layoutAt(3, 21);
-    _rowX = layoutAt(5, 233) - GameScreenView::FULLSCREEEN_OFFSET;
+    _rowX = layoutAt(5, 233) - fullScreenOffset();
     _rowY = layoutAt(6, 6);
     _spacing = layoutAt(7, 70.25);
     _ballClasses.clear();
@@ -101,7 +100,7 @@ void NumberCallingView::push(const std::shared_ptr<VONumberCalling>& call, int c
         if (!call) return;
         removeWaitingBall();
         auto env = core::GameEnvironment::current();
-        const int f = GameScreenView::FULLSCREEEN_OFFSET;
+        const int f = fullScreenOffset();
         if (!_wideChecked && env && env->getBool("isAIRBuild") && f != 0) {
             _wideChecked = true;
             if (cardCount < 3) {

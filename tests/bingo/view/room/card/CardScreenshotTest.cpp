@@ -34,16 +34,12 @@ protected:
             g.endFill();
         }
         root->addChildAt(bg, 0);
-        CardView::CARD_SCALE = kScale;
         join(recordedJoin(), 150, 250, 272 * 2 * kScale + 100);
         for (auto& card : cards)
             card->setScale(kScale);
         addCalledBalls({12, 71, 20, 49, 61});
     }
-    void TearDown() override {
-        CardView::CARD_SCALE = 1;
-        CardFixture::TearDown();
-    }
+    void TearDown() override { CardFixture::TearDown(); }
 
     // The last numbers called, in a row of balls above the cards.
     void addCalledBalls(const std::vector<int>& numbers) {

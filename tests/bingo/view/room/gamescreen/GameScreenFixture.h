@@ -65,15 +65,17 @@ protected:
     void TearDown() override {
         if (gameScreen) gameScreen->cleanUp();
         gameScreen.reset();
-        core::ViewPort::OFFSET_FOR_FULLSCREEN = {0, 0};
         CardFixture::TearDown();
     }
 
-    // A game screen on stage for the joined cards, with the full-screen offset given.
+    // A game screen on stage for the joined cards, with the full-screen offset given: a 2048 x
+    // 1536 game on a screen as much wider on each side.
     std::shared_ptr<GameScreenView> makeScreen(int cardCount, double fullScreenOffset = 0) {
-        core::ViewPort::OFFSET_FOR_FULLSCREEN = {fullScreenOffset, 0};
+        const auto viewport =
+            BingoViewPort::create(nullptr, nullptr, stage, platform::display::Rectangle(0, 0, 2048, 1536),
+                                  platform::display::Rectangle(0, 0, 2048 - 2 * fullScreenOffset, 1536), false);
         gameScreen = std::make_shared<GameScreenView>();
-        gameScreen->init(pool, cardCount, locale, nullptr, player);
+        gameScreen->init(pool, cardCount, locale, viewport, player);
         root->addChild(gameScreen);
         return gameScreen;
     }

@@ -30,7 +30,7 @@ TEST_F(GameScreenView, SevenSlotsStandAtTheirTablePlacesAndTheColumnsMoveOutOnWi
     for (double f : {0.0, -128.0}) {
         SCOPED_TRACE(f);
         auto screen = makeScreen(2, f);
-        EXPECT_EQ(bingo::GameScreenView::FULLSCREEEN_OFFSET, static_cast<int>(f));
+        EXPECT_EQ(screen->fullScreenOffset(), static_cast<int>(f));
         const auto& components = screen->components();
         ASSERT_EQ(components.size(), 7u);
         for (int k = 0; k < 7; ++k) {
