@@ -19,6 +19,7 @@
 #include "DigRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
+#include "TournamentScene.h"
 #include "WalkerRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
@@ -568,6 +569,11 @@ int main() {
     {
         RocketRoundScene rockets(W, H);
         printRoomFrame("rm_14", rockets);
+    }
+    // The tournament room: its buy-card screen between rounds, the free entry counting down.
+    {
+        TournamentScene tournament(W, H);
+        printRoomFrame("tournament", tournament);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -65,7 +65,7 @@ protected:
 
         db = std::make_unique<backend::Database>((folder.path() / "players.sqlite").string());
         players = std::make_unique<backend::PlayerStore>(*db);
-        auto ledger = std::make_shared<backend::DatabaseLedger>(*db);
+        auto ledger = makeLedger();
         ASSERT_TRUE(players->createTables() && ledger->createTables());
         auto stored = players->login("device-1", "", "2026-12-26 10:00:00");
         // The record's level is the one the player data below shows: the game server opens rooms by it.
@@ -89,7 +89,7 @@ protected:
         backend::GameServerOptions options;
         options.password = testsupport::kZonePassword;
         options.signer = testsupport::testSigner();
-        options.settingsXml = kRoomSettingsXml;
+        options.settingsXml = serverSettingsXml();
         options.timings = testsupport::fastTimings();
         options.timings.startCountDownSeconds = 4;
         // Calls far enough apart in real time for the screens' animations to run between them.
@@ -147,6 +147,12 @@ protected:
     }
 
     virtual bool offline() const = 0;
+    // The game server's rooms, and its bookings on the player records; a room with records of its
+    // own adds them.
+    virtual std::string serverSettingsXml() const { return kRoomSettingsXml; }
+    virtual std::shared_ptr<backend::DatabaseLedger> makeLedger() {
+        return std::make_shared<backend::DatabaseLedger>(*db);
+    }
     // A room whose cards animate longer between calls asks for calls further apart.
     virtual int callIntervalMs() const { return 40; }
     bool pump(const std::function<bool()>& done, int steps = 60000) {
