@@ -52,6 +52,7 @@ class GameScreenRoundFixture : public RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
+        useRoomSettings();
         // Frames tick as the desktop shell ticks them: animations that play by frames end.
         host.setFrameRate(stage->frameRate());
         stage->setFrameRateListener([this](double fps) { host.setFrameRate(fps); });
@@ -150,6 +151,8 @@ protected:
     // The game server's rooms, and its bookings on the player records; a room with records of its
     // own adds them.
     virtual std::string serverSettingsXml() const { return kRoomSettingsXml; }
+    // Before the link to the game server is made: a room of settings of its own puts them in place.
+    virtual void useRoomSettings() {}
     virtual std::shared_ptr<backend::DatabaseLedger> makeLedger() {
         return std::make_shared<backend::DatabaseLedger>(*db);
     }

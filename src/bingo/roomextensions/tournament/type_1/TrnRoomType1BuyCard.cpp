@@ -104,7 +104,8 @@ std::shared_ptr<DisplayObjectContainer> TrnRoomType1BuyCard::slabRow(int index) 
 }
 
 void TrnRoomType1BuyCard::detachButton() {
-    if (_button && _buttonListener) _button->removeEventListener(_buttonListener);
+    if (_buttonClip && _buttonListener) _buttonClip->removeEventListener(_buttonListener);
+    _buttonClip.reset();
     _button.reset();
     _buttonListener = 0;
     if (_share && _shareListener) _share->removeEventListener(_shareListener);
@@ -129,8 +130,15 @@ void TrnRoomType1BuyCard::setBuyState(core::nsViewSetter, int state, const std::
     }
     if (!shown.empty()) setText(clip, "txt", shown);
     if ((_button = stateButton())) {
-        _buttonListener =
-            _button->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { stateClicked(); });
+        // The label and the icon lie over the button: a tap on them counts as the button's, a tap
+        // on the share box does not.
+        _buttonListener = clip->addEventListener(MouseEvent::CLICK, [this](platform::events::Event& e) {
+            const auto* target = dynamic_cast<const DisplayObject*>(e.target());
+            auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(_share);
+            if (box && target && (target == box.get() || box->contains(target))) return;
+            stateClicked();
+        });
+        _buttonClip = clip;
         enable(_button, enabled);
     }
     if (state == BUY_STATE_ENTER_PAID) showFrame(child(clip, "iconMc"), icon);

@@ -66,6 +66,7 @@ private:
     int _buyState = -1;
     bool _isGuest = false;
     platform::display::DisplayObjectPtr _button;
+    std::shared_ptr<platform::display::MovieClip> _buttonClip;
     platform::events::ListenerId _buttonListener = 0;
     platform::display::DisplayObjectPtr _share;
     platform::events::ListenerId _shareListener = 0;
