@@ -24,6 +24,7 @@
 #include "PrinceRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
+#include "TournamentScene.h"
 #include "WalkerRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
@@ -598,6 +599,11 @@ int main() {
     {
         PrinceRoundScene tales(W, H);
         printRoomFrame("rm_18", tales);
+    }
+    // The tournament room: its buy-card screen between rounds, the free entry counting down.
+    {
+        TournamentScene tournament(W, H);
+        printRoomFrame("tournament", tournament);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -667,10 +667,14 @@ void BingoRoomExtension::payRewards() {
             ranks += std::to_string(rank);
             chips += bingo::BingoRoundRules::bingoChips(settings_.chips, rank);
         }
+        // A tournament round pays its points alone; its chips, XP and coins are the slab's reward.
+        const bool pays = !settings_.tournament;
+        const int xp = pays ? (5 * player.cards + 20 * bingos) * settings_.xpMultiplier : 0;
+        if (!pays) chips = 0;
         auto rewards = message(core::SFSProConstants::AEVT_GAME_RWDS);
-        rewards.set("xp", platform::Value((5 * player.cards + 20 * bingos) * settings_.xpMultiplier));
+        rewards.set("xp", platform::Value(xp));
         rewards.set("chips", platform::Value(chips));
-        rewards.set("coins", platform::Value(bingos));
+        rewards.set("coins", platform::Value(pays ? bingos : 0));
         rewards.set("chest", platform::Value(0));
         rewards.set("ranks", platform::Value(ranks));
         auto items = platform::Value::object();
@@ -689,8 +693,7 @@ void BingoRoomExtension::payRewards() {
         rewards.set("ur_game_id", platform::Value(gameId_));
         rewards.set("st_game_id", platform::Value(gameId_));
         if (ledger_)
-            ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, rewards.get("xp").toInt(), chips, bingos,
-                                  won);
+            ledger_->roundRewards(userId, settings_.settingsRoomId, gameId_, xp, chips, pays ? bingos : 0, won);
         sendTo(userId, rewards);
     }
 }

@@ -53,6 +53,7 @@ class GameScreenRoundFixture : public RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
+        useRoomSettings();
         // Frames tick as the desktop shell ticks them: animations that play by frames end.
         host.setFrameRate(stage->frameRate());
         stage->setFrameRateListener([this](double fps) { host.setFrameRate(fps); });
@@ -66,7 +67,7 @@ protected:
 
         db = std::make_unique<backend::Database>((folder.path() / "players.sqlite").string());
         players = std::make_unique<backend::PlayerStore>(*db);
-        auto ledger = std::make_shared<backend::DatabaseLedger>(*db);
+        auto ledger = makeLedger();
         ASSERT_TRUE(players->createTables() && ledger->createTables());
         auto stored = players->login("device-1", "", "2026-12-26 10:00:00");
         // The record's level is the one the player data below shows: the game server opens rooms by it.
@@ -90,7 +91,7 @@ protected:
         backend::GameServerOptions options;
         options.password = testsupport::kZonePassword;
         options.signer = testsupport::testSigner();
-        options.settingsXml = kRoomSettingsXml;
+        options.settingsXml = serverSettingsXml();
         options.timings = testsupport::fastTimings();
         options.timings.startCountDownSeconds = 4;
         options.timings.callIntervalMs = 1;
@@ -171,6 +172,14 @@ protected:
             lastCallDueMs = host.now();
             callDue.store(true);
         }
+    }
+    // The game server's rooms, and its bookings on the player records; a room with records of its
+    // own adds them.
+    virtual std::string serverSettingsXml() const { return kRoomSettingsXml; }
+    // Before the link to the game server is made: a room of settings of its own puts them in place.
+    virtual void useRoomSettings() {}
+    virtual std::shared_ptr<backend::DatabaseLedger> makeLedger() {
+        return std::make_shared<backend::DatabaseLedger>(*db);
     }
     bool pump(const std::function<bool()>& done, int steps = 60000) {
         for (int i = 0; i < steps && !done(); ++i) {

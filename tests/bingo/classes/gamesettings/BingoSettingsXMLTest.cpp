@@ -80,15 +80,17 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
         for (const auto& roomId : list.elements())
             lobbyIds.push(roomId);
     }
+    // The carnival collection's room opens at no level.
+    lobbyIds.push(Value("room_26_card4"));
     settings.setLobbies(testkeys::Keys::model(), lobbyIds);
     EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2", "24"}));
-    EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7", "20"}));
     EXPECT_EQ(settings.getNextUnlockingRooms(6), (std::vector<std::string>{"4", "8", "13", "11", "14", "15", "18", "19", "21", "12"}));
-    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "12") << "the last of the themed tab open at 9";
+    EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "20");
     EXPECT_EQ(settings.getLastUnlockedRoom(0).toString(), "1");
     EXPECT_TRUE(settings.getNextUnlockingRooms(100).empty());
     auto upcoming = settings.getNextUnlockingRooms(-5);
-    EXPECT_EQ(std::count(upcoming.begin(), upcoming.end(), "20"), 0) << "a negative unlock level never unlocks";
+    EXPECT_EQ(std::count(upcoming.begin(), upcoming.end(), "26"), 0) << "a negative unlock level never unlocks";
 }
 
 TEST_F(SampleDocuments, AssetsVersionsSoundsLevelsItemsAndShares) {

@@ -1,5 +1,7 @@
 #include "bingo/roomextensions/tournament/type_1/TrnRoomType1RoomModel.h"
 
+#include <algorithm>
+
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/player/collection/RoomCollection.h"
 #include "core/utils/Log.h"
@@ -52,6 +54,14 @@ int TrnRoomType1RoomModel::itemCount(const std::string& itemId) const {
     return own ? own->getItemCount(itemId) : 0;
 }
 
+void TrnRoomType1RoomModel::addItem(const std::string& itemId, int delta) {
+    if (const auto own = collection()) own->addItem(ModelKey::get(), itemId, delta);
+}
+
+int TrnRoomType1RoomModel::playedRounds() const {
+    return std::clamp(TournamentRules::ROUNDS - itemCount(ITM_ID_ROUND_LEFT), 0, TournamentRules::ROUNDS);
+}
+
 std::int64_t TrnRoomType1RoomModel::totalPoints() const {
     return static_cast<std::int64_t>(itemCount(ITM_ID_ROUND_1_SCORE)) + itemCount(ITM_ID_ROUND_2_SCORE) +
            itemCount(ITM_ID_ROUND_3_SCORE);
@@ -65,7 +75,8 @@ int TrnRoomType1RoomModel::calculateRewardIndex() const {
 std::vector<std::shared_ptr<RewardData>> TrnRoomType1RoomModel::pointsSlabsRewards() const {
     std::vector<std::shared_ptr<RewardData>> out;
     for (const auto& text : rewards_) {
-        auto data = std::make_shared<RewardData>();
+        auto data = getInjectedInstance<RewardData>();
+        if (!data) data = std::make_shared<RewardData>();
         data->init(ModelKey::get(), platform::Json::parseOr(text, platform::Value::object()));
         out.push_back(std::move(data));
     }

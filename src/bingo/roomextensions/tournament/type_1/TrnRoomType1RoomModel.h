@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bingo/core/models/reward/RewardData.h"
@@ -45,6 +46,14 @@ public:
 
     // The player's count of a progress item; 0 without a collection.
     int itemCount(const std::string& itemId) const;
+    // Changes the client's copy of a progress item by a signed delta.
+    void addItem(const std::string& itemId, int delta);
+    // The round whose cards the game server sold to this room's screen; its summary books the
+    // points once (takeStartedRound), a summary of any other round books none.
+    void roundStarted() { _roundStarted = true; }
+    bool takeStartedRound() { return std::exchange(_roundStarted, false); }
+    // The round a summary belongs to: the rounds granted minus those left, 1 to ROUNDS.
+    int playedRounds() const;
     // The points of rounds 1 to 3 and their sum.
     std::int64_t totalPoints() const;
 
@@ -54,6 +63,7 @@ private:
     std::optional<TournamentRules::Params> params_;
     std::vector<std::int64_t> pointsSlabs_;
     std::vector<std::string> rewards_;
+    bool _roundStarted = false;
 };
 
 }  // namespace bingo
