@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CrackRoundScene.h"
 #include "DigRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
@@ -568,6 +569,11 @@ int main() {
     {
         RocketRoundScene rockets(W, H);
         printRoomFrame("rm_14", rockets);
+    }
+    // The cracking-blocks room: a marble falling through broken blocks on each card.
+    {
+        CrackRoundScene crack(W, H);
+        printRoomFrame("rm_04", crack);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/CrackRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
@@ -53,6 +54,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == bingo::RomanceRoomRules::CONFIG_ASSET) return bingo::RomanceRoomRules::ROOM;
     if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_04") return CrackRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -61,6 +63,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::deal(card, random);
+    if (CrackRoomJudge::handles(room)) return CrackRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -94,13 +97,14 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
-           room == bingo::RomanceRoomRules::ROOM;
+           CrackRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
                                          int figureSteps) {
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
+    if (CrackRoomJudge::handles(room)) return CrackRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -111,6 +115,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
 }
 
 std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+    if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 

@@ -27,6 +27,7 @@ LOOKS = {
     "9": ("#C98A3A", "#4A2A10", "nuggets"),
     "11": ("#3A5CB0", "#15265A", "gifts"),
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
+    "16": ("#9ED8F5", "#1F5FB0", "ice"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -195,6 +196,26 @@ def motif_draw(motif, top):
         d.append("fill #FFFFFF fill-opacity 0.5 ellipse 300,250 46,26 0,360")
         d.append("fill #FFFFFF fill-opacity 0.5 ellipse 490,270 46,26 0,360")
         d.append("fill-opacity 1")
+    elif motif == "ice":
+        # A tower of ice blocks, the lower ones cracked and one shattering, a marble dropping through.
+        for i in range(30):
+            x, y = (i * 211) % W, (i * 97) % H
+            d.append(f"fill #FFFFFF fill-opacity 0.7 circle {x},{y} {x + 5 + i % 3 * 3},{y}")
+        d.append("fill-opacity 1")
+        d.append(f"fill #E8F8FF path 'M 0,{H} L 0,{H - 140} Q 230,{H - 200} 462,{H - 150} T 924,{H - 170} L 924,{H} Z'")
+        for k in range(4):
+            y = 60 + k * 130
+            d.append(f"fill #CFEFFF fill-opacity 0.85 stroke #FFFFFF stroke-width 8 roundrectangle 560,{y} 780,{y + 118} 24,24")
+            d.append(f"stroke none fill #FFFFFF fill-opacity 0.6 roundrectangle 578,{y + 12} 762,{y + 34} 10,10")
+            if k >= 2:
+                d.append(f"stroke #2B6FB8 stroke-width 6 fill none path 'M 590,{y + 20} L 640,{y + 60} L 620,{y + 80} L 670,{y + 110}'")
+                d.append(f"stroke #2B6FB8 stroke-width 6 fill none path 'M 760,{y + 16} L 720,{y + 50} L 740,{y + 60} L 700,{y + 100}'")
+            d.append("stroke none fill-opacity 1")
+        for x, y, r in [(300, 140, 26), (380, 250, 20), (230, 300, 16), (420, 110, 14)]:
+            d.append(f"fill #E8F8FF stroke #FFFFFF stroke-width 4 polygon {x - r},{y} {x},{y - r} {x + r},{y} {x},{y + r * 2}")
+        d.append("stroke #7A0F1E stroke-width 5 fill #FF4D6D circle 670,470 670,520")
+        d.append("stroke none fill #FFC2CE circle 652,452 652,468")
+        d.append("fill #FFFFFF circle 648,448 648,456")
     elif motif == "blocks":
         # A sunny canyon: a row of sand, stone and rock blocks, a pickaxe and flying nuggets.
         d.append(f"fill #F2C779 path 'M 0,{H} L 0,300 Q 230,250 462,300 T 924,290 L 924,{H} Z'")

@@ -10,6 +10,7 @@
     bg_room_09.json       RoomBg09       Gold Rush: a mine under a sunset, timber props and gold veins
     bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
     bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
+    bg_room_04.json       RoomBg04       Ice Breaker: a glacier cave with ice pillars, icicles and falling snow
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
 
 Each library holds one symbol, the class name with the art-scale suffix, whose child "bg" (2048 x
@@ -407,6 +408,35 @@ def fireworks():
     return parts
 
 
+def glacier():
+    rng = random.Random(4)
+    parts = [rect(0, 0, W, H, ["#0B2A5A", "#2B6FB8", "#9ED8F5"], ratios=[0, 150, 255])]
+    parts.append(radial(1024, 520, 900, ["#E8F8FF", "#E8F8FF"], [0.35, 0]))
+    # The cave's far wall of ice, two ranges of pillars and the frozen floor.
+    parts.append(polygon([0, 900, 220, 620, 420, 860, 640, 560, 900, 820, 1120, 600, 1380, 850, 1620, 580, 1860, 820,
+                          2048, 640, 2048, H, 0, H], "#BEE6FA", 0.55))
+    for x, w, top in [(90, 150, 380), (430, 120, 520), (1560, 130, 470), (1880, 160, 340)]:
+        parts.append(polygon([x - w / 2, H, x - w / 3, top + 80, x, top, x + w / 3, top + 60, x + w / 2, H], "#E8F8FF",
+                             0.75, line="#FFFFFF", lineWidth=4))
+        parts.append(polygon([x - w / 6, H, x - w / 10, top + 140, x + w / 12, top + 120, x + w / 8, H], "#FFFFFF",
+                             0.45))
+    parts.append(polygon([0, 1240, 520, 1180, 1040, 1230, 1560, 1170, 2048, 1230, 2048, H, 0, H], "#E8F8FF"))
+    parts.append(polygon([0, 1330, 700, 1290, 1400, 1340, 2048, 1300, 2048, H, 0, H], "#BEE6FA"))
+    # Icicles hanging from the roof.
+    for k in range(26):
+        x = 40 + k * 78 + rng.uniform(-20, 20)
+        length = rng.uniform(60, 220)
+        parts.append(polygon([x - 22, 0, x + 22, 0, x + 4, length * 0.7, x, length, x - 4, length * 0.7], "#E8F8FF",
+                             0.85, line="#FFFFFF", lineWidth=2))
+    parts.append(rect(0, 0, W, 40, ["#E8F8FF"], alpha=0.9))
+    # Falling snow and sparkles of light.
+    for _ in range(140):
+        r = rng.uniform(3, 9)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, H), r, r, "#FFFFFF", rng.uniform(0.4, 0.9)))
+    parts += bokeh(rng, 22, "#FFFFFF", top=100, bottom=1200, alpha=0.14)
+    return parts
+
+
 def sweethearts():
     rng = random.Random(24)
     parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
@@ -437,7 +467,7 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_beach", "RoomBgBeach", beach), ("bg_room_07", "RoomBg07", treasure),
          ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
-         ("bg_room_14", "RoomBg14", fireworks),
+         ("bg_room_14", "RoomBg14", fireworks), ("bg_room_04", "RoomBg04", glacier),
          ("bg_room_24", "RoomBg24", sweethearts)]
 
 
