@@ -16,8 +16,7 @@ std::string CrackRoomJudge::judgeClaim(const ServerCard& card) {
     std::vector<int> marked;
     for (int pos = 0; pos < card.cellCount(); ++pos)
         if (card.isMarked(pos)) marked.push_back(pos);
-    return CrackRoomRules::allBroken(CrackRoomRules::counts(marked)) ? std::string()
-                                                                      : "a block is not broken yet";
+    return CrackRoomRules::allBroken(CrackRoomRules::counts(marked)) ? std::string() : "a block is not broken yet";
 }
 
 std::string CrackRoomJudge::itemOf(const ServerCard& card) {

@@ -17,7 +17,8 @@ class CrackRoomRound : public GameScreenRoundFixture {
 protected:
     bool offline() const override { return false; }
 
-    ExtraRoomSettings room16{R"(    <room id="16" name="Ice Breaker" name_id="1016" config="cfg_rm_04" how_to_play="160" has_coll="1">
+    ExtraRoomSettings room16{
+        R"(    <room id="16" name="Ice Breaker" name_id="1016" config="cfg_rm_04" how_to_play="160" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_16_special" no_cols="4" no_rows="5" xp="3"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
       <cinfos>
@@ -26,7 +27,7 @@ protected:
       </cinfos>
     </room>
 )",
-                                 R"(    <asset id="cfg_rm_04" res_url="{src}/assets/rooms/rm_04.json" type="json"/>
+        R"(    <asset id="cfg_rm_04" res_url="{src}/assets/rooms/rm_04.json" type="json"/>
     <asset id="155" res_url="{src}/assets/art/rm_04.json" type="art"/>
     <asset id="160" res_url="{src}/assets/art/rm_04.json" className="SplRm4_HowToPlay" type="art"/>
     <asset id="101" res_url="{src}/assets/art/chart_60.json" type="art"/>

@@ -35,14 +35,14 @@ TEST_P(CrackRoomBallTest, TheBallRestsInTheFirstIntactBlockFromWhereItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrackRoomBallTest,
-                         ::testing::Values(BallCase{{0, 0, 0, 0, 0}, 0, 0},   // nothing broken
-                                           BallCase{{1, 2, 2, 0, 0}, 0, 0},   // broken below a cracked block
-                                           BallCase{{2, 1, 0, 0, 0}, 0, 1},   // its own block broken
-                                           BallCase{{2, 2, 2, 1, 0}, 0, 3},   // through three at once
-                                           BallCase{{2, 2, 2, 2, 3}, 1, 5},   // every block down: gone
-                                           BallCase{{2, 2, 2, 2, 2}, 4, 5},   // from the bottom block
-                                           BallCase{{0, 0, 0, 0, 0}, 5, 5},   // gone stays gone
-                                           BallCase{{0, 2, 0, 0, 0}, 2, 2})); // only moves down
+                         ::testing::Values(BallCase{{0, 0, 0, 0, 0}, 0, 0},    // nothing broken
+                                           BallCase{{1, 2, 2, 0, 0}, 0, 0},    // broken below a cracked block
+                                           BallCase{{2, 1, 0, 0, 0}, 0, 1},    // its own block broken
+                                           BallCase{{2, 2, 2, 1, 0}, 0, 3},    // through three at once
+                                           BallCase{{2, 2, 2, 2, 3}, 1, 5},    // every block down: gone
+                                           BallCase{{2, 2, 2, 2, 2}, 4, 5},    // from the bottom block
+                                           BallCase{{0, 0, 0, 0, 0}, 5, 5},    // gone stays gone
+                                           BallCase{{0, 2, 0, 0, 0}, 2, 2}));  // only moves down
 
 TEST(CrackRoomRules, AllFiveBlocksBrokenIsTheBingo) {
     EXPECT_TRUE(R::allBroken({2, 2, 2, 2, 2}));

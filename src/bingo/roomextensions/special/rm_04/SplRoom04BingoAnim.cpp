@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "bingo/roomextensions/special/rm_04/SplRoom04AnimationScripts.h"
 #include "platform/display/MovieClip.h"
 #include "platform/mvc/ClassRegistration.h"

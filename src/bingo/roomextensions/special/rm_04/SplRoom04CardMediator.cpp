@@ -3,7 +3,8 @@
 #include "bingo/roomextensions/special/generic/SplRoomCardView.h"
 #include "platform/mvc/ClassRegistration.h"
 
-BINGO_REGISTER_CLASS(bingo::SplRoom04CardMediator, "com.torvik.bingo.roomextensions.special.rm_04::SplRoom04CardMediator")
+BINGO_REGISTER_CLASS(bingo::SplRoom04CardMediator,
+                     "com.torvik.bingo.roomextensions.special.rm_04::SplRoom04CardMediator")
 
 namespace bingo {
 

@@ -72,8 +72,8 @@ void SplRoom04CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             const auto i = static_cast<std::size_t>(r);
             _blocksBottomMc[i] = newClip("blastAnimBack", CrackRoomRules::FRAME_INTACT);
             _blocksTopMc[i] = newClip("blastAnimFront", CrackRoomRules::FRAME_INTACT);
-            for (const auto& [clip, layer] : {std::pair{_blocksBottomMc[i], _blocksBottomLayer},
-                                              std::pair{_blocksTopMc[i], _blocksTopLayer}}) {
+            for (const auto& [clip, layer] :
+                 {std::pair{_blocksBottomMc[i], _blocksBottomLayer}, std::pair{_blocksTopMc[i], _blocksTopLayer}}) {
                 if (!clip) continue;
                 clip->setY(r * _blocksPos[2]);
                 layer->addChild(clip);
@@ -200,7 +200,8 @@ void SplRoom04CardView::moveBall(double y, double seconds, const char* ease, boo
                      auto flag = alive.lock();
                      if (flag && *flag) done();
                  }));
-    _ballTween = platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_ball), seconds, vars);
+    _ballTween =
+        platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_ball), seconds, vars);
 }
 
 bool SplRoom04CardView::checkForAutoBingo() {

@@ -44,8 +44,8 @@ TEST_F(SplRoom04CardViewTest, MarksInARowCrackThenBreakItsBlock) {
         int frame;
         std::size_t sounds;
     };
-    const std::vector<Step> steps = {{R::FRAME_CRACKED, 1}, {R::FRAME_BROKEN, 2}, {R::FRAME_BROKEN, 2},
-                                     {R::FRAME_BROKEN, 2}};
+    const std::vector<Step> steps = {
+        {R::FRAME_CRACKED, 1}, {R::FRAME_BROKEN, 2}, {R::FRAME_BROKEN, 2}, {R::FRAME_BROKEN, 2}};
     const auto cells = rowCells(3);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         callAndTap(card, cells[i]);
@@ -97,10 +97,10 @@ TEST_P(SplRoom04DropTest, TheBallFallsToTheFirstIntactBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, SplRoom04DropTest,
-                         ::testing::Values(Drop{{0}, 1, 0.4},               // one block
-                                           Drop{{1, 2, 0}, 3, 1.2},         // through two broken blocks
-                                           Drop{{0, 1, 2, 3, 4}, 5, 0.4},   // from block 4: fades out
-                                           Drop{{0, 2, 3, 4, 1}, 5, 1.6})); // to block 4 in 1.2 s, then out
+                         ::testing::Values(Drop{{0}, 1, 0.4},                // one block
+                                           Drop{{1, 2, 0}, 3, 1.2},          // through two broken blocks
+                                           Drop{{0, 1, 2, 3, 4}, 5, 0.4},    // from block 4: fades out
+                                           Drop{{0, 2, 3, 4, 1}, 5, 1.6}));  // to block 4 in 1.2 s, then out
 
 // Five broken blocks make exactly one claim, 0.1 s after the mark that broke the last one, even
 // when more marks follow.

@@ -28,7 +28,8 @@ protected:
 
 // Opened by the button, each slot shows its marble's count and tick; the room's own texts.
 TEST_F(SplRoom04CollectionTest, OpenedByTheButtonEachSlotShowsItsMarble) {
-    auto popup = open(R"({"room_id": "16", "mst_count": 0, "itm_1": 2, "itm_2": 0, "itm_3": 3, "itm_4": 1, "itm_5": 2})");
+    auto popup =
+        open(R"({"room_id": "16", "mst_count": 0, "itm_1": 2, "itm_2": 0, "itm_3": 3, "itm_4": 1, "itm_5": 2})");
     ASSERT_TRUE(popup);
     auto display = art(popup, "countTxt1");
     ASSERT_TRUE(display);
@@ -49,8 +50,9 @@ TEST_F(SplRoom04CollectionTest, OpenedByTheButtonEachSlotShowsItsMarble) {
 // After a round that won the last marble needed, its slot glows and counts up, and the claim
 // goes to the back end, which pays it.
 TEST_F(SplRoom04CollectionTest, AMarbleJustWonGlowsCountsUpAndTheLevelIsClaimed) {
-    auto popup = open(R"({"room_id": "16", "mst_count": 0, "itm_1": 2, "itm_2": 2, "itm_3": 2, "itm_4": 2, "itm_5": 2})",
-                      platform::Json::parseOr(R"({"4": 1})", Value()));
+    auto popup =
+        open(R"({"room_id": "16", "mst_count": 0, "itm_1": 2, "itm_2": 2, "itm_3": 2, "itm_4": 2, "itm_5": 2})",
+             platform::Json::parseOr(R"({"4": 1})", Value()));
     ASSERT_TRUE(popup);
     auto display = art(popup, "countTxt1");
     EXPECT_EQ(countOf(display, 4), "1/2") << "the count before the round";
@@ -71,8 +73,9 @@ TEST_F(SplRoom04CollectionTest, AMarbleJustWonGlowsCountsUpAndTheLevelIsClaimed)
 
 TEST_F(SplRoom04CollectionTest, Screenshot) {
     background("bg_room_04", "RoomBg04");
-    auto popup = open(R"({"room_id": "16", "mst_count": 0, "itm_1": 2, "itm_2": 1, "itm_3": 3, "itm_4": 0, "itm_5": 2})",
-                      platform::Json::parseOr(R"({"3": 1})", Value()));
+    auto popup =
+        open(R"({"room_id": "16", "mst_count": 0, "itm_1": 2, "itm_2": 1, "itm_3": 3, "itm_4": 0, "itm_5": 2})",
+             platform::Json::parseOr(R"({"3": 1})", Value()));
     ASSERT_TRUE(popup);
     host.advance(1500);
     shoot("rm_04_collection.png");
