@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CrackRoundScene.h"
+#include "DiceRoundScene.h"
 #include "DigRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
@@ -574,6 +575,11 @@ int main() {
     {
         CrackRoundScene crack(W, H);
         printRoomFrame("rm_04", crack);
+    }
+    // The dice-match room: two dice tumbling and the counter pulsing on each card.
+    {
+        DiceRoundScene dice(W, H);
+        printRoomFrame("rm_06", dice);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -25,6 +25,8 @@ public:
     bool isMarked(int pos) const { return marked_[pos]; }
     const std::vector<bool>& marks() const { return marked_; }
     int markCount() const { return static_cast<int>(markSeq_.size()); }
+    // The marked cells in the order they were accepted.
+    const std::vector<int>& markSequence() const { return markSeq_; }
     // Marks a cell once; false when it was already marked.
     bool mark(int pos);
     // Positions neither marked nor holding a booster.

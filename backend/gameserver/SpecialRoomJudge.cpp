@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "backend/gameserver/CrackRoomJudge.h"
+#include "backend/gameserver/DiceMatchRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
@@ -55,6 +56,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_04") return CrackRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_06") return DiceMatchRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -64,6 +66,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::deal(card, random);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::deal(card, random);
+    if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -97,7 +100,7 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
-           CrackRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
+           CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
@@ -105,6 +108,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::judgeClaim(card);
+    if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -116,6 +120,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
 
 std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);
+    if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 

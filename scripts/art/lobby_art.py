@@ -28,6 +28,7 @@ LOOKS = {
     "11": ("#3A5CB0", "#15265A", "gifts"),
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
     "16": ("#9ED8F5", "#1F5FB0", "ice"),
+    "6": ("#1F8A4C", "#0E4F2A", "dice"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -196,6 +197,21 @@ def motif_draw(motif, top):
         d.append("fill #FFFFFF fill-opacity 0.5 ellipse 300,250 46,26 0,360")
         d.append("fill #FFFFFF fill-opacity 0.5 ellipse 490,270 46,26 0,360")
         d.append("fill-opacity 1")
+    elif motif == "dice":
+        # Five red dice tumbling over the felt, two showing the same face, and a stack of chips.
+        for i, (x, y, turn, face) in enumerate([(160, 140, -15, 3), (330, 300, 20, 3), (560, 120, 10, 5),
+                                                 (700, 330, -25, 1), (460, 420, 35, 6)]):
+            d.append(f"fill #B01E1E stroke #FFFFFF stroke-width 8 roundrectangle {x - 70},{y - 70} {x + 70},{y + 70} 36,36")
+            d.append(f"stroke none fill #FF6A6A roundrectangle {x - 58},{y - 62} {x + 58},{y - 30} 16,16")
+            pips = {1: [(0, 0)], 3: [(-1, -1), (0, 0), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+                    6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}[face]
+            for px, py in pips:
+                cx, cy = x + px * 36, y + py * 36
+                d.append(f"fill #FFFFFF circle {cx},{cy} {cx + 13},{cy}")
+        for k in range(5):
+            y = 470 - k * 26
+            d.append(f"fill #FFC933 stroke #FFFFFF stroke-width 5 ellipse 800,{y} 80,26 0,360")
+        d.append("stroke none")
     elif motif == "ice":
         # A tower of ice blocks, the lower ones cracked and one shattering, a marble dropping through.
         for i in range(30):

@@ -10,6 +10,7 @@
     bg_room_09.json       RoomBg09       Gold Rush: a mine under a sunset, timber props and gold veins
     bg_room_11.json       RoomBg11       Sleigh Road: a snowy night with a tree, lights and falling snow
     bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
+    bg_room_06.json       RoomBg06       Lucky Dice: a casino's green-felt table under lamps, with dice and chips
     bg_room_04.json       RoomBg04       Ice Breaker: a glacier cave with ice pillars, icicles and falling snow
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
 
@@ -408,6 +409,39 @@ def fireworks():
     return parts
 
 
+def casino():
+    rng = random.Random(6)
+    parts = [rect(0, 0, W, H, ["#3A0A14", "#6A1424", "#2A0610"], ratios=[0, 120, 255])]
+    # Lamps over the table and their pools of light.
+    for x in (420, 1024, 1628):
+        parts.append(radial(x, 260, 520, ["#FFE9A8", "#FFE9A8"], [0.35, 0]))
+        parts.append(polygon([x - 110, 150, x + 110, 150, x + 60, 60, x - 60, 60], "#1A0408"))
+        parts.append(rect(x - 4, 0, 8, 62, ["#1A0408"]))
+        parts.append(ellipse(x, 152, 200, 26, "#FFE27A", 0.9))
+    # The table: a gold rail round the green felt.
+    parts.append(ellipse(1024, 1230, 2600, 900, "#B07A10"))
+    parts.append(ellipse(1024, 1240, 2480, 820, "#1F8A4C"))
+    parts.append(radial(1024, 1150, 1000, ["#3CC16B", "#3CC16B"], [0.35, 0]))
+    parts.append(ellipse(1024, 1240, 2300, 700, "#1F8A4C", 0, line="#FFE27A", lineWidth=6))
+    # Dice and chips scattered on the felt.
+    for x, y, s, turn in [(240, 1080, 90, 20), (380, 1180, 70, -15), (1760, 1100, 86, 35), (1880, 1220, 64, -30)]:
+        parts.append({"x": x, "y": y, "rotation": turn, "children": [
+            {"shape": "roundRect", "x": -s / 2 + 6, "y": -s / 2 + 10, "width": s, "height": s, "corner": s * 0.3,
+             "fill": "#000000", "fillAlpha": 0.3},
+            {"shape": "roundRect", "x": -s / 2, "y": -s / 2, "width": s, "height": s, "corner": s * 0.3,
+             "gradient": {"type": "linear", "colors": ["#FF5A5A", "#B01E1E"], "angle": 90},
+             "line": "#FFFFFF", "lineWidth": 3}] +
+            [ellipse(dx * s * 0.27, dy * s * 0.27, s * 0.18, s * 0.18, "#FFFFFF") for dx, dy in [(-1, -1), (0, 0), (1, 1)]]})
+    for k in range(14):
+        x, y = rng.uniform(120, 1930), rng.uniform(1290, 1480)
+        colour = ["#D6246E", "#2D8CFF", "#FFC933", "#3A2A4D"][k % 4]
+        parts.append(ellipse(x, y + 8, 110, 40, "#000000", 0.25))
+        parts.append(ellipse(x, y, 110, 40, colour, line="#FFFFFF", lineWidth=5))
+        parts.append(ellipse(x, y, 50, 18, "#FFFFFF", 0.8))
+    parts += bokeh(rng, 26, "#FFE9A8", top=0, bottom=900, alpha=0.12)
+    return parts
+
+
 def glacier():
     rng = random.Random(4)
     parts = [rect(0, 0, W, H, ["#0B2A5A", "#2B6FB8", "#9ED8F5"], ratios=[0, 150, 255])]
@@ -468,6 +502,7 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_03", "RoomBg03", gems), ("bg_room_08", "RoomBg08", quarry),
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
          ("bg_room_14", "RoomBg14", fireworks), ("bg_room_04", "RoomBg04", glacier),
+         ("bg_room_06", "RoomBg06", casino),
          ("bg_room_24", "RoomBg24", sweethearts)]
 
 
