@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "CarnivalRoundScene.h"
+#include "CrackRoundScene.h"
+#include "DiceRoundScene.h"
 #include "DigRoundScene.h"
 #include "DiverRoundScene.h"
 #include "PhotoRoundScene.h"
@@ -604,6 +606,16 @@ int main() {
     {
         TournamentScene tournament(W, H);
         printRoomFrame("tournament", tournament);
+    }
+    // The cracking-blocks room: a marble falling through broken blocks on each card.
+    {
+        CrackRoundScene crack(W, H);
+        printRoomFrame("rm_04", crack);
+    }
+    // The dice-match room: two dice tumbling and the counter pulsing on each card.
+    {
+        DiceRoundScene dice(W, H);
+        printRoomFrame("rm_06", dice);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

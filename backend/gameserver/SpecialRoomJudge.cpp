@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/CrackRoomJudge.h"
+#include "backend/gameserver/DiceMatchRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/DiverRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
@@ -65,6 +67,8 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == bingo::PhotoRoomRules::CONFIG_ASSET) return bingo::PhotoRoomRules::ROOM;
     if (configAssetId == bingo::PlaneRoomRules::CONFIG_ASSET) return bingo::PlaneRoomRules::ROOM;
     if (configAssetId == bingo::PrinceRoomRules::CONFIG_ASSET) return bingo::PrinceRoomRules::ROOM;
+    if (configAssetId == "cfg_rm_04") return CrackRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_06") return DiceMatchRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -80,6 +84,8 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::deal(card, random);
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::deal(card, random);
     if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::deal(card, random);
+    if (CrackRoomJudge::handles(room)) return CrackRoomJudge::deal(card, random);
+    if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -115,6 +121,7 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
+           CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
@@ -125,6 +132,8 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
+    if (CrackRoomJudge::handles(room)) return CrackRoomJudge::judgeClaim(card);
+    if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -136,6 +145,8 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
 
 std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::itemOf(card);
+    if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);
+    if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 

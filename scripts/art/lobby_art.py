@@ -33,6 +33,8 @@ LOOKS = {
     "12": ("#5A1060", "#E5372F", "horses"),
     "15": ("#8ED8FF", "#1F78C8", "planes"),
     "18": ("#2B1055", "#C2186B", "castle"),
+    "16": ("#9ED8F5", "#1F5FB0", "ice"),
+    "6": ("#1F8A4C", "#0E4F2A", "dice"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -201,6 +203,41 @@ def motif_draw(motif, top):
         d.append("fill #FFFFFF fill-opacity 0.5 ellipse 300,250 46,26 0,360")
         d.append("fill #FFFFFF fill-opacity 0.5 ellipse 490,270 46,26 0,360")
         d.append("fill-opacity 1")
+    elif motif == "dice":
+        # Five red dice tumbling over the felt, two showing the same face, and a stack of chips.
+        for i, (x, y, turn, face) in enumerate([(160, 140, -15, 3), (330, 300, 20, 3), (560, 120, 10, 5),
+                                                 (700, 330, -25, 1), (460, 420, 35, 6)]):
+            d.append(f"fill #B01E1E stroke #FFFFFF stroke-width 8 roundrectangle {x - 70},{y - 70} {x + 70},{y + 70} 36,36")
+            d.append(f"stroke none fill #FF6A6A roundrectangle {x - 58},{y - 62} {x + 58},{y - 30} 16,16")
+            pips = {1: [(0, 0)], 3: [(-1, -1), (0, 0), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+                    6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}[face]
+            for px, py in pips:
+                cx, cy = x + px * 36, y + py * 36
+                d.append(f"fill #FFFFFF circle {cx},{cy} {cx + 13},{cy}")
+        for k in range(5):
+            y = 470 - k * 26
+            d.append(f"fill #FFC933 stroke #FFFFFF stroke-width 5 ellipse 800,{y} 80,26 0,360")
+        d.append("stroke none")
+    elif motif == "ice":
+        # A tower of ice blocks, the lower ones cracked and one shattering, a marble dropping through.
+        for i in range(30):
+            x, y = (i * 211) % W, (i * 97) % H
+            d.append(f"fill #FFFFFF fill-opacity 0.7 circle {x},{y} {x + 5 + i % 3 * 3},{y}")
+        d.append("fill-opacity 1")
+        d.append(f"fill #E8F8FF path 'M 0,{H} L 0,{H - 140} Q 230,{H - 200} 462,{H - 150} T 924,{H - 170} L 924,{H} Z'")
+        for k in range(4):
+            y = 60 + k * 130
+            d.append(f"fill #CFEFFF fill-opacity 0.85 stroke #FFFFFF stroke-width 8 roundrectangle 560,{y} 780,{y + 118} 24,24")
+            d.append(f"stroke none fill #FFFFFF fill-opacity 0.6 roundrectangle 578,{y + 12} 762,{y + 34} 10,10")
+            if k >= 2:
+                d.append(f"stroke #2B6FB8 stroke-width 6 fill none path 'M 590,{y + 20} L 640,{y + 60} L 620,{y + 80} L 670,{y + 110}'")
+                d.append(f"stroke #2B6FB8 stroke-width 6 fill none path 'M 760,{y + 16} L 720,{y + 50} L 740,{y + 60} L 700,{y + 100}'")
+            d.append("stroke none fill-opacity 1")
+        for x, y, r in [(300, 140, 26), (380, 250, 20), (230, 300, 16), (420, 110, 14)]:
+            d.append(f"fill #E8F8FF stroke #FFFFFF stroke-width 4 polygon {x - r},{y} {x},{y - r} {x + r},{y} {x},{y + r * 2}")
+        d.append("stroke #7A0F1E stroke-width 5 fill #FF4D6D circle 670,470 670,520")
+        d.append("stroke none fill #FFC2CE circle 652,452 652,468")
+        d.append("fill #FFFFFF circle 648,448 648,456")
     elif motif == "blocks":
         # A sunny canyon: a row of sand, stone and rock blocks, a pickaxe and flying nuggets.
         d.append(f"fill #F2C779 path 'M 0,{H} L 0,300 Q 230,250 462,300 T 924,290 L 924,{H} Z'")

@@ -14,6 +14,8 @@
     bg_room_21.json       RoomBg21       Say Cheese!: a photo studio with spotlights and snapshots on a line
     bg_room_15.json       RoomBg15       Destination Bingo: a sunny sky over a world map, dotted flight routes and planes
     bg_room_18.json       RoomBg18       Bingo Tales: a castle on a hill under a starry night, a winding path and lanterns
+    bg_room_06.json       RoomBg06       Lucky Dice: a casino's green-felt table under lamps, with dice and chips
+    bg_room_04.json       RoomBg04       Ice Breaker: a glacier cave with ice pillars, icicles and falling snow
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
     bg_room_10.json       RoomBg10       Duck Hunt: a shooting gallery under a striped tent, targets and water
     bg_room_12.json       RoomBg12       Merry-Go-Round: a fairground at dusk, a carousel roof and bulb strings
@@ -584,6 +586,65 @@ def fairy_tale():
         parts.append(radial(x, y - 120, 90, ["#FFE27A", "#FFC933"], [0.5, 0]))
         parts.append(polygon([x - 6, y, x - 6, y - 110, x + 6, y - 110, x + 6, y], "#3A2A4D"))
         parts.append(ellipse(x, y - 126, 40, 48, "#FFE27A", 0.95, line="#A86E00", lineWidth=4))
+def casino():
+    rng = random.Random(6)
+    parts = [rect(0, 0, W, H, ["#3A0A14", "#6A1424", "#2A0610"], ratios=[0, 120, 255])]
+    # Lamps over the table and their pools of light.
+    for x in (420, 1024, 1628):
+        parts.append(radial(x, 260, 520, ["#FFE9A8", "#FFE9A8"], [0.35, 0]))
+        parts.append(polygon([x - 110, 150, x + 110, 150, x + 60, 60, x - 60, 60], "#1A0408"))
+        parts.append(rect(x - 4, 0, 8, 62, ["#1A0408"]))
+        parts.append(ellipse(x, 152, 200, 26, "#FFE27A", 0.9))
+    # The table: a gold rail round the green felt.
+    parts.append(ellipse(1024, 1230, 2600, 900, "#B07A10"))
+    parts.append(ellipse(1024, 1240, 2480, 820, "#1F8A4C"))
+    parts.append(radial(1024, 1150, 1000, ["#3CC16B", "#3CC16B"], [0.35, 0]))
+    parts.append(ellipse(1024, 1240, 2300, 700, "#1F8A4C", 0, line="#FFE27A", lineWidth=6))
+    # Dice and chips scattered on the felt.
+    for x, y, s, turn in [(240, 1080, 90, 20), (380, 1180, 70, -15), (1760, 1100, 86, 35), (1880, 1220, 64, -30)]:
+        parts.append({"x": x, "y": y, "rotation": turn, "children": [
+            {"shape": "roundRect", "x": -s / 2 + 6, "y": -s / 2 + 10, "width": s, "height": s, "corner": s * 0.3,
+             "fill": "#000000", "fillAlpha": 0.3},
+            {"shape": "roundRect", "x": -s / 2, "y": -s / 2, "width": s, "height": s, "corner": s * 0.3,
+             "gradient": {"type": "linear", "colors": ["#FF5A5A", "#B01E1E"], "angle": 90},
+             "line": "#FFFFFF", "lineWidth": 3}] +
+            [ellipse(dx * s * 0.27, dy * s * 0.27, s * 0.18, s * 0.18, "#FFFFFF") for dx, dy in [(-1, -1), (0, 0), (1, 1)]]})
+    for k in range(14):
+        x, y = rng.uniform(120, 1930), rng.uniform(1290, 1480)
+        colour = ["#D6246E", "#2D8CFF", "#FFC933", "#3A2A4D"][k % 4]
+        parts.append(ellipse(x, y + 8, 110, 40, "#000000", 0.25))
+        parts.append(ellipse(x, y, 110, 40, colour, line="#FFFFFF", lineWidth=5))
+        parts.append(ellipse(x, y, 50, 18, "#FFFFFF", 0.8))
+    parts += bokeh(rng, 26, "#FFE9A8", top=0, bottom=900, alpha=0.12)
+    return parts
+
+
+def glacier():
+    rng = random.Random(4)
+    parts = [rect(0, 0, W, H, ["#0B2A5A", "#2B6FB8", "#9ED8F5"], ratios=[0, 150, 255])]
+    parts.append(radial(1024, 520, 900, ["#E8F8FF", "#E8F8FF"], [0.35, 0]))
+    # The cave's far wall of ice, two ranges of pillars and the frozen floor.
+    parts.append(polygon([0, 900, 220, 620, 420, 860, 640, 560, 900, 820, 1120, 600, 1380, 850, 1620, 580, 1860, 820,
+                          2048, 640, 2048, H, 0, H], "#BEE6FA", 0.55))
+    for x, w, top in [(90, 150, 380), (430, 120, 520), (1560, 130, 470), (1880, 160, 340)]:
+        parts.append(polygon([x - w / 2, H, x - w / 3, top + 80, x, top, x + w / 3, top + 60, x + w / 2, H], "#E8F8FF",
+                             0.75, line="#FFFFFF", lineWidth=4))
+        parts.append(polygon([x - w / 6, H, x - w / 10, top + 140, x + w / 12, top + 120, x + w / 8, H], "#FFFFFF",
+                             0.45))
+    parts.append(polygon([0, 1240, 520, 1180, 1040, 1230, 1560, 1170, 2048, 1230, 2048, H, 0, H], "#E8F8FF"))
+    parts.append(polygon([0, 1330, 700, 1290, 1400, 1340, 2048, 1300, 2048, H, 0, H], "#BEE6FA"))
+    # Icicles hanging from the roof.
+    for k in range(26):
+        x = 40 + k * 78 + rng.uniform(-20, 20)
+        length = rng.uniform(60, 220)
+        parts.append(polygon([x - 22, 0, x + 22, 0, x + 4, length * 0.7, x, length, x - 4, length * 0.7], "#E8F8FF",
+                             0.85, line="#FFFFFF", lineWidth=2))
+    parts.append(rect(0, 0, W, 40, ["#E8F8FF"], alpha=0.9))
+    # Falling snow and sparkles of light.
+    for _ in range(140):
+        r = rng.uniform(3, 9)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, H), r, r, "#FFFFFF", rng.uniform(0.4, 0.9)))
+    parts += bokeh(rng, 22, "#FFFFFF", top=100, bottom=1200, alpha=0.14)
     return parts
 
 
@@ -669,7 +730,8 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_18", "RoomBg18", fairy_tale), ("bg_room_19", "RoomBg19", reef),
          ("bg_room_21", "RoomBg21", studio),
          ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
-         ("bg_room_12", "RoomBg12", carousel)]
+         ("bg_room_12", "RoomBg12", carousel), ("bg_room_04", "RoomBg04", glacier),
+         ("bg_room_06", "RoomBg06", casino)]
 
 
 def main():

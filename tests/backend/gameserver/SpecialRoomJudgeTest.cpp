@@ -64,7 +64,8 @@ TEST(SpecialRoomJudgeTest, TheBombRoomDealsAndIsReadFromTheSettings) {
         {"room_7_special", "rm_07"},  {"room_13_special", "rm_03"}, {"room_8_special", "rm_08"},
         {"room_9_special", "rm_09"},  {"room_11_special", "rm_11"}, {"room_14_special", "rm_14"},
         {"room_15_special", "rm_15"}, {"room_18_special", "rm_18"}, {"room_19_special", "rm_19"},
-        {"room_21_special", "rm_20"}, {"room_24_special", "romance_2014"}};
+        {"room_21_special", "rm_20"}, {"room_24_special", "romance_2014"}, {"room_16_special", "rm_04"},
+        {"room_6_special", "rm_06"}};
     for (const auto& room : rooms) {
         const auto it = special.find(room.sfsId);
         EXPECT_EQ(room.specialRoom, it == special.end() ? std::string() : it->second) << room.sfsId;

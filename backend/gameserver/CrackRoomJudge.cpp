@@ -1,0 +1,26 @@
+#include "backend/gameserver/CrackRoomJudge.h"
+
+#include "rules/special/CrackRoomRules.h"
+
+namespace backend {
+
+using bingo::CrackRoomRules;
+
+void CrackRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+    if (card.cellCount() != CrackRoomRules::CELLS) return;
+    card.setItemId(std::uniform_int_distribution<int>(1, CrackRoomRules::ITEMS)(random));
+}
+
+std::string CrackRoomJudge::judgeClaim(const ServerCard& card) {
+    if (card.cellCount() != CrackRoomRules::CELLS) return "the card is no cracking-blocks card";
+    std::vector<int> marked;
+    for (int pos = 0; pos < card.cellCount(); ++pos)
+        if (card.isMarked(pos)) marked.push_back(pos);
+    return CrackRoomRules::allBroken(CrackRoomRules::counts(marked)) ? std::string() : "a block is not broken yet";
+}
+
+std::string CrackRoomJudge::itemOf(const ServerCard& card) {
+    return card.itemId() > 0 ? std::to_string(card.itemId()) : std::string();
+}
+
+}  // namespace backend
