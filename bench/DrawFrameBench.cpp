@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "DigRoundScene.h"
+#include "IceCreamRoundScene.h"
+#include "ReelsRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "WalkerRoundScene.h"
@@ -568,6 +570,16 @@ int main() {
     {
         RocketRoundScene rockets(W, H);
         printRoomFrame("rm_14", rockets);
+    }
+    // The slot-reels room: every reel spinning on each card.
+    {
+        ReelsRoundScene reels(W, H);
+        printRoomFrame("rm_05", reels);
+    }
+    // The ice-cream room: cups filling on each card.
+    {
+        IceCreamRoundScene cups(W, H);
+        printRoomFrame("rm_13", cups);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -372,8 +372,8 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
                     card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos);
             item = INSTANT_BINGO_ITEM;
         } else if (SpecialRoomJudge::judgesClaims(settings_.specialRoom)) {
-            const auto refusal =
-                SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params, settings_.figureSteps);
+            const auto refusal = SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params,
+                                                              settings_.figureSteps, settings_.coneTarget);
             valid = refusal.empty();
             if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
             if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();

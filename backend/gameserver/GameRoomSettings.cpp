@@ -1,6 +1,8 @@
 #include "backend/gameserver/GameRoomSettings.h"
 
+#include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/SpecialRoomJudge.h"
+#include "rules/special/IceCreamRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 #include "rules/models/room/patterns/PatternCells.h"
@@ -78,6 +80,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.figureSteps < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no daubsPerCharacter: its claims are refused\n";
+            }
+            if (settings.specialRoom == IceCreamRoomJudge::ROOM) {
+                settings.coneTarget = bingo::IceCreamRules::target(extra).value_or(-1);
+                if (settings.coneTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no usable req_cone: its claims are refused\n";
             }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())

@@ -30,6 +30,9 @@ struct GameRoomSettings {
     // The romance room's steps per figure (the "daubsPerCharacter" of the room's "extra"), -1 for
     // none: its claims are then refused.
     int figureSteps = -1;
+    // The ice-cream room's cups to fill (the "req_cone" of the room's "extra"), -1 for none: its
+    // claims are then refused.
+    int coneTarget = -1;
     // A tournament room: its rounds need a round of the entered tournament and pay points.
     bool tournament = false;
     // The cell positions of each of the room's winning patterns.

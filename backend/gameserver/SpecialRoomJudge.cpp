@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "backend/gameserver/DigBlocksRoomJudge.h"
+#include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
+#include "backend/gameserver/SlotReelsRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
@@ -53,6 +55,8 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == bingo::RomanceRoomRules::CONFIG_ASSET) return bingo::RomanceRoomRules::ROOM;
     if (configAssetId == "cfg_rm_08") return DigBlocksRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_14") return RocketRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_05") return SlotReelsRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -61,6 +65,8 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (PathRoomJudge::handles(room)) return PathRoomJudge::deal(room, card, random);
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::deal(card, random);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::deal(card, random);
+    if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::deal(card, random);
+    if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -94,12 +100,15 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
+           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) ||
            room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
-                                         int figureSteps) {
+                                         int figureSteps, int coneTarget) {
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
+    if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
+    if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, coneTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
@@ -111,10 +120,12 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
 }
 
 std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+    if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 
 int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card) {
+    if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::scoopsWon(card);
     return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 

@@ -24,9 +24,10 @@ public:
     // Whether the room judges a bingo claim itself (by its route) rather than by the patterns.
     static bool judgesClaims(const std::string& room);
     // Empty when the claim holds; otherwise the reason. figureSteps: the romance room's steps per
-    // figure from the room's settings (-1 when they give none).
+    // figure from the room's settings (-1 when they give none); coneTarget: the ice-cream room's
+    // cups to fill (-1 when they give none).
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
-                                  int figureSteps = -1);
+                                  int figureSteps = -1, int coneTarget = -1);
     // The collection item a card's accepted claim wins when the card carries its own; empty
     // for the room's pattern item.
     static std::string itemOf(const std::string& room, const ServerCard& card);
