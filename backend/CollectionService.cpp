@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 
 #include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
@@ -20,6 +21,9 @@ namespace {
 
 // The room whose collection pays the chips its extra data holds.
 constexpr const char* kExtraChipsRoom = "26";
+// The ice-cream room's collection items: the scoops the rounds win and the cones finished.
+constexpr const char* kScoopsItem = "1";
+constexpr const char* kConesItem = "2";
 
 // The settings document read as the client reads it, defaults and JSON fields applied.
 class LadderSettings : public core::SettingsXML {
@@ -284,6 +288,55 @@ std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::
     Value answer = Value::object();
     answer.set("room_id", roomId);
     answer.set("level", level);
+    answer.set("rwd_info", rewards);
+    return answer;
+}
+
+std::optional<Value> CollectionService::completeCone(std::int64_t playerId, const std::string& roomId, int coneNum,
+                                                     std::string* reason) {
+    auto fail = [&](const char* why) -> std::optional<Value> {
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
+    if (!settings_) return fail("no settings");
+    auto unit = db_.writing();
+    Stored stored = load(playerId, roomId);
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
+    if (!ladder.available) return fail("the room has no collection");
+    const Value first = ladder.definition.get("level_info").get("1");
+    std::vector<int> sizes;
+    for (const auto& v : first.get("sublvl_info").elements())
+        sizes.push_back(v.isNumber() ? v.toInt() : 0);
+    if (sizes.empty() || std::any_of(sizes.begin(), sizes.end(), [](int size) { return size < 1; }))
+        return fail("the collection has no cones");
+    int cones = 0;
+    for (const auto& item : ladder.level(ladder.currentLevel).items)
+        if (item.id == kConesItem) cones = item.required;
+    cones = std::min(cones, static_cast<int>(sizes.size()));
+    const int finished = stored.items.get(kConesItem).toInt();
+    if (coneNum != finished + 1) return fail("not the next cone");
+    if (coneNum > cones) return fail("every cone of the level is finished");
+    const int needed = std::accumulate(sizes.begin(), sizes.begin() + coneNum, 0);
+    if (stored.items.get(kScoopsItem).toInt() < needed) return fail("not enough scoops for the cone");
+    const Value reward = first.get("sublvl_rwd").get(std::to_string(sizes[static_cast<std::size_t>(coneNum - 1)]));
+    const Value rewards = reward.get("rwd_info").isObject() ? reward.get("rwd_info") : Value::object();
+    stored.items.set(kConesItem, coneNum);
+    Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
+                                 " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
+    pay.bind(1, counter(rewards, "1"))
+        .bind(2, counter(rewards, "2"))
+        .bind(3, counter(rewards, "3"))
+        .bind(4, counter(rewards, "4"))
+        .bind(5, counter(rewards, "7"))
+        .bind(6, playerId);
+    if (!pay.run() || !store(playerId, roomId, stored)) {
+        unit.rollback();
+        return fail("not saved");
+    }
+    if (!unit.commit()) return fail("not saved");
+    Value answer = Value::object();
+    answer.set("room_id", roomId);
+    answer.set("cone_num", coneNum);
     answer.set("rwd_info", rewards);
     return answer;
 }

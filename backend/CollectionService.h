@@ -44,6 +44,13 @@ public:
     // Resets a fully claimed resettable collection to its reset level; nullopt with the reason
     // otherwise.
     std::optional<platform::Value> reset(std::int64_t playerId, const std::string& roomId, std::string* reason);
+    // Finishes the next cone of the ice-cream room's collection ("Collections.compCone"): coneNum
+    // must be one above the cones the record holds finished, within the level's cones, and the
+    // scoops the record holds must fill every cone up to it. The cone's sub-reward (by its size,
+    // from the first level's "sublvl_rwd") is paid into the stored counters; the answer holds the
+    // room, the cone and the reward; nullopt with the reason otherwise.
+    std::optional<platform::Value> completeCone(std::int64_t playerId, const std::string& roomId, int coneNum,
+                                                std::string* reason);
     // Keeps a room's saved list (an order, a hidden target) as the collection's extra data, which
     // every login then returns. Only a room with a collection keeps one, and only a short list of
     // whole numbers; nullopt with the reason otherwise.

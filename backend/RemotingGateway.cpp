@@ -185,7 +185,8 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
         return tournament_->answer(api, request.at(1), userId, serverTime_());
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
-    if (api == "Collections.comColl" || api == "Collections.rstColl" || api == "Collections.saveExtra")
+    if (api == "Collections.comColl" || api == "Collections.rstColl" || api == "Collections.saveExtra" ||
+        api == "Collections.compCone")
         return collectionCall(api, request.at(1), userId);
     if (auto call = calls_.find(api); call != calls_.end()) return call->second(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
@@ -259,6 +260,10 @@ Value RemotingGateway::collectionCall(const std::string& api, const Value& param
         const Value level = params.get("level");
         if (!level.isNumber() && !level.isString()) return failedEntry(kErrorMalformed, "level is missing");
         answer = collections_->claim(userId, room.toString(), level.toInt(), &reason);
+    } else if (api == "Collections.compCone") {
+        const Value cone = params.get("cone_num");
+        if (!cone.isNumber() && !cone.isString()) return failedEntry(kErrorMalformed, "cone_num is missing");
+        answer = collections_->completeCone(userId, room.toString(), cone.toInt(), &reason);
     } else if (api == "Collections.saveExtra") {
         answer = collections_->saveExtra(userId, room.toString(), params.get("extra_data"), &reason);
     } else {

@@ -24,6 +24,8 @@
 #include "PhotoRoundScene.h"
 #include "PlaneRoundScene.h"
 #include "PrinceRoundScene.h"
+#include "IceCreamRoundScene.h"
+#include "ReelsRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
 #include "TournamentScene.h"
@@ -616,6 +618,16 @@ int main() {
     {
         DiceRoundScene dice(W, H);
         printRoomFrame("rm_06", dice);
+    }
+    // The slot-reels room: every reel spinning on each card.
+    {
+        ReelsRoundScene reels(W, H);
+        printRoomFrame("rm_05", reels);
+    }
+    // The ice-cream room: cups filling on each card.
+    {
+        IceCreamRoundScene cups(W, H);
+        printRoomFrame("rm_13", cups);
     }
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));

@@ -333,6 +333,7 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
     int pos = -1;
     if (!card || !card->active() || !intParam(params, "pos", pos) || !card->validPos(pos) || card->isMarked(pos))
         return;
+    if (!sequenceHolds(core::SFSProConstants::AEVT_DAUB_CELL, sessionId, *card, params)) return;
     const bool wild = params.get("markWild").toBool();
     if (!bingo::BingoRoundRules::daubAllowed(card->numberAt(pos), wild, card->wildActive(), called_)) {
         refuse(core::SFSProConstants::AEVT_DAUB_CELL, sessionId,
@@ -463,6 +464,7 @@ void BingoRoomExtension::onFreeCell(int sessionId, const platform::Value& params
     auto* card = roundCard(sessionId, params);
     int pos = -1;
     if (!card || !card->active() || !intParam(params, "pos", pos) || !card->validPos(pos)) return;
+    if (!sequenceHolds(core::SFSProConstants::AEVT_DAUB_FCELL, sessionId, *card, params)) return;
     if (card->hasBoosterAt(BOOSTER_FREE_CELL, pos) || card->hasBoosterAt(BOOSTER_DOUBLE_FREE_CELL, pos))
         card->mark(pos);
 }
@@ -511,6 +513,20 @@ void BingoRoomExtension::onSaveCardData(int sessionId, const platform::Value& pa
         card ? SpecialRoomJudge::judgeSave(settings_.specialRoom, *card, params, static_cast<int>(called_.size()))
              : std::string("no card of the round");
     if (!refusal.empty()) refuse(core::SFSProConstants::AEVT_SAVE_FRDATA, sessionId, refusal);
+}
+
+bool BingoRoomExtension::sequenceHolds(const char* code, int sessionId, const ServerCard& card,
+                                       const platform::Value& params) const {
+    int seq = -1;
+    const auto given = params.get("seq");
+    if (!intParam(params, "seq", seq) || seq < 0 || given.toNumber() != std::floor(given.toNumber())) {
+        refuse(code, sessionId, "seq is no mark index");
+        return false;
+    }
+    if (seq != card.markCount())
+        std::clog << "[BingoRoomExtension] " << code << " of " << describe(sessionId) << " counts " << seq
+                  << " marks before it, the server " << card.markCount() << ": the server's count stands\n";
+    return true;
 }
 
 void BingoRoomExtension::refuse(const char* code, int sessionId, const std::string& reason) const {

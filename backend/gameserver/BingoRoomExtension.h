@@ -90,6 +90,10 @@ private:
     void forfeitLocalRound(const std::string& userId, const std::string& reason);
     // A request that breaks the round's rules changes nothing; the log says why.
     void refuse(const char* code, int sessionId, const std::string& reason) const;
+    // A daub's or free cell's "seq": the number of the card's marks before it, as the client
+    // counts them. One that is no such number refuses the message; one out of step with the
+    // server's own count is logged and the server's count stands.
+    bool sequenceHolds(const char* code, int sessionId, const ServerCard& card, const platform::Value& params) const;
     std::string describe(int sessionId) const;
 
     // The player of this round behind a session, or null; cards only once dealt.

@@ -1,8 +1,10 @@
 #include "backend/gameserver/GameRoomSettings.h"
 
+#include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/SpecialRoomJudge.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
+#include "rules/special/IceCreamRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 #include "rules/models/room/patterns/PatternCells.h"
@@ -92,6 +94,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.figureSteps < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no req_city: only a full card wins\n";
+            }
+            if (settings.specialRoom == IceCreamRoomJudge::ROOM) {
+                settings.roomTarget = bingo::IceCreamRules::target(extra).value_or(-1);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no usable req_cone: its claims are refused\n";
             }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())

@@ -31,8 +31,9 @@ struct GameRoomSettings {
     // ("daubsPerCharacter"; none refuses its claims), the plane room's cities ("req_city"; none
     // leaves only the full card); -1 for none.
     int figureSteps = -1;
-    // The target a themed room reads from its "extra" (the diver room's "req_coins"), -1 for
-    // none: its claims are then refused.
+    // The target a themed room reads from its "extra" (the diver room's "req_coins", the
+    // ice-cream room's "req_cone"), -1
+    // for none: its claims are then refused.
     int roomTarget = -1;
     // A tournament room: its rounds need a round of the entered tournament and pay points.
     bool tournament = false;

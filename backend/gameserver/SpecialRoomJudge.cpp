@@ -9,11 +9,13 @@
 #include "backend/gameserver/DiceMatchRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/DiverRoomJudge.h"
+#include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PhotoRoomJudge.h"
 #include "backend/gameserver/PlaneRoomJudge.h"
 #include "backend/gameserver/PrinceRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
+#include "backend/gameserver/SlotReelsRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/PathRoomRules.h"
@@ -69,6 +71,8 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == bingo::PrinceRoomRules::CONFIG_ASSET) return bingo::PrinceRoomRules::ROOM;
     if (configAssetId == "cfg_rm_04") return CrackRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_06") return DiceMatchRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_05") return SlotReelsRoomJudge::ROOM;
+    if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -86,6 +90,8 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::deal(card, random);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::deal(card, random);
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::deal(card, random);
+    if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::deal(card, random);
+    if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -120,8 +126,9 @@ std::string SpecialRoomJudge::judgeSpecialDaub(const std::string& room, ServerCa
 bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
-           PrinceRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
-           CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
+           PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
+           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) ||
+           room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
@@ -129,6 +136,8 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::judgeClaim(card, roomTarget);
     if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params);
+    if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
+    if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, roomTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
@@ -145,6 +154,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
 
 std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::itemOf(card);
+    if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::itemOf(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
@@ -163,6 +173,7 @@ platform::Value SpecialRoomJudge::wire(const std::string& room, const ServerCard
 
 int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card, int roomTarget) {
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::pearlsWon(card, roomTarget);
+    if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::scoopsWon(card);
     return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 

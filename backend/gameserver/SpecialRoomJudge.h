@@ -29,7 +29,8 @@ public:
     static bool judgesClaims(const std::string& room);
     // Empty when the claim holds; otherwise the reason. figureSteps: the romance room's steps per
     // figure or the plane room's cities from the room's settings (-1 when they give none);
-    // roomTarget: the target of the other rooms that read one from their settings (-1 when none).
+    // roomTarget: the target of the other rooms that read one from their settings (the diver
+    // room's coins, the ice-cream room's cups; -1 when none).
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
                                   int figureSteps = -1, int roomTarget = -1);
     // Keeps what an accepted claim settles on the card (the photo room's picture), and gives it

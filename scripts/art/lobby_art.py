@@ -35,6 +35,8 @@ LOOKS = {
     "18": ("#2B1055", "#C2186B", "castle"),
     "16": ("#9ED8F5", "#1F5FB0", "ice"),
     "6": ("#1F8A4C", "#0E4F2A", "dice"),
+    "5": ("#C8102E", "#4A0620", "reels"),
+    "17": ("#FFD0E2", "#D6246E", "scoops"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -256,6 +258,40 @@ def motif_draw(motif, top):
         for x, y, r in [(420, 130, 34), (560, 80, 26), (680, 170, 30)]:
             d.append(f"fill #FFC933 stroke #A86E00 stroke-width 5 polygon {x - r},{y} {x - r // 2},{y - r} {x + r // 2},{y - r} {x + r},{y} {x + r // 2},{y + r * 3 // 4} {x - r // 2},{y + r * 3 // 4}")
             d.append(f"stroke none fill #FFF6E0 circle {x - r // 3},{y - r // 3} {x - r // 3 + r // 5},{y - r // 3}")
+    elif motif == "scoops":
+        # A waffle cone stacked high with scoops, a cherry on top, sprinkles falling round it.
+        d.append("stroke #8A5A20 stroke-width 6 fill #E0A050 polygon 370,330 554,330 462,520")
+        for k in range(5):
+            d.append(f"stroke #8A5A20 stroke-width 3 fill none line {380 + k * 38},340 {440 + k * 10},500")
+        for x, y, r, fill, edge in [(462, 300, 100, "#FF8CB8", "#C8407E"), (462, 200, 88, "#8FE3C0", "#3FA98A"),
+                                    (462, 112, 74, "#FFF1C8", "#E0C080")]:
+            d.append(f"stroke {edge} stroke-width 6 fill {fill} ellipse {x},{y} {r},{int(r * 0.8)} 0,360")
+            d.append(f"stroke none fill #FFFFFF ellipse {x - r // 3},{y - r // 3} {r // 4},{r // 7} 0,360")
+        d.append("stroke #6E0012 stroke-width 4 fill #D0102E circle 462,36 462,62")
+        d.append("stroke #3C8A2A stroke-width 6 fill none path 'M 462,12 Q 480,-10 500,-4'")
+        for i, (x, y) in enumerate([(170, 120), (240, 300), (700, 160), (780, 330), (150, 420), (760, 470),
+                                    (300, 80), (640, 60)]):
+            colour = ["#FF4D4D", "#FFE27A", "#2D8CFF", "#3CC13B"][i % 4]
+            d.append(f"stroke none fill {colour} roundrectangle {x},{y} {x + 34},{y + 12} 6,6")
+        d.append("stroke none")
+    elif motif == "reels":
+        # A slot machine's window of three reels, marquee bulbs round it, coins spilling below.
+        d.append("stroke #FFE27A stroke-width 10 fill #5A0010 roundrectangle 120,90 804,440 50,50")
+        for k in range(18):
+            x = 150 + k * 37
+            d.append(f"stroke none fill {'#FFF6A0' if k % 2 else '#E09A00'} circle {x},110 {x + 9},110")
+            d.append(f"stroke none fill {'#E09A00' if k % 2 else '#FFF6A0'} circle {x},420 {x + 9},420")
+        for i, x in enumerate((170, 380, 590)):
+            d.append(f"stroke #3A0010 stroke-width 4 fill #FFFDF4 roundrectangle {x},140 {x + 164},390 24,24")
+            # a red seven on each reel, the middle one gold-framed
+            d.append(f"stroke #FFFFFF stroke-width 6 fill #D0102E polygon {x + 40},200 {x + 124},200 {x + 124},222 "
+                     f"{x + 84},330 {x + 56},330 {x + 96},226 {x + 40},226")
+            if i == 1:
+                d.append(f"stroke #FFC933 stroke-width 10 fill none roundrectangle {x - 8},132 {x + 172},398 30,30")
+        for x, y in [(210, 480), (290, 500), (650, 486), (730, 470), (470, 500)]:
+            d.append(f"stroke #8A5A00 stroke-width 4 fill #FFC933 ellipse {x},{y} 34,22 0,360")
+            d.append(f"stroke none fill #FFF1A8 ellipse {x - 6},{y - 6} 14,7 0,360")
+        d.append("stroke none")
     elif motif == "rockets":
         # Fireworks over a harbour skyline, and a striped rocket climbing on its trail.
         import math

@@ -239,3 +239,57 @@ TEST_F(CollectionServiceTest, ThePhotoRoomKeepsOnlyAnOrderOfItsPictures) {
 }
 
 }  // namespace
+
+// Room "17", the ice-cream room: the rounds win scoops (item 1); its cones take 3, 4, 3, 5 ...
+// scoops and a cone of 3 pays 100 chips, of 4 150. A cone is finished from the stored scoops,
+// the next one only, and paid once; the finished cones are item 2.
+TEST_F(CollectionServiceTest, ConesAreFinishedFromTheStoredScoopsInTurnAndPaidOnce) {
+    const auto start = stored();
+    const auto scoopsWon = [&](int scoops) {
+        Value rewards = Value::object();
+        Value items = Value::object();
+        items.set("1", scoops);
+        rewards.set("coll_itms", items);
+        ledger->roundRewards(std::to_string(id), "17", ++round, rewards);
+    };
+    const auto cone = [&](const Value& number) {
+        Value params = Value::object();
+        params.set("room_id", "17");
+        if (!number.isUndefined()) params.set("cone_num", number);
+        return call("Collections.compCone", params);
+    };
+    struct Step {
+        int scoops;  // won before the call
+        Value cone;
+        const char* refusal;       // null: finished and paid
+        std::int64_t paid, chips;  // the answer's chips, the chips gained since the start
+        int finished;
+    } steps[] = {
+        {0, Value(1), "not enough scoops for the cone", 0, 0, 0},
+        {5, Value(2), "not the next cone", 0, 0, 0},
+        {0, Value(1), nullptr, 100, 100, 1},
+        {0, Value(1), "not the next cone", 0, 100, 1},  // asked again: paid once
+        {0, Value(2), "not enough scoops for the cone", 0, 100, 1},
+        {2, Value(2), nullptr, 150, 250, 2},
+        {0, Value(), "cone_num is missing", 0, 250, 2},
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(n++);
+        if (step.scoops > 0) scoopsWon(step.scoops);
+        const Value answer = cone(step.cone);
+        if (step.refusal) {
+            EXPECT_EQ(answer.get("message").toString(), step.refusal);
+        } else {
+            EXPECT_FALSE(answer.has("error")) << platform::Json::stringify(answer);
+            EXPECT_EQ(answer.get("cone_num").toInt(), step.cone.toInt());
+            EXPECT_EQ(answer.get("rwd_info").get("1").toInt(), step.paid);
+        }
+        EXPECT_EQ(stored().chips - start.chips, step.chips);
+        EXPECT_EQ(record().get("itm_2").toInt(), step.finished);
+    }
+    Value classic = Value::object();
+    classic.set("room_id", "1");
+    classic.set("cone_num", 1);
+    EXPECT_EQ(call("Collections.compCone", classic).get("message").toString(), "the collection has no cones");
+}

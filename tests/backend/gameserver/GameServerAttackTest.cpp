@@ -428,3 +428,30 @@ TEST(GameServerBounds, ASlowReaderIsDroppedAndItsSessionLetGo) {
 }
 
 }  // namespace
+
+// A daub's "seq" counts the card's marks before it, as the client numbers daubs and free cells
+// alike: one that is no such number refuses the daub; the reply carries the server's own index.
+TEST_F(GameServerAttack, DaubsCountTheirSequenceAsTheClientDoes) {
+    auto player = playing("1001", "bingo75");
+    auto all = std::vector<platform::net::gameserver::GameServerClient*>{&player->client};
+    ASSERT_TRUE(pollUntil(all, [&] { return firstCalledPos(*player) >= 0; }));
+    const int pos = firstCalledPos(*player);
+    const auto daub = [&](const platform::Value& seq) {
+        auto params = platform::Value::object();
+        params.set("cid", platform::Value(0));
+        params.set("pos", platform::Value(pos));
+        if (!seq.isUndefined()) params.set("seq", seq);
+        params.set("markWild", platform::Value(false));
+        player->send(core::SFSProConstants::AEVT_DAUB_CELL, params);
+    };
+    for (const auto& bad : {platform::Value(), platform::Value(-1), platform::Value(0.5), platform::Value("0")})
+        daub(bad);
+    // The server answers in order: once the claim is answered the daubs before it were judged.
+    player->claim(0);
+    ASSERT_TRUE(pollUntil(all, [&] { return player->count(core::SFSProConstants::AEVT_CHCk_BNGO) == 1; }));
+    EXPECT_EQ(player->count(core::SFSProConstants::AEVT_DAUB_CELL), 0u) << "no daub without a mark index";
+    daub(platform::Value(0));
+    ASSERT_TRUE(pollUntil(all, [&] { return player->count(core::SFSProConstants::AEVT_DAUB_CELL) == 1; }));
+    EXPECT_EQ(player->last(core::SFSProConstants::AEVT_DAUB_CELL).get("seq").toInt(), 0);
+    EXPECT_EQ(serverMarks(*player), std::vector<int>{pos});
+}

@@ -132,6 +132,22 @@ inline const char* kRoomSettingsXml = R"(<settings>
                level_info='{"1":{"rwd_info":{"1":500},"man_itm":1,"itm_cnt":5},"2":{"rwd_info":{"1":1000},"man_itm":1,"itm_cnt":10},"3":{"rwd_info":{"1":2000},"man_itm":1,"itm_cnt":15}}'/>
       </cinfos>
     </room>
+    <room id="105" name="Lucky Reels" name_id="1005" config="cfg_rm_05" how_to_play="165" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_5_special" no_cols="5" no_rows="5" xp="3"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1","2":"itm_2","3":"itm_3","4":"itm_4","5":"itm_5"}' itm_info='{"1":1,"2":1,"3":1,"4":1,"5":1}'
+               level_info='{"1":{"rwd_info":{"1":500},"man_itm":5,"itm_cnt":2},"2":{"rwd_info":{"1":1000},"man_itm":5,"itm_cnt":3},"3":{"rwd_info":{"1":2000},"man_itm":5,"itm_cnt":4}}'/>
+      </cinfos>
+    </room>
+    <room id="117" name="Sundae Scoops" name_id="1017" config="cfg_rm_13" how_to_play="ast_rm_13_how_to_play" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_17_special" no_cols="5" no_rows="5" xp="3" extra='{"req_cone":3}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1","2":"itm_2"}' itm_info='{"2":1}'
+               level_info='{"1":{"rwd_info":{"1":1000},"man_itm":1,"itm_cnt":4,"itm_info":{"2":4},"sublvl_info":[3,4,3,5,4,6],"sublvl_rwd":{"3":{"rwd_info":{"1":100}},"4":{"rwd_info":{"1":150}}}},"2":{"rwd_info":{"1":2000},"man_itm":1,"itm_cnt":5,"itm_info":{"2":5}},"3":{"rwd_info":{"1":3000},"man_itm":1,"itm_cnt":6,"itm_info":{"2":6}}}'/>
+      </cinfos>
+    </room>
     <room id="6" name="Configured Hall" name_id="1006" config="cfg_table">
       <sfs_infs><sfs_inf id="1" sfs_id="room_6_card4" no_cols="5" no_rows="5" xp="1"/></sfs_infs>
       <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
@@ -173,6 +189,12 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="cfg_rm_18" res_url="{src}/assets/rooms/rm_18.json" type="json"/>
     <asset id="art_rm_18" res_url="{src}/assets/art/rm_18.json" type="art"/>
     <asset id="htp_rm_18" res_url="{src}/assets/art/rm_18.json" className="SplRm18_HowToPlay" type="art"/>
+    <asset id="cfg_rm_05" res_url="{src}/assets/rooms/rm_05.json" type="json"/>
+    <asset id="163" res_url="{src}/assets/art/rm_05.json" type="art"/>
+    <asset id="165" res_url="{src}/assets/art/rm_05.json" className="SplRm5_HowToPlay" type="art"/>
+    <asset id="cfg_rm_13" res_url="{src}/assets/rooms/rm_13.json" type="json"/>
+    <asset id="ast_rm_13" res_url="{src}/assets/art/rm_13.json" type="art"/>
+    <asset id="ast_rm_13_how_to_play" res_url="{src}/assets/art/rm_13.json" className="SplRm13_HowToPlay" type="art"/>
     <asset id="cfg_romance_2014" res_url="{src}/assets/rooms/romance_2014.json" type="json"/>
     <asset id="92" res_url="{src}/assets/art/romance_2014.json" type="art"/>
     <asset id="100" res_url="{src}/assets/art/romance_2014.json" className="Spl2014Rom_HowToPlay" type="art"/>

@@ -75,7 +75,10 @@ void OfflineSFSIHDaubCell::process(const platform::Value& fields) {
     reply.set("cid", _card->id());
     reply.set("mrk_status", true);
     reply.set("booster", state.booster);
-    reply.set("seq", 0);
+    // The mark's index in the card's sequence, as the game server numbers it.
+    const auto& seq = _card->markedSeq();
+    const auto at = std::find(seq.begin(), seq.end(), pos);
+    reply.set("seq", static_cast<int>(at - seq.begin()));
     sendMsgToClient(core::SFSProConstants::AEVT_DAUB_CELL, reply);
 }
 
