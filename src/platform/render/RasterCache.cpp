@@ -81,6 +81,21 @@ void RasterCache::addLook(const display::Graphics& g, const display::Matrix& m, 
                                                             m.ty - std::floor(m.ty), relative, antialias, raster});
 }
 
+std::pair<RasterPtr, RasterPtr> RasterCache::findGroupLook(const GroupLook& look) {
+    auto [begin, end] = groupLooks_.equal_range(look.hash());
+    for (auto it = begin; it != end; ++it) {
+        if (!(it->second.look == look)) continue;
+        auto raster = it->second.raster.lock();
+        auto content = it->second.content.lock();
+        if (raster && (content || !it->second.withContent)) return {raster, content};
+    }
+    return {};
+}
+
+void RasterCache::addGroupLook(const GroupLook& look, const RasterPtr& raster, const RasterPtr& content) {
+    groupLooks_.emplace(look.hash(), Group{look.kept(), raster, content, content != nullptr});
+}
+
 void RasterCache::trim(std::uint64_t frame) {
     auto drop = [this](auto it) {
         bytes_ -= bytesOf(it->second);
@@ -90,6 +105,7 @@ void RasterCache::trim(std::uint64_t frame) {
         for (auto it = entries_.begin(); it != entries_.end();)
             it = frame - it->second.lastUsed > MAX_IDLE_FRAMES ? drop(it) : std::next(it);
         std::erase_if(looks_, [](const auto& kv) { return kv.second.raster.expired(); });
+        std::erase_if(groupLooks_, [](const auto& kv) { return kv.second.raster.expired(); });
     }
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, int>>> byAge;
@@ -106,6 +122,7 @@ void RasterCache::trim(std::uint64_t frame) {
 void RasterCache::clear() {
     entries_.clear();
     looks_.clear();
+    groupLooks_.clear();
     bytes_ = 0;
 }
 
