@@ -41,8 +41,9 @@ bool sameFilter(const display::BitmapFilter& x, const display::BitmapFilter& y) 
     using namespace display;
     if (const auto* a = dynamic_cast<const GlowFilter*>(&x)) {
         const auto* b = dynamic_cast<const GlowFilter*>(&y);
-        return b && std::tie(a->color, a->alpha, a->blurX, a->blurY, a->strength, a->quality, a->inner, a->knockout) ==
-                        std::tie(b->color, b->alpha, b->blurX, b->blurY, b->strength, b->quality, b->inner, b->knockout);
+        return b &&
+               std::tie(a->color, a->alpha, a->blurX, a->blurY, a->strength, a->quality, a->inner, a->knockout) ==
+                   std::tie(b->color, b->alpha, b->blurX, b->blurY, b->strength, b->quality, b->inner, b->knockout);
     }
     if (const auto* a = dynamic_cast<const BlurFilter*>(&x)) {
         const auto* b = dynamic_cast<const BlurFilter*>(&y);
@@ -51,10 +52,9 @@ bool sameFilter(const display::BitmapFilter& x, const display::BitmapFilter& y) 
     if (const auto* a = dynamic_cast<const DropShadowFilter*>(&x)) {
         const auto* b = dynamic_cast<const DropShadowFilter*>(&y);
         return b && std::tie(a->distance, a->angle, a->color, a->alpha, a->blurX, a->blurY, a->strength, a->quality,
-                             a->inner, a->knockout, a->hideObject) == std::tie(b->distance, b->angle, b->color, b->alpha,
-                                                                              b->blurX, b->blurY, b->strength,
-                                                                              b->quality, b->inner, b->knockout,
-                                                                              b->hideObject);
+                             a->inner, a->knockout,
+                             a->hideObject) == std::tie(b->distance, b->angle, b->color, b->alpha, b->blurX, b->blurY,
+                                                        b->strength, b->quality, b->inner, b->knockout, b->hideObject);
     }
     if (const auto* a = dynamic_cast<const ColorMatrixFilter*>(&x)) {
         const auto* b = dynamic_cast<const ColorMatrixFilter*>(&y);
@@ -99,7 +99,8 @@ bool GroupLook::add(const DisplayObject& o, const Matrix& local) {
     if (o.mask()) return false;
     Part part;
     // Not owned: the look is only compared while the object stands; kept() copies them.
-    if (drawing && !drawing->empty()) part.drawing = std::shared_ptr<const display::Graphics>(std::shared_ptr<void>(), drawing);
+    if (drawing && !drawing->empty())
+        part.drawing = std::shared_ptr<const display::Graphics>(std::shared_ptr<void>(), drawing);
     part.local = local;
     part.alpha = o.alpha();
     part.colour = o.colorTransform();
@@ -140,8 +141,8 @@ bool GroupLook::operator==(const GroupLook& other) const {
     const Matrix& m = linear_;
     const Matrix& n = other.linear_;
     return hash_ == other.hash_ && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && stepX_ == other.stepX_ &&
-           stepY_ == other.stepY_ && relative_ == other.relative_ &&
-           colour_ == other.colour_ && antialias_ == other.antialias_ && parts_ == other.parts_;
+           stepY_ == other.stepY_ && relative_ == other.relative_ && colour_ == other.colour_ &&
+           antialias_ == other.antialias_ && parts_ == other.parts_;
 }
 
 }  // namespace platform::render

@@ -45,7 +45,7 @@ public:
     Entry& store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame);
     void drop(std::uint64_t id, Kind kind);
     // A raster some object drew of the same drawing, with the same linear part and sub-pixel
-    // offset of its matrix, cut to the same rectangle (null when none is kept).
+    // offset of its matrix (alike as for groups), cut to the same rectangle (null when none is kept).
     RasterPtr findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias);
     void addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
                  const RasterPtr& raster);
@@ -73,7 +73,8 @@ private:
     std::unordered_map<std::pair<std::uint64_t, int>, Entry, KeyHash> entries_;
     struct Look {
         std::shared_ptr<const display::Graphics> drawing;
-        double a, b, c, d, fx, fy;
+        double a, b, c, d;
+        long long sx, sy;  // sub-pixel offsets, in steps of GroupLook::STEPS
         IntRect relative;
         bool antialias;
         std::weak_ptr<Raster> raster;  // alive while an entry holds it
