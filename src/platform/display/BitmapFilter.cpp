@@ -57,6 +57,34 @@ void boxLine(std::uint8_t* line, int n, int step, int radius, std::vector<std::u
     }
 }
 
+// The same pass down every column of a `w` x `h` plane of bytes at once, row by row: the running
+// sums of all columns move together, reading and writing whole rows.
+void boxColumns(std::vector<std::uint8_t>& plane, int w, int h, int radius, std::vector<std::uint8_t>& out,
+                std::vector<std::uint32_t>& sums) {
+    if (radius <= 0 || h <= 1) return;
+    out.resize(plane.size());
+    sums.assign(static_cast<std::size_t>(w), 0);
+    const Divider div(2 * radius + 1);
+    const std::uint8_t* in = plane.data();
+    std::uint32_t* sum = sums.data();
+    for (int i = 0; i <= radius && i < h; ++i)
+        for (int x = 0; x < w; ++x)
+            sum[x] += in[std::size_t(i) * w + x];
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = &out[std::size_t(y) * w];
+        for (int x = 0; x < w; ++x)
+            row[x] = static_cast<std::uint8_t>(div(sum[x]));
+        const int leave = y - radius, enter = y + radius + 1;
+        if (leave >= 0)
+            for (int x = 0; x < w; ++x)
+                sum[x] -= in[std::size_t(leave) * w + x];
+        if (enter < h)
+            for (int x = 0; x < w; ++x)
+                sum[x] += in[std::size_t(enter) * w + x];
+    }
+    plane.swap(out);
+}
+
 std::uint32_t channel(float v) {
     return !(v > 0) ? 0u : v >= 255 ? 255u : static_cast<std::uint32_t>(std::lround(v));
 }
@@ -96,14 +124,13 @@ void BitmapFilter::shadow(PixelBuffer& px, std::uint32_t color, double alpha, do
             mask[size_t(y) * w + x] = static_cast<std::uint8_t>(a);
         }
     int rx = static_cast<int>(std::max(blurX, 0.0) / 2), ry = static_cast<int>(std::max(blurY, 0.0) / 2);
-    std::vector<std::uint8_t> tmp;
+    std::vector<std::uint8_t> tmp, other;
+    std::vector<std::uint32_t> sums;
     for (int pass = 0; pass < std::clamp(quality, 1, 15); ++pass) {
         if (rx > 0)
             for (int y = 0; y < h; ++y)
                 boxLine(&mask[size_t(y) * w], w, 1, rx, tmp);
-        if (ry > 0)
-            for (int x = 0; x < w; ++x)
-                boxLine(&mask[x], h, w, ry, tmp);
+        boxColumns(mask, w, h, ry, other, sums);
     }
     const float r = (color >> 16) & 0xFF, g = (color >> 8) & 0xFF, b = color & 0xFF;
     // The shadow's alpha for each coverage value.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -308,6 +309,17 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a &&
                 e->b == m.b && e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
                 (e->content != nullptr) == effects;
+    // A group whose look can be told is drawn whole, the same way wherever it lies, and never drawn
+    // over in place: others may show its raster.
+    const bool stale = !same || e->version != o.treeVersion();
+    if (stale && e && e->shared) same = false;
+    if (stale && !mask && relative.area() <= LOOK_AREA)
+        if (auto look = GroupLook::of(o, m, relative, colour, antialias_)) {
+            sharedGroup(o, m, relative, pad, *look, colour, effects);
+            e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
+            op(*e, area, alpha, walk);
+            return;
+        }
     std::vector<IntRect> redo;
     if (!same) {
         RasterCache::Entry entry;
@@ -335,8 +347,38 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         redrawGroup(o, m, area, pad, redo, colour, mask, *e);
         ++rastersDrawn_;
     }
+    op(*e, area, alpha, walk);
+}
+
+void OpListBuilder::sharedGroup(const DisplayObject& o, const Matrix& m, const IntRect& relative, int pad,
+                                const GroupLook& look, const ColorTransform* colour, bool effects) {
+    RasterCache::Entry entry;
+    entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
+    entry.fx = m.tx - RasterCache::whole(m.tx), entry.fy = m.ty - RasterCache::whole(m.ty);
+    entry.relative = relative;
+    entry.version = o.treeVersion();
+    entry.shared = true;
+    std::tie(entry.raster, entry.content) = cache_.findGroupLook(look);
+    if (entry.raster) {
+        cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
+        return;
+    }
+    entry.raster = std::make_shared<Raster>(relative.w, relative.h);
+    if (effects) entry.content = std::make_shared<Raster>(relative.w, relative.h);
+    RasterCache::Entry& e = cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
+    // Drawn where it lies relative to its whole-pixel offset, as every group of this look is.
+    redrawGroup(o, look.placed(), relative, pad, {relative}, colour, nullptr, e);
+    ++rastersDrawn_;
+    cache_.addGroupLook(look, e.raster, e.content);
+    // The walk left the bounds of the tree inside in that place; the damage it notes needs them
+    // on the device.
+    for (const auto& child : o.renderChildren())
+        if (child) child->paintBounds(child->matrix().concat(m));
+}
+
+void OpListBuilder::op(const RasterCache::Entry& e, const IntRect& area, std::uint8_t alpha, Walk& walk) {
     CompositeOp op;
-    op.source = e->raster;
+    op.source = e.raster;
     op.sourceX = area.x;
     op.sourceY = area.y;
     op.area = area;

@@ -7,6 +7,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Matrix.h"
 #include "platform/render/CompositeOp.h"
+#include "platform/render/GroupLook.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/SettledContainers.h"
 
@@ -20,6 +21,9 @@ namespace platform::render {
 // Runs on the host thread: it is the only place where Cairo paths, Pango and filters run.
 class OpListBuilder {
 public:
+    // Groups up to this many pixels may share their raster with groups drawn alike.
+    static constexpr std::int64_t LOOK_AREA = 256 * 256;
+
     // `settled` (may be null) picks the containers kept whole.
     OpListBuilder(RasterCache& cache, SettledContainers* settled, std::uint64_t frame)
         : cache_(cache),
@@ -72,6 +76,12 @@ private:
     void redrawGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& area, int pad,
                      const std::vector<IntRect>& redo, const display::ColorTransform* colour,
                      const display::DisplayObject* mask, RasterCache::Entry& e);
+    // Draws a small group whose look can be told as every group of that look is drawn, or takes
+    // the raster one of them drew.
+    void sharedGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& relative, int pad,
+                     const GroupLook& look, const display::ColorTransform* colour, bool effects);
+    // The step that shows a group's raster over `area`.
+    static void op(const RasterCache::Entry& e, const IntRect& area, std::uint8_t alpha, Walk& walk);
     static bool meets(const IntRect& r, const Walk& walk);
     static bool covers(const IntRect& r, const Walk& walk);
 

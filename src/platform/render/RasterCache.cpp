@@ -15,10 +15,17 @@ void mix(std::size_t& seed, std::size_t v) {
 
 // The drawing's hash mixed with the matrix and cut it is drawn at: one drawing shown at many
 // scales (an animation) would otherwise pile every scale into one bucket, searched on each lookup.
+// The sub-pixel part of an offset in the steps looks are told apart by.
+long long step(double v) {
+    return std::llround((v - std::floor(v)) * GroupLook::STEPS);
+}
+
 std::size_t lookKey(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias) {
     std::size_t key = g.lookHash();
-    for (double v : {m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)})
+    for (double v : {m.a, m.b, m.c, m.d})
         mix(key, std::hash<double>()(v));
+    for (long long v : {step(m.tx), step(m.ty)})
+        mix(key, std::hash<long long>()(v));
     for (int v : {relative.x, relative.y, relative.w, relative.h, antialias ? 1 : 0})
         mix(key, std::hash<int>()(v));
     return key;
@@ -63,11 +70,11 @@ void RasterCache::drop(std::uint64_t id, Kind kind) {
 
 RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative,
                                 bool antialias) {
-    const double fx = m.tx - std::floor(m.tx), fy = m.ty - std::floor(m.ty);
+    const long long sx = step(m.tx), sy = step(m.ty);
     auto [begin, end] = looks_.equal_range(lookKey(g, m, relative, antialias));
     for (auto it = begin; it != end; ++it) {
         const Look& l = it->second;
-        if (l.a != m.a || l.b != m.b || l.c != m.c || l.d != m.d || l.fx != fx || l.fy != fy ||
+        if (l.a != m.a || l.b != m.b || l.c != m.c || l.d != m.d || l.sx != sx || l.sy != sy ||
             l.relative != relative || l.antialias != antialias || !(*l.drawing == g))
             continue;
         if (auto raster = l.raster.lock()) return raster;
@@ -77,8 +84,23 @@ RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matri
 
 void RasterCache::addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
                           const RasterPtr& raster) {
-    looks_.emplace(lookKey(g, m, relative, antialias), Look{g.snapshot(), m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx),
-                                                            m.ty - std::floor(m.ty), relative, antialias, raster});
+    looks_.emplace(lookKey(g, m, relative, antialias),
+                   Look{g.snapshot(), m.a, m.b, m.c, m.d, step(m.tx), step(m.ty), relative, antialias, raster});
+}
+
+std::pair<RasterPtr, RasterPtr> RasterCache::findGroupLook(const GroupLook& look) {
+    auto [begin, end] = groupLooks_.equal_range(look.hash());
+    for (auto it = begin; it != end; ++it) {
+        if (!(it->second.look == look)) continue;
+        auto raster = it->second.raster.lock();
+        auto content = it->second.content.lock();
+        if (raster && (content || !it->second.withContent)) return {raster, content};
+    }
+    return {};
+}
+
+void RasterCache::addGroupLook(const GroupLook& look, const RasterPtr& raster, const RasterPtr& content) {
+    groupLooks_.emplace(look.hash(), Group{look.kept(), raster, content, content != nullptr});
 }
 
 void RasterCache::trim(std::uint64_t frame) {
@@ -90,6 +112,7 @@ void RasterCache::trim(std::uint64_t frame) {
         for (auto it = entries_.begin(); it != entries_.end();)
             it = frame - it->second.lastUsed > MAX_IDLE_FRAMES ? drop(it) : std::next(it);
         std::erase_if(looks_, [](const auto& kv) { return kv.second.raster.expired(); });
+        std::erase_if(groupLooks_, [](const auto& kv) { return kv.second.raster.expired(); });
     }
     if (bytes_ <= budget_) return;
     std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, int>>> byAge;
@@ -106,6 +129,7 @@ void RasterCache::trim(std::uint64_t frame) {
 void RasterCache::clear() {
     entries_.clear();
     looks_.clear();
+    groupLooks_.clear();
     bytes_ = 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
+#include "platform/render/GroupLook.h"
 #include "platform/render/Raster.h"
 
 namespace platform::render {
@@ -28,6 +29,7 @@ public:
         double a = 0, b = 0, c = 0, d = 0, fx = 0, fy = 0;
         IntRect relative;  // the raster's pixels, relative to the whole-pixel part of the offset
         std::uint64_t lastUsed = 0;
+        bool shared = false;  // a group's look other groups may show: never drawn over in place
     };
 
     static constexpr std::size_t DEFAULT_BUDGET = 256u << 20;
@@ -43,10 +45,13 @@ public:
     Entry& store(std::uint64_t id, Kind kind, Entry entry, std::uint64_t frame);
     void drop(std::uint64_t id, Kind kind);
     // A raster some object drew of the same drawing, with the same linear part and sub-pixel
-    // offset of its matrix, cut to the same rectangle (null when none is kept).
+    // offset of its matrix (alike as for groups), cut to the same rectangle (null when none is kept).
     RasterPtr findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias);
     void addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
                  const RasterPtr& raster);
+    // The raster (and its pixels before effects) of a group drawn with the same look, or nulls.
+    std::pair<RasterPtr, RasterPtr> findGroupLook(const GroupLook& look);
+    void addGroupLook(const GroupLook& look, const RasterPtr& raster, const RasterPtr& content);
     // After a frame: frees what was idle too long, then the least recently used while over budget.
     void trim(std::uint64_t frame);
     void clear();
@@ -68,12 +73,19 @@ private:
     std::unordered_map<std::pair<std::uint64_t, int>, Entry, KeyHash> entries_;
     struct Look {
         std::shared_ptr<const display::Graphics> drawing;
-        double a, b, c, d, fx, fy;
+        double a, b, c, d;
+        long long sx, sy;  // sub-pixel offsets, in steps of GroupLook::STEPS
         IntRect relative;
         bool antialias;
         std::weak_ptr<Raster> raster;  // alive while an entry holds it
     };
     std::unordered_multimap<std::size_t, Look> looks_;
+    struct Group {
+        GroupLook look;
+        std::weak_ptr<Raster> raster, content;  // alive while an entry holds them
+        bool withContent;
+    };
+    std::unordered_multimap<std::size_t, Group> groupLooks_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
 };

@@ -570,6 +570,52 @@ TEST(RetainedRender, CachesStayWithinTheirBoundAndDropOnChange) {
     }
 }
 
+// Small glowing groups drawn alike (one animation frame on every card) share one raster, even
+// where their sub-pixel offsets differ by the rounding of larger sums; one that changes is drawn
+// alone and leaves the others as they were, and drawn alike again it shares once more.
+TEST(RetainedRender, GroupsDrawnAlikeShareOneRaster) {
+    auto stage = std::make_shared<Stage>(W, H);
+    std::vector<std::shared_ptr<Shape>> discs;
+    std::vector<std::shared_ptr<Sprite>> sparks;
+    for (const auto& [x, y] :
+         std::vector<std::pair<double, double>>{{20.3, 30.7}, {220.3, 30.7}, {20.3, 130.7}, {220.3, 130.7}}) {
+        auto spark = std::make_shared<Sprite>();
+        auto disc = std::make_shared<Shape>();
+        disc->graphics().beginFill(0xFFC933, 0.8);
+        disc->graphics().drawCircle(0, 0, 18);
+        disc->setX(24.5);
+        disc->setY(24.25);
+        spark->addChild(disc);
+        spark->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 14, 14, 10)});
+        spark->setX(x);
+        spark->setY(y);
+        stage->addChild(spark);
+        discs.push_back(disc);
+        sparks.push_back(spark);
+    }
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, nullptr);
+    EXPECT_LE(renderer.rastersDrawn(), 2) << "one group and its disc for all four";
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+
+    discs[1]->setScaleX(1.4);
+    renderer.renderFrame(*stage, nullptr);
+    EXPECT_LE(renderer.rastersDrawn(), 2) << "the changed group alone";
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+
+    // A different glow is a different look.
+    sparks[2]->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 14, 14, 4)});
+    renderer.renderFrame(*stage, nullptr);
+    EXPECT_GE(renderer.rastersDrawn(), 1);
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+
+    discs[1]->setScaleX(1);
+    sparks[2]->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 14, 14, 10)});
+    renderer.renderFrame(*stage, nullptr);
+    EXPECT_EQ(renderer.rastersDrawn(), 0) << "both take the raster the others show";
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+}
+
 // A container drawn unchanged for a while is kept as one raster: the picture stays the same but
 // for rounding where its translucent parts overlap (a level for every two layers or so), and once
 // it changes it is drawn part by part again, exactly.

@@ -1,0 +1,148 @@
+#include "platform/render/GroupLook.h"
+
+#include <cmath>
+#include <functional>
+#include <tuple>
+#include <typeinfo>
+
+#include "platform/display/BlurFilter.h"
+#include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DropShadowFilter.h"
+#include "platform/display/GlowFilter.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+namespace platform::render {
+
+using display::DisplayObject;
+using display::Matrix;
+
+namespace {
+
+void mix(std::size_t& seed, std::size_t v) {
+    seed ^= v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+void mix(std::size_t& seed, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        mix(seed, std::hash<double>()(v));
+}
+
+// The drawing of a shape or sprite; containers of other kinds draw nothing of their own.
+const display::Graphics* drawingOf(const DisplayObject& o) {
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
+    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&o)) return &sprite->graphics();
+    return nullptr;
+}
+
+// Filters of a kind this look knows, with the same settings; any other kind is never alike.
+bool sameFilter(const display::BitmapFilter& x, const display::BitmapFilter& y) {
+    using namespace display;
+    if (const auto* a = dynamic_cast<const GlowFilter*>(&x)) {
+        const auto* b = dynamic_cast<const GlowFilter*>(&y);
+        return b &&
+               std::tie(a->color, a->alpha, a->blurX, a->blurY, a->strength, a->quality, a->inner, a->knockout) ==
+                   std::tie(b->color, b->alpha, b->blurX, b->blurY, b->strength, b->quality, b->inner, b->knockout);
+    }
+    if (const auto* a = dynamic_cast<const BlurFilter*>(&x)) {
+        const auto* b = dynamic_cast<const BlurFilter*>(&y);
+        return b && std::tie(a->blurX, a->blurY, a->quality) == std::tie(b->blurX, b->blurY, b->quality);
+    }
+    if (const auto* a = dynamic_cast<const DropShadowFilter*>(&x)) {
+        const auto* b = dynamic_cast<const DropShadowFilter*>(&y);
+        return b && std::tie(a->distance, a->angle, a->color, a->alpha, a->blurX, a->blurY, a->strength, a->quality,
+                             a->inner, a->knockout,
+                             a->hideObject) == std::tie(b->distance, b->angle, b->color, b->alpha, b->blurX, b->blurY,
+                                                        b->strength, b->quality, b->inner, b->knockout, b->hideObject);
+    }
+    if (const auto* a = dynamic_cast<const ColorMatrixFilter*>(&x)) {
+        const auto* b = dynamic_cast<const ColorMatrixFilter*>(&y);
+        return b && a->matrix == b->matrix;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<GroupLook> GroupLook::of(const DisplayObject& o, const Matrix& m, const IntRect& relative,
+                                       const display::ColorTransform* colour, bool antialias) {
+    GroupLook look;
+    look.linear_ = {m.a, m.b, m.c, m.d, m.tx - std::floor(m.tx), m.ty - std::floor(m.ty)};
+    look.stepX_ = std::llround(look.linear_.tx * STEPS), look.stepY_ = std::llround(look.linear_.ty * STEPS);
+    look.relative_ = relative;
+    if (colour) look.colour_ = *colour;
+    look.antialias_ = antialias;
+    if (!look.add(o, Matrix{})) return std::nullopt;
+    std::size_t h = look.parts_.size();
+    for (double v : {m.a, m.b, m.c, m.d})
+        mix(h, std::hash<double>()(v));
+    mix(h, std::hash<long long>()(look.stepX_));
+    mix(h, std::hash<long long>()(look.stepY_));
+    for (int v : {relative.x, relative.y, relative.w, relative.h, antialias ? 1 : 0, colour ? 1 : 0})
+        mix(h, std::hash<int>()(v));
+    for (const Part& p : look.parts_) {
+        if (p.drawing) mix(h, p.drawing->lookHash());
+        mix(h, p.local);
+        mix(h, std::hash<double>()(p.alpha));
+    }
+    look.hash_ = h;
+    return look;
+}
+
+bool GroupLook::add(const DisplayObject& o, const Matrix& local) {
+    if (parts_.size() >= MAX_PARTS) return false;
+    const display::Graphics* drawing = drawingOf(o);
+    // Text, bitmaps and the like draw from more than a drawing; a mask inside lies elsewhere.
+    if (!drawing && typeid(o) != typeid(display::DisplayObjectContainer)) return false;
+    if (drawing && !drawing->shareable()) return false;
+    if (o.mask()) return false;
+    Part part;
+    // Not owned: the look is only compared while the object stands; kept() copies them.
+    if (drawing && !drawing->empty())
+        part.drawing = std::shared_ptr<const display::Graphics>(std::shared_ptr<void>(), drawing);
+    part.local = local;
+    part.alpha = o.alpha();
+    part.colour = o.colorTransform();
+    part.filters = o.filters();
+    part.children = 0;
+    const std::size_t at = parts_.size();
+    parts_.push_back(std::move(part));
+    for (const auto& child : o.renderChildren()) {
+        if (!child || !child->visible() || child->isMask()) continue;
+        if (!add(*child, child->matrix())) return false;
+        ++parts_[at].children;
+    }
+    return true;
+}
+
+GroupLook GroupLook::kept() const {
+    GroupLook copy = *this;
+    for (Part& p : copy.parts_) {
+        if (p.drawing) p.drawing = p.drawing->snapshot();
+        for (auto& f : p.filters)
+            f = f->clone();
+    }
+    return copy;
+}
+
+bool GroupLook::Part::operator==(const Part& other) const {
+    if ((drawing == nullptr) != (other.drawing == nullptr)) return false;
+    if (drawing && drawing != other.drawing && !(*drawing == *other.drawing)) return false;
+    if (local != other.local || alpha != other.alpha || !(colour == other.colour) || children != other.children ||
+        filters.size() != other.filters.size())
+        return false;
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (!sameFilter(*filters[i], *other.filters[i])) return false;
+    return true;
+}
+
+bool GroupLook::operator==(const GroupLook& other) const {
+    const Matrix& m = linear_;
+    const Matrix& n = other.linear_;
+    return hash_ == other.hash_ && m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && stepX_ == other.stepX_ &&
+           stepY_ == other.stepY_ && relative_ == other.relative_ && colour_ == other.colour_ &&
+           antialias_ == other.antialias_ && parts_ == other.parts_;
+}
+
+}  // namespace platform::render
