@@ -3,8 +3,8 @@
 #include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/SpecialRoomJudge.h"
 #include "rules/special/DiverRoomRules.h"
-#include "rules/special/PlaneRoomRules.h"
 #include "rules/special/IceCreamRules.h"
+#include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
 #include "rules/models/room/patterns/PatternCells.h"

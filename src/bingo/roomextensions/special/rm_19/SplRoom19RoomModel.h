@@ -1,14 +1,10 @@
 #pragma once
 
-#include "bingo/roomextensions/special/generic/SplRoomModel.h"
+#include "bingo/roomextensions/special/generic/SplRoomFourColumnModel.h"
 
 namespace bingo {
 
-// The diver room's model: a special room over 1-60, charted in four columns of fifteen.
-class SplRoom19RoomModel : public SplRoomModel {
-public:
-    int getLayoutPosKeys(int layoutKey) const override;
-    std::vector<std::vector<int>> getNumberChartData(const platform::Value& data = platform::Value()) const override;
-};
+// The diver room's model: a themed room over 1-60, charted in four columns of fifteen.
+class SplRoom19RoomModel : public SplRoomFourColumnModel {};
 
 }  // namespace bingo
