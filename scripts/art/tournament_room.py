@@ -12,15 +12,19 @@ Every symbol is drawn at art scale 1 and written twice: under its linkage name f
 import copy
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rm_07_room import rrect  # noqa: E402
+from room_library import FONT, grad, scaled  # noqa: E402
+from room_library import text as library_text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-FONT = "DejaVu Sans"
 TITLE = "Changa One"
 PLUM = "#3A2A4D"
 CREAM = "#FFF6E0"
 GOLD = "#E8B949"
 WHITE = "#FFFFFF"
-LENGTHS = ("x", "y", "width", "height", "corner", "size", "lineWidth")
 PANEL_W, PANEL_H = 894, 560
 # The medal of each prize row, lowest slab first: bronze, silver, gold, ruby, diamond.
 MEDALS = [("#E0A36A", "#9A5A2A"), ("#E6EAF0", "#8E949E"), ("#FFE27A", "#E09A00"), ("#FF6B9A", "#A8124F"),
@@ -32,27 +36,11 @@ TIPS = [["Chest square daubed", "50 points"], ["Coin square daubed", "50 points"
         ["10th Place BINGO", "130 points"], ["11th Place BINGO", "120 points"]]
 
 
-def grad(top, bottom, angle=90, radial=False, alphas=None):
-    g = {"type": "radial" if radial else "linear", "colors": [top, bottom], "angle": angle}
-    if alphas:
-        g["alphas"] = alphas
-    return g
-
-
 def text(value, size, color, x, y, w, align="center", name=None, outline=None, font=FONT, frames=None):
-    node = {"text": value, "x": x, "y": y, "width": w, "height": round(size * 1.5, 2), "size": size,
-            "color": color, "bold": True, "align": align, "font": font}
-    if name:
-        node["name"] = name
-    if outline:
-        node["glow"] = {"color": outline, "blur": 2, "strength": 6}
-    if frames:
-        node["frames"] = frames
+    """The shared text node, in the given font: the titles use the title face."""
+    node = library_text(value, size, color, x, y, w, align=align, name=name, outline=outline, frames=frames)
+    node["font"] = font
     return node
-
-
-def rrect(x, y, w, h, corner, **style):
-    return dict({"shape": "roundRect", "x": x, "y": y, "width": w, "height": h, "corner": corner}, **style)
 
 
 def circle(x, y, d, **style):
@@ -346,32 +334,6 @@ SYMBOLS = dict(parts(), **{
     "RsPC_Popup_TrnType1GameSummary": summary_popup(),
     "TrnRoomType1_Tips": tips_popup(),
 })
-
-
-def scaled(node, s):
-    node = copy.deepcopy(node)
-
-    def walk(n):
-        for key_ in LENGTHS:
-            if key_ in n and isinstance(n[key_], (int, float)):
-                n[key_] = round(n[key_] * s, 3)
-        if n.get("shape") == "polygon":
-            n["points"] = [round(p * s, 3) for p in n["points"]]
-        for f in ("glow", "shadow"):
-            if f in n:
-                for key_ in ("blur", "distance"):
-                    if key_ in n[f]:
-                        n[f][key_] = n[f][key_] * s
-        if "symbol" in n and s != 1:
-            n["symbol"] += "_2x"
-        for child in n.get("children", []):
-            walk(child)
-        for state in n.get("states", {}).values():
-            for child in state:
-                walk(child)
-
-    walk(node)
-    return node
 
 
 def config():
