@@ -52,7 +52,7 @@ struct CarnivalRoundScene {
         : stage(std::make_shared<platform::display::Stage>(w, h)),
           duckHunt(room == "rm_10") {
         const std::string bg = duckHunt ? "bg_room_10" : "bg_room_12";
-        for (const std::string file :
+        for (const std::string& file :
              {"assets/art/" + room + ".json", std::string("assets/art/carnival.json"), "assets/art/" + bg + ".json"}) {
             std::string error;
             auto library = platform::art::ArtLibraryReader::read(read(file), &error);

@@ -480,6 +480,13 @@ void printRoomFrame(const std::string& room, Scene& scene) {
     print(("special round frame " + room).c_str(), figure);
 }
 
+// The same for a scene that needs only the frame's size; it lives while it is measured.
+template <typename Scene>
+void printRoomFrameOf(const std::string& room) {
+    Scene scene(W, H);
+    printRoomFrame(room, scene);
+}
+
 }  // namespace
 
 int main() {
@@ -565,70 +572,34 @@ int main() {
         printRoomFrame(room, walker);
     }
     // The romance room: the couple walking toward each other on each card.
-    {
-        RomanceRoundScene romance(W, H);
-        printRoomFrame("romance_2014", romance);
-    }
+    printRoomFrameOf<RomanceRoundScene>("romance_2014");
     // The dig-blocks room: the miner's swing, a block dug and a nugget in flight on each card.
-    {
-        DigRoundScene dig(W, H);
-        printRoomFrame("rm_08", dig);
-    }
+    printRoomFrameOf<DigRoundScene>("rm_08");
     // The rocket room: a rocket in flight and an explosion on each card.
-    {
-        RocketRoundScene rockets(W, H);
-        printRoomFrame("rm_14", rockets);
-    }
+    printRoomFrameOf<RocketRoundScene>("rm_14");
     // The diver room: the diver swimming and coins flying to the chest on each card.
-    {
-        DiverRoundScene divers(W, H);
-        printRoomFrame("rm_19", divers);
-    }
+    printRoomFrameOf<DiverRoundScene>("rm_19");
     // The photo room: a shutter running over each card.
-    {
-        PhotoRoundScene photos(W, H);
-        printRoomFrame("rm_20", photos);
-    }
+    printRoomFrameOf<PhotoRoundScene>("rm_20");
     // The carnival rooms: a duck shot on the card, or the carousel turning behind its window.
     for (const char* room : {"rm_10", "rm_12"}) {
         CarnivalRoundScene carnival(W, H, room);
         printRoomFrame(room, carnival);
     }
     // The plane room: a plane in flight and a die tumbling on each card.
-    {
-        PlaneRoundScene planes(W, H);
-        printRoomFrame("rm_15", planes);
-    }
+    printRoomFrameOf<PlaneRoundScene>("rm_15");
     // The prince room: the two figures hopping on each card.
-    {
-        PrinceRoundScene tales(W, H);
-        printRoomFrame("rm_18", tales);
-    }
+    printRoomFrameOf<PrinceRoundScene>("rm_18");
     // The tournament room: its buy-card screen between rounds, the free entry counting down.
-    {
-        TournamentScene tournament(W, H);
-        printRoomFrame("tournament", tournament);
-    }
+    printRoomFrameOf<TournamentScene>("tournament");
     // The cracking-blocks room: a marble falling through broken blocks on each card.
-    {
-        CrackRoundScene crack(W, H);
-        printRoomFrame("rm_04", crack);
-    }
+    printRoomFrameOf<CrackRoundScene>("rm_04");
     // The dice-match room: two dice tumbling and the counter pulsing on each card.
-    {
-        DiceRoundScene dice(W, H);
-        printRoomFrame("rm_06", dice);
-    }
+    printRoomFrameOf<DiceRoundScene>("rm_06");
     // The slot-reels room: every reel spinning on each card.
-    {
-        ReelsRoundScene reels(W, H);
-        printRoomFrame("rm_05", reels);
-    }
+    printRoomFrameOf<ReelsRoundScene>("rm_05");
     // The ice-cream room: cups filling on each card.
-    {
-        IceCreamRoundScene cups(W, H);
-        printRoomFrame("rm_13", cups);
-    }
+    printRoomFrameOf<IceCreamRoundScene>("rm_13");
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
     std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",
