@@ -334,7 +334,9 @@ void SplRoom13Collection::transition() {
 void SplRoom13Collection::rewardPopup() {
     if (exit || tempUserCount >= totalConesNeedToComplete) return;
     const int size = sizeOf(userCount + tmpScoops - 1);
-    auto reward = std::make_shared<RewardData>();
+    // The injected model reads the reward names from the settings; without them the text is empty.
+    auto reward = getInjectedInstance<RewardData>();
+    if (!reward) reward = std::make_shared<RewardData>();
     const auto found = subRewards.find(size);
     reward->init(nsModelSetterKey(), found != subRewards.end() ? found->second : Value::object());
     const std::string text = reward->rewards().empty() ? std::string() : reward->rewards().front()->desc();

@@ -85,6 +85,7 @@ TEST_F(SplRoom13CollectionTest, AFinishedConeIsReportedAndCountedFromTheBackEnds
         open(R"({"room_id": "17", "mst_count": 0, "itm_1": 5})", platform::Json::parseOr(R"({"1": 4})", Value()));
     ASSERT_TRUE(popup);
     ASSERT_TRUE(until([&] { return subReward() != nullptr; }));
+    EXPECT_EQ(subReward()->body, "You earned +100 Chips!") << "the full cone of 3 names its sub-reward";
     EXPECT_DOUBLE_EQ(popup->containerX(), 159) << "the row slid one cone step";
     EXPECT_EQ(popup->conesFinishedHere(), 1);
     EXPECT_EQ(popup->scoopsWaiting(), 2);
