@@ -3,6 +3,7 @@
 
 #include "bingo/roomextensions/special/rm_06/SplRoom06CardView.h"
 #include "bingo/roomextensions/special/rm_06/SplRoom06RoomModel.h"
+#include "bingo/view/room/gamescreen/GameScreenView.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/DiceMatchRules.h"
@@ -45,7 +46,15 @@ TEST_F(DiceRoomRound, FiveMatchesClaimAndTheServerPaysAFace) {
     }
     const std::size_t summariesBefore = summaries.size();
     tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
+    ASSERT_TRUE(pump([&] { return screen() != nullptr && screen()->getCard(0) != nullptr; })) << "the round starts";
+    {
+        // The card, wider than the standard one by its dice column, stands clear of the chart.
+        auto* chart = dynamic_cast<platform::display::DisplayObject*>(screen()->numberChart());
+        ASSERT_TRUE(chart);
+        const auto cardBox = screen()->getCard(0)->getBounds(stage.get());
+        EXPECT_LE(cardBox.x + cardBox.width, chart->getBounds(stage.get()).x);
+        EXPECT_GE(cardBox.x, 0);
+    }
     std::shared_ptr<SplRoom06CardView> card;
     bool won = false;
     ASSERT_TRUE(pump([&] {

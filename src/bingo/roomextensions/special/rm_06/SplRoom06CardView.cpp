@@ -1,5 +1,7 @@
 #include "bingo/roomextensions/special/rm_06/SplRoom06CardView.h"
 
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/roomextensions/special/generic/SplRoomCardData.h"
 #include "bingo/roomextensions/special/rm_06/SplRoom06CardModel.h"
 #include "bingo/utils/BingoUtils.h"
@@ -204,6 +206,10 @@ bool SplRoom06CardView::checkForAutoBingo() {
     for (const auto& column : _cells)
         cells += static_cast<int>(column.size());
     return _matchesCount >= DiceMatchRules::MATCHES || static_cast<int>(_markListenersLog.size()) >= cells;
+}
+
+void SplRoom06CardView::postAlign() {
+    setX(x() - WIDE_SHIFT * UILayout::getNum(UILayoutKeys::OVERALL_SCALE) * scaleX());
 }
 
 void SplRoom06CardView::cleanUp() {

@@ -19,6 +19,9 @@ class SplRoom06CardView : public SplRoomCardView {
 public:
     static constexpr const char* SOUND_MATCH = "61";
     static constexpr unsigned PULSES = 1 + DiceMatchRules::ROWS;
+    // The dice column makes the card 70 units wider than the standard card; half of that goes
+    // to the left, so that the card stays over the play area and clear of the number chart.
+    static constexpr double WIDE_SHIFT = 35;
 
     SplRoom06CardView();
     ~SplRoom06CardView() override;
@@ -36,6 +39,7 @@ public:
     std::string counterText() const;
     bool pulsing(unsigned chain) const;
 
+    void postAlign() override;
     void cleanUp() override;
 
 protected:
