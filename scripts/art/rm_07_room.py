@@ -50,6 +50,31 @@ def poly(points, **paint):
     return node
 
 
+# Where the game's title script (the draw-five title) puts each title letter's clip, before and
+# after the draw: it sets them at scale 1 and overrides the title clip's own scale and place.
+TITLE_SCRIPT = [((31.15, 19.6), (30.8, 19.95)), ((82.65, 19.95), (82.65, 19.95)), ((135.5, 19.95), (135.5, 19.95)),
+                ((188.2, 19.95), (188.2, 19.95)), ((240.9, 19.95), (240.9, 19.95))]
+
+
+def title_letters(centers, size, post_size, post_radius, width_scale=1.0):
+    """The title clip's letters, each centred on its column tab at centers[c] (capitals sit a little
+    below the middle of their text box) while its clip stands where the title script puts it;
+    width_scale is the width the card view gives the title."""
+    title = []
+    for c, (cx, cy) in enumerate(centers):
+        (px, py), (qx, qy) = TITLE_SCRIPT[c]
+        cx = cx / width_scale
+        dx, dy = round(cx - px, 2), round(cy - py, 2)
+        title.append({"name": "preState%d" % c, "x": px, "y": py, "children": [
+            text("BINGO"[c], size, "#FFFFFF", round(dx - 24, 2), round(dy - size * 0.67, 2), 48, name="txt",
+                 outline=PLUM)]})
+        dx, dy = round(cx - qx, 2), round(cy - qy, 2)
+        title.append({"name": "postState%d" % c, "x": qx, "y": qy, "alpha": 0, "children": [
+            circle(dx, dy, post_radius, fill="#FFFFFF", line="#FFC933", lineWidth=2),
+            text("", post_size, PLUM, round(dx - 24, 2), round(dy - post_size * 0.75, 2), 48, name="txt")]})
+    return title
+
+
 # ---- card and cells ----
 
 def card():
@@ -74,14 +99,8 @@ def card():
         for r in range(5):
             grid.append(rrect(round(CELL_X + c * PITCH_X + 1.5, 2), round(CELL_Y + r * PITCH_Y + 1.5, 2),
                               PITCH_X - 3, PITCH_Y - 3, 12, gradient=grad("#FFFDF6", "#F6EAD0"), fillAlpha=0.72))
-    title = []
-    for c in range(5):
-        cx = CELL_X + c * PITCH_X + PITCH_X / 2
-        title.append({"name": "preState%d" % c, "x": round(cx, 2), "y": 20,
-                      "children": [text("BINGO"[c], 22, "#FFFFFF", -24, -17, 48, name="txt", outline=PLUM)]})
-        title.append({"name": "postState%d" % c, "x": round(cx, 2), "y": 20, "alpha": 0,
-                      "children": [circle(0, 0, 15, fill="#FFFFFF", line="#FFC933", lineWidth=2),
-                                   text("", 15, PLUM, -24, -11.5, 48, name="txt")]})
+    # The card view narrows the title to 0.953 of its width.
+    title = title_letters([(CELL_X + c * PITCH_X + PITCH_X / 2, 20) for c in range(5)], 22, 15, 15, 0.953)
     # Frame 2: the card carries a treasure: a golden rope frame and a glow.
     bg = {"name": "bgMc", "symbol": "SplRm7_CardBg"}
     # No bingo button: the card calls bingo by itself on a blackout.

@@ -17,7 +17,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from rm_07_room import circle, close_button, frames, lerp, poly, rrect, share_check, star  # noqa: E402
+from rm_07_room import (circle, close_button, frames, lerp, poly, rrect, share_check, star,  # noqa: E402
+                        title_letters)
 from room_library import COLUMNS, COLUMNS_DARK, PLUM, grad, scaled, text  # noqa: E402
 from walker_rooms import button, ellipse, how_to_play, sparkle  # noqa: E402
 
@@ -29,9 +30,6 @@ CARD_W, CARD_H = 280, 330
 HOLD_X, HOLD_Y, HOLD_S = 33, 2, 0.75
 CELL_X, CELL_Y, PITCH_X, PITCH_Y = 3.5, 53.2, 54, 53
 BLOCK_W, BLOCK_H = 46, 42
-TITLE_S = HOLD_S * PITCH_X / 52.1
-TITLE_X = HOLD_X + HOLD_S * (CELL_X + PITCH_X / 2) - TITLE_S * 31.15
-TITLE_Y = 21 - TITLE_S * 19.6
 SAND = ["#F6D58A", "#D9A54E"]
 STONE = ["#C9CED6", "#8E949E"]
 ROCK = ["#8A6A5A", "#4E3A30"]
@@ -69,20 +67,11 @@ def card():
     pill = [rrect(226, 245, 50, 20, 10, gradient=grad("#FFE27A", "#E09A00"), line="#8A5A00", lineWidth=1.5,
                   shadow={"distance": 2, "alpha": 0.3, "blur": 3})]
     pound = text("0Lb", 14, "#FFFFFF", 226, 246, 50, name="poundTxt", outline="#8A5A00")
-    # The title letters stand where the game's title script puts them (x 31.15 + 52.1 a column,
-    # y 19.6); the title is scaled and moved onto this card's narrower columns.
-    title = []
-    for c in range(5):
-        x, y = 31.15 + 52.1 * c, 19.6
-        title.append({"name": "preState%d" % c, "x": round(x, 2), "y": y,
-                      "children": [text("BINGO"[c], 26, "#FFFFFF", -24, -19.5, 48, name="txt", outline=PLUM)]})
-        title.append({"name": "postState%d" % c, "x": round(x, 2), "y": y, "alpha": 0,
-                      "children": [circle(0, 0, 17, fill="#FFFFFF", line="#FFC933", lineWidth=2),
-                                   text("", 17, PLUM, -24, -13, 48, name="txt")]})
+    title = title_letters([(HOLD_X + HOLD_S * (CELL_X + PITCH_X * c + PITCH_X / 2), 21) for c in range(5)], 20, 13,
+                          13)
     holder = {"name": "cellsContainer", "x": HOLD_X, "y": HOLD_Y, "scaleX": HOLD_S, "scaleY": HOLD_S}
     return {"children": [{"name": "staticMc", "children": panel + grid + heads + trench + [chest] + pill},
-                         {"name": "titleMc", "x": TITLE_X, "y": TITLE_Y, "scaleX": TITLE_S, "scaleY": TITLE_S,
-                          "children": title}, holder, pound]}
+                         {"name": "titleMc", "children": title}, holder, pound]}
 
 
 def chest_parts():

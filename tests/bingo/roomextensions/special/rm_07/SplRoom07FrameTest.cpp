@@ -15,6 +15,32 @@ using platform::Value;
 
 class SplRoom07FrameTest : public BombRoomFixture {};
 
+platform::display::DisplayObjectPtr descendant(const platform::display::DisplayObjectContainer& parent,
+                                               const std::string& name) {
+    for (std::size_t i = 0; i < parent.numChildren(); ++i) {
+        auto child = parent.getChildAt(i);
+        if (child && child->name() == name) return child;
+        if (auto box = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child))
+            if (auto found = descendant(*box, name)) return found;
+    }
+    return nullptr;
+}
+
+// The title script puts the letters where the standard card's columns are and the card narrows
+// the title; each letter must still stand over its own column.
+TEST_F(SplRoom07FrameTest, TheTitleLettersStandOverTheirColumns) {
+    auto card = joinCard(cardRecord({}));
+    for (int column = 0; column < 5; ++column) {
+        auto letter = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+            descendant(*card, "preState" + std::to_string(column)));
+        auto cell = card->getCellByPos(column * 5);
+        ASSERT_TRUE(letter && letter->getChildByName("txt") && cell);
+        const auto text = letter->getChildByName("txt")->getBounds(card.get());
+        const auto box = cell->getBounds(card.get());
+        EXPECT_NEAR(text.x + text.width / 2, box.x + box.width / 2, 3) << "column " << column;
+    }
+}
+
 TEST_F(SplRoom07FrameTest, ThePackageIsMadeFromItsConfigurationByRegisteredNamesOnly) {
     EXPECT_EQ(room->roomType(), RoomModel::TYPE_SPECIAL);
     for (const char* key :

@@ -30,6 +30,32 @@ protected:
     }
 };
 
+platform::display::DisplayObjectPtr descendant(const platform::display::DisplayObjectContainer& parent,
+                                               const std::string& name) {
+    for (std::size_t i = 0; i < parent.numChildren(); ++i) {
+        auto child = parent.getChildAt(i);
+        if (child && child->name() == name) return child;
+        if (auto box = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child))
+            if (auto found = descendant(*box, name)) return found;
+    }
+    return nullptr;
+}
+
+// The title script puts the letters where the standard card's columns are; on this narrower
+// card each letter must still stand over its own column.
+TEST_F(SplRoom08CardViewTest, TheTitleLettersStandOverTheirColumns) {
+    auto card = joinCard(digRecord());
+    for (int column = 0; column < 5; ++column) {
+        auto letter = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+            descendant(*card, "preState" + std::to_string(column)));
+        auto cell = card->getCellByPos(column * 5);
+        ASSERT_TRUE(letter && letter->getChildByName("txt") && cell);
+        const auto text = letter->getChildByName("txt")->getBounds(card.get());
+        const auto box = cell->getBounds(card.get());
+        EXPECT_NEAR(text.x + text.width / 2, box.x + box.width / 2, 3) << "column " << column;
+    }
+}
+
 TEST_F(SplRoom08CardViewTest, MarksAreDugOneAtATimeAndTheFinalNuggetClaimsOnce) {
     auto card = joinCard(digRecord());
     ASSERT_TRUE(card->initialized());
