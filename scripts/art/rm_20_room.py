@@ -140,6 +140,21 @@ def print_bg():
         {"frames": [3, 3], "children": won}]}
 
 
+def curtain(x, y, w, h, rising):
+    """One shutter curtain: slats of brushed metal, the edge that meets the other curtain lit."""
+    parts = [rrect(x, y, w, h, 4, gradient=grad("#2A2F38", "#12141C"), line="#5A606A", lineWidth=1)]
+    slat = 9
+    for k in range(1, int(h // slat) + 1):
+        ly = y + h - k * slat if rising else y + k * slat
+        if y + 2 < ly < y + h - 2:
+            parts += [rrect(x + 3, round(ly, 2), w - 6, 1.2, 0.6, fill="#000000", fillAlpha=0.55),
+                      rrect(x + 3, round(ly + 1.2, 2), w - 6, 1, 0.5, fill="#8E949E", fillAlpha=0.35)]
+    edge = y if rising else y + h - 3
+    if h > 4:
+        parts.append(rrect(x + 2, round(edge, 2), w - 4, 3, 1.5, gradient=grad("#E6E9EE", "#8E949E")))
+    return parts
+
+
 def shutter():
     size = SHOT_W - 24
     children = [{"name": "bg", "symbol": "SplRm20_Print"},
@@ -147,16 +162,18 @@ def shutter():
                  "scaleX": round(size / PIC, 4), "scaleY": round(size / PIC, 4)}]
     for f in range(1, SHUTTER_FRAMES + 1):
         parts = []
+        if 3 <= f <= 9:
+            # The flash lights the print from the middle; the shutter's blades stay dark over it.
+            a = round(lerp(0.9, 0, (f - 3) / 6), 3)
+            parts.append(rrect(0, 0, SHOT_W, SHOT_H, 14, gradient=grad("#FFFFFF", "#FFF6E0", radial=True,
+                                                                          alphas=[a, round(a * 0.35, 3)])))
         if f <= 6:
-            # The shutter's curtains close over the picture from top and bottom, and open again.
+            # The focal-plane shutter: two curtains of metal slats close from top and bottom over
+            # the picture and open again, each with a bright leading edge.
             t = 1 - abs(f - 3.5) / 3.5
             h = round(size / 2 * t, 2)
             if h > 0:
-                parts += [rrect(12, 40, size, h, 6, gradient=grad("#3A3F48", "#1A1A2A"), line="#6E747E", lineWidth=1),
-                          rrect(12, 40 + size - h, size, h, 6, gradient=grad("#1A1A2A", "#3A3F48"), line="#6E747E",
-                                lineWidth=1)]
-        if 3 <= f <= 9:
-            parts.append(rrect(0, 0, SHOT_W, SHOT_H, 14, fill="#FFFFFF", fillAlpha=round(lerp(0.9, 0, (f - 3) / 6), 3)))
+                parts += curtain(12, 40, size, h, False) + curtain(12, 40 + size - h, size, h, True)
         if f >= 8:
             parts.append(sparkle(SHOT_W - 24, 30, 10 - (f - 8), "#FFFFFF"))
         children.append({"frames": [f, f], "children": parts})
