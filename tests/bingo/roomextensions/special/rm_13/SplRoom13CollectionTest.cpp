@@ -157,4 +157,15 @@ TEST_F(SplRoom13CollectionTest, Screenshot) {
     EXPECT_EQ(popup->scoopsWaiting(), 0);
 }
 
+// docs/screens/rm_13_cone_complete.png is a copy: the first cone full, its sub-reward offered.
+TEST_F(SplRoom13CollectionTest, ScreenshotOfAFullCone) {
+    background("bg_room_13", "RoomBg13");
+    auto popup =
+        open(R"({"room_id": "17", "mst_count": 0, "itm_1": 3})", platform::Json::parseOr(R"({"1": 2})", Value()));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(until([&] { return subReward() != nullptr; }));
+    host.advance(500);
+    shoot("rm_13_cone_complete.png");
+}
+
 }  // namespace bingo::testing
