@@ -1,4 +1,5 @@
 #include "bingo/roomextensions/special/rm_20/PhotoRoomFixture.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace bingo::testing {
 namespace {
@@ -28,6 +29,22 @@ TEST_F(SplRoom20ScreenshotTest, AShutterAndAPhoto) {
     host.advance(150);
     shoot("rm_20_round.png");
     EXPECT_TRUE(first->shooting());
+}
+
+// While the flash fires, the shutter's curtains stay dark over the print instead of paling into
+// flat grey boxes.
+TEST_F(SplRoom20ScreenshotTest, TheCurtainsStayDarkUnderTheFlash) {
+    auto card = joinPhotoCard(photoRecord(9, {0, 6, 12, 17}), 0);
+    callAndTap(card, 3);
+    ASSERT_TRUE(card->shutter());
+    card->shutter()->gotoAndStop(4);
+    platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
+    renderer.renderFrame(*stage, nullptr, true);
+    // Inside the top curtain, between two of its slats.
+    const auto at = card->shutter()->localToGlobal({113.0 * artScale, 53.0 * artScale});
+    const std::uint32_t pixel = renderer.frame()->getPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    for (int shift : {16, 8, 0})
+        EXPECT_LT((pixel >> shift) & 0xFF, 0x60u) << std::hex << pixel;
 }
 
 TEST_F(SplRoom20ScreenshotTest, TheSnapshotCollection) {
