@@ -654,6 +654,41 @@ TEST(RetainedRender, ADrawingBackAtAnOffsetItHadTakesItsRasterAgain) {
     }
 }
 
+// A clip stepping to another frame repaints what it shows or stops showing there, not the parts
+// its frames share (a shutter's frame around its moving blades).
+TEST(RetainedRender, AClipChangingFrameRepaintsOnlyWhatTheFramesDoNotShare) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto clip = std::make_shared<MovieClip>();
+    auto body = std::make_shared<Shape>();
+    body->graphics().beginFill(0x2266AA);
+    body->graphics().drawRect(0, 0, 200, 150);
+    auto blade = std::make_shared<Shape>();
+    blade->graphics().beginFill(0xFFFFFF, 0.7);
+    blade->graphics().drawRect(20, 20, 30, 10);
+    clip->setTotalFrames(3);
+    clip->setFrameObjects(1, {body});
+    clip->setFrameObjects(2, {body, blade});
+    clip->setFrameObjects(3, {body, blade});
+    clip->gotoAndStop(1);
+    clip->setX(40);
+    clip->setY(30);
+    stage->addChild(clip);
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, nullptr, true);
+    for (int frame : {2, 3, 1}) {
+        clip->gotoAndStop(frame);
+        const bool drawn = renderer.renderFrame(*stage, nullptr);
+        EXPECT_EQ(drawn, frame != 3) << "frame " << frame << ": the same objects as the last";
+        std::int64_t area = 0;
+        for (const IntRect& r : renderer.repainted())
+            area += r.area();
+        if (drawn) {
+            EXPECT_LE(area, 40 * 20) << "frame " << frame;
+        }
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0) << "frame " << frame;
+    }
+}
+
 TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
     auto stage = std::make_shared<Stage>(W, H);
     stage->setColor(0x808080);
