@@ -322,9 +322,17 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         }
     std::vector<IntRect> redo;
     if (!same) {
+        // Drawn whole again: pixels of the same size that nothing else shows are drawn over in
+        // place rather than allocated and cleared anew.
+        const auto reused = [&](const RasterPtr& old) {
+            return e && !e->shared && old && old.use_count() == 1 && old->width() == relative.w &&
+                           old->height() == relative.h
+                       ? old
+                       : std::make_shared<Raster>(relative.w, relative.h);
+        };
         RasterCache::Entry entry;
-        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
-        if (effects) entry.content = std::make_shared<Raster>(relative.w, relative.h);
+        entry.raster = reused(e ? e->raster : nullptr);
+        if (effects) entry.content = reused(e ? e->content : nullptr);
         entry.maskVersion = maskVersion;
         entry.mask = maskPlace;
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
