@@ -30,6 +30,7 @@
 #include "RomanceRoundScene.h"
 #include "TournamentScene.h"
 #include "WalkerRoundScene.h"
+#include "XmasRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
@@ -600,6 +601,8 @@ int main() {
     printRoomFrameOf<ReelsRoundScene>("rm_05");
     // The ice-cream room: cups filling on each card.
     printRoomFrameOf<IceCreamRoundScene>("rm_13");
+    // The socks room: the stockings turning, a ball rolling down the chute and a die popping up.
+    printRoomFrameOf<XmasRoundScene>("xmas_2014");
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
     std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",
