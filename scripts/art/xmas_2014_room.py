@@ -121,7 +121,9 @@ def dauber():
 
 # ---- a stocking per frame; a ball sits in "ballcontainer" at its cuff ----
 
-def stocking(colours):
+def stocking(colours, part="all"):
+    """A stocking about the middle of its cuff's opening: "lower" is what lies behind a ball in it,
+    "upper" the cuff in front of the ball."""
     body, dark, trim = colours
     leg = poly([-14, -2, 12, -2, 12, 26, 8, 38, -4, 46, -22, 46, -28, 38, -24, 30, -14, 26],
                gradient=grad(body, dark), line=dark, lineWidth=1.2)
@@ -131,13 +133,17 @@ def stocking(colours):
     cuff = [rrect(-18, -12, 34, 13, 6, gradient=grad("#FFFFFF", "#DDE3EA"), line="#B0B8C4", lineWidth=1)]
     fluff = [circle(-14 + k * 7, -11, 3, fill=SNOW) for k in range(5)]
     hook = [rrect(-2, -20, 3, 9, 1.5, fill=GOLD, line=GOLD_DARK, lineWidth=0.6)]
-    return [ellipse(-26, 44, 40, 7, fill="#000000", fillAlpha=0.25), leg] + stripes + heel + hook + [
-        {"name": "ballcontainer", "y": -8, "scaleX": 0.68, "scaleY": 0.68, "children": []}] + cuff + fluff
+    lower = [ellipse(-26, 44, 40, 7, fill="#000000", fillAlpha=0.25), leg] + stripes + heel + hook
+    upper = cuff + fluff
+    return {"lower": lower, "upper": upper}.get(part, lower + upper)
 
 
 def socks():
-    return {"kind": "MovieClip", "frames": 5, "children": [
-        {"frames": [k + 1, k + 1], "children": stocking(colours)} for k, colours in enumerate(SOCK_COLOURS)]}
+    # The ball a sock holds sits between the stocking and its cuff, the same on every frame.
+    lower = [{"frames": [k + 1, k + 1], "children": stocking(c, "lower")} for k, c in enumerate(SOCK_COLOURS)]
+    upper = [{"frames": [k + 1, k + 1], "children": stocking(c, "upper")} for k, c in enumerate(SOCK_COLOURS)]
+    holder = {"name": "ballcontainer", "y": -8, "scaleX": 0.68, "scaleY": 0.68, "children": []}
+    return {"kind": "MovieClip", "frames": 5, "children": lower + [holder] + upper}
 
 
 def money_ball():
@@ -320,9 +326,7 @@ def collection_popup():
              circle(846, 111, 13, gradient=grad("#FF4D4D", RED_DARK), line=SNOW, lineWidth=3),
              text("", 20, SNOW, 864, 98, 120, name="chipsTxt", align="left", outline="#0A3A14"),
              text("", 14, PLUM, 330, 98, 360, name="infoTxt1"),
-             {"name": "shareCheck", "x": 70, "y": 716, "children": [
-                 {"symbol": "Spl2014Xmas_ShareBox"},
-                 text("", 14, PLUM, 36, 4, 200, name="shareRewardTxt", align="left")]},
+             {"name": "shareCheck", "symbol": "Spl2014Xmas_ShareBox", "x": 70, "y": 716},
              {"name": "resetMc", "x": 312, "y": 330, "children": [
                  rrect(0, 0, 420, 150, 30, fill=CREAM, line=GOLD, lineWidth=5,
                        shadow={"distance": 6, "alpha": 0.35, "blur": 10}),

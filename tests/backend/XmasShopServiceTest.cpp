@@ -74,13 +74,13 @@ TEST_F(XmasShopServiceTest, GiftsArePricedAndPaidFromTheBackEndsOwnRecords) {
         int moneyAfter;
     };
     const Step steps[] = {
-        {Value("1"), true, 800},    // $500
-        {Value("1"), false, 800},   // owned already
-        {Value(2), true, 0},        // $800, the whole balance: allowed, leaves $0
-        {Value("3"), false, 0},     // $1000 above the balance
-        {Value("13"), false, 0},    // no gift of the shop
-        {Value("14"), false, 0},    // the money is no gift
-        {Value(nullptr), false, 0}, // no gift named
+        {Value("1"), true, 800},     // $500
+        {Value("1"), false, 800},    // owned already
+        {Value(2), true, 0},         // $800, the whole balance: allowed, leaves $0
+        {Value("3"), false, 0},      // $1000 above the balance
+        {Value("13"), false, 0},     // no gift of the shop
+        {Value("14"), false, 0},     // the money is no gift
+        {Value(nullptr), false, 0},  // no gift named
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.item.toString());

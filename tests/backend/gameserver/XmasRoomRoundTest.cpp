@@ -69,7 +69,12 @@ TEST_F(XmasRoomRound, FullSocksClaimAndTheServerPaysTheirMoney) {
     })) << "the round ends with its summary";
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initDone());
-    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";
+    int daubed = 0;
+    for (int pos = 0; pos < XmasRoomRules::CELLS; ++pos)
+        if (auto cell = card->getCellByPos(pos); cell && cell->daubState() == CellView::DAUB_TYPE_CALLED) ++daubed;
+    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u)
+        << "one automatic claim; " << daubed << " cells daubed, socks hold $" << card->socksSum()
+        << (card->animating() ? ", still animating" : "");
     ASSERT_TRUE(won) << "the server accepted the claim";
     EXPECT_GT(shownSum, 0);
     const auto items = summaries.back().get("coll_itms");

@@ -84,9 +84,8 @@ TEST(XmasRoomRules, PricesAndBuysAreJudgedFromTheCatalogue) {
         bool allowed;
     };
     const Case cases[] = {
-        {"1", 500, 500, 0, true},  {"12", 5000, 400, 0, true}, {"1", 499, 500, 0, false},
-        {"3", 0, 0, 1, false},     {"13", 9999, 0, 0, false},  {"14", 9999, 0, 0, false},
-        {"", 9999, 0, 0, false},   {"0", 9999, 0, 0, false},
+        {"1", 500, 500, 0, true},  {"12", 5000, 400, 0, true}, {"1", 499, 500, 0, false}, {"3", 0, 0, 1, false},
+        {"13", 9999, 0, 0, false}, {"14", 9999, 0, 0, false},  {"", 9999, 0, 0, false},   {"0", 9999, 0, 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(R::judgeBuy(c.item, c.balance, c.price, c.owned).empty(), c.allowed)

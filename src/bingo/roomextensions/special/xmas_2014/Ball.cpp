@@ -5,7 +5,9 @@
 namespace bingo {
 
 Ball::Ball(int type, int value, std::shared_ptr<platform::art::ArtClass> artClass)
-    : _type(type), _value(value), _artClass(std::move(artClass)) {
+    : _type(type),
+      _value(value),
+      _artClass(std::move(artClass)) {
     setMouseEnabled(false);
     setMouseChildren(false);
     _art = _artClass ? std::dynamic_pointer_cast<platform::display::MovieClip>(_artClass->create()) : nullptr;

@@ -5,7 +5,8 @@
 #include "platform/mvc/ClassRegistration.h"
 #include "rules/special/XmasRoomRules.h"
 
-BINGO_REGISTER_CLASS(bingo::SplRoom2014XmasCardModel, "com.torvik.bingo.roomextensions.special.xmas_2014::SplRoom2014XmasCardModel")
+BINGO_REGISTER_CLASS(bingo::SplRoom2014XmasCardModel,
+                     "com.torvik.bingo.roomextensions.special.xmas_2014::SplRoom2014XmasCardModel")
 
 namespace bingo {
 

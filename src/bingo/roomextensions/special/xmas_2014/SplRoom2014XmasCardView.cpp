@@ -105,8 +105,8 @@ void SplRoom2014XmasCardView::init(const std::shared_ptr<RoomModel>& roomModel,
     try {
         if (!card) throw std::runtime_error("the card is no socks card");
         if (!_socksClass || !_ballClass || !_diceClass) log("ERROR - the room's art has no socks, balls or dice");
-        _marks = std::make_unique<SplRoomMarkQueue>([this](int cellId, const SplRoomMarkQueue::Done& done) { serve(cellId, done); },
-                                                    [this] { return gone(); });
+        _marks = std::make_unique<SplRoomMarkQueue>(
+            [this](int cellId, const SplRoomMarkQueue::Done& done) { serve(cellId, done); }, [this] { return gone(); });
         _chute = std::make_shared<core::FlashSprite>();
         _chute->setMouseEnabled(false);
         _chute->setMouseChildren(false);
@@ -120,8 +120,8 @@ void SplRoom2014XmasCardView::init(const std::shared_ptr<RoomModel>& roomModel,
         _ringContainer->setMouseEnabled(false);
         _ringContainer->setMouseChildren(false);
         addChild(_ringContainer);
-        auto ringWindow = windowOf(at(RING_BASE_X) + at(RING_WIN_X), at(SOCK_Y) + at(RING_WIN_Y), at(RING_WIN_W),
-                                   at(RING_WIN_H));
+        auto ringWindow =
+            windowOf(at(RING_BASE_X) + at(RING_WIN_X), at(SOCK_Y) + at(RING_WIN_Y), at(RING_WIN_W), at(RING_WIN_H));
         addChild(ringWindow);
         _ringContainer->setMask(ringWindow);
         for (int type = 1; type <= R::SOCKS; ++type) {
@@ -194,6 +194,9 @@ void SplRoom2014XmasCardView::performAfterCellMark(int cellId) {
         R::apply(_ring, card->dieAt(c, r), card->ballAt(c, r));
         _idle = !_marks->busy();
         _marks->push(cellId);
+        // The claim goes with the mark that wins, while its animation still runs: a round can
+        // close before a long queue of animations has run out.
+        checkForBingo();
     }
     SplRoomCardView::performAfterCellMark(cellId);
 }
@@ -240,9 +243,8 @@ void SplRoom2014XmasCardView::playDiceAnim() {
     die->setScaleY(0.2);
     if (_cellsContainer) _cellsContainer->addChild(die);
     _dice[key] = die;
-    tween(die, 0.2, scaleTo(1.1), [this, die] {
-        tween(die, 0.05, scaleTo(1), [this] { after(0.3, [this] { diceShowCallback(); }); });
-    });
+    tween(die, 0.2, scaleTo(1.1),
+          [this, die] { tween(die, 0.05, scaleTo(1), [this] { after(0.3, [this] { diceShowCallback(); }); }); });
 }
 
 void SplRoom2014XmasCardView::diceShowCallback() {
@@ -322,7 +324,6 @@ void SplRoom2014XmasCardView::daubFlowEndCallback() {
     auto done = std::move(_currentDone);
     _currentDone = nullptr;
     if (done) done();
-    if (_marks && !_marks->busy()) checkForBingo();
 }
 
 bool SplRoom2014XmasCardView::checkForAutoBingo() {
@@ -335,7 +336,7 @@ bool SplRoom2014XmasCardView::checkForAutoBingo() {
 }
 
 void SplRoom2014XmasCardView::checkForBingo() {
-    if (_autoBingoCallMade || gone() || !_initDone || !_active || animating()) return;
+    if (_autoBingoCallMade || gone() || !_initDone || !_active) return;
     if (!checkForAutoBingo()) return;
     _autoBingoCallMade = true;
     callAutoBingo();
@@ -350,7 +351,11 @@ void SplRoom2014XmasCardView::addWinAnim(int type, const std::shared_ptr<VOBingo
 
 void SplRoom2014XmasCardView::tween(const DisplayObjectPtr& target, double seconds, Value vars,
                                     std::function<void()> then) {
-    if (!target) return;
+    if (!target) {
+        // Nothing to move: the step after it still comes.
+        if (then) after(0, std::move(then));
+        return;
+    }
     std::weak_ptr<bool> alive = _viewAlive;
     if (then)
         vars.set("onComplete", Value::function(platform::Callback([alive, then = std::move(then)] {
@@ -358,8 +363,8 @@ void SplRoom2014XmasCardView::tween(const DisplayObjectPtr& target, double secon
                  })));
     _tweens.erase(std::remove_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t || !t->active(); }),
                   _tweens.end());
-    _tweens.push_back(platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(target),
-                                                                seconds, vars));
+    _tweens.push_back(
+        platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(target), seconds, vars));
 }
 
 void SplRoom2014XmasCardView::after(double seconds, std::function<void()> step) {

@@ -19,9 +19,9 @@ class SplRoom2014XmasCardModel;
 
 // A card of the socks room, 4 x 4 over 1-60. Each mark pops up its cell's die, the ring of five
 // socks under the card turns by it, and the cell's money ball drops down the chute at the right
-// into the sock that stops under it; a sock keeps its first ball. The card claims by itself once
-// every sock holds a ball or every cell is marked, after the marks' animations have run, and its
-// win shows the socks' money. Marks are shown one after another in marking order.
+// into the sock that stops under it; a sock keeps its first ball. The card claims by itself with
+// the mark that fills its fifth sock or its last cell, and its win shows the socks' money. Marks
+// are shown one after another in marking order; the claim does not wait for them.
 class SplRoom2014XmasCardView : public SplRoomCardView {
 public:
     static constexpr double FIRST_DELAY = 0.2;

@@ -66,11 +66,12 @@ void SplRoom2014XmasCollection::artLoaded(const Value& classes) {
         slot->setX(x0 + static_cast<double>(i % 4) * dx);
         slot->setY(y0 + std::floor(static_cast<double>(i) / 4) * dy);
         _display->addChild(slot);
-        _slotListeners.push_back(slot->addEventListener(XmasCollectionItem::BUY_CLICK, [this](platform::events::Event& e) {
-            auto* event = dynamic_cast<core::GameEvent*>(&e);
-            if (event && event->eventData())
-                dispatchEvent(std::make_shared<core::GameEvent>(BUY_CLICK, event->eventData()->data()));
-        }));
+        _slotListeners.push_back(
+            slot->addEventListener(XmasCollectionItem::BUY_CLICK, [this](platform::events::Event& e) {
+                auto* event = dynamic_cast<core::GameEvent*>(&e);
+                if (event && event->eventData())
+                    dispatchEvent(std::make_shared<core::GameEvent>(BUY_CLICK, event->eventData()->data()));
+            }));
         _slots.push_back(slot);
     }
     setText(part<TextField>(_display, "titleTxt"), msg("192"));
@@ -94,8 +95,8 @@ void SplRoom2014XmasCollection::artLoaded(const Value& classes) {
     _resetBtn = part<SimpleButton>(resetMc, "resetBtn");
     if (resetShown && _resetBtn) {
         core::ButtonTexts::setBtnText(*_resetBtn, msg("311"));
-        _resetBtnListener = _resetBtn->addEventListener(
-            MouseEvent::CLICK, [this](platform::events::Event&) { resetClicked(); });
+        _resetBtnListener =
+            _resetBtn->addEventListener(MouseEvent::CLICK, [this](platform::events::Event&) { resetClicked(); });
         if (!_roomModel || _roomModel->showResetPopup) askToReset();
         if (_roomModel) _roomModel->showResetPopup = true;
     }
@@ -159,8 +160,8 @@ void SplRoom2014XmasCollection::askToReset() {
     prompt->callback = [this, alive](const Value& button) {
         if (button.toInt() == 1 && alive.lock()) resetClicked();
     };
-    dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-        core::PopupCreateEventVO::classOf<PopupGeneric>(), prompt, true)));
+    dispatchContextEvent(std::make_shared<core::PopupCreateEvent>(
+        std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), prompt, true)));
 }
 
 void SplRoom2014XmasCollection::cleanUp() {

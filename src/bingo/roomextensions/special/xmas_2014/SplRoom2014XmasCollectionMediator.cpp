@@ -73,8 +73,8 @@ void SplRoom2014XmasCollectionMediator::initView() {
         auto* event = dynamic_cast<core::GameEvent*>(&e);
         if (event && event->eventData()) buy(event->eventData()->data().toString());
     });
-    _resetListener = popup->addEventListener(SplRoom2014XmasCollection::RESET_CLICK,
-                                             [this](platform::events::Event&) { reset(); });
+    _resetListener =
+        popup->addEventListener(SplRoom2014XmasCollection::RESET_CLICK, [this](platform::events::Event&) { reset(); });
     popup->settRoomModel(getInjectedInstance<RoomModel>());
     popup->init(_shop);
 }
@@ -135,13 +135,15 @@ void SplRoom2014XmasCollectionMediator::bought(const Value& answer) {
     popup->udpateMoneyLeft();
     popup->updateItemsState();
     const auto player = getInjectedInstance<BingoPlayer>();
-    auto collection = player && player->collections() ? player->collections()->getRoomCollection(_shop->roomId()) : nullptr;
+    auto collection =
+        player && player->collections() ? player->collections()->getRoomCollection(_shop->roomId()) : nullptr;
     auto current = collection ? collection->currentLevel() : nullptr;
     if (!current || !current->completed() || current->claimed()) return;
     _shop->setCompleted(nsVOSetterKey(), true);
     std::weak_ptr<SplRoom2014XmasCollection> weak = popup;
     platform::tween::TweenEngine::shared().delayedCall(CLAIM_DELAY, [weak] {
-        if (auto shop = weak.lock(); shop && shop->status() < core::Popup::STATUS_CLOSING) shop->claimCompletionReward();
+        if (auto shop = weak.lock(); shop && shop->status() < core::Popup::STATUS_CLOSING)
+            shop->claimCompletionReward();
     });
 }
 

@@ -2,4 +2,5 @@
 
 #include "platform/mvc/ClassRegistration.h"
 
-BINGO_REGISTER_CLASS(bingo::SplRoom2014XmasRoomModel, "com.torvik.bingo.roomextensions.special.xmas_2014::SplRoom2014XmasRoomModel")
+BINGO_REGISTER_CLASS(bingo::SplRoom2014XmasRoomModel,
+                     "com.torvik.bingo.roomextensions.special.xmas_2014::SplRoom2014XmasRoomModel")

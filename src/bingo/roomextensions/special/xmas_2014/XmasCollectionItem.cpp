@@ -10,7 +10,8 @@ namespace bingo {
 using namespace platform::display;
 
 XmasCollectionItem::XmasCollectionItem(std::string itemId, std::shared_ptr<MovieClip> art, int price)
-    : _itemId(std::move(itemId)), _art(std::move(art)) {
+    : _itemId(std::move(itemId)),
+      _art(std::move(art)) {
     if (!_art) return;
     addChild(_art);
     if (auto image = std::dynamic_pointer_cast<MovieClip>(_art->getChildByName("imgMc")))

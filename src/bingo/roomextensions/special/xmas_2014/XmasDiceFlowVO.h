@@ -8,7 +8,11 @@ namespace bingo {
 class XmasDiceFlowVO : public core::EventDataVO {
 public:
     XmasDiceFlowVO(int column, int row, int die, int type, int value)
-        : colIndex(column), rowIndex(row), diceValue(die), ballType(type), ballValue(value) {}
+        : colIndex(column),
+          rowIndex(row),
+          diceValue(die),
+          ballType(type),
+          ballValue(value) {}
 
     int colIndex;
     int rowIndex;

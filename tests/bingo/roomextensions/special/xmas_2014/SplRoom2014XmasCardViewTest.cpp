@@ -49,23 +49,26 @@ TEST_F(SplRoom2014XmasCardViewTest, ARejoinedCardEqualsLivePlay) {
     }
 }
 
-// Marks are shown one after another; the claim goes once the socks are full and the queue has
-// run out, and only once.
-TEST_F(SplRoom2014XmasCardViewTest, TheClaimWaitsForTheQueuedAnimations) {
+// Marks are shown one after another, in marking order; the claim goes with the mark that fills
+// the fifth sock, while the balls are still falling, and only once.
+TEST_F(SplRoom2014XmasCardViewTest, MarksAnimateInTurnAndTheWinningMarkClaims) {
     auto card = joinXmasCard(xmasRecord());
-    for (int id : {0, 1, 2, 3, 4})
+    for (int id : {0, 1, 2, 3})
         callAndTapCell(card, id);
     EXPECT_TRUE(card->animating());
-    EXPECT_TRUE(R::allFilled(card->ring())) << "the marks have filled the socks";
     EXPECT_LE(card->runningDice().size(), 1u) << "one animation at a time";
-    EXPECT_EQ(claims, 0) << "not while the balls are still falling";
-    ASSERT_TRUE(until([&] { return claims > 0; }));
-    EXPECT_FALSE(card->animating());
+    EXPECT_EQ(claims, 0) << "four socks hold a ball";
+    callAndTapCell(card, 4);
+    EXPECT_TRUE(R::allFilled(card->ring()));
+    EXPECT_EQ(claims, 1) << "the fifth sock's mark claims";
+    EXPECT_TRUE(card->animating()) << "the balls are still on their way";
     callAndTapCell(card, 5);
     ASSERT_TRUE(until([&] { return !card->animating(); }));
     EXPECT_EQ(claims, 1);
     EXPECT_EQ(card->socksSum(), 500);
     EXPECT_TRUE(card->runningBalls().empty()) << "the lost ball is gone";
+    for (const auto& sock : card->socks())
+        EXPECT_TRUE(sock->hasBall()) << "every sock shows its ball once the animations have run";
 }
 
 // A card that has won shows its win at its end with the socks' money and never calls again; a
