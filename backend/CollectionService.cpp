@@ -12,6 +12,7 @@
 #include "rules/classes/gamesettings/SettingsXML.h"
 #include "rules/models/player/collection/CollectionRules.h"
 #include "rules/special/PhotoRoomRules.h"
+#include "rules/special/XmasRoomRules.h"
 
 namespace backend {
 
@@ -74,6 +75,12 @@ struct Ladder {
     int mastLevel = -1;
     int resetLevel = -1;
 };
+
+// The gift shop's catalogue: collection level 1's "store_info"; null for a room without a shop.
+Value storeInfoOf(const Ladder& ladder) {
+    const Value info = ladder.definition.get("level_info").get("1").get("store_info");
+    return info.isObject() ? info : Value(nullptr);
+}
 
 std::int64_t counter(const Value& rewards, const char* type) {
     const Value v = rewards.get(type);
@@ -353,7 +360,10 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     if (!ladder.available || !ladder.isReset()) return fail("the collection cannot be reset");
     if (ladder.claimedLevel < ladder.maxLevel) return fail("the last level is not claimed");
     stored.claimed = ladder.resetLevel;
+    // The shop's money was earned in rounds and not spent: it stays.
+    const int money = storeInfoOf(ladder).isNullish() ? 0 : stored.items.get(bingo::XmasRoomRules::MONEY_ITEM).toInt();
     stored.items = Value::object();
+    if (money > 0) stored.items.set(bingo::XmasRoomRules::MONEY_ITEM, money);
     if (!store(playerId, roomId, stored)) {
         unit.rollback();
         return fail("not saved");
@@ -362,6 +372,40 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     Value answer = Value::object();
     answer.set("room_id", roomId);
     answer.set("mst_count", stored.claimed);
+    answer.set("items", stored.items);
+    return answer;
+}
+
+std::optional<Value> CollectionService::shop(std::int64_t playerId, const std::string& roomId,
+                                             const std::string& itemId, std::string* reason) {
+    using R = bingo::XmasRoomRules;
+    auto fail = [&](const std::string& why) -> std::optional<Value> {
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
+    if (!settings_) return fail("no settings");
+    auto unit = db_.writing();
+    Stored stored = load(playerId, roomId);
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
+    if (!ladder.available) return fail("the room has no collection");
+    const Value catalogue = storeInfoOf(ladder);
+    if (catalogue.isNullish()) return fail("the room has no gift shop");
+    const int price = R::price(catalogue, itemId);
+    const int balance = stored.items.get(R::MONEY_ITEM).toInt();
+    const auto refusal = R::judgeBuy(itemId, balance, price, stored.items.get(itemId).toInt());
+    if (!refusal.empty()) return fail(refusal);
+    stored.items.set(itemId, 1);
+    stored.items.set(R::MONEY_ITEM, balance - price);
+    if (!store(playerId, roomId, stored)) {
+        unit.rollback();
+        return fail("not saved");
+    }
+    if (!unit.commit()) return fail("not saved");
+    Value answer = Value::object();
+    answer.set("room_id", roomId);
+    answer.set("itm_id", itemId);
+    answer.set("price", price);
+    answer.set("items", stored.items);
     return answer;
 }
 

@@ -41,8 +41,15 @@ public:
     // when the level is not the current one, is already claimed or its goal is not met.
     std::optional<platform::Value> claim(std::int64_t playerId, const std::string& roomId, int level,
                                          std::string* reason);
-    // Resets a fully claimed resettable collection to its reset level; nullopt with the reason
-    // otherwise.
+    // Buys a gift of the room's shop ("Collections.shop"): priced from collection level 1's own
+    // "store_info", paid from the room's money item and refused when the gift is unknown, already
+    // owned or above the stored balance. The answer holds the room, the gift, its price and every
+    // stored item count; nullopt with the reason otherwise.
+    std::optional<platform::Value> shop(std::int64_t playerId, const std::string& roomId, const std::string& itemId,
+                                        std::string* reason);
+    // Resets a fully claimed resettable collection to its reset level; a shop's unspent money is
+    // kept. The answer holds the room, the claimed level count and the item counts left; nullopt
+    // with the reason otherwise.
     std::optional<platform::Value> reset(std::int64_t playerId, const std::string& roomId, std::string* reason);
     // Finishes the next cone of the ice-cream room's collection ("Collections.compCone"): coneNum
     // must be one above the cones the record holds finished, within the level's cones, and the

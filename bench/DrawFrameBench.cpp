@@ -30,6 +30,7 @@
 #include "RomanceRoundScene.h"
 #include "TournamentScene.h"
 #include "WalkerRoundScene.h"
+#include "XmasRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
@@ -630,6 +631,8 @@ void printRoomFrames() {
     printRoomFrameOf<ReelsRoundScene>("rm_05");
     // The ice-cream room: cups filling on each card.
     printRoomFrameOf<IceCreamRoundScene>("rm_13");
+    // The socks room: the stockings turning, a ball rolling down the chute and a die popping up.
+    printRoomFrameOf<XmasRoundScene>("xmas_2014");
 }
 
 }  // namespace

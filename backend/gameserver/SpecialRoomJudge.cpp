@@ -16,6 +16,7 @@
 #include "backend/gameserver/PrinceRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "backend/gameserver/SlotReelsRoomJudge.h"
+#include "backend/gameserver/XmasRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/PathRoomRules.h"
@@ -23,6 +24,7 @@
 #include "rules/special/PlaneRoomRules.h"
 #include "rules/special/PrinceRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
+#include "rules/special/XmasRoomRules.h"
 
 namespace backend {
 
@@ -73,6 +75,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_06") return DiceMatchRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_05") return SlotReelsRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
+    if (configAssetId == bingo::XmasRoomRules::CONFIG_ASSET) return bingo::XmasRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -92,6 +95,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::deal(card, random);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::deal(card, random);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -127,7 +131,7 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
-           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) ||
+           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || XmasRoomJudge::handles(room) ||
            room == bingo::RomanceRoomRules::ROOM;
 }
 
@@ -143,6 +147,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::judgeClaim(card);
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::judgeClaim(card);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -157,6 +162,7 @@ std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& 
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::itemOf(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::itemOf(card);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 
@@ -174,6 +180,7 @@ platform::Value SpecialRoomJudge::wire(const std::string& room, const ServerCard
 int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card, int roomTarget) {
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::pearlsWon(card, roomTarget);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::scoopsWon(card);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::moneyWon(card);
     return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 
