@@ -21,6 +21,7 @@
 #include "DiceRoundScene.h"
 #include "DigRoundScene.h"
 #include "DiverRoundScene.h"
+#include "GiftConveyorRoundScene.h"
 #include "IceCreamRoundScene.h"
 #include "PhotoRoundScene.h"
 #include "PlaneRoundScene.h"
@@ -600,6 +601,8 @@ int main() {
     printRoomFrameOf<ReelsRoundScene>("rm_05");
     // The ice-cream room: cups filling on each card.
     printRoomFrameOf<IceCreamRoundScene>("rm_13");
+    // The gift-conveyor room: gifts sliding and falling, the elf climbing on each card.
+    printRoomFrameOf<GiftConveyorRoundScene>("rm_17");
     std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
     std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",
