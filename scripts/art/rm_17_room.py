@@ -97,12 +97,8 @@ def santa_helper():
 # ---- card and cells ----
 
 def snowflake(cx, cy, r, alpha=0.8):
-    parts = []
-    for k in range(3):
-        a = k * 60
-        parts.append(rrect(cx - r, cy - 0.8, 2 * r, 1.6, 0.8, fill="#FFFFFF", fillAlpha=alpha, rotation=a))
-    parts.append(circle(cx, cy, r * 0.3, fill="#FFFFFF", fillAlpha=alpha))
-    return parts
+    return [star(cx, cy, r, points=6, inner=0.3, fill="#FFFFFF", fillAlpha=alpha),
+            circle(cx, cy, r * 0.3, fill="#DDEEFF", fillAlpha=alpha)]
 
 
 def conveyor():
@@ -278,7 +274,7 @@ def collection_popup():
              {"name": "tree", "children": tree()}] + groups + [
         text("", 30, "#FFFFFF", 282, 33, 460, name="titleTxt", outline="#5C0A0A"),
         text("", 20, "#C8102E", 60, 100, 300, name="levelTxt", align="left"),
-        text("", 17, PLUM, 380, 100, 560, name="descTxt", align="right"),
+        text("", 17, PLUM, 400, 100, 560, name="descTxt", align="right"),
         rrect(60, 612, 300, 48, 24, fill="#FFFFFF", line="#C8102E", lineWidth=3),
         text("", 22, "#C8102E", 60, 622, 300, name="levelRewardTxt"),
         {"name": "claimBtn", "symbol": "SplRm17_ClaimBtn", "x": 440, "y": 614},

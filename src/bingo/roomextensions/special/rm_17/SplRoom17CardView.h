@@ -46,6 +46,7 @@ public:
     int target() const { return _target; }
     int collected() const { return _collected; }
     bool carrierUp() const { return _carrierUp; }
+    bool carrierMoving() const { return _carrierTween != nullptr; }
     bool busy() const { return _daubFlow && _daubFlow->busy(); }
     bool claimed() const { return _autoBingoCallMade; }
     // The gift kind shown on each conveyor slot (0 empty).

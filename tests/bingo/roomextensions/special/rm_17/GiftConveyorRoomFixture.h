@@ -86,11 +86,12 @@ protected:
         tap(card, numberOf(cellId));
     }
 
-    // Daubs the cells in turn (they queue while a step runs) and waits until the card is idle.
+    // Daubs the cells in turn (they queue while a step runs) and waits until the card and its
+    // carrier are idle.
     void playLive(const std::shared_ptr<SplRoom17CardView>& card, const std::vector<int>& marks) {
         for (int id : marks)
             daubGift(card, id);
-        ASSERT_TRUE(until([&] { return !card->busy(); })) << "the card's queue halted";
+        ASSERT_TRUE(until([&] { return !card->busy() && !card->carrierMoving(); })) << "the card's queue halted";
     }
 
     std::vector<platform::Value> claimsSent() const { return sent(core::SFSProConstants::AEVT_CHCk_BNGO); }

@@ -121,6 +121,8 @@ TEST_F(SplRoom17CollectionTest, ASavedListIsKeptOnlyWhenItIsAnOrderOfTheLevel) {
 // two fly in from the middle and settle in place, then the counter shows all five.
 TEST_F(SplRoom17CollectionTest, TheNewPiecesFlyInAndTheCounterFollows) {
     const std::vector<int> order = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    const auto home = openTree(treeCollection(2, 5, order), 2, 5)->piece(2, 9);
+    const double homeX = home->x(), homeY = home->y();
     auto popup = openTree(treeCollection(2, 5, order), 2, 5, 2);
     EXPECT_EQ(popup->shown(), 3);
     EXPECT_EQ(popup->counterText(), "3/12 Send");
@@ -131,10 +133,11 @@ TEST_F(SplRoom17CollectionTest, TheNewPiecesFlyInAndTheCounterFollows) {
     EXPECT_DOUBLE_EQ(flying->y(), SplRoom17Collection::FLY_Y);
     EXPECT_FALSE(flying->filters().empty()) << "glowing";
     EXPECT_TRUE(popup->piece(1, 3)->visible()) << "level 1 is done";
-    EXPECT_FALSE(popup->piece(3, 1)->visible()) << "level 3 is to come";
+    EXPECT_FALSE(popup->art()->getChildByName("ItemsLevel_3")->visible()) << "level 3 is to come";
     ASSERT_TRUE(until([&] { return popup->counterText() == "5/12 Send"; }));
-    EXPECT_DOUBLE_EQ(flying->x(), 0);
-    EXPECT_DOUBLE_EQ(flying->y(), 0);
+    EXPECT_DOUBLE_EQ(flying->x(), homeX);
+    EXPECT_DOUBLE_EQ(flying->y(), homeY);
+    EXPECT_NE(homeX, SplRoom17Collection::FLY_X);
 }
 
 // More gifts than pieces: all show, none flies in past the last, the counter stops at the total.
