@@ -227,6 +227,13 @@ def room_scene(with_pieces_of=None):
              rrect(300, 150, 150, 110, 10, gradient=grad("#1B2A6B", "#3C5AA8"), line="#FFFFFF", lineWidth=5)]
     for k in range(10):
         parts.append(circle(312 + (k * 37) % 130, 160 + (k * 23) % 90, 2.4, fill="#FFFFFF", fillAlpha=0.9))
+    for k in range(1, 6):
+        parts.append(rrect(50, 480 + k * 20, 930, 2, 1, fill="#5C3A1A", fillAlpha=0.5))
+    parts += [ellipse(240, 500, 450, 80, gradient=grad("#C8102E", "#7A0A1A", radial=True), line="#FFD34D",
+                      lineWidth=3),
+              ellipse(290, 512, 350, 56, line="#FFD34D", lineWidth=1.5, fillAlpha=0)]
+    for k, (x, w, kind) in enumerate([(310, 60, 1), (560, 54, 3), (620, 40, 5), (760, 64, 2), (840, 46, 4)]):
+        parts.append({"x": x, "y": 560 - w, "scaleX": w / GIFT, "scaleY": w / GIFT, "children": gift_parts(kind)})
     for k in range(12):
         parts.append(circle(70 + k * 80, 132, 6, fill=WRAPS[k % 6][0],
                             glow={"color": WRAPS[k % 6][0], "blur": 8, "strength": 1.5}))

@@ -1,3 +1,4 @@
+#include "ExtraRoomSettings.h"
 #include "GameScreenRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_17/SplRoom17CardView.h"
@@ -14,6 +15,21 @@ namespace {
 class GiftConveyorRoomRound : public GameScreenRoundFixture {
 protected:
     bool offline() const override { return false; }
+
+    ExtraRoomSettings room22{
+        R"(    <room id="22" name="Merry Christmas" name_id="1022" config="cfg_rm_17" how_to_play="1122" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_22_special" no_cols="4" no_rows="4" xp="3" extra='{"req_gift":3}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="5"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1"}' itm_info='{"1":1}'
+               level_info='{"1":{"rwd_info":{"1":500},"man_itm":1,"itm_cnt":10},"2":{"rwd_info":{"1":1000},"man_itm":1,"itm_cnt":12},"3":{"rwd_info":{"1":2000},"man_itm":1,"itm_cnt":14}}'/>
+      </cinfos>
+    </room>
+)",
+        R"(    <asset id="cfg_rm_17" res_url="{src}/assets/rooms/rm_17.json" type="json"/>
+    <asset id="1022" res_url="{src}/assets/art/rm_17.json" type="art"/>
+    <asset id="1122" res_url="{src}/assets/art/rm_17.json" className="SplRm17_HowToPlay" type="art"/>
+)"};
 };
 
 TEST_F(GiftConveyorRoomRound, TheElfGetsTheGiftsAndTheServerAcceptsTheClaim) {
