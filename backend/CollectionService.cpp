@@ -11,6 +11,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "rules/classes/gamesettings/SettingsXML.h"
 #include "rules/models/player/collection/CollectionRules.h"
+#include "rules/special/GiftConveyorRules.h"
 #include "rules/special/PhotoRoomRules.h"
 #include "rules/special/XmasRoomRules.h"
 
@@ -453,6 +454,22 @@ std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const s
         const int required = level.items.empty() ? 0 : level.items.front().required;
         const auto refusal = bingo::PrinceRoomRules::judgeSavedList(ladder.currentLevel, ladder.maxLevel, drawn,
                                                                     required, drawStart(roomId));
+        if (!refusal.empty()) {
+            unit.rollback();
+            if (reason) *reason = refusal;
+            return std::nullopt;
+        }
+    }
+    if (settingsRoom(roomId).get("config").toString() == bingo::GiftConveyorRules::CONFIG_ASSET) {
+        // The tree room keeps the order of the current level's pieces, its last piece last at
+        // the top level.
+        std::vector<int> drawn;
+        for (const auto& v : kept.elements())
+            drawn.push_back(static_cast<int>(v.toInt()));
+        const auto level = ladder.level(ladder.currentLevel);
+        const int required = level.items.empty() ? 0 : level.items.front().required;
+        const auto refusal =
+            bingo::GiftConveyorRules::judgeOrder(drawn, required, ladder.currentLevel == ladder.maxLevel);
         if (!refusal.empty()) {
             unit.rollback();
             if (reason) *reason = refusal;

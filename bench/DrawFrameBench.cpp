@@ -21,6 +21,7 @@
 #include "DiceRoundScene.h"
 #include "DigRoundScene.h"
 #include "DiverRoundScene.h"
+#include "GiftConveyorRoundScene.h"
 #include "IceCreamRoundScene.h"
 #include "PhotoRoundScene.h"
 #include "PlaneRoundScene.h"
@@ -633,6 +634,8 @@ void printRoomFrames() {
     printRoomFrameOf<IceCreamRoundScene>("rm_13");
     // The socks room: the stockings turning, a ball rolling down the chute and a die popping up.
     printRoomFrameOf<XmasRoundScene>("xmas_2014");
+    // The gift-conveyor room: gifts sliding and falling, the elf climbing on each card.
+    printRoomFrameOf<GiftConveyorRoundScene>("rm_17");
 }
 
 }  // namespace

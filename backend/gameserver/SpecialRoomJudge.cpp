@@ -9,6 +9,7 @@
 #include "backend/gameserver/DiceMatchRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/DiverRoomJudge.h"
+#include "backend/gameserver/GiftConveyorRoomJudge.h"
 #include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PhotoRoomJudge.h"
@@ -19,6 +20,7 @@
 #include "backend/gameserver/XmasRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
+#include "rules/special/GiftConveyorRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/PhotoRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
@@ -76,6 +78,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_05") return SlotReelsRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
     if (configAssetId == bingo::XmasRoomRules::CONFIG_ASSET) return bingo::XmasRoomRules::ROOM;
+    if (configAssetId == bingo::GiftConveyorRules::CONFIG_ASSET) return bingo::GiftConveyorRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -96,6 +99,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::deal(card, random);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
     if (XmasRoomJudge::handles(room)) return XmasRoomJudge::deal(card, random);
+    if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -132,6 +136,7 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
            SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || XmasRoomJudge::handles(room) ||
+           GiftConveyorRoomJudge::handles(room) ||
            room == bingo::RomanceRoomRules::ROOM;
 }
 
@@ -142,6 +147,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, roomTarget);
+    if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::judgeClaim(card, roomTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);

@@ -29,6 +29,7 @@ LOOKS = {
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
     "19": ("#1FB5C9", "#0B4F7A", "reef"),
     "21": ("#3FA9F5", "#7A5CD6", "photos"),
+    "22": ("#C8102E", "#1B6B2F", "gifts"),
     "10": ("#3A1C6B", "#A81C1C", "ducks"),
     "12": ("#5A1060", "#E5372F", "horses"),
     "15": ("#8ED8FF", "#1F78C8", "planes"),

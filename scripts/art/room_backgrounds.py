@@ -12,6 +12,7 @@
     bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
     bg_room_19.json       RoomBg19       Pearl Diver: a sunlit reef with light rays, coral, seaweed, fish and bubbles
     bg_room_21.json       RoomBg21       Say Cheese!: a photo studio with spotlights and snapshots on a line
+    bg_room_22.json       RoomBg22       Merry Christmas: Santa's workshop with shelves of gifts and a conveyor
     bg_room_15.json       RoomBg15       Destination Bingo: a sunny sky over a world map, dotted flight routes and planes
     bg_room_18.json       RoomBg18       Bingo Tales: a castle on a hill under a starry night, a winding path and lanterns
     bg_room_06.json       RoomBg06       Lucky Dice: a casino's green-felt table under lamps, with dice and chips
@@ -376,6 +377,46 @@ def winter():
     return parts
 
 
+def workshop():
+    """Santa's workshop by night: warm wooden walls, a round window on the snow, shelves of gifts
+    and a conveyor belt running across the floor."""
+    rng = random.Random(22)
+    parts = [rect(0, 0, W, H, ["#7A0A1A", "#3A0508"])]
+    for x in range(0, W, 128):
+        parts.append(rect(x, 0, 6, 1100, ["#5C0A0A", "#2A0306"], angle=0, alpha=0.6))
+    parts.append(ellipse(1024, 360, 520, 520, "#FFE27A", 0.9))
+    parts.append(ellipse(1024, 360, 480, 480, "#1B2A6B", 1.0))
+    parts.append(polygon([800, 520, 950, 470, 1100, 500, 1250, 460, 1250, 620, 800, 620], "#FFFFFF", 0.9))
+    for _ in range(26):
+        parts.append(ellipse(rng.uniform(820, 1230), rng.uniform(150, 480), 7, 7, "#FFFFFF", rng.uniform(0.5, 0.95)))
+    for y in (300, 620):
+        for side in (0, 1):
+            x0 = 120 if side == 0 else 1440
+            parts.append(rect(x0, y, 490, 26, ["#C98A4A", "#8A5A2B"]))
+            for k in range(5):
+                colour = COLUMNS[(k + side + y // 300) % 5]
+                gx = x0 + 20 + k * 94
+                parts.append(rect(gx, y - 80, 74, 80, [colour, colour], alpha=0.9))
+                parts.append(rect(gx + 32, y - 80, 10, 80, ["#FFE27A", "#FFE27A"]))
+    parts.append(rect(0, 1100, W, 436, ["#8A5A2B", "#4A2A10"]))
+    parts.append(rect(0, 1180, W, 70, ["#6E747E", "#2F333A"]))
+    for k in range(22):
+        parts.append(ellipse(46 + k * 96, 1215, 40, 40, "#D9DDE3", 0.9))
+    for k in range(9):
+        colour = COLUMNS[k % 5]
+        parts.append(rect(90 + k * 220, 1100, 90, 80, [colour, colour], alpha=0.9))
+        parts.append(rect(128 + k * 220, 1100, 14, 80, ["#FFFFFF", "#FFFFFF"], alpha=0.8))
+    for k in range(22):
+        x = 40 + k * 95
+        y = 80 + 50 * math.sin(k / 21 * math.pi)
+        parts.append(ellipse(x, y, 28, 38, COLUMNS[k % 5], 1.0,
+                             shadow={"alpha": 0.8, "blur": 24, "distance": 0, "color": COLUMNS[k % 5]}))
+    for _ in range(40):
+        r = rng.uniform(5, 12)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 1100), r, r, "#FFFFFF", rng.uniform(0.2, 0.5)))
+    return parts
+
+
 def fireworks():
     rng = random.Random(14)
     parts = [rect(0, 0, W, H, ["#060A22", "#1B2A6B", "#3C1A5A"], ratios=[0, 150, 255])]
@@ -728,7 +769,7 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
          ("bg_room_14", "RoomBg14", fireworks), ("bg_room_15", "RoomBg15", travel),
          ("bg_room_18", "RoomBg18", fairy_tale), ("bg_room_19", "RoomBg19", reef),
-         ("bg_room_21", "RoomBg21", studio),
+         ("bg_room_21", "RoomBg21", studio), ("bg_room_22", "RoomBg22", workshop),
          ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
          ("bg_room_12", "RoomBg12", carousel), ("bg_room_04", "RoomBg04", glacier),
          ("bg_room_06", "RoomBg06", casino)]

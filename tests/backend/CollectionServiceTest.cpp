@@ -238,6 +238,44 @@ TEST_F(CollectionServiceTest, ThePhotoRoomKeepsOnlyAnOrderOfItsPictures) {
     EXPECT_EQ(record().get("extra_data").toString(), order);
 }
 
+// Room "22", the gift-conveyor room: its saved list is the order of the current level's pieces
+// (10, 12 and 14 of them), the last level's last piece last.
+TEST_F(CollectionServiceTest, TheTreeRoomKeepsOnlyAnOrderOfTheLevelsPieces) {
+    const auto save = [this](const char* list) {
+        Value params = Value::object();
+        params.set("room_id", "22");
+        params.set("extra_data", platform::Json::parseOr(list, Value::array()));
+        return call("Collections.saveExtra", params);
+    };
+    const struct {
+        int level;
+        const char* list;
+        bool kept;
+    } cases[] = {
+        {1, "[3,1,2,4,5,6,7,8,9,10]", true},
+        {1, "[1,2,3,4,5,6,7,8,9]", false},
+        {1, "[1,1,2,3,4,5,6,7,8,9]", false},
+        {1, "[0,1,2,3,4,5,6,7,8,9]", false},
+        {2, "[3,1,2,4,5,6,7,8,9,10]", false},
+        {2, "[12,11,10,9,8,7,6,5,4,3,2,1]", true},
+        {3, "[14,1,2,3,4,5,6,7,8,9,10,11,12,13]", false},
+        {3, "[2,1,3,4,5,6,7,8,9,10,11,12,13,14]", true},
+    };
+    int level = 1;
+    std::string kept;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        for (; level < c.level; ++level) {
+            roundWon(R"({"1": 14})", "22");
+            ASSERT_FALSE(claim(level, "22").has("error"));
+        }
+        const auto answer = save(c.list);
+        EXPECT_EQ(!answer.has("error"), c.kept) << answer.get("message").toString();
+        if (c.kept) kept = c.list;
+        EXPECT_EQ(record().get("extra_data").toString(), kept);
+    }
+}
+
 }  // namespace
 
 // Room "17", the ice-cream room: the rounds win scoops (item 1); its cones take 3, 4, 3, 5 ...
