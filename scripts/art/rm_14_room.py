@@ -359,7 +359,7 @@ SYMBOLS = {
     "SplRm14_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 120, 34, size=15),
     "SplRm14_CloseBtn": close_button(),
     "SplRm14_ShareCheck": light_share_check(),
-    "SplRm14_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm14_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm14_HowToPlay": how_to_play_popup(),
 }
 for _i, _color in enumerate(BURSTS):

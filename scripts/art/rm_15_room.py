@@ -340,7 +340,7 @@ SYMBOLS = {
     "SplRm15_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 220, 56, size=22),
     "SplRm15_CloseBtn": close_button(),
     "SplRm15_ShareCheck": share_check(),
-    "SplRm15_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm15_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm15_HowToPlay": how_to_play_popup(),
 }
 for _word, _top, _dark in CONTINENTS:

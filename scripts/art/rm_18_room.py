@@ -382,7 +382,7 @@ SYMBOLS = {
     "SplRm18_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 220, 50, size=19),
     "SplRm18_CloseBtn": close_button(),
     "SplRm18_ShareCheck": share_check(),
-    "SplRm18_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm18_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm18_HowToPlay": how_to_play_popup(),
 }
 

@@ -413,7 +413,7 @@ SYMBOLS = {
     "SplRm19_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 150, 40, size=16),
     "SplRm19_CloseBtn": close_button(),
     "SplRm19_ShareCheck": light_share_check(),
-    "SplRm19_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm19_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm19_HowToPlay": how_to_play_popup(),
 }
 

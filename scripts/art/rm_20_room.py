@@ -335,7 +335,7 @@ SYMBOLS = {
     "SplRm20_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 150, 44, size=18),
     "SplRm20_CloseBtn": close_button(),
     "SplRm20_ShareCheck": share_check(),
-    "SplRm20_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm20_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm20_HowToPlay": how_to_play_popup(),
 }
 
