@@ -31,13 +31,15 @@ ROUND_FLAGS = ["--start-countdown", "3", "--end-countdown", "2", "--countdown-st
                "--call-interval-ms", "250", "--round-pause-ms", "1000"]
 OFFLINE_LEVEL = 3
 ONLINE_LEVEL = 12
-ROUND_SECONDS = 150
+# An offline round calls at the game's own pace, a number every few seconds.
+ROUND_SECONDS = 420
 
 
 class Room:
-    """A room of the tour: its configuration's name, its settings id, the lobby tab and place in
-    the tab's carousel that show it, and its card on the game screen: the centres of the columns
-    and rows of its cells (the card's numbers run column after column)."""
+    """A room of the tour: its configuration's name, its title in the lobby, the lobby tab that
+    shows it, its card on the game screen (the centres of the columns and rows of its cells; the
+    card's numbers run column after column) and how it is played: a bingo round, the
+    tournament's or the carnival's solo game."""
 
     def __init__(self, name, title, tab, xs=(), ys=(), kind="bingo"):
         self.name, self.title, self.tab, self.xs, self.ys, self.kind = name, title, tab, xs, ys, kind
@@ -48,36 +50,32 @@ SPECIAL = "special"
 TOURNEY = "tournament"
 CARNIVAL = "carnival"
 TOURNAMENT = "tournament"
-# A carnival card: the player daubs any of its numbers until the game is won or the daubs run out.
-CARNIVAL_XS = (353, 431, 509, 587, 665)
-CARNIVAL_YS = (316, 395, 474, 553, 632)
 ROOMS = [
     Room("rm_07", "Treasure Walk", SPECIAL, base.BOMB_CELL_XS, base.BOMB_CELL_YS),
-    Room("rm_03", "Gem Blingo", SPECIAL),
-    Room("rm_08", "Blast Party", SPECIAL),
-    Room("rm_09", "Gold Rush", SPECIAL),
-    Room("rm_11", "Sleigh Road", SPECIAL),
-    Room("rm_14", "Sky Rockets", SPECIAL),
-    Room("rm_15", "Destination Bingo", SPECIAL),
-    Room("rm_18", "Bingo Tales", SPECIAL),
-    Room("rm_19", "Pearl Diver", SPECIAL),
+    Room("rm_03", "Gem Blingo", SPECIAL, (342, 425, 509, 592, 675), (271, 354, 437, 520, 603)),
+    Room("rm_08", "Blast Party", SPECIAL, (388, 452, 516, 580, 644), (288, 352, 416, 480, 544)),
+    Room("rm_09", "Gold Rush", SPECIAL, (340, 424, 510, 596, 680), (298, 386, 474, 562, 648)),
+    Room("rm_11", "Sleigh Road", SPECIAL, (348, 432, 516, 600, 686), (314, 398, 482, 566, 644)),
+    Room("rm_14", "Sky Rockets", SPECIAL, (424, 504, 588, 664), (384, 464, 544, 624)),
+    Room("rm_15", "Destination Bingo", SPECIAL, (358, 440, 522, 602), (330, 412, 494, 576)),
+    Room("rm_18", "Bingo Tales", SPECIAL, (326, 410, 496, 580), (348, 430, 512, 594, 678)),
+    Room("rm_19", "Pearl Diver", SPECIAL, (362, 454, 544, 636), (304, 388, 470, 552, 634)),
     Room("rm_20", "Say Cheese!", SPECIAL, (441, 519, 597, 675), (358, 435, 512, 589, 665)),
-    Room("rm_04", "Ice Breaker", SPECIAL),
-    Room("rm_06", "Lucky Dice", SPECIAL),
-    Room("rm_05", "Lucky Reels", SPECIAL),
-    Room("rm_13", "Sundae Scoops", SPECIAL),
-    Room("romance_2014", "Sweethearts", SPECIAL),
-    Room("rm_10", "Duck Hunt", SPECIAL, CARNIVAL_XS, CARNIVAL_YS, CARNIVAL),
-    Room("rm_12", "Merry-Go-Round", SPECIAL, CARNIVAL_XS, CARNIVAL_YS, CARNIVAL),
+    Room("rm_04", "Ice Breaker", SPECIAL, (372, 452, 536, 616), (306, 390, 474, 558, 642)),
+    Room("rm_06", "Lucky Dice", SPECIAL, (350, 434, 518, 602, 686), (300, 382, 466, 550, 634)),
+    Room("rm_05", "Lucky Reels", SPECIAL, (340, 414, 490, 572, 646), (298, 374, 450, 524, 598)),
+    Room("rm_13", "Sundae Scoops", SPECIAL, (358, 434, 514, 594, 672), (274, 354, 432, 514, 592)),
+    Room("romance_2014", "Sweethearts", SPECIAL, (344, 427, 510, 593, 676), (270, 353, 436, 519)),
+    Room("rm_10", "Duck Hunt", SPECIAL, (353, 431, 509, 587, 665), (316, 395, 474, 553, 632), CARNIVAL),
+    Room("rm_12", "Merry-Go-Round", SPECIAL, (350, 432, 512, 592, 672), (322, 398, 472, 544, 618), CARNIVAL),
     Room("tournament", "Tournament", TOURNEY, (259, 311, 363, 415, 467), (135, 187, 239, 291, 343),
          TOURNAMENT),
 ]
 OFFLINE_ROOMS = {"romance_2014"}
 CAROUSEL_SIZE = {SPECIAL: 18, TOURNEY: 3}
 
-# Where to click in the lobby: its tabs, the carousel's arrows and the room in its middle.
+# Where to click in the lobby: its tabs, the carousel's arrow and the room in its middle.
 TABS = {SPECIAL: (512, 680), TOURNEY: (690, 680)}
-LEFT_ARROW = (182, 458)
 RIGHT_ARROW = (842, 458)
 CENTRE_ROOM = (512, 400)
 # The room's title under the middle picture of the carousel.
@@ -91,7 +89,8 @@ LOBBY_POPUPS = [
     (base.SALE_POPUP, base.SALE_CLOSE),
     (("tour_chips_sale.png", 300, 100), (819, 123)),
 ]
-BUY_CARDS = base.BUY_CARDS_OPEN
+# The title of the buy-card screen, without the room's background around it.
+BUY_CARDS = ("tour_buy_cards.png", 362, 96)
 TOURNAMENT_BUY = ("tour_tournament_buy.png", 230, 88)
 TOURNAMENT_SUMMARY = ("tour_tournament_summary.png", 376, 90)
 TOURNAMENT_PLAY = (512, 330)
@@ -103,13 +102,18 @@ CARNIVAL_CONTINUE = (510, 682)
 # The how-to-play popups, of lines or of three pictures, and their OK button.
 HOW_TO_PLAY = base.HOW_TO_PLAY
 HOW_TO_PLAY_PANELS = ("tour_how_to_play_panels.png", 392, 94)
+HOW_TO_PLAY_ROMANCE = ("tour_how_to_play_romance.png", 392, 94)
 HOW_TO_PLAY_OK = (512, 615)
 SUMMARY = base.SUMMARY_TITLE
 LOBBY_BUTTON = (67, 60)
-# A themed room's collection popup, by its close button.
-COLLECTION = ("tour_collection_close.png", 877, 53)
-COLLECTION_CLOSE = (892, 68)
-ROOM_POPUPS = (base.LEVEL_UP, base.NO_KEYS, COLLECTION)
+# The themed rooms' collection popups, by their close button: they come in four sizes.
+COLLECTIONS = [
+    (("tour_collection_close.png", 877, 53), (892, 68)),
+    (("tour_collection_close_wide.png", 965, 29), (980, 44)),
+    (("tour_collection_close_five.png", 853, 81), (868, 96)),
+    (("tour_collection_close_dig.png", 951, 13), (966, 28)),
+]
+ROOM_POPUPS = [base.LEVEL_UP, base.NO_KEYS] + [crop for crop, _ in COLLECTIONS]
 BACK_TO_LOBBY = (512, 608)
 
 
@@ -155,17 +159,34 @@ class Tour(Road):
             self.click(*LOBBY_POPUPS[shown - 1][1])
             self.wait_gone(crops[shown][0], screen)
 
+    def settled(self):
+        """Answers the screen once the carousel's middle title has stopped moving."""
+        title = os.path.join(self.work, "title.png")
+        before = None
+        deadline = time.time() + base.SCREEN_SECONDS
+        while time.time() < deadline:
+            screen = self.screenshot()
+            subprocess.run(["convert", screen, "-crop", f"360x40+{TITLE_AT[0]}+{TITLE_AT[1]}", "+repage", title],
+                           check=True)
+            if before is not None and self.difference((before, *TITLE_AT), screen) < 0.002:
+                return screen
+            before = title + ".before.png"
+            shutil.copy(title, before)
+        raise RoadError(f"during {self.stage}: the lobby's carousel never came to rest (screens in {self.work})")
+
     def centre(self, room):
         """Turns the carousel of the room's tab until the room's title stands in its middle."""
         self.click(*TABS[room.tab])
-        time.sleep(1.0)
         title = (f"tour_title_{room.name}.png", *TITLE_AT)
+        screen = self.settled()
         for _ in range(CAROUSEL_SIZE[room.tab] + 1):
-            if self.shows(title, self.screenshot()):
+            if self.shows(title, screen):
                 print(f"ok: {room.title} in the middle of the lobby")
                 return
+            shown = os.path.join(self.work, "title.png.before.png")
             self.click(*RIGHT_ARROW)
-            time.sleep(0.8)
+            self.wait_until(lambda now: not self.shows((shown, *TITLE_AT), now), "the carousel turned")
+            screen = self.settled()
         raise RoadError(f"{room.title} never came to the middle of the lobby (screens in {self.work})")
 
     def play_room(self, room):
@@ -175,7 +196,8 @@ class Tour(Road):
         ready = {"bingo": BUY_CARDS, TOURNAMENT: TOURNAMENT_BUY, CARNIVAL: CARNIVAL_ENTRY}[room.kind]
         shown, screen = self.wait_for_any([(ready, f"the first screen of {room.title}"),
                                            (HOW_TO_PLAY, f"the how-to-play of {room.title}"),
-                                           (HOW_TO_PLAY_PANELS, f"the how-to-play of {room.title}")])
+                                           (HOW_TO_PLAY_PANELS, f"the how-to-play of {room.title}"),
+                                           (HOW_TO_PLAY_ROMANCE, f"the how-to-play of {room.title}")])
         if shown > 0:
             shutil.copy(screen, os.path.join(self.work, f"{room.name}_how_to_play.png"))
             self.click(*HOW_TO_PLAY_OK)
@@ -209,7 +231,7 @@ class Tour(Road):
         self.leave(room, ready)
         self.seen.append(room.name)
 
-    def shoot(self, room, name):
+    def shoot(self, room):
         screen = self.screenshot(f"{room.name}_round.png")
         if self.screens:
             shutil.copy(screen, os.path.join(self.screens, f"window_{room.name}.png"))
@@ -219,14 +241,18 @@ class Tour(Road):
         the back end has judged the game and its result shows."""
         self.click(*CARNIVAL_PLAY)
         self.wait_until(lambda screen: not self.shows(CARNIVAL_ENTRY, screen), "the carnival card after its entry")
+        # A daub while the card is busy with the last one is not taken: the cells are gone over
+        # again until the game's result shows.
         cells = [(x, y) for x in room.xs for y in room.ys]
-        for index, cell in enumerate(cells):
+        deadline = time.time() + ROUND_SECONDS
+        index = 0
+        while time.time() < deadline and not self.shows(CARNIVAL_CONTINUE_CROP, self.screenshot()):
+            self.alive()
             if index == 8:
-                self.shoot(room, "round")
-            self.click(*cell)
+                self.shoot(room)
+            self.click(*cells[index % len(cells)])
+            index += 1
             time.sleep(0.5)
-            if self.shows(CARNIVAL_CONTINUE_CROP, self.screenshot()):
-                break
         self.wait_for(CARNIVAL_CONTINUE_CROP, f"the result of {room.title}")
         text = self.log.text(since)
         check("Bingo.buyCard" in text and "Bingo.validate" in text,
@@ -253,7 +279,7 @@ class Tour(Road):
                         self.click(room.xs[pos // rows], room.ys[pos % rows])
             if not shot and len(called) >= 12:
                 shot = True
-                self.shoot(room, "round")
+                self.shoot(room)
             if any(m["aevt"] == "rae25" for m in messages):
                 return messages
             time.sleep(0.4)
@@ -263,17 +289,18 @@ class Tour(Road):
         """From after the summary back to the lobby: the room's popups closed, then the lobby
         button and the settings popup's BACK TO LOBBY."""
         self.stage = f"leaving {room.title}"
+        crops = [(base.LEVEL_UP, "a level-up popup"), (base.NO_KEYS, "the offer of keys")]
+        crops += [(crop, "the room's collection") for crop, _ in COLLECTIONS]
+        crops.append((ready, "the room's first screen again"))
         while True:
-            shown, screen = self.wait_for_any([(base.LEVEL_UP, "a level-up popup"), (base.NO_KEYS, "the offer of keys"),
-                                               (COLLECTION, "the room's collection"),
-                                               (ready, "the room's first screen again")])
+            shown, screen = self.wait_for_any(crops)
             if shown == 0:
                 self.click(*base.CLAIM_ALONE)
             elif shown == 1:
                 self.click(*base.NO_KEYS_CLOSE)
-            elif shown == 2:
+            elif shown < len(crops) - 1:
                 shutil.copy(screen, os.path.join(self.work, f"{room.name}_collection.png"))
-                self.click(*COLLECTION_CLOSE)
+                self.click(*COLLECTIONS[shown - 2][1])
             else:
                 # The room's screen may show beneath a popup that is still to come.
                 time.sleep(1.5)
