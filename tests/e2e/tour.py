@@ -106,14 +106,14 @@ HOW_TO_PLAY_ROMANCE = ("tour_how_to_play_romance.png", 392, 94)
 HOW_TO_PLAY_OK = (512, 615)
 SUMMARY = base.SUMMARY_TITLE
 LOBBY_BUTTON = (67, 60)
-# The themed rooms' collection popups, by their close button: they come in four sizes.
-COLLECTIONS = [
-    (("tour_collection_close.png", 877, 53), (892, 68)),
-    (("tour_collection_close_wide.png", 965, 29), (980, 44)),
-    (("tour_collection_close_five.png", 853, 81), (868, 96)),
-    (("tour_collection_close_dig.png", 951, 13), (966, 28)),
-]
-ROOM_POPUPS = [base.LEVEL_UP, base.NO_KEYS] + [crop for crop, _ in COLLECTIONS]
+# The themed rooms' collection popups differ in size; each has the same close button near the
+# screen's top right corner, searched for in this region.
+COLLECTION_CLOSE = "tour_collection_close.png"
+CLOSE_REGION = (820, 0, 204, 140)
+# The ice-cream room's collection pays a finished cone in a popup of its own.
+CONE_COMPLETE = ("tour_cone_complete.png", 392, 192)
+CONE_CLAIM = (512, 450)
+ROOM_POPUPS = [base.LEVEL_UP, base.NO_KEYS, CONE_COMPLETE]
 BACK_TO_LOBBY = (512, 608)
 
 
@@ -285,30 +285,57 @@ class Tour(Road):
             time.sleep(0.4)
         raise RoadError(f"during {self.stage}: the round did not end (screens in {self.work})")
 
+    def collection_close(self, screen):
+        """Where the close button of a collection popup on the screen is, or None."""
+        left, top, width, height = CLOSE_REGION
+        region = os.path.join(self.work, "close_region.png")
+        subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", region], check=True)
+        # compare prints "absolute (normalised) @ x,y" on stderr.
+        out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
+                              region, os.path.join(EXPECTED, COLLECTION_CLOSE), "null:"],
+                             capture_output=True, text=True)
+        try:
+            difference = float(out.stderr.split("(")[1].split(")")[0])
+            x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
+        except (IndexError, ValueError):
+            raise RoadError("compare failed: " + out.stderr)
+        return (left + x + 15, top + y + 15) if difference < base.TOLERANCE else None
+
     def leave(self, room, ready):
         """From after the summary back to the lobby: the room's popups closed, then the lobby
         button and the settings popup's BACK TO LOBBY."""
         self.stage = f"leaving {room.title}"
-        crops = [(base.LEVEL_UP, "a level-up popup"), (base.NO_KEYS, "the offer of keys")]
-        crops += [(crop, "the room's collection") for crop, _ in COLLECTIONS]
-        crops.append((ready, "the room's first screen again"))
-        while True:
-            shown, screen = self.wait_for_any(crops)
-            if shown == 0:
+        deadline = time.time() + base.SCREEN_SECONDS
+        while time.time() < deadline:
+            self.alive()
+            screen = self.screenshot()
+            if self.shows(base.LEVEL_UP, screen):
                 self.click(*base.CLAIM_ALONE)
-            elif shown == 1:
+                self.wait_gone(base.LEVEL_UP, screen)
+            elif self.shows(base.NO_KEYS, screen):
                 self.click(*base.NO_KEYS_CLOSE)
-            elif shown < len(crops) - 1:
+                self.wait_gone(base.NO_KEYS, screen)
+            elif self.shows(CONE_COMPLETE, screen):
+                shutil.copy(screen, os.path.join(self.work, f"{room.name}_cone.png"))
+                self.click(*CONE_CLAIM)
+                self.wait_gone(CONE_COMPLETE, screen)
+            elif close := self.collection_close(screen):
+                print(f"ok: the collection of {room.title}")
                 shutil.copy(screen, os.path.join(self.work, f"{room.name}_collection.png"))
-                self.click(*COLLECTIONS[shown - 2][1])
-            else:
+                self.click(*close)
+                self.wait_until(lambda now: self.collection_close(now) != close, "the collection closed")
+            elif self.shows(ready, screen):
                 # The room's screen may show beneath a popup that is still to come.
                 time.sleep(1.5)
                 later = self.screenshot()
-                if self.shows(ready, later) and not any(self.shows(popup, later) for popup in ROOM_POPUPS):
+                if self.shows(ready, later) and not self.collection_close(later) and \
+                        not any(self.shows(popup, later) for popup in ROOM_POPUPS):
+                    print(f"ok: the first screen of {room.title} again")
                     break
-                continue
-            self.wait_gone(ROOM_POPUPS[shown], screen)
+            else:
+                time.sleep(0.5)
+        else:
+            raise RoadError(f"during {self.stage}: the room's screen never came back (screens in {self.work})")
         self.click(*LOBBY_BUTTON)
         self.wait_for(base.SETTINGS_TITLE, "the settings popup")
         self.click(*BACK_TO_LOBBY)
