@@ -108,7 +108,7 @@ SUMMARY = base.SUMMARY_TITLE
 LOBBY_BUTTON = (67, 60)
 # The themed rooms' collection popups differ in size; each has the same close button near the
 # screen's top right corner, searched for in this region.
-COLLECTION_CLOSE = "tour_collection_close.png"
+COLLECTION_CLOSES = ("tour_collection_close.png", "tour_collection_close_carnival.png")
 CLOSE_REGION = (820, 0, 204, 140)
 # The ice-cream room's collection pays a finished cone in a popup of its own.
 CONE_COMPLETE = ("tour_cone_complete.png", 392, 192)
@@ -291,15 +291,17 @@ class Tour(Road):
         region = os.path.join(self.work, "close_region.png")
         subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", region], check=True)
         # compare prints "absolute (normalised) @ x,y" on stderr.
-        out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
-                              region, os.path.join(EXPECTED, COLLECTION_CLOSE), "null:"],
-                             capture_output=True, text=True)
-        try:
-            difference = float(out.stderr.split("(")[1].split(")")[0])
-            x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
-        except (IndexError, ValueError):
-            raise RoadError("compare failed: " + out.stderr)
-        return (left + x + 15, top + y + 15) if difference < base.TOLERANCE else None
+        for button in COLLECTION_CLOSES:
+            out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
+                                  region, os.path.join(EXPECTED, button), "null:"], capture_output=True, text=True)
+            try:
+                difference = float(out.stderr.split("(")[1].split(")")[0])
+                x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
+            except (IndexError, ValueError):
+                raise RoadError("compare failed: " + out.stderr)
+            if difference < base.TOLERANCE:
+                return (left + x + 15, top + y + 15)
+        return None
 
     def leave(self, room, ready):
         """From after the summary back to the lobby: the room's popups closed, then the lobby
