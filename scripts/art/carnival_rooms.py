@@ -343,7 +343,7 @@ def duck_symbols():
         "SplRm10_LoginBtn2": login_btn2(),
         "SplRm10_Summary": summary(GOLD[0], "SplRm10"),
         "SplRm10_ContinueBtn": continue_button(),
-        "SplRm10_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+        "SplRm10_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
         "SplRm10_HowToPlay": duck_htp(),
     }
 
@@ -527,7 +527,7 @@ def mgr_symbols():
         "SplRm12_Summary": summary("#FFC933", "SplRm12"),
         "SplRm12_ContinueBtn": continue_button(),
         "SplRm12_Card_Design": m_card_design(),
-        "SplRm12_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+        "SplRm12_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
         "SplRm12_HowToPlay": mgr_htp(),
     }
 

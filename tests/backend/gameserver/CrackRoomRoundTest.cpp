@@ -30,7 +30,6 @@ protected:
         R"(    <asset id="cfg_rm_04" res_url="{src}/assets/rooms/rm_04.json" type="json"/>
     <asset id="155" res_url="{src}/assets/art/rm_04.json" type="art"/>
     <asset id="160" res_url="{src}/assets/art/rm_04.json" className="SplRm4_HowToPlay" type="art"/>
-    <asset id="101" res_url="{src}/assets/art/chart_60.json" type="art"/>
 )"};
 };
 

@@ -189,6 +189,7 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="cfg_rm_18" res_url="{src}/assets/rooms/rm_18.json" type="json"/>
     <asset id="art_rm_18" res_url="{src}/assets/art/rm_18.json" type="art"/>
     <asset id="htp_rm_18" res_url="{src}/assets/art/rm_18.json" className="SplRm18_HowToPlay" type="art"/>
+    <asset id="101" res_url="{src}/assets/art/chart_60.json" type="art"/>
     <asset id="cfg_rm_05" res_url="{src}/assets/rooms/rm_05.json" type="json"/>
     <asset id="163" res_url="{src}/assets/art/rm_05.json" type="art"/>
     <asset id="165" res_url="{src}/assets/art/rm_05.json" className="SplRm5_HowToPlay" type="art"/>
