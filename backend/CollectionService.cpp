@@ -214,6 +214,11 @@ Value CollectionService::itemCounts(std::int64_t playerId, const std::string& ro
     return load(playerId, roomId).items;
 }
 
+std::optional<std::string> CollectionService::extraData(std::int64_t playerId, const std::string& roomId) {
+    auto unit = db_.lock();
+    return load(playerId, roomId).extra;
+}
+
 bool CollectionService::changeItems(std::int64_t playerId, const std::string& roomId, const Value& deltas,
                                     double addToExtra) {
     Stored stored = load(playerId, roomId);

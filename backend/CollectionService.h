@@ -74,6 +74,8 @@ public:
     platform::Value collectionOf(const std::string& roomId) const;
     // The player's stored count of each item of the room ({item id: count}).
     platform::Value itemCounts(std::int64_t playerId, const std::string& roomId);
+    // The room's saved list as stored ("extra_data"); none when it keeps none.
+    std::optional<std::string> extraData(std::int64_t playerId, const std::string& roomId);
     // Signed changes to the room's item counts, none going below 0, and an amount added to the
     // number its extra data holds (the carnival's pot); runs in the caller's unit of work.
     bool changeItems(std::int64_t playerId, const std::string& roomId, const platform::Value& deltas,

@@ -46,6 +46,18 @@ std::optional<int> DatabaseLedger::collectionLevel(const std::string& userId, co
     return collections_->currentLevel(*id, settingsRoomId);
 }
 
+std::optional<PlayerLedger::SavedCollection> DatabaseLedger::savedCollection(const std::string& userId,
+                                                                             const std::string& settingsRoomId) {
+    const auto id = playerId(userId);
+    if (!id || !collections_) return std::nullopt;
+    SavedCollection saved;
+    const auto counts = collections_->itemCounts(*id, settingsRoomId);
+    for (const auto& item : counts.keys())
+        saved.items[item] = counts.get(item).toInt();
+    saved.extra = collections_->extraData(*id, settingsRoomId).value_or(std::string());
+    return saved;
+}
+
 int DatabaseLedger::refundUnfinishedRounds() {
     auto unit = db_.writing();
     Database::Statement count(db_, "SELECT COUNT(*) FROM open_rounds");

@@ -141,10 +141,10 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
-                                         int figureSteps, int roomTarget) {
+                                         int figureSteps, int roomTarget, int picture) {
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::judgeClaim(card, roomTarget);
-    if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params);
+    if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params, picture);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, roomTarget);
     if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::judgeClaim(card, roomTarget);
