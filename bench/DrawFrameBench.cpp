@@ -22,6 +22,7 @@
 #include "DigRoundScene.h"
 #include "DiverRoundScene.h"
 #include "IceCreamRoundScene.h"
+#include "LightsRoundScene.h"
 #include "PhotoRoundScene.h"
 #include "PlaneRoundScene.h"
 #include "PrinceRoundScene.h"
@@ -581,6 +582,8 @@ int main() {
     printRoomFrameOf<DiverRoundScene>("rm_19");
     // The photo room: a shutter running over each card.
     printRoomFrameOf<PhotoRoundScene>("rm_20");
+    // The lights room: the strings lighting in turn and the centre's gift pulsing on each card.
+    printRoomFrameOf<LightsRoundScene>("rm_22");
     // The carnival rooms: a duck shot on the card, or the carousel turning behind its window.
     for (const char* room : {"rm_10", "rm_12"}) {
         CarnivalRoundScene carnival(W, H, room);

@@ -4,6 +4,7 @@
 #include "backend/gameserver/SpecialRoomJudge.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/IceCreamRules.h"
+#include "rules/special/LightsRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
@@ -94,6 +95,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.figureSteps < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no req_city: only a full card wins\n";
+            }
+            if (settings.specialRoom == bingo::LightsRoomRules::ROOM) {
+                settings.roomTarget = bingo::LightsRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_light: a card wins at its first mark\n";
             }
             if (settings.specialRoom == IceCreamRoomJudge::ROOM) {
                 settings.roomTarget = bingo::IceCreamRules::target(extra).value_or(-1);

@@ -16,6 +16,7 @@
     bg_room_18.json       RoomBg18       Bingo Tales: a castle on a hill under a starry night, a winding path and lanterns
     bg_room_06.json       RoomBg06       Lucky Dice: a casino's green-felt table under lamps, with dice and chips
     bg_room_04.json       RoomBg04       Ice Breaker: a glacier cave with ice pillars, icicles and falling snow
+    bg_room_27.json       RoomBg27       Twinkle Lights: a snowy village square at night, a lit tree and garlands of bulbs
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
     bg_room_10.json       RoomBg10       Duck Hunt: a shooting gallery under a striped tent, targets and water
     bg_room_12.json       RoomBg12       Merry-Go-Round: a fairground at dusk, a carousel roof and bulb strings
@@ -648,6 +649,73 @@ def glacier():
     return parts
 
 
+def twinkle():
+    rng = random.Random(27)
+    lights = ["#4FB6FF", "#5CE36B", "#FFE45C", "#FF7AC8"]
+    parts = [rect(0, 0, W, H, ["#0B1238", "#1B2A6B", "#2B3A8B"], ratios=[0, 140, 255])]
+    parts += bokeh(rng, 18, "#BFD4FF", top=0, bottom=900, alpha=0.08)
+    for _ in range(80):
+        r = rng.uniform(2, 5)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 700), r, r, "#FFFFFF", rng.uniform(0.3, 0.8)))
+    # Snowy roofs of the village with warm windows.
+    for x, w, h, roof in [(0, 360, 420, "#5A3A6B"), (330, 300, 520, "#6B2A3A"), (1430, 320, 500, "#3A4A7A"),
+                          (1720, 328, 440, "#5A3A6B")]:
+        top = 1240 - h
+        parts.append(polygon([x, 1240, x, top, x + w, top, x + w, 1240], "#2A1E4A"))
+        parts.append(polygon([x - 20, top, x + w / 2, top - 140, x + w + 20, top], roof))
+        parts.append(polygon([x - 24, top + 4, x + w / 2, top - 144, x + w + 24, top + 4, x + w / 2, top - 110],
+                             "#FFFFFF", 0.9))
+        for wx in range(int(x + 40), int(x + w - 60), 90):
+            for wy in range(int(top + 60), 1160, 130):
+                parts.append(polygon([wx, wy, wx + 54, wy, wx + 54, wy + 70, wx, wy + 70], "#FFC95C", 0.9,
+                                     shadow={"alpha": 0.7, "blur": 30, "distance": 0, "color": "#FFC95C"}))
+    # The big tree in the square, wrapped in strings of bulbs, with its star.
+    cx = 1024
+    for k, (w, y) in enumerate([(460, 1250), (380, 1030), (300, 830), (210, 640)]):
+        parts.append(polygon([cx - w, y, cx, y - 330, cx + w, y], ["#1E7D2A", "#2FBF6A", "#1E7D2A", "#145A1E"][k]))
+        parts.append(polygon([cx - w, y, cx - w + 40, y - 20, cx + w - 40, y - 20, cx + w, y], "#FFFFFF", 0.8))
+    for row in range(7):
+        y = 420 + row * 120
+        half = 60 + row * 62
+        for k in range(9):
+            t = k / 8
+            x = cx - half + 2 * half * t
+            yy = y + 40 * math.sin(t * math.pi)
+            colour = lights[(k + row) % 4]
+            parts.append(ellipse(x, yy, 22, 30, colour, 1.0,
+                                 shadow={"alpha": 0.9, "blur": 26, "distance": 0, "color": colour}))
+    parts.append(ellipse(cx, 300, 120, 120, "#FFE45C", 0.25))
+    parts.append(polygon([cx, 230, cx + 22, 285, cx + 80, 290, cx + 35, 325, cx + 50, 382, cx, 350, cx - 50, 382,
+                          cx - 35, 325, cx - 80, 290, cx - 22, 285], "#FFE45C",
+                         shadow={"alpha": 0.9, "blur": 40, "distance": 0, "color": "#FFE45C"}))
+    # Snow on the ground, gifts under the tree, garlands swinging across the top.
+    parts.append(polygon([0, 1230, 600, 1200, 1200, 1250, 2048, 1210, 2048, H, 0, H], "#DDEEFF"))
+    parts.append(polygon([0, 1330, 700, 1300, 1400, 1350, 2048, 1310, 2048, H, 0, H], "#FFFFFF"))
+    for x, w, body, ribbon in [(760, 150, "#E5493E", "#FFC933"), (930, 190, "#46C04A", "#E5493E"),
+                               (1150, 140, "#3FA9F5", "#FFFFFF")]:
+        top = 1270 - w
+        parts.append(polygon([x, top, x + w, top, x + w, top + w, x, top + w], body, line="#FFFFFF", lineWidth=6))
+        parts.append(polygon([x + w / 2 - 14, top, x + w / 2 + 14, top, x + w / 2 + 14, top + w, x + w / 2 - 14,
+                              top + w], ribbon))
+        parts.append(ellipse(x + w / 2 - 26, top - 12, 48, 30, ribbon))
+        parts.append(ellipse(x + w / 2 + 26, top - 12, 48, 30, ribbon))
+    for a, b, sag in [(0, 700, 110), (700, 1348, 90), (1348, 2048, 110)]:
+        pts = []
+        for k in range(17):
+            t = k / 16
+            pts.append((a + (b - a) * t, 40 + sag * 4 * t * (1 - t)))
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            parts.append(polygon([xa, ya - 3, xb, yb - 3, xb, yb + 3, xa, ya + 3], "#1E4A2A"))
+        for k, (x, y) in enumerate(pts[1:-1]):
+            colour = lights[k % 4]
+            parts.append(ellipse(x, y + 26, 26, 36, colour, 1.0,
+                                 shadow={"alpha": 0.9, "blur": 28, "distance": 0, "color": colour}))
+    for _ in range(120):
+        r = rng.uniform(5, 14)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, H), r, r, "#FFFFFF", rng.uniform(0.35, 0.8)))
+    return parts
+
+
 def sweethearts():
     rng = random.Random(24)
     parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
@@ -729,7 +797,7 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_14", "RoomBg14", fireworks), ("bg_room_15", "RoomBg15", travel),
          ("bg_room_18", "RoomBg18", fairy_tale), ("bg_room_19", "RoomBg19", reef),
          ("bg_room_21", "RoomBg21", studio),
-         ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
+         ("bg_room_27", "RoomBg27", twinkle), ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
          ("bg_room_12", "RoomBg12", carousel), ("bg_room_04", "RoomBg04", glacier),
          ("bg_room_06", "RoomBg06", casino)]
 
