@@ -196,9 +196,9 @@ def bingo_anim():
     title = {"children": [poly([-110, -26, 110, -26, 126, 0, 110, 26, -110, 26, -126, 0],
                                gradient=grad("#D6246E", "#A8124F"), line="#FFE27A", lineWidth=3),
                           text("BINGO!", 32, "#FFFFFF", -110, -22, 220, outline="#5C0A2A")]}
-    glow = {"children": [circle(0, 0, 70, gradient=grad("#FFF6A0", "#FFC933", radial=True, alphas=[0.9, 0])),
+    glow = {"name": "glow", "children": [circle(0, 0, 70, gradient=grad("#FFF6A0", "#FFC933", radial=True, alphas=[0.9, 0])),
                          star(0, 0, 66, points=12, inner=0.55, fill="#FFF6A0", fillAlpha=0.5)]}
-    present_open = {"children": opened_gift()}
+    present_open = {"name": "gift", "children": opened_gift()}
     return {"children": [veil, garland(0, 1), garland(0, -1), title, glow, present_open]}
 
 
@@ -282,8 +282,8 @@ def tree(x, y, s):
 def collection_popup():
     panel = [rrect(30, 40, 970, 690, 40, fill="#FFF6E0", line="#E8B949", lineWidth=6,
                    shadow={"distance": 8, "alpha": 0.3, "blur": 12}),
-             rrect(50, 130, 930, 560, 28, gradient=grad("#2B3A8B", "#121E50"), line="#FFFFFF", lineWidth=3)]
-    panel += snow(9, 60, 60, 140, 910, 520, 2.2, 0.5)
+             rrect(50, 130, 930, 500, 28, gradient=grad("#2B3A8B", "#121E50"), line="#FFFFFF", lineWidth=3)]
+    panel += snow(9, 60, 60, 140, 910, 470, 2.2, 0.5)
     # A garland of lit bulbs along the top of the window.
     pts = wire_points(60, 970, 140, 30, 24)
     panel += wire(pts, 3)
