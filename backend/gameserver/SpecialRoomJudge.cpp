@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/BasketRoomJudge.h"
 #include "backend/gameserver/CrackRoomJudge.h"
 #include "backend/gameserver/DiceMatchRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
@@ -17,6 +18,7 @@
 #include "backend/gameserver/PrinceRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "backend/gameserver/SlotReelsRoomJudge.h"
+#include "rules/special/BasketRoomRules.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/LightsRoomRules.h"
@@ -76,6 +78,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_05") return SlotReelsRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
     if (configAssetId == bingo::LightsRoomRules::CONFIG_ASSET) return bingo::LightsRoomRules::ROOM;
+    if (configAssetId == bingo::BasketRoomRules::CONFIG_ASSET) return bingo::BasketRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -96,6 +99,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::deal(card, random);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
     if (LightsRoomJudge::handles(room)) return LightsRoomJudge::deal(card, random);
+    if (BasketRoomJudge::handles(room)) return BasketRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -132,7 +136,7 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
            SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || LightsRoomJudge::handles(room) ||
-           room == bingo::RomanceRoomRules::ROOM;
+           BasketRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
@@ -143,6 +147,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, roomTarget);
     if (LightsRoomJudge::handles(room)) return LightsRoomJudge::judgeClaim(card, roomTarget);
+    if (BasketRoomJudge::handles(room)) return BasketRoomJudge::judgeClaim(card, roomTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);

@@ -38,6 +38,7 @@ LOOKS = {
     "5": ("#C8102E", "#4A0620", "reels"),
     "17": ("#FFD0E2", "#D6246E", "scoops"),
     "27": ("#1B2A6B", "#0B1238", "lights"),
+    "28": ("#3C1A6B", "#1A0B3A", "pumpkins"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -400,6 +401,23 @@ def motif_draw(motif, top):
             d.append(f"fill {bulbs[k % 4]} stroke #1E4A2A stroke-width 3 ellipse {x},{y} 12,17 0,360")
         d.append("stroke #FFFFFF stroke-width 5 fill #E5493E roundrectangle 600,440 720,560 12,12")
         d.append("stroke none fill #FFC933 rectangle 648,440 672,560")
+        d.append("stroke none fill-opacity 1")
+    elif motif == "pumpkins":
+        # A moonlit patch: the moon with bats, jack-o'-lanterns and a basket of gems.
+        d.append("fill #FFF6E0 circle 720,150 800,150")
+        for x, y in [(600, 110), (820, 240), (540, 220)]:
+            d.append(f"fill #12081E polygon {x},{y} {x + 30},{y - 18} {x + 50},{y - 4} {x + 20},{y + 2} {x},{y + 14} "
+                     f"{x - 20},{y + 2} {x - 50},{y - 4} {x - 30},{y - 18}")
+        d.append(f"fill #1E4A2A path 'M 0,{H} L 0,{H - 220} Q 300,{H - 280} 462,{H - 230} T 924,{H - 240} L 924,{H} Z'")
+        for x, y, r in [(200, 420, 110), (470, 470, 80), (720, 430, 100)]:
+            d.append(f"fill #FF8A1F stroke #8A3A00 stroke-width 6 ellipse {x},{y} {int(r * 1.15)},{int(r * 0.9)} 0,360")
+            d.append(f"stroke none fill #FFE45C polygon {x - 50},{y - 10} {x - 20},{y - 10} {x - 35},{y - 40}")
+            d.append(f"fill #FFE45C polygon {x + 20},{y - 10} {x + 50},{y - 10} {x + 35},{y - 40}")
+            d.append(f"fill #FFE45C polygon {x - 55},{y + 20} {x + 55},{y + 20} {x + 25},{y + 50} {x},{y + 35} {x - 25},{y + 50}")
+            d.append(f"fill #3C7A1E rectangle {x - 8},{y - r + 4} {x + 8},{y - r + 30}")
+        for k, colour in enumerate(["#2D8CFF", "#3CC13B", "#E0508A", "#FFC933"]):
+            x = 380 + k * 40
+            d.append(f"fill {colour} stroke #FFFFFF stroke-width 3 polygon {x},{300} {x + 16},{284} {x + 32},{300} {x + 16},{326}")
         d.append("stroke none fill-opacity 1")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
