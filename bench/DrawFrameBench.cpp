@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BasketRoundScene.h"
 #include "CarnivalRoundScene.h"
 #include "CrackRoundScene.h"
 #include "DiceRoundScene.h"
@@ -23,6 +24,7 @@
 #include "DiverRoundScene.h"
 #include "GiftConveyorRoundScene.h"
 #include "IceCreamRoundScene.h"
+#include "LightsRoundScene.h"
 #include "PhotoRoundScene.h"
 #include "PlaneRoundScene.h"
 #include "PrinceRoundScene.h"
@@ -613,6 +615,10 @@ void printRoomFrames() {
     printRoomFrameOf<DiverRoundScene>("rm_19");
     // The photo room: a shutter running over each card.
     printRoomFrameOf<PhotoRoundScene>("rm_20");
+    // The lights room: the strings lighting in turn and the centre's gift pulsing on each card.
+    printRoomFrameOf<LightsRoundScene>("rm_22");
+    // The gems-and-baskets room: gems flying into their baskets on each card.
+    printRoomFrameOf<BasketRoundScene>("rm_16");
     // The carnival rooms: a duck shot on the card, or the carousel turning behind its window.
     for (const char* room : {"rm_10", "rm_12"}) {
         CarnivalRoundScene carnival(W, H, room);

@@ -407,7 +407,7 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
             if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card); valid && !own.empty())
                 item = own;
             if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card, settings_.roomTarget);
-            if (valid) SpecialRoomJudge::claimAccepted(settings_.specialRoom, *card, params);
+            if (valid) SpecialRoomJudge::claimAccepted(settings_.specialRoom, *card, params, settings_.roomTarget);
         } else {
             const auto bingo = rules_->findBingo(settings_, card->marks());
             valid = bingo.valid;

@@ -2,9 +2,11 @@
 
 #include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/SpecialRoomJudge.h"
+#include "rules/special/BasketRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/GiftConveyorRules.h"
 #include "rules/special/IceCreamRules.h"
+#include "rules/special/LightsRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
@@ -95,6 +97,18 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.figureSteps < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no req_city: only a full card wins\n";
+            }
+            if (settings.specialRoom == bingo::LightsRoomRules::ROOM) {
+                settings.roomTarget = bingo::LightsRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_light: a card wins at its first mark\n";
+            }
+            if (settings.specialRoom == bingo::BasketRoomRules::ROOM) {
+                settings.roomTarget = bingo::BasketRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_basket: a card wins at its first gem in a basket\n";
             }
             if (settings.specialRoom == IceCreamRoomJudge::ROOM) {
                 settings.roomTarget = bingo::IceCreamRules::target(extra).value_or(-1);

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/BasketRoomJudge.h"
 #include "backend/gameserver/CrackRoomJudge.h"
 #include "backend/gameserver/DiceMatchRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/DiverRoomJudge.h"
 #include "backend/gameserver/GiftConveyorRoomJudge.h"
 #include "backend/gameserver/IceCreamRoomJudge.h"
+#include "backend/gameserver/LightsRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PhotoRoomJudge.h"
 #include "backend/gameserver/PlaneRoomJudge.h"
@@ -18,9 +20,11 @@
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "backend/gameserver/SlotReelsRoomJudge.h"
 #include "backend/gameserver/XmasRoomJudge.h"
+#include "rules/special/BasketRoomRules.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/GiftConveyorRules.h"
+#include "rules/special/LightsRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/PhotoRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
@@ -79,6 +83,8 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
     if (configAssetId == bingo::XmasRoomRules::CONFIG_ASSET) return bingo::XmasRoomRules::ROOM;
     if (configAssetId == bingo::GiftConveyorRules::CONFIG_ASSET) return bingo::GiftConveyorRules::ROOM;
+    if (configAssetId == bingo::LightsRoomRules::CONFIG_ASSET) return bingo::LightsRoomRules::ROOM;
+    if (configAssetId == bingo::BasketRoomRules::CONFIG_ASSET) return bingo::BasketRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -100,6 +106,8 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
     if (XmasRoomJudge::handles(room)) return XmasRoomJudge::deal(card, random);
     if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::deal(card, random);
+    if (LightsRoomJudge::handles(room)) return LightsRoomJudge::deal(card, random);
+    if (BasketRoomJudge::handles(room)) return BasketRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -136,7 +144,8 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
            SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || XmasRoomJudge::handles(room) ||
-           GiftConveyorRoomJudge::handles(room) ||
+           GiftConveyorRoomJudge::handles(room) || LightsRoomJudge::handles(room) ||
+           BasketRoomJudge::handles(room) ||
            room == bingo::RomanceRoomRules::ROOM;
 }
 
@@ -148,6 +157,8 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, roomTarget);
     if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::judgeClaim(card, roomTarget);
+    if (LightsRoomJudge::handles(room)) return LightsRoomJudge::judgeClaim(card, roomTarget);
+    if (BasketRoomJudge::handles(room)) return BasketRoomJudge::judgeClaim(card, roomTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
@@ -172,8 +183,10 @@ std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& 
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 
-void SpecialRoomJudge::claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params) {
+void SpecialRoomJudge::claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params,
+                                     int roomTarget) {
     if (PhotoRoomJudge::handles(room)) PhotoRoomJudge::keepPicture(card, params);
+    if (LightsRoomJudge::handles(room)) LightsRoomJudge::claimAccepted(card, roomTarget);
 }
 
 platform::Value SpecialRoomJudge::wire(const std::string& room, const ServerCard& card) {
@@ -187,6 +200,7 @@ int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card, 
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::pearlsWon(card, roomTarget);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::scoopsWon(card);
     if (XmasRoomJudge::handles(room)) return XmasRoomJudge::moneyWon(card);
+    if (LightsRoomJudge::handles(room)) return LightsRoomJudge::giftsWon(card, roomTarget);
     return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 

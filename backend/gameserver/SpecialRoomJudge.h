@@ -34,9 +34,10 @@ public:
     // picture of the player (0 when not known).
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
                                   int figureSteps = -1, int roomTarget = -1, int picture = 0);
-    // Keeps what an accepted claim settles on the card (the photo room's picture), and gives it
-    // back in the card object of a round joined again.
-    static void claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params);
+    // Keeps what an accepted claim settles on the card (the photo room's picture, the lights
+    // room's gift), and gives it back in the card object of a round joined again.
+    static void claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params,
+                              int roomTarget = -1);
     static platform::Value wire(const std::string& room, const ServerCard& card);
     // The collection item a card's accepted claim wins when the card carries its own; empty
     // for the room's pattern item.
