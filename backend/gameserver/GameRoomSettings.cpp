@@ -4,6 +4,7 @@
 #include "backend/gameserver/SpecialRoomJudge.h"
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/IceCreamRules.h"
+#include "rules/special/NutRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
@@ -100,6 +101,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.roomTarget < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no usable req_cone: its claims are refused\n";
+            }
+            if (settings.specialRoom == bingo::NutRoomRules::ROOM) {
+                settings.roomTarget = bingo::NutRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_nut: its claims are refused\n";
             }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())

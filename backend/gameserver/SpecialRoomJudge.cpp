@@ -10,6 +10,7 @@
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/DiverRoomJudge.h"
 #include "backend/gameserver/IceCreamRoomJudge.h"
+#include "backend/gameserver/NutRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PhotoRoomJudge.h"
 #include "backend/gameserver/PlaneRoomJudge.h"
@@ -18,6 +19,7 @@
 #include "backend/gameserver/SlotReelsRoomJudge.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
+#include "rules/special/NutRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/PhotoRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
@@ -73,6 +75,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_06") return DiceMatchRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_05") return SlotReelsRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
+    if (configAssetId == bingo::NutRoomRules::CONFIG_ASSET) return bingo::NutRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -92,6 +95,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::deal(card, random);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::deal(card, random);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -127,7 +131,7 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
-           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) ||
+           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || NutRoomJudge::handles(room) ||
            room == bingo::RomanceRoomRules::ROOM;
 }
 
@@ -138,6 +142,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, roomTarget);
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::judgeClaim(card, roomTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
@@ -152,7 +157,8 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
                                                                      : "the figures have not both arrived";
 }
 
-std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card, int roomTarget) {
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::itemOf(card, roomTarget);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::itemOf(card);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::itemOf(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);
