@@ -79,8 +79,8 @@ def whole_nut(kind):
                 ellipse(-12, -12, 10, 8, fill="#FFFFFF", fillAlpha=0.45)]
     return [ellipse(-21, -19, 42, 40, gradient=grad(top, bottom, radial=True), line="#5A3A1A", lineWidth=1.6),
             poly([0, -19, 1, 20, -1, 20], fill="#5A3A1A"),
-            poly([-14, -10, -6, -4, -14, 4, -6, 10], line="#7A5A32", lineWidth=1.5, fillAlpha=0),
-            poly([14, -10, 6, -4, 14, 4, 6, 10], line="#7A5A32", lineWidth=1.5, fillAlpha=0),
+            ellipse(-15, -9, 10, 5, fill="#7A5A32", fillAlpha=0.55), ellipse(-13, 2, 9, 5, fill="#7A5A32", fillAlpha=0.55),
+            ellipse(5, -9, 10, 5, fill="#7A5A32", fillAlpha=0.55), ellipse(4, 2, 9, 5, fill="#7A5A32", fillAlpha=0.55),
             ellipse(-14, -14, 8, 8, fill="#FFFFFF", fillAlpha=0.35)]
 
 
@@ -314,8 +314,7 @@ def reward_group(i):
 def collection_popup():
     panel = [rrect(30, 40, 970, 690, 40, fill="#FFF6E0", line="#E8B949", lineWidth=6,
                    shadow={"distance": 8, "alpha": 0.3, "blur": 12}),
-             rrect(50, 150, 930, 420, 28, gradient=grad("#FFE9C8", "#E9B872"), line="#FFFFFF", lineWidth=3),
-             rrect(50, 520, 930, 22, 11, gradient=grad("#9A6A32", BARK_DARK), line="#4A2A10", lineWidth=1.5)]
+             rrect(50, 150, 930, 440, 28, gradient=grad("#FFE9C8", "#E9B872"), line="#FFFFFF", lineWidth=3)]
     for k, c in enumerate(["#E5702A", "#FFC933", "#C8401E", "#FFA31A", "#E5702A", "#FFC933", "#C8401E"]):
         panel.append(leaf(80 + k * 140, 168 + (k % 2) * 14, 10, 20 * k, c))
     ribbon = [poly([282, 18, 742, 18, 762, 56, 742, 94, 282, 94, 262, 56], gradient=grad("#D6246E", "#A8124F"),

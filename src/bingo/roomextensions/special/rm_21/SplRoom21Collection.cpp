@@ -110,10 +110,10 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
             _subRewards[static_cast<std::size_t>(i)] = reward;
         else
             log("ERROR - the level's sublvl_rwd has no reward for item", key);
-        RewardData data;
-        data.init(nsModelSetterKey(), _subRewards[static_cast<std::size_t>(i)]);
+        // The first reward's quantity, as the settings give it.
+        const Value& first = _subRewards[static_cast<std::size_t>(i)];
         setText(part<TextField>(group(i), "rewardTxt"),
-                data.rewards().empty() ? std::string() : std::to_string(data.rewards().front()->qty()));
+                first.keys().empty() ? std::string() : first.get(first.keys().front()).toString());
         if (auto button = kindButton(i)) button->setVisible(false);
         const Value added = vo->recentlyAddedItems.isObject() ? vo->recentlyAddedItems.get(key) : Value();
         _new[static_cast<std::size_t>(i)] = added.isNumber() || added.isString() ? std::max(0, added.toInt()) : 0;
@@ -138,6 +138,7 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
         if (!button || _claims[static_cast<std::size_t>(i - 1)] > 0 || !R::subClaimAllowed(countOf(i), _target))
             continue;
         button->setVisible(true);
+        core::ButtonTexts::setBtnText(*button, msg("50"));
         core::UIUtils::enableDisplay(button, true);
         _listeners.emplace_back(button,
                                 button->addEventListener(MouseEvent::CLICK, [this, i](platform::events::Event& e) {
