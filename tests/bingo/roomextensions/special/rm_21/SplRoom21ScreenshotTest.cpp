@@ -18,7 +18,8 @@ TEST_F(SplRoom21ScreenshotTest, StarsAndTheSquirrelMidRound) {
                                                  {cellOf(2, 0), cellOf(4, 3), cellOf(0, 2), cellOf(4, 1)}};
     std::vector<std::shared_ptr<SplRoom21CardView>> shown;
     for (unsigned i = 0; i < 2; ++i) {
-        auto card = joinNutCard(nutRecord({1 + static_cast<int>(i), 2, 3, 4, 5 - static_cast<int>(i)}, stages[i], marks[i]), i);
+        auto card =
+            joinNutCard(nutRecord({1 + static_cast<int>(i), 2, 3, 4, 5 - static_cast<int>(i)}, stages[i], marks[i]), i);
         card->setX(200 + i * 980);
         card->setY(280);
         card->setScale(1.3);
