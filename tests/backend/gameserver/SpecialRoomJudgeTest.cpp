@@ -65,7 +65,8 @@ TEST(SpecialRoomJudgeTest, TheBombRoomDealsAndIsReadFromTheSettings) {
         {"room_9_special", "rm_09"},  {"room_11_special", "rm_11"},        {"room_14_special", "rm_14"},
         {"room_15_special", "rm_15"}, {"room_18_special", "rm_18"},        {"room_19_special", "rm_19"},
         {"room_21_special", "rm_20"}, {"room_24_special", "romance_2014"}, {"room_16_special", "rm_04"},
-        {"room_6_special", "rm_06"},  {"room_5_special", "rm_05"},         {"room_17_special", "rm_13"}};
+        {"room_6_special", "rm_06"},  {"room_5_special", "rm_05"},         {"room_17_special", "rm_13"},
+        {"room_23_special", "rm_21"}};
     for (const auto& room : rooms) {
         const auto it = special.find(room.sfsId);
         EXPECT_EQ(room.specialRoom, it == special.end() ? std::string() : it->second) << room.sfsId;
