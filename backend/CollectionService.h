@@ -58,6 +58,15 @@ public:
     // room, the cone and the reward; nullopt with the reason otherwise.
     std::optional<platform::Value> completeCone(std::int64_t playerId, const std::string& roomId, int coneNum,
                                                 std::string* reason);
+    // Pays a kind's own reward in the nut-cracking room's collection ("Collections.compSubItm"):
+    // the level must be the current one, the item one of its kinds, and the stored count of it
+    // at or above the level's kind target ("sublvl_info" "itm_cnt"); the count goes down by the
+    // target, the kind's entry of the claims list (the collection's extra data) up by one and
+    // the kind's reward ("sublvl_rwd") is paid into the stored counters. The level is not
+    // claimed. The answer holds the room, the item, the level, the reward, the count left and
+    // the claims; nullopt with the reason otherwise.
+    std::optional<platform::Value> completeSubItem(std::int64_t playerId, const std::string& roomId,
+                                                   const std::string& itemId, int level, std::string* reason);
     // Keeps a room's saved list (an order, a hidden target) as the collection's extra data, which
     // every login then returns. Only a room with a collection keeps one, and only a short list of
     // whole numbers; nullopt with the reason otherwise.
@@ -96,6 +105,8 @@ private:
     // The prince room keeps the bridge order and the hidden target its client draws; the start of
     // the target's range is its settings' "start_num".
     bool keepsDrawnLists(const std::string& roomId) const;
+    // The nut-cracking room, whose claims list only the server's own bookings change.
+    bool keepsKindClaims(const std::string& roomId) const;
     int drawStart(const std::string& roomId) const;
     bool store(std::int64_t playerId, const std::string& roomId, const Stored& stored);
     // {item id: record key} of the room's collection; empty for a room without one.

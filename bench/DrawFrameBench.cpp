@@ -25,6 +25,7 @@
 #include "GiftConveyorRoundScene.h"
 #include "IceCreamRoundScene.h"
 #include "LightsRoundScene.h"
+#include "NutRoundScene.h"
 #include "PhotoRoundScene.h"
 #include "PlaneRoundScene.h"
 #include "PrinceRoundScene.h"
@@ -628,6 +629,8 @@ void printRoomFrames() {
     printRoomFrameOf<PlaneRoundScene>("rm_15");
     // The prince room: the two figures hopping on each card.
     printRoomFrameOf<PrinceRoundScene>("rm_18");
+    // The nut room: a star flying to its nut and the squirrel running on each card.
+    printRoomFrameOf<NutRoundScene>("rm_21");
     // The tournament room: its buy-card screen between rounds, the free entry counting down.
     printRoomFrameOf<TournamentScene>("tournament");
     // The cracking-blocks room: a marble falling through broken blocks on each card.

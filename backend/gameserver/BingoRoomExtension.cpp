@@ -404,7 +404,8 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
             valid = refusal.empty();
             if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
             if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();
-            if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card); valid && !own.empty())
+            if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card, settings_.roomTarget);
+                valid && !own.empty())
                 item = own;
             if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card, settings_.roomTarget);
             if (valid) SpecialRoomJudge::claimAccepted(settings_.specialRoom, *card, params, settings_.roomTarget);

@@ -7,6 +7,7 @@
 #include "rules/special/GiftConveyorRules.h"
 #include "rules/special/IceCreamRules.h"
 #include "rules/special/LightsRoomRules.h"
+#include "rules/special/NutRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
@@ -121,6 +122,12 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                 if (settings.roomTarget < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no req_gift: only a full card wins\n";
+            }
+            if (settings.specialRoom == bingo::NutRoomRules::ROOM) {
+                settings.roomTarget = bingo::NutRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_nut: its claims are refused\n";
             }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())

@@ -13,6 +13,7 @@
 #include "backend/gameserver/GiftConveyorRoomJudge.h"
 #include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/LightsRoomJudge.h"
+#include "backend/gameserver/NutRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PhotoRoomJudge.h"
 #include "backend/gameserver/PlaneRoomJudge.h"
@@ -25,6 +26,7 @@
 #include "rules/special/DiverRoomRules.h"
 #include "rules/special/GiftConveyorRules.h"
 #include "rules/special/LightsRoomRules.h"
+#include "rules/special/NutRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/PhotoRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
@@ -85,6 +87,7 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == bingo::GiftConveyorRules::CONFIG_ASSET) return bingo::GiftConveyorRules::ROOM;
     if (configAssetId == bingo::LightsRoomRules::CONFIG_ASSET) return bingo::LightsRoomRules::ROOM;
     if (configAssetId == bingo::BasketRoomRules::CONFIG_ASSET) return bingo::BasketRoomRules::ROOM;
+    if (configAssetId == bingo::NutRoomRules::CONFIG_ASSET) return bingo::NutRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -108,6 +111,7 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::deal(card, random);
     if (LightsRoomJudge::handles(room)) return LightsRoomJudge::deal(card, random);
     if (BasketRoomJudge::handles(room)) return BasketRoomJudge::deal(card, random);
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -146,6 +150,7 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
            SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || XmasRoomJudge::handles(room) ||
            GiftConveyorRoomJudge::handles(room) || LightsRoomJudge::handles(room) ||
            BasketRoomJudge::handles(room) ||
+           NutRoomJudge::handles(room) ||
            room == bingo::RomanceRoomRules::ROOM;
 }
 
@@ -159,6 +164,7 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
     if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::judgeClaim(card, roomTarget);
     if (LightsRoomJudge::handles(room)) return LightsRoomJudge::judgeClaim(card, roomTarget);
     if (BasketRoomJudge::handles(room)) return BasketRoomJudge::judgeClaim(card, roomTarget);
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::judgeClaim(card, roomTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
@@ -174,7 +180,8 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
                                                                      : "the figures have not both arrived";
 }
 
-std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card, int roomTarget) {
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::itemOf(card, roomTarget);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::itemOf(card);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::itemOf(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);

@@ -40,8 +40,8 @@ public:
                               int roomTarget = -1);
     static platform::Value wire(const std::string& room, const ServerCard& card);
     // The collection item a card's accepted claim wins when the card carries its own; empty
-    // for the room's pattern item.
-    static std::string itemOf(const std::string& room, const ServerCard& card);
+    // for the room's pattern item. roomTarget: as for judgeClaim.
+    static std::string itemOf(const std::string& room, const ServerCard& card, int roomTarget = -1);
     // How many of the room's collection item a card's accepted claim wins.
     static int itemsWon(const std::string& room, const ServerCard& card, int roomTarget = -1);
     // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.

@@ -30,6 +30,7 @@ LOOKS = {
     "19": ("#1FB5C9", "#0B4F7A", "reef"),
     "21": ("#3FA9F5", "#7A5CD6", "photos"),
     "22": ("#C8102E", "#1B6B2F", "gifts"),
+    "23": ("#E5702A", "#5A3212", "nuts"),
     "10": ("#3A1C6B", "#A81C1C", "ducks"),
     "12": ("#5A1060", "#E5372F", "horses"),
     "15": ("#8ED8FF", "#1F78C8", "planes"),
@@ -335,6 +336,29 @@ def motif_draw(motif, top):
         for x, y, r in [(250, 140, 14), (200, 90, 10), (170, 40, 7), (420, 120, 12), (760, 160, 16), (800, 90, 10)]:
             d.append(f"stroke #FFFFFF stroke-width 4 fill #FFFFFF fill-opacity 0.25 circle {x},{y} {x + r},{y}")
         d.append("stroke none fill-opacity 1")
+    elif motif == "nuts":
+        # Autumn leaves falling on a branch, three nuts on it, one cracked open with a star.
+        for i, (x, y, c) in enumerate([(120, 90, "#FFC933"), (300, 60, "#C8401E"), (820, 110, "#FFA31A"),
+                                       (700, 40, "#FFC933"), (60, 300, "#C8401E"), (860, 300, "#FFC933")]):
+            d.append(f"fill {c} fill-opacity 0.85 stroke none translate {x},{y} rotate {i * 37} "
+                     f"ellipse 0,0 34,18 0,360 translate 0,0 rotate 0")
+        d.append("fill-opacity 1")
+        d.append("fill #6B3F1E stroke #3A1E0A stroke-width 6 roundrectangle 40,430 884,480 24,24")
+        for x, body, cap in [(230, "#C98A3A", "#6B3F1E"), (460, "#B8692E", "#8A5A2B"), (690, "#D9A05A", "#5A3212")]:
+            d.append(f"fill {body} stroke #3A1E0A stroke-width 6 path 'M {x - 66},{316} C {x - 70},{400} "
+                     f"{x - 30},{440} {x},{452} C {x + 30},{440} {x + 70},{400} {x + 66},{316} Z'")
+            d.append(f"fill {cap} stroke #3A1E0A stroke-width 6 path 'M {x - 80},{320} C {x - 80},{250} "
+                     f"{x + 80},{250} {x + 80},{320} Q {x},{340} {x - 80},{320} Z'")
+            for k in range(6):
+                d.append(f"stroke none fill #C98A3A fill-opacity 0.7 circle {x - 50 + k * 20},{296 + (k % 2) * 10} "
+                         f"{x - 45 + k * 20},{296 + (k % 2) * 10}")
+            d.append(f"fill-opacity 1 fill #3A1E0A roundrectangle {x - 6},{240} {x + 6},{276} 5,5")
+            d.append(f"stroke none fill #FFFFFF fill-opacity 0.35 ellipse {x - 34},{370} 12,30 0,360")
+            d.append("fill-opacity 1")
+        d.append("stroke #3A1E0A stroke-width 7 fill none polyline 460,300 474,340 452,372 470,410")
+        d.append("stroke #E09A00 stroke-width 5 fill #FFC933 polygon 600,150 622,200 676,204 634,238 648,292 "
+                 "600,262 552,292 566,238 524,204 578,200")
+        d.append("stroke none")
     elif motif == "photos":
         # Snapshots fanned out on the table and a camera flashing over them.
         for k, (x, y, rot, colour) in enumerate([(150, 120, -14, "#FF8C5A"), (330, 90, 6, "#3CC17A"),

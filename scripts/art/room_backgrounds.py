@@ -13,6 +13,7 @@
     bg_room_19.json       RoomBg19       Pearl Diver: a sunlit reef with light rays, coral, seaweed, fish and bubbles
     bg_room_21.json       RoomBg21       Say Cheese!: a photo studio with spotlights and snapshots on a line
     bg_room_22.json       RoomBg22       Merry Christmas: Santa's workshop with shelves of gifts and a conveyor
+    bg_room_23.json       RoomBg23       Nut Cracker: an autumn wood with tree trunks and falling leaves
     bg_room_15.json       RoomBg15       Destination Bingo: a sunny sky over a world map, dotted flight routes and planes
     bg_room_18.json       RoomBg18       Bingo Tales: a castle on a hill under a starry night, a winding path and lanterns
     bg_room_06.json       RoomBg06       Lucky Dice: a casino's green-felt table under lamps, with dice and chips
@@ -550,6 +551,26 @@ def studio():
         parts.append(polygon([line[a], line[a + 1], line[b], line[b + 1], line[b], line[b + 1] + 6,
                               line[a], line[a + 1] + 6], "#3A2A4D"))
     parts += confetti(rng, 60, top=500, bottom=1250, alpha=0.5)
+def autumn_wood():
+    rng = random.Random(23)
+    parts = [rect(0, 0, W, H, ["#FFB35A", "#E5702A", "#5A2A10"], ratios=[0, 130, 255])]
+    parts += bokeh(rng, 24, "#FFF6A0", top=0, bottom=900, alpha=0.12)
+    # Tree trunks at the sides and a hill of fallen leaves.
+    for x, w in ((60, 220), (1780, 240), (380, 90), (1560, 110)):
+        parts.append(rect(x, 0, w, H, ["#6B3F1E", "#3A1E0A"], angle=0))
+        parts.append(rect(x + w * 0.2, 0, w * 0.12, H, ["#8A5A2B"], alpha=0.5))
+    parts.append(polygon([0, 1250, 500, 1160, 1100, 1210, 1600, 1150, 2048, 1230, 2048, H, 0, H], "#8A3A10"))
+    colours = ["#FFC933", "#E5702A", "#C8401E", "#FFA31A", "#B8692E"]
+    for k in range(90):
+        x, y = rng.uniform(0, W), rng.uniform(0, 1500)
+        r = rng.uniform(14, 34)
+        a = rng.uniform(0, math.pi)
+        dx, dy = math.cos(a) * r, math.sin(a) * r
+        parts.append(polygon([x - dx, y - dy, x - dy * 0.45, y + dx * 0.45, x + dx, y + dy, x + dy * 0.45,
+                              y - dx * 0.45], colours[k % 5], rng.uniform(0.45, 0.9)))
+    return parts
+
+
 def travel():
     rng = random.Random(15)
     parts = [rect(0, 0, W, H, ["#8ED8FF", "#3FA9F5", "#1F78C8"], ratios=[0, 150, 255])]
@@ -882,7 +903,7 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
          ("bg_room_14", "RoomBg14", fireworks), ("bg_room_15", "RoomBg15", travel),
          ("bg_room_18", "RoomBg18", fairy_tale), ("bg_room_19", "RoomBg19", reef),
-         ("bg_room_21", "RoomBg21", studio), ("bg_room_22", "RoomBg22", workshop),
+         ("bg_room_21", "RoomBg21", studio), ("bg_room_22", "RoomBg22", workshop), ("bg_room_23", "RoomBg23", autumn_wood),
          ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
          ("bg_room_27", "RoomBg27", twinkle), ("bg_room_28", "RoomBg28", pumpkin_patch),
          ("bg_room_12", "RoomBg12", carousel), ("bg_room_04", "RoomBg04", glacier),

@@ -67,7 +67,8 @@ TEST(SpecialRoomJudgeTest, TheBombRoomDealsAndIsReadFromTheSettings) {
         {"room_21_special", "rm_20"},    {"room_24_special", "romance_2014"}, {"room_16_special", "rm_04"},
         {"room_6_special", "rm_06"},     {"room_5_special", "rm_05"},         {"room_17_special", "rm_13"},
         {"room_25_special", "xmas_2014"}, {"room_22_special", "rm_17"},
-        {"room_27_special", "rm_22"},     {"room_28_special", "rm_16"}};
+        {"room_27_special", "rm_22"},     {"room_28_special", "rm_16"},
+        {"room_23_special", "rm_21"}};
     for (const auto& room : rooms) {
         const auto it = special.find(room.sfsId);
         EXPECT_EQ(room.specialRoom, it == special.end() ? std::string() : it->second) << room.sfsId;
