@@ -25,8 +25,8 @@ COLOURS = [("#FF6B5E", "#C8231B"), ("#6FB8FF", "#1F6FD1"), ("#7FE07A", "#2E9E34"
 FRAMES = [5, 2, 2, 2, 5, 4, 2, 5, 1, 1, 3, 1, 2, 5, 5, 1, 5, 5, 2, 3, 2, 3, 3, 3]
 BALLOON_R = 22
 SCENE = (124, 122, 540, 590)  # x, y, width, height of the evening sky
-PAWS = (520, 452)  # where the teddy holds the strings
-BUNCH = (500, 262)  # centre of the bunch
+PAWS = (512, 352)  # where the teddy holds the strings
+BUNCH = (500, 222)  # centre of the bunch
 
 
 def balloon_clip():
@@ -64,12 +64,12 @@ def thread(x0, y0, x1, y1, width=1.1, color="#FFFFFF", alpha=0.75):
                 fillAlpha=alpha)
 
 
-def bunch(prefix, positions, paws, scale, symbol):
+def bunch(prefix, positions, paws, scale, symbol, spread=1):
     """The threads and the balloons of a bunch, named as the popup looks them up."""
     threads, balloons = [], []
     for k, (x, y) in enumerate(positions, start=1):
         # The strings of the bunch leave the paws and fan out; the balloons lean with them.
-        kx, ky = paws[0] + (x - paws[0]) * scale, paws[1] + (y + 24 - paws[1]) * scale
+        kx, ky = paws[0] + (x - paws[0]) * spread, paws[1] + (y + 24 - paws[1]) * spread
         tilt = round((x - BUNCH[0]) * 0.12, 2)
         threads.append({"name": "thread_%d" % k, "children": [thread(paws[0], paws[1], kx, ky)]})
         balloons.append({"name": "balloon_%d" % k, "symbol": symbol, "x": round(kx, 2), "y": round(ky, 2),
@@ -117,12 +117,12 @@ def teddy(cx, cy, s=1.0, holding=True):
         poly([cx, cy - p(4), cx + p(14), cy - p(11), cx + p(14), cy + p(3)], gradient=grad("#FF5FA8", "#C8125E"),
              line="#FFFFFF", lineWidth=0.8),
         circle(cx, cy - p(4), p(3.5), fill="#C8125E")]
-    arms = []
+    arms, paws = [], []
     if holding:
         for side in (-1, 1):
-            arms += [limb(cx + side * p(24), cy + p(-6), cx + side * p(7), cy + p(-68), p(15), fur, dark),
-                     circle(cx + side * p(7), cy + p(-70), p(8), fill=fur, line=dark, lineWidth=1.2)]
-    return body + head + arms
+            arms.append(limb(cx + side * p(26), cy + p(-2), cx + side * p(10), cy + p(-68), p(15), fur, dark))
+            paws.append(circle(cx + side * p(9), cy + p(-70), p(8.5), fill=fur, line=dark, lineWidth=1.2))
+    return body + arms + head + paws
 
 
 def ferris_wheel(cx, cy, r):
@@ -219,10 +219,10 @@ def cong_panel():
 
 def next_preview():
     """The next level's bunch, small, in a round window."""
-    cx, cy = 798, 560
+    cx, cy = 798, 618
     positions = bunch_positions()
-    small = [(cx + (x - BUNCH[0]) * 0.34, cy - 30 + (y - BUNCH[1]) * 0.34) for x, y in positions]
-    threads, balloons = bunch("", small, (cx, cy + 30), 0.34, "Cnvl_Balloon")
+    small = [(cx + (x - BUNCH[0]) * 0.5, cy - 46 + (y - BUNCH[1]) * 0.5) for x, y in positions]
+    threads, balloons = bunch("", small, (cx, cy + 40), 0.42, "Cnvl_Balloon")
     return {"name": "nextBalloons", "children": [threads, balloons]}
 
 
@@ -243,11 +243,11 @@ def right_column():
         {"name": "claimBtn", "symbol": "Cnvl_ClaimBtn", "x": x + 24, "y": 344},
         rrect(x + 18, 414, w - 36, 84, 24, gradient=grad("#3A1C6B", "#1C0E3A"), line="#FFC933", lineWidth=2),
         label("", 16, x + 18, 424, w - 36, "resetTxt", color="#FFE27A"),
-        label("", 26, x + 18, 452, w - 36, "durTxt", color="#FFFFFF", outline="#1C0E3A"),
-        label("", 17, x, 510, w, "nextbaloontxt"),
-        circle(798, 590, 72, gradient=grad("#8FC8FF", "#4A6FD1", radial=True), line="#E8B949", lineWidth=3),
+        label("", 21, x + 10, 454, w - 20, "durTxt", color="#FFFFFF", outline="#1C0E3A"),
+        label("", 17, x, 508, w, "nextbaloontxt"),
+        circle(798, 612, 76, gradient=grad("#8FC8FF", "#4A6FD1", radial=True), line="#E8B949", lineWidth=3),
         next_preview(),
-        label("", 18, x + 24, 570, w - 48, "nextBaloonEndtxt", color="#FFFFFF", outline="#1C3A7A", lines=2),
+        label("", 18, x + 24, 588, w - 48, "nextBaloonEndtxt", color="#FFFFFF", outline="#1C3A7A", lines=2),
     ]
 
 
@@ -266,7 +266,7 @@ def collection_popup():
         label("", 16, 124, 90, 788, "destxt"),
         threads,
         balloons,
-        {"name": "teddy_1", "children": teddy(PAWS[0], PAWS[1] + 72)},
+        {"name": "teddy_1", "children": teddy(PAWS[0], PAWS[1] + 70)},
         *right_column(),
         cong_panel(),
         {"name": "shareCheck", "symbol": "Cnvl_ShareCheck", "x": 150, "y": 718},

@@ -301,9 +301,10 @@ protected:
         if (!popup) return nullptr;
         popup->setVO(ModelKeys::vo(), request->vo);
         root->addChild(popup);
-        popup->setVisible(true);
-        popup->setAlpha(1);
-        return pump([&] { return find(*popup, "collectedTxt") != nullptr; }, 50) ? popup : nullptr;
+        if (!pump([&] { return find(*popup, "collectedTxt") != nullptr; }, 50)) return nullptr;
+        // The queue shows the popup's art once it is on top.
+        find(*popup, "collectedTxt")->parent()->setVisible(true);
+        return popup;
     }
     static DisplayObjectPtr find(const DisplayObjectContainer& in, const std::string& name) {
         for (std::size_t i = 0; i < in.numChildren(); ++i) {
