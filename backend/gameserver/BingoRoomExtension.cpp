@@ -718,9 +718,11 @@ void BingoRoomExtension::payRewards() {
         rewards.set("chest", platform::Value(0));
         rewards.set("ranks", platform::Value(ranks));
         auto items = platform::Value::object();
-        for (const auto& [id, count] : player.items)
+        // A tournament room's collection items are its progress (points, rounds left): what a
+        // round's bingos win there must not count into them.
+        auto won = settings_.tournament ? std::vector<std::pair<std::string, int>>{} : player.items;
+        for (const auto& [id, count] : won)
             items.set(id, platform::Value(count));
-        auto won = player.items;
         if (settings_.tournament) {
             // The round's tournament points: every daub and every place of a bingo.
             int points = player.daubs * bingo::TournamentRules::POINTS_PER_DAUB;
