@@ -186,8 +186,7 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     if (api == "Collections.comColl" || api == "Collections.rstColl" || api == "Collections.saveExtra" ||
-        api == "Collections.compCone" || api == "Collections.shop" ||
-        api == "Collections.compSubItm")
+        api == "Collections.compCone" || api == "Collections.shop" || api == "Collections.compSubItm")
         return collectionCall(api, request.at(1), userId);
     if (auto call = calls_.find(api); call != calls_.end()) return call->second(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);

@@ -148,10 +148,8 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
            SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || XmasRoomJudge::handles(room) ||
-           GiftConveyorRoomJudge::handles(room) || LightsRoomJudge::handles(room) ||
-           BasketRoomJudge::handles(room) ||
-           NutRoomJudge::handles(room) ||
-           room == bingo::RomanceRoomRules::ROOM;
+           GiftConveyorRoomJudge::handles(room) || LightsRoomJudge::handles(room) || BasketRoomJudge::handles(room) ||
+           NutRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
