@@ -13,7 +13,9 @@ Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 """
 
 import argparse
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -72,7 +74,18 @@ ROOMS = [
          TOURNAMENT),
 ]
 OFFLINE_ROOMS = {"romance_2014"}
-CAROUSEL_SIZE = {SPECIAL: 18, TOURNEY: 3}
+
+
+def lobby_size(kind):
+    """How many rooms the settings document's lobby of this type lists: the carousel turns at
+    most that many times."""
+    with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
+        document = f.read()
+    found = re.search(r'<lobby [^>]*type="%s"[^>]*lobby_info=\'(\[[^\']*\])\'' % kind, document)
+    return len(json.loads(found.group(1)))
+
+
+CAROUSEL_SIZE = {SPECIAL: lobby_size("special"), TOURNEY: lobby_size("tournament")}
 
 # Where to click in the lobby: its tabs, the carousel's arrow and the room in its middle.
 TABS = {SPECIAL: (512, 680), TOURNEY: (690, 680)}
