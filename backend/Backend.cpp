@@ -104,6 +104,7 @@ Backend::Backend(BackendOptions options, Clock clock)
       store_(db_, players_, catalog_, billing_),
       gamePort_(options_.gamePort) {
     PlayerRecord::setLevelStep(options_.levelStep);
+    players_.setStartLevel(options_.startLevel);
     gateway_.attachBonuses(&bonuses_);
     login_.setSocialCheck([this](const std::string& account, const std::string& token) {
         return social_.tokenBelongsTo(token, account);

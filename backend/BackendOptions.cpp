@@ -49,6 +49,7 @@ std::string BackendOptions::usage() {
            "  --call-interval-ms N   ms between two called numbers (default 4500)\n"
            "  --round-pause-ms N     ms between two rounds (default 5000)\n"
            "  --level-step N         experience of the first level; level L starts at N x L(L-1)/2 (default 100)\n"
+           "  --start-level N        level a new player starts at, past the first game above 1 (default 1)\n"
            "  --ads FILE         advert configuration (\"ads_chartBoost\" JSON); turns adverts on\n"
            "Limits:\n"
            "  --header-timeout-ms N   time to send a request's line and headers (default 5000)\n"
@@ -154,6 +155,8 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             options.gameMaxQueuedBytes = kb << 10;
         } else if (flag == "--level-step") {
             if (!parseCount(value, options.levelStep) || options.levelStep < 1) return fail("bad --level-step");
+        } else if (flag == "--start-level") {
+            if (!parseCount(value, options.startLevel) || options.startLevel < 1) return fail("bad --start-level");
         } else {
             return fail("unknown flag " + std::string(flag));
         }

@@ -34,6 +34,8 @@ struct BackendOptions {
     RoundTimings timings;
     // The experience of the first level step: level L starts at step x L(L-1)/2.
     int levelStep = 100;
+    // The level a new player starts at (see PlayerStore::setStartLevel).
+    int startLevel = 1;
     // How long and how many connections the HTTP side waits on.
     HttpFrontDoor::Limits httpLimits;
     // What the full logs and the remoting gateway's kept answers may take.

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 #include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
 #include "rules/classes/gamesettings/SettingsXML.h"
 #include "rules/models/player/collection/CollectionRules.h"
+#include "rules/special/GiftConveyorRules.h"
+#include "rules/special/NutRoomRules.h"
 #include "rules/special/PhotoRoomRules.h"
+#include "rules/special/XmasRoomRules.h"
 
 namespace backend {
 
@@ -74,6 +78,29 @@ struct Ladder {
     int mastLevel = -1;
     int resetLevel = -1;
 };
+
+// The gift shop's catalogue: collection level 1's "store_info"; null for a room without a shop.
+Value storeInfoOf(const Ladder& ladder) {
+    const Value info = ladder.definition.get("level_info").get("1").get("store_info");
+    return info.isObject() ? info : Value(nullptr);
+}
+
+// The nut room's claims per kind as the record keeps them; zeros when it keeps none.
+std::vector<int> kindClaims(const std::optional<std::string>& extra) {
+    std::vector<int> out(bingo::NutRoomRules::KINDS, 0);
+    const Value list = extra ? platform::Json::parseOr(*extra, Value(nullptr)) : Value(nullptr);
+    if (!list.isArray() || list.length() != out.size()) return out;
+    for (std::size_t k = 0; k < out.size(); ++k)
+        out[k] = std::max(0, static_cast<int>(list.at(k).toInt()));
+    return out;
+}
+
+std::string claimsText(const std::vector<int>& claims) {
+    Value list = Value::array();
+    for (int c : claims)
+        list.push(c);
+    return platform::Json::stringify(list);
+}
 
 std::int64_t counter(const Value& rewards, const char* type) {
     const Value v = rewards.get(type);
@@ -146,6 +173,10 @@ bool CollectionService::keepsDrawnLists(const std::string& roomId) const {
     return settingsRoom(roomId).get("config").toString() == bingo::PrinceRoomRules::CONFIG_ASSET;
 }
 
+bool CollectionService::keepsKindClaims(const std::string& roomId) const {
+    return settingsRoom(roomId).get("config").toString() == bingo::NutRoomRules::CONFIG_ASSET;
+}
+
 int CollectionService::drawStart(const std::string& roomId) const {
     Value info = settingsRoom(roomId).get("sfs_infs").get("sfs_inf");
     if (info.isObject() && !info.has("sfs_id") && !info.keys().empty()) info = info.get(info.keys().front());
@@ -204,6 +235,11 @@ std::vector<std::string> CollectionService::roomIds() const {
 Value CollectionService::itemCounts(std::int64_t playerId, const std::string& roomId) {
     auto unit = db_.lock();
     return load(playerId, roomId).items;
+}
+
+std::optional<std::string> CollectionService::extraData(std::int64_t playerId, const std::string& roomId) {
+    auto unit = db_.lock();
+    return load(playerId, roomId).extra;
 }
 
 bool CollectionService::changeItems(std::int64_t playerId, const std::string& roomId, const Value& deltas,
@@ -341,6 +377,58 @@ std::optional<Value> CollectionService::completeCone(std::int64_t playerId, cons
     return answer;
 }
 
+std::optional<Value> CollectionService::completeSubItem(std::int64_t playerId, const std::string& roomId,
+                                                        const std::string& itemId, int level, std::string* reason) {
+    auto fail = [&](const char* why) -> std::optional<Value> {
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
+    if (!settings_) return fail("no settings");
+    if (!keepsKindClaims(roomId)) return fail("the room pays no kind rewards");
+    auto unit = db_.writing();
+    Stored stored = load(playerId, roomId);
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
+    if (!ladder.available) return fail("the room has no collection");
+    if (ladder.currentLevel < 1 || ladder.currentLevel != level) return fail("not the current level");
+    const auto current = ladder.level(level);
+    const auto known = std::find_if(current.items.begin(), current.items.end(),
+                                    [&itemId](const auto& item) { return item.id == itemId; });
+    const int kind = std::atoi(itemId.c_str());
+    if (known == current.items.end() || kind < 1 || kind > bingo::NutRoomRules::KINDS)
+        return fail("itm_id is no kind of the level");
+    const Value info = ladder.definition.get("level_info").get(std::to_string(level));
+    const int target = bingo::NutRoomRules::kindTarget(info.get("sublvl_info"));
+    const Value reward = info.get("sublvl_rwd").get(itemId).get("rwd_info");
+    if (!reward.isObject() || reward.keys().empty()) return fail("the level has no reward for the kind");
+    const int count = stored.items.get(itemId).toInt();
+    if (!bingo::NutRoomRules::subClaimAllowed(count, target)) return fail("not enough of the kind");
+    auto claims = kindClaims(stored.extra);
+    ++claims[static_cast<std::size_t>(kind - 1)];
+    stored.items.set(itemId, count - target);
+    stored.extra = claimsText(claims);
+    Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
+                                 " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
+    pay.bind(1, counter(reward, "1"))
+        .bind(2, counter(reward, "2"))
+        .bind(3, counter(reward, "3"))
+        .bind(4, counter(reward, "4"))
+        .bind(5, counter(reward, "7"))
+        .bind(6, playerId);
+    if (!pay.run() || !store(playerId, roomId, stored)) {
+        unit.rollback();
+        return fail("not saved");
+    }
+    if (!unit.commit()) return fail("not saved");
+    Value answer = Value::object();
+    answer.set("room_id", roomId);
+    answer.set("itm_id", kind);
+    answer.set("level", level);
+    answer.set("rwd_info", reward);
+    answer.set("count", count - target);
+    answer.set("claims", platform::Json::parseOr(*stored.extra, Value::array()));
+    return answer;
+}
+
 std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::string& roomId, std::string* reason) {
     auto fail = [&](const char* why) -> std::optional<Value> {
         if (reason) *reason = why;
@@ -351,9 +439,17 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     Stored stored = load(playerId, roomId);
     const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
     if (!ladder.available || !ladder.isReset()) return fail("the collection cannot be reset");
-    if (ladder.claimedLevel < ladder.maxLevel) return fail("the last level is not claimed");
+    // The nut room also resets once every kind's reward has been claimed.
+    const bool kinds = keepsKindClaims(roomId);
+    const auto claims = kindClaims(stored.extra);
+    const bool everyKind = kinds && std::all_of(claims.begin(), claims.end(), [](int c) { return c >= 1; });
+    if (ladder.claimedLevel < ladder.maxLevel && !everyKind) return fail("the last level is not claimed");
     stored.claimed = ladder.resetLevel;
+    // The shop's money was earned in rounds and not spent: it stays.
+    const int money = storeInfoOf(ladder).isNullish() ? 0 : stored.items.get(bingo::XmasRoomRules::MONEY_ITEM).toInt();
     stored.items = Value::object();
+    if (money > 0) stored.items.set(bingo::XmasRoomRules::MONEY_ITEM, money);
+    if (kinds) stored.extra = claimsText(std::vector<int>(bingo::NutRoomRules::KINDS, 0));
     if (!store(playerId, roomId, stored)) {
         unit.rollback();
         return fail("not saved");
@@ -362,6 +458,40 @@ std::optional<Value> CollectionService::reset(std::int64_t playerId, const std::
     Value answer = Value::object();
     answer.set("room_id", roomId);
     answer.set("mst_count", stored.claimed);
+    answer.set("items", stored.items);
+    return answer;
+}
+
+std::optional<Value> CollectionService::shop(std::int64_t playerId, const std::string& roomId,
+                                             const std::string& itemId, std::string* reason) {
+    using R = bingo::XmasRoomRules;
+    auto fail = [&](const std::string& why) -> std::optional<Value> {
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
+    if (!settings_) return fail("no settings");
+    auto unit = db_.writing();
+    Stored stored = load(playerId, roomId);
+    const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
+    if (!ladder.available) return fail("the room has no collection");
+    const Value catalogue = storeInfoOf(ladder);
+    if (catalogue.isNullish()) return fail("the room has no gift shop");
+    const int price = R::price(catalogue, itemId);
+    const int balance = stored.items.get(R::MONEY_ITEM).toInt();
+    const auto refusal = R::judgeBuy(itemId, balance, price, stored.items.get(itemId).toInt());
+    if (!refusal.empty()) return fail(refusal);
+    stored.items.set(itemId, 1);
+    stored.items.set(R::MONEY_ITEM, balance - price);
+    if (!store(playerId, roomId, stored)) {
+        unit.rollback();
+        return fail("not saved");
+    }
+    if (!unit.commit()) return fail("not saved");
+    Value answer = Value::object();
+    answer.set("room_id", roomId);
+    answer.set("itm_id", itemId);
+    answer.set("price", price);
+    answer.set("items", stored.items);
     return answer;
 }
 
@@ -400,6 +530,10 @@ std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const s
     Stored stored = load(playerId, roomId);
     const Ladder ladder(roomId, settings_->getSettings("rooms", "room", roomId), recordOf(roomId, stored));
     if (!ladder.available) return fail("the room has no collection");
+    if (keepsKindClaims(roomId) && platform::Json::stringify(kept) != claimsText(kindClaims(stored.extra))) {
+        unit.rollback();
+        return fail("the kinds' claims are kept by the server");
+    }
     if (keepsDrawnLists(roomId)) {
         // The order or target the client drew must be one it could draw for the player's level.
         std::vector<int> drawn;
@@ -409,6 +543,22 @@ std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const s
         const int required = level.items.empty() ? 0 : level.items.front().required;
         const auto refusal = bingo::PrinceRoomRules::judgeSavedList(ladder.currentLevel, ladder.maxLevel, drawn,
                                                                     required, drawStart(roomId));
+        if (!refusal.empty()) {
+            unit.rollback();
+            if (reason) *reason = refusal;
+            return std::nullopt;
+        }
+    }
+    if (settingsRoom(roomId).get("config").toString() == bingo::GiftConveyorRules::CONFIG_ASSET) {
+        // The tree room keeps the order of the current level's pieces, its last piece last at
+        // the top level.
+        std::vector<int> drawn;
+        for (const auto& v : kept.elements())
+            drawn.push_back(static_cast<int>(v.toInt()));
+        const auto level = ladder.level(ladder.currentLevel);
+        const int required = level.items.empty() ? 0 : level.items.front().required;
+        const auto refusal =
+            bingo::GiftConveyorRules::judgeOrder(drawn, required, ladder.currentLevel == ladder.maxLevel);
         if (!refusal.empty()) {
             unit.rollback();
             if (reason) *reason = refusal;

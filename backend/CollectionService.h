@@ -41,8 +41,15 @@ public:
     // when the level is not the current one, is already claimed or its goal is not met.
     std::optional<platform::Value> claim(std::int64_t playerId, const std::string& roomId, int level,
                                          std::string* reason);
-    // Resets a fully claimed resettable collection to its reset level; nullopt with the reason
-    // otherwise.
+    // Buys a gift of the room's shop ("Collections.shop"): priced from collection level 1's own
+    // "store_info", paid from the room's money item and refused when the gift is unknown, already
+    // owned or above the stored balance. The answer holds the room, the gift, its price and every
+    // stored item count; nullopt with the reason otherwise.
+    std::optional<platform::Value> shop(std::int64_t playerId, const std::string& roomId, const std::string& itemId,
+                                        std::string* reason);
+    // Resets a fully claimed resettable collection to its reset level; a shop's unspent money is
+    // kept. The answer holds the room, the claimed level count and the item counts left; nullopt
+    // with the reason otherwise.
     std::optional<platform::Value> reset(std::int64_t playerId, const std::string& roomId, std::string* reason);
     // Finishes the next cone of the ice-cream room's collection ("Collections.compCone"): coneNum
     // must be one above the cones the record holds finished, within the level's cones, and the
@@ -51,6 +58,15 @@ public:
     // room, the cone and the reward; nullopt with the reason otherwise.
     std::optional<platform::Value> completeCone(std::int64_t playerId, const std::string& roomId, int coneNum,
                                                 std::string* reason);
+    // Pays a kind's own reward in the nut-cracking room's collection ("Collections.compSubItm"):
+    // the level must be the current one, the item one of its kinds, and the stored count of it
+    // at or above the level's kind target ("sublvl_info" "itm_cnt"); the count goes down by the
+    // target, the kind's entry of the claims list (the collection's extra data) up by one and
+    // the kind's reward ("sublvl_rwd") is paid into the stored counters. The level is not
+    // claimed. The answer holds the room, the item, the level, the reward, the count left and
+    // the claims; nullopt with the reason otherwise.
+    std::optional<platform::Value> completeSubItem(std::int64_t playerId, const std::string& roomId,
+                                                   const std::string& itemId, int level, std::string* reason);
     // Keeps a room's saved list (an order, a hidden target) as the collection's extra data, which
     // every login then returns. Only a room with a collection keeps one, and only a short list of
     // whole numbers; nullopt with the reason otherwise.
@@ -67,6 +83,8 @@ public:
     platform::Value collectionOf(const std::string& roomId) const;
     // The player's stored count of each item of the room ({item id: count}).
     platform::Value itemCounts(std::int64_t playerId, const std::string& roomId);
+    // The room's saved list as stored ("extra_data"); none when it keeps none.
+    std::optional<std::string> extraData(std::int64_t playerId, const std::string& roomId);
     // Signed changes to the room's item counts, none going below 0, and an amount added to the
     // number its extra data holds (the carnival's pot); runs in the caller's unit of work.
     bool changeItems(std::int64_t playerId, const std::string& roomId, const platform::Value& deltas,
@@ -87,6 +105,8 @@ private:
     // The prince room keeps the bridge order and the hidden target its client draws; the start of
     // the target's range is its settings' "start_num".
     bool keepsDrawnLists(const std::string& roomId) const;
+    // The nut-cracking room, whose claims list only the server's own bookings change.
+    bool keepsKindClaims(const std::string& roomId) const;
     int drawStart(const std::string& roomId) const;
     bool store(std::int64_t playerId, const std::string& roomId, const Stored& stored);
     // {item id: record key} of the room's collection; empty for a room without one.

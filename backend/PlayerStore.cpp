@@ -1,5 +1,7 @@
 #include "backend/PlayerStore.h"
 
+#include "backend/PlayerRecord.h"
+
 namespace backend {
 
 namespace {
@@ -69,7 +71,7 @@ std::optional<Player> PlayerStore::login(const std::string& loginKey, const std:
     Database::Statement insert(db_,
                                "INSERT OR IGNORE INTO players (login_key, net_usr_id, name, xp, level, chips, coins,"
                                " boosters, keys, created_at, updated_at, last_loggedin_at)"
-                               " VALUES (?1, ?2, '', ?8, 1, ?3, ?4, ?5, ?6, ?7, ?7, ?7)");
+                               " VALUES (?1, ?2, '', ?8, ?9, ?3, ?4, ?5, ?6, ?7, ?7, ?7)");
     insert.bind(1, loginKey)
         .bind(2, netUserId)
         .bind(3, kStartChips)
@@ -77,7 +79,8 @@ std::optional<Player> PlayerStore::login(const std::string& loginKey, const std:
         .bind(5, kStartBoosters)
         .bind(6, kStartKeys)
         .bind(7, now)
-        .bind(8, kStartXp);
+        .bind(8, startLevel_ > 1 ? PlayerRecord::levelStart(startLevel_) : kStartXp)
+        .bind(9, startLevel_);
     if (!insert.run()) return std::nullopt;
     Database::Statement name(db_, "UPDATE players SET name = 'Guest ' || id WHERE name = '' AND login_key = ?1");
     name.bind(1, loginKey).run();

@@ -23,6 +23,10 @@ public:
 
     explicit PlayerStore(Database& db) : db_(db) {}
 
+    // The level a new player starts at, with that level's experience (level 1: kStartXp). Above 1
+    // the player is past the first game; it lets the client be run in the rooms of that level.
+    void setStartLevel(std::int64_t level) { startLevel_ = level; }
+
     bool createTables();
     // The player of the login key, made on its first login; the login time is updated.
     std::optional<Player> login(const std::string& loginKey, const std::string& netUserId, const std::string& now);
@@ -48,6 +52,7 @@ private:
     std::optional<Player> select(const char* sql, const std::string* key, std::int64_t id);
 
     Database& db_;
+    std::int64_t startLevel_ = 1;
 };
 
 }  // namespace backend

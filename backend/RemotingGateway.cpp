@@ -186,7 +186,7 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (api == "Level.levelUp") return levelUp(request.at(1), userId);
     if (api == "Chest.unlockBox") return unlockBox(request.at(1), userId);
     if (api == "Collections.comColl" || api == "Collections.rstColl" || api == "Collections.saveExtra" ||
-        api == "Collections.compCone")
+        api == "Collections.compCone" || api == "Collections.shop" || api == "Collections.compSubItm")
         return collectionCall(api, request.at(1), userId);
     if (auto call = calls_.find(api); call != calls_.end()) return call->second(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
@@ -264,6 +264,18 @@ Value RemotingGateway::collectionCall(const std::string& api, const Value& param
         const Value cone = params.get("cone_num");
         if (!cone.isNumber() && !cone.isString()) return failedEntry(kErrorMalformed, "cone_num is missing");
         answer = collections_->completeCone(userId, room.toString(), cone.toInt(), &reason);
+    } else if (api == "Collections.shop") {
+        // The client names the gift; its price and the balance are the back end's own.
+        const Value item = params.get("itm_id");
+        if (!item.isString() && !item.isNumber()) return failedEntry(kErrorMalformed, "itm_id is missing");
+        answer = collections_->shop(userId, room.toString(), item.toString(), &reason);
+    } else if (api == "Collections.compSubItm") {
+        const Value item = params.get("itm_id");
+        const Value level = params.get("level");
+        if ((!item.isNumber() && !item.isString()) || (!level.isNumber() && !level.isString()))
+            return failedEntry(kErrorMalformed, "itm_id or level is missing");
+        answer = collections_->completeSubItem(userId, room.toString(), std::to_string(item.toInt()), level.toInt(),
+                                               &reason);
     } else if (api == "Collections.saveExtra") {
         answer = collections_->saveExtra(userId, room.toString(), params.get("extra_data"), &reason);
     } else {

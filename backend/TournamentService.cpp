@@ -35,7 +35,10 @@ int count(const Value& items, const char* id) {
 bool TournamentService::createTables() {
     auto unit = db_.writing();
     return db_.execute("CREATE TABLE IF NOT EXISTS tournament_free ("
-                       " player_id INTEGER PRIMARY KEY, next_free INTEGER NOT NULL)");
+                       " player_id INTEGER PRIMARY KEY, next_free INTEGER NOT NULL)") &&
+           db_.execute("CREATE TABLE IF NOT EXISTS tournament_rounds ("
+                       " player_id INTEGER NOT NULL, room_id TEXT NOT NULL, game_round INTEGER NOT NULL,"
+                       " round INTEGER NOT NULL, PRIMARY KEY (player_id, room_id, game_round))");
 }
 
 bool TournamentService::answers(const std::string& api) {
@@ -133,21 +136,48 @@ Value TournamentService::claim(const std::string& roomId, const TournamentRules:
     return reply;
 }
 
-bool TournamentService::takeRound(std::int64_t userId, const std::string& roomId) {
+bool TournamentService::takeRound(std::int64_t userId, const std::string& roomId, std::int64_t gameRound) {
+    const auto params = paramsOf(roomId);
     const Value items = collections_.itemCounts(userId, roomId);
-    if (count(items, TournamentRules::ITM_ID_ACTIVE) < 1 || count(items, TournamentRules::ITM_ID_ROUND_LEFT) < 1)
-        return false;
+    const int left = count(items, TournamentRules::ITM_ID_ROUND_LEFT);
+    if (!params || count(items, TournamentRules::ITM_ID_ACTIVE) < 1 || left < 1) return false;
+    Database::Statement keep(db_, "INSERT OR REPLACE INTO tournament_rounds (player_id, room_id, game_round, round)"
+                                  " VALUES (?1, ?2, ?3, ?4)");
+    keep.bind(1, userId)
+        .bind(2, roomId)
+        .bind(3, gameRound)
+        .bind(4, static_cast<std::int64_t>(params->rounds - left + 1));
+    if (!keep.run()) return false;
     Value change = Value::object();
     change.set(TournamentRules::ITM_ID_ROUND_LEFT, -1);
     return collections_.changeItems(userId, roomId, change);
 }
 
-bool TournamentService::roundPoints(std::int64_t userId, const std::string& roomId, std::int64_t points) {
-    const auto params = paramsOf(roomId);
-    if (!params || points <= 0) return true;
-    const Value items = collections_.itemCounts(userId, roomId);
-    if (count(items, TournamentRules::ITM_ID_ACTIVE) < 1) return true;
-    const int round = params->rounds - count(items, TournamentRules::ITM_ID_ROUND_LEFT);
+int TournamentService::takenRound(std::int64_t userId, const std::string& roomId, std::int64_t gameRound) {
+    Database::Statement find(db_, "SELECT round FROM tournament_rounds"
+                                  " WHERE player_id = ?1 AND room_id = ?2 AND game_round = ?3");
+    find.bind(1, userId).bind(2, roomId).bind(3, gameRound);
+    if (!find.step()) return 0;
+    const int round = static_cast<int>(find.integer(0));
+    Database::Statement forget(db_, "DELETE FROM tournament_rounds"
+                                    " WHERE player_id = ?1 AND room_id = ?2 AND game_round = ?3");
+    forget.bind(1, userId).bind(2, roomId).bind(3, gameRound);
+    return forget.run() ? round : 0;
+}
+
+bool TournamentService::releaseRound(std::int64_t userId, const std::string& roomId, std::int64_t gameRound) {
+    if (takenRound(userId, roomId, gameRound) < 1) return true;
+    if (count(collections_.itemCounts(userId, roomId), TournamentRules::ITM_ID_ACTIVE) < 1) return true;
+    Value change = Value::object();
+    change.set(TournamentRules::ITM_ID_ROUND_LEFT, 1);
+    return collections_.changeItems(userId, roomId, change);
+}
+
+bool TournamentService::roundPoints(std::int64_t userId, const std::string& roomId, std::int64_t gameRound,
+                                    std::int64_t points) {
+    const int round = takenRound(userId, roomId, gameRound);
+    if (round < 1 || points <= 0) return true;
+    if (count(collections_.itemCounts(userId, roomId), TournamentRules::ITM_ID_ACTIVE) < 1) return true;
     Value change = Value::object();
     change.set(TournamentRules::getCollectionId(round), points);
     return collections_.changeItems(userId, roomId, change);

@@ -35,16 +35,23 @@ public:
 
     // The tournament's parameters when the settings room is a tournament room.
     std::optional<bingo::TournamentRules::Params> paramsOf(const std::string& roomId) const;
-    // Takes one round of the entered tournament as its cards are bought, in the caller's unit of
-    // work; false when none is left, which refuses the cards.
-    bool takeRound(std::int64_t userId, const std::string& roomId);
-    // Books a played round's points on the round just taken; in the caller's unit of work.
-    bool roundPoints(std::int64_t userId, const std::string& roomId, std::int64_t points);
+    // Takes one round of the entered tournament for the cards of game round gameRound, in the
+    // caller's unit of work; false when none is left, which refuses the cards. The tournament
+    // round it was is kept with the game round, so its points find their slot whatever was
+    // bought since.
+    bool takeRound(std::int64_t userId, const std::string& roomId, std::int64_t gameRound);
+    // Gives the round taken for a purchase that was called off back to the tournament.
+    bool releaseRound(std::int64_t userId, const std::string& roomId, std::int64_t gameRound);
+    // Books a played game round's points on the tournament round its cards took; in the caller's
+    // unit of work. A game round that took none books nothing.
+    bool roundPoints(std::int64_t userId, const std::string& roomId, std::int64_t gameRound, std::int64_t points);
 
 private:
     platform::Value enter(const std::string& roomId, const bingo::TournamentRules::Params& params, std::int64_t userId,
                           std::int64_t now, bool free);
     platform::Value claim(const std::string& roomId, const bingo::TournamentRules::Params& params, std::int64_t userId);
+    // The tournament round the game round's cards took, forgotten as it is read; 0 when none.
+    int takenRound(std::int64_t userId, const std::string& roomId, std::int64_t gameRound);
 
     Database& db_;
     PlayerStore& players_;

@@ -16,12 +16,16 @@
 #include <tuple>
 #include <vector>
 
+#include "BasketRoundScene.h"
 #include "CarnivalRoundScene.h"
 #include "CrackRoundScene.h"
 #include "DiceRoundScene.h"
 #include "DigRoundScene.h"
 #include "DiverRoundScene.h"
+#include "GiftConveyorRoundScene.h"
 #include "IceCreamRoundScene.h"
+#include "LightsRoundScene.h"
+#include "NutRoundScene.h"
 #include "PhotoRoundScene.h"
 #include "PlaneRoundScene.h"
 #include "PrinceRoundScene.h"
@@ -30,6 +34,7 @@
 #include "RomanceRoundScene.h"
 #include "TournamentScene.h"
 #include "WalkerRoundScene.h"
+#include "XmasRoundScene.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
@@ -457,10 +462,19 @@ void print(const char* what, const Spread& s) {
     std::printf("%-40s: %8.3f ms  (runs %.3f .. %.3f)\n", what, s.median, s.low, s.high);
 }
 
+// The rooms named on the command line (all when none is): one room measured alone is what a
+// profiler is run on.
+std::vector<std::string> onlyRooms;
+
+bool wanted(const std::string& room) {
+    return onlyRooms.empty() || std::find(onlyRooms.begin(), onlyRooms.end(), room) != onlyRooms.end();
+}
+
 // A themed room's round frame: 30 frames settle the caches, then each measured frame is one
 // step of the scene's animation.
 template <typename Scene>
 void printRoomFrame(const std::string& room, Scene& scene) {
+    if (!wanted(room)) return;
     if (!scene.ready()) {
         std::printf("special round frame %s: the room's art did not load\n", room.c_str());
         return;
@@ -483,13 +497,21 @@ void printRoomFrame(const std::string& room, Scene& scene) {
 // The same for a scene that needs only the frame's size; it lives while it is measured.
 template <typename Scene>
 void printRoomFrameOf(const std::string& room) {
+    if (!wanted(room)) return;
     Scene scene(W, H);
     printRoomFrame(room, scene);
 }
 
+void printRoomFrames();
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    onlyRooms.assign(argv + 1, argv + argc);
+    if (!onlyRooms.empty()) {
+        printRoomFrames();
+        return 0;
+    }
     FrameRenderer renderer(W, H);
     auto busy = busyStage();
     renderer.renderFrame(*busy, nullptr, true);
@@ -555,11 +577,24 @@ int main() {
     std::printf("%-40s: %8.1f  (runs %.1f .. %.1f)\n", "ratio busy (warm) / plain fill", ratios[ratios.size() / 2],
                 ratios.front(), ratios.back());
     print("typical round frame", typical);
-    {
+    printRoomFrames();
+    std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
+                100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
+    std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",
+                static_cast<unsigned long long>(roundRenderer.framesScrolled()), 30 + rounds);
+    std::printf("%-40s: %8.1f MiB of %zu MiB\n", "raster cache (busy scene)", renderer.cacheBytes() / 1048576.0,
+                renderer.cacheBudget() >> 20);
+    return 0;
+}
+
+namespace {
+
+void printRoomFrames() {
+    if (wanted("rm_07")) {
         SpecialRoundScene bombs("rm_07", "SplRm7", "bg_room_07", "RoomBg07");
         printRoomFrame("rm_07", bombs);
     }
-    {
+    if (wanted("rm_03")) {
         GemRoundScene gems;
         printRoomFrame("rm_03", gems);
     }
@@ -581,6 +616,10 @@ int main() {
     printRoomFrameOf<DiverRoundScene>("rm_19");
     // The photo room: a shutter running over each card.
     printRoomFrameOf<PhotoRoundScene>("rm_20");
+    // The lights room: the strings lighting in turn and the centre's gift pulsing on each card.
+    printRoomFrameOf<LightsRoundScene>("rm_22");
+    // The gems-and-baskets room: gems flying into their baskets on each card.
+    printRoomFrameOf<BasketRoundScene>("rm_16");
     // The carnival rooms: a duck shot on the card, or the carousel turning behind its window.
     for (const char* room : {"rm_10", "rm_12"}) {
         CarnivalRoundScene carnival(W, H, room);
@@ -590,6 +629,8 @@ int main() {
     printRoomFrameOf<PlaneRoundScene>("rm_15");
     // The prince room: the two figures hopping on each card.
     printRoomFrameOf<PrinceRoundScene>("rm_18");
+    // The nut room: a star flying to its nut and the squirrel running on each card.
+    printRoomFrameOf<NutRoundScene>("rm_21");
     // The tournament room: its buy-card screen between rounds, the free entry counting down.
     printRoomFrameOf<TournamentScene>("tournament");
     // The cracking-blocks room: a marble falling through broken blocks on each card.
@@ -600,11 +641,10 @@ int main() {
     printRoomFrameOf<ReelsRoundScene>("rm_05");
     // The ice-cream room: cups filling on each card.
     printRoomFrameOf<IceCreamRoundScene>("rm_13");
-    std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
-                100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
-    std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",
-                static_cast<unsigned long long>(roundRenderer.framesScrolled()), 30 + rounds);
-    std::printf("%-40s: %8.1f MiB of %zu MiB\n", "raster cache (busy scene)", renderer.cacheBytes() / 1048576.0,
-                renderer.cacheBudget() >> 20);
-    return 0;
+    // The socks room: the stockings turning, a ball rolling down the chute and a die popping up.
+    printRoomFrameOf<XmasRoundScene>("xmas_2014");
+    // The gift-conveyor room: gifts sliding and falling, the elf climbing on each card.
+    printRoomFrameOf<GiftConveyorRoundScene>("rm_17");
 }
+
+}  // namespace

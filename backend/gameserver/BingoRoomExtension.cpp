@@ -1,10 +1,12 @@
 #include "backend/gameserver/BingoRoomExtension.h"
 
+#include "backend/gameserver/PhotoRoomJudge.h"
 #include "backend/gameserver/SpecialRoomJudge.h"
 
 #include "rules/BingoRoundRules.h"
 #include "rules/offlinegameplay/sfs/OfflineModes.h"
 #include "rules/services/sfs/SFSProConstants.h"
+#include "rules/special/PhotoRoomRules.h"
 #include "rules/tournament/TournamentRules.h"
 
 #include <algorithm>
@@ -311,6 +313,24 @@ void BingoRoomExtension::completePurchase(int sessionId, const std::string& user
     if (phase_ == Phase::Idle || phase_ == Phase::WaitingForUsers) enterIdleOrWaiting();
 }
 
+// Asked as the round is dealt, after the last round's rewards were booked, so the count is
+// current; the answer is in long before a card holds the daubs of its photo.
+void BingoRoomExtension::askNextPictures() {
+    nextPictures_.clear();
+    if (!ledger_ || !PhotoRoomJudge::handles(settings_.specialRoom)) return;
+    std::weak_ptr<bool> alive = alive_;
+    for (const auto& entry : round_) {
+        const std::string userId = entry.first;
+        ledger_->savedCollectionOf(userId, settings_.settingsRoomId,
+                                   [this, alive, userId](std::optional<PlayerLedger::SavedCollection> saved) {
+                                       if (alive.expired() || !saved) return;
+                                       const auto count = saved->items.find(bingo::PhotoRoomRules::PICTURE_ITEM);
+                                       nextPictures_[userId] = PhotoRoomJudge::expectedPicture(
+                                           count == saved->items.end() ? 0 : count->second, saved->extra);
+                                   });
+    }
+}
+
 BingoRoomExtension::Player* BingoRoomExtension::roundPlayer(int sessionId) {
     const auto session = sessions_.find(sessionId);
     if (session == sessions_.end()) return nullptr;
@@ -377,15 +397,18 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
                     card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos);
             item = INSTANT_BINGO_ITEM;
         } else if (SpecialRoomJudge::judgesClaims(settings_.specialRoom)) {
+            const auto picture = nextPictures_.find(sessions_[sessionId]);
             const auto refusal = SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params,
-                                                              settings_.figureSteps, settings_.roomTarget);
+                                                              settings_.figureSteps, settings_.roomTarget,
+                                                              picture == nextPictures_.end() ? 0 : picture->second);
             valid = refusal.empty();
             if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
             if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();
-            if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card); valid && !own.empty())
+            if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card, settings_.roomTarget);
+                valid && !own.empty())
                 item = own;
             if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card, settings_.roomTarget);
-            if (valid) SpecialRoomJudge::claimAccepted(settings_.specialRoom, *card, params);
+            if (valid) SpecialRoomJudge::claimAccepted(settings_.specialRoom, *card, params, settings_.roomTarget);
         } else {
             const auto bingo = rules_->findBingo(settings_, card->marks());
             valid = bingo.valid;
@@ -580,6 +603,7 @@ void BingoRoomExtension::countDownToStart(int secondsLeft) {
 
 void BingoRoomExtension::startRound() {
     const int cells = settings_.cols * settings_.rows;
+    askNextPictures();
     for (auto& [userId, player] : round_) {
         auto numbers = rules_->dealCards(settings_, player.cards);
         numbers.resize(static_cast<std::size_t>(player.cards));
@@ -694,9 +718,11 @@ void BingoRoomExtension::payRewards() {
         rewards.set("chest", platform::Value(0));
         rewards.set("ranks", platform::Value(ranks));
         auto items = platform::Value::object();
-        for (const auto& [id, count] : player.items)
+        // A tournament room's collection items are its progress (points, rounds left): what a
+        // round's bingos win there must not count into them.
+        auto won = settings_.tournament ? std::vector<std::pair<std::string, int>>{} : player.items;
+        for (const auto& [id, count] : won)
             items.set(id, platform::Value(count));
-        auto won = player.items;
         if (settings_.tournament) {
             // The round's tournament points: every daub and every place of a bingo.
             int points = player.daubs * bingo::TournamentRules::POINTS_PER_DAUB;

@@ -98,6 +98,7 @@ private:
 
     // The player of this round behind a session, or null; cards only once dealt.
     Player* roundPlayer(int sessionId);
+    void askNextPictures();
     ServerCard* roundCard(int sessionId, const platform::Value& params);
     bool buysForNextRound() const;
 
@@ -125,6 +126,8 @@ private:
     std::shared_ptr<BingoRules> rules_;
     // The players' levels in the room's collection, for rooms whose cards carry a souvenir of it.
     std::map<std::string, int> collectionLevels_;
+    // The photo room's next picture of each player of the round, from the saved order and count.
+    std::map<std::string, int> nextPictures_;
     std::shared_ptr<LedgerQueue> ledger_;
     std::shared_ptr<const LocalRoundBounds> localBounds_;
     // Players whose payment is being booked.

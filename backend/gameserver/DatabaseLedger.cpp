@@ -46,6 +46,18 @@ std::optional<int> DatabaseLedger::collectionLevel(const std::string& userId, co
     return collections_->currentLevel(*id, settingsRoomId);
 }
 
+std::optional<PlayerLedger::SavedCollection> DatabaseLedger::savedCollection(const std::string& userId,
+                                                                             const std::string& settingsRoomId) {
+    const auto id = playerId(userId);
+    if (!id || !collections_) return std::nullopt;
+    SavedCollection saved;
+    const auto counts = collections_->itemCounts(*id, settingsRoomId);
+    for (const auto& item : counts.keys())
+        saved.items[item] = counts.get(item).toInt();
+    saved.extra = collections_->extraData(*id, settingsRoomId).value_or(std::string());
+    return saved;
+}
+
 int DatabaseLedger::refundUnfinishedRounds() {
     auto unit = db_.writing();
     Database::Statement count(db_, "SELECT COUNT(*) FROM open_rounds");
@@ -68,7 +80,7 @@ bool DatabaseLedger::cardsBought(const std::string& userId, const std::string& s
     if (!id) return false;
     auto unit = db_.writing();
     // A tournament round's cards need a round of the entered tournament.
-    if (tournament_ && tournament_->paramsOf(settingsRoomId) && !tournament_->takeRound(*id, settingsRoomId)) {
+    if (tournament_ && tournament_->paramsOf(settingsRoomId) && !tournament_->takeRound(*id, settingsRoomId, roundId)) {
         unit.rollback();
         return false;
     }
@@ -100,7 +112,9 @@ void DatabaseLedger::cancelPurchase(const std::string& userId, const std::string
     refund.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
     Database::Statement clear(db_, "DELETE FROM open_rounds WHERE player_id = ?1 AND room_id = ?2 AND round_id = ?3");
     clear.bind(1, *id).bind(2, settingsRoomId).bind(3, static_cast<std::int64_t>(roundId));
-    if (!refund.run() || !clear.run()) unit.rollback();
+    // A tournament round the cards took goes back with their price.
+    const bool released = !tournament_ || tournament_->releaseRound(*id, settingsRoomId, roundId);
+    if (!refund.run() || !clear.run() || !released) unit.rollback();
 }
 
 void DatabaseLedger::roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId,
@@ -129,7 +143,7 @@ void DatabaseLedger::roundRewards(const std::string& userId, const std::string& 
     const bool items = !collections_ || collections_->addItems(*id, settingsRoomId, rewards.get("coll_itms"));
     const platform::Value points = rewards.get("coll_itms").get(bingo::TournamentRules::POINTS_KEY);
     const bool booked =
-        !tournament_ || points.isNullish() || tournament_->roundPoints(*id, settingsRoomId, points.toInt64());
+        !tournament_ || points.isNullish() || tournament_->roundPoints(*id, settingsRoomId, roundId, points.toInt64());
     if (!settle.run() || !items || !booked) unit.rollback();
 }
 

@@ -2,8 +2,12 @@
 
 #include "backend/gameserver/IceCreamRoomJudge.h"
 #include "backend/gameserver/SpecialRoomJudge.h"
+#include "rules/special/BasketRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
+#include "rules/special/GiftConveyorRules.h"
 #include "rules/special/IceCreamRules.h"
+#include "rules/special/LightsRoomRules.h"
+#include "rules/special/NutRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
 
@@ -95,11 +99,35 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no req_city: only a full card wins\n";
             }
+            if (settings.specialRoom == bingo::LightsRoomRules::ROOM) {
+                settings.roomTarget = bingo::LightsRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_light: a card wins at its first mark\n";
+            }
+            if (settings.specialRoom == bingo::BasketRoomRules::ROOM) {
+                settings.roomTarget = bingo::BasketRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_basket: a card wins at its first gem in a basket\n";
+            }
             if (settings.specialRoom == IceCreamRoomJudge::ROOM) {
                 settings.roomTarget = bingo::IceCreamRules::target(extra).value_or(-1);
                 if (settings.roomTarget < 1)
                     std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
                               << " gives no usable req_cone: its claims are refused\n";
+            }
+            if (settings.specialRoom == bingo::GiftConveyorRules::ROOM) {
+                settings.roomTarget = bingo::GiftConveyorRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_gift: only a full card wins\n";
+            }
+            if (settings.specialRoom == bingo::NutRoomRules::ROOM) {
+                settings.roomTarget = bingo::NutRoomRules::target(extra);
+                if (settings.roomTarget < 1)
+                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
+                              << " gives no req_nut: its claims are refused\n";
             }
             readPatterns(root, room, settings);
             if (settings.patterns.empty())

@@ -41,6 +41,14 @@ void LedgerQueue::collectionLevelOf(const std::string& userId, const std::string
     });
 }
 
+void LedgerQueue::savedCollectionOf(const std::string& userId, const std::string& settingsRoomId,
+                                    std::function<void(std::optional<PlayerLedger::SavedCollection> saved)> done) {
+    push([this, userId, settingsRoomId, done = std::move(done)]() -> Reply {
+        auto saved = ledger_->savedCollection(userId, settingsRoomId);
+        return [done, saved = std::move(saved)](bool) { done(saved); };
+    });
+}
+
 void LedgerQueue::cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) {
     push([this, userId, settingsRoomId, roundId]() -> Reply {
         ledger_->cancelPurchase(userId, settingsRoomId, roundId);

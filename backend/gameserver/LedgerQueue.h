@@ -34,6 +34,8 @@ public:
     void levelOf(const std::string& userId, std::function<void(std::optional<int> level)> done);
     void collectionLevelOf(const std::string& userId, const std::string& settingsRoomId,
                            std::function<void(std::optional<int> level)> done);
+    void savedCollectionOf(const std::string& userId, const std::string& settingsRoomId,
+                           std::function<void(std::optional<PlayerLedger::SavedCollection> saved)> done);
     // mostLevel above 0: credited only while the player's level is at most that.
     void roundRewards(const std::string& userId, const std::string& settingsRoomId, int roundId, int xp, int chips,
                       int coins, std::vector<std::pair<std::string, int>> items = {}, int mostLevel = 0);

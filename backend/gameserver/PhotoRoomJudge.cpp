@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/value/Json.h"
 #include "rules/special/PhotoRoomRules.h"
 
 namespace backend {
@@ -28,7 +29,13 @@ void PhotoRoomJudge::deal(ServerCard& card, std::mt19937& random) {
     card.setHiddenSets(set1, std::vector<int>(PhotoRoomRules::CELLS, 0));
 }
 
-std::string PhotoRoomJudge::judgeClaim(const ServerCard& card, const platform::Value& params) {
+int PhotoRoomJudge::expectedPicture(int collected, const std::string& savedOrder) {
+    const auto order = platform::Json::parseOr(savedOrder, platform::Value());
+    if (!PhotoRoomRules::validOrder(order)) return 0;
+    return order.at(static_cast<std::size_t>(PhotoRoomRules::pictureIndex(collected, 0))).toInt();
+}
+
+std::string PhotoRoomJudge::judgeClaim(const ServerCard& card, const platform::Value& params, int expected) {
     if (card.cellCount() != PhotoRoomRules::CELLS || !card.hasHiddenSets()) return "the card is no photo card";
     const int threshold = card.hidden1(0);
     if (threshold < 1 || card.markCount() < threshold) return "the card has not taken its photo";
@@ -36,6 +43,7 @@ std::string PhotoRoomJudge::judgeClaim(const ServerCard& card, const platform::V
     if (!picture.isNumber() || picture.toNumber() != std::floor(picture.toNumber()) || picture.toInt() < 1 ||
         picture.toInt() > PhotoRoomRules::PICTURES)
         return "cardItmId is no picture";
+    if (expected > 0 && picture.toInt() != expected) return "cardItmId is not the player's next picture";
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/value/Value.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,16 @@ public:
     virtual std::optional<int> level(const std::string&) { return std::nullopt; }
     // The level the player is collecting in a settings room's collection; none when not known.
     virtual std::optional<int> collectionLevel(const std::string&, const std::string&) { return std::nullopt; }
+    // A player's collection of a settings room as the records keep it: each item's count and the
+    // saved list's text ("extra_data", empty when none).
+    struct SavedCollection {
+        std::map<std::string, int> items;
+        std::string extra;
+    };
+    // None when it is not known.
+    virtual std::optional<SavedCollection> savedCollection(const std::string&, const std::string&) {
+        return std::nullopt;
+    }
 
     // Charges the cards of a round of the room; false when the player cannot pay, which refuses
     // the purchase. The charge stays open until the round pays its rewards.

@@ -5,24 +5,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/BasketRoomJudge.h"
 #include "backend/gameserver/CrackRoomJudge.h"
 #include "backend/gameserver/DiceMatchRoomJudge.h"
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 #include "backend/gameserver/DiverRoomJudge.h"
+#include "backend/gameserver/GiftConveyorRoomJudge.h"
 #include "backend/gameserver/IceCreamRoomJudge.h"
+#include "backend/gameserver/LightsRoomJudge.h"
+#include "backend/gameserver/NutRoomJudge.h"
 #include "backend/gameserver/PathRoomJudge.h"
 #include "backend/gameserver/PhotoRoomJudge.h"
 #include "backend/gameserver/PlaneRoomJudge.h"
 #include "backend/gameserver/PrinceRoomJudge.h"
 #include "backend/gameserver/RocketRoomJudge.h"
 #include "backend/gameserver/SlotReelsRoomJudge.h"
+#include "backend/gameserver/XmasRoomJudge.h"
+#include "rules/special/BasketRoomRules.h"
 #include "rules/special/BombRoomRules.h"
 #include "rules/special/DiverRoomRules.h"
+#include "rules/special/GiftConveyorRules.h"
+#include "rules/special/LightsRoomRules.h"
+#include "rules/special/NutRoomRules.h"
 #include "rules/special/PathRoomRules.h"
 #include "rules/special/PhotoRoomRules.h"
 #include "rules/special/PlaneRoomRules.h"
 #include "rules/special/PrinceRoomRules.h"
 #include "rules/special/RomanceRoomRules.h"
+#include "rules/special/XmasRoomRules.h"
 
 namespace backend {
 
@@ -73,6 +83,11 @@ std::string SpecialRoomJudge::roomOf(const std::string& configAssetId) {
     if (configAssetId == "cfg_rm_06") return DiceMatchRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_05") return SlotReelsRoomJudge::ROOM;
     if (configAssetId == "cfg_rm_13") return IceCreamRoomJudge::ROOM;
+    if (configAssetId == bingo::XmasRoomRules::CONFIG_ASSET) return bingo::XmasRoomRules::ROOM;
+    if (configAssetId == bingo::GiftConveyorRules::CONFIG_ASSET) return bingo::GiftConveyorRules::ROOM;
+    if (configAssetId == bingo::LightsRoomRules::CONFIG_ASSET) return bingo::LightsRoomRules::ROOM;
+    if (configAssetId == bingo::BasketRoomRules::CONFIG_ASSET) return bingo::BasketRoomRules::ROOM;
+    if (configAssetId == bingo::NutRoomRules::CONFIG_ASSET) return bingo::NutRoomRules::ROOM;
     return configAssetId == "cfg_rm_07" ? BOMB_ROOM : std::string();
 }
 
@@ -92,6 +107,11 @@ void SpecialRoomJudge::deal(const std::string& room, ServerCard& card, std::mt19
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::deal(card, random);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::deal(card, random);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::deal(card, random);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::deal(card, random);
+    if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::deal(card, random);
+    if (LightsRoomJudge::handles(room)) return LightsRoomJudge::deal(card, random);
+    if (BasketRoomJudge::handles(room)) return BasketRoomJudge::deal(card, random);
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::deal(card, random);
     if (room != BOMB_ROOM || card.cellCount() != bingo::BombRoomRules::CELLS) return;
     card.setHiddenSets(bingo::BombRoomRules::dealBombs(random), std::vector<int>(card.cellCount(), 0));
 }
@@ -127,22 +147,28 @@ bool SpecialRoomJudge::judgesClaims(const std::string& room) {
     return PathRoomJudge::handles(room) || DigBlocksRoomJudge::handles(room) || RocketRoomJudge::handles(room) ||
            DiverRoomJudge::handles(room) || PhotoRoomJudge::handles(room) || PlaneRoomJudge::handles(room) ||
            PrinceRoomJudge::handles(room) || CrackRoomJudge::handles(room) || DiceMatchRoomJudge::handles(room) ||
-           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) ||
-           room == bingo::RomanceRoomRules::ROOM;
+           SlotReelsRoomJudge::handles(room) || IceCreamRoomJudge::handles(room) || XmasRoomJudge::handles(room) ||
+           GiftConveyorRoomJudge::handles(room) || LightsRoomJudge::handles(room) || BasketRoomJudge::handles(room) ||
+           NutRoomJudge::handles(room) || room == bingo::RomanceRoomRules::ROOM;
 }
 
 std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
-                                         int figureSteps, int roomTarget) {
+                                         int figureSteps, int roomTarget, int picture) {
     if (DigBlocksRoomJudge::handles(room)) return DigBlocksRoomJudge::judgeClaim(card);
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::judgeClaim(card, roomTarget);
-    if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params);
+    if (PhotoRoomJudge::handles(room)) return PhotoRoomJudge::judgeClaim(card, params, picture);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::judgeClaim(card);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::judgeClaim(card, roomTarget);
+    if (GiftConveyorRoomJudge::handles(room)) return GiftConveyorRoomJudge::judgeClaim(card, roomTarget);
+    if (LightsRoomJudge::handles(room)) return LightsRoomJudge::judgeClaim(card, roomTarget);
+    if (BasketRoomJudge::handles(room)) return BasketRoomJudge::judgeClaim(card, roomTarget);
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::judgeClaim(card, roomTarget);
     if (RocketRoomJudge::handles(room)) return RocketRoomJudge::judgeClaim(card);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::judgeClaim(card, figureSteps);
     if (PrinceRoomJudge::handles(room)) return PrinceRoomJudge::judgeClaim(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::judgeClaim(card);
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::judgeClaim(card);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::judgeClaim(card);
     if (room != bingo::RomanceRoomRules::ROOM) return PathRoomJudge::judgeClaim(room, card, params);
     // Judged on the cells the server saw marked, whatever the claim lists.
     if (card.cellCount() != bingo::RomanceRoomRules::CELLS) return "the card is no romance card";
@@ -152,16 +178,20 @@ std::string SpecialRoomJudge::judgeClaim(const std::string& room, const ServerCa
                                                                      : "the figures have not both arrived";
 }
 
-std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card) {
+std::string SpecialRoomJudge::itemOf(const std::string& room, const ServerCard& card, int roomTarget) {
+    if (NutRoomJudge::handles(room)) return NutRoomJudge::itemOf(card, roomTarget);
     if (PlaneRoomJudge::handles(room)) return PlaneRoomJudge::itemOf(card);
     if (SlotReelsRoomJudge::handles(room)) return SlotReelsRoomJudge::itemOf(card);
     if (CrackRoomJudge::handles(room)) return CrackRoomJudge::itemOf(card);
     if (DiceMatchRoomJudge::handles(room)) return DiceMatchRoomJudge::itemOf(card);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::itemOf(card);
     return RocketRoomJudge::handles(room) ? RocketRoomJudge::itemOf(card) : std::string();
 }
 
-void SpecialRoomJudge::claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params) {
+void SpecialRoomJudge::claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params,
+                                     int roomTarget) {
     if (PhotoRoomJudge::handles(room)) PhotoRoomJudge::keepPicture(card, params);
+    if (LightsRoomJudge::handles(room)) LightsRoomJudge::claimAccepted(card, roomTarget);
 }
 
 platform::Value SpecialRoomJudge::wire(const std::string& room, const ServerCard& card) {
@@ -174,6 +204,8 @@ platform::Value SpecialRoomJudge::wire(const std::string& room, const ServerCard
 int SpecialRoomJudge::itemsWon(const std::string& room, const ServerCard& card, int roomTarget) {
     if (DiverRoomJudge::handles(room)) return DiverRoomJudge::pearlsWon(card, roomTarget);
     if (IceCreamRoomJudge::handles(room)) return IceCreamRoomJudge::scoopsWon(card);
+    if (XmasRoomJudge::handles(room)) return XmasRoomJudge::moneyWon(card);
+    if (LightsRoomJudge::handles(room)) return LightsRoomJudge::giftsWon(card, roomTarget);
     return DigBlocksRoomJudge::handles(room) ? DigBlocksRoomJudge::poundsWon(card) : 1;
 }
 

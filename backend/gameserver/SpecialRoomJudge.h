@@ -30,16 +30,18 @@ public:
     // Empty when the claim holds; otherwise the reason. figureSteps: the romance room's steps per
     // figure or the plane room's cities from the room's settings (-1 when they give none);
     // roomTarget: the target of the other rooms that read one from their settings (the diver
-    // room's coins, the ice-cream room's cups; -1 when none).
+    // room's coins, the ice-cream room's cups; -1 when none); picture: the photo room's next
+    // picture of the player (0 when not known).
     static std::string judgeClaim(const std::string& room, const ServerCard& card, const platform::Value& params,
-                                  int figureSteps = -1, int roomTarget = -1);
-    // Keeps what an accepted claim settles on the card (the photo room's picture), and gives it
-    // back in the card object of a round joined again.
-    static void claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params);
+                                  int figureSteps = -1, int roomTarget = -1, int picture = 0);
+    // Keeps what an accepted claim settles on the card (the photo room's picture, the lights
+    // room's gift), and gives it back in the card object of a round joined again.
+    static void claimAccepted(const std::string& room, ServerCard& card, const platform::Value& params,
+                              int roomTarget = -1);
     static platform::Value wire(const std::string& room, const ServerCard& card);
     // The collection item a card's accepted claim wins when the card carries its own; empty
-    // for the room's pattern item.
-    static std::string itemOf(const std::string& room, const ServerCard& card);
+    // for the room's pattern item. roomTarget: as for judgeClaim.
+    static std::string itemOf(const std::string& room, const ServerCard& card, int roomTarget = -1);
     // How many of the room's collection item a card's accepted claim wins.
     static int itemsWon(const std::string& room, const ServerCard& card, int roomTarget = -1);
     // "rae32": the bomb room saves a new detonator; the server stores its own count of calls.

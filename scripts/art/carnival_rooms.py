@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the carnival rooms: the art the carnival rooms share (assets/art/carnival.json, asset
 286: the screen's daub counter, top band and rewards table, the balloon collection with its
-burst and its boy), the duck-hunt room Duck Hunt (assets/art/rm_10.json, asset 291, how to play
+burst and its boy, drawn by scripts/art/balloon_collection.py), the duck-hunt room Duck Hunt (assets/art/rm_10.json, asset 291, how to play
 asset 292, and assets/rooms/rm_10.json) and the merry-go-round room (assets/art/rm_12.json,
 asset 295, how to play asset 296, and assets/rooms/rm_12.json), with their keyframe scripts.
 
@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rm_07_room import circle, frames, lerp, poly, rrect, star  # noqa: E402
 from room_library import PLUM, grad, scaled, text  # noqa: E402
 from walker_rooms import button, ellipse, how_to_play, sparkle, win_anim, win_script  # noqa: E402
+import balloon_collection  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 RED = ["#E5372F", "#A81C1C"]
@@ -343,17 +344,22 @@ def duck_symbols():
         "SplRm10_LoginBtn2": login_btn2(),
         "SplRm10_Summary": summary(GOLD[0], "SplRm10"),
         "SplRm10_ContinueBtn": continue_button(),
-        "SplRm10_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+        "SplRm10_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
         "SplRm10_HowToPlay": duck_htp(),
     }
 
 
-SHARED_LINKAGES = ["Cnvl_Daubs_info", "Cnvl_Game_Desc", "Cnvl_Right_Rewards", "Cnvl_balloon_blast"]
+SHARED_LINKAGES = ["Cnvl_Daubs_info", "Cnvl_Game_Desc", "Cnvl_Right_Rewards", "Cnvl_balloon_blast"] + \
+    balloon_collection.LINKAGES
+# The balloon collection's art keys, the same in both rooms.
+BALLOON_ASSETS = {"collection": "Cnvl_Collections", "boy": "Cnvl_Boy"}
 
 
 def shared_symbols():
-    return {"Cnvl_Daubs_info": daubs_info(), "Cnvl_Game_Desc": game_desc(), "Cnvl_Right_Rewards": right_rewards(),
-            "Cnvl_balloon_blast": balloon_blast()}
+    symbols = {"Cnvl_Daubs_info": daubs_info(), "Cnvl_Game_Desc": game_desc(), "Cnvl_Right_Rewards": right_rewards(),
+               "Cnvl_balloon_blast": balloon_blast()}
+    symbols.update(balloon_collection.symbols())
+    return symbols
 
 
 GENERIC = "com.torvik.bingo.roomextensions.carnival.generic"
@@ -365,6 +371,7 @@ def duck_configuration():
                   "flipcard": "SplRm10_FlipCard", "loginbtn": "SplRm10_LoginBtn", "loginbtn2": "SplRm10_LoginBtn2",
                   "summary": "SplRm10_Summary", "compDaubsCounter": "Cnvl_Daubs_info", "compTopInfo": "Cnvl_Game_Desc",
                   "compRewards": "Cnvl_Right_Rewards", "blast": "Cnvl_balloon_blast"}
+    new_assets.update(BALLOON_ASSETS)
     room = [v for v in new_assets.values() if v.startswith("SplRm10")]
     return {
         "package": "com.torvik.bingo.roomextensions.carnival.rm_10",
@@ -372,17 +379,18 @@ def duck_configuration():
         "classes": {"classRoomModel": "SplRoom10RoomModel", "classRoomView": "SplRoom10RoomView",
                     "classGameScreenView": "SplRoom10GSView", "classCardModel": "SplRoom10CardModel",
                     "classCardView": "SplRoom10CardView", "classCellView": "SplRoom10CellView",
-                    "classBingoAnimGood": "SplRoom10BingoAnim"},
+                    "classBingoAnimGood": "SplRoom10BingoAnim", "classPopupCollection": "SplRoom10Collection"},
         "models": [["::SplRoom10RoomModel"], ["::SplRoom10CardModel"]],
         "viewMediators": [["::SplRoom10RoomView", "com.torvik.bingo.view.room::RoomMediator"],
                           ["::SplRoom10GSView", GENERIC + "::CarnivalGameScreenMediator"],
                           ["::SplRoom10CardView", GENERIC + "::CarnivalCardMediator"],
-                          ["::SplRoom10CellView", "com.torvik.bingo.view.room.card::CellMediator"]],
+                          ["::SplRoom10CellView", "com.torvik.bingo.view.room.card::CellMediator"],
+                          ["::SplRoom10Collection", "::SplRoom10CollectionMediator"]],
         "assets": [{"id": "291", "linkages": room}, {"id": "286", "linkages": SHARED_LINKAGES}],
         "newAssets": new_assets,
         "howToPlayPopupAsset": "292",
         "bingoScript": win_script(D_W, D_H),
-        "otherScripts": {"duck_vanish": duck_script()},
+        "otherScripts": dict(duck_vanish=duck_script(), **balloon_collection.scripts()),
     }
 
 
@@ -527,7 +535,7 @@ def mgr_symbols():
         "SplRm12_Summary": summary("#FFC933", "SplRm12"),
         "SplRm12_ContinueBtn": continue_button(),
         "SplRm12_Card_Design": m_card_design(),
-        "SplRm12_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+        "SplRm12_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
         "SplRm12_HowToPlay": mgr_htp(),
     }
 
@@ -539,6 +547,7 @@ def mgr_configuration():
                   "redHorse": "SplRm12_RedHorse", "whiteHorse": "SplRm12_WhiteHorse", "summary": "SplRm12_Summary",
                   "cardDesign": "SplRm12_Card_Design", "compDaubsCounter": "Cnvl_Daubs_info",
                   "compTopInfo": "Cnvl_Game_Desc", "compRewards": "Cnvl_Right_Rewards", "blast": "Cnvl_balloon_blast"}
+    new_assets.update(BALLOON_ASSETS)
     room = [v for v in new_assets.values() if v.startswith("SplRm12")]
     package = "com.torvik.bingo.roomextensions.carnival.rm_12"
     return {
@@ -547,17 +556,18 @@ def mgr_configuration():
         "classes": {"classRoomModel": "SplRoom12RoomModel", "classRoomView": "SplRoom12RoomView",
                     "classGameScreenView": "SplRoom12GSView", "classCardModel": "SplRoom12CardModel",
                     "classCardView": "SplRoom12CardView", "classCellView": "SplRoom12CellView",
-                    "classBingoAnimGood": "SplRoom12BingoAnim"},
+                    "classBingoAnimGood": "SplRoom12BingoAnim", "classPopupCollection": "SplRoom12Collection"},
         "models": [["::SplRoom12RoomModel"], ["::SplRoom12CardModel"]],
         "viewMediators": [["::SplRoom12RoomView", "com.torvik.bingo.view.room::RoomMediator"],
                           ["::SplRoom12GSView", GENERIC + "::CarnivalGameScreenMediator"],
                           ["::SplRoom12CardView", GENERIC + "::CarnivalCardMediator"],
-                          ["::SplRoom12CellView", "com.torvik.bingo.view.room.card::CellMediator"]],
+                          ["::SplRoom12CellView", "com.torvik.bingo.view.room.card::CellMediator"],
+                          ["::SplRoom12Collection", "::SplRoom12CollectionMediator"]],
         "assets": [{"id": "295", "linkages": room}, {"id": "286", "linkages": SHARED_LINKAGES}],
         "newAssets": new_assets,
         "howToPlayPopupAsset": "296",
         "bingoScript": win_script(M_W, M_H),
-        "otherScripts": {"red_Horse": horse_script(), "white_Horse": horse_script()},
+        "otherScripts": dict(red_Horse=horse_script(), white_Horse=horse_script(), **balloon_collection.scripts()),
     }
 
 

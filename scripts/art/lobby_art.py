@@ -29,6 +29,8 @@ LOOKS = {
     "14": ("#1B2A6B", "#3C1A5A", "rockets"),
     "19": ("#1FB5C9", "#0B4F7A", "reef"),
     "21": ("#3FA9F5", "#7A5CD6", "photos"),
+    "22": ("#C8102E", "#1B6B2F", "gifts"),
+    "23": ("#E5702A", "#5A3212", "nuts"),
     "10": ("#3A1C6B", "#A81C1C", "ducks"),
     "12": ("#5A1060", "#E5372F", "horses"),
     "15": ("#8ED8FF", "#1F78C8", "planes"),
@@ -37,6 +39,8 @@ LOOKS = {
     "6": ("#1F8A4C", "#0E4F2A", "dice"),
     "5": ("#C8102E", "#4A0620", "reels"),
     "17": ("#FFD0E2", "#D6246E", "scoops"),
+    "27": ("#1B2A6B", "#0B1238", "lights"),
+    "28": ("#3C1A6B", "#1A0B3A", "pumpkins"),
     "24": ("#FF8CB8", "#A8124F", "hearts"),
     "20": ("#D6246E", "#5A1060", "crowns"),
 }
@@ -332,6 +336,29 @@ def motif_draw(motif, top):
         for x, y, r in [(250, 140, 14), (200, 90, 10), (170, 40, 7), (420, 120, 12), (760, 160, 16), (800, 90, 10)]:
             d.append(f"stroke #FFFFFF stroke-width 4 fill #FFFFFF fill-opacity 0.25 circle {x},{y} {x + r},{y}")
         d.append("stroke none fill-opacity 1")
+    elif motif == "nuts":
+        # Autumn leaves falling on a branch, three nuts on it, one cracked open with a star.
+        for i, (x, y, c) in enumerate([(120, 90, "#FFC933"), (300, 60, "#C8401E"), (820, 110, "#FFA31A"),
+                                       (700, 40, "#FFC933"), (60, 300, "#C8401E"), (860, 300, "#FFC933")]):
+            d.append(f"fill {c} fill-opacity 0.85 stroke none translate {x},{y} rotate {i * 37} "
+                     f"ellipse 0,0 34,18 0,360 translate 0,0 rotate 0")
+        d.append("fill-opacity 1")
+        d.append("fill #6B3F1E stroke #3A1E0A stroke-width 6 roundrectangle 40,430 884,480 24,24")
+        for x, body, cap in [(230, "#C98A3A", "#6B3F1E"), (460, "#B8692E", "#8A5A2B"), (690, "#D9A05A", "#5A3212")]:
+            d.append(f"fill {body} stroke #3A1E0A stroke-width 6 path 'M {x - 66},{316} C {x - 70},{400} "
+                     f"{x - 30},{440} {x},{452} C {x + 30},{440} {x + 70},{400} {x + 66},{316} Z'")
+            d.append(f"fill {cap} stroke #3A1E0A stroke-width 6 path 'M {x - 80},{320} C {x - 80},{250} "
+                     f"{x + 80},{250} {x + 80},{320} Q {x},{340} {x - 80},{320} Z'")
+            for k in range(6):
+                d.append(f"stroke none fill #C98A3A fill-opacity 0.7 circle {x - 50 + k * 20},{296 + (k % 2) * 10} "
+                         f"{x - 45 + k * 20},{296 + (k % 2) * 10}")
+            d.append(f"fill-opacity 1 fill #3A1E0A roundrectangle {x - 6},{240} {x + 6},{276} 5,5")
+            d.append(f"stroke none fill #FFFFFF fill-opacity 0.35 ellipse {x - 34},{370} 12,30 0,360")
+            d.append("fill-opacity 1")
+        d.append("stroke #3A1E0A stroke-width 7 fill none polyline 460,300 474,340 452,372 470,410")
+        d.append("stroke #E09A00 stroke-width 5 fill #FFC933 polygon 600,150 622,200 676,204 634,238 648,292 "
+                 "600,262 552,292 566,238 524,204 578,200")
+        d.append("stroke none")
     elif motif == "photos":
         # Snapshots fanned out on the table and a camera flashing over them.
         for k, (x, y, rot, colour) in enumerate([(150, 120, -14, "#FF8C5A"), (330, 90, 6, "#3CC17A"),
@@ -377,6 +404,46 @@ def motif_draw(motif, top):
         d.append("fill #6B3F1E stroke none polygon 430,440 430,360 460,330 490,360 490,440")
         d.append("fill #FF4FA3 stroke #FFFFFF stroke-width 6 path 'M 460,300 C 400,240 420,190 460,220 C 500,190 520,240 460,300 Z'")
         d.append("stroke none")
+    elif motif == "lights":
+        # A lit tree on a snowy night, strings of coloured bulbs across the top, a gift below.
+        bulbs = ["#4FB6FF", "#5CE36B", "#FFE45C", "#FF7AC8"]
+        for i in range(30):
+            x, y = (i * 197) % W, (i * 131) % (H - 260)
+            d.append(f"fill #FFFFFF fill-opacity 0.6 circle {x},{y} {x + 3 + i % 3 * 2},{y}")
+        d.append(f"fill #FFFFFF fill-opacity 1 path 'M 0,{H} L 0,{H - 170} Q 300,{H - 230} 462,{H - 190} T 924,{H - 200} L 924,{H} Z'")
+        for k, (w, y) in enumerate([(230, 560), (185, 450), (140, 350)]):
+            d.append(f"fill {['#1E7D2A', '#2FBF6A', '#1E7D2A'][k]} polygon 462,{y - 180} {462 - w},{y} {462 + w},{y}")
+        for row in range(4):
+            y = 250 + row * 95
+            half = 50 + row * 45
+            for k in range(6):
+                x = int(462 - half + 2 * half * k / 5)
+                d.append(f"fill {bulbs[(k + row) % 4]} stroke #FFFFFF stroke-width 2 circle {x},{y + 12} {x + 11},{y + 12}")
+        d.append("stroke none fill #FFE45C polygon 462,130 478,172 522,174 488,200 500,244 462,218 424,244 436,200 402,174 446,172")
+        for k in range(14):
+            x = 30 + k * 66
+            y = int(30 + 40 * (1 - abs(k - 6.5) / 6.5))
+            d.append(f"fill {bulbs[k % 4]} stroke #1E4A2A stroke-width 3 ellipse {x},{y} 12,17 0,360")
+        d.append("stroke #FFFFFF stroke-width 5 fill #E5493E roundrectangle 600,440 720,560 12,12")
+        d.append("stroke none fill #FFC933 rectangle 648,440 672,560")
+        d.append("stroke none fill-opacity 1")
+    elif motif == "pumpkins":
+        # A moonlit patch: the moon with bats, jack-o'-lanterns and a basket of gems.
+        d.append("fill #FFF6E0 circle 720,150 800,150")
+        for x, y in [(600, 110), (820, 240), (540, 220)]:
+            d.append(f"fill #12081E polygon {x},{y} {x + 30},{y - 18} {x + 50},{y - 4} {x + 20},{y + 2} {x},{y + 14} "
+                     f"{x - 20},{y + 2} {x - 50},{y - 4} {x - 30},{y - 18}")
+        d.append(f"fill #1E4A2A path 'M 0,{H} L 0,{H - 220} Q 300,{H - 280} 462,{H - 230} T 924,{H - 240} L 924,{H} Z'")
+        for x, y, r in [(200, 420, 110), (470, 470, 80), (720, 430, 100)]:
+            d.append(f"fill #FF8A1F stroke #8A3A00 stroke-width 6 ellipse {x},{y} {int(r * 1.15)},{int(r * 0.9)} 0,360")
+            d.append(f"stroke none fill #FFE45C polygon {x - 50},{y - 10} {x - 20},{y - 10} {x - 35},{y - 40}")
+            d.append(f"fill #FFE45C polygon {x + 20},{y - 10} {x + 50},{y - 10} {x + 35},{y - 40}")
+            d.append(f"fill #FFE45C polygon {x - 55},{y + 20} {x + 55},{y + 20} {x + 25},{y + 50} {x},{y + 35} {x - 25},{y + 50}")
+            d.append(f"fill #3C7A1E rectangle {x - 8},{y - r + 4} {x + 8},{y - r + 30}")
+        for k, colour in enumerate(["#2D8CFF", "#3CC13B", "#E0508A", "#FFC933"]):
+            x = 380 + k * 40
+            d.append(f"fill {colour} stroke #FFFFFF stroke-width 3 polygon {x},{300} {x + 16},{284} {x + 32},{300} {x + 16},{326}")
+        d.append("stroke none fill-opacity 1")
     elif motif == "gifts":
         # A snowy night: snowflakes, a hill and wrapped gifts.
         for i in range(34):

@@ -362,7 +362,7 @@ SYMBOLS = {
     "SplRm5_ClaimBtn": claim_button(200, 48, 22),
     "SplRm5_CloseBtn": close_button(),
     "SplRm5_ShareCheck": share_check(),
-    "SplRm5_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm5_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm5_HowToPlay": how_to_play_popup(),
 }
 

@@ -523,7 +523,7 @@ SYMBOLS = {
     "SplRm8_RewardBtn": button("#1C6B20", "#46C04A", "#2E9234", 168, 44, size=18),
     "SplRm8_CloseBtn": close_button(),
     "SplRm8_ShareCheck": share_check(),
-    "SplRm8_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm8_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm8_HowToPlay": how_to_play_popup(),
 }
 for _n, _metal in enumerate(BOX_METAL, start=1):

@@ -425,7 +425,7 @@ SYMBOLS = {
     "SplRm13_ClaimBtn": claim_button(160, 44, 20),
     "SplRm13_CloseBtn": close_button(),
     "SplRm13_ShareCheck": share_check(),
-    "SplRm13_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm13_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm13_HowToPlay": how_to_play_popup(),
 }
 for _k in range(4):

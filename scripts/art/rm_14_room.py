@@ -359,7 +359,7 @@ SYMBOLS = {
     "SplRm14_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 120, 34, size=15),
     "SplRm14_CloseBtn": close_button(),
     "SplRm14_ShareCheck": light_share_check(),
-    "SplRm14_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm14_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm14_HowToPlay": how_to_play_popup(),
 }
 for _i, _color in enumerate(BURSTS):
@@ -381,8 +381,8 @@ def configuration():
         "viewMediators": [["::SplRoom14CardView", "::SplRoom14CardMediator"],
                           ["::SplRoom14CellView", "::SplRoom14CellMediator"],
                           ["::SplRoom14Collection", "::SplRoom14CollectionMediator"]],
-        "assets": [{"id": "241", "linkages": LINKAGES}],
-        "newAssets": {"card": "SplRm14_Card", "numberCell": "SplRm14_NumberCell", "dauber": "SplRm14_Dauber",
+        "assets": [{"id": "241", "linkages": LINKAGES}, {"id": "101", "linkages": ["Spl2014Xmas_NumberChart"]}],
+        "newAssets": {"card": "SplRm14_Card", "gameNumberChart": "Spl2014Xmas_NumberChart", "numberCell": "SplRm14_NumberCell", "dauber": "SplRm14_Dauber",
                       "rocket": "SplRm14_Rocket", "fireBlast": "SplRm14_FireBlast", "starCard": "SplRm14_StarCard",
                       "flagCard": "SplRm14_FlagCard", "collItem": "SplRm14_CollItem", "collText": "SplRm14_CollText",
                       "goodBingoAnim": "SplRm14_BingoAnim", "collection": "SplRm14_Collection"},

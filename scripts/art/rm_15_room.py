@@ -340,7 +340,7 @@ SYMBOLS = {
     "SplRm15_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 220, 56, size=22),
     "SplRm15_CloseBtn": close_button(),
     "SplRm15_ShareCheck": share_check(),
-    "SplRm15_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm15_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm15_HowToPlay": how_to_play_popup(),
 }
 for _word, _top, _dark in CONTINENTS:
@@ -366,8 +366,8 @@ def configuration():
         "models": [["::SplRoom15CardModel"]],
         "viewMediators": [["::SplRoom15CardView", "::SplRoom15CardMediator"],
                           ["::SplRoom15Collection", "::SplRoom15CollectionMediator"]],
-        "assets": [{"id": "art_rm_15", "linkages": LINKAGES}],
-        "newAssets": new_assets,
+        "assets": [{"id": "art_rm_15", "linkages": LINKAGES}, {"id": "101", "linkages": ["Spl2014Xmas_NumberChart"]}],
+        "newAssets": dict(new_assets, gameNumberChart="Spl2014Xmas_NumberChart"),
         "howToPlayPopupAsset": "htp_rm_15",
         "numberChartColor": "0x1F78C8",
         "bingoScript": win_script(),

@@ -382,7 +382,7 @@ SYMBOLS = {
     "SplRm18_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 220, 50, size=19),
     "SplRm18_CloseBtn": close_button(),
     "SplRm18_ShareCheck": share_check(),
-    "SplRm18_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm18_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm18_HowToPlay": how_to_play_popup(),
 }
 
@@ -400,8 +400,8 @@ def configuration():
         "models": [["::SplRoom18CardModel"]],
         "viewMediators": [["::SplRoom18CardView", "::SplRoom18CardMediator"],
                           ["::SplRoom18Collection", "::SplRoom18CollectionMediator"]],
-        "assets": [{"id": "art_rm_18", "linkages": LINKAGES}],
-        "newAssets": {"card": "SplRm18_Card", "numberCell": "SplRm18_NumberCell", "dauber": "SplRm18_Dauber",
+        "assets": [{"id": "art_rm_18", "linkages": LINKAGES}, {"id": "101", "linkages": ["Spl2014Xmas_NumberChart"]}],
+        "newAssets": {"card": "SplRm18_Card", "gameNumberChart": "Spl2014Xmas_NumberChart", "numberCell": "SplRm18_NumberCell", "dauber": "SplRm18_Dauber",
                       "prince": "SplRm18_Prince", "princess": "SplRm18_Princess",
                       "goodBingoAnim": "SplRm18_BingoAnim", "collAnimation": "SplRm18_CollAnimation",
                       "collection": "SplRm18_Collection"},

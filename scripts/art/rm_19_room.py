@@ -413,7 +413,7 @@ SYMBOLS = {
     "SplRm19_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 150, 40, size=16),
     "SplRm19_CloseBtn": close_button(),
     "SplRm19_ShareCheck": light_share_check(),
-    "SplRm19_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm19_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm19_HowToPlay": how_to_play_popup(),
 }
 
@@ -433,8 +433,8 @@ def configuration():
         "viewMediators": [["::SplRoom19CardView", "::SplRoom19CardMediator"],
                           ["::SplRoom19CellView", "::SplRoom19CellMediator"],
                           ["::SplRoom19Collection", "::SplRoom19CollectionMediator"]],
-        "assets": [{"id": "1019", "linkages": LINKAGES}],
-        "newAssets": {"card": "SplRm19_Card", "numberCell": "SplRm19_NumberCell", "dauber": "SplRm19_Dauber",
+        "assets": [{"id": "1019", "linkages": LINKAGES}, {"id": "101", "linkages": ["Spl2014Xmas_NumberChart"]}],
+        "newAssets": {"card": "SplRm19_Card", "gameNumberChart": "Spl2014Xmas_NumberChart", "numberCell": "SplRm19_NumberCell", "dauber": "SplRm19_Dauber",
                       "coin": "SplRm19_Coin", "coinForAnim": "SplRm19_CoinForAnim", "pearl": "SplRm19_Pearl",
                       "pearlForAnim": "SplRm19_PearlForAnim", "diverIdle": "SplRm19_DiverIdle",
                       "diverUp": "SplRm19_DiverUp", "diverDown": "SplRm19_DiverDown",

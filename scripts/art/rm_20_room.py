@@ -352,7 +352,7 @@ SYMBOLS = {
     "SplRm20_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 150, 44, size=18),
     "SplRm20_CloseBtn": close_button(),
     "SplRm20_ShareCheck": share_check(),
-    "SplRm20_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm20_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm20_HowToPlay": how_to_play_popup(),
 }
 
@@ -371,8 +371,8 @@ def configuration():
         "viewMediators": [["::SplRoom20CardView", "::SplRoom20CardMediator"],
                           ["::SplRoom20CellView", "::SplRoom20CellMediator"],
                           ["::SplRoom20Collection", "::SplRoom20CollectionMediator"]],
-        "assets": [{"id": "1021", "linkages": LINKAGES}],
-        "newAssets": {"card": "SplRm20_Card", "numberCell": "SplRm20_NumberCell", "dauber": "SplRm20_Dauber",
+        "assets": [{"id": "1021", "linkages": LINKAGES}, {"id": "101", "linkages": ["Spl2014Xmas_NumberChart"]}],
+        "newAssets": {"card": "SplRm20_Card", "gameNumberChart": "Spl2014Xmas_NumberChart", "numberCell": "SplRm20_NumberCell", "dauber": "SplRm20_Dauber",
                       "shutter": "SplRm20_Shutter", "girls": "SplRm20_Girls", "platform": "SplRm20_Platform",
                       "goodBingoAnim": "SplRm20_BingoAnim", "collection": "SplRm20_Collection"},
         "howToPlayPopupAsset": "1121",

@@ -12,10 +12,14 @@
     bg_room_14.json       RoomBg14       Sky Rockets: fireworks over a harbour at night, their light on the water
     bg_room_19.json       RoomBg19       Pearl Diver: a sunlit reef with light rays, coral, seaweed, fish and bubbles
     bg_room_21.json       RoomBg21       Say Cheese!: a photo studio with spotlights and snapshots on a line
+    bg_room_22.json       RoomBg22       Merry Christmas: Santa's workshop with shelves of gifts and a conveyor
+    bg_room_23.json       RoomBg23       Nut Cracker: an autumn wood with tree trunks and falling leaves
     bg_room_15.json       RoomBg15       Destination Bingo: a sunny sky over a world map, dotted flight routes and planes
     bg_room_18.json       RoomBg18       Bingo Tales: a castle on a hill under a starry night, a winding path and lanterns
     bg_room_06.json       RoomBg06       Lucky Dice: a casino's green-felt table under lamps, with dice and chips
     bg_room_04.json       RoomBg04       Ice Breaker: a glacier cave with ice pillars, icicles and falling snow
+    bg_room_27.json       RoomBg27       Twinkle Lights: a snowy village square at night, a lit tree and garlands of bulbs
+    bg_room_28.json       RoomBg28       Trick or Treat: a moonlit pumpkin patch with a spooky-friendly house and bats
     bg_room_24.json       RoomBg24       Sweethearts: a park at dusk with blossoming trees, lanterns and hearts
     bg_room_10.json       RoomBg10       Duck Hunt: a shooting gallery under a striped tent, targets and water
     bg_room_12.json       RoomBg12       Merry-Go-Round: a fairground at dusk, a carousel roof and bulb strings
@@ -376,6 +380,46 @@ def winter():
     return parts
 
 
+def workshop():
+    """Santa's workshop by night: warm wooden walls, a round window on the snow, shelves of gifts
+    and a conveyor belt running across the floor."""
+    rng = random.Random(22)
+    parts = [rect(0, 0, W, H, ["#7A0A1A", "#3A0508"])]
+    for x in range(0, W, 128):
+        parts.append(rect(x, 0, 6, 1100, ["#5C0A0A", "#2A0306"], angle=0, alpha=0.6))
+    parts.append(ellipse(1024, 360, 520, 520, "#FFE27A", 0.9))
+    parts.append(ellipse(1024, 360, 480, 480, "#1B2A6B", 1.0))
+    parts.append(polygon([800, 520, 950, 470, 1100, 500, 1250, 460, 1250, 620, 800, 620], "#FFFFFF", 0.9))
+    for _ in range(26):
+        parts.append(ellipse(rng.uniform(820, 1230), rng.uniform(150, 480), 7, 7, "#FFFFFF", rng.uniform(0.5, 0.95)))
+    for y in (300, 620):
+        for side in (0, 1):
+            x0 = 120 if side == 0 else 1440
+            parts.append(rect(x0, y, 490, 26, ["#C98A4A", "#8A5A2B"]))
+            for k in range(5):
+                colour = COLUMNS[(k + side + y // 300) % 5]
+                gx = x0 + 20 + k * 94
+                parts.append(rect(gx, y - 80, 74, 80, [colour, colour], alpha=0.9))
+                parts.append(rect(gx + 32, y - 80, 10, 80, ["#FFE27A", "#FFE27A"]))
+    parts.append(rect(0, 1100, W, 436, ["#8A5A2B", "#4A2A10"]))
+    parts.append(rect(0, 1180, W, 70, ["#6E747E", "#2F333A"]))
+    for k in range(22):
+        parts.append(ellipse(46 + k * 96, 1215, 40, 40, "#D9DDE3", 0.9))
+    for k in range(9):
+        colour = COLUMNS[k % 5]
+        parts.append(rect(90 + k * 220, 1100, 90, 80, [colour, colour], alpha=0.9))
+        parts.append(rect(128 + k * 220, 1100, 14, 80, ["#FFFFFF", "#FFFFFF"], alpha=0.8))
+    for k in range(22):
+        x = 40 + k * 95
+        y = 80 + 50 * math.sin(k / 21 * math.pi)
+        parts.append(ellipse(x, y, 28, 38, COLUMNS[k % 5], 1.0,
+                             shadow={"alpha": 0.8, "blur": 24, "distance": 0, "color": COLUMNS[k % 5]}))
+    for _ in range(40):
+        r = rng.uniform(5, 12)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 1100), r, r, "#FFFFFF", rng.uniform(0.2, 0.5)))
+    return parts
+
+
 def fireworks():
     rng = random.Random(14)
     parts = [rect(0, 0, W, H, ["#060A22", "#1B2A6B", "#3C1A5A"], ratios=[0, 150, 255])]
@@ -507,6 +551,26 @@ def studio():
         parts.append(polygon([line[a], line[a + 1], line[b], line[b + 1], line[b], line[b + 1] + 6,
                               line[a], line[a + 1] + 6], "#3A2A4D"))
     parts += confetti(rng, 60, top=500, bottom=1250, alpha=0.5)
+def autumn_wood():
+    rng = random.Random(23)
+    parts = [rect(0, 0, W, H, ["#FFB35A", "#E5702A", "#5A2A10"], ratios=[0, 130, 255])]
+    parts += bokeh(rng, 24, "#FFF6A0", top=0, bottom=900, alpha=0.12)
+    # Tree trunks at the sides and a hill of fallen leaves.
+    for x, w in ((60, 220), (1780, 240), (380, 90), (1560, 110)):
+        parts.append(rect(x, 0, w, H, ["#6B3F1E", "#3A1E0A"], angle=0))
+        parts.append(rect(x + w * 0.2, 0, w * 0.12, H, ["#8A5A2B"], alpha=0.5))
+    parts.append(polygon([0, 1250, 500, 1160, 1100, 1210, 1600, 1150, 2048, 1230, 2048, H, 0, H], "#8A3A10"))
+    colours = ["#FFC933", "#E5702A", "#C8401E", "#FFA31A", "#B8692E"]
+    for k in range(90):
+        x, y = rng.uniform(0, W), rng.uniform(0, 1500)
+        r = rng.uniform(14, 34)
+        a = rng.uniform(0, math.pi)
+        dx, dy = math.cos(a) * r, math.sin(a) * r
+        parts.append(polygon([x - dx, y - dy, x - dy * 0.45, y + dx * 0.45, x + dx, y + dy, x + dy * 0.45,
+                              y - dx * 0.45], colours[k % 5], rng.uniform(0.45, 0.9)))
+    return parts
+
+
 def travel():
     rng = random.Random(15)
     parts = [rect(0, 0, W, H, ["#8ED8FF", "#3FA9F5", "#1F78C8"], ratios=[0, 150, 255])]
@@ -648,6 +712,117 @@ def glacier():
     return parts
 
 
+def twinkle():
+    rng = random.Random(27)
+    lights = ["#4FB6FF", "#5CE36B", "#FFE45C", "#FF7AC8"]
+    parts = [rect(0, 0, W, H, ["#0B1238", "#1B2A6B", "#2B3A8B"], ratios=[0, 140, 255])]
+    parts += bokeh(rng, 18, "#BFD4FF", top=0, bottom=900, alpha=0.08)
+    for _ in range(80):
+        r = rng.uniform(2, 5)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 700), r, r, "#FFFFFF", rng.uniform(0.3, 0.8)))
+    # Snowy roofs of the village with warm windows.
+    for x, w, h, roof in [(0, 360, 420, "#5A3A6B"), (330, 300, 520, "#6B2A3A"), (1430, 320, 500, "#3A4A7A"),
+                          (1720, 328, 440, "#5A3A6B")]:
+        top = 1240 - h
+        parts.append(polygon([x, 1240, x, top, x + w, top, x + w, 1240], "#2A1E4A"))
+        parts.append(polygon([x - 20, top, x + w / 2, top - 140, x + w + 20, top], roof))
+        parts.append(polygon([x - 24, top + 4, x + w / 2, top - 144, x + w + 24, top + 4, x + w / 2, top - 110],
+                             "#FFFFFF", 0.9))
+        for wx in range(int(x + 40), int(x + w - 60), 90):
+            for wy in range(int(top + 60), 1160, 130):
+                parts.append(polygon([wx, wy, wx + 54, wy, wx + 54, wy + 70, wx, wy + 70], "#FFC95C", 0.9,
+                                     shadow={"alpha": 0.7, "blur": 30, "distance": 0, "color": "#FFC95C"}))
+    # The big tree in the square, wrapped in strings of bulbs, with its star.
+    cx = 1024
+    for k, (w, y) in enumerate([(460, 1250), (380, 1030), (300, 830), (210, 640)]):
+        parts.append(polygon([cx - w, y, cx, y - 330, cx + w, y], ["#1E7D2A", "#2FBF6A", "#1E7D2A", "#145A1E"][k]))
+        parts.append(polygon([cx - w, y, cx - w + 40, y - 20, cx + w - 40, y - 20, cx + w, y], "#FFFFFF", 0.8))
+    for row in range(7):
+        y = 420 + row * 120
+        half = 60 + row * 62
+        for k in range(9):
+            t = k / 8
+            x = cx - half + 2 * half * t
+            yy = y + 40 * math.sin(t * math.pi)
+            colour = lights[(k + row) % 4]
+            parts.append(ellipse(x, yy, 22, 30, colour, 1.0,
+                                 shadow={"alpha": 0.9, "blur": 26, "distance": 0, "color": colour}))
+    parts.append(ellipse(cx, 300, 120, 120, "#FFE45C", 0.25))
+    parts.append(polygon([cx, 230, cx + 22, 285, cx + 80, 290, cx + 35, 325, cx + 50, 382, cx, 350, cx - 50, 382,
+                          cx - 35, 325, cx - 80, 290, cx - 22, 285], "#FFE45C",
+                         shadow={"alpha": 0.9, "blur": 40, "distance": 0, "color": "#FFE45C"}))
+    # Snow on the ground, gifts under the tree, garlands swinging across the top.
+    parts.append(polygon([0, 1230, 600, 1200, 1200, 1250, 2048, 1210, 2048, H, 0, H], "#DDEEFF"))
+    parts.append(polygon([0, 1330, 700, 1300, 1400, 1350, 2048, 1310, 2048, H, 0, H], "#FFFFFF"))
+    for x, w, body, ribbon in [(760, 150, "#E5493E", "#FFC933"), (930, 190, "#46C04A", "#E5493E"),
+                               (1150, 140, "#3FA9F5", "#FFFFFF")]:
+        top = 1270 - w
+        parts.append(polygon([x, top, x + w, top, x + w, top + w, x, top + w], body, line="#FFFFFF", lineWidth=6))
+        parts.append(polygon([x + w / 2 - 14, top, x + w / 2 + 14, top, x + w / 2 + 14, top + w, x + w / 2 - 14,
+                              top + w], ribbon))
+        parts.append(ellipse(x + w / 2 - 26, top - 12, 48, 30, ribbon))
+        parts.append(ellipse(x + w / 2 + 26, top - 12, 48, 30, ribbon))
+    for a, b, sag in [(0, 700, 110), (700, 1348, 90), (1348, 2048, 110)]:
+        pts = []
+        for k in range(17):
+            t = k / 16
+            pts.append((a + (b - a) * t, 40 + sag * 4 * t * (1 - t)))
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            parts.append(polygon([xa, ya - 3, xb, yb - 3, xb, yb + 3, xa, ya + 3], "#1E4A2A"))
+        for k, (x, y) in enumerate(pts[1:-1]):
+            colour = lights[k % 4]
+            parts.append(ellipse(x, y + 26, 26, 36, colour, 1.0,
+                                 shadow={"alpha": 0.9, "blur": 28, "distance": 0, "color": colour}))
+    for _ in range(120):
+        r = rng.uniform(5, 14)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, H), r, r, "#FFFFFF", rng.uniform(0.35, 0.8)))
+    return parts
+
+
+def pumpkin_patch():
+    rng = random.Random(28)
+    parts = [rect(0, 0, W, H, ["#1A0B3A", "#3C1A6B", "#7A3A8A"], ratios=[0, 150, 255])]
+    parts += bokeh(rng, 14, "#FFB347", top=0, bottom=900, alpha=0.06)
+    for _ in range(70):
+        r = rng.uniform(2, 5)
+        parts.append(ellipse(rng.uniform(0, W), rng.uniform(0, 700), r, r, "#FFFFFF", rng.uniform(0.3, 0.8)))
+    parts.append(ellipse(1640, 280, 420, 420, "#FFF6E0", 0.15))
+    parts.append(ellipse(1640, 280, 300, 300, "#FFF6E0", 0.95,
+                         shadow={"alpha": 0.8, "blur": 60, "distance": 0, "color": "#FFF6E0"}))
+    # A crooked house on the hill, its windows glowing.
+    parts.append(polygon([0, 1060, 500, 900, 1100, 980, 1600, 880, 2048, 980, 2048, H, 0, H], "#2A1450"))
+    parts.append(polygon([260, 960, 260, 640, 520, 600, 520, 930], "#1A0B2A"))
+    parts.append(polygon([230, 650, 390, 470, 550, 610], "#12081E"))
+    for x, y in [(300, 700), (420, 690), (300, 810), (420, 800)]:
+        parts.append(polygon([x, y, x + 70, y - 6, x + 70, y + 70, x, y + 76], "#FFC95C", 0.95,
+                             shadow={"alpha": 0.8, "blur": 30, "distance": 0, "color": "#FFB347"}))
+    # Bats across the moon.
+    for x, y, s in [(1500, 200, 2.2), (1720, 330, 1.6), (1300, 380, 1.2), (1880, 180, 1.0), (900, 260, 1.4)]:
+        parts.append(polygon([x, y - 6 * s, x + 12 * s, y - 12 * s, x + 24 * s, y - 20 * s, x + 40 * s, y - 8 * s,
+                              x + 28 * s, y - 4 * s, x + 20 * s, y + 4 * s, x + 8 * s, y, x, y + 8 * s, x - 8 * s, y,
+                              x - 20 * s, y + 4 * s, x - 28 * s, y - 4 * s, x - 40 * s, y - 8 * s, x - 24 * s,
+                              y - 20 * s, x - 12 * s, y - 12 * s], "#12081E"))
+    # The patch: vines and pumpkins, the near ones lit as lanterns.
+    parts.append(polygon([0, 1250, 700, 1200, 1400, 1260, 2048, 1210, 2048, H, 0, H], "#1E4A2A"))
+    parts.append(polygon([0, 1380, 800, 1340, 1500, 1390, 2048, 1350, 2048, H, 0, H], "#143A1E"))
+    for x, y, r, lit in [(160, 1300, 90, True), (520, 1250, 60, False), (820, 1360, 110, True), (1200, 1270, 70, False),
+                         (1480, 1380, 100, True), (1860, 1290, 80, False), (1040, 1460, 60, False),
+                         (300, 1470, 70, False), (1720, 1480, 60, True)]:
+        parts.append(ellipse(x, y, r * 2.3, r * 1.8, "#FF8A1F", line="#8A3A00", lineWidth=6))
+        parts.append(ellipse(x, y, r * 1.0, r * 1.8, "#FFA347", 0.8))
+        parts.append(polygon([x - 10, y - r * 0.9, x + 10, y - r * 0.9, x + 16, y - r * 1.3, x - 4, y - r * 1.3],
+                             "#3C7A1E"))
+        if lit:
+            for dx in (-0.45, 0.45):
+                parts.append(polygon([x + dx * r - 18, y - 12, x + dx * r + 18, y - 12, x + dx * r, y - 44], "#FFE45C",
+                                     shadow={"alpha": 0.9, "blur": 24, "distance": 0, "color": "#FFB347"}))
+            parts.append(polygon([x - r * 0.6, y + 14, x + r * 0.6, y + 14, x + r * 0.3, y + 46, x, y + 30,
+                                  x - r * 0.3, y + 46], "#FFE45C",
+                                 shadow={"alpha": 0.9, "blur": 24, "distance": 0, "color": "#FFB347"}))
+    parts += confetti(rng, 40, top=600, bottom=1200, alpha=0.35)
+    return parts
+
+
 def sweethearts():
     rng = random.Random(24)
     parts = [rect(0, 0, W, H, ["#FFB3CF", "#8A1F6E"], angle=90)]
@@ -728,8 +903,9 @@ ROOMS = [("bg_room_classic", "RoomBgClassic", classic), ("bg_room_garden", "Room
          ("bg_room_09", "RoomBg09", mine), ("bg_room_11", "RoomBg11", winter),
          ("bg_room_14", "RoomBg14", fireworks), ("bg_room_15", "RoomBg15", travel),
          ("bg_room_18", "RoomBg18", fairy_tale), ("bg_room_19", "RoomBg19", reef),
-         ("bg_room_21", "RoomBg21", studio),
+         ("bg_room_21", "RoomBg21", studio), ("bg_room_22", "RoomBg22", workshop), ("bg_room_23", "RoomBg23", autumn_wood),
          ("bg_room_24", "RoomBg24", sweethearts), ("bg_room_10", "RoomBg10", gallery),
+         ("bg_room_27", "RoomBg27", twinkle), ("bg_room_28", "RoomBg28", pumpkin_patch),
          ("bg_room_12", "RoomBg12", carousel), ("bg_room_04", "RoomBg04", glacier),
          ("bg_room_06", "RoomBg06", casino)]
 

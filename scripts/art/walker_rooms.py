@@ -31,12 +31,13 @@ def ellipse(x, y, w, h, **paint):
     return node
 
 
-def button(label_color, top, bottom, w, h, name="txt", size=18):
-    # The label sits one below the top of each state, under the gloss, where the game writes it.
+def button(label_color, top, bottom, w, h, name="txt", size=18, label=""):
+    # The label sits one below the top of each state, under the gloss, where the game writes it;
+    # a button the game does not write carries its own `label`.
     def state(t, b, dy):
         return [rrect(0, dy, w, h, h * 0.66, gradient=grad(t, b), line="#FFFFFF", lineWidth=2,
                       shadow={"distance": 3, "alpha": 0.3, "blur": 4}),
-                text("", size, "#FFFFFF", 0, h / 2 - size * 0.75 + dy, w, name=name, outline=label_color),
+                text(label, size, "#FFFFFF", 0, h / 2 - size * 0.75 + dy, w, name=name, outline=label_color),
                 rrect(8, 4 + dy, w - 16, h * 0.3, h * 0.3, fill="#FFFFFF", fillAlpha=0.3)]
     return {"kind": "SimpleButton", "states": {"up": state(top, bottom, 0), "over": state(top, top, 0),
                                                 "down": state(bottom, bottom, 2)}}
@@ -338,7 +339,7 @@ def how_to_play(title, steps, colors):
                   circle(x + 30, 214, 20, gradient=grad("#FFE27A", "#E09A00"), line="#FFFFFF", lineWidth=2),
                   text(str(i + 1), 22, "#FFFFFF", x + 10, 199, 40, outline="#8A5A00"),
                   {"x": x + 106, "y": 320, "scaleX": 2.2, "scaleY": 2.2, "children": picture},
-                  text(caption, 17, PLUM, x - 4, 486, 220)]
+                  text(caption, 17, PLUM, x - 4, 482, 220, lines=3)]
     ok = {"name": "okBtn", "symbol": colors[2], "x": 412, "y": 582}
     return {"children": panel + [ok]}
 
@@ -523,7 +524,7 @@ def miner_symbols():
                "SplRm9_Col_Block": block, "SplRm9_Col_Crack": crack, "SplRm9_Col_Reward": m_reward(),
                "SplRm9_Collection": m_collection(), "SplRm9_CloseBtn": close_button(),
                "SplRm9_ResetBtn": button("#10406E", "#3FA9F5", "#1F78C8", 200, 40),
-               "SplRm9_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+               "SplRm9_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
                "SplRm9_ShareCheck": share_check()}
     win, _ = win_anim(M_W, M_H, gold_pile(), {"veil": "#2A1606", "ray": "#FFC933"})
     symbols["SplRm9_BingoAnim"] = win
@@ -754,7 +755,7 @@ def gift_symbols():
                "SplRm11_Anim_Boom": boom_effect("#9FD8FF", "#FFFFFF", ["#FFFFFF", "#DDEEFF", "#A9D4F5", "#CFE8FF"]),
                "SplRm11_Collection": g_collection(), "SplRm11_CloseBtn": close_button(),
                "SplRm11_RewardBtn": button("#1C6B20", "#46C04A", "#2E9234", 220, 48),
-               "SplRm11_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+               "SplRm11_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
                "SplRm11_ShareCheck": share_check()}
     win, _ = win_anim(G_W, G_H, santa_sack(), {"veil": "#0E1A40", "ray": "#FFFFFF"})
     symbols["SplRm11_BingoAnim"] = win

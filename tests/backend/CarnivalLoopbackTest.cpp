@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -16,18 +18,23 @@
 #include "backend/Backend.h"
 #include "bingo/commands/store/CmdPlayerChangeStat.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
+#include "bingo/events/PreloaderEvent.h"
 #include "bingo/roomextensions/carnival/generic/CarnivalCardView.h"
 #include "bingo/roomextensions/carnival/generic/CarnivalGameScreenView.h"
 #include "bingo/roomextensions/carnival/generic/CarnivalRoomModel.h"
 #include "bingo/roomextensions/carnival/generic/CompDaubsCounter.h"
+#include "bingo/roomextensions/carnival/generic/CompHomeCollBtn.h"
 #include "bingo/roomextensions/carnival/generic/CompRewards.h"
 #include "bingo/roomextensions/carnival/generic/EnterToCarnival.h"
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CardView.h"
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CellView.h"
+#include "bingo/roomextensions/carnival/rm_10/SplRoom10Collection.h"
 #include "bingo/roomextensions/carnival/rm_12/SplRoom12CardView.h"
 #include "bingo/roomextensions/carnival/rm_12/SplRoom12RoomModel.h"
 #include "bingo/root/UILayoutPC.h"
+#include "bingo/support/ModelKeys.h"
 #include "bingo/support/RoomFixture.h"
+#include "bingo/view/anim/MediatorsListAnims.h"
 #include "core/TestEnvironment.h"
 #include "core/commands/amf/AMFServerCallMakeCommand.h"
 #include "core/events/amf/AMFServerCallEvent.h"
@@ -85,6 +92,7 @@ const char* kCarnivalSettings = R"(<settings>
     <asset id="voice_test" res_url="voices/test" type="voice"/>
     <asset id="cfg_rm_10" res_url="{src}/assets/rooms/rm_10.json" type="json"/>
     <asset id="286" res_url="{src}/assets/art/carnival.json" type="art"/>
+    <asset id="76" res_url="{src}/assets/art/collection_complete.json" className="AnimCollectionComplete" type="art"/>
     <asset id="291" res_url="{src}/assets/art/rm_10.json" type="art"/>
     <asset id="cfg_rm_12" res_url="{src}/assets/rooms/rm_12.json" type="json"/>
     <asset id="295" res_url="{src}/assets/art/rm_12.json" type="art"/>
@@ -152,6 +160,9 @@ protected:
         bus->addEventListener(core::SFSSendCommandEvent::SEND, [this](platform::events::Event& e) {
             if (auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e)) sent.push_back(send->command());
         });
+        // The claim's celebration has its mediator, as the application maps it.
+        for (const auto& pair : MediatorsListAnims().getList())
+            context->mediatorMap()->mapView(pair.viewClass, pair.mediatorClass);
         // The game server's answer to the room join: the carnival plays no rounds there.
         bus->addEventListener(core::SmartFoxConnectorEvent::ENTER_ROOM, [this](platform::events::Event&) {
             host.defer([this] { reply(core::BingoSFSEvent::ACK_ROOM_JOIN, R"({"state": 0})"); });
@@ -280,6 +291,40 @@ protected:
         ASSERT_TRUE(pump([&] { return panelReady(); })) << "the entry panel opens";
         tap(*screen()->entryPanel()->playButton());
         ASSERT_TRUE(pump([&] { return cardReady() && (!ready || ready()); })) << "the card arrives";
+    }
+
+    // The popup the last request asked for, opened as the popup queue opens one: its mediator
+    // comes with the stage and fills it.
+    std::shared_ptr<SplRoom10Collection> openBalloons() {
+        auto request = popups.empty() ? nullptr : popups.back();
+        auto popup = request ? std::dynamic_pointer_cast<SplRoom10Collection>(request->popupClass()) : nullptr;
+        if (!popup) return nullptr;
+        popup->setVO(ModelKeys::vo(), request->vo);
+        root->addChild(popup);
+        if (!pump([&] { return find(*popup, "collectedTxt") != nullptr; }, 50)) return nullptr;
+        // The queue shows the popup's art once it is on top.
+        find(*popup, "collectedTxt")->parent()->setVisible(true);
+        return popup;
+    }
+    static DisplayObjectPtr find(const DisplayObjectContainer& in, const std::string& name) {
+        for (std::size_t i = 0; i < in.numChildren(); ++i) {
+            auto child = in.getChildAt(i);
+            if (child && child->name() == name) return child;
+            if (auto box = std::dynamic_pointer_cast<DisplayObjectContainer>(child))
+                if (auto found = find(*box, name)) return found;
+        }
+        return nullptr;
+    }
+    static std::string popupText(const DisplayObjectContainer& in, const std::string& name) {
+        auto field = std::dynamic_pointer_cast<TextField>(find(in, name));
+        return field ? field->text() : "(none)";
+    }
+    // The back end's own balloon pot.
+    std::string serverPot() {
+        const Value records = server->collections().records(id);
+        for (const auto& record : records.elements())
+            if (record.get("room_id").toString() == "26") return record.get("extra_data").toString();
+        return "(none)";
     }
 
     std::shared_ptr<coretest::TestEnvironment> environment;
@@ -491,6 +536,152 @@ TEST_F(CarnivalLoopbackTest, Screens) {
     host.advance(150);
     shoot("rm_10_round.png");
     EXPECT_EQ(duckCard()->counterValue(), 2);
+}
+
+// The balloon collection after a won game: the game's balloon bursts a second after the popup
+// opens; the level's last one drops the teddy to the boy and shows the pot, and the claim takes
+// the pot the back end pays from its own record.
+TEST_F(CarnivalLoopbackTest, TheLevelsLastBalloonBurstsAndThePotIsClaimedFromTheBackEnd) {
+    Value two = Value::object();
+    two.set("1", 2);
+    ASSERT_TRUE(server->collections().changeItems(id, "26", two, 12.2)) << "two of level 1's three balloons";
+    startApp();
+    player->collections()->initFrom(ModelKeys::model(), {"26"});
+    enter("room_10_carnival");
+    play();
+    auto shots = targets(true);
+    ASSERT_GE(shots.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        tap(*shots[i]);
+        host.advance(40);
+    }
+    ASSERT_TRUE(pump([&] { return duckCard()->summaryShown(); }));
+    const double pot = std::strtod(serverPot().c_str(), nullptr);
+    ASSERT_GT(pot, 12.2) << "the won game added its share";
+    tap(*std::dynamic_pointer_cast<DisplayObjectContainer>(duckCard()->summaryPanel())->getChildByName("continueBtn"));
+    auto popup = openBalloons();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popupText(*popup, "titleTxt"), "Carnival Balloons");
+    EXPECT_EQ(popupText(*popup, "collected"), "2/3") << "the new balloon is not counted before it bursts";
+    EXPECT_EQ(popup->floating(), 1);
+    EXPECT_TRUE(popup->balloon(1)->visible());
+    EXPECT_FALSE(popup->balloon(2)->visible());
+    EXPECT_EQ(popup->balloon(1)->currentFrame(), 5);
+    EXPECT_TRUE(popup->claimable()) << "the level is complete from the start";
+    EXPECT_FALSE(find(*popup, "cong_popup")->visible());
+    EXPECT_FALSE(popup->mouseChildren()) << "no taps until the burst";
+    const std::string shown = std::to_string(static_cast<int>(std::ceil(pot)));
+    EXPECT_EQ(popupText(*popup, "creditstxt"), shown);
+
+    host.advance(900);
+    EXPECT_EQ(popup->burst(), 2) << "nothing bursts in the first second";
+    ASSERT_TRUE(pump([&] { return popup->burst() == 3; }));
+    EXPECT_TRUE(popup->mouseChildren());
+    ASSERT_TRUE(pump([&] { return find(*popup, "cong_popup")->visible(); })) << "the boy catches the teddy";
+    EXPECT_EQ(popup->blastsPlayed(), 1);
+    EXPECT_FALSE(find(*popup, "teddy_1")->visible());
+    EXPECT_EQ(popup->boyTeddy()->currentFrame(), popup->boyTeddy()->totalFrames());
+    EXPECT_EQ(popupText(*popup, "collected"), "3/3");
+    auto panel = std::dynamic_pointer_cast<DisplayObjectContainer>(find(*popup, "cong_popup"));
+    EXPECT_EQ(popupText(*panel, "cngtxt"), "Congratulations");
+    EXPECT_EQ(popupText(*panel, "creditstxt"), shown);
+
+    const std::int64_t chipsBefore = storedChips();
+    const int clientBefore = player->chips();
+    tap(*find(*popup, "claimBtn"));
+    ASSERT_TRUE(pump([&] { return storedChips() != chipsBefore && !player->collCallSent; }));
+    EXPECT_EQ(storedChips() - chipsBefore, std::ceil(pot)) << "the back end paid the pot";
+    EXPECT_EQ(player->chips() - clientBefore, std::ceil(pot)) << "and the client shows the same";
+    EXPECT_EQ(serverPot(), "0");
+    EXPECT_EQ(callCount("Collections.comColl"), 1u);
+}
+
+// The carnival week running out resets the balloons in the player model, which tells the back
+// end once; a popup open then opens afresh, one opened later finds the fresh collection.
+class CarnivalWeekEnd : public CarnivalLoopbackTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CarnivalWeekEnd, ResetsTheBalloonsInTheModelWhetherThePopupIsOpenOrNot) {
+    const bool openWhenItEnds = GetParam();
+    Value two = Value::object();
+    two.set("1", 2);
+    ASSERT_TRUE(server->collections().changeItems(id, "26", two, 30));
+    startApp();
+    player->collections()->initFrom(ModelKeys::model(), {"26"});
+    dispatch(std::make_shared<PreloaderEvent>(PreloaderEvent::COMPLETE));
+    player->setimeLeftForSoloBingoColl(ModelKeys::model(), 2500);
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    auto button = std::dynamic_pointer_cast<CompHomeCollBtn>(
+        screen()->getComponent(CarnivalGameScreenView::COMP_CRNVL_HOME_COLL_BTN));
+    ASSERT_TRUE(button && button->button());
+    if (openWhenItEnds) {
+        tap(*button->button());
+        auto popup = openBalloons();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popupText(*popup, "collected"), "2/3");
+        EXPECT_EQ(popup->burst(), 2) << "opened from the screen: nothing bursts";
+        EXPECT_EQ(popupText(*popup, "creditstxt"), "30");
+        ASSERT_TRUE(pump([&] { return popupText(*popup, "durTxt") == "00:00:01"; })) << "the week counts down";
+    }
+    const std::size_t asked = popups.size();
+    ASSERT_TRUE(pump([&] { return callCount("Bingo.reset") > 0; })) << "the model resets when the week ends";
+    auto balloons = player->collections()->getRoomCollection("26");
+    EXPECT_EQ(balloons->currentLevel()->level(), 1);
+    EXPECT_EQ(balloons->extraUserData().value_or(""), "0");
+    if (openWhenItEnds) {
+        EXPECT_GT(popups.size(), asked) << "the open popup asks for itself afresh";
+    } else {
+        EXPECT_TRUE(player->timerCarnivalCompleted());
+        EXPECT_EQ(popups.size(), asked) << "nothing opens by itself";
+        tap(*button->button());
+    }
+    auto fresh = openBalloons();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(popupText(*fresh, "collected"), "0/3");
+    EXPECT_EQ(fresh->floating(), 3);
+    EXPECT_EQ(popupText(*fresh, "creditstxt"), "") << "no pot without a balloon";
+    EXPECT_FALSE(player->timerCarnivalCompleted());
+    host.advance(3000);
+    EXPECT_EQ(callCount("Bingo.reset"), 1u) << "the week's end told the back end once";
+    EXPECT_EQ(popupText(*fresh, "durTxt").rfind("6 Days 23:59:", 0), 0u) << popupText(*fresh, "durTxt");
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOrClosed, CarnivalWeekEnd, ::testing::Bool());
+
+// The balloon collection opened from the carnival screen at level 2, for docs/screens/.
+TEST_F(CarnivalLoopbackTest, BalloonCollectionScreen) {
+    Value items = Value::object();
+    items.set("1", 3);
+    ASSERT_TRUE(server->collections().changeItems(id, "26", items, 0));
+    std::string reason;
+    ASSERT_TRUE(server->collections().claim(id, "26", 1, &reason)) << reason;
+    items.set("1", 2);
+    ASSERT_TRUE(server->collections().changeItems(id, "26", items, 41.5));
+    startApp();
+    player->collections()->initFrom(ModelKeys::model(), {"26"});
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    addBackground("bg_room_10", "RoomBg10");
+    auto button = std::dynamic_pointer_cast<CompHomeCollBtn>(
+        screen()->getComponent(CarnivalGameScreenView::COMP_CRNVL_HOME_COLL_BTN));
+    tap(*button->button());
+    auto popup = openBalloons();
+    ASSERT_TRUE(popup);
+    EXPECT_GT(popup->floating(), 1);
+    host.advance(1500);
+    popup->updateTimeLeftForCollectionReset(3 * 86400000.0 + 5 * 3600000.0 + 754000);
+    shoot("balloon_collection.png");
+}
+
+TEST(SplRoom10CollectionTimeLeft, ShowsDaysOnceADayIsLeftAndNothingBelowASecond) {
+    struct Case {
+        double ms;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{604800000, "7 Days 00:00:00"}, Case{90061000, "1 Day 01:01:01"}, Case{86399000, "23:59:59"},
+          Case{59000, "00:00:59"}, Case{999, "00:00:00"}, Case{0, "00:00:00"}, Case{-1, "00:00:00"}})
+        EXPECT_EQ(SplRoom10Collection::timeLeftText(c.ms), c.text) << c.ms;
 }
 
 }  // namespace

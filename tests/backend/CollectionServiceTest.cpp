@@ -238,6 +238,44 @@ TEST_F(CollectionServiceTest, ThePhotoRoomKeepsOnlyAnOrderOfItsPictures) {
     EXPECT_EQ(record().get("extra_data").toString(), order);
 }
 
+// Room "22", the gift-conveyor room: its saved list is the order of the current level's pieces
+// (10, 12 and 14 of them), the last level's last piece last.
+TEST_F(CollectionServiceTest, TheTreeRoomKeepsOnlyAnOrderOfTheLevelsPieces) {
+    const auto save = [this](const char* list) {
+        Value params = Value::object();
+        params.set("room_id", "22");
+        params.set("extra_data", platform::Json::parseOr(list, Value::array()));
+        return call("Collections.saveExtra", params);
+    };
+    const struct {
+        int level;
+        const char* list;
+        bool kept;
+    } cases[] = {
+        {1, "[3,1,2,4,5,6,7,8,9,10]", true},
+        {1, "[1,2,3,4,5,6,7,8,9]", false},
+        {1, "[1,1,2,3,4,5,6,7,8,9]", false},
+        {1, "[0,1,2,3,4,5,6,7,8,9]", false},
+        {2, "[3,1,2,4,5,6,7,8,9,10]", false},
+        {2, "[12,11,10,9,8,7,6,5,4,3,2,1]", true},
+        {3, "[14,1,2,3,4,5,6,7,8,9,10,11,12,13]", false},
+        {3, "[2,1,3,4,5,6,7,8,9,10,11,12,13,14]", true},
+    };
+    int level = 1;
+    std::string kept;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        for (; level < c.level; ++level) {
+            roundWon(R"({"1": 14})", "22");
+            ASSERT_FALSE(claim(level, "22").has("error"));
+        }
+        const auto answer = save(c.list);
+        EXPECT_EQ(!answer.has("error"), c.kept) << answer.get("message").toString();
+        if (c.kept) kept = c.list;
+        EXPECT_EQ(record().get("extra_data").toString(), kept);
+    }
+}
+
 }  // namespace
 
 // Room "17", the ice-cream room: the rounds win scoops (item 1); its cones take 3, 4, 3, 5 ...
@@ -292,4 +330,90 @@ TEST_F(CollectionServiceTest, ConesAreFinishedFromTheStoredScoopsInTurnAndPaidOn
     classic.set("room_id", "1");
     classic.set("cone_num", 1);
     EXPECT_EQ(call("Collections.compCone", classic).get("message").toString(), "the collection has no cones");
+}
+
+// Room "23", the nut room: five kinds; a kind's reward (300 chips for kind 1, 400 for kind 2, 3
+// coins, 2 boosters, 600 chips) is paid from the stored count once it holds the kind's target of
+// 10, which it takes away. The claims per kind are the server's own list; a kind's reward never
+// claims the level, and the collection resets once every kind's reward has been claimed.
+TEST_F(CollectionServiceTest, KindRewardsArePaidFromTheStoredCountsAndNeverClaimTheLevel) {
+    const auto start = stored();
+    const auto nutsWon = [&](const char* items) { roundWon(items, "23"); };
+    const auto kind = [&](int item, int level = 1) {
+        Value params = Value::object();
+        params.set("room_id", "23");
+        params.set("itm_id", item);
+        params.set("level", level);
+        return call("Collections.compSubItm", params);
+    };
+    const auto save = [&](const char* list) {
+        Value params = Value::object();
+        params.set("room_id", "23");
+        params.set("extra_data", platform::Json::parseOr(list, Value::array()));
+        return call("Collections.saveExtra", params);
+    };
+    const auto nutRecord = [&]() {
+        for (const auto& r : call("User.get", Value::array()).get("collections").elements())
+            if (r.get("room_id").toString() == "23") return r;
+        return Value(nullptr);
+    };
+    struct Step {
+        const char* won;      // items won before the call, or null
+        const char* action;   // "kind", "save", "claim" or "reset"
+        int item;             // the kind asked for, or the level
+        const char* list;     // the saved list
+        const char* refusal;  // null: accepted
+        std::int64_t chips;   // chips gained since the start
+        int count1;           // the stored count of kind 1
+        const char* claims;   // the stored claims, or null for none
+    } steps[] = {
+        {R"({"1":9})", "kind", 1, nullptr, "not enough of the kind", 0, 9, nullptr},
+        {R"({"1":3})", "kind", 1, nullptr, nullptr, 300, 2, "[1,0,0,0,0]"},
+        {nullptr, "kind", 1, nullptr, "not enough of the kind", 300, 2, "[1,0,0,0,0]"},
+        {R"({"2":10})", "kind", 6, nullptr, "itm_id is no kind of the level", 300, 2, "[1,0,0,0,0]"},
+        {nullptr, "save", 0, "[0,0,0,0,0]", "the kinds' claims are kept by the server", 300, 2, "[1,0,0,0,0]"},
+        {nullptr, "save", 0, "[1,0,0,0,0]", nullptr, 300, 2, "[1,0,0,0,0]"},
+        {nullptr, "claim", 1, nullptr, "the level is not complete", 300, 2, "[1,0,0,0,0]"},
+        {nullptr, "reset", 0, nullptr, "the last level is not claimed", 300, 2, "[1,0,0,0,0]"},
+        {nullptr, "kind", 2, nullptr, nullptr, 700, 2, "[1,1,0,0,0]"},
+        {R"({"3":10,"4":10,"5":12})", "kind", 3, nullptr, nullptr, 700, 2, "[1,1,1,0,0]"},
+        {nullptr, "kind", 4, nullptr, nullptr, 700, 2, "[1,1,1,1,0]"},
+        {nullptr, "kind", 5, nullptr, nullptr, 1300, 2, "[1,1,1,1,1]"},
+        {nullptr, "reset", 0, nullptr, nullptr, 1300, 0, "[0,0,0,0,0]"},
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(n++);
+        if (step.won) nutsWon(step.won);
+        Value answer;
+        if (std::string(step.action) == "kind") answer = kind(step.item);
+        if (std::string(step.action) == "save") answer = save(step.list);
+        if (std::string(step.action) == "claim") answer = claim(step.item, "23");
+        if (std::string(step.action) == "reset") {
+            Value params = Value::object();
+            params.set("room_id", "23");
+            answer = call("Collections.rstColl", params);
+        }
+        if (step.refusal) {
+            EXPECT_EQ(answer.get("message").toString(), step.refusal);
+        } else {
+            EXPECT_FALSE(answer.has("error")) << platform::Json::stringify(answer);
+        }
+        EXPECT_EQ(stored().chips - start.chips, step.chips);
+        const Value rec = nutRecord();
+        EXPECT_EQ(rec.get("mst_count").toInt(), 0) << "a kind's reward never claims the level";
+        EXPECT_EQ(rec.get("itm_1").toInt(), step.count1);
+        if (step.claims) {
+            EXPECT_EQ(rec.get("extra_data").toString(), step.claims);
+        }
+    }
+    EXPECT_EQ(stored().coins - start.coins, 3);
+    EXPECT_EQ(stored().boosters - start.boosters, 2);
+    const Value answer = kind(1, 2);
+    EXPECT_EQ(answer.get("message").toString(), "not the current level");
+    Value classic = Value::object();
+    classic.set("room_id", "1");
+    classic.set("itm_id", 1);
+    classic.set("level", 1);
+    EXPECT_EQ(call("Collections.compSubItm", classic).get("message").toString(), "the room pays no kind rewards");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
@@ -111,6 +113,77 @@ TEST_F(TournamentServiceTest, ThreeRoundsBookTheirPointsAndPayTheirSlab) {
     EXPECT_EQ(items().get("14").toInt(), 3);
     now += 86400;
     EXPECT_EQ(userInfo().get("tour_time_left").toInt(), -1);
+}
+
+// The game server books a round's points when the round pays, which may be after the player's
+// cards for the next round were bought, or after a purchase was called off: each round's points
+// still land in the slot of the tournament round its own cards took.
+TEST_F(TournamentServiceTest, PointsLandInTheRoundTheirCardsTookWhateverWasBookedBetween) {
+    enum Kind { BUY, CANCEL, PAY };
+    struct Step {
+        Kind kind;
+        int gameRound;
+        int points;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int round1, round2, round3, left;
+    };
+    const std::vector<Case> cases = {
+        {"in turn",
+         {{BUY, 1, 0}, {PAY, 1, 100}, {BUY, 2, 0}, {PAY, 2, 200}, {BUY, 3, 0}, {PAY, 3, 300}},
+         100,
+         200,
+         300,
+         0},
+        {"the next cards bought before the round paid",
+         {{BUY, 1, 0}, {BUY, 2, 0}, {PAY, 1, 100}, {PAY, 2, 200}, {BUY, 3, 0}, {PAY, 3, 300}},
+         100,
+         200,
+         300,
+         0},
+        {"a purchase called off gives its round back",
+         {{BUY, 1, 0}, {CANCEL, 1, 0}, {BUY, 2, 0}, {PAY, 2, 120}},
+         120,
+         0,
+         0,
+         2},
+        {"a game round that took no tournament round books nothing",
+         {{BUY, 1, 0}, {PAY, 9, 500}, {PAY, 1, 80}},
+         80,
+         0,
+         0,
+         2},
+    };
+    const std::string room = "20";
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.name);
+        auto player = server->players().login("guest:order" + std::to_string(n), "order", "2026-12-26 10:00:00");
+        ASSERT_TRUE(player);
+        id = player->id;
+        ASSERT_FALSE(call("Tournament.getFreeRound").has("error"));
+        const std::string user = std::to_string(id);
+        for (const Step& step : c.steps) {
+            if (step.kind == BUY) {
+                ASSERT_TRUE(ledger->cardsBought(user, room, step.gameRound, 4, 0));
+            } else if (step.kind == CANCEL) {
+                ledger->cancelPurchase(user, room, step.gameRound);
+            } else {
+                Value rewards = Value::object();
+                Value won = Value::object();
+                won.set(TournamentRules::POINTS_KEY, step.points);
+                rewards.set("coll_itms", won);
+                ledger->roundRewards(user, room, step.gameRound, rewards);
+            }
+        }
+        const Value counts = items();
+        EXPECT_EQ(counts.get(TournamentRules::ITM_ID_ROUND_1_SCORE).toInt(), c.round1);
+        EXPECT_EQ(counts.get(TournamentRules::ITM_ID_ROUND_2_SCORE).toInt(), c.round2);
+        EXPECT_EQ(counts.get(TournamentRules::ITM_ID_ROUND_3_SCORE).toInt(), c.round3);
+        EXPECT_EQ(counts.get(TournamentRules::ITM_ID_ROUND_LEFT).toInt(), c.left);
+    }
 }
 
 TEST_F(TournamentServiceTest, APaidEntryNeedsTheFee) {

@@ -21,7 +21,7 @@ BingoMirlo_Android::BingoMirlo_Android() {
     resolution = "2048";
     core::AssetClassesLoaderCommand::linkageSuffix = "_2x";
     version = VERSION;
-    BingoConstants::BUILD_VERSION_FOR_ROOMS = 2;
+    BingoConstants::BUILD_VERSION_FOR_ROOMS = ROOMS_BUILD_VERSION;
     BingoAirSettings::STORE_BUILD = true;
     BingoConstants::UI_SCALE_ENABLED = true;
     if (!_airScreenResolution)

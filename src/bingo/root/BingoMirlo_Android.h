@@ -9,6 +9,9 @@ namespace bingo {
 class BingoMirlo_Android : public BingoMirloAIR {
 public:
     static constexpr const char* VERSION = "17.0";
+    // The newest room build this game opens: a room of the settings with a higher
+    // "build_version" asks for an update instead. 3 is the dig-blocks room's.
+    static constexpr int ROOMS_BUILD_VERSION = 3;
     // The screen the app fills, long side first; the host sets it before the first construction.
     static inline platform::display::Point screenSize{1024, 768};
 

@@ -59,7 +59,6 @@ void MovieClip::showFrame(int frame) {
     for (size_t i = 0; i < wanted.size(); ++i)
         if (wanted[i] && wanted[i]->parent() != this) addChildAt(wanted[i], std::min(i, numChildren()));
     shown_ = wanted;
-    invalidate();
 }
 
 void MovieClip::enterFrame(int frame, bool runScriptNow) {

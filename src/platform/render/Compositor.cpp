@@ -14,13 +14,43 @@ std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& cli
     return 0;
 }
 
+// The parts of `r` outside `hole`, added to `out`.
+void subtract(const IntRect& r, const IntRect& hole, std::vector<IntRect>& out) {
+    const IntRect h = r.intersect(hole);
+    if (h.empty()) {
+        out.push_back(r);
+        return;
+    }
+    if (h.y > r.y) out.push_back({r.x, r.y, r.w, h.y - r.y});
+    if (h.bottom() < r.bottom()) out.push_back({r.x, h.bottom(), r.w, r.bottom() - h.bottom()});
+    if (h.x > r.x) out.push_back({r.x, h.y, h.x - r.x, h.h});
+    if (h.right() < r.right()) out.push_back({h.right(), h.y, r.right() - h.right(), h.h});
+}
+
 void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
-    for (std::size_t i = firstVisible(ops, clip); i < ops.size(); ++i) {
+    const std::size_t first = firstVisible(ops, clip);
+    // Steps opaque over a large part of the clip hide what lies beneath them there: the steps
+    // below are drawn around the topmost few of them only.
+    std::vector<std::pair<std::size_t, IntRect>> hiders;
+    for (std::size_t i = ops.size(); i-- > first + 1 && hiders.size() < Compositor::MAX_HIDERS;)
+        if (IntRect o = ops[i].opaque.intersect(clip); o.area() >= Compositor::HIDING_AREA) hiders.push_back({i, o});
+    std::vector<IntRect> parts, rest;
+    for (std::size_t i = first; i < ops.size(); ++i) {
         const CompositeOp& op = ops[i];
         IntRect r = op.area.intersect(clip);
         if (r.empty()) continue;
+        parts.assign(1, r);
+        for (const auto& [above, hidden] : hiders) {
+            if (above <= i || parts.size() > Compositor::MAX_PARTS) continue;
+            rest.clear();
+            for (const IntRect& p : parts)
+                subtract(p, hidden, rest);
+            parts.swap(rest);
+        }
+        if (parts.empty()) continue;
         cairo_set_operator(cr, op.copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        for (const IntRect& p : parts)
+            cairo_rectangle(cr, p.x, p.y, p.w, p.h);
         if (!op.source) {
             std::uint32_t c = op.color;
             cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0,

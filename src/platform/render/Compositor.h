@@ -12,7 +12,8 @@
 namespace platform::render {
 
 // Runs a frame's steps into pixels, each clip rectangle on its own, starting for each from the
-// last step that covers it with opaque pixels.
+// last step that covers it with opaque pixels; below the topmost steps opaque over a large part
+// of it, the steps are drawn only around those parts.
 class Compositor {
 public:
     // `target` is an ARGB image surface whose top-left pixel is the device pixel (originX, originY);
@@ -27,6 +28,11 @@ public:
 
     // Pixels a helper thread is woken for.
     static constexpr std::int64_t BAND_AREA = 256 * 1024;
+    // Opaque pixels of a step that are worth drawing the steps beneath around, how many such
+    // steps are looked at, and how many pieces a step is cut into at most.
+    static constexpr std::int64_t HIDING_AREA = 64 * 64;
+    static constexpr std::size_t MAX_HIDERS = 4;
+    static constexpr std::size_t MAX_PARTS = 16;
 };
 
 }  // namespace platform::render

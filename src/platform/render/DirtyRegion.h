@@ -6,8 +6,9 @@
 
 namespace platform::render {
 
-// The rectangles of a frame to repaint: overlapping ones are merged into their union, and when
-// they come to cover most of the frame, or grow too many, the frame is repainted whole.
+// The rectangles of a frame to repaint: overlapping ones are merged into their union, beyond
+// MAX_RECTS a new one joins the rectangle it grows least, and when they come to cover most of
+// the frame, the frame is repainted whole.
 class DirtyRegion {
 public:
     static constexpr int MAX_RECTS = 48;

@@ -170,6 +170,11 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
             builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
         }
     }
+    // Large rasters find their opaque middle, which hides the steps beneath (a card under its
+    // cover); each is worked out once for each drawing of the raster.
+    for (CompositeOp& op : ops)
+        if (op.source && op.alpha == 255 && op.opaque.empty() && op.area.area() >= Compositor::HIDING_AREA)
+            op.opaque = op.source->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
     // A settled frame is few steps but as many pixels: the bands share those all the same.
     if (pool_ && dirty.area() >= std::min(PARALLEL_AREA, whole.area() / 3) && ops.size() > 1)
         Compositor::compositeInBands(surface, ops, dirty.rects(), *pool_);

@@ -202,7 +202,7 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
         // Objects drawn alike (a cell's daubs, a card's cells) share one raster.
         const display::Graphics* look = graphicsOf(o);
         if (look && !look->shareable()) look = nullptr;
-        if (look) entry.raster = cache_.findLook(*look, m, relative, antialias_);
+        if (look) entry.raster = cache_.findLook(*look, m, relative, antialias_, frame_);
         if (!entry.raster) {
             entry.raster = std::make_shared<Raster>(relative.w, relative.h);
             cairo_t* cr = cairo_create(entry.raster->surface());
@@ -212,7 +212,7 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
             o.drawContent(cr, false);
             cairo_destroy(cr);
             cairo_surface_flush(entry.raster->surface());
-            if (look) cache_.addLook(*look, m, relative, antialias_, entry.raster);
+            if (look) cache_.addLook(*look, m, relative, antialias_, entry.raster, frame_);
             ++rastersDrawn_;
         }
         entry.version = o.contentVersion();
@@ -322,9 +322,17 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         }
     std::vector<IntRect> redo;
     if (!same) {
+        // Drawn whole again: pixels of the same size that nothing else shows are drawn over in
+        // place rather than allocated and cleared anew.
+        const auto reused = [&](const RasterPtr& old) {
+            return e && !e->shared && old && old.use_count() == 1 && old->width() == relative.w &&
+                           old->height() == relative.h
+                       ? old
+                       : std::make_shared<Raster>(relative.w, relative.h);
+        };
         RasterCache::Entry entry;
-        entry.raster = std::make_shared<Raster>(relative.w, relative.h);
-        if (effects) entry.content = std::make_shared<Raster>(relative.w, relative.h);
+        entry.raster = reused(e ? e->raster : nullptr);
+        if (effects) entry.content = reused(e ? e->content : nullptr);
         entry.maskVersion = maskVersion;
         entry.mask = maskPlace;
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
@@ -358,7 +366,7 @@ void OpListBuilder::sharedGroup(const DisplayObject& o, const Matrix& m, const I
     entry.relative = relative;
     entry.version = o.treeVersion();
     entry.shared = true;
-    std::tie(entry.raster, entry.content) = cache_.findGroupLook(look);
+    std::tie(entry.raster, entry.content) = cache_.findGroupLook(look, frame_);
     if (entry.raster) {
         cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
         return;
@@ -369,7 +377,7 @@ void OpListBuilder::sharedGroup(const DisplayObject& o, const Matrix& m, const I
     // Drawn where it lies relative to its whole-pixel offset, as every group of this look is.
     redrawGroup(o, look.placed(), relative, pad, {relative}, colour, nullptr, e);
     ++rastersDrawn_;
-    cache_.addGroupLook(look, e.raster, e.content);
+    cache_.addGroupLook(look, e.raster, e.content, frame_);
     // The walk left the bounds of the tree inside in that place; the damage it notes needs them
     // on the device.
     for (const auto& child : o.renderChildren())

@@ -69,38 +69,63 @@ void RasterCache::drop(std::uint64_t id, Kind kind) {
 }
 
 RasterPtr RasterCache::findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative,
-                                bool antialias) {
+                                bool antialias, std::uint64_t frame) {
     const long long sx = step(m.tx), sy = step(m.ty);
     auto [begin, end] = looks_.equal_range(lookKey(g, m, relative, antialias));
     for (auto it = begin; it != end; ++it) {
-        const Look& l = it->second;
+        Look& l = it->second;
         if (l.a != m.a || l.b != m.b || l.c != m.c || l.d != m.d || l.sx != sx || l.sy != sy ||
             l.relative != relative || l.antialias != antialias || !(*l.drawing == g))
             continue;
-        if (auto raster = l.raster.lock()) return raster;
+        if (auto raster = l.raster.lock()) {
+            l.kept = raster;
+            l.lastUsed = frame;
+            return raster;
+        }
     }
     return nullptr;
 }
 
 void RasterCache::addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
-                          const RasterPtr& raster) {
-    looks_.emplace(lookKey(g, m, relative, antialias),
-                   Look{g.snapshot(), m.a, m.b, m.c, m.d, step(m.tx), step(m.ty), relative, antialias, raster});
+                          const RasterPtr& raster, std::uint64_t frame) {
+    looks_.emplace(lookKey(g, m, relative, antialias), Look{g.snapshot(), m.a, m.b, m.c, m.d, step(m.tx), step(m.ty),
+                                                            relative, antialias, raster, raster, frame});
 }
 
-std::pair<RasterPtr, RasterPtr> RasterCache::findGroupLook(const GroupLook& look) {
+std::pair<RasterPtr, RasterPtr> RasterCache::findGroupLook(const GroupLook& look, std::uint64_t frame) {
     auto [begin, end] = groupLooks_.equal_range(look.hash());
     for (auto it = begin; it != end; ++it) {
-        if (!(it->second.look == look)) continue;
-        auto raster = it->second.raster.lock();
-        auto content = it->second.content.lock();
-        if (raster && (content || !it->second.withContent)) return {raster, content};
+        Group& g = it->second;
+        if (!(g.look == look)) continue;
+        auto raster = g.raster.lock();
+        auto content = g.content.lock();
+        if (raster && (content || !g.withContent)) {
+            g.kept = raster;
+            g.keptContent = content;
+            g.lastUsed = frame;
+            return {raster, content};
+        }
     }
     return {};
 }
 
-void RasterCache::addGroupLook(const GroupLook& look, const RasterPtr& raster, const RasterPtr& content) {
-    groupLooks_.emplace(look.hash(), Group{look.kept(), raster, content, content != nullptr});
+void RasterCache::addGroupLook(const GroupLook& look, const RasterPtr& raster, const RasterPtr& content,
+                               std::uint64_t frame) {
+    groupLooks_.emplace(look.hash(), Group{look.kept(), raster, content, content != nullptr, raster, content, frame});
+}
+
+void RasterCache::releaseKept(std::uint64_t frame, bool all) {
+    keptBytes_ = 0;
+    const auto count = [&](RasterPtr& kept, std::uint64_t used) {
+        if (kept && (all || frame - used > LOOK_KEPT_FRAMES)) kept.reset();
+        if (kept && kept.use_count() == 1) keptBytes_ += kept->bytes();
+    };
+    for (auto& [key, l] : looks_)
+        count(l.kept, l.lastUsed);
+    for (auto& [key, g] : groupLooks_) {
+        count(g.kept, g.lastUsed);
+        count(g.keptContent, g.lastUsed);
+    }
 }
 
 void RasterCache::trim(std::uint64_t frame) {
@@ -114,23 +139,47 @@ void RasterCache::trim(std::uint64_t frame) {
         std::erase_if(looks_, [](const auto& kv) { return kv.second.raster.expired(); });
         std::erase_if(groupLooks_, [](const auto& kv) { return kv.second.raster.expired(); });
     }
-    if (bytes_ <= budget_) return;
-    std::vector<std::pair<std::uint64_t, std::pair<std::uint64_t, int>>> byAge;
-    // The frame has been composited: what it used may go too when the bound needs it.
+    if (frame % 8 == 0) releaseKept(frame, false);
+    if (bytes() <= budget_) return;
+    // The frame has been composited: what it used may go too when the bound needs it. Entries
+    // and kept looks go by when they were last used, down to a little under the bound, so that
+    // the next frames need not sort them again.
+    struct Aged {
+        std::uint64_t used;
+        std::pair<std::uint64_t, int> key;
+        RasterPtr* kept;
+    };
+    std::vector<Aged> byAge;
     for (const auto& [key, e] : entries_)
-        byAge.push_back({e.lastUsed, key});
-    std::sort(byAge.begin(), byAge.end());
-    for (const auto& [used, key] : byAge) {
-        if (bytes_ <= budget_) break;
-        drop(entries_.find(key));
+        byAge.push_back({e.lastUsed, key, nullptr});
+    for (auto& [key, l] : looks_)
+        if (l.kept) byAge.push_back({l.lastUsed, {}, &l.kept});
+    for (auto& [key, g] : groupLooks_) {
+        if (g.kept) byAge.push_back({g.lastUsed, {}, &g.kept});
+        if (g.keptContent) byAge.push_back({g.lastUsed, {}, &g.keptContent});
     }
+    std::sort(byAge.begin(), byAge.end(), [](const Aged& x, const Aged& y) { return x.used < y.used; });
+    const std::size_t target = budget_ - budget_ / 8;
+    for (const Aged& a : byAge) {
+        if (bytes() <= target) break;
+        if (!a.kept) {
+            drop(entries_.find(a.key));
+            continue;
+        }
+        if (a.kept->use_count() == 1) keptBytes_ -= (*a.kept)->bytes();
+        a.kept->reset();
+    }
+    // What the dropped entries shared with kept looks is now held by the looks alone; when that is
+    // still too much, no look is kept.
+    releaseKept(frame, false);
+    if (bytes() > budget_) releaseKept(frame, true);
 }
 
 void RasterCache::clear() {
     entries_.clear();
     looks_.clear();
     groupLooks_.clear();
-    bytes_ = 0;
+    bytes_ = keptBytes_ = 0;
 }
 
 }  // namespace platform::render

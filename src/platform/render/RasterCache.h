@@ -17,7 +17,10 @@ namespace platform::render {
 // the object's change stamps, the linear part and sub-pixel offset of its device matrix, and
 // where its pixels lie relative to the whole-pixel offset, so that moving by whole pixels keeps it.
 // Entries not used for a while go, and the least recently used go first when the cache is over
-// its memory bound.
+// its memory bound. Rasters of looks (drawings and small groups drawn alike) are kept a while
+// after the last object showing them moved on, so that an animation coming back to a frame or a
+// sub-pixel offset it showed (a reel spinning, a clip looping) takes its raster again; they go
+// first when the bound needs it.
 class RasterCache {
 public:
     enum class Kind { Content, Group, Texture };
@@ -34,6 +37,8 @@ public:
 
     static constexpr std::size_t DEFAULT_BUDGET = 256u << 20;
     static constexpr std::uint64_t MAX_IDLE_FRAMES = 600;
+    // How long a look's raster is kept for no object.
+    static constexpr std::uint64_t LOOK_KEPT_FRAMES = 240;
 
     explicit RasterCache(std::size_t budget = DEFAULT_BUDGET) : budget_(budget) {}
 
@@ -46,16 +51,18 @@ public:
     void drop(std::uint64_t id, Kind kind);
     // A raster some object drew of the same drawing, with the same linear part and sub-pixel
     // offset of its matrix (alike as for groups), cut to the same rectangle (null when none is kept).
-    RasterPtr findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias);
+    RasterPtr findLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
+                       std::uint64_t frame);
     void addLook(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias,
-                 const RasterPtr& raster);
+                 const RasterPtr& raster, std::uint64_t frame);
     // The raster (and its pixels before effects) of a group drawn with the same look, or nulls.
-    std::pair<RasterPtr, RasterPtr> findGroupLook(const GroupLook& look);
-    void addGroupLook(const GroupLook& look, const RasterPtr& raster, const RasterPtr& content);
+    std::pair<RasterPtr, RasterPtr> findGroupLook(const GroupLook& look, std::uint64_t frame);
+    void addGroupLook(const GroupLook& look, const RasterPtr& raster, const RasterPtr& content, std::uint64_t frame);
     // After a frame: frees what was idle too long, then the least recently used while over budget.
     void trim(std::uint64_t frame);
     void clear();
-    std::size_t bytes() const { return bytes_; }
+    // What the entries hold, and the looks' rasters no entry holds.
+    std::size_t bytes() const { return bytes_ + keptBytes_; }
     std::size_t budget() const { return budget_; }
 
     // The whole-pixel part of the device offset, and the sub-pixel rest.
@@ -77,17 +84,24 @@ private:
         long long sx, sy;  // sub-pixel offsets, in steps of GroupLook::STEPS
         IntRect relative;
         bool antialias;
-        std::weak_ptr<Raster> raster;  // alive while an entry holds it
+        std::weak_ptr<Raster> raster;  // alive while an entry holds it or it is kept
+        RasterPtr kept;
+        std::uint64_t lastUsed;
     };
     std::unordered_multimap<std::size_t, Look> looks_;
     struct Group {
         GroupLook look;
-        std::weak_ptr<Raster> raster, content;  // alive while an entry holds them
+        std::weak_ptr<Raster> raster, content;  // alive while an entry holds them or they are kept
         bool withContent;
+        RasterPtr kept, keptContent;
+        std::uint64_t lastUsed;
     };
     std::unordered_multimap<std::size_t, Group> groupLooks_;
+    // Lets go of the looks' rasters kept too long (all of them when `all`) and counts what the
+    // rest hold alone.
+    void releaseKept(std::uint64_t frame, bool all);
     std::size_t budget_;
-    std::size_t bytes_ = 0;
+    std::size_t bytes_ = 0, keptBytes_ = 0;
 };
 
 }  // namespace platform::render

@@ -1,9 +1,8 @@
 #include "ExtraRoomSettings.h"
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_04/SplRoom04CardView.h"
 #include "bingo/roomextensions/special/rm_04/SplRoom04RoomModel.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -13,10 +12,8 @@ namespace {
 // the player buys a card of 4 x 5 over 1-60 and taps every called number; two marks in a row break
 // its block, the card claims bingo by itself once all five are broken, and the server judges the
 // claim by the marks it accepted and pays the marble the card carried.
-class CrackRoomRound : public GameScreenRoundFixture {
+class CrackRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
-
     ExtraRoomSettings room16{
         R"(    <room id="16" name="Ice Breaker" name_id="1016" config="cfg_rm_04" how_to_play="160" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_16_special" no_cols="4" no_rows="5" xp="3"/></sfs_infs>
@@ -30,37 +27,16 @@ protected:
         R"(    <asset id="cfg_rm_04" res_url="{src}/assets/rooms/rm_04.json" type="json"/>
     <asset id="155" res_url="{src}/assets/art/rm_04.json" type="art"/>
     <asset id="160" res_url="{src}/assets/art/rm_04.json" className="SplRm4_HowToPlay" type="art"/>
-    <asset id="101" res_url="{src}/assets/art/chart_60.json" type="art"/>
 )"};
 };
 
 TEST_F(CrackRoomRound, BrokenBlocksClaimAndTheServerPaysTheCardsMarble) {
-    enter("room_16_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_16_special"));
     ASSERT_TRUE(std::dynamic_pointer_cast<SplRoom04RoomModel>(roomModel()));
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom04CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom04CardView>(game->getCard(0));
-            if (card) {
-                for (int number : roomModel()->calledNumbers()) {
-                    EXPECT_LE(number, 60) << "numbers run from 1 to 60";
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-                won = won || card->winAnim() != nullptr;
-            }
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom04CardView>({}, [&](SplRoom04CardView&) {
+        for (int number : roomModel()->calledNumbers())
+            EXPECT_LE(number, 60) << "numbers run from 1 to 60";
+    });
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
     EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";

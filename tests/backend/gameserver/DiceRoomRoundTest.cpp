@@ -1,10 +1,9 @@
 #include "ExtraRoomSettings.h"
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_06/SplRoom06CardView.h"
 #include "bingo/roomextensions/special/rm_06/SplRoom06RoomModel.h"
 #include "bingo/view/room/gamescreen/GameScreenView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/DiceMatchRules.h"
 
@@ -15,10 +14,8 @@ namespace {
 // player buys a card and taps every called number; each mark rolls its row's die to the value the
 // server dealt, the card claims bingo by itself on its fifth match (or a full card), and the
 // server judges the claim by replaying the marks it accepted and pays the face of the last match.
-class DiceRoomRound : public GameScreenRoundFixture {
+class DiceRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
-
     // The settings give the room id "6"; here that id is the configured hall's.
     ExtraRoomSettings room60{
         R"(    <room id="60" name="Lucky Dice" name_id="1006" config="cfg_rm_06" how_to_play="175" has_coll="1">
@@ -37,39 +34,20 @@ protected:
 };
 
 TEST_F(DiceRoomRound, FiveMatchesClaimAndTheServerPaysAFace) {
-    enter("room_6_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_6_special"));
     ASSERT_TRUE(std::dynamic_pointer_cast<SplRoom06RoomModel>(roomModel()));
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr && screen()->getCard(0) != nullptr; })) << "the round starts";
-    {
+    bool placed = false;
+    const auto card = playCard<SplRoom06CardView>({}, [&](SplRoom06CardView& shown) {
+        if (placed) return;
+        placed = true;
         // The card, wider than the standard one by its dice column, stands clear of the chart.
         auto* chart = dynamic_cast<platform::display::DisplayObject*>(screen()->numberChart());
         ASSERT_TRUE(chart);
-        const auto cardBox = screen()->getCard(0)->getBounds(stage.get());
+        const auto cardBox = shown.getBounds(stage.get());
         EXPECT_LE(cardBox.x + cardBox.width, chart->getBounds(stage.get()).x);
         EXPECT_GE(cardBox.x, 0);
-    }
-    std::shared_ptr<SplRoom06CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom06CardView>(game->getCard(0));
-            if (card) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-                won = won || card->winAnim() != nullptr;
-            }
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    });
+    EXPECT_TRUE(placed) << "the card was shown";
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
     EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";

@@ -1,7 +1,6 @@
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_08/SplRoom08CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -10,37 +9,14 @@ namespace {
 // A whole round in the dig-blocks room on the real screens against the loopback game server: the
 // player buys a card and taps every called number; the miner digs through the blocks, the card
 // claims bingo by itself, and the server judges the claim by the marks it accepted.
-class DigRoomRound : public GameScreenRoundFixture {
+class DigRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
 };
 
 TEST_F(DigRoomRound, TheMinerClearsTheBlocksAndTheServerAcceptsTheClaim) {
-    enter("room_8_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_8_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom08CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom08CardView>(game->getCard(0));
-            if (card) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-                won = won || card->winAnim() != nullptr;
-            }
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom08CardView>();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
     EXPECT_EQ(card->currentBlock(), DigBlocksRules::BLOCKS) << "every block was dug";

@@ -1,7 +1,6 @@
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_19/SplRoom19CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -11,39 +10,16 @@ namespace {
 // player buys a card and taps every called number it can; the diver shoots coins into the chest,
 // the card claims bingo by itself once it holds the room's target, and the server judges the
 // claim by playing the marks it accepted and pays the pearls the card shot.
-class DiverRoomRound : public GameScreenRoundFixture {
+class DiverRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
 };
 
 TEST_F(DiverRoomRound, TheChestFillsAndTheServerAcceptsTheClaim) {
-    enter("room_19_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_19_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom19CardView> card;
-    bool won = false;
     int pearls = 0;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom19CardView>(game->getCard(0));
-            if (card && card->inputOn()) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled() && card->inputOn()) tap(*cell);
-                }
-            }
-            if (card) pearls = card->pearlCollected();
-            won = won || (card && card->winAnim() != nullptr);
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom19CardView>([](SplRoom19CardView& c) { return c.inputOn(); },
+                                                  [&](SplRoom19CardView& c) { pearls = c.pearlCollected(); });
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->cardInitialized());
     EXPECT_EQ(card->totalCoinsToCollect(), 12) << "the target of the room's settings";

@@ -1,7 +1,6 @@
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_13/SplRoom13CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -11,37 +10,14 @@ namespace {
 // player buys a card and taps every called number; the cups fill scoop by scoop, the card claims
 // bingo by itself once the room's three cups are full, and the server judges the claim by the
 // marks it accepted and pays scoops for the full cups.
-class IceCreamRoomRound : public GameScreenRoundFixture {
+class IceCreamRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
 };
 
 TEST_F(IceCreamRoomRound, ThreeFullCupsClaimAndTheServerAcceptsTheClaim) {
-    enter("room_17_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_17_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom13CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom13CardView>(game->getCard(0));
-            if (card) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-                won = won || card->winAnim() != nullptr;
-            }
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom13CardView>();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
     EXPECT_TRUE(card->dataSet()) << "the server dealt the card its cups";

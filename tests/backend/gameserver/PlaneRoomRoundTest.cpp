@@ -1,7 +1,6 @@
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_15/SplRoom15CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -11,37 +10,15 @@ namespace {
 // player buys a card and taps every called number; each mark rolls the cell's die and the plane
 // flies, the card claims by itself once it has visited three cities, and the server judges the
 // claim by flying the dice it dealt over the marks it accepted.
-class PlaneRoomRound : public GameScreenRoundFixture {
+class PlaneRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
 };
 
 TEST_F(PlaneRoomRound, ThePlaneVisitsItsCitiesAndTheServerAcceptsTheClaim) {
-    enter("room_15_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_15_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
     EXPECT_EQ(roomModel()->getNumberChartData().size(), 4u) << "numbers 1-60 in four columns";
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom15CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom15CardView>(game->getCard(0));
-            if (card && card->mouseChildren())
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-            won = won || (card && card->winAnim() != nullptr);
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom15CardView>([](SplRoom15CardView& c) { return c.mouseChildren(); });
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initDone());
     EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";

@@ -1,7 +1,6 @@
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_14/SplRoom14CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -11,39 +10,16 @@ namespace {
 // player buys a card and taps every called number it can; rockets fly along the lines marking
 // cells on the way, the card claims bingo by itself once all sixteen are marked, and the server
 // judges the claim by the marks and flights it accepted.
-class RocketRoomRound : public GameScreenRoundFixture {
+class RocketRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
     // A rocket's flight outlasts the usual call interval.
     int callIntervalMs() const override { return 2000; }
 };
 
 TEST_F(RocketRoomRound, RocketsMarkTheCardAndTheServerAcceptsItsBlackout) {
-    enter("room_14_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_14_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom14CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom14CardView>(game->getCard(0));
-            if (card && card->inputOn()) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled() && card->inputOn()) tap(*cell);
-                }
-            }
-            won = won || (card && card->winAnim() != nullptr);
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom14CardView>([](SplRoom14CardView& c) { return c.inputOn(); });
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
     EXPECT_GT(sentCount(core::SFSProConstants::AEVT_SAVE_FRDATA), 0u) << "rockets were placed";

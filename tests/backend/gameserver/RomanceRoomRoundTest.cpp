@@ -1,7 +1,6 @@
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/romance_2014/SplRoom2014RomanceCardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -11,39 +10,18 @@ namespace {
 // for the level-3 player, the offline one: the player buys a card and taps every called number;
 // the figures walk, the card claims bingo by itself once both have arrived, and the server
 // judges the claim by the marks it saw.
-class RomanceRoomRound : public GameScreenRoundFixture, public ::testing::WithParamInterface<bool> {
+class RomanceRoomRound : public ThemedRoundFixture, public ::testing::WithParamInterface<bool> {
 protected:
     bool offline() const override { return GetParam(); }
 };
 
 TEST_P(RomanceRoomRound, TheCardClaimsWhenTheCoupleMeetsAndTheServerAccepts) {
-    enter("room_24_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_24_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
     EXPECT_TRUE(roomModel()->hasHowToPlayPopup());
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom2014RomanceCardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom2014RomanceCardView>(game->getCard(0));
-            if (card) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-                // A good bingo starts with the proposal; the win overlay follows it.
-                won = won || card->proposal() != nullptr || card->winAnim() != nullptr;
-            }
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    // A good bingo starts with the proposal; the win overlay follows it.
+    const auto card = playCard<SplRoom2014RomanceCardView>(
+        {}, [&](SplRoom2014RomanceCardView& c) { won = won || c.proposal() != nullptr; });
     ASSERT_TRUE(card) << "the room's own card";
     EXPECT_EQ(roomModel()->cards()[0]->dimensions(), (std::vector<int>{4, 4, 4, 4, 4})) << "5 columns of 4";
     // Each column's four numbers come from its own fifteen, offline as online.

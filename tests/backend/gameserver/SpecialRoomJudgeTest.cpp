@@ -61,11 +61,13 @@ TEST(SpecialRoomJudgeTest, TheBombRoomDealsAndIsReadFromTheSettings) {
     ASSERT_NE(bomb, rooms.end());
     // The special rooms of the settings are judged as their configurations say; the others are plain.
     const std::map<std::string, std::string> special = {
-        {"room_7_special", "rm_07"},  {"room_13_special", "rm_03"},        {"room_8_special", "rm_08"},
-        {"room_9_special", "rm_09"},  {"room_11_special", "rm_11"},        {"room_14_special", "rm_14"},
-        {"room_15_special", "rm_15"}, {"room_18_special", "rm_18"},        {"room_19_special", "rm_19"},
-        {"room_21_special", "rm_20"}, {"room_24_special", "romance_2014"}, {"room_16_special", "rm_04"},
-        {"room_6_special", "rm_06"},  {"room_5_special", "rm_05"},         {"room_17_special", "rm_13"}};
+        {"room_7_special", "rm_07"},      {"room_13_special", "rm_03"},        {"room_8_special", "rm_08"},
+        {"room_9_special", "rm_09"},      {"room_11_special", "rm_11"},        {"room_14_special", "rm_14"},
+        {"room_15_special", "rm_15"},     {"room_18_special", "rm_18"},        {"room_19_special", "rm_19"},
+        {"room_21_special", "rm_20"},     {"room_24_special", "romance_2014"}, {"room_16_special", "rm_04"},
+        {"room_6_special", "rm_06"},      {"room_5_special", "rm_05"},         {"room_17_special", "rm_13"},
+        {"room_25_special", "xmas_2014"}, {"room_22_special", "rm_17"},        {"room_27_special", "rm_22"},
+        {"room_28_special", "rm_16"},     {"room_23_special", "rm_21"}};
     for (const auto& room : rooms) {
         const auto it = special.find(room.sfsId);
         EXPECT_EQ(room.specialRoom, it == special.end() ? std::string() : it->second) << room.sfsId;

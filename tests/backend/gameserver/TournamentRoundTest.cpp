@@ -24,9 +24,6 @@ using Model = TrnRoomType1RoomModel;
 class TournamentRound : public GameScreenRoundFixture {
 protected:
     bool offline() const override { return false; }
-    // Calls 40 virtual ms apart: at the fixture's 500 ms the second round's points end up in
-    // another round's slot of the ledger, a fault still to be found.
-    int callIntervalMs() const override { return 40; }
     std::string serverSettingsXml() const override { return withTournamentRoom(kRoomSettingsXml); }
     std::shared_ptr<backend::DatabaseLedger> makeLedger() override {
         collections = std::make_unique<backend::CollectionService>(*db);

@@ -124,6 +124,22 @@ inline const char* kRoomSettingsXml = R"(<settings>
                level_info='{"1":{"rwd_info":{"1":600},"man_itm":1,"itm_cnt":5},"2":{"rwd_info":{"1":1200},"man_itm":1,"itm_cnt":10},"3":{"rwd_info":{"1":2500},"man_itm":1,"itm_cnt":30}}'/>
       </cinfos>
     </room>
+    <room id="27" name="Twinkle Lights" name_id="1027" config="cfg_rm_22" how_to_play="1127" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_27_special" no_cols="5" no_rows="5" xp="3" extra='{"req_light":3}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1"}' itm_info='{"1":1}'
+               level_info='{"1":{"rwd_info":{"1":500},"man_itm":1,"itm_cnt":3},"2":{"rwd_info":{"1":1000},"man_itm":1,"itm_cnt":5},"3":{"rwd_info":{"1":2000},"man_itm":1,"itm_cnt":8}}'/>
+      </cinfos>
+    </room>
+    <room id="28" name="Trick or Treat" name_id="1028" config="cfg_rm_16" how_to_play="1128" has_coll="1">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_28_special" no_cols="5" no_rows="5" xp="3" extra='{"req_basket":2}'/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="1"/></patterns>
+      <cinfos>
+        <cinfo id="1" mast_level="3" rset_level="1" itm_map='{"1":"itm_1"}' itm_info='{"1":1}'
+               level_info='{"1":{"rwd_info":{"1":500},"man_itm":1,"itm_cnt":5},"2":{"rwd_info":{"1":1000},"man_itm":1,"itm_cnt":10},"3":{"rwd_info":{"1":2000},"man_itm":1,"itm_cnt":15}}'/>
+      </cinfos>
+    </room>
     <room id="24" name="Sweethearts" name_id="1024" unk_lvl="3" config="cfg_romance_2014" how_to_play="100" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_24_special" no_cols="5" no_rows="4" xp="3" extra='{"daubsPerCharacter":4}'/></sfs_infs>
       <patterns><pattern id="1" col_id="4" pat_id="1"/></patterns>
@@ -189,12 +205,19 @@ inline const char* kRoomSettingsXml = R"(<settings>
     <asset id="cfg_rm_18" res_url="{src}/assets/rooms/rm_18.json" type="json"/>
     <asset id="art_rm_18" res_url="{src}/assets/art/rm_18.json" type="art"/>
     <asset id="htp_rm_18" res_url="{src}/assets/art/rm_18.json" className="SplRm18_HowToPlay" type="art"/>
+    <asset id="101" res_url="{src}/assets/art/chart_60.json" type="art"/>
     <asset id="cfg_rm_05" res_url="{src}/assets/rooms/rm_05.json" type="json"/>
     <asset id="163" res_url="{src}/assets/art/rm_05.json" type="art"/>
     <asset id="165" res_url="{src}/assets/art/rm_05.json" className="SplRm5_HowToPlay" type="art"/>
     <asset id="cfg_rm_13" res_url="{src}/assets/rooms/rm_13.json" type="json"/>
     <asset id="ast_rm_13" res_url="{src}/assets/art/rm_13.json" type="art"/>
     <asset id="ast_rm_13_how_to_play" res_url="{src}/assets/art/rm_13.json" className="SplRm13_HowToPlay" type="art"/>
+    <asset id="cfg_rm_22" res_url="{src}/assets/rooms/rm_22.json" type="json"/>
+    <asset id="1027" res_url="{src}/assets/art/rm_22.json" type="art"/>
+    <asset id="1127" res_url="{src}/assets/art/rm_22.json" className="SplRm22_HowToPlay" type="art"/>
+    <asset id="cfg_rm_16" res_url="{src}/assets/rooms/rm_16.json" type="json"/>
+    <asset id="1028" res_url="{src}/assets/art/rm_16.json" type="art"/>
+    <asset id="1128" res_url="{src}/assets/art/rm_16.json" className="SplRm16_HowToPlay" type="art"/>
     <asset id="cfg_romance_2014" res_url="{src}/assets/rooms/romance_2014.json" type="json"/>
     <asset id="92" res_url="{src}/assets/art/romance_2014.json" type="art"/>
     <asset id="100" res_url="{src}/assets/art/romance_2014.json" className="Spl2014Rom_HowToPlay" type="art"/>

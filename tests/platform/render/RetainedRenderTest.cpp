@@ -619,6 +619,76 @@ TEST(RetainedRender, GroupsDrawnAlikeShareOneRaster) {
 // A container drawn unchanged for a while is kept as one raster: the picture stays the same but
 // for rounding where its translucent parts overlap (a level for every two layers or so), and once
 // it changes it is drawn part by part again, exactly.
+// A drawing that comes back to a sub-pixel offset it was shown at (a reel spinning round, a
+// clip looping) takes the raster it had there, for a while after; kept rasters stay within the
+// cache's bound.
+TEST(RetainedRender, ADrawingBackAtAnOffsetItHadTakesItsRasterAgain) {
+    using platform::render::RasterCache;
+    auto stage = std::make_shared<Stage>(W, H);
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xCC3300);
+    disc->graphics().drawCircle(20, 20, 20);
+    stage->addChild(disc);
+    FrameRenderer renderer(W, H, 1);
+    const auto at = [&](double x) {
+        disc->setX(x);
+        renderer.renderFrame(*stage, nullptr);
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0) << "at " << x;
+        return renderer.rastersDrawn();
+    };
+    EXPECT_EQ(at(10.25), 1);
+    EXPECT_EQ(at(10.5), 1);
+    EXPECT_EQ(at(30.25), 0) << "the first raster, moved by whole pixels";
+    EXPECT_EQ(at(60.5), 0);
+    for (std::uint64_t i = 0; i <= RasterCache::LOOK_KEPT_FRAMES + 64; ++i)
+        at(i % 2 ? 100.75 : 101.75);
+    EXPECT_EQ(at(10.25), 1) << "let go of after a while";
+
+    const std::size_t budget = 64 * 1024;
+    FrameRenderer bounded(W, H, 1, budget);
+    for (int frame = 0; frame < 80; ++frame) {
+        disc->setX(10 + frame / 80.0);
+        disc->setScaleX(1 + frame % 7 * 0.5);
+        bounded.renderFrame(*stage, nullptr);
+        EXPECT_LE(bounded.cacheBytes(), budget) << "frame " << frame;
+    }
+}
+
+// A clip stepping to another frame repaints what it shows or stops showing there, not the parts
+// its frames share (a shutter's frame around its moving blades).
+TEST(RetainedRender, AClipChangingFrameRepaintsOnlyWhatTheFramesDoNotShare) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto clip = std::make_shared<MovieClip>();
+    auto body = std::make_shared<Shape>();
+    body->graphics().beginFill(0x2266AA);
+    body->graphics().drawRect(0, 0, 200, 150);
+    auto blade = std::make_shared<Shape>();
+    blade->graphics().beginFill(0xFFFFFF, 0.7);
+    blade->graphics().drawRect(20, 20, 30, 10);
+    clip->setTotalFrames(3);
+    clip->setFrameObjects(1, {body});
+    clip->setFrameObjects(2, {body, blade});
+    clip->setFrameObjects(3, {body, blade});
+    clip->gotoAndStop(1);
+    clip->setX(40);
+    clip->setY(30);
+    stage->addChild(clip);
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, nullptr, true);
+    for (int frame : {2, 3, 1}) {
+        clip->gotoAndStop(frame);
+        const bool drawn = renderer.renderFrame(*stage, nullptr);
+        EXPECT_EQ(drawn, frame != 3) << "frame " << frame << ": the same objects as the last";
+        std::int64_t area = 0;
+        for (const IntRect& r : renderer.repainted())
+            area += r.area();
+        if (drawn) {
+            EXPECT_LE(area, 40 * 20) << "frame " << frame;
+        }
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0) << "frame " << frame;
+    }
+}
+
 TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
     auto stage = std::make_shared<Stage>(W, H);
     stage->setColor(0x808080);

@@ -56,7 +56,7 @@ void AnimCollectionCompleteMediator::claim() {
     params.set("level", levelNumber);
     std::weak_ptr<BingoPlayer> weakPlayer = player;
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
-    auto answered = [weakPlayer, bus](const Value&) {
+    auto answered = [weakPlayer, bus] {
         auto p = weakPlayer.lock();
         if (!p) return;
         p->collCallSent = false;
@@ -68,46 +68,63 @@ void AnimCollectionCompleteMediator::claim() {
         p->resetBtnClicked = false;
         core::Log::log("Collection Resetted From CollCompletion CallBack - Room ID is " + p->currentRoomToReset);
     };
-    dispatch(std::make_shared<core::AMFServerCallEvent>("Collections.comColl", params, platform::Callback(answered),
-                                                        platform::Callback(answered)));
 
     auto collection = player->collections() ? player->collections()->getRoomCollection(roomId) : nullptr;
-    if (!collection) return;
-    const auto claimed = collection->getLevel(levelNumber);
-    collection->moveToNextLevel(nsModelSetterKey());
-
-    Value rewardObject = Value::object();
-    if (roomId == kExtraChipsRoom) {
+    const auto claimed = collection ? collection->getLevel(levelNumber) : nullptr;
+    // The chips the carnival collection pays are the ones its extra data held when it was claimed.
+    Value carnivalChips(nullptr);
+    if (collection && roomId == kExtraChipsRoom) {
         const auto extra = collection->extraUserData();
         const double chips = extra ? std::strtod(extra->c_str(), nullptr) : 0.0;
-        rewardObject.set("1", static_cast<int>(std::ceil(std::isfinite(chips) && chips > 0 ? chips : 0.0)));
+        carnivalChips = Value::object();
+        carnivalChips.set("1", static_cast<int>(std::ceil(std::isfinite(chips) && chips > 0 ? chips : 0.0)));
         collection->setsoloBingoReward(nsModelSetterKey(), "0", true);
-    } else if (claimed && claimed->rewards().isObject()) {
-        rewardObject = claimed->rewards();
     }
+    if (collection) collection->moveToNextLevel(nsModelSetterKey());
+
     auto rewards = getInjectedInstance<RewardData>();
     if (!rewards) rewards = std::make_shared<RewardData>();
-    rewards->init(nsModelSetterKey(), rewardObject);
-
     auto record = std::make_shared<LoggerTypeCollectionCompleteVO>();
     record->roomId = roomId;
     if (auto room = getInjectedInstance<RoomModel>()) record->roomId = room->id();
     record->level = claimed ? claimed->level() : levelNumber;
-    rewards->add();
-    for (const auto& reward : rewards->rewards()) {
-        if (!reward) continue;
-        if (reward->type() == Reward::TYPE_CHIPS)
-            record->chipsGained = reward->qty();
-        else if (reward->type() == Reward::TYPE_COINS)
-            record->coinsGained = reward->qty();
-        else if (reward->type() == Reward::TYPE_COLLECTION_BONUS)
-            record->collectionBonusGained = reward->qty();
-    }
     if (claimed) {
         record->totalCollItem = static_cast<int>(claimed->items().size());
         record->uniqCollCount = claimed->uniqItemsCollected();
     }
-    dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_COLLECTION_COMPLETE, record));
+    // The level's rewards are credited as the back end pays them, once it has answered.
+    const auto key = nsModelSetterKey();
+    auto paid = [answered, rewards, record, bus, key, levelNumber, carnivalChips](const Value& answer) {
+        answered();
+        if (answer.has("level") && answer.get("level").toInt() != levelNumber) {
+            core::Log::log("[AnimCollectionCompleteMediator] - ERROR - the claim's answer is for another level: " +
+                           answer.toString());
+            return;
+        }
+        const Value paidOut = answer.get("rwd_info").isObject() ? answer.get("rwd_info")
+                              : carnivalChips.isObject()        ? carnivalChips
+                                                                : Value::object();
+        rewards->init(key, paidOut);
+        rewards->add();
+        for (const auto& reward : rewards->rewards()) {
+            if (!reward) continue;
+            if (reward->type() == Reward::TYPE_CHIPS)
+                record->chipsGained = reward->qty();
+            else if (reward->type() == Reward::TYPE_COINS)
+                record->coinsGained = reward->qty();
+            else if (reward->type() == Reward::TYPE_COLLECTION_BONUS)
+                record->collectionBonusGained = reward->qty();
+        }
+        if (auto context = bus.lock())
+            context->dispatchEvent(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_COLLECTION_COMPLETE, record));
+    };
+    auto refused = [answered](const Value& reason) {
+        answered();
+        core::Log::log("[AnimCollectionCompleteMediator] - ERROR - the claim was refused, nothing is credited: " +
+                       reason.toString());
+    };
+    dispatch(std::make_shared<core::AMFServerCallEvent>("Collections.comColl", params, platform::Callback(paid),
+                                                        platform::Callback(refused)));
 }
 
 void AnimCollectionCompleteMediator::continueClicked() {

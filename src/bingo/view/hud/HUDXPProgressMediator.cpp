@@ -48,9 +48,9 @@ void HUDXPProgressMediator::levelApplied() {
     auto player = getInjectedInstance<BingoPlayer>();
     if (!_bar || !player) return;
     _bar->setLevel(nsViewSetterKey(), player->level());
+    // The rule is checked against the new range by the fill the level's rise started (the top
+    // bar refills on every player change), which ends after this.
     _bar->initXPData(nsViewSetterKey(), player->getLevelData());
-    // A fill to the same experience checks the rule against the new range.
-    _bar->setXp(_bar->xp());
 }
 
 void HUDXPProgressMediator::levelFailed() {

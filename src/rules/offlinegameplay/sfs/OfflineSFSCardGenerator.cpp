@@ -85,7 +85,12 @@ OfflineSFSCardData OfflineSFSCardGenerator::generateCardData(int cardIndex, cons
     card.init(cardIndex, cols, rows);
     std::vector<std::vector<int>> pools = getSourceNumbersPool(meta, random);
 
-    const bool rendezvous = _dummyRendezovousCard - 1 == cardIndex;
+    // The groups fill a card of one column per group and one row per number; laid on a card of
+    // another shape (the game server deals its own rooms of that id with five rows) they would
+    // leave numbers out of their columns and twice on the card.
+    const auto& groups = rendezvousGroups();
+    const bool rendezvous = _dummyRendezovousCard - 1 == cardIndex && cols == static_cast<int>(groups.size()) &&
+                            rows == static_cast<int>(groups.front().size());
     if (rendezvous) {
         _dummyrendezvousCardData.clear();
         for (std::vector<int> group : rendezvousGroups()) {

@@ -84,9 +84,10 @@ TEST_F(SampleDocuments, UnlockLevelsAgainstTheLobbies) {
     lobbyIds.push(Value("room_26_card4"));
     settings.setLobbies(testkeys::Keys::model(), lobbyIds);
     EXPECT_EQ(settings.getUnlockingRooms(3), (std::vector<std::string>{"2", "24"}));
-    EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7", "20"}));
+    EXPECT_EQ(settings.getUnlockingRooms(5), (std::vector<std::string>{"7", "25", "20"}));
     EXPECT_EQ(settings.getNextUnlockingRooms(6),
-              (std::vector<std::string>{"4", "8", "13", "11", "14", "19", "21", "15", "18", "6", "17", "12"}));
+              (std::vector<std::string>{"4", "8", "13", "11", "14", "19", "21", "22", "23", "15", "18", "6", "17", "27",
+                                        "28", "12"}));
     EXPECT_EQ(settings.getLastUnlockedRoom(9).toString(), "20");
     EXPECT_EQ(settings.getLastUnlockedRoom(0).toString(), "1");
     EXPECT_TRUE(settings.getNextUnlockingRooms(100).empty());

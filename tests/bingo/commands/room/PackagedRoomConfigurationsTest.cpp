@@ -6,6 +6,8 @@
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/models/room/RoomModel.h"
+#include "bingo/roomextensions/special/generic/SplRoomFourColumnModel.h"
+#include "platform/mvc/ClassRegistry.h"
 #include "platform/value/Json.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -57,6 +59,39 @@ TEST(PackagedRoomConfigurationsTest, EachConfigurationAssetParsesToTheRoomConfig
                 EXPECT_TRUE(entry.isArray()) << list;
         }
     }
+}
+
+// A room played over 1-60 lays its chart out in four columns; over the 75-number chart's art its
+// discs would stand on the wrong numbers, beside a fifth column that is never called.
+TEST(PackagedRoomConfigurationsTest, RoomsOverSixtyNumbersShowTheSixtyNumberChart) {
+    const std::string assets = std::string(BINGO_SOURCE_DIR) + "/assets/";
+    BingoSettingsXML settings;
+    settings.initialize(*platform::xml::XmlDocument::parse(readFile(assets + "settings/game_setup.xml")), assets);
+    const Value rooms = settings.getRooms();
+    int sixty = 0;
+    for (const auto& id : rooms.keys()) {
+        const Value configName = rooms.get(id).get("config");
+        if (configName.isNullish()) continue;
+        const std::string configId = configName.toString();
+        SCOPED_TRACE(configId);
+        const auto asset = settings.getAssetById(configId);
+        ASSERT_TRUE(asset.isObject());
+        const auto config = platform::Json::parse(readFile(settings.getAbsUrl(asset.get("res_url").toString())));
+        ASSERT_TRUE(config && config->isObject());
+        const std::string model = config->get("package").toString() +
+                                  "::" + config->get("classes").get(RoomModel::CLASS_ROOM_MODEL).toString();
+        const auto cls = platform::mvc::ClassRegistry::instance().find(model);
+        ASSERT_TRUE(cls.canCreate()) << model;
+        if (!std::dynamic_pointer_cast<SplRoomFourColumnModel>(cls.create())) continue;
+        ++sixty;
+        EXPECT_EQ(config->get("newAssets").get("gameNumberChart").toString(), "Spl2014Xmas_NumberChart");
+        bool loaded = false;
+        for (const auto& entry : config->get("assets").elements())
+            for (const auto& linkage : entry.get("linkages").elements())
+                loaded = loaded || linkage.toString() == "Spl2014Xmas_NumberChart";
+        EXPECT_TRUE(loaded) << "the chart's library is among the room's art";
+    }
+    EXPECT_GE(sixty, 6);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "bingo/device/assets/Assets.h"
 #include "bingo/device/commands/CmdAssetLoadAir.h"
 #include "bingo/platform/BingoPlatform.h"
+#include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/view/anim/AnimCollectionComplete.h"
 #include "bingo/view/popups/BingoPopup.h"
 #include "platform/art/ArtClass.h"
@@ -166,6 +167,19 @@ TEST(SettingsAssets, EverySoundFileAndEveryVoiceLineOfEveryRoomIsAnswered) {
         }
     }
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+// The lobby asks for an update instead of entering a room of a newer build; every room the
+// settings list must open in this one.
+TEST(SettingsAssets, EveryRoomOpensInThisBuild) {
+    auto settings = realSettings();
+    const Value rooms = settings->getRooms();
+    ASSERT_FALSE(rooms.keys().empty());
+    for (const auto& id : rooms.keys()) {
+        const Value room = rooms.get(id);
+        EXPECT_LE(room.get("build_version").toInt(), BingoMirlo_Android::ROOMS_BUILD_VERSION)
+            << room.get("name").toString();
+    }
 }
 
 // Room entry shows the child "bg" of the room's background behind the game screen: it must fill

@@ -325,10 +325,10 @@ TEST(PackedFolder, HoldsTheServedDocumentsUnderTheirPackedNames) {
         EXPECT_EQ(name.find_first_not_of("0123456789abcdef"), 32u) << name;
         EXPECT_EQ(entry.path().extension(), ".json") << name;
     }
-    // The offline modes document and the nineteen room configurations, each the same as its source
+    // The offline modes document and the twenty-three room configurations, each the same as its source
     // (scripts/packed/pack_documents.py writes them), and nothing else.
     const auto documents = packedDocuments();
-    EXPECT_EQ(documents.size(), 20u);
+    EXPECT_EQ(documents.size(), 24u);
     for (const auto& [source, name] : documents) {
         SCOPED_TRACE(source);
         EXPECT_EQ(readAll(packed / name), readAll(std::filesystem::path(BINGO_SOURCE_DIR) / "assets" / source));

@@ -241,8 +241,9 @@ TEST_F(HUDViewTest, ExperienceBarShowsTheProgressWithinTheLevel) {
     EXPECT_TRUE(msk->mask()) << "the fill is clipped to its trough";
 }
 
-// Each answer to a level-up checks the rule again against the new range, so a climb over several
-// levels goes on where a level pays no reward (and so no stat change follows to check it).
+// Each answer to a level-up checks the rule again against the new range (the level's rise refills
+// the bar, whose end checks it), so a climb over several levels goes on where a level pays no
+// reward.
 TEST_F(HUDViewTest, AClimbOverSeveralLevelsGoesOnPastALevelWithoutReward) {
     makeScreen();
     Value data = userData(2, 150);  // level 2: 100 to 300

@@ -49,7 +49,11 @@ TEST(OfflineSFSCardGenerator, DealtCardsKeepColumnsRangesAndBoosterCells) {
         const char* room;
         int cells, chestMax, coinsMin, coinsMax;
     };
-    const Case cases[] = {{"1", "1", 25, 10, 12, 22}, {"3", "11", 20, 8, 10, 18}, {"5", "16", 20, 8, 10, 18}};
+    // Room "11" on five rows: its four-row rendezvous card does not apply.
+    const Case cases[] = {{"1", "1", 25, 10, 12, 22},
+                          {"3", "11", 20, 8, 10, 18},
+                          {"5", "16", 20, 8, 10, 18},
+                          {"1", "11", 25, 10, 12, 22}};
     for (const Case& c : cases) {
         OfflineSFSRandom random(21);
         const OfflineGameMetaVO meta = metaOf(c.mode, random);
@@ -65,7 +69,8 @@ TEST(OfflineSFSCardGenerator, DealtCardsKeepColumnsRangesAndBoosterCells) {
                     for (int row = 0; row < meta.numRows(); ++row) {
                         const int n = nums[static_cast<std::size_t>(col * meta.numRows() + row)];
                         column.insert(n);
-                        if (c.room != std::string("11") || generator.dummyRendezovousCard() - 1 != card.id()) {
+                        if (c.room != std::string("11") || meta.numRows() != 4 ||
+                            generator.dummyRendezovousCard() - 1 != card.id()) {
                             EXPECT_GE(n, col * 15 + 1);
                             EXPECT_LE(n, col * 15 + 15);
                         }

@@ -401,8 +401,8 @@ void PopupCollection::resetListener(platform::events::Event*) {
     player->resetBtnClicked = true;
     if (auto collection = player->collections() ? player->collections()->getRoomCollection(vo->roomId()) : nullptr)
         collection->resetToLevel(_resetLvl);
-    collectionCompleteAnimCallback();
-    // A reset held for the claim's answer goes out for its own room, not the claim's.
+    // A reset held for the claim's answer goes out for its own room, not the claim's. It goes out
+    // before this popup closes: a closed popup's events reach no mediator.
     player->currentRoomToReset = vo->roomId();
     if (!player->collCallSent) {
         Value params = Value::object();
@@ -411,6 +411,7 @@ void PopupCollection::resetListener(platform::events::Event*) {
         core::Log::log("Collection Resetted From ResetListener Method - Room ID is " + vo->roomId());
         player->resetBtnClicked = false;
     }
+    collectionCompleteAnimCallback();
 }
 
 void PopupCollection::closeBtnClickListener(platform::events::Event& event) {

@@ -217,7 +217,7 @@ void CardView::freezeCardForBadBingo(core::nsViewSetter) {
         cleanWinAnim();
         // An automatic card looks at itself again once it may play on.
         _autoBingoCallMade = false;
-        doAutoBingoCheck();
+        autoBingoCallReopened(true);
     }));
     addWinAnim(BingoWinAnimBase::TYPE_BAD_BINGO_FREEZE, vo);
     playVoice(VOPlayGameSound::BINGO_BAD);
@@ -271,7 +271,7 @@ void CardView::bingoCallUnanswered(core::nsViewSetter key) {
     if (_winAnim || !_active) return;
     setBingoBtnEnable(key, true);
     _autoBingoCallMade = false;
-    doAutoBingoCheck();
+    autoBingoCallReopened(false);
 }
 
 void CardView::addWinAnim(int type, const std::shared_ptr<VOBingoWinAnim>& vo) {

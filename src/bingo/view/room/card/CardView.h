@@ -96,6 +96,8 @@ protected:
     void placeFreecellsForDraw5(const std::shared_ptr<CellView>& cell, const platform::Callback& callback);
     void cellClickListener(CellView& cell);
     virtual bool checkForAutoBingo() { return false; }
+    // The card's automatic call was refused (or went unanswered) and the card may play on.
+    virtual void autoBingoCallReopened(bool /*refused*/) { doAutoBingoCheck(); }
     void playVoice(const std::string& name);
     void later(double seconds, std::function<void()> fn);
 

@@ -111,7 +111,7 @@ TEST_F(SplRoom03CardMediatorTest, TheBlastThatCompletesTheCardClaimsBingoOnceAft
     callAndTap(card, 4);
     EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty())
         << "the last row is reported, not yet daubed in the view";
-    ASSERT_TRUE(waitFor([this] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
+    ASSERT_TRUE(until([this] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     EXPECT_EQ(card->blastsRunning(), 0u) << "the claim follows the blast";
     host.advance(2000);
     ASSERT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "claimed once";
@@ -153,7 +153,7 @@ TEST_F(SplRoom03CardMediatorTest, ACardThatComesBackCompleteClaimsByItself) {
     std::vector<int> all(25);
     std::iota(all.begin(), all.end(), 0);
     joinCard(cardRecord({{12, RED}}, all));
-    EXPECT_TRUE(waitFor([this] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
+    EXPECT_TRUE(until([this] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     host.advance(500);
     EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
 }

@@ -35,7 +35,7 @@ protected:
 // The first and second marks in a row crack and break its block, each with the crack sound; the
 // third and fourth change nothing and sound nothing.
 TEST_F(SplRoom04CardViewTest, MarksInARowCrackThenBreakItsBlock) {
-    auto card = joinCrackCard(crackRecord());
+    auto card = joinCard(crackRecord());
     ASSERT_TRUE(card->initialized());
     ASSERT_TRUE(card->ball());
     EXPECT_EQ(card->ballPos(), 0);
@@ -71,7 +71,7 @@ class SplRoom04DropTest : public SplRoom04CardViewTest, public ::testing::WithPa
 
 TEST_P(SplRoom04DropTest, TheBallFallsToTheFirstIntactBlock) {
     const auto& c = GetParam();
-    auto card = joinCrackCard(crackRecord());
+    auto card = joinCard(crackRecord());
     for (std::size_t i = 0; i + 1 < c.rowsBroken.size(); ++i) {
         breakRow(card, c.rowsBroken[i]);
         ASSERT_TRUE(until([&] { return !card->ballMoving(); }));
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, SplRoom04DropTest,
 // Five broken blocks make exactly one claim, 0.1 s after the mark that broke the last one, even
 // when more marks follow.
 TEST_F(SplRoom04CardViewTest, TheFifthBrokenBlockClaimsOnce) {
-    auto card = joinCrackCard(crackRecord());
+    auto card = joinCard(crackRecord());
     for (int r = 0; r < 4; ++r)
         breakRow(card, r);
     callAndTap(card, rowCells(4)[0]);
@@ -127,7 +127,7 @@ TEST_F(SplRoom04CardViewTest, TheFifthBrokenBlockClaimsOnce) {
 // block, two hide it; the ball stands where it rests.
 TEST_F(SplRoom04CardViewTest, ARejoinedCardShowsItsBlocksAndBallWithoutASound) {
     // Row 0 broken, row 1 cracked, row 2 broken.
-    auto card = joinCrackCard(crackRecord({0, 5, 1, 2, 12}));
+    auto card = joinCard(crackRecord({0, 5, 1, 2, 12}));
     ASSERT_TRUE(card->initialized());
     EXPECT_EQ(card->crackCounts(), (R::Counts{2, 1, 2, 0, 0}));
     EXPECT_FALSE(card->blockBack(0)->visible());
@@ -150,7 +150,7 @@ TEST_F(SplRoom04CardViewTest, ARejoinedCompleteCardClaimsOnceItsMediatorListens)
     for (int r = 0; r < R::ROWS; ++r)
         for (int c = 0; c < 2; ++c)
             marks.push_back(c * R::ROWS + r);
-    auto card = joinCrackCard(crackRecord(marks), 0, true);
+    auto card = joinCard(crackRecord(marks), 0, true);
     EXPECT_EQ(card->ballPos(), R::BALL_GONE);
     EXPECT_FALSE(card->ball()->visible());
     host.advance(1000);
@@ -165,7 +165,7 @@ TEST_F(SplRoom04CardViewTest, ARejoinedCompleteCardClaimsOnceItsMediatorListens)
 // A card restored as no longer active shows its win at the last frame, the ball in its colour,
 // and never calls bingo by itself.
 TEST_F(SplRoom04CardViewTest, AnInactiveCardShowsItsWinAtTheLastFrame) {
-    auto card = joinCrackCard(crackRecord({0, 5}, 4, false));
+    auto card = joinCard(crackRecord({0, 5}, 4, false));
     auto win = std::dynamic_pointer_cast<SplRoom04BingoAnim>(card->winAnim());
     ASSERT_TRUE(win);
     ASSERT_TRUE(win->scriptAnim());
@@ -182,7 +182,7 @@ TEST_F(SplRoom04CardViewTest, AnInactiveCardShowsItsWinAtTheLastFrame) {
 
 // An accepted claim plays the room's win: three script frames a display frame, resting on frame 46.
 TEST_F(SplRoom04CardViewTest, AnAcceptedClaimPlaysTheWinToItsLastFrame) {
-    auto card = joinCrackCard(crackRecord({}, 2));
+    auto card = joinCard(crackRecord({}, 2));
     for (int r = 0; r < R::ROWS; ++r)
         breakRow(card, r);
     ASSERT_TRUE(until([&] { return claims() > 0; }));
@@ -200,7 +200,7 @@ TEST_F(SplRoom04CardViewTest, AnAcceptedClaimPlaysTheWinToItsLastFrame) {
 
 // A free cell placed by a booster counts as a mark of its row and is reported to the server.
 TEST_F(SplRoom04CardViewTest, AFreeCellCountsAndIsReported) {
-    auto card = joinCrackCard(crackRecord());
+    auto card = joinCard(crackRecord());
     room->cards()[0]->pushBooster(ModelKeys::model(), 7, PowerupTypes::BSTR_FCLL1);
     card->getCellByPos(7)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
     ASSERT_TRUE(until([&] { return card->crackCounts()[2] == 1; }));
@@ -213,7 +213,7 @@ TEST_F(SplRoom04CardViewTest, AFreeCellCountsAndIsReported) {
 
 // A card cleaned up while its ball falls leaves nothing running that touches it.
 TEST_F(SplRoom04CardViewTest, CleanUpMidDropStopsTheBall) {
-    auto card = joinCrackCard(crackRecord());
+    auto card = joinCard(crackRecord());
     breakRow(card, 0);
     ASSERT_TRUE(card->ballMoving());
     card->cleanUp();

@@ -16,7 +16,7 @@ TEST_F(SplRoom04ScreenshotTest, AMarbleDroppingThroughBrokenBlocks) {
     // cracked, row 4 broken.
     const std::vector<std::vector<int>> marks = {{1, 6, 2, 12, 3}, {0, 4, 9}};
     for (unsigned i = 0; i < 2; ++i) {
-        auto card = joinCrackCard(crackRecord(marks[i], i == 0 ? 1 : 4), i);
+        auto card = joinCard(crackRecord(marks[i], i == 0 ? 1 : 4), i);
         card->setX(170 + i * 980);
         card->setY(300);
         card->setScale(1.3);

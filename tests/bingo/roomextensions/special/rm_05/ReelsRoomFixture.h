@@ -1,24 +1,21 @@
 #pragma once
 
-#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_05/SplRoom05CardMediator.h"
 #include "bingo/roomextensions/special/rm_05/SplRoom05CardView.h"
 #include "bingo/roomextensions/special/rm_05/SplRoom05CellView.h"
 #include "bingo/roomextensions/special/rm_05/SplRoom05RoomModel.h"
+#include "bingo/support/ThemedRoomFixture.h"
 #include "rules/special/SlotReelsRules.h"
 
 namespace bingo::testing {
 
 // The slot-reels room entered with its own configuration and art, its cards bound to the room's
 // own card mediator (which reports free cells and releases a waiting claim).
-class ReelsRoomFixture : public WalkerRoomFixture<SplRoom05RoomModel, SplRoom05CardView, SplRoom05CellView> {
+class ReelsRoomFixture
+    : public ThemedRoomFixture<SplRoom05RoomModel, SplRoom05CardView, SplRoom05CellView, SplRoom05CardMediator,
+                               SlotReelsRules::COLUMNS, SlotReelsRules::ROWS> {
 protected:
-    void setUpReelsRoom(int scale = 1) {
-        setUpRoom("rm_05", "163", "room_5_special", scale);
-        context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<SplRoom05CardView>());
-        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<SplRoom05CardView>(),
-                                        platform::mvc::ClassRef::of<SplRoom05CardMediator>());
-    }
+    void setUpReelsRoom(int scale = 1) { setUpRoom("rm_05", "163", "room_5_special", scale); }
 
     // A card with item id itemId whose target cells are the given ones (hidden 1), every other
     // cell hiding the other symbol "other" names (2 to 5); marks in daub order.
@@ -27,8 +24,8 @@ protected:
         std::vector<int> set1(SlotReelsRules::CELLS, other);
         for (int id : targets)
             set1[static_cast<std::size_t>(id)] = SlotReelsRules::HIDDEN_TARGET;
-        auto record = cardRecord(list(set1), list(std::vector<int>(SlotReelsRules::CELLS, 0)), marks);
-        record.set("item_id", itemId);
+        auto record = themedRecord(marks, true, itemId);
+        record.set("bhid_set1", list(set1));
         return record;
     }
 
@@ -38,11 +35,7 @@ protected:
     std::shared_ptr<OpenedPopup<PopupT>> openSymbols(int level, const std::vector<int>& counts, int goal, int won,
                                                      const std::vector<std::array<int, 4>>& levels) {
         const auto k = ModelKeys::vo();
-        auto vo = std::make_shared<PopupVOCollection>(std::string("room_5_special"));
-        auto classes = platform::Value::object();
-        for (const auto& [key, cls] : room->loadedClasses())
-            classes.set(key, cls);
-        vo->loadedClasses = classes;
+        auto vo = collectionVO("room_5_special");
         vo->setLevel(k, level);
         vo->setMaxLevel(k, static_cast<int>(levels.size()));
         vo->setRewardQty(k, "+1000");
@@ -57,14 +50,7 @@ protected:
         }
         vo->setItems(k, items);
         if (won > 0) vo->recentlyAddedItems.set(std::to_string(won), 1);
-        auto shown = std::make_shared<OpenedPopup<PopupT>>();
-        shown->useLocale(realLocale());
-        shown->setRoomModel(room);
-        shown->init(vo);
-        root->addChild(shown);
-        if (shown->art()) shown->art()->setVisible(true);
-        popups.push_back(shown);
-        return shown;
+        return showPopup<PopupT>(vo);
     }
 
     // Row 0 of every column hides the target.

@@ -19,7 +19,7 @@ protected:
 // match is scored when another die shows that value: the counter, the sound and its pulse.
 TEST_F(SplRoom06CardViewTest, AMarkRollsItsRowsDieAndAMatchCounts) {
     // Column 0 holds 1s, column 1 2s ... (the value of cell id k is k / 5 + 1).
-    auto card = joinDiceCard(diceRecord(columnValues()));
+    auto card = joinCard(diceRecord(columnValues()));
     ASSERT_TRUE(card->initialized());
     EXPECT_EQ(card->faces(), (R::Faces{0, 0, 0, 0, 0})) << "blank dice";
     EXPECT_EQ(card->counterText(), "0/5");
@@ -48,7 +48,7 @@ TEST_F(SplRoom06CardViewTest, AMarkRollsItsRowsDieAndAMatchCounts) {
 // The fifth match plays its sound, shows "5/5" and makes one claim 0.1 s later; later matches are
 // not counted.
 TEST_F(SplRoom06CardViewTest, TheFifthMatchClaimsOnce) {
-    auto card = joinDiceCard(diceRecord(columnValues()));
+    auto card = joinCard(diceRecord(columnValues()));
     // Column 0 down its rows: four matches of 1.
     for (int r = 0; r < R::ROWS; ++r)
         callAndTap(card, r);
@@ -76,7 +76,7 @@ TEST_F(SplRoom06CardViewTest, EveryCellMarkedClaims) {
     std::vector<int> rowValues;
     for (int id = 0; id < R::CELLS; ++id)
         rowValues.push_back(id % R::ROWS + 1);
-    auto card = joinDiceCard(diceRecord(rowValues));
+    auto card = joinCard(diceRecord(rowValues));
     for (int id = 0; id < R::CELLS; ++id) {
         callAndTap(card, id);
         if (id < R::CELLS - 1) {
@@ -92,7 +92,7 @@ TEST_F(SplRoom06CardViewTest, EveryCellMarkedClaims) {
 // A free cell placed by a booster rolls its row's die and is reported; its seq is its index in the
 // card's marks, as every daub message's is.
 TEST_F(SplRoom06CardViewTest, AFreeCellRollsItsDieAndIsReported) {
-    auto card = joinDiceCard(diceRecord(columnValues()));
+    auto card = joinCard(diceRecord(columnValues()));
     callAndTap(card, 0);
     room->cards()[0]->pushBooster(ModelKeys::model(), 12, PowerupTypes::BSTR_FCLL1);
     card->getCellByPos(12)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
@@ -107,7 +107,7 @@ TEST_F(SplRoom06CardViewTest, AFreeCellRollsItsDieAndIsReported) {
 // A round joined again shows its restored faces and counter at once, with no sound and no pulse.
 TEST_F(SplRoom06CardViewTest, ARejoinedCardRestoresItsDiceAndCounterSilently) {
     // Row 0: 1 then 2 (the latest shows); row 1: 2 (a match); row 2: 4.
-    auto card = joinDiceCard(diceRecord(columnValues(), {0, 5, 1 + 5, 2 + 15}));
+    auto card = joinCard(diceRecord(columnValues(), {0, 5, 1 + 5, 2 + 15}));
     EXPECT_EQ(card->faces(), (R::Faces{2, 2, 4, 0, 0}));
     EXPECT_EQ(card->matchesCount(), 1);
     EXPECT_EQ(card->counterText(), "1/5");
@@ -122,7 +122,7 @@ TEST_F(SplRoom06CardViewTest, ARejoinedCardRestoresItsDiceAndCounterSilently) {
 // A card joined again that is still active and complete claims once, as soon as its mediator
 // listens.
 TEST_F(SplRoom06CardViewTest, ARejoinedCompleteCardClaimsOnceItsMediatorListens) {
-    auto card = joinDiceCard(diceRecord(columnValues(), {0, 1, 2, 3, 4, 5, 6}), true);
+    auto card = joinCard(diceRecord(columnValues(), {0, 1, 2, 3, 4, 5, 6}), 0, true);
     EXPECT_EQ(card->matchesCount(), 5);
     host.advance(1000);
     EXPECT_EQ(claims(), 0u) << "no mediator yet";
@@ -137,7 +137,7 @@ TEST_F(SplRoom06CardViewTest, ARejoinedCompleteCardClaimsOnceItsMediatorListens)
 TEST_F(SplRoom06CardViewTest, BadDiceValuesGiveNoSpecialContent) {
     std::vector<int> bad = columnValues();
     bad[3] = 7;
-    auto card = joinDiceCard(diceRecord(bad));
+    auto card = joinCard(diceRecord(bad));
     for (int r = 0; r < R::ROWS; ++r)
         callAndTap(card, r);
     EXPECT_EQ(card->faces(), (R::Faces{0, 0, 0, 0, 0}));
@@ -148,7 +148,7 @@ TEST_F(SplRoom06CardViewTest, BadDiceValuesGiveNoSpecialContent) {
 
 // An accepted claim plays the room's scripted win.
 TEST_F(SplRoom06CardViewTest, AnAcceptedClaimPlaysTheWin) {
-    auto card = joinDiceCard(diceRecord(columnValues(), {0, 1, 2, 3, 4, 5}));
+    auto card = joinCard(diceRecord(columnValues(), {0, 1, 2, 3, 4, 5}));
     callAndTap(card, 6);
     ASSERT_TRUE(until([&] { return claims() > 0; }));
     reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"cid": 0, "bingo": 1, "rank": 0, "cdStus": 1})");
@@ -161,7 +161,7 @@ TEST_F(SplRoom06CardViewTest, AnAcceptedClaimPlaysTheWin) {
 
 // Clean-up during rolls and pulses leaves nothing running that touches the card.
 TEST_F(SplRoom06CardViewTest, CleanUpStopsRollsAndPulses) {
-    auto card = joinDiceCard(diceRecord(columnValues()));
+    auto card = joinCard(diceRecord(columnValues()));
     callAndTap(card, 0);
     callAndTap(card, 1);
     ASSERT_TRUE(card->pulsing(0));

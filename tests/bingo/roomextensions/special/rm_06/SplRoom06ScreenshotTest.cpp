@@ -15,7 +15,7 @@ TEST_F(SplRoom06ScreenshotTest, DiceRollingToAMatch) {
     std::vector<int> values;
     for (int id = 0; id < DiceMatchRules::CELLS; ++id)
         values.push_back((id * 7 + id / 5) % DiceMatchRules::FACES + 1);
-    auto card = joinDiceCard(diceRecord(values, {0, 6, 12, 3, 9}));
+    auto card = joinCard(diceRecord(values, {0, 6, 12, 3, 9}));
     card->setX(500);
     card->setY(280);
     card->setScale(1.6);

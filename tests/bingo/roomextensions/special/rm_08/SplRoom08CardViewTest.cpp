@@ -172,7 +172,9 @@ TEST_F(SplRoom08CardViewTest, BadHiddenSetsLeaveEveryCellPlainButTheMinerDigs) {
     unsigned index = 0;
     for (const auto& set1 : sets) {
         SCOPED_TRACE(set1.toString());
-        auto card = joinCard(cardRecord(set1, list(std::vector<int>(25, 0))), index++);
+        auto record = themedRecord();
+        record.set("bhid_set1", set1);
+        auto card = joinCard(record, index++);
         ASSERT_TRUE(card->initialized());
         callAndTap(card, 0);
         EXPECT_EQ(card->iconsShown(), 0u);

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_13/SplRoom13CardMediator.h"
 #include "bingo/roomextensions/special/rm_13/SplRoom13CardView.h"
 #include "bingo/roomextensions/special/rm_13/SplRoom13RoomModel.h"
+#include "bingo/support/ThemedRoomFixture.h"
 #include "rules/special/IceCreamRules.h"
 
 namespace bingo::testing {
 
 // The ice-cream room entered with its own configuration and art, its game-server room's "extra"
 // as given (the room's target), its cards bound to the room's own card mediator.
-class IceCreamRoomFixture : public WalkerRoomFixture<SplRoom13RoomModel, SplRoom13CardView, CellView> {
+class IceCreamRoomFixture : public ThemedRoomFixture<SplRoom13RoomModel, SplRoom13CardView, CellView,
+                                                     SplRoom13CardMediator, IceCreamRules::CUPS, IceCreamRules::ROWS> {
 protected:
     void setUpIceCreamRoom(int scale = 1, const platform::Value& extra = platform::Value(R"({"req_cone":3})")) {
         setUpRoom("rm_13", "ast_rm_13", "room_17_special", scale);
         if (!extra.isUndefined()) room->xmlSFSData().set("extra", extra);
-        context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<SplRoom13CardView>());
-        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<SplRoom13CardView>(),
-                                        platform::mvc::ClassRef::of<SplRoom13CardMediator>());
     }
 
     // A card whose five cups have these sizes, marks in daub order.
@@ -25,7 +23,9 @@ protected:
         std::vector<int> set1(IceCreamRules::CELLS, 0);
         for (std::size_t i = 0; i < sizes.size() && i < set1.size(); ++i)
             set1[i] = sizes[i];
-        return cardRecord(list(set1), list(std::vector<int>(IceCreamRules::CELLS, 0)), marks);
+        auto record = themedRecord(marks);
+        record.set("bhid_set1", list(set1));
+        return record;
     }
 
     // The label each cup rests on.

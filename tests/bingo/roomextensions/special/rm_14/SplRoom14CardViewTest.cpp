@@ -30,8 +30,8 @@ protected:
     }
     // A rocket placed on a fresh card by marking `from`, ready for the next mark.
     std::shared_ptr<SplRoom14CardView> rocketOn(int from, const std::vector<int>& marks = {}) {
-        auto card = joinRocketCard(rocketRecord(R::TYPE_NO_PATH, marks));
-        callAndTapCell(card, from);
+        auto card = joinCard(rocketRecord(R::TYPE_NO_PATH, marks));
+        callAndTap(card, from);
         EXPECT_TRUE(ready(card));
         return card;
     }
@@ -41,12 +41,12 @@ protected:
 
 // The first mark places a rocket; its pop takes the card's input until it ends.
 TEST_F(SplRoom14CardViewTest, TheFirstMarkPlacesARocket) {
-    auto card = joinRocketCard(rocketRecord());
+    auto card = joinCard(rocketRecord());
     ASSERT_TRUE(card->initialized());
     EXPECT_EQ(card->rocketReadyPos(), R::TYPE_NO_PATH);
     EXPECT_EQ(card->starAlpha(5), 1) << "unmarked cells show lit stars";
     EXPECT_FALSE(card->flagShown(5));
-    callAndTapCell(card, 5);
+    callAndTap(card, 5);
     EXPECT_EQ(card->rocketReadyPos(), 5);
     ASSERT_TRUE(card->rocket());
     EXPECT_FALSE(card->inputOn()) << "the pop takes the input";
@@ -58,7 +58,7 @@ TEST_F(SplRoom14CardViewTest, TheFirstMarkPlacesARocket) {
     ASSERT_TRUE(ready(card));
     EXPECT_EQ(card->starAlpha(5), 1) << "the rocket's cell keeps its star";
     // A number not yet called cannot be daubed.
-    tap(card, rocketNumber(9));
+    tap(card, numberAt(9));
     EXPECT_EQ(card->getCellByPos(9)->daubState(), CellView::DAUB_TYPE_UNDAUBD);
 }
 
@@ -81,7 +81,7 @@ TEST_P(SplRoom14LaunchTest, AMarkInLineLaunchesTheRocketAlongItsPath) {
     sentCodes.clear();
     sentParams.clear();
     sounds.clear();
-    callAndTapCell(card, c.target);
+    callAndTap(card, c.target);
     EXPECT_TRUE(card->isAnim());
     EXPECT_FALSE(card->inputOn());
     EXPECT_EQ(card->lastPathType(), c.pathType);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Flights, SplRoom14LaunchTest,
 TEST_F(SplRoom14CardViewTest, AMarkOutOfLineBlowsTheRocketUpAndMovesIt) {
     auto card = rocketOn(0);
     sounds.clear();
-    callAndTapCell(card, 6);
+    callAndTap(card, 6);
     EXPECT_FALSE(card->rocket()) << "the old rocket is gone at once";
     EXPECT_EQ(card->rocketReadyPos(), 6);
     EXPECT_EQ(card->explosionsShown(), 1u);
@@ -154,10 +154,10 @@ TEST_P(SplRoom14BlackoutTest, TheSixteenthMarkedCellClaimsOnce) {
     std::vector<int> fifteen;
     for (int id = 0; id < R::CELLS - 1; ++id)
         fifteen.push_back(id);
-    auto card = joinRocketCard(rocketRecord(GetParam(), fifteen));
+    auto card = joinCard(rocketRecord(GetParam(), fifteen));
     ASSERT_TRUE(ready(card));
     EXPECT_TRUE(sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty());
-    callAndTapCell(card, 15);
+    callAndTap(card, 15);
     ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     EXPECT_TRUE(card->isBingo());
     host.advance(5000);
@@ -177,7 +177,7 @@ class SplRoom14JoinedTest : public SplRoom14CardViewTest, public ::testing::With
 
 TEST_P(SplRoom14JoinedTest, AJoinedCardRestoresItsMarksAndItsRocket) {
     const auto& c = GetParam();
-    auto card = joinRocketCard(rocketRecord(c.saved, {1, 7, 12}));
+    auto card = joinCard(rocketRecord(c.saved, {1, 7, 12}));
     EXPECT_EQ(card->rocketReadyPos(), c.rocket);
     EXPECT_EQ(card->rocket() != nullptr, c.rocket >= 0);
     if (c.rocket >= 0) {
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(SavedRockets, SplRoom14JoinedTest,
 TEST_F(SplRoom14CardViewTest, AJoinedCompleteCardClaimsOnce) {
     std::vector<int> all(R::CELLS);
     std::iota(all.begin(), all.end(), 0);
-    auto card = joinRocketCard(rocketRecord(R::TYPE_NO_PATH, all));
+    auto card = joinCard(rocketRecord(R::TYPE_NO_PATH, all));
     ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     host.advance(3000);
     EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
@@ -231,7 +231,7 @@ TEST_F(SplRoom14CardViewTest, AFreeCellBoosterMovesNoRocket) {
 
 // The item a card carries shows faintly behind the cells and at the heart of its win.
 TEST_F(SplRoom14CardViewTest, TheCarriedItemShowsAsWatermarkAndInTheWin) {
-    auto card = joinRocketCard(rocketRecord(R::TYPE_NO_PATH, {}, 3));
+    auto card = joinCard(rocketRecord(R::TYPE_NO_PATH, {}, 3));
     auto bg = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(card->backGround());
     auto bgMc = std::dynamic_pointer_cast<platform::display::MovieClip>(bg->getChildByName("bgMc"));
     ASSERT_TRUE(bgMc);
@@ -252,7 +252,7 @@ TEST_F(SplRoom14CardViewTest, TheCarriedItemShowsAsWatermarkAndInTheWin) {
 // Clean-up in the middle of a flight ends every delayed step: nothing touches the card after.
 TEST_F(SplRoom14CardViewTest, CleanUpMidFlightEndsItsSteps) {
     auto card = rocketOn(0);
-    callAndTapCell(card, 15);
+    callAndTap(card, 15);
     host.advance(600);
     const auto before = sentCodes.size();
     card->cleanUp();

@@ -15,19 +15,19 @@ TEST_F(SplRoom14ScreenshotTest, ARocketInFlight) {
     addBackground("bg_room_14", "RoomBg14");
     const std::vector<std::vector<int>> marks = {{0, 1, 6, 11}, {2, 4, 9, 13, 14}};
     for (unsigned i = 0; i < 2; ++i) {
-        auto card = joinRocketCard(rocketRecord(RocketRoomRules::TYPE_NO_PATH, marks[i], i == 0 ? 2 : 0), i);
+        auto card = joinCard(rocketRecord(RocketRoomRules::TYPE_NO_PATH, marks[i], i == 0 ? 2 : 0), i);
         card->setX(150 + i * 980);
         card->setY(300);
         card->setScale(1.3);
     }
     auto first = std::dynamic_pointer_cast<SplRoom14CardView>(cards[0]);
     auto second = std::dynamic_pointer_cast<SplRoom14CardView>(cards[1]);
-    callAndTapCell(first, 12);
-    callAndTapCell(second, 7);
+    callAndTap(first, 12);
+    callAndTap(second, 7);
     ASSERT_TRUE(until([&] { return first->inputOn() && second->inputOn(); }));
     host.advance(2500);
-    callAndTapCell(first, 3);   // up-right along the diagonal 12, 9, 6, 3
-    callAndTapCell(second, 5);  // out of line: blows up
+    callAndTap(first, 3);   // up-right along the diagonal 12, 9, 6, 3
+    callAndTap(second, 5);  // out of line: blows up
     host.advance(1150);
     shoot("rm_14_round.png");
     EXPECT_TRUE(first->isAnim());

@@ -42,7 +42,7 @@ std::vector<int> dice(std::initializer_list<std::pair<int, int>> cells) {
 // A built card: the plane at its start, the die, seven city badges of the card's continent with
 // hidden stamps, and the counter at 0 of the room's target.
 TEST_F(SplRoom15CardViewTest, AnActiveCardShowsItsRoute) {
-    auto card = joinPlaneCard(planeRecord());
+    auto card = joinCard(planeRecord());
     ASSERT_TRUE(card->initDone());
     ASSERT_TRUE(card->plane());
     EXPECT_DOUBLE_EQ(card->plane()->x(), 38.05);
@@ -87,9 +87,9 @@ class SplRoom15RollTest : public SplRoom15FarTargetTest, public ::testing::WithP
 
 TEST_P(SplRoom15RollTest, EachMarkRollsAndFlies) {
     const auto& c = GetParam();
-    auto card = joinPlaneCard(planeRecord(c.dice));
+    auto card = joinCard(planeRecord(c.dice));
     for (std::size_t i = 0; i < c.marks.size(); ++i) {
-        callAndTapCell(card, c.marks[i]);
+        callAndTap(card, c.marks[i]);
         if (i + 1 < c.marks.size()) {
             ASSERT_TRUE(idle(card));
         }
@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Marks faster than the plane: every roll is shown in turn, and only the first waits 0.2 s.
 TEST_F(SplRoom15FarTargetTest, QuickMarksAreShownInTurn) {
-    auto card = joinPlaneCard(planeRecord(dice({{0, 2}, {4, 3}, {8, 1}})));
+    auto card = joinCard(planeRecord(dice({{0, 2}, {4, 3}, {8, 1}})));
     for (int pos : {0, 4, 8})
-        callAndTapCell(card, pos);
+        callAndTap(card, pos);
     EXPECT_EQ(card->rollsWaiting(), 3u);
     EXPECT_EQ(card->logicalPlace().stop, 6);
     host.advance(150);
@@ -147,11 +147,11 @@ TEST_F(SplRoom15FarTargetTest, QuickMarksAreShownInTurn) {
 // The card claims 0.15 s after the mark that visits its target's last city, though the plane
 // is still on its way; the plane stops there and the claim goes once.
 TEST_F(SplRoom15CardViewTest, TheTargetClaimsAndStopsThePlane) {
-    auto card = joinPlaneCard(planeRecord(dice({{0, 1}, {1, 1}, {2, 1}})));
-    callAndTapCell(card, 0);
-    callAndTapCell(card, 1);
+    auto card = joinCard(planeRecord(dice({{0, 1}, {1, 1}, {2, 1}})));
+    callAndTap(card, 0);
+    callAndTap(card, 1);
     EXPECT_EQ(claims(), 0u);
-    callAndTapCell(card, 2);
+    callAndTap(card, 2);
     EXPECT_EQ(card->approvedCities().size(), 3u);
     EXPECT_FALSE(card->mouseChildren()) << "the card stops taking taps";
     host.advance(100);
@@ -173,26 +173,26 @@ protected:
 };
 
 TEST_F(SplRoom15FarTargetTest, AFullCardClaims) {
-    auto card = joinPlaneCard(planeRecord());
+    auto card = joinCard(planeRecord());
     for (int pos = 0; pos < R::CELLS - 1; ++pos)
-        callAndTapCell(card, pos);
+        callAndTap(card, pos);
     host.advance(3000);
     EXPECT_EQ(claims(), 0u) << "seven cities are not enough";
-    callAndTapCell(card, R::CELLS - 1);
+    callAndTap(card, R::CELLS - 1);
     ASSERT_TRUE(until([&] { return claims() > 0; }));
     host.advance(2000);
     EXPECT_EQ(claims(), 1u);
 }
 
 TEST_F(SplRoom15NoTargetTest, OnlyAFullCardClaims) {
-    auto card = joinPlaneCard(planeRecord());
+    auto card = joinCard(planeRecord());
     EXPECT_EQ(card->totalCount(), -1);
     EXPECT_EQ(textOf(card, "totalTxt"), "-");
-    callAndTapCell(card, 0);
+    callAndTap(card, 0);
     host.advance(3000);
     EXPECT_EQ(claims(), 0u) << "a missing target claims nothing";
     for (int pos = 1; pos < R::CELLS; ++pos)
-        callAndTapCell(card, pos);
+        callAndTap(card, pos);
     ASSERT_TRUE(until([&] { return claims() > 0; }));
     host.advance(2000);
     EXPECT_EQ(claims(), 1u);
@@ -211,12 +211,12 @@ class SplRoom15RejoinTest : public SplRoom15FarTargetTest, public ::testing::Wit
 
 TEST_P(SplRoom15RejoinTest, ARejoinedCardEqualsLivePlay) {
     const auto& c = GetParam();
-    auto live = joinPlaneCard(planeRecord(c.dice), 0);
+    auto live = joinCard(planeRecord(c.dice), 0);
     for (int pos : c.marks) {
-        callAndTapCell(live, pos);
+        callAndTap(live, pos);
         ASSERT_TRUE(idle(live));
     }
-    auto rejoined = joinPlaneCard(planeRecord(c.dice, c.marks), 1);
+    auto rejoined = joinCard(planeRecord(c.dice, c.marks), 1);
     // Beside the live card, so that each takes its own taps.
     rejoined->setX(420);
     EXPECT_FALSE(rejoined->flying());
@@ -234,8 +234,8 @@ TEST_P(SplRoom15RejoinTest, ARejoinedCardEqualsLivePlay) {
         EXPECT_FALSE(rejoined->getCellByPos(pos)->mouseEnabled()) << pos;
     // Both go on alike.
     const int next = R::CELLS - 1;
-    callAndTapCell(live, next);
-    tap(rejoined, planeNumber(next));
+    callAndTap(live, next);
+    tap(rejoined, numberAt(next));
     EXPECT_EQ(rejoined->logicalPlace(), live->logicalPlace());
     EXPECT_EQ(rejoined->approvedCities(), live->approvedCities());
 }
@@ -254,11 +254,11 @@ INSTANTIATE_TEST_SUITE_P(Rejoins, SplRoom15RejoinTest,
 TEST_F(SplRoom15CardViewTest, ARejoinedCardAtItsTargetClaimsOnce) {
     const auto d = dice({{0, 1}, {1, 1}, {2, 1}});
     room->setUserActiveGameStatus(ModelKeys::model(), false);
-    auto watching = joinPlaneCard(planeRecord(d, {0, 1, 2}), 0);
+    auto watching = joinCard(planeRecord(d, {0, 1, 2}), 0);
     host.advance(1000);
     EXPECT_EQ(claims(), 0u) << "not in the running game";
     room->setUserActiveGameStatus(ModelKeys::model(), true);
-    auto card = joinPlaneCard(planeRecord(d, {0, 1, 2}), 1);
+    auto card = joinCard(planeRecord(d, {0, 1, 2}), 1);
     EXPECT_EQ(card->approvedCities().size(), 3u);
     ASSERT_TRUE(until([&] { return claims() > 0; }));
     host.advance(3000);
@@ -268,7 +268,7 @@ TEST_F(SplRoom15CardViewTest, ARejoinedCardAtItsTargetClaimsOnce) {
 
 // A won card shows its win at once: no die, no badges, the plane at its start.
 TEST_F(SplRoom15CardViewTest, AnInactiveCardShowsItsWinOnly) {
-    auto card = joinPlaneCard(planeRecord({}, {0, 1, 2}, 0, false));
+    auto card = joinCard(planeRecord({}, {0, 1, 2}, 0, false));
     EXPECT_FALSE(card->die());
     EXPECT_TRUE(card->markers().empty());
     EXPECT_DOUBLE_EQ(card->plane()->x(), 38.05);
@@ -284,7 +284,7 @@ TEST_F(SplRoom15CardViewTest, TheWinShowsTheCarriedSouvenir) {
     };
     for (const Case c : {Case{3, 3}, Case{0, 0}, Case{12, 0}}) {
         SCOPED_TRACE(c.item);
-        auto card = joinPlaneCard(planeRecord({}, {}, c.item), static_cast<unsigned>(cards.size()));
+        auto card = joinCard(planeRecord({}, {}, c.item), static_cast<unsigned>(cards.size()));
         reply(core::BingoSFSEvent::ACK_BINGO_CALL,
               R"({"cid": )" + std::to_string(card->id()) + R"(, "cdStus": 1, "bingo": 1, "rank": 0})");
         auto win = std::dynamic_pointer_cast<SplRoom15BingoAnim>(card->winAnim());
@@ -302,9 +302,9 @@ TEST_F(SplRoom15CardViewTest, TheWinShowsTheCarriedSouvenir) {
 // Dice that are not one 1-6 per cell give no special content: marks move nothing.
 TEST_F(SplRoom15CardViewTest, BadDiceMoveNothing) {
     for (const auto& bad : {std::vector<int>(R::CELLS, 7), std::vector<int>(5, 2), std::vector<int>(R::CELLS, 0)}) {
-        auto card = joinPlaneCard(planeRecord(bad), static_cast<unsigned>(cards.size()));
+        auto card = joinCard(planeRecord(bad), static_cast<unsigned>(cards.size()));
         const int pos = static_cast<int>(cards.size()) - 1;
-        callAndTapCell(card, pos);
+        callAndTap(card, pos);
         host.advance(3000);
         EXPECT_EQ(card->logicalPlace().stop, 0);
         EXPECT_EQ(card->rollsWaiting(), 0u);
@@ -315,7 +315,7 @@ TEST_F(SplRoom15CardViewTest, BadDiceMoveNothing) {
 // A free cell placed by a booster rolls its die like a daub and is reported, its seq counting
 // the card's marks before it as every daub message does.
 TEST_F(SplRoom15CardViewTest, AFreeCellRollsItsDie) {
-    auto card = joinPlaneCard(planeRecord(dice({{5, 4}})));
+    auto card = joinCard(planeRecord(dice({{5, 4}})));
     room->cards()[0]->pushBooster(ModelKeys::model(), 5, PowerupTypes::BSTR_FCLL1);
     card->getCellByPos(5)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
     const auto reported = sent(core::SFSProConstants::AEVT_DAUB_FCELL);
@@ -329,8 +329,8 @@ TEST_F(SplRoom15CardViewTest, AFreeCellRollsItsDie) {
 
 // Clean-up in the middle of a flight ends every step: nothing moves or is sent after.
 TEST_F(SplRoom15CardViewTest, CleanUpMidFlightEndsItsSteps) {
-    auto card = joinPlaneCard(planeRecord(dice({{0, 6}})));
-    callAndTapCell(card, 0);
+    auto card = joinCard(planeRecord(dice({{0, 6}})));
+    callAndTap(card, 0);
     host.advance(900);
     ASSERT_TRUE(card->flying());
     const auto before = sentCodes.size();

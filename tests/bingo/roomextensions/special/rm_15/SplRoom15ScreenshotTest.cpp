@@ -22,14 +22,14 @@ TEST_F(SplRoom15ScreenshotTest, APlaneInFlight) {
     const std::vector<std::vector<int>> marks = {{0, 5, 10}, {3, 6}};
     std::vector<std::shared_ptr<SplRoom15CardView>> shown;
     for (unsigned i = 0; i < 2; ++i) {
-        auto card = joinPlaneCard(planeRecord(dice, marks[i], i == 0 ? 4 : 0), i);
+        auto card = joinCard(planeRecord(dice, marks[i], i == 0 ? 4 : 0), i);
         card->setX(150 + i * 980);
         card->setY(300);
         card->setScale(1.3);
         shown.push_back(card);
     }
-    callAndTapCell(shown[0], 13);
-    callAndTapCell(shown[1], 9);
+    callAndTap(shown[0], 13);
+    callAndTap(shown[1], 9);
     ASSERT_TRUE(until([&] { return shown[0]->flying() && shown[1]->flying(); }));
     host.advance(700);
     shoot("rm_15_round.png");

@@ -27,7 +27,7 @@ protected:
 
 // A built card: both figures on it, the prince over the princess, the love animation hidden.
 TEST_F(SplRoom18CardViewTest, AnActiveCardShowsBothFigures) {
-    auto card = joinPrinceCard(princeRecord());
+    auto card = joinCard(princeRecord());
     ASSERT_TRUE(card->initDone());
     ASSERT_TRUE(card->character(R::PRINCE));
     ASSERT_TRUE(card->character(R::PRINCESS));
@@ -40,7 +40,7 @@ TEST_F(SplRoom18CardViewTest, AnActiveCardShowsBothFigures) {
 // A mark on an odd cell moves the prince, on an even one the princess, one jump to its next label;
 // marks in quick succession play one after another and a fifth mark of a figure plays nothing.
 TEST_F(SplRoom18CardViewTest, MarksMakeTheirFiguresJumpInTurn) {
-    auto card = joinPrinceCard(princeRecord());
+    auto card = joinCard(princeRecord());
     mark(card, 7);
     mark(card, 12);
     EXPECT_EQ(card->stepTrack(R::PRINCE), 1);
@@ -62,7 +62,7 @@ TEST_F(SplRoom18CardViewTest, MarksMakeTheirFiguresJumpInTurn) {
 
 // The eighth jump's end claims once; later marks are only queued.
 TEST_F(SplRoom18CardViewTest, BothArrivedClaimsOnce) {
-    auto card = joinPrinceCard(princeRecord());
+    auto card = joinCard(princeRecord());
     for (int pos : {1, 0, 3, 2, 5, 4, 7, 6}) {
         mark(card, pos);
         ASSERT_TRUE(idle(card));
@@ -76,7 +76,7 @@ TEST_F(SplRoom18CardViewTest, BothArrivedClaimsOnce) {
 
 // A full card claims though neither figure has made its four jumps: marks faster than the jumps.
 TEST_F(SplRoom18CardViewTest, AFullCardClaims) {
-    auto card = joinPrinceCard(princeRecord());
+    auto card = joinCard(princeRecord());
     for (int pos = 0; pos < R::CELLS - 1; ++pos)
         mark(card, pos);
     EXPECT_EQ(claims(), 0u);
@@ -99,13 +99,13 @@ class SplRoom18RejoinTest : public SplRoom18CardViewTest, public ::testing::With
 
 TEST_P(SplRoom18RejoinTest, ARejoinedCardEqualsLivePlay) {
     const auto& c = GetParam();
-    auto live = joinPrinceCard(princeRecord(), 0);
+    auto live = joinCard(princeRecord(), 0);
     for (int pos : c.marks) {
         mark(live, pos);
         ASSERT_TRUE(idle(live));
     }
     const auto liveClaims = claims();
-    auto rejoined = joinPrinceCard(princeRecord(c.marks), 1);
+    auto rejoined = joinCard(princeRecord(c.marks), 1);
     rejoined->setX(420);
     host.advance(500);
     EXPECT_EQ(rejoined->stepTrack(R::PRINCE), live->stepTrack(R::PRINCE));
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Rejoins, SplRoom18RejoinTest,
 // When the server confirms, the prince proposes, the figures give way to the love animation,
 // then the win follows.
 TEST_F(SplRoom18CardViewTest, TheProposalComesBeforeTheWin) {
-    auto card = joinPrinceCard(princeRecord());
+    auto card = joinCard(princeRecord());
     for (int pos : {1, 0}) {
         mark(card, pos);
         ASSERT_TRUE(idle(card));
@@ -147,7 +147,7 @@ TEST_F(SplRoom18CardViewTest, TheProposalComesBeforeTheWin) {
 
 // A won card shows its win at once, without figures or proposal.
 TEST_F(SplRoom18CardViewTest, AnInactiveCardShowsItsWinOnly) {
-    auto card = joinPrinceCard(princeRecord({1, 3}, false));
+    auto card = joinCard(princeRecord({1, 3}, false));
     EXPECT_TRUE(card->winAnim());
     ASSERT_TRUE(card->character(R::PRINCE));
     EXPECT_FALSE(card->character(R::PRINCE)->parent());
@@ -155,7 +155,7 @@ TEST_F(SplRoom18CardViewTest, AnInactiveCardShowsItsWinOnly) {
 
 // A free cell placed by a booster makes its figure jump and is reported.
 TEST_F(SplRoom18CardViewTest, AFreeCellMakesItsFigureJump) {
-    auto card = joinPrinceCard(princeRecord());
+    auto card = joinCard(princeRecord());
     room->cards()[0]->pushBooster(ModelKeys::model(), 4, PowerupTypes::BSTR_FCLL1);
     card->getCellByPos(4)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
     ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_FCELL).size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(SplRoom18CardViewTest, AFreeCellMakesItsFigureJump) {
 
 // Clean-up mid-jump: nothing runs after it.
 TEST_F(SplRoom18CardViewTest, CleanUpMidJumpEndsIt) {
-    auto card = joinPrinceCard(princeRecord());
+    auto card = joinCard(princeRecord());
     mark(card, 1);
     mark(card, 3);
     host.advance(100);

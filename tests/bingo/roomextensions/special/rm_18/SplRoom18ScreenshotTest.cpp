@@ -15,7 +15,7 @@ TEST_F(SplRoom18ScreenshotTest, FiguresMidJump) {
     const std::vector<std::vector<int>> marks = {{1, 0, 3, 2, 5}, {0, 7, 2}};
     std::vector<std::shared_ptr<SplRoom18CardView>> shown;
     for (unsigned i = 0; i < 2; ++i) {
-        auto card = joinPrinceCard(princeRecord(marks[i]), i);
+        auto card = joinCard(princeRecord(marks[i]), i);
         card->setX(200 + i * 980);
         card->setY(300);
         card->setScale(1.3);

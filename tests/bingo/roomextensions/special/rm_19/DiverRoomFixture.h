@@ -2,12 +2,12 @@
 
 #include <numeric>
 
-#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_19/SplRoom19CardMediator.h"
 #include "bingo/roomextensions/special/rm_19/SplRoom19CardView.h"
 #include "bingo/roomextensions/special/rm_19/SplRoom19CellView.h"
 #include "bingo/roomextensions/special/rm_19/SplRoom19Collection.h"
 #include "bingo/roomextensions/special/rm_19/SplRoom19RoomModel.h"
+#include "bingo/support/ThemedRoomFixture.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/DiverRoomRules.h"
 
@@ -16,7 +16,9 @@ namespace bingo::testing {
 // The diver room entered with its own configuration and art, its 4 x 5 cards bound to the
 // room's own card mediator, the player in an active game. Cell id k (column k / 5, row k % 5)
 // holds (k / 5) x 15 + k % 5 + 1.
-class DiverRoomFixture : public WalkerRoomFixture<SplRoom19RoomModel, SplRoom19CardView, SplRoom19CellView> {
+class DiverRoomFixture
+    : public ThemedRoomFixture<SplRoom19RoomModel, SplRoom19CardView, SplRoom19CellView, SplRoom19CardMediator,
+                               DiverRoomRules::COLUMNS, DiverRoomRules::ROWS> {
 protected:
     using R = DiverRoomRules;
 
@@ -24,9 +26,6 @@ protected:
     void setUpDiverRoom(const std::string& extra = R"({"req_coins":12})", int scale = 1) {
         setUpRoom("rm_19", "1019", "room_19_special", scale);
         if (!extra.empty()) setExtra(extra);
-        context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<SplRoom19CardView>());
-        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<SplRoom19CardView>(),
-                                        platform::mvc::ClassRef::of<SplRoom19CardMediator>());
         setInGame(true);
     }
 
@@ -45,43 +44,13 @@ protected:
 
     static platform::Value diverRecord(const std::vector<int>& values, int start, const std::vector<int>& marks = {},
                                        bool active = true) {
-        auto record = platform::Value::object();
-        record.set("id", 0);
-        record.set("item_id", 0);
-        record.set("bingo_cnt", active ? 0 : 1);
-        record.set("active", active ? 1 : 0);
-        record.set("rank", active ? -1 : 0);
-        std::vector<int> numbers, marked;
-        for (int id = 0; id < R::CELLS; ++id)
-            numbers.push_back(numberAt(id));
-        for (int id : marks)
-            marked.push_back(numberAt(id));
-        record.set("card_nums", list(numbers));
+        auto record = themedRecord(marks, active);
         record.set("bhid_set1", list(values));
         record.set("bhid_set2", list({start}));
-        record.set("mark_seques", list(marks));
-        record.set("mark_values", list(marked));
-        record.set("all_booster", platform::Value::array());
         return record;
     }
 
-    // Joins the round with the record as card index, its view on stage (its mediator comes then).
-    std::shared_ptr<SplRoom19CardView> joinDiverCard(const platform::Value& record, unsigned index = 0) {
-        record.set("id", static_cast<int>(index));
-        auto cards = platform::Value::object();
-        cards.set(std::to_string(index), record);
-        auto records = CardRecord::joinedCards(cards, R::COLUMNS, R::ROWS);
-        EXPECT_TRUE(room->addCard(ModelKeys::model(), index, records[0]));
-        for (int id : ints(record.get("mark_seques")))
-            call(numberAt(id));
-        auto view = std::make_shared<SplRoom19CardView>();
-        view->init(room, pool, room->cards()[index]);
-        view->setX(20 + 330 * index);
-        view->setY(60);
-        root->addChild(view);
-        this->cards.push_back(view);
-        return view;
-    }
+    double cardX(unsigned index) const override { return 20 + 330 * index; }
 
     // Taps the cells in turn, each once the card takes taps again.
     void playLive(const std::shared_ptr<SplRoom19CardView>& card, const std::vector<int>& marks) {

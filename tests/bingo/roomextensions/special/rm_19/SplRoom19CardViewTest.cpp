@@ -16,7 +16,7 @@ protected:
 // A daub uncovers the cell's coins; the diver swims a row per coin, shoots the bundle in his row
 // and its coins fly into the chest one by one, every 0.5 s.
 TEST_F(SplRoom19CardViewTest, ADaubRevealsCoinsTheDiverShootsThemIntoTheChest) {
-    auto card = joinDiverCard(diverRecord(items({{2, 2}}), 0));
+    auto card = joinCard(diverRecord(items({{2, 2}}), 0));
     ASSERT_TRUE(card->cardInitialized());
     EXPECT_EQ(card->counterText(), "0/12");
     ASSERT_TRUE(card->figure(SplRoom19CardView::IDLE));
@@ -44,7 +44,7 @@ TEST_F(SplRoom19CardViewTest, ADaubRevealsCoinsTheDiverShootsThemIntoTheChest) {
 // Marks that come during a reveal wait their turn; a value below 1 ends its reveal at once and
 // the next one starts.
 TEST_F(SplRoom19CardViewTest, RevealsRunOneAtATimeAndANothingCellEndsAtOnce) {
-    auto card = joinDiverCard(diverRecord(items({{3, 0}, {8, 1}}), 3));
+    auto card = joinCard(diverRecord(items({{3, 0}, {8, 1}}), 3));
     const auto key = ModelKeys::model();
     callAndTap(card, 3);  // hides nothing
     EXPECT_FALSE(card->revealing());
@@ -75,7 +75,7 @@ TEST_F(SplRoom19CardViewTest, RevealsRunOneAtATimeAndANothingCellEndsAtOnce) {
 // and the marks still queued count for nothing.
 TEST_F(SplRoom19CardViewTest, TheCoinThatReachesTheTargetClaimsOnce) {
     setExtra(R"({"req_coins":5})");
-    auto card = joinDiverCard(diverRecord(items({{3, 3}, {6, 4}, {19, 4}}), 0));
+    auto card = joinCard(diverRecord(items({{3, 3}, {6, 4}, {19, 4}}), 0));
     playLive(card, {3});
     EXPECT_EQ(card->counterText(), "3/5");
     callAndTap(card, 6);  // four coins, up to row 1, where they are shot
@@ -116,10 +116,10 @@ TEST_F(SplRoom19CardViewTest, ARejoinedCardEqualsLivePlay) {
         SCOPED_TRACE(c.what);
         const auto claimsBefore = claims();
         const unsigned liveIndex = next++;
-        auto live = joinDiverCard(diverRecord(c.values, c.start), liveIndex);
+        auto live = joinCard(diverRecord(c.values, c.start), liveIndex);
         playLive(live, c.marks);
         // What the server saved of the live round comes back as the joined card.
-        auto again = joinDiverCard(diverRecord(c.values, c.start, room->cards()[liveIndex]->daubSequences()), next++);
+        auto again = joinCard(diverRecord(c.values, c.start, room->cards()[liveIndex]->daubSequences()), next++);
         EXPECT_EQ(again->diverRow(), live->diverRow());
         EXPECT_EQ(again->diverDir(), live->diverDir());
         EXPECT_EQ(again->counterText(), live->counterText());
@@ -162,7 +162,7 @@ TEST_F(SplRoom19CardViewTest, AJoinedCardAtItsTargetClaimsOnceAfterItsMediator) 
 // A room whose settings give no coin target is a configuration fault: its cards claim nothing.
 TEST_F(SplRoom19CardViewTest, AMissingTargetGivesNoClaim) {
     setExtra(R"({"other":1})");
-    auto card = joinDiverCard(diverRecord(items({}, 4), 0, {4, 9, 2, 7, 0}));
+    auto card = joinCard(diverRecord(items({}, 4), 0, {4, 9, 2, 7, 0}));
     EXPECT_EQ(card->counterText(), "0/0");
     EXPECT_FALSE(card->bingoMade());
     playLive(card, {1, 6});
@@ -188,7 +188,7 @@ TEST_F(SplRoom19CardViewTest, BadSetsGiveAPlainCard) {
         auto record = diverRecord(items({}), 0);
         record.set("bhid_set1", bad[i].set1);
         record.set("bhid_set2", bad[i].set2);
-        auto plain = joinDiverCard(record, i);
+        auto plain = joinCard(record, i);
         EXPECT_FALSE(plain->figure(SplRoom19CardView::IDLE)) << "no diver";
         callAndTap(plain, 1);
         EXPECT_EQ(plain->getCellByPos(1)->daubState(), CellView::DAUB_TYPE_CALLED) << "it still daubs";
@@ -199,7 +199,7 @@ TEST_F(SplRoom19CardViewTest, BadSetsGiveAPlainCard) {
 
 // A card that has won already gets no diver and shows its pearl in the finished win.
 TEST_F(SplRoom19CardViewTest, AWonCardShowsItsPearlAndMakesNoClaim) {
-    auto card = joinDiverCard(diverRecord(items({{15, R::PEARL}}), 0, {15, 1}, false));
+    auto card = joinCard(diverRecord(items({{15, R::PEARL}}), 0, {15, 1}, false));
     EXPECT_FALSE(card->figure(SplRoom19CardView::IDLE));
     EXPECT_EQ(card->pearlCollected(), 1);
     EXPECT_EQ(card->itemId(), 1);
@@ -214,7 +214,7 @@ TEST_F(SplRoom19CardViewTest, AWonCardShowsItsPearlAndMakesNoClaim) {
 // The pearl a card shot shows in its win; a card without one shows an empty shell.
 TEST_F(SplRoom19CardViewTest, TheWinShowsThePearlWhenTheCardHasOne) {
     for (bool withPearl : {true, false}) {
-        auto card = joinDiverCard(diverRecord(items({{15, withPearl ? R::PEARL : 1}}), 0), withPearl ? 0 : 1);
+        auto card = joinCard(diverRecord(items({{15, withPearl ? R::PEARL : 1}}), 0), withPearl ? 0 : 1);
         playLive(card, {15});
         EXPECT_EQ(card->pearlCollected(), withPearl ? 1 : 0);
         reply(core::BingoSFSEvent::ACK_BINGO_CALL,
@@ -227,7 +227,7 @@ TEST_F(SplRoom19CardViewTest, TheWinShowsThePearlWhenTheCardHasOne) {
 
 // The end of the game stops the reveals; clean-up ends every delayed step.
 TEST_F(SplRoom19CardViewTest, GameOverAndCleanUpStopTheSteps) {
-    auto card = joinDiverCard(diverRecord(items({{2, 2}}), 0));
+    auto card = joinCard(diverRecord(items({{2, 2}}), 0));
     callAndTap(card, 2);
     host.advance(300);
     setInGame(false);
@@ -236,7 +236,7 @@ TEST_F(SplRoom19CardViewTest, GameOverAndCleanUpStopTheSteps) {
     callAndTap(card, 7);
     EXPECT_FALSE(card->itemArt(7));
     setInGame(true);
-    auto other = joinDiverCard(diverRecord(items({{2, 2}}), 0), 1);
+    auto other = joinCard(diverRecord(items({{2, 2}}), 0), 1);
     callAndTap(other, 2);
     host.advance(1200);
     const auto before = sentCodes.size();

@@ -13,8 +13,8 @@ protected:
 TEST_F(SplRoom19ScreenshotTest, TheDiverShootsCoins) {
     addBackground("bg_room_19", "RoomBg19");
     const std::vector<int> values = {2, 1, 3, 4, 5, 1, 2, 5, 3, 1, 4, 2, 1, 3, 2, 5, 1, 4, 2, 3};
-    auto first = joinDiverCard(diverRecord(values, 0, {0, 6, 12}), 0);
-    auto second = joinDiverCard(diverRecord(values, 3, {4, 9, 18}), 1);
+    auto first = joinCard(diverRecord(values, 0, {0, 6, 12}), 0);
+    auto second = joinCard(diverRecord(values, 3, {4, 9, 18}), 1);
     for (unsigned i = 0; i < 2; ++i) {
         cards[i]->setX(150 + i * 980);
         cards[i]->setY(300);

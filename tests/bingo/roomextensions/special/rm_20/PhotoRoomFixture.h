@@ -1,13 +1,13 @@
 #pragma once
 
 #include "bingo/models/player/collection/RoomCollection.h"
-#include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_20/SplRoom20CardMediator.h"
 #include "bingo/roomextensions/special/rm_20/SplRoom20CardModel.h"
 #include "bingo/roomextensions/special/rm_20/SplRoom20CardView.h"
 #include "bingo/roomextensions/special/rm_20/SplRoom20CellView.h"
 #include "bingo/roomextensions/special/rm_20/SplRoom20Collection.h"
 #include "bingo/roomextensions/special/rm_20/SplRoom20RoomModel.h"
+#include "bingo/support/ThemedRoomFixture.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/PhotoRoomRules.h"
@@ -17,15 +17,13 @@ namespace bingo::testing {
 // The photo room entered with its own configuration and art, its 4 x 5 cards bound to the room's
 // own card mediator, the player in an active game, and the player's collection of the room at
 // hand. Cell id k (column k / 5, row k % 5) holds (k / 5) x 15 + k % 5 + 1.
-class PhotoRoomFixture : public WalkerRoomFixture<SplRoom20RoomModel, SplRoom20CardView, SplRoom20CellView> {
+class PhotoRoomFixture
+    : public ThemedRoomFixture<SplRoom20RoomModel, SplRoom20CardView, SplRoom20CellView, SplRoom20CardMediator, 4, 5> {
 protected:
     using R = PhotoRoomRules;
 
     void setUpPhotoRoom(int scale = 1) {
         setUpRoom("rm_20", "1021", "room_21_special", scale);
-        context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<SplRoom20CardView>());
-        context->mediatorMap()->mapView(platform::mvc::ClassRef::of<SplRoom20CardView>(),
-                                        platform::mvc::ClassRef::of<SplRoom20CardMediator>());
         room->setUserActiveGameStatus(ModelKeys::model(), true);
         context->eventDispatcher()->addEventListener(core::AMFServerCallEvent::MAKE,
                                                      [this](platform::events::Event& e) {
@@ -62,46 +60,16 @@ protected:
 
     static platform::Value photoRecord(int threshold, const std::vector<int>& marks = {}, bool active = true,
                                        int stored = 0) {
-        auto record = platform::Value::object();
-        record.set("id", 0);
-        record.set("item_id", 0);
-        record.set("bingo_cnt", active ? 0 : 1);
-        record.set("active", active ? 1 : 0);
-        record.set("rank", active ? -1 : 0);
+        auto record = themedRecord(marks, active);
         if (stored > 0) record.set("frontEndData", stored);
-        std::vector<int> numbers, marked, set1(R::CELLS, 0);
+        std::vector<int> set1(R::CELLS, 0);
         set1[0] = threshold;
-        for (int id = 0; id < R::CELLS; ++id)
-            numbers.push_back(numberAt(id));
-        for (int id : marks)
-            marked.push_back(numberAt(id));
-        record.set("card_nums", list(numbers));
         record.set("bhid_set1", list(set1));
-        record.set("bhid_set2", list(std::vector<int>(R::CELLS, 0)));
-        record.set("mark_seques", list(marks));
-        record.set("mark_values", list(marked));
-        record.set("all_booster", platform::Value::array());
         return record;
     }
 
-    // Joins the round with the record as card index, its view on stage (its mediator comes then).
-    std::shared_ptr<SplRoom20CardView> joinPhotoCard(const platform::Value& record, unsigned index = 0) {
-        record.set("id", static_cast<int>(index));
-        auto cards = platform::Value::object();
-        cards.set(std::to_string(index), record);
-        auto records = CardRecord::joinedCards(cards, 4, 5);
-        EXPECT_TRUE(room->addCard(ModelKeys::model(), index, records[0]));
-        for (int id : ints(record.get("mark_seques")))
-            call(numberAt(id));
-        auto view = std::make_shared<SplRoom20CardView>();
-        view->setRoomCollection(collection);
-        view->init(room, pool, room->cards()[index]);
-        view->setX(20 + 330 * index);
-        view->setY(60);
-        root->addChild(view);
-        this->cards.push_back(view);
-        return view;
-    }
+    double cardX(unsigned index) const override { return 20 + 330 * index; }
+    void prepareCard(SplRoom20CardView& view) override { view.setRoomCollection(collection); }
 
     // Taps the cells in turn, each once the card takes taps again, then waits for the shots.
     void shootLive(const std::shared_ptr<SplRoom20CardView>& card, const std::vector<int>& marks) {

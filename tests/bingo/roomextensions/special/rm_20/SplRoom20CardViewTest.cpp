@@ -29,7 +29,7 @@ protected:
 // The daubs before the threshold fire blurred shots, each shutter gone when it has run; the daub
 // at the threshold takes a sharp photo of the next picture, which stays, and the card claims with it.
 TEST_F(SplRoom20CardViewTest, BlurredShotsUntilTheThresholdThenAPhotoAndOneClaim) {
-    auto card = joinPhotoCard(photoRecord(3));
+    auto card = joinCard(photoRecord(3));
     callAndTap(card, 0);
     ASSERT_TRUE(card->shutter());
     EXPECT_EQ(card->value(), 0);
@@ -57,10 +57,10 @@ TEST_F(SplRoom20CardViewTest, BlurredShotsUntilTheThresholdThenAPhotoAndOneClaim
 
 // The threshold decides: 1 takes the photo at once, above the card's cells never.
 TEST_F(SplRoom20CardViewTest, TheThresholdDecidesWhichDaubTakesThePhoto) {
-    auto first = joinPhotoCard(photoRecord(1), 0);
+    auto first = joinCard(photoRecord(1), 0);
     shootLive(first, {4});
     EXPECT_TRUE(first->photoTaken());
-    auto never = joinPhotoCard(photoRecord(21), 1);
+    auto never = joinCard(photoRecord(21), 1);
     std::vector<int> all;
     for (int id = 0; id < R::CELLS; ++id)
         all.push_back(id);
@@ -75,12 +75,12 @@ TEST_F(SplRoom20CardViewTest, TheThresholdDecidesWhichDaubTakesThePhoto) {
 TEST_F(SplRoom20CardViewTest, ThePictureFollowsTheCollectedAndTheTakenOnes) {
     collection = photoCollection(4, reversedOrder());
     player->setTempBingoCount(1);
-    auto card = joinPhotoCard(photoRecord(1));
+    auto card = joinCard(photoRecord(1));
     shootLive(card, {0});
     ASSERT_TRUE(card->photoTaken());
     EXPECT_EQ(std::dynamic_pointer_cast<SplRoom20CardModel>(room->cards()[0])->cardItemId(), 30 - 5);
     collection = photoCollection(29, reversedOrder());
-    auto last = joinPhotoCard(photoRecord(1), 1);
+    auto last = joinCard(photoRecord(1), 1);
     shootLive(last, {0});
     EXPECT_EQ(std::dynamic_pointer_cast<SplRoom20CardModel>(room->cards()[1])->cardItemId(), 1)
         << "never past the last entry";
@@ -90,12 +90,12 @@ TEST_F(SplRoom20CardViewTest, ThePictureFollowsTheCollectedAndTheTakenOnes) {
 // out blurred; queued behind another it counts by its place.
 TEST_F(SplRoom20CardViewTest, AFreeCellsPlaceInTheDaubOrder) {
     const auto key = ModelKeys::model();
-    auto alone = joinPhotoCard(photoRecord(1), 0);
+    auto alone = joinCard(photoRecord(1), 0);
     room->cards()[0]->pushBooster(key, 6, PowerupTypes::BSTR_FCLL1);
     alone->getCellByPos(6)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
     EXPECT_EQ(alone->value(), 0) << "place 0: blurred";
     EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_FCELL).size(), 1u);
-    auto queued = joinPhotoCard(photoRecord(2), 1);
+    auto queued = joinCard(photoRecord(2), 1);
     callAndTap(queued, 0);
     room->cards()[1]->pushBooster(key, 6, PowerupTypes::BSTR_FCLL1);
     queued->getCellByPos(6)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
@@ -105,7 +105,7 @@ TEST_F(SplRoom20CardViewTest, AFreeCellsPlaceInTheDaubOrder) {
 
 // Marks that come while the photo's shutter runs wait, and never get a shot once it has claimed.
 TEST_F(SplRoom20CardViewTest, MarksQueuedBehindThePhotoAreNeverShot) {
-    auto card = joinPhotoCard(photoRecord(1));
+    auto card = joinCard(photoRecord(1));
     callAndTap(card, 0);
     card->getCellByPos(7)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
     EXPECT_EQ(card->shotsWaiting(), 1u);
@@ -118,15 +118,15 @@ TEST_F(SplRoom20CardViewTest, MarksQueuedBehindThePhotoAreNeverShot) {
 // Only the first card built without a saved order draws one and saves it.
 TEST_F(SplRoom20CardViewTest, TheFirstCardWithoutAnOrderSavesOne) {
     collection = photoCollection(0);
-    joinPhotoCard(photoRecord(5), 0);
-    joinPhotoCard(photoRecord(5), 1);
+    joinCard(photoRecord(5), 0);
+    joinCard(photoRecord(5), 1);
     ASSERT_EQ(saves(), 1u);
     const auto& [api, params] = calls.back();
     EXPECT_EQ(params.get("room_id").toString(), "9") << "the settings room id";
     EXPECT_TRUE(R::validOrder(params.get("extra_data")));
     EXPECT_TRUE(R::validOrder(collection->extraUserDataAsArray()));
     collection = photoCollection(0, {1, 2, 3});
-    joinPhotoCard(photoRecord(5), 2);
+    joinCard(photoRecord(5), 2);
     EXPECT_EQ(saves(), 2u) << "a saved list that is no order is replaced";
 }
 
@@ -153,13 +153,13 @@ TEST_F(SplRoom20CardViewTest, ARejoinedCardEqualsLivePlay) {
         std::vector<int> all = c.joinedWith;
         all.insert(all.end(), c.then.begin(), c.then.end());
         player->resetTempCount();
-        auto live = joinPhotoCard(photoRecord(c.threshold), next++);
+        auto live = joinCard(photoRecord(c.threshold), next++);
         shootLive(live, all);
         const int livePicture = std::dynamic_pointer_cast<SplRoom20CardModel>(room->cards().back())->cardItemId();
         player->resetTempCount();
         const auto claimsBefore = claimsSent().size();
         sounds.clear();
-        auto again = joinPhotoCard(photoRecord(c.threshold, c.joinedWith), next++);
+        auto again = joinCard(photoRecord(c.threshold, c.joinedWith), next++);
         EXPECT_TRUE(sounds.empty()) << "the joined marks fire no shot";
         shootLive(again, c.then);
         EXPECT_EQ(again->photoTaken(), live->photoTaken());
@@ -168,7 +168,7 @@ TEST_F(SplRoom20CardViewTest, ARejoinedCardEqualsLivePlay) {
         ASSERT_TRUE(until([&] { return claimsSent().size() == claimsBefore + (c.photo ? 1u : 0u); }));
     }
     sounds.clear();
-    auto won = joinPhotoCard(photoRecord(2, {0, 1}, false, 17), next++);
+    auto won = joinCard(photoRecord(2, {0, 1}, false, 17), next++);
     ASSERT_TRUE(won->shutter());
     EXPECT_EQ(part(won->shutter(), "bg")->currentFrame(), 3);
     EXPECT_EQ(part(won->shutter(), "girl")->currentFrame(), 17);
@@ -178,7 +178,7 @@ TEST_F(SplRoom20CardViewTest, ARejoinedCardEqualsLivePlay) {
 
 // The end of the game: a running shutter finishes, nothing follows it, new marks only daub.
 TEST_F(SplRoom20CardViewTest, GameOverStopsTheShots) {
-    auto card = joinPhotoCard(photoRecord(1));
+    auto card = joinCard(photoRecord(1));
     callAndTap(card, 0);
     room->setUserActiveGameStatus(ModelKeys::model(), false);
     host.advance(3000);

@@ -16,8 +16,8 @@ protected:
 
 TEST_F(SplRoom20ScreenshotTest, AShutterAndAPhoto) {
     addBackground("bg_room_21", "RoomBg21");
-    auto first = joinPhotoCard(photoRecord(9, {0, 6, 12, 17}), 0);
-    auto second = joinPhotoCard(photoRecord(4, {1, 8, 14}), 1);
+    auto first = joinCard(photoRecord(9, {0, 6, 12, 17}), 0);
+    auto second = joinCard(photoRecord(4, {1, 8, 14}), 1);
     for (unsigned i = 0; i < 2; ++i) {
         cards[i]->setX(150 + i * 980);
         cards[i]->setY(300);

@@ -26,7 +26,7 @@ protected:
         bool completed = false, claimed = false;
     };
 
-    std::shared_ptr<ShownPopup<Heart>> open(const Data& d) {
+    std::shared_ptr<OpenedPopup<Heart>> open(const Data& d) {
         const auto k = ModelKeys::vo();
         auto vo = std::make_shared<PopupVOCollection>(std::string("room_24_special"));
         auto classes = platform::Value::object();
@@ -44,7 +44,7 @@ protected:
         item->displayCount = d.displayCount;
         vo->setItems(k, {item});
         if (d.added > 0) vo->recentlyAddedItems.set(d.addedKey, d.added);
-        auto popup = std::make_shared<ShownPopup<Heart>>();
+        auto popup = std::make_shared<OpenedPopup<Heart>>();
         popup->resetData(3, 1, true);
         popup->init(vo);
         EXPECT_FALSE(popup->art()) << "init alone builds nothing";
@@ -57,7 +57,7 @@ protected:
 
     static double scaleOf(const platform::display::DisplayObjectPtr& d) { return d ? d->scaleX() : -1; }
     static bool shown(const platform::display::DisplayObjectPtr& d) { return d && d->parent(); }
-    static std::shared_ptr<platform::display::SimpleButton> claimButton(const ShownPopup<Heart>& popup) {
+    static std::shared_ptr<platform::display::SimpleButton> claimButton(const OpenedPopup<Heart>& popup) {
         return std::dynamic_pointer_cast<platform::display::SimpleButton>(popup.art()->getChildByName("claimBtn"));
     }
 

@@ -66,7 +66,7 @@ TEST_F(SplRoom2014RomanceScreenshotTest, TheHeartGrows) {
     item->displayCount = 10;
     vo->setItems(k, {item});
     vo->recentlyAddedItems.set("4", 1);
-    auto popup = std::make_shared<ShownPopup<SplRoom2014RomanceCollection>>();
+    auto popup = std::make_shared<OpenedPopup<SplRoom2014RomanceCollection>>();
     popup->initView(room, vo, realLocale());
     root->addChild(popup);
     ASSERT_TRUE(popup->art());

@@ -153,6 +153,7 @@ TEST_F(PopupCollectionTest, ThreeItemsOfFiveColumnsAreCentred) {
     EXPECT_DOUBLE_EQ(popup->items()[2]->x(), 3 * 336);
 }
 
+// The level's reward is credited when the back end answers, as it pays it.
 TEST_F(PopupCollectionTest, AClaimPaysOnceAndAResetPressedMeanwhileFollowsTheClaimsAnswer) {
     auto popup = open(R"({"room_id": "1", "mst_count": 2, "itm_1": 3, "itm_2": 3, "itm_3": 3})");
     ASSERT_TRUE(popup);
@@ -161,7 +162,7 @@ TEST_F(PopupCollectionTest, AClaimPaysOnceAndAResetPressedMeanwhileFollowsTheCla
     host.advance(100);
     ASSERT_EQ(paramsOf("Collections.comColl").size(), 1u);
     EXPECT_EQ(paramsOf("Collections.comColl")[0].get("level").toInt(), 3);
-    EXPECT_EQ(player->coins(), coins + 5);
+    EXPECT_EQ(player->coins(), coins) << "nothing before the answer";
     EXPECT_TRUE(player->collCallSent);
     const auto collection = player->collections()->getRoomCollection("1");
     EXPECT_EQ(collection->claimedLevel(), 3);
@@ -189,7 +190,9 @@ TEST_F(PopupCollectionTest, AClaimPaysOnceAndAResetPressedMeanwhileFollowsTheCla
     std::size_t claimCall = 0;
     for (std::size_t i = 0; i < calls.size(); ++i)
         if (calls[i]->api() == "Collections.comColl") claimCall = i;
-    successOf(claimCall).call({Value::object()});
+    successOf(claimCall).call(
+        {platform::Json::parseOr(R"({"room_id": "1", "level": 3, "rwd_info": {"2": 5}})", Value::object())});
+    EXPECT_EQ(player->coins(), coins + 5) << "what the back end paid";
     ASSERT_EQ(paramsOf("Collections.rstColl").size(), 1u);
     EXPECT_EQ(paramsOf("Collections.rstColl")[0].get("room_id").toString(), "1");
     EXPECT_FALSE(player->collCallSent);
@@ -232,8 +235,10 @@ TEST_F(PopupCollectionTest, AFailedClaimClearsTheInFlightMarkSoLaterResetsGoOut)
     click(find<SimpleButton>(art(popup), "footerMc.rewardBtn"));
     host.advance(100);
     ASSERT_EQ(paramsOf("Collections.comColl").size(), 1u);
+    const int coins = player->coins();
     calls.back()->failureCallback().call({Value("refused")});
     EXPECT_FALSE(player->collCallSent);
+    EXPECT_EQ(player->coins(), coins) << "a refused claim credits nothing";
 }
 
 TEST_F(PopupCollectionTest, AnItemWonInTheRoundPulsesThenTurnsDone) {

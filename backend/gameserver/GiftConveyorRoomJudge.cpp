@@ -1,0 +1,45 @@
+#include "backend/gameserver/GiftConveyorRoomJudge.h"
+
+#include <vector>
+
+#include "rules/special/GiftConveyorRules.h"
+
+namespace backend {
+
+using bingo::GiftConveyorRules;
+
+namespace {
+
+// Two cells in five hide a gift.
+constexpr int GIFT_IN = 5;
+constexpr int GIFTS_OF = 2;
+
+}  // namespace
+
+bool GiftConveyorRoomJudge::handles(const std::string& room) {
+    return room == GiftConveyorRules::ROOM;
+}
+
+void GiftConveyorRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+    if (card.cellCount() != GiftConveyorRules::CELLS) return;
+    std::vector<int> gifts;
+    for (int cell = 0; cell < GiftConveyorRules::CELLS; ++cell)
+        gifts.push_back(std::uniform_int_distribution<int>(1, GIFT_IN)(random) <= GIFTS_OF
+                            ? std::uniform_int_distribution<int>(1, GiftConveyorRules::GIFT_KINDS)(random)
+                            : 0);
+    card.setHiddenSets(gifts, std::vector<int>(GiftConveyorRules::CELLS, 0));
+}
+
+std::string GiftConveyorRoomJudge::judgeClaim(const ServerCard& card, int giftTarget) {
+    if (card.cellCount() != GiftConveyorRules::CELLS || !card.hasHiddenSets() ||
+        !GiftConveyorRules::validGifts(card.hidden1Set()))
+        return "the card is no gift-conveyor card";
+    bool allMarked = true;
+    for (int pos = 0; pos < card.cellCount(); ++pos)
+        allMarked = allMarked && card.isMarked(pos);
+    const auto belt = GiftConveyorRules::play(card.hidden1Set(), card.markSequence(), giftTarget);
+    return GiftConveyorRules::wins(belt.collected, giftTarget, allMarked) ? std::string()
+                                                                          : "the carrier has not got the room's gifts";
+}
+
+}  // namespace backend

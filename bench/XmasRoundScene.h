@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/art/ArtLibraryReader.h"
+#include "platform/art/ClassSpace.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+// The game screen of the socks room at the device scale: its background and four cards, half
+// their cells daubed, a die popping up over a cell, the stocking ring turning and a money ball
+// rolling down the chute of each card.
+struct XmasRoundScene {
+    struct Card {
+        std::shared_ptr<platform::display::Sprite> ring;
+        std::shared_ptr<platform::display::DisplayObjectContainer> ball;
+        std::shared_ptr<platform::display::DisplayObjectContainer> die;
+    };
+
+    std::shared_ptr<platform::display::Stage> stage;
+    platform::art::ClassSpace space;
+    std::vector<Card> cards;
+    int frames = 0;
+
+    static std::string read(const std::string& path) {
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/" + path);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::shared_ptr<platform::display::DisplayObjectContainer> make(const std::string& name) {
+        auto cls = space.getDefinition(name + "_2x");
+        return cls ? std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(cls->create()) : nullptr;
+    }
+
+    XmasRoundScene(int w, int h) : stage(std::make_shared<platform::display::Stage>(w, h)) {
+        for (const auto* file : {"assets/art/xmas_2014.json", "assets/art/bg_room_25.json"}) {
+            std::string error;
+            auto library = platform::art::ArtLibraryReader::read(read(file), &error);
+            if (!library) return;
+            space.define(library);
+        }
+        if (auto bg = make("RoomBg25")) stage->addChild(bg->getChildByName("bg"));
+        for (int c = 0; c < 4; ++c) {
+            auto card = make("Spl2014Xmas_Card");
+            if (!card) return;
+            card->setX(140 + (c % 2) * 700);
+            card->setY(120 + (c / 2) * 700);
+            card->setScaleX(1.05);
+            card->setScaleY(1.05);
+            auto cells = std::make_shared<platform::display::Sprite>();
+            card->addChild(cells);
+            for (int id = 0; id < 16; ++id) {
+                const bool daubed = (id + c) % 2 == 0;
+                auto cell = std::make_shared<platform::display::Sprite>();
+                cell->setX((15.2 + (id / 4) * 51.7) * 2);
+                cell->setY((41 + (id % 4) * 52.3) * 2);
+                if (auto number = make("Spl2014Xmas_NumberCell")) {
+                    if (auto clip = std::dynamic_pointer_cast<platform::display::MovieClip>(number))
+                        clip->gotoAndStop(daubed ? 2 : 1);
+                    if (auto text =
+                            std::dynamic_pointer_cast<platform::display::TextField>(number->getChildByName("txt")))
+                        text->setText(std::to_string((id / 4) * 15 + id % 4 + 1 + c));
+                    cell->addChild(number);
+                }
+                if (daubed)
+                    if (auto dauber = make("Spl2014Xmas_Dauber")) cell->addChild(dauber);
+                cells->addChild(cell);
+            }
+            Card entry;
+            entry.ring = std::make_shared<platform::display::Sprite>();
+            entry.ring->setY(265 * 2);
+            for (int k = 0; k < 7; ++k) {
+                auto sock = std::dynamic_pointer_cast<platform::display::MovieClip>(make("Spl2014Xmas_Socks"));
+                if (!sock) return;
+                sock->gotoAndStop(static_cast<unsigned>(k % 5 + 1));
+                sock->setX(-53 * 2 * k);
+                sock->setScaleX(0.9);
+                sock->setScaleY(0.9);
+                entry.ring->addChild(sock);
+            }
+            card->addChild(entry.ring);
+            entry.ball = make("Spl2014Xmas_Ball");
+            entry.die = make("Spl2014Xmas_Dice");
+            if (!entry.ball || !entry.die) return;
+            entry.ball->setX(249 * 2);
+            if (auto txt = std::dynamic_pointer_cast<platform::display::TextField>(entry.ball->getChildByName("txt")))
+                txt->setText("$500");
+            entry.die->setX((15.2 + 51.7 + 24) * 2);
+            entry.die->setY((41 + 52.3 + 24) * 2);
+            card->addChild(entry.die);
+            card->addChild(entry.ball);
+            cards.push_back(entry);
+            stage->addChild(card);
+        }
+    }
+
+    bool ready() const { return cards.size() == 4; }
+
+    // One display frame: the ring turns a sock's width, the ball falls down the chute, the die pops.
+    void step() {
+        const int frame = frames++ % 24;
+        const double t = frame / 23.0;
+        for (auto& card : cards) {
+            card.ring->setX((250 + 53 * t) * 2);
+            card.ball->setY((19 + 181 * t * t) * 2);
+            const double pop = 0.2 + 0.9 * std::sin(std::min(1.0, t * 2) * M_PI / 2);
+            card.die->setScaleX(pop);
+            card.die->setScaleY(pop);
+        }
+    }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/mvc/ClassRef.h"
+
+namespace bingo {
+
+// The gems-and-baskets room package's entry: its classes by qualified name, and only those of its
+// package.
+class SplRoom16TrickOrTreatClasses {
+public:
+    static constexpr const char* PACKAGE = "com.torvik.bingo.roomextensions.special.rm_16";
+
+    static platform::mvc::ClassRef getClass(const std::string& qualifiedName);
+};
+
+}  // namespace bingo

@@ -1,0 +1,6 @@
+#include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCellView.h"
+
+#include "platform/mvc/ClassRegistration.h"
+
+BINGO_REGISTER_CLASS(bingo::SplRoom2014XmasCellView,
+                     "com.torvik.bingo.roomextensions.special.xmas_2014::SplRoom2014XmasCellView")

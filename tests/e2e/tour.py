@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""The tour of the themed rooms in a real window: the built `bingo` under Xvfb, driven with
+xdotool, against the loopback back end (as tests/e2e/road.py drives it). A guest that the back end
+starts at level 3 plays the one themed room open at that level offline; a second guest, started at
+the level that opens every room, then enters each room of the lobby's special tab and the
+Tournament room from the lobby, buys a card, daubs the called numbers on screen, plays the round
+online to its summary and goes back to the lobby. A window screenshot is taken mid-round in each
+room (ROOM_round.png in the kept folder, or docs/screens/window_ROOM.png with --screens).
+
+    tests/e2e/tour.py BUILD_DIR [--keep DIR] [--screens DIR] [--rooms rm_07,rm_10,...]
+
+Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from peer import PeerError
+import road as base
+from road import Road, RoadError, check
+
+EXPECTED = base.EXPECTED
+# The rounds are quick: a count-down of a second or two and a number called every 250 ms, so a
+# round in which nobody wins ends after its last call within half a minute.
+ROUND_FLAGS = ["--start-countdown", "3", "--end-countdown", "2", "--countdown-step-ms", "500",
+               "--call-interval-ms", "250", "--round-pause-ms", "1000"]
+OFFLINE_LEVEL = 3
+ONLINE_LEVEL = 12
+# An offline round calls at the game's own pace, a number every few seconds.
+ROUND_SECONDS = 420
+
+
+class Room:
+    """A room of the tour: its configuration's name, its title in the lobby, the lobby tab that
+    shows it, its card on the game screen (the centres of the columns and rows of its cells; the
+    card's numbers run column after column) and how it is played: a bingo round, the
+    tournament's or the carnival's solo game."""
+
+    def __init__(self, name, title, tab, xs=(), ys=(), kind="bingo"):
+        self.name, self.title, self.tab, self.xs, self.ys, self.kind = name, title, tab, xs, ys, kind
+
+
+# The special tab's carousel, in the order of the settings document's lobby.
+SPECIAL = "special"
+TOURNEY = "tournament"
+CARNIVAL = "carnival"
+TOURNAMENT = "tournament"
+ROOMS = [
+    Room("rm_07", "Treasure Walk", SPECIAL, base.BOMB_CELL_XS, base.BOMB_CELL_YS),
+    Room("rm_03", "Gem Blingo", SPECIAL, (342, 425, 509, 592, 675), (271, 354, 437, 520, 603)),
+    Room("rm_08", "Blast Party", SPECIAL, (388, 452, 516, 580, 644), (288, 352, 416, 480, 544)),
+    Room("rm_09", "Gold Rush", SPECIAL, (340, 424, 510, 596, 680), (298, 386, 474, 562, 648)),
+    Room("rm_11", "Sleigh Road", SPECIAL, (348, 432, 516, 600, 686), (314, 398, 482, 566, 644)),
+    Room("rm_14", "Sky Rockets", SPECIAL, (424, 504, 588, 664), (384, 464, 544, 624)),
+    Room("rm_15", "Destination Bingo", SPECIAL, (358, 440, 522, 602), (330, 412, 494, 576)),
+    Room("rm_18", "Bingo Tales", SPECIAL, (326, 410, 496, 580), (348, 430, 512, 594, 678)),
+    Room("rm_19", "Pearl Diver", SPECIAL, (362, 454, 544, 636), (304, 388, 470, 552, 634)),
+    Room("rm_20", "Say Cheese!", SPECIAL, (441, 519, 597, 675), (358, 435, 512, 589, 665)),
+    Room("rm_04", "Ice Breaker", SPECIAL, (372, 452, 536, 616), (306, 390, 474, 558, 642)),
+    Room("rm_06", "Lucky Dice", SPECIAL, (350, 434, 518, 602, 686), (300, 382, 466, 550, 634)),
+    Room("rm_05", "Lucky Reels", SPECIAL, (340, 414, 490, 572, 646), (298, 374, 450, 524, 598)),
+    Room("rm_13", "Sundae Scoops", SPECIAL, (358, 434, 514, 594, 672), (274, 354, 432, 514, 592)),
+    Room("romance_2014", "Sweethearts", SPECIAL, (344, 427, 510, 593, 676), (270, 353, 436, 519)),
+    Room("rm_10", "Duck Hunt", SPECIAL, (353, 431, 509, 587, 665), (316, 395, 474, 553, 632), CARNIVAL),
+    Room("rm_12", "Merry-Go-Round", SPECIAL, (350, 432, 512, 592, 672), (322, 398, 472, 544, 618), CARNIVAL),
+    Room("tournament", "Tournament", TOURNEY, (259, 311, 363, 415, 467), (135, 187, 239, 291, 343),
+         TOURNAMENT),
+]
+OFFLINE_ROOMS = {"romance_2014"}
+
+
+def lobby_size(kind):
+    """How many rooms the settings document's lobby of this type lists: the carousel turns at
+    most that many times."""
+    with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
+        document = f.read()
+    found = re.search(r'<lobby [^>]*type="%s"[^>]*lobby_info=\'(\[[^\']*\])\'' % kind, document)
+    return len(json.loads(found.group(1)))
+
+
+CAROUSEL_SIZE = {SPECIAL: lobby_size("special"), TOURNEY: lobby_size("tournament")}
+
+# Where to click in the lobby: its tabs, the carousel's arrow and the room in its middle.
+TABS = {SPECIAL: (512, 680), TOURNEY: (690, 680)}
+RIGHT_ARROW = (842, 458)
+CENTRE_ROOM = (512, 400)
+# The room's title under the middle picture of the carousel.
+TITLE_AT = (332, 456)
+# The lobby's tab bar: it shows bright only when no popup lies over the lobby.
+TAB_BAR = ("tour_tab_bar.png", 268, 610)
+# The popups that may cover the lobby: their title and where they close.
+LOBBY_POPUPS = [
+    (("tour_comeback.png", 330, 150), (512, 541)),
+    (("tour_login_bonus.png", 332, 70), (512, 564)),
+    (base.SALE_POPUP, base.SALE_CLOSE),
+    (("tour_chips_sale.png", 300, 100), (819, 123)),
+]
+# The title of the buy-card screen, without the room's background around it.
+BUY_CARDS = ("tour_buy_cards.png", 362, 96)
+TOURNAMENT_BUY = ("tour_tournament_buy.png", 230, 88)
+TOURNAMENT_SUMMARY = ("tour_tournament_summary.png", 376, 90)
+TOURNAMENT_PLAY = (512, 330)
+TOURNAMENT_CONTINUE = (683, 606)
+CARNIVAL_ENTRY = ("tour_carnival_entry.png", 360, 300)
+CARNIVAL_PLAY = (475, 628)
+CARNIVAL_CONTINUE_CROP = ("tour_carnival_continue.png", 380, 655)
+CARNIVAL_CONTINUE = (510, 682)
+# The how-to-play popups, of lines or of three pictures, and their OK button.
+HOW_TO_PLAY = base.HOW_TO_PLAY
+HOW_TO_PLAY_PANELS = ("tour_how_to_play_panels.png", 392, 94)
+HOW_TO_PLAY_ROMANCE = ("tour_how_to_play_romance.png", 392, 94)
+HOW_TO_PLAY_OK = (512, 615)
+SUMMARY = base.SUMMARY_TITLE
+LOBBY_BUTTON = (67, 60)
+# The themed rooms' collection popups differ in size; each has the same close button near the
+# screen's top right corner, searched for in this region.
+COLLECTION_CLOSES = ("tour_collection_close.png", "tour_collection_close_carnival.png")
+CLOSE_REGION = (820, 0, 204, 140)
+# The ice-cream room's collection pays a finished cone in a popup of its own.
+CONE_COMPLETE = ("tour_cone_complete.png", 392, 192)
+CONE_CLAIM = (512, 450)
+ROOM_POPUPS = [base.LEVEL_UP, base.NO_KEYS, CONE_COMPLETE]
+BACK_TO_LOBBY = (512, 608)
+
+
+class Tour(Road):
+    def __init__(self, build, work, screens):
+        super().__init__(build, work)
+        self.screens = screens
+        self.seen = []
+
+    def restart(self, level, tag):
+        """A new guest at `level`: the back end started afresh for it, the game on its own data."""
+        if getattr(self, "game", None) and self.game.poll() is None:
+            self.game.terminate()
+            self.game.wait(20)
+        if getattr(self, "backend_pid", None):
+            os.kill(self.backend_pid, 15)
+            self.backend_pid = None
+        self.data = os.path.join(self.work, f"backend-{tag}")
+        self.client_data = os.path.join(self.work, f"client-{tag}")
+        self.env.pop("BINGO_ZONE_PASSWORD", None)
+        self.start_backend(["--start-level", str(level), *ROUND_FLAGS])
+        self.start_game()
+        self.stage = f"the login at level {level}"
+        self.wait_for(base.LOGIN_GUEST, "the login choice after the splash")
+        self.click(*base.GUEST_BUTTON)
+        self.wait_for(base.TERMS_OK, "the terms popup")
+        self.click(*base.TERMS_BUTTON)
+        self.to_lobby()
+        check(self.guest()["level"] == level, f"the back end started the guest at level {level}")
+
+    def to_lobby(self, seconds=base.SCREEN_SECONDS):
+        """Closes the popups over the lobby until its tab bar shows clear."""
+        crops = [(TAB_BAR, "the lobby")] + [(crop, crop[0]) for crop, _ in LOBBY_POPUPS]
+        deadline = time.time() + seconds
+        while True:
+            shown, screen = self.wait_for_any(crops, max(1, deadline - time.time()))
+            if shown == 0:
+                # A popup may still be on its way in.
+                time.sleep(1.0)
+                if self.shows(TAB_BAR, self.screenshot()):
+                    return
+                continue
+            self.click(*LOBBY_POPUPS[shown - 1][1])
+            self.wait_gone(crops[shown][0], screen)
+
+    def settled(self):
+        """Answers the screen once the carousel's middle title has stopped moving."""
+        title = os.path.join(self.work, "title.png")
+        before = None
+        deadline = time.time() + base.SCREEN_SECONDS
+        while time.time() < deadline:
+            screen = self.screenshot()
+            subprocess.run(["convert", screen, "-crop", f"360x40+{TITLE_AT[0]}+{TITLE_AT[1]}", "+repage", title],
+                           check=True)
+            if before is not None and self.difference((before, *TITLE_AT), screen) < 0.002:
+                return screen
+            before = title + ".before.png"
+            shutil.copy(title, before)
+        raise RoadError(f"during {self.stage}: the lobby's carousel never came to rest (screens in {self.work})")
+
+    def centre(self, room):
+        """Turns the carousel of the room's tab until the room's title stands in its middle."""
+        self.click(*TABS[room.tab])
+        title = (f"tour_title_{room.name}.png", *TITLE_AT)
+        screen = self.settled()
+        for _ in range(CAROUSEL_SIZE[room.tab] + 1):
+            if self.shows(title, screen):
+                print(f"ok: {room.title} in the middle of the lobby")
+                return
+            shown = os.path.join(self.work, "title.png.before.png")
+            self.click(*RIGHT_ARROW)
+            self.wait_until(lambda now: not self.shows((shown, *TITLE_AT), now), "the carousel turned")
+            screen = self.settled()
+        raise RoadError(f"{room.title} never came to the middle of the lobby (screens in {self.work})")
+
+    def play_room(self, room):
+        self.stage = f"entering {room.title}"
+        self.centre(room)
+        self.click(*CENTRE_ROOM)
+        ready = {"bingo": BUY_CARDS, TOURNAMENT: TOURNAMENT_BUY, CARNIVAL: CARNIVAL_ENTRY}[room.kind]
+        shown, screen = self.wait_for_any([(ready, f"the first screen of {room.title}"),
+                                           (HOW_TO_PLAY, f"the how-to-play of {room.title}"),
+                                           (HOW_TO_PLAY_PANELS, f"the how-to-play of {room.title}"),
+                                           (HOW_TO_PLAY_ROMANCE, f"the how-to-play of {room.title}")])
+        if shown > 0:
+            shutil.copy(screen, os.path.join(self.work, f"{room.name}_how_to_play.png"))
+            self.click(*HOW_TO_PLAY_OK)
+            screen = self.wait_for(ready, f"the first screen of {room.title}")
+        self.stage = f"the round in {room.title}"
+        since = self.log.mark()
+        if room.kind == CARNIVAL:
+            self.carnival(room, since)
+        else:
+            if room.kind == TOURNAMENT:
+                # The free entry gives the rounds; the same button, relabelled, then joins the first.
+                button = os.path.join(self.work, "tournament_button.png")
+                subprocess.run(["convert", screen, "-crop", "220x50+400+305", "+repage", button], check=True)
+                self.click(*TOURNAMENT_PLAY)
+                self.wait_until(lambda now: not self.shows((button, 400, 305), now), "the free entry's rounds")
+                self.click(*TOURNAMENT_PLAY)
+            else:
+                self.click(*base.ONE_CARD)
+            messages = self.round(room, since)
+            check(any(m["aevt"] == "rae25" for m in messages), f"{room.title}: the round reached its summary")
+            text = self.log.text(since)
+            online = "Sending To Client" not in text
+            check(online == (room.name not in OFFLINE_ROOMS),
+                  f"{room.title}: the round was played {'online' if online else 'offline'}")
+            if room.kind == TOURNAMENT:
+                self.wait_for(TOURNAMENT_SUMMARY, f"the summary of {room.title}")
+                self.click(*TOURNAMENT_CONTINUE)
+            else:
+                self.wait_for(SUMMARY, f"the summary of {room.title}")
+                self.click(*base.CONTINUE_BUTTON)
+        self.leave(room, ready)
+        self.seen.append(room.name)
+
+    def shoot(self, room):
+        screen = self.screenshot(f"{room.name}_round.png")
+        if self.screens:
+            shutil.copy(screen, os.path.join(self.screens, f"window_{room.name}.png"))
+
+    def carnival(self, room, since):
+        """The carnival's solo game: bought from its entry panel, then every cell daubed in turn until
+        the back end has judged the game and its result shows."""
+        self.click(*CARNIVAL_PLAY)
+        self.wait_until(lambda screen: not self.shows(CARNIVAL_ENTRY, screen), "the carnival card after its entry")
+        # A daub while the card is busy with the last one is not taken: the cells are gone over
+        # again until the game's result shows.
+        cells = [(x, y) for x in room.xs for y in room.ys]
+        deadline = time.time() + ROUND_SECONDS
+        index = 0
+        while time.time() < deadline and not self.shows(CARNIVAL_CONTINUE_CROP, self.screenshot()):
+            self.alive()
+            if index == 8:
+                self.shoot(room)
+            self.click(*cells[index % len(cells)])
+            index += 1
+            time.sleep(0.5)
+        self.wait_for(CARNIVAL_CONTINUE_CROP, f"the result of {room.title}")
+        text = self.log.text(since)
+        check("Bingo.buyCard" in text and "Bingo.validate" in text,
+              f"{room.title}: the back end sold the card and judged the game")
+        self.click(*CARNIVAL_CONTINUE)
+
+    def round(self, room, since):
+        deadline = time.time() + ROUND_SECONDS
+        card, tapped, shot = None, set(), False
+        while time.time() < deadline:
+            self.alive()
+            messages = self.log.messages(since)
+            deals = [m for m in messages if m["aevt"] == "rae19"]
+            if deals and card is None:
+                first = deals[-1]["cards"]
+                first = first[0] if isinstance(first, list) else first[sorted(first)[0]]
+                card = [int(n) for n in first["card_nums"]]
+            called = {int(m["new_number"]) for m in messages if m["aevt"] == "rae05"}
+            if card and room.xs:
+                rows = len(room.ys)
+                for pos, number in enumerate(card):
+                    if number in called and pos not in tapped:
+                        tapped.add(pos)
+                        self.click(room.xs[pos // rows], room.ys[pos % rows])
+            if not shot and len(called) >= 12:
+                shot = True
+                self.shoot(room)
+            if any(m["aevt"] == "rae25" for m in messages):
+                return messages
+            time.sleep(0.4)
+        raise RoadError(f"during {self.stage}: the round did not end (screens in {self.work})")
+
+    def collection_close(self, screen):
+        """Where the close button of a collection popup on the screen is, or None."""
+        left, top, width, height = CLOSE_REGION
+        region = os.path.join(self.work, "close_region.png")
+        subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", region], check=True)
+        # compare prints "absolute (normalised) @ x,y" on stderr.
+        for button in COLLECTION_CLOSES:
+            out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
+                                  region, os.path.join(EXPECTED, button), "null:"], capture_output=True, text=True)
+            try:
+                difference = float(out.stderr.split("(")[1].split(")")[0])
+                x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
+            except (IndexError, ValueError):
+                raise RoadError("compare failed: " + out.stderr)
+            if difference < base.TOLERANCE:
+                return (left + x + 15, top + y + 15)
+        return None
+
+    def leave(self, room, ready):
+        """From after the summary back to the lobby: the room's popups closed, then the lobby
+        button and the settings popup's BACK TO LOBBY."""
+        self.stage = f"leaving {room.title}"
+        deadline = time.time() + base.SCREEN_SECONDS
+        while time.time() < deadline:
+            self.alive()
+            screen = self.screenshot()
+            if self.shows(base.LEVEL_UP, screen):
+                self.click(*base.CLAIM_ALONE)
+                self.wait_gone(base.LEVEL_UP, screen)
+            elif self.shows(base.NO_KEYS, screen):
+                self.click(*base.NO_KEYS_CLOSE)
+                self.wait_gone(base.NO_KEYS, screen)
+            elif self.shows(CONE_COMPLETE, screen):
+                shutil.copy(screen, os.path.join(self.work, f"{room.name}_cone.png"))
+                self.click(*CONE_CLAIM)
+                self.wait_gone(CONE_COMPLETE, screen)
+            elif close := self.collection_close(screen):
+                print(f"ok: the collection of {room.title}")
+                shutil.copy(screen, os.path.join(self.work, f"{room.name}_collection.png"))
+                self.click(*close)
+                self.wait_until(lambda now: self.collection_close(now) != close, "the collection closed")
+            elif self.shows(ready, screen):
+                # The room's screen may show beneath a popup that is still to come.
+                time.sleep(1.5)
+                later = self.screenshot()
+                if self.shows(ready, later) and not self.collection_close(later) and \
+                        not any(self.shows(popup, later) for popup in ROOM_POPUPS):
+                    print(f"ok: the first screen of {room.title} again")
+                    break
+            else:
+                time.sleep(0.5)
+        else:
+            raise RoadError(f"during {self.stage}: the room's screen never came back (screens in {self.work})")
+        self.click(*LOBBY_BUTTON)
+        self.wait_for(base.SETTINGS_TITLE, "the settings popup")
+        self.click(*BACK_TO_LOBBY)
+        self.to_lobby()
+
+
+def walk(tour, names):
+    offline = [r for r in ROOMS if r.name in OFFLINE_ROOMS and r.name in names]
+    online = [r for r in ROOMS if r.name not in OFFLINE_ROOMS and r.name in names]
+    tour.start_display()
+    if offline:
+        tour.restart(OFFLINE_LEVEL, "offline")
+        for room in offline:
+            tour.play_room(room)
+    if online:
+        tour.restart(ONLINE_LEVEL, "online")
+        for room in online:
+            tour.play_room(room)
+    check(tour.seen == [r.name for r in offline + online], f"the tour played {len(tour.seen)} rooms")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", help="the build folder with bingo and bingo-backend")
+    parser.add_argument("--keep", help="keep the screens, logs and databases in this folder")
+    parser.add_argument("--screens", help="copy the mid-round screenshots here as window_ROOM.png")
+    parser.add_argument("--rooms", help="only these rooms, by configuration name, comma-separated")
+    args = parser.parse_args()
+
+    missing = [tool for tool in ("Xvfb", "xdotool", "import", "compare", "convert", "identify")
+               if shutil.which(tool) is None]
+    if missing:
+        print("skipped: the tour needs " + ", ".join(missing))
+        return base.SKIP
+    build = os.path.abspath(args.build)
+    for program in ("bingo", "bingo-backend"):
+        if not os.access(os.path.join(build, program), os.X_OK):
+            print(f"{build}/{program} is not built")
+            return 1
+    names = args.rooms.split(",") if args.rooms else [r.name for r in ROOMS]
+    unknown = set(names) - {r.name for r in ROOMS}
+    if unknown:
+        print("unknown rooms: " + ", ".join(sorted(unknown)))
+        return 2
+
+    work = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="bingo-tour-")
+    os.makedirs(work, exist_ok=True)
+    tour = Tour(build, work, os.path.abspath(args.screens) if args.screens else None)
+    started = time.time()
+    try:
+        walk(tour, names)
+    except (RoadError, PeerError) as error:
+        print(f"FAILED during {tour.stage}: {error}")
+        print("screens and logs kept in " + work)
+        return 1
+    finally:
+        tour.stop()
+        print(f"the tour took {time.time() - started:.0f} s")
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

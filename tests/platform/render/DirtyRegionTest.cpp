@@ -1,0 +1,54 @@
+#include "platform/render/DirtyRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::render::DirtyRegion;
+using platform::render::IntRect;
+
+// The rectangles added are always covered; overlapping ones merge; many small ones in a few places
+// (sparks over a row of each card) stay a part of the frame, joined where that grows them least,
+// instead of repainting it whole; and most of the frame is repainted whole.
+TEST(DirtyRegion, CoversWhatWasAddedWithFewRectangles) {
+    const IntRect frame{0, 0, 2048, 1536};
+    std::vector<IntRect> sparks;
+    for (int card = 0; card < 4; ++card)
+        for (int i = 0; i < 60; ++i)
+            sparks.push_back({100 + card % 2 * 1000 + (i * 97) % 480, 200 + card / 2 * 700 + (i * 13) % 60, 18, 20});
+    struct Case {
+        std::string what;
+        std::vector<IntRect> added;
+        bool whole;
+        std::size_t rects;  // at most
+    };
+    const Case cases[] = {
+        {"apart", {{0, 0, 10, 10}, {100, 0, 10, 10}}, false, 2},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, false, 1},
+        {"a union meeting a third", {{0, 0, 10, 10}, {40, 0, 10, 10}, {5, 0, 40, 4}}, false, 1},
+        {"cut to the frame", {{-20, -20, 30, 30}, {2040, 1530, 50, 50}}, false, 2},
+        {"many sparks", sparks, false, DirtyRegion::MAX_RECTS},
+        {"most of the frame", {{0, 0, 2048, 1000}}, true, 1},
+    };
+    for (const Case& c : cases) {
+        DirtyRegion region(frame);
+        for (const IntRect& r : c.added)
+            region.add(r);
+        EXPECT_EQ(region.full(), c.whole) << c.what;
+        EXPECT_LE(region.rects().size(), c.rects) << c.what;
+        for (const IntRect& r : c.added) {
+            std::int64_t covered = 0;
+            for (const IntRect& d : region.rects())
+                covered += d.intersect(r.intersect(frame)).area();
+            EXPECT_EQ(covered, r.intersect(frame).area()) << c.what;
+        }
+        for (std::size_t i = 0; i < region.rects().size(); ++i)
+            for (std::size_t j = i + 1; j < region.rects().size(); ++j)
+                EXPECT_FALSE(region.rects()[i].intersects(region.rects()[j])) << c.what;
+    }
+    DirtyRegion many(frame);
+    for (const IntRect& r : sparks)
+        many.add(r);
+    EXPECT_LE(many.area(), 4 * 500 * 100) << "the sparks repaint their rows only";
+}
