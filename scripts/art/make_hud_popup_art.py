@@ -40,6 +40,20 @@ ROOMS = [
     ("8", "Blast Party", "#FF4D4D", "#A8124F"),
     ("13", "Gem Blingo", "#15808A", "#3B0F4A"),
     ("20", "Tournament", "#7B3FA0", "#2B1055"),
+    ("9", "Gold Rush", "#C98A4A", "#5A3418"),
+    ("11", "Sleigh Road", "#3F6FD1", "#14234F"),
+    ("14", "Sky Rockets", "#4A3FA0", "#120B3A"),
+    ("19", "Pearl Diver", "#1FA3C8", "#0B3F6B"),
+    ("21", "Say Cheese!", "#FF7A3C", "#B83A1E"),
+    ("15", "Destination Bingo", "#3FA9F5", "#1E5A2A"),
+    ("18", "Bingo Tales", "#A86BE0", "#4A1F7A"),
+    ("16", "Ice Breaker", "#9FE3FF", "#2F7FC8"),
+    ("6", "Lucky Dice", "#3CC13B", "#0F5A2A"),
+    ("5", "Lucky Reels", "#FFC933", "#C0560E"),
+    ("17", "Sundae Scoops", "#FF8FC8", "#C8246E"),
+    ("24", "Sweethearts", "#FF4D8F", "#8A0F3F"),
+    ("10", "Duck Hunt", "#D6246E", "#4A0F2A"),
+    ("12", "Merry-Go-Round", "#7B3FA0", "#D6246E"),
 ]
 
 
