@@ -490,9 +490,10 @@ def m_collection():
     for i in range(12):
         panel.append(circle(90 + i * 76, 162, 6, fill="#8FD870", fillAlpha=0.8))
     ribbon = [poly([290, 0, 734, 0, 756, 42, 734, 84, 290, 84, 268, 42], gradient=grad("#D6246E", "#A8124F"),
-                   line="#FFFFFF", lineWidth=3),
-              text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")]
-    return {"children": [{"children": panel}, {"children": ribbon},
+                   line="#FFFFFF", lineWidth=3)]
+    # The popup finds its title by name among its own children.
+    title = text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")
+    return {"children": [{"children": panel}, {"children": ribbon}, title,
                          text("", 17, PLUM, 80, 96, 864, name="infoTxt"),
                          {"name": "shareCheck", "symbol": "SplRm9_ShareCheck", "x": 70, "y": 724},
                          {"name": "resetBtn", "symbol": "SplRm9_ResetBtn", "x": 744, "y": 716},
@@ -723,13 +724,14 @@ def g_collection():
             circle(0, 0, 9, gradient=grad("#FFFFFF", color, radial=True), line=COLUMNS_DARK[n % 5], lineWidth=1),
             circle(-3, -3, 2.4, fill="#FFFFFF", fillAlpha=0.8)]})
     ribbon = [poly([290, 0, 734, 0, 756, 42, 734, 84, 290, 84, 268, 42], gradient=grad("#D6246E", "#A8124F"),
-                   line="#FFFFFF", lineWidth=3),
-              text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")]
+                   line="#FFFFFF", lineWidth=3)]
+    # The popup finds its title by name among its own children.
+    title = text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")
     counter = {"name": "countTxt", "x": 852, "y": 222, "children": [
         circle(0, 0, 64, gradient=grad("#FFE27A", "#E09A00"), line="#FFFFFF", lineWidth=4),
         text("", 26, "#FFFFFF", -64, -19, 128, name="count", outline="#8A5A00")]}
     # The slots are the popup's own children: it finds them by name.
-    return {"children": [{"children": panel}, {"children": tree}] + slots + [{"children": ribbon},
+    return {"children": [{"children": panel}, {"children": tree}] + slots + [{"children": ribbon}, title,
                          text("", 17, PLUM, 80, 96, 864, name="decTxt"), counter,
                          {"name": "rewardBtn", "symbol": "SplRm11_RewardBtn", "x": 402, "y": 706},
                          {"name": "shareCheck", "symbol": "SplRm11_ShareCheck", "x": 70, "y": 724},
