@@ -485,7 +485,7 @@ def m_reward():
 def m_collection():
     panel = [rrect(40, 18, 944, 742, 40, fill="#FFF6E0", line="#E8B949", lineWidth=6,
                    shadow={"distance": 8, "alpha": 0.3, "blur": 12}),
-             rrect(62, 150, 900, 588, 26, gradient=grad("#5A3A22", "#2A1606"), line="#8A5A2B", lineWidth=3),
+             rrect(62, 150, 900, 574, 26, gradient=grad("#5A3A22", "#2A1606"), line="#8A5A2B", lineWidth=3),
              rrect(62, 150, 900, 30, 14, gradient=grad("#6FBF4A", "#3C8A2A"))]
     for i in range(12):
         panel.append(circle(90 + i * 76, 162, 6, fill="#8FD870", fillAlpha=0.8))
@@ -495,7 +495,7 @@ def m_collection():
     title = text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")
     return {"children": [{"children": panel}, {"children": ribbon}, title,
                          text("", 17, PLUM, 80, 96, 864, name="infoTxt"),
-                         {"name": "shareCheck", "symbol": "SplRm9_ShareCheck", "x": 70, "y": 724},
+                         {"name": "shareCheck", "symbol": "SplRm9_ShareCheck", "x": 70, "y": 728},
                          {"name": "resetBtn", "symbol": "SplRm9_ResetBtn", "x": 744, "y": 716},
                          {"name": "closeBtn", "symbol": "SplRm9_CloseBtn", "x": 944, "y": 8}]}
 
