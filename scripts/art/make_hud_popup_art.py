@@ -496,7 +496,9 @@ def room_promo(room_id, name, top, bottom):
                  ])
     icon = group(name="promoIcon", x=1000, children=[
         rect(0, 0, 700, 700, grad=lin(top, bottom), corner=180, line=WHITE, lw=20),
-        text(40, 60, 620, 140, 96, name.split()[-1], name="titleTxt", outline="#2B1055"),
+        # Long last words (Merry-Go-Round) get a smaller size so they stay inside the icon.
+        text(40, 60, 620, 140, min(96, int(620 / (0.7 * len(name.split()[-1])))), name.split()[-1], name="titleTxt",
+             outline="#2B1055"),
         group(name="mc", y=480, children=[text(40, 0, 620, 120, 72, "", name="txt", outline="#2B1055")]),
     ])
     return {"children": [logo, icon]}
