@@ -40,6 +40,20 @@ ROOMS = [
     ("8", "Blast Party", "#FF4D4D", "#A8124F"),
     ("13", "Gem Blingo", "#15808A", "#3B0F4A"),
     ("20", "Tournament", "#7B3FA0", "#2B1055"),
+    ("9", "Gold Rush", "#C98A4A", "#5A3418"),
+    ("11", "Sleigh Road", "#3F6FD1", "#14234F"),
+    ("14", "Sky Rockets", "#4A3FA0", "#120B3A"),
+    ("19", "Pearl Diver", "#1FA3C8", "#0B3F6B"),
+    ("21", "Say Cheese!", "#FF7A3C", "#B83A1E"),
+    ("15", "Destination Bingo", "#3FA9F5", "#1E5A2A"),
+    ("18", "Bingo Tales", "#A86BE0", "#4A1F7A"),
+    ("16", "Ice Breaker", "#9FE3FF", "#2F7FC8"),
+    ("6", "Lucky Dice", "#3CC13B", "#0F5A2A"),
+    ("5", "Lucky Reels", "#FFC933", "#C0560E"),
+    ("17", "Sundae Scoops", "#FF8FC8", "#C8246E"),
+    ("24", "Sweethearts", "#FF4D8F", "#8A0F3F"),
+    ("10", "Duck Hunt", "#D6246E", "#4A0F2A"),
+    ("12", "Merry-Go-Round", "#7B3FA0", "#D6246E"),
 ]
 
 
@@ -482,7 +496,9 @@ def room_promo(room_id, name, top, bottom):
                  ])
     icon = group(name="promoIcon", x=1000, children=[
         rect(0, 0, 700, 700, grad=lin(top, bottom), corner=180, line=WHITE, lw=20),
-        text(40, 60, 620, 140, 96, name.split()[-1], name="titleTxt", outline="#2B1055"),
+        # Long last words (Merry-Go-Round) get a smaller size so they stay inside the icon.
+        text(40, 60, 620, 140, min(96, int(620 / (0.7 * len(name.split()[-1])))), name.split()[-1], name="titleTxt",
+             outline="#2B1055"),
         group(name="mc", y=480, children=[text(40, 0, 620, 120, 72, "", name="txt", outline="#2B1055")]),
     ])
     return {"children": [logo, icon]}

@@ -16,7 +16,6 @@ Every symbol is drawn at art scale 1 and written twice: under its linkage name f
 
     python3 scripts/art/room_library.py
 """
-import copy
 import json
 import os
 
@@ -371,7 +370,8 @@ SYMBOLS = {
 
 
 def scaled(node, s):
-    node = copy.deepcopy(node)
+    # A JSON round trip, not a deep copy: a part used twice must be scaled once per use.
+    node = json.loads(json.dumps(node))
 
     def walk(n):
         for key in LENGTHS:

@@ -486,16 +486,17 @@ def m_reward():
 def m_collection():
     panel = [rrect(40, 18, 944, 742, 40, fill="#FFF6E0", line="#E8B949", lineWidth=6,
                    shadow={"distance": 8, "alpha": 0.3, "blur": 12}),
-             rrect(62, 150, 900, 588, 26, gradient=grad("#5A3A22", "#2A1606"), line="#8A5A2B", lineWidth=3),
+             rrect(62, 150, 900, 574, 26, gradient=grad("#5A3A22", "#2A1606"), line="#8A5A2B", lineWidth=3),
              rrect(62, 150, 900, 30, 14, gradient=grad("#6FBF4A", "#3C8A2A"))]
     for i in range(12):
         panel.append(circle(90 + i * 76, 162, 6, fill="#8FD870", fillAlpha=0.8))
     ribbon = [poly([290, 0, 734, 0, 756, 42, 734, 84, 290, 84, 268, 42], gradient=grad("#D6246E", "#A8124F"),
-                   line="#FFFFFF", lineWidth=3),
-              text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")]
-    return {"children": [{"children": panel}, {"children": ribbon},
+                   line="#FFFFFF", lineWidth=3)]
+    # The popup finds its title by name among its own children.
+    title = text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")
+    return {"children": [{"children": panel}, {"children": ribbon}, title,
                          text("", 17, PLUM, 80, 96, 864, name="infoTxt"),
-                         {"name": "shareCheck", "symbol": "SplRm9_ShareCheck", "x": 70, "y": 724},
+                         {"name": "shareCheck", "symbol": "SplRm9_ShareCheck", "x": 70, "y": 728},
                          {"name": "resetBtn", "symbol": "SplRm9_ResetBtn", "x": 744, "y": 716},
                          {"name": "closeBtn", "symbol": "SplRm9_CloseBtn", "x": 944, "y": 8}]}
 
@@ -724,13 +725,14 @@ def g_collection():
             circle(0, 0, 9, gradient=grad("#FFFFFF", color, radial=True), line=COLUMNS_DARK[n % 5], lineWidth=1),
             circle(-3, -3, 2.4, fill="#FFFFFF", fillAlpha=0.8)]})
     ribbon = [poly([290, 0, 734, 0, 756, 42, 734, 84, 290, 84, 268, 42], gradient=grad("#D6246E", "#A8124F"),
-                   line="#FFFFFF", lineWidth=3),
-              text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")]
+                   line="#FFFFFF", lineWidth=3)]
+    # The popup finds its title by name among its own children.
+    title = text("", 30, "#FFFFFF", 290, 18, 444, name="titleTxt", outline="#5C0A2A")
     counter = {"name": "countTxt", "x": 852, "y": 222, "children": [
         circle(0, 0, 64, gradient=grad("#FFE27A", "#E09A00"), line="#FFFFFF", lineWidth=4),
         text("", 26, "#FFFFFF", -64, -19, 128, name="count", outline="#8A5A00")]}
     # The slots are the popup's own children: it finds them by name.
-    return {"children": [{"children": panel}, {"children": tree}] + slots + [{"children": ribbon},
+    return {"children": [{"children": panel}, {"children": tree}] + slots + [{"children": ribbon}, title,
                          text("", 17, PLUM, 80, 96, 864, name="decTxt"), counter,
                          {"name": "rewardBtn", "symbol": "SplRm11_RewardBtn", "x": 402, "y": 706},
                          {"name": "shareCheck", "symbol": "SplRm11_ShareCheck", "x": 70, "y": 724},

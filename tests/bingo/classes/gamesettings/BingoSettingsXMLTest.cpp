@@ -134,6 +134,21 @@ TEST_F(SampleDocuments, LocaleInfoAndFonts) {
     EXPECT_EQ(locale.msg("191"), "Chat - %nm%");
 }
 
+// The chat title, the room panel's logo and the level-up popup name a room by these; the lobby's
+// prompt for rooms of a newer build shows 232-234.
+TEST_F(SampleDocuments, EveryRoomHasItsNameAndLogoAndTheUpdatePromptItsTexts) {
+    Value rooms = settings.getRooms();
+    for (const auto& id : rooms.keys()) {
+        const Value room = rooms.get(id);
+        EXPECT_FALSE(locale.msg(room.get("name_id").toString()).empty()) << "room " << id << " has no name";
+        if (room.has("config")) {
+            EXPECT_FALSE(room.get("pro_icn_id").isNullish()) << "room " << id << " has no logo";
+        }
+    }
+    for (const char* id : {"232", "233", "234"})
+        EXPECT_FALSE(locale.msg(id).empty()) << "update prompt text " << id;
+}
+
 TEST_F(SampleDocuments, TipsFitTheLevel) {
     settings.seedRandom(7);
     std::set<std::string> seen;

@@ -3,6 +3,9 @@
 #include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09Collection.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09RoomModel.h"
+#include "platform/display/TextField.h"
+
+#include <set>
 
 namespace bingo::testing {
 namespace {
@@ -35,6 +38,24 @@ TEST_F(SplRoom09ScreenshotTest, TheMinerMidDig) {
     shoot("rm_09_round.png");
     auto first = std::dynamic_pointer_cast<SplRoom09CardView>(cards[0]);
     EXPECT_EQ(first->character()->state(), SplRoomPFCharacter::STATE_DIGG);
+}
+
+// At art scale 2 every block fills its own place of the grid and no more, whatever it shows, and
+// the ribbon carries the title.
+TEST_F(SplRoom09ScreenshotTest, TheCollectionTitleShowsAndEveryBlockStaysInItsPlace) {
+    auto popup = openCollection<SplRoom09Collection>(2, 5, 0, {{1, 6, 500, 6}, {1, 5, 1000, 8}, {1, 0, 2000, 10}});
+    auto title = std::dynamic_pointer_cast<platform::display::TextField>(popup->art()->getChildByName("titleTxt"));
+    EXPECT_EQ(title ? title->text() : "no title field", "Miner's Trail");
+    std::set<int> frames;
+    for (int c = 0; popup->block(c, 0); ++c) {
+        for (int r = 0; auto b = popup->block(c, r); ++r) {
+            const auto box = b->getBounds(popup->art().get());
+            frames.insert(b->frame());
+            EXPECT_LE(box.width, 2 * 107.5) << "block " << c << ", " << r << " on frame " << b->frame();
+            EXPECT_LE(box.height, 2 * 109.75) << "block " << c << ", " << r << " on frame " << b->frame();
+        }
+    }
+    EXPECT_EQ(frames.size(), 4u) << "rock, earth, a dig and cleared blocks are all measured";
 }
 
 TEST_F(SplRoom09ScreenshotTest, TheCollectionDigs) {
