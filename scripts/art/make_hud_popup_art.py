@@ -54,6 +54,11 @@ ROOMS = [
     ("24", "Sweethearts", "#FF4D8F", "#8A0F3F"),
     ("10", "Duck Hunt", "#D6246E", "#4A0F2A"),
     ("12", "Merry-Go-Round", "#7B3FA0", "#D6246E"),
+    ("22", "Merry Christmas", "#C8102E", "#1B6B2F"),
+    ("23", "Nut Cracker", "#E5702A", "#5A3212"),
+    ("25", "Stocking Stuffers", "#D8262E", "#14602A"),
+    ("27", "Twinkle Lights", "#1B2A6B", "#0B1238"),
+    ("28", "Trick or Treat", "#3C1A6B", "#1A0B3A"),
 ]
 
 
