@@ -34,7 +34,7 @@ TEST_F(SplRoom20ScreenshotTest, AShutterAndAPhoto) {
 // While the flash fires, the shutter's curtains stay dark over the print instead of paling into
 // flat grey boxes.
 TEST_F(SplRoom20ScreenshotTest, TheCurtainsStayDarkUnderTheFlash) {
-    auto card = joinPhotoCard(photoRecord(9, {0, 6, 12, 17}), 0);
+    auto card = joinCard(photoRecord(9, {0, 6, 12, 17}), 0);
     callAndTap(card, 3);
     ASSERT_TRUE(card->shutter());
     card->shutter()->gotoAndStop(4);
