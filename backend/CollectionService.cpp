@@ -169,6 +169,18 @@ static bool hiddenTargetReached(bool keepsDrawnLists, int start, const Ladder& l
            counts.front() >= target;
 }
 
+bool CollectionService::credit(std::int64_t playerId, const Value& rewards) {
+    Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
+                                 " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
+    pay.bind(1, counter(rewards, "1"))
+        .bind(2, counter(rewards, "2"))
+        .bind(3, counter(rewards, "3"))
+        .bind(4, counter(rewards, "4"))
+        .bind(5, counter(rewards, "7"))
+        .bind(6, playerId);
+    return pay.run();
+}
+
 bool CollectionService::keepsDrawnLists(const std::string& roomId) const {
     return settingsRoom(roomId).get("config").toString() == bingo::PrinceRoomRules::CONFIG_ASSET;
 }
@@ -308,15 +320,7 @@ std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::
     stored.claimed = level;
     if (level < ladder.maxLevel && current.resetOnLevelUp) stored.items = Value::object();
 
-    Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
-                                 " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
-    pay.bind(1, counter(rewards, "1"))
-        .bind(2, counter(rewards, "2"))
-        .bind(3, counter(rewards, "3"))
-        .bind(4, counter(rewards, "4"))
-        .bind(5, counter(rewards, "7"))
-        .bind(6, playerId);
-    if (!pay.run() || !store(playerId, roomId, stored)) {
+    if (!credit(playerId, rewards) || !store(playerId, roomId, stored)) {
         unit.rollback();
         return fail("not saved");
     }
@@ -357,15 +361,7 @@ std::optional<Value> CollectionService::completeCone(std::int64_t playerId, cons
     const Value reward = first.get("sublvl_rwd").get(std::to_string(sizes[static_cast<std::size_t>(coneNum - 1)]));
     const Value rewards = reward.get("rwd_info").isObject() ? reward.get("rwd_info") : Value::object();
     stored.items.set(kConesItem, coneNum);
-    Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
-                                 " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
-    pay.bind(1, counter(rewards, "1"))
-        .bind(2, counter(rewards, "2"))
-        .bind(3, counter(rewards, "3"))
-        .bind(4, counter(rewards, "4"))
-        .bind(5, counter(rewards, "7"))
-        .bind(6, playerId);
-    if (!pay.run() || !store(playerId, roomId, stored)) {
+    if (!credit(playerId, rewards) || !store(playerId, roomId, stored)) {
         unit.rollback();
         return fail("not saved");
     }
@@ -406,15 +402,7 @@ std::optional<Value> CollectionService::completeSubItem(std::int64_t playerId, c
     ++claims[static_cast<std::size_t>(kind - 1)];
     stored.items.set(itemId, count - target);
     stored.extra = claimsText(claims);
-    Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
-                                 " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
-    pay.bind(1, counter(reward, "1"))
-        .bind(2, counter(reward, "2"))
-        .bind(3, counter(reward, "3"))
-        .bind(4, counter(reward, "4"))
-        .bind(5, counter(reward, "7"))
-        .bind(6, playerId);
-    if (!pay.run() || !store(playerId, roomId, stored)) {
+    if (!credit(playerId, reward) || !store(playerId, roomId, stored)) {
         unit.rollback();
         return fail("not saved");
     }

@@ -109,6 +109,8 @@ private:
     bool keepsKindClaims(const std::string& roomId) const;
     int drawStart(const std::string& roomId) const;
     bool store(std::int64_t playerId, const std::string& roomId, const Stored& stored);
+    // Pays {reward type: amount} to the player's counters, inside the caller's unit of work.
+    bool credit(std::int64_t playerId, const platform::Value& rewards);
     // {item id: record key} of the room's collection; empty for a room without one.
     platform::Value itemsMapOf(const std::string& roomId) const;
     platform::Value recordOf(const std::string& roomId, const Stored& stored) const;
