@@ -117,15 +117,15 @@ void SplRoom19Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
         claim->setVisible(true);
         if (vo->completed() && !vo->claimed()) {
             core::UIUtils::enableDisplay(claim, true);
-            _listeners.emplace_back(
+            _work.listeners.emplace_back(
                 claim, claim->addEventListener(MouseEvent::CLICK,
                                                [this](platform::events::Event& e) { rewardClickListener(e); }));
         }
     }
     registerResetBtn(claimButton(std::clamp(vo->maxLevel(), 1, LEVELS)));
     if (_new > 0) {
-        std::weak_ptr<bool> alive = _alive;
-        _tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(FLY_DELAY, [this, alive] {
+        std::weak_ptr<bool> alive = _work.alive;
+        _work.tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(FLY_DELAY, [this, alive] {
             if (auto flag = alive.lock(); flag && *flag && !isCleaned()) flyIn();
         }));
     }
@@ -137,7 +137,7 @@ void SplRoom19Collection::flyIn() {
     const int current = std::clamp(vo->level(), 1, LEVELS);
     const double s = layoutScale();
     const auto glow = std::make_shared<GlowFilter>(0xFFFFFF, 1, 20 * s, 20 * s, 2.5);
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = _work.alive;
     const int landedCount = std::min(_target, _shown + _new);
     for (int k = 1; k <= _new; ++k) {
         const int count = _shown + k;
@@ -164,20 +164,14 @@ void SplRoom19Collection::flyIn() {
                      auto counter = part<DisplayObjectContainer>(_display, "counter");
                      setText(part<TextField>(counter, "count"), fraction(landedCount, _target));
                  }));
-        _tweens.push_back(
+        _work.tweens.push_back(
             platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(place), FLY_TIME, vars));
     }
 }
 
 void SplRoom19Collection::cleanUp() {
     try {
-        *_alive = false;
-        for (auto& tween : _tweens)
-            if (tween) tween->kill();
-        _tweens.clear();
-        for (auto& [button, id] : _listeners)
-            if (auto b = button.lock()) b->removeEventListener(id);
-        _listeners.clear();
+        _work.end();
     } catch (const std::exception& error) {
         log("Error in CleanUp :", error.what());
     }

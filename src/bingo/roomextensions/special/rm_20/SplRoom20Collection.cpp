@@ -90,18 +90,18 @@ void SplRoom20Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     setText(part<TextField>(_display, "descTxt"), msg("342"));
     setText(part<TextField>(_display, "infoTxt"), msg("343"));
     // A reset draws its new order before the reset itself goes out.
-    std::weak_ptr<bool> alive = _alive;
-    _listeners.emplace_back(shared_from_this(),
-                            addEventListener(
-                                core::BaseView::DISPATCH_CONTEXT_EVENT,
-                                [this, alive](platform::events::Event& e) {
-                                    auto flag = alive.lock();
-                                    auto* wrapper = dynamic_cast<core::GameEvent*>(&e);
-                                    if (!flag || !*flag || !wrapper) return;
-                                    auto inner = wrapper->eventData()->data().native<core::AMFServerCallEvent>();
-                                    if (inner && inner->meta()->api() == "Collections.rstColl") setExtraUserData();
-                                },
-                                false, 1));
+    std::weak_ptr<bool> alive = _work.alive;
+    _work.listeners.emplace_back(shared_from_this(),
+                                 addEventListener(
+                                     core::BaseView::DISPATCH_CONTEXT_EVENT,
+                                     [this, alive](platform::events::Event& e) {
+                                         auto flag = alive.lock();
+                                         auto* wrapper = dynamic_cast<core::GameEvent*>(&e);
+                                         if (!flag || !*flag || !wrapper) return;
+                                         auto inner = wrapper->eventData()->data().native<core::AMFServerCallEvent>();
+                                         if (inner && inner->meta()->api() == "Collections.rstColl") setExtraUserData();
+                                     },
+                                     false, 1));
 
     const int level = std::max(1, vo->level());
     const auto& levels = vo->levelsMasterData();
@@ -155,14 +155,14 @@ void SplRoom20Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     for (bool right : {false, true})
         if (auto button = arrow(right)) {
             button->setMouseEnabled(true);
-            _listeners.emplace_back(
+            _work.listeners.emplace_back(
                 button, button->addEventListener(MouseEvent::CLICK, [this, right](platform::events::Event& e) {
                     e.stopPropagation();
                     arrowTap(right);
                 }));
         }
     if (_new > 0)
-        _tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(0, [this, alive] {
+        _work.tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(0, [this, alive] {
             if (auto flag = alive.lock(); flag && *flag && !isCleaned()) revealNext();
         }));
     if (auto claim = part<SimpleButton>(_display, "claimBtn")) {
@@ -170,7 +170,7 @@ void SplRoom20Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
         const bool claimable = vo->completed() && !vo->claimed();
         core::UIUtils::enableDisplay(claim, claimable);
         if (claimable)
-            _listeners.emplace_back(
+            _work.listeners.emplace_back(
                 claim, claim->addEventListener(MouseEvent::CLICK,
                                                [this](platform::events::Event& e) { rewardClickListener(e); }));
         registerResetBtn(claim);
@@ -208,14 +208,14 @@ void SplRoom20Collection::scrollTo(int steps, double seconds, std::function<void
         if (done) done();
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = _work.alive;
     Value vars = Value::object();
     vars.set("x", -_offset * step());
     vars.set("onComplete", Value::function([this, alive, done] {
                  auto flag = alive.lock();
                  if (flag && *flag && !isCleaned() && done) done();
              }));
-    _tweens.push_back(
+    _work.tweens.push_back(
         platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_strip), seconds, vars));
 }
 
@@ -257,13 +257,7 @@ void SplRoom20Collection::arrowTap(bool right) {
 
 void SplRoom20Collection::cleanUp() {
     try {
-        *_alive = false;
-        for (auto& tween : _tweens)
-            if (tween) tween->kill();
-        _tweens.clear();
-        for (auto& [target, id] : _listeners)
-            if (auto t = target.lock()) t->removeEventListener(id);
-        _listeners.clear();
+        _work.end();
         _stands.clear();
         _pictures.clear();
         if (_strip) core::UIUtils::cleanUpDisplay(_strip);

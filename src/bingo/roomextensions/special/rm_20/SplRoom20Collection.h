@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "bingo/roomextensions/special/generic/SplRoomCollectionWork.h"
 #include "bingo/view/popups/profile/PopupCollection.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
@@ -60,9 +61,7 @@ private:
     int _offset = 0;
     std::shared_ptr<platform::display::Sprite> _strip;
     std::vector<platform::display::DisplayObjectPtr> _stands, _pictures;
-    std::vector<platform::tween::TweenPtr> _tweens;
-    std::vector<std::pair<std::weak_ptr<platform::display::DisplayObject>, platform::events::ListenerId>> _listeners;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SplRoomCollectionWork _work;
 };
 
 }  // namespace bingo

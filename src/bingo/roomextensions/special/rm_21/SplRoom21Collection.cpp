@@ -76,19 +76,19 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     setText(part<TextField>(_display, "titleTxt"), msg("347"));
     setText(part<TextField>(_display, "descTxt"), msg("348"));
     // A reset starts the claims again before the reset itself goes out.
-    std::weak_ptr<bool> alive = _alive;
-    _listeners.emplace_back(shared_from_this(),
-                            addEventListener(
-                                core::BaseView::DISPATCH_CONTEXT_EVENT,
-                                [this, alive](platform::events::Event& e) {
-                                    auto flag = alive.lock();
-                                    auto* wrapper = dynamic_cast<core::GameEvent*>(&e);
-                                    if (!flag || !*flag || !wrapper) return;
-                                    auto inner = wrapper->eventData()->data().native<core::AMFServerCallEvent>();
-                                    if (inner && inner->meta()->api() == "Collections.rstColl")
-                                        storeClaims(std::vector<int>(ITEMS, 0));
-                                },
-                                false, 1));
+    std::weak_ptr<bool> alive = _work.alive;
+    _work.listeners.emplace_back(shared_from_this(),
+                                 addEventListener(
+                                     core::BaseView::DISPATCH_CONTEXT_EVENT,
+                                     [this, alive](platform::events::Event& e) {
+                                         auto flag = alive.lock();
+                                         auto* wrapper = dynamic_cast<core::GameEvent*>(&e);
+                                         if (!flag || !*flag || !wrapper) return;
+                                         auto inner = wrapper->eventData()->data().native<core::AMFServerCallEvent>();
+                                         if (inner && inner->meta()->api() == "Collections.rstColl")
+                                             storeClaims(std::vector<int>(ITEMS, 0));
+                                     },
+                                     false, 1));
 
     const auto level = _collection ? _collection->getLevel(std::max(1, vo->level())) : nullptr;
     _target = level ? R::kindTarget(level->subLvlInfo()) : 0;
@@ -122,7 +122,7 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     }
     if (earned) {
         const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
-        _tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(GLOW_DELAY, [this, alive, s] {
+        _work.tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(GLOW_DELAY, [this, alive, s] {
             auto flag = alive.lock();
             if (!flag || !*flag || isCleaned()) return;
             for (int n = 1; n <= ITEMS; ++n) {
@@ -140,11 +140,11 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
         button->setVisible(true);
         core::ButtonTexts::setBtnText(*button, msg("50"));
         core::UIUtils::enableDisplay(button, true);
-        _listeners.emplace_back(button,
-                                button->addEventListener(MouseEvent::CLICK, [this, i](platform::events::Event& e) {
-                                    e.stopPropagation();
-                                    claimKind(i);
-                                }));
+        _work.listeners.emplace_back(button,
+                                     button->addEventListener(MouseEvent::CLICK, [this, i](platform::events::Event& e) {
+                                         e.stopPropagation();
+                                         claimKind(i);
+                                     }));
     }
     auto claim = part<SimpleButton>(_display, "claimBtn");
     if (!claim) return;
@@ -155,9 +155,9 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
         // The level is claimed as every collection's is; the back end checks it.
         core::ButtonTexts::setBtnText(*claim, vo->rewardQty());
         core::UIUtils::enableDisplay(claim, true);
-        _listeners.emplace_back(claim, claim->addEventListener(MouseEvent::CLICK, [this](platform::events::Event& e) {
-            rewardClickListener(e);
-        }));
+        _work.listeners.emplace_back(
+            claim,
+            claim->addEventListener(MouseEvent::CLICK, [this](platform::events::Event& e) { rewardClickListener(e); }));
     } else if (everyKind) {
         registerResetBtn(claim, true);
     }
@@ -197,7 +197,7 @@ void SplRoom21Collection::claimKind(int item) {
     params.set("itm_id", item);
     params.set("room_id", vo->roomId());
     params.set("level", vo->level());
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = _work.alive;
     _claimOut = true;
     dispatchContextEvent(std::make_shared<core::AMFServerCallEvent>(
         "Collections.compSubItm", params, platform::Callback([this, alive, item](const Value& answer) {
@@ -258,13 +258,7 @@ bool SplRoom21Collection::glowing(int item) const {
 
 void SplRoom21Collection::cleanUp() {
     try {
-        *_alive = false;
-        for (auto& tween : _tweens)
-            if (tween) tween->kill();
-        _tweens.clear();
-        for (auto& [target, id] : _listeners)
-            if (auto t = target.lock()) t->removeEventListener(id);
-        _listeners.clear();
+        _work.end();
     } catch (const std::exception& error) {
         log("Error in CleanUp :", error.what());
     }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "bingo/roomextensions/special/generic/SplRoomCollectionWork.h"
 #include "bingo/view/popups/profile/PopupCollection.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
@@ -52,10 +53,8 @@ private:
     std::vector<int> _claims;
     std::vector<int> _new;
     std::vector<platform::Value> _subRewards;
-    std::vector<std::pair<std::weak_ptr<platform::display::DisplayObject>, platform::events::ListenerId>> _listeners;
-    std::vector<platform::tween::TweenPtr> _tweens;
     bool _claimOut = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SplRoomCollectionWork _work;
 };
 
 }  // namespace bingo

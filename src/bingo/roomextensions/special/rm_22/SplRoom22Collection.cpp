@@ -104,14 +104,14 @@ void SplRoom22Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     }
     if (auto claim = claimButton(_current); claim && vo->completed() && !vo->claimed()) {
         core::UIUtils::enableDisplay(claim, true);
-        _listeners.emplace_back(claim, claim->addEventListener(MouseEvent::CLICK, [this](platform::events::Event& e) {
-            rewardClickListener(e);
-        }));
+        _work.listeners.emplace_back(
+            claim,
+            claim->addEventListener(MouseEvent::CLICK, [this](platform::events::Event& e) { rewardClickListener(e); }));
     }
     registerResetBtn(claimButton(maxLevel));
     if (_new > 0) {
-        std::weak_ptr<bool> alive = _alive;
-        _tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(FLY_DELAY, [this, alive] {
+        std::weak_ptr<bool> alive = _work.alive;
+        _work.tweens.push_back(platform::tween::TweenEngine::shared().delayedCall(FLY_DELAY, [this, alive] {
             if (auto flag = alive.lock(); flag && *flag && !isCleaned()) flyIn();
         }));
     }
@@ -120,7 +120,7 @@ void SplRoom22Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
 void SplRoom22Collection::flyIn() {
     const double s = layoutScale();
     const auto glow = std::make_shared<GlowFilter>(0xFFFFFF, 1, 20 * s, 20 * s, 2.5);
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = _work.alive;
     const int landed = std::min(_total, _shown + _new);
     const int level = _current;
     for (int count = _shown + 1; count <= landed; ++count) {
@@ -141,20 +141,14 @@ void SplRoom22Collection::flyIn() {
                      --_flying;
                      setText(part<TextField>(_display, "counter_" + std::to_string(level)), fraction(landed, _total));
                  }));
-        _tweens.push_back(platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(picture),
-                                                                    FLY_TIME, vars));
+        _work.tweens.push_back(platform::tween::TweenEngine::shared().to(
+            platform::tween::DisplayTweenTarget::of(picture), FLY_TIME, vars));
     }
 }
 
 void SplRoom22Collection::cleanUp() {
     try {
-        *_alive = false;
-        for (auto& tween : _tweens)
-            if (tween) tween->kill();
-        _tweens.clear();
-        for (auto& [button, id] : _listeners)
-            if (auto b = button.lock()) b->removeEventListener(id);
-        _listeners.clear();
+        _work.end();
     } catch (const std::exception& error) {
         log("Error in CleanUp :", error.what());
     }

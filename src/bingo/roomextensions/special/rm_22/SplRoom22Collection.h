@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "bingo/roomextensions/special/generic/SplRoomCollectionWork.h"
 #include "bingo/view/popups/profile/PopupCollection.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/tween/Tween.h"
@@ -39,9 +40,7 @@ private:
     int _new = 0;
     int _total = 0;
     int _flying = 0;
-    std::vector<platform::tween::TweenPtr> _tweens;
-    std::vector<std::pair<std::weak_ptr<platform::display::SimpleButton>, platform::events::ListenerId>> _listeners;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SplRoomCollectionWork _work;
 };
 
 }  // namespace bingo
