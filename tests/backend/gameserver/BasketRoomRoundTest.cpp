@@ -1,7 +1,6 @@
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_16/SplRoom16CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/BasketRoomRules.h"
 
@@ -12,36 +11,13 @@ namespace {
 // server: the player buys a card and taps every called number it can; gems fly into their
 // baskets, the card calls bingo by itself as its full baskets reach the room's target, and the
 // server judges the claim by the marks it accepted and pays the room's gem.
-class BasketRoomRound : public GameScreenRoundFixture {
+class BasketRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
 };
 
 TEST_F(BasketRoomRound, TheBasketsReachTheTargetAndTheServerAcceptsTheClaim) {
-    enter("room_28_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom16CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom16CardView>(game->getCard(0));
-            if (card && !card->callMade()) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-            }
-            won = won || (card && card->winAnim() != nullptr);
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    enterAndBuy("room_28_special");
+    const auto card = playCard<SplRoom16CardView>([](SplRoom16CardView& shown) { return !shown.callMade(); });
     ASSERT_TRUE(card);
     ASSERT_TRUE(card->callMade());
     EXPECT_GE(card->collected(), 2);

@@ -1,8 +1,7 @@
 #include "ExtraRoomSettings.h"
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_17/SplRoom17CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -12,10 +11,8 @@ namespace {
 // the player buys a card and taps every called number it can; the conveyor carries the gifts to
 // the elf, the card claims bingo by itself once he has the room's three (or the card is full),
 // and the server judges the claim by running the conveyor through the marks it accepted.
-class GiftConveyorRoomRound : public GameScreenRoundFixture {
+class GiftConveyorRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
-
     ExtraRoomSettings room22{
         R"(    <room id="22" name="Merry Christmas" name_id="1022" config="cfg_rm_17" how_to_play="1122" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_22_special" no_cols="4" no_rows="4" xp="3" extra='{"req_gift":3}'/></sfs_infs>
@@ -33,31 +30,9 @@ protected:
 };
 
 TEST_F(GiftConveyorRoomRound, TheElfGetsTheGiftsAndTheServerAcceptsTheClaim) {
-    enter("room_22_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    enterAndBuy("room_22_special");
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom17CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom17CardView>(game->getCard(0));
-            if (card && !card->claimed()) {
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-            }
-            won = won || (card && card->winAnim() != nullptr);
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom17CardView>([](SplRoom17CardView& shown) { return !shown.claimed(); });
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->cardInitialized());
     EXPECT_EQ(card->target(), 3) << "the target of the room's settings";

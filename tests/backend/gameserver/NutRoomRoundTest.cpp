@@ -1,8 +1,7 @@
 #include "ExtraRoomSettings.h"
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/rm_21/SplRoom21CardView.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -12,10 +11,8 @@ namespace {
 // buys a card and taps every called number; each mark cracks its column's nut, the card claims
 // by itself once it has collected the room's three nuts, and the server judges the claim by the
 // marks it accepted and pays the first nut's kind.
-class NutRoomRound : public GameScreenRoundFixture {
+class NutRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
-
     ExtraRoomSettings room23{
         R"(    <room id="23" name="Nut Cracker" name_id="1023" config="cfg_rm_21" how_to_play="1123" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_23_special" no_cols="5" no_rows="4" xp="3" extra='{"req_nut":3}'/>
@@ -34,31 +31,10 @@ protected:
 };
 
 TEST_F(NutRoomRound, TheCardCollectsItsNutsAndTheServerAcceptsTheClaim) {
-    enter("room_23_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    enterAndBuy("room_23_special");
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
     EXPECT_EQ(roomModel()->getNumberChartData().size(), 5u) << "numbers 1-75 in five columns";
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom21CardView> card;
-    bool won = false;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom21CardView>(game->getCard(0));
-            if (card)
-                for (int number : roomModel()->calledNumbers()) {
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-            won = won || (card && card->winAnim() != nullptr);
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card = playCard<SplRoom21CardView>();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->hasNuts()) << "the server dealt the nuts";
     EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u) << "one automatic claim";

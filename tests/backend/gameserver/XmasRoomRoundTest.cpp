@@ -1,9 +1,8 @@
 #include "ExtraRoomSettings.h"
-#include "GameScreenRoundFixture.h"
+#include "ThemedRoundFixture.h"
 
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardView.h"
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasRoomModel.h"
-#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -14,10 +13,8 @@ namespace {
 // and drops its ball, the card claims by itself once every sock holds a ball or every cell is
 // marked, and the server judges the claim by the sets it dealt and the marks it accepted, and
 // pays the socks' money as the room's money item.
-class XmasRoomRound : public GameScreenRoundFixture {
+class XmasRoomRound : public ThemedRoundFixture {
 protected:
-    bool offline() const override { return false; }
-
     ExtraRoomSettings room25{
         R"(    <room id="25" name="Stocking Stuffers" name_id="1025" config="cfg_xmas_2014" how_to_play="127" has_coll="1">
       <sfs_infs><sfs_inf id="1" sfs_id="room_25_special" no_cols="4" no_rows="4" xp="3"/></sfs_infs>
@@ -36,37 +33,17 @@ protected:
 };
 
 TEST_F(XmasRoomRound, FullSocksClaimAndTheServerPaysTheirMoney) {
-    enter("room_25_special");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    enterAndBuy("room_25_special");
     ASSERT_TRUE(std::dynamic_pointer_cast<SplRoom2014XmasRoomModel>(roomModel()));
     EXPECT_EQ(roomModel()->getNumberChartData().size(), 4u) << "numbers 1-60 in four columns";
-    for (const auto& popup : popups) {
-        auto data = std::dynamic_pointer_cast<PopupVOGeneric>(popup->vo);
-        EXPECT_FALSE(data && data->title == std::string(CmdUIEnterRoom::ERROR_POPUP_TITLE)) << "no error popup";
-    }
-    const std::size_t summariesBefore = summaries.size();
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
-    std::shared_ptr<SplRoom2014XmasCardView> card;
-    bool won = false;
     int shownSum = -1;
-    ASSERT_TRUE(pump([&] {
-        if (auto game = screen()) {
-            card = std::dynamic_pointer_cast<SplRoom2014XmasCardView>(game->getCard(0));
-            if (card && card->mouseChildren()) {
-                for (int number : roomModel()->calledNumbers()) {
-                    EXPECT_LE(number, 60) << "numbers run from 1 to 60";
-                    auto cell = card->getCellByValue(number);
-                    if (cell && cell->daubState() == 0 && cell->mouseEnabled()) tap(*cell);
-                }
-            }
-            if (card && card->winAnim() && !won) {
-                won = true;
-                shownSum = card->socksSum();
-            }
-        }
-        return summaries.size() > summariesBefore;
-    })) << "the round ends with its summary";
+    const auto card =
+        playCard<SplRoom2014XmasCardView>([](SplRoom2014XmasCardView& shown) { return shown.mouseChildren(); },
+                                          [&](SplRoom2014XmasCardView& shown) {
+                                              for (int number : roomModel()->calledNumbers())
+                                                  EXPECT_LE(number, 60) << "numbers run from 1 to 60";
+                                              if (shown.winAnim() && shownSum < 0) shownSum = shown.socksSum();
+                                          });
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initDone());
     int daubed = 0;
