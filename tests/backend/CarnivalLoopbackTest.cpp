@@ -1,8 +1,8 @@
 // The carnival rooms played headless on the real screens against the loopback back end: the entry
 // panel, the card bought with "Bingo.buyCard", taps on its cells, the progress saved, the claim
 // judged by the back end and the summary showing what it paid; a game resumed after the app
-// stopped without leaving; a refused buy, a room left during the count-down and a paid game
-// that asks before it is left.
+// stopped without leaving; a refused buy, a room left during the count-down, a paid game that
+// asks before it is left, and the booster's free cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +19,11 @@
 #include "bingo/commands/store/CmdPlayerChangeStat.h"
 #include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/events/PreloaderEvent.h"
+#include "bingo/roomextensions/carnival/CarnivalBoosterModel.h"
 #include "bingo/roomextensions/carnival/generic/CarnivalCardView.h"
 #include "bingo/roomextensions/carnival/generic/CarnivalGameScreenView.h"
 #include "bingo/roomextensions/carnival/generic/CarnivalRoomModel.h"
+#include "bingo/roomextensions/carnival/generic/CompBooster.h"
 #include "bingo/roomextensions/carnival/generic/CompDaubsCounter.h"
 #include "bingo/roomextensions/carnival/generic/CompHomeCollBtn.h"
 #include "bingo/roomextensions/carnival/generic/CompRewards.h"
@@ -50,6 +52,7 @@
 #include "platform/net/remoting/NetConnection.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/value/Json.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "support/GatewayTransport.h"
 
@@ -476,6 +479,61 @@ TEST_F(CarnivalLoopbackTest, LeavingDuringTheCountDownBuysNoCardAfterTheDiscard)
     ASSERT_EQ(callCount("Bingo.discard"), 1u);
     EXPECT_EQ(callCount("Bingo.buyCard"), 0u) << "the delayed buy ended with the room";
     EXPECT_EQ(storedChips(), before) << "no card was charged";
+}
+
+// A tap on the ready free cell marks a cell still open and spends a booster; once every cell is
+// marked it has nowhere to go, and the booster stays ready and unspent.
+TEST_F(CarnivalLoopbackTest, TheFreeCellMarksAnOpenCellAndStaysReadyWhenNoneIsLeft) {
+    enter("room_10_carnival");
+    play();
+    auto* booster = dynamic_cast<CarnivalBoosterModel*>(carnival()->powerup().get());
+    auto meter =
+        std::dynamic_pointer_cast<CompBooster>(screen()->getComponent(CarnivalGameScreenView::COMP_CRNVL_BOOSTER));
+    ASSERT_TRUE(booster && meter);
+    ASSERT_GT(player->boosters(), 0);
+    auto open = [&] {
+        std::set<int> out;
+        for (int c = 0; c < 5; ++c)
+            for (int r = 0; r < 5; ++r)
+                if (auto cell = duckCard()->getCellByIndex(c, r); cell->daubState() == CellView::DAUB_TYPE_UNDAUBD)
+                    out.insert(cell->id());
+        return out;
+    };
+    // Three plain daubs on cells without a duck make the free cell ready.
+    auto charge = [&] {
+        int daubs = 0;
+        for (const auto& cell : plainCells())
+            if (daubs < 3 && cell->daubState() == CellView::DAUB_TYPE_UNDAUBD) {
+                tap(*cell);
+                host.advance(40);
+                ++daubs;
+            }
+        return booster->state() == PowerupMeterModel::STATE_ACTIVE && booster->stateValue() == PowerupTypes::BSTR_FCLL1;
+    };
+    ASSERT_TRUE(charge());
+    const int boosters = player->boosters();
+    const auto before = open();
+    tap(*meter->powerHitArea());
+    ASSERT_TRUE(pump([&] { return open().size() < before.size() && callCount("Bingo.useBooster") == 1; }));
+    const auto after = open();
+    EXPECT_EQ(after.size() + 1, before.size());
+    EXPECT_TRUE(std::includes(before.begin(), before.end(), after.begin(), after.end())) << "an open cell took it";
+    EXPECT_EQ(player->boosters(), boosters - 1);
+    EXPECT_EQ(booster->state(), PowerupMeterModel::STATE_IDLE);
+
+    ASSERT_TRUE(charge());
+    // Every cell left marked at once: the tap comes before the full card's claim, which is made a
+    // moment after the marks.
+    for (int position : open())
+        duckCard()->preDaubCell(position, false);
+    tap(*meter->powerHitArea());
+    EXPECT_EQ(booster->state(), PowerupMeterModel::STATE_ACTIVE);
+    EXPECT_EQ(booster->stateValue(), PowerupTypes::BSTR_FCLL1);
+    EXPECT_TRUE(meter->mouseChildren()) << "the meter still answers a tap";
+    EXPECT_EQ(meter->label(), "Free Daub");
+    ASSERT_TRUE(pump([&] { return callCount("Bingo.validate") == 1 && transport->heldCount() == 0; }));
+    EXPECT_EQ(callCount("Bingo.useBooster"), 1u) << "no free cell is recorded";
+    EXPECT_EQ(player->boosters(), boosters - 1) << "no booster is spent";
 }
 
 TEST_F(CarnivalLoopbackTest, AMerryGoRoundGameTurnsTheCarouselAfterEveryMarkUntilItsSummary) {
