@@ -131,17 +131,9 @@ protected:
         return popup && testsupport::AppRun::find(popup, "continueBtn") ? popup : nullptr;
     }
 
-    testsupport::LoopbackStack stack;
-    testsupport::TempFolder data;
-    bool claimed = false;
-};
-
-TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
-    std::int64_t xpAfterRound = 0;
-    {
-        testsupport::AppRun run(stack.bootupUrl(), data.path());
-        run.autoGuest = true;
-        run.start();
+    // A new player goes through the tutorial's hints into the room and plays its round up to the
+    // round's summary.
+    void playFirstRound(testsupport::AppRun& run) {
         ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
         ASSERT_EQ(recordedXp(run), 1) << "a new player";
         ASSERT_TRUE(run.runUntil([&] { return tutorialStep(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000));
@@ -162,6 +154,36 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
             },
             600000))
             << "the round reaches its summary";
+    }
+    // The next buy-card screen's HUD shows the Lobby button.
+    static void expectLobbyButton(testsupport::AppRun& run) {
+        ASSERT_TRUE(run.runUntil(
+            [&] {
+                popupsClosed(run);
+                return testsupport::AppRun::findOf<bingo::BuyCardView>(run.shell.stage()) != nullptr;
+            },
+            60000))
+            << "the next buy-card screen";
+        auto hud = run.injector()->getInstance<bingo::HUDView>();
+        ASSERT_TRUE(hud && hud->left());
+        auto home = hud->left()->getIcon(bingo::HUDLeftView::ICON_HOME);
+        ASSERT_TRUE(home) << "the Lobby button";
+        EXPECT_TRUE(home->visible() && home->stage());
+    }
+
+    testsupport::LoopbackStack stack;
+    testsupport::TempFolder data;
+    bool claimed = false;
+};
+
+TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
+    std::int64_t xpAfterRound = 0;
+    {
+        testsupport::AppRun run(stack.bootupUrl(), data.path());
+        run.autoGuest = true;
+        run.start();
+        playFirstRound(run);
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(claimed);
         const auto& started = tutorialService(run)->startedSteps();
         std::string list;
@@ -185,18 +207,8 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
         ASSERT_TRUE(popup);
         ASSERT_TRUE(run.runUntil([&] { return popup->continueEnabled(); }, 30000));
         run.click("continueBtn", popup);
-        ASSERT_TRUE(run.runUntil(
-            [&] {
-                popupsClosed(run);
-                return testsupport::AppRun::findOf<bingo::BuyCardView>(run.shell.stage()) != nullptr;
-            },
-            60000))
-            << "the next buy-card screen";
-        auto hud = run.injector()->getInstance<bingo::HUDView>();
-        ASSERT_TRUE(hud && hud->left());
-        auto home = hud->left()->getIcon(bingo::HUDLeftView::ICON_HOME);
-        ASSERT_TRUE(home) << "the Lobby button";
-        EXPECT_TRUE(home->visible() && home->stage());
+        expectLobbyButton(run);
+        if (HasFatalFailure()) return;
     }
 
     claimed = false;
@@ -229,6 +241,23 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
     const auto steps = all<bingo::TutorialStep>(again);
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<bingo::TutStep_8_BuyCard2>(steps.front()));
+}
+
+// CONTINUE pressed as soon as the summary lets it, before its counting has reached the experience.
+TEST_F(TutorialRestartTest, ContinuePressedBeforeTheCountingStillBringsBackTheLobbyButton) {
+    testsupport::AppRun run(stack.bootupUrl(), data.path());
+    run.autoGuest = true;
+    run.start();
+    playFirstRound(run);
+    if (HasFatalFailure()) return;
+    auto popup = summary(run);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(run.runUntil([&] { return popup->continueEnabled(); }, 30000));
+    auto player = run.injector()->getInstance<bingo::BingoPlayer>();
+    ASSERT_EQ(player->xp(), 1) << "the round's experience is not counted yet";
+    ASSERT_TRUE(run.click("continueBtn", popup));
+    EXPECT_GT(player->xp(), 1) << "the round's experience is on the player";
+    expectLobbyButton(run);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
     _statChanges = {{{PlayerStatChangeEvent::TYPE_CHIPS, vo->chips()},
                      {PlayerStatChangeEvent::TYPE_XP, vo->xp()},
                      {PlayerStatChangeEvent::TYPE_COINS, vo->coins()}}};
+    _credited = 0;
     auto icons = part<DisplayObjectContainer>(_display, "iconsAnimation");
     if (auto xp = part<MovieClip>(icons, "xpMc")) xp->gotoAndStop(1);
     if (auto coin = part<MovieClip>(icons, "coinMc")) coin->gotoAndStop(vo->doubleCoins() ? 2 : 1);
@@ -102,7 +103,7 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
     if (vo->showShare()) registerShareCheck(share);
     addChests();
     auto self = std::static_pointer_cast<PopupGameSummary>(shared_from_this());
-    // Holds the popup: the counting and its credits go on after an early close.
+    // Holds the popup: the counting goes on after an early close.
     platform::tween::TweenEngine::shared().delayedCall(kCountStartSeconds, [self] { self->updateText(); });
 }
 
@@ -116,7 +117,7 @@ void PopupGameSummary::updateText() {
     const int index = _counter;
     const int target = _targets[index];
     if (target > 0) sendToContext(std::make_shared<core::SoundPlayEvent>(kSoundCount));
-    if (index < static_cast<int>(_statChanges.size())) addReward(_statChanges[index][0], _statChanges[index][1]);
+    creditUpTo(std::min(static_cast<std::size_t>(index) + 1, _statChanges.size()));
     _count.set("n", 0);
     Value counter = _count;
     auto self = std::static_pointer_cast<PopupGameSummary>(shared_from_this());
@@ -139,6 +140,11 @@ void PopupGameSummary::addReward(int statType, int qty) {
     // The credit flies from its counter here to the HUD's, which counts it up.
     for (std::size_t i = 0; i < _statChanges.size() && i < _texts.size(); ++i)
         if (_statChanges[i][0] == statType) RewardFlight::fly(statType, _texts[i]);
+}
+
+void PopupGameSummary::creditUpTo(std::size_t count) {
+    for (; _credited < count; ++_credited)
+        addReward(_statChanges[_credited][0], _statChanges[_credited][1]);
 }
 
 void PopupGameSummary::sendToContext(const std::shared_ptr<platform::events::Event>& event) {
@@ -275,6 +281,9 @@ void PopupGameSummary::afterAnimComplete() {
 
 void PopupGameSummary::close() {
     if (_status <= STATUS_ON_STAGE) {
+        // What the counting has not reached yet is credited now: whatever follows the summary
+        // (the room's HUD, the level checks) sees the whole round on the player.
+        creditUpTo(_statChanges.size());
         sendToContext(std::make_shared<BingoEvent>(GAME_SUMMARY_CLOSE));
     }
     BingoPopup::close();

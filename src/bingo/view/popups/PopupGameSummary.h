@@ -56,6 +56,8 @@ private:
     void updateChestReward(std::vector<std::shared_ptr<RewardData>> rewards);
     // The reply was no list or never came: no chest opens, and the way on is given back.
     void chestRewardsFailed();
+    // Sends the stat changes not yet credited, up to the first `count` of them.
+    void creditUpTo(std::size_t count);
     void enableContinue(bool enabled);
     void sendToContext(const std::shared_ptr<platform::events::Event>& event);
     void batchDone();
@@ -64,6 +66,8 @@ private:
     std::array<std::shared_ptr<platform::display::TextField>, 4> _texts;
     std::array<int, 4> _targets{};
     std::array<std::array<int, 2>, 3> _statChanges{};
+    // How many of the stat changes were sent: none is due before the art has come.
+    std::size_t _credited = _statChanges.size();
     int _counter = -1;
     std::vector<std::shared_ptr<ChestAnim>> _chestsToShow;
     std::vector<std::shared_ptr<ChestAnim>> _chestsOnShow;
@@ -75,7 +79,7 @@ private:
     // The counting's tweens hold the popup, not the other way round: they end on their own.
     platform::Value _count = platform::Value::object();
     platform::tween::TweenPtr _autoOpenCall;
-    // The credits go on after an early close, when the mediator is gone.
+    // The counting goes on after an early close, when the mediator is gone.
     std::weak_ptr<platform::events::EventDispatcher> _bus;
 };
 

@@ -63,7 +63,10 @@ protected:
         vo->setInfo(nsVOSetterKey(), info);
         vo->pushCollection(nsVOSetterKey(), "itm_1", 2);
         vo->pushCollection(nsVOSetterKey(), "itm_3", 1);
-        vo->setCloseCallback(nsVOSetterKey(), [this] { ++continued; });
+        vo->setCloseCallback(nsVOSetterKey(), [this] {
+            ++continued;
+            changesAtContinue = changes;
+        });
         dispatch(std::make_shared<core::PopupCreateEvent>(
             std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGameSummary>(), vo)));
         host.advance(300);
@@ -110,6 +113,8 @@ protected:
     std::shared_ptr<LoggerTypeChestUnlockVO> unlockLog;
     int closes = 0;
     int continued = 0;
+    // The credits made when the summary's continuation ran.
+    std::vector<std::pair<int, int>> changesAtContinue;
 };
 
 TEST_F(PopupGameSummaryTest, CountsUpAndCreditsChipsXpAndCoinsThenOpensFiveChestsInTwoBatches) {
@@ -353,17 +358,29 @@ TEST_F(PopupGameSummaryTest, TheChestOpensOnItsKeyframeScript) {
     EXPECT_DOUBLE_EQ(reward->y(), -42.1 * s) << "risen out of the chest";
 }
 
-TEST_F(PopupGameSummaryTest, ClosingBeforeTheCountersEndStillCreditsTheRound) {
+// However soon CONTINUE is pressed, the whole round is on the player before what follows the
+// summary looks at it, and nothing is credited twice once the counting would have ended.
+class EarlyContinue : public PopupGameSummaryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EarlyContinue, CreditsTheWholeRoundOnceBeforeTheSummaryGoesOn) {
     auto popup = open(200, 40, 7, 0, 0);
     ASSERT_TRUE(popup);
-    host.advance(1100);
+    host.advance(GetParam());
     pressContinue(*popup);
     EXPECT_EQ(popup->status(), core::Popup::STATUS_CLOSED);
-    host.advance(3000);
-    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 200}, {3, 40}, {1, 7}}));
+    const std::vector<std::pair<int, int>> round{{0, 200}, {3, 40}, {1, 7}};
+    EXPECT_EQ(changesAtContinue, round);
+    host.advance(1000 + 4 * 600 + 1000);
+    EXPECT_EQ(changes, round);
+    EXPECT_EQ(player->xp(), 1600 + 40);
+    EXPECT_EQ(player->chips(), 1000 + 200);
+    EXPECT_EQ(player->coins(), 10 + 7);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(continued, 1);
 }
+
+// At once, once the chips are counted, while the experience counts, after the counting.
+INSTANTIATE_TEST_SUITE_P(PressedAt, EarlyContinue, ::testing::Values(0, 1100, 1700, 4000));
 
 TEST_F(PopupGameSummaryTest, ADisabledContinueButtonDoesNotClose) {
     auto popup = open(10, 5, 0, 2, 2);
