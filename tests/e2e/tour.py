@@ -32,7 +32,6 @@ EXPECTED = base.EXPECTED
 ROUND_FLAGS = ["--start-countdown", "3", "--end-countdown", "2", "--countdown-step-ms", "500",
                "--call-interval-ms", "250", "--round-pause-ms", "1000"]
 OFFLINE_LEVEL = 3
-ONLINE_LEVEL = 12
 # An offline round calls at the game's own pace, a number every few seconds.
 ROUND_SECONDS = 420
 
@@ -63,11 +62,16 @@ ROOMS = [
     Room("rm_18", "Bingo Tales", SPECIAL, (326, 410, 496, 580), (348, 430, 512, 594, 678)),
     Room("rm_19", "Pearl Diver", SPECIAL, (362, 454, 544, 636), (304, 388, 470, 552, 634)),
     Room("rm_20", "Say Cheese!", SPECIAL, (441, 519, 597, 675), (358, 435, 512, 589, 665)),
+    Room("rm_17", "Merry Christmas", SPECIAL, (338, 420, 501, 582), (323, 406, 489, 572)),
+    Room("rm_21", "Nut Cracker", SPECIAL, (357, 441, 525, 608, 692), (314, 398, 481, 565)),
     Room("rm_04", "Ice Breaker", SPECIAL, (372, 452, 536, 616), (306, 390, 474, 558, 642)),
     Room("rm_06", "Lucky Dice", SPECIAL, (350, 434, 518, 602, 686), (300, 382, 466, 550, 634)),
     Room("rm_05", "Lucky Reels", SPECIAL, (340, 414, 490, 572, 646), (298, 374, 450, 524, 598)),
     Room("rm_13", "Sundae Scoops", SPECIAL, (358, 434, 514, 594, 672), (274, 354, 432, 514, 592)),
+    Room("rm_22", "Twinkle Lights", SPECIAL, (339, 424, 508, 593, 677), (297, 380, 462, 545, 628)),
+    Room("rm_16", "Trick or Treat", SPECIAL, (360, 438, 517, 596, 675), (300, 380, 460, 540, 620)),
     Room("romance_2014", "Sweethearts", SPECIAL, (344, 427, 510, 593, 676), (270, 353, 436, 519)),
+    Room("xmas_2014", "Stocking Stuffers", SPECIAL, (359, 441, 523, 605), (292, 375, 458, 541)),
     Room("rm_10", "Duck Hunt", SPECIAL, (353, 431, 509, 587, 665), (316, 395, 474, 553, 632), CARNIVAL),
     Room("rm_12", "Merry-Go-Round", SPECIAL, (350, 432, 512, 592, 672), (322, 398, 472, 544, 618), CARNIVAL),
     Room("tournament", "Tournament", TOURNEY, (259, 311, 363, 415, 467), (135, 187, 239, 291, 343),
@@ -85,7 +89,14 @@ def lobby_size(kind):
     return len(json.loads(found.group(1)))
 
 
+def opening_level():
+    """The level at which every room of the settings document is open."""
+    with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
+        return max(int(level) for level in re.findall(r'<room id="[^"]*"[^>]* unk_lvl="(\d+)"', f.read()))
+
+
 CAROUSEL_SIZE = {SPECIAL: lobby_size("special"), TOURNEY: lobby_size("tournament")}
+ONLINE_LEVEL = opening_level()
 
 # Where to click in the lobby: its tabs, the carousel's arrow and the room in its middle.
 TABS = {SPECIAL: (512, 680), TOURNEY: (690, 680)}
@@ -290,7 +301,8 @@ class Tour(Road):
                     if number in called and pos not in tapped:
                         tapped.add(pos)
                         self.click(room.xs[pos // rows], room.ys[pos % rows])
-            if not shot and len(called) >= 12:
+            # Mid-round, or at the claim of a card that wins within its first dozen calls.
+            if not shot and (len(called) >= 12 or any(m["aevt"] == "rae12" for m in messages)):
                 shot = True
                 self.shoot(room)
             if any(m["aevt"] == "rae25" for m in messages):
