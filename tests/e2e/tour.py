@@ -78,6 +78,16 @@ ROOMS = [
          TOURNAMENT),
 ]
 OFFLINE_ROOMS = {"romance_2014"}
+# The socks room's collection is a gift shop: twelve gifts in rows of four, each with its buy
+# button, bought with the money the room's rounds win (collection item "14").
+SHOP_ROOM = "xmas_2014"
+GIFT_SHOP = ("tour_gift_shop.png", 342, 27)
+SHOP_MONEY = "14"
+FIRST_BUY_BUTTON, BUY_STEP = (200, 272), (213, 190)
+MONEY_LEFT = (230, 95, 150, 32)
+COLLECTION_BUTTON = (511, 600)
+# The rounds a guest plays in the socks room at most before its money buys a gift.
+SHOP_ROUNDS = 3
 
 
 def lobby_size(kind):
@@ -89,6 +99,17 @@ def lobby_size(kind):
     return len(json.loads(found.group(1)))
 
 
+def shop_room():
+    """The socks room's settings id and its shop's prices, {gift id: price}, from its collection's
+    first level."""
+    with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
+        document = f.read()
+    room = re.search(r'<room id="(\d+)"[^>]* config="cfg_%s"' % SHOP_ROOM, document).group(1)
+    block = re.search(r'<room id="%s".*?</room>' % room, document, re.S).group(0)
+    levels = json.loads(re.search(r"level_info='([^']*)'", block).group(1))
+    return room, {gift: int(price) for gift, price in levels["1"]["store_info"].items()}
+
+
 def opening_level():
     """The level at which every room of the settings document is open."""
     with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
@@ -96,6 +117,7 @@ def opening_level():
 
 
 CAROUSEL_SIZE = {SPECIAL: lobby_size("special"), TOURNEY: lobby_size("tournament")}
+SHOP_ID, GIFT_PRICES = shop_room()
 ONLINE_LEVEL = opening_level()
 
 # Where to click in the lobby: its tabs, the carousel's arrow and the room in its middle.
@@ -146,6 +168,7 @@ class Tour(Road):
         super().__init__(build, work)
         self.screens = screens
         self.seen = []
+        self.gift = None
 
     def restart(self, level, tag):
         """A new guest at `level`: the back end started afresh for it, the game on its own data."""
@@ -183,20 +206,22 @@ class Tour(Road):
             self.click(*LOBBY_POPUPS[shown - 1][1])
             self.wait_gone(crops[shown][0], screen)
 
-    def settled(self):
-        """Answers the screen once the carousel's middle title has stopped moving."""
-        title = os.path.join(self.work, "title.png")
+    def settled(self, region=(*TITLE_AT, 360, 40), name="title.png"):
+        """Answers the screen once the region (the carousel's middle title) has stopped moving; the
+        work folder keeps its last look as NAME.before.png."""
+        left, top, width, height = region
+        title = os.path.join(self.work, name)
         before = None
         deadline = time.time() + base.SCREEN_SECONDS
         while time.time() < deadline:
             screen = self.screenshot()
-            subprocess.run(["convert", screen, "-crop", f"360x40+{TITLE_AT[0]}+{TITLE_AT[1]}", "+repage", title],
+            subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", title],
                            check=True)
-            if before is not None and self.difference((before, *TITLE_AT), screen) < 0.002:
+            if before is not None and self.difference((before, left, top), screen) < 0.002:
                 return screen
             before = title + ".before.png"
             shutil.copy(title, before)
-        raise RoadError(f"during {self.stage}: the lobby's carousel never came to rest (screens in {self.work})")
+        raise RoadError(f"during {self.stage}: {name} never came to rest (screens in {self.work})")
 
     def centre(self, room):
         """Turns the carousel of the room's tab until the room's title stands in its middle."""
@@ -253,7 +278,8 @@ class Tour(Road):
                 self.wait_for(SUMMARY, f"the summary of {room.title}")
                 self.click(*base.CONTINUE_BUTTON)
         self.leave(room, ready)
-        self.seen.append(room.name)
+        if room.name not in self.seen:
+            self.seen.append(room.name)
 
     def shoot(self, room):
         screen = self.screenshot(f"{room.name}_round.png")
@@ -328,6 +354,54 @@ class Tour(Road):
                 return (left + x + 15, top + y + 15)
         return None
 
+    def shop_items(self):
+        """The back end's record of the guest's gift shop: {item id: count}, the money as item 14."""
+        rows = self.query("SELECT items FROM collections WHERE player_id = ? AND room_id = ?", self.guest()["id"],
+                          SHOP_ID)
+        return {key: int(count) for key, count in json.loads(rows[0]["items"]).items()} if rows else {}
+
+    def shop(self, room, ready):
+        """Opens the gift shop from the buy-card screen and, when the money the back end holds pays
+        for one, buys the cheapest gift not owned with its button: the back end's answer and its
+        record must show the purchase, the shop the money left."""
+        self.stage = f"the gift shop of {room.title}"
+        items = self.shop_items()
+        money = items.get(SHOP_MONEY, 0)
+        gifts = [gift for gift, price in sorted(GIFT_PRICES.items(), key=lambda entry: entry[1])
+                 if price <= money and not items.get(gift)]
+        if not gifts:
+            print(f"ok: the shop's money, {money}, buys no gift yet")
+            return
+        self.click(*COLLECTION_BUTTON)
+        screen = self.wait_for(GIFT_SHOP, "the gift shop")
+        self.settled(MONEY_LEFT, "money.png")
+        gift, at = gifts[0], int(gifts[0]) - 1
+        since = self.log.mark()
+        self.click(FIRST_BUY_BUTTON[0] + BUY_STEP[0] * (at % 4), FIRST_BUY_BUTTON[1] + BUY_STEP[1] * (at // 4))
+        deadline = time.time() + base.SCREEN_SECONDS
+        while self.shop_items().get(gift) != 1:
+            self.alive()
+            if time.time() > deadline:
+                raise RoadError(f"during {self.stage}: the back end never recorded gift {gift} bought")
+            time.sleep(0.5)
+        price = GIFT_PRICES[gift]
+        check(self.shop_items().get(SHOP_MONEY, 0) == money - price,
+              f"the back end took the gift's price, {price}, from the shop's money, {money}")
+        answer = self.log.text(since)
+        check("Collections.shop" in answer and "Recieved" in answer.split("Collections.shop", 1)[1],
+              "the back end answered the gift's purchase")
+        money_shown = (os.path.join(self.work, "money.png.before.png"), MONEY_LEFT[0], MONEY_LEFT[1])
+        self.wait_until(lambda now: not self.shows(money_shown, now), "the shop shows the money left")
+        screen = self.settled(MONEY_LEFT, "money.png")
+        shutil.copy(screen, os.path.join(self.work, f"{room.name}_shop.png"))
+        if self.screens:
+            shutil.copy(screen, os.path.join(self.screens, f"window_{room.name}_shop.png"))
+        self.gift = gift
+        close = self.collection_close(screen)
+        check(close is not None, "the gift shop has its close button")
+        self.click(*close)
+        self.wait_for(ready, f"the first screen of {room.title} after the shop")
+
     def leave(self, room, ready):
         """From after the summary back to the lobby: the room's popups closed, then the lobby
         button and the settings popup's BACK TO LOBBY."""
@@ -358,6 +432,8 @@ class Tour(Road):
                 if self.shows(ready, later) and not self.collection_close(later) and \
                         not any(self.shows(popup, later) for popup in ROOM_POPUPS):
                     print(f"ok: the first screen of {room.title} again")
+                    if room.name == SHOP_ROOM and not self.gift:
+                        self.shop(room, ready)
                     break
             else:
                 time.sleep(0.5)
@@ -381,7 +457,13 @@ def walk(tour, names):
         tour.restart(ONLINE_LEVEL, "online")
         for room in online:
             tour.play_room(room)
+            # A round's money may not pay for a gift yet.
+            for _ in range(SHOP_ROUNDS - 1):
+                if room.name != SHOP_ROOM or tour.gift:
+                    break
+                tour.play_room(room)
     check(tour.seen == [r.name for r in offline + online], f"the tour played {len(tour.seen)} rooms")
+    check(SHOP_ROOM not in names or tour.gift, "the gift shop sold a gift")
 
 
 def main():
