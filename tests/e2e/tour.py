@@ -32,7 +32,6 @@ EXPECTED = base.EXPECTED
 ROUND_FLAGS = ["--start-countdown", "3", "--end-countdown", "2", "--countdown-step-ms", "500",
                "--call-interval-ms", "250", "--round-pause-ms", "1000"]
 OFFLINE_LEVEL = 3
-ONLINE_LEVEL = 12
 # An offline round calls at the game's own pace, a number every few seconds.
 ROUND_SECONDS = 420
 
@@ -63,17 +62,32 @@ ROOMS = [
     Room("rm_18", "Bingo Tales", SPECIAL, (326, 410, 496, 580), (348, 430, 512, 594, 678)),
     Room("rm_19", "Pearl Diver", SPECIAL, (362, 454, 544, 636), (304, 388, 470, 552, 634)),
     Room("rm_20", "Say Cheese!", SPECIAL, (441, 519, 597, 675), (358, 435, 512, 589, 665)),
+    Room("rm_17", "Merry Christmas", SPECIAL, (338, 420, 501, 582), (323, 406, 489, 572)),
+    Room("rm_21", "Nut Cracker", SPECIAL, (357, 441, 525, 608, 692), (314, 398, 481, 565)),
     Room("rm_04", "Ice Breaker", SPECIAL, (372, 452, 536, 616), (306, 390, 474, 558, 642)),
     Room("rm_06", "Lucky Dice", SPECIAL, (350, 434, 518, 602, 686), (300, 382, 466, 550, 634)),
     Room("rm_05", "Lucky Reels", SPECIAL, (340, 414, 490, 572, 646), (298, 374, 450, 524, 598)),
     Room("rm_13", "Sundae Scoops", SPECIAL, (358, 434, 514, 594, 672), (274, 354, 432, 514, 592)),
+    Room("rm_22", "Twinkle Lights", SPECIAL, (339, 424, 508, 593, 677), (297, 380, 462, 545, 628)),
+    Room("rm_16", "Trick or Treat", SPECIAL, (360, 438, 517, 596, 675), (300, 380, 460, 540, 620)),
     Room("romance_2014", "Sweethearts", SPECIAL, (344, 427, 510, 593, 676), (270, 353, 436, 519)),
+    Room("xmas_2014", "Stocking Stuffers", SPECIAL, (359, 441, 523, 605), (292, 375, 458, 541)),
     Room("rm_10", "Duck Hunt", SPECIAL, (353, 431, 509, 587, 665), (316, 395, 474, 553, 632), CARNIVAL),
     Room("rm_12", "Merry-Go-Round", SPECIAL, (350, 432, 512, 592, 672), (322, 398, 472, 544, 618), CARNIVAL),
     Room("tournament", "Tournament", TOURNEY, (259, 311, 363, 415, 467), (135, 187, 239, 291, 343),
          TOURNAMENT),
 ]
 OFFLINE_ROOMS = {"romance_2014"}
+# The socks room's collection is a gift shop: twelve gifts in rows of four, each with its buy
+# button, bought with the money the room's rounds win (collection item "14").
+SHOP_ROOM = "xmas_2014"
+GIFT_SHOP = ("tour_gift_shop.png", 342, 27)
+SHOP_MONEY = "14"
+FIRST_BUY_BUTTON, BUY_STEP = (200, 272), (213, 190)
+MONEY_LEFT = (230, 95, 150, 32)
+COLLECTION_BUTTON = (511, 600)
+# The rounds a guest plays in the socks room at most before its money buys a gift.
+SHOP_ROUNDS = 3
 
 
 def lobby_size(kind):
@@ -85,7 +99,26 @@ def lobby_size(kind):
     return len(json.loads(found.group(1)))
 
 
+def shop_room():
+    """The socks room's settings id and its shop's prices, {gift id: price}, from its collection's
+    first level."""
+    with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
+        document = f.read()
+    room = re.search(r'<room id="(\d+)"[^>]* config="cfg_%s"' % SHOP_ROOM, document).group(1)
+    block = re.search(r'<room id="%s".*?</room>' % room, document, re.S).group(0)
+    levels = json.loads(re.search(r"level_info='([^']*)'", block).group(1))
+    return room, {gift: int(price) for gift, price in levels["1"]["store_info"].items()}
+
+
+def opening_level():
+    """The level at which every room of the settings document is open."""
+    with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
+        return max(int(level) for level in re.findall(r'<room id="[^"]*"[^>]* unk_lvl="(\d+)"', f.read()))
+
+
 CAROUSEL_SIZE = {SPECIAL: lobby_size("special"), TOURNEY: lobby_size("tournament")}
+SHOP_ID, GIFT_PRICES = shop_room()
+ONLINE_LEVEL = opening_level()
 
 # Where to click in the lobby: its tabs, the carousel's arrow and the room in its middle.
 TABS = {SPECIAL: (512, 680), TOURNEY: (690, 680)}
@@ -135,6 +168,7 @@ class Tour(Road):
         super().__init__(build, work)
         self.screens = screens
         self.seen = []
+        self.gift = None
 
     def restart(self, level, tag):
         """A new guest at `level`: the back end started afresh for it, the game on its own data."""
@@ -172,20 +206,22 @@ class Tour(Road):
             self.click(*LOBBY_POPUPS[shown - 1][1])
             self.wait_gone(crops[shown][0], screen)
 
-    def settled(self):
-        """Answers the screen once the carousel's middle title has stopped moving."""
-        title = os.path.join(self.work, "title.png")
+    def settled(self, region=(*TITLE_AT, 360, 40), name="title.png"):
+        """Answers the screen once the region (the carousel's middle title) has stopped moving; the
+        work folder keeps its last look as NAME.before.png."""
+        left, top, width, height = region
+        title = os.path.join(self.work, name)
         before = None
         deadline = time.time() + base.SCREEN_SECONDS
         while time.time() < deadline:
             screen = self.screenshot()
-            subprocess.run(["convert", screen, "-crop", f"360x40+{TITLE_AT[0]}+{TITLE_AT[1]}", "+repage", title],
+            subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", title],
                            check=True)
-            if before is not None and self.difference((before, *TITLE_AT), screen) < 0.002:
+            if before is not None and self.difference((before, left, top), screen) < 0.002:
                 return screen
             before = title + ".before.png"
             shutil.copy(title, before)
-        raise RoadError(f"during {self.stage}: the lobby's carousel never came to rest (screens in {self.work})")
+        raise RoadError(f"during {self.stage}: {name} never came to rest (screens in {self.work})")
 
     def centre(self, room):
         """Turns the carousel of the room's tab until the room's title stands in its middle."""
@@ -242,7 +278,8 @@ class Tour(Road):
                 self.wait_for(SUMMARY, f"the summary of {room.title}")
                 self.click(*base.CONTINUE_BUTTON)
         self.leave(room, ready)
-        self.seen.append(room.name)
+        if room.name not in self.seen:
+            self.seen.append(room.name)
 
     def shoot(self, room):
         screen = self.screenshot(f"{room.name}_round.png")
@@ -290,7 +327,8 @@ class Tour(Road):
                     if number in called and pos not in tapped:
                         tapped.add(pos)
                         self.click(room.xs[pos // rows], room.ys[pos % rows])
-            if not shot and len(called) >= 12:
+            # Mid-round, or at the claim of a card that wins within its first dozen calls.
+            if not shot and (len(called) >= 12 or any(m["aevt"] == "rae12" for m in messages)):
                 shot = True
                 self.shoot(room)
             if any(m["aevt"] == "rae25" for m in messages):
@@ -315,6 +353,54 @@ class Tour(Road):
             if difference < base.TOLERANCE:
                 return (left + x + 15, top + y + 15)
         return None
+
+    def shop_items(self):
+        """The back end's record of the guest's gift shop: {item id: count}, the money as item 14."""
+        rows = self.query("SELECT items FROM collections WHERE player_id = ? AND room_id = ?", self.guest()["id"],
+                          SHOP_ID)
+        return {key: int(count) for key, count in json.loads(rows[0]["items"]).items()} if rows else {}
+
+    def shop(self, room, ready):
+        """Opens the gift shop from the buy-card screen and, when the money the back end holds pays
+        for one, buys the cheapest gift not owned with its button: the back end's answer and its
+        record must show the purchase, the shop the money left."""
+        self.stage = f"the gift shop of {room.title}"
+        items = self.shop_items()
+        money = items.get(SHOP_MONEY, 0)
+        gifts = [gift for gift, price in sorted(GIFT_PRICES.items(), key=lambda entry: entry[1])
+                 if price <= money and not items.get(gift)]
+        if not gifts:
+            print(f"ok: the shop's money, {money}, buys no gift yet")
+            return
+        self.click(*COLLECTION_BUTTON)
+        screen = self.wait_for(GIFT_SHOP, "the gift shop")
+        self.settled(MONEY_LEFT, "money.png")
+        gift, at = gifts[0], int(gifts[0]) - 1
+        since = self.log.mark()
+        self.click(FIRST_BUY_BUTTON[0] + BUY_STEP[0] * (at % 4), FIRST_BUY_BUTTON[1] + BUY_STEP[1] * (at // 4))
+        deadline = time.time() + base.SCREEN_SECONDS
+        while self.shop_items().get(gift) != 1:
+            self.alive()
+            if time.time() > deadline:
+                raise RoadError(f"during {self.stage}: the back end never recorded gift {gift} bought")
+            time.sleep(0.5)
+        price = GIFT_PRICES[gift]
+        check(self.shop_items().get(SHOP_MONEY, 0) == money - price,
+              f"the back end took the gift's price, {price}, from the shop's money, {money}")
+        answer = self.log.text(since)
+        check("Collections.shop" in answer and "Recieved" in answer.split("Collections.shop", 1)[1],
+              "the back end answered the gift's purchase")
+        money_shown = (os.path.join(self.work, "money.png.before.png"), MONEY_LEFT[0], MONEY_LEFT[1])
+        self.wait_until(lambda now: not self.shows(money_shown, now), "the shop shows the money left")
+        screen = self.settled(MONEY_LEFT, "money.png")
+        shutil.copy(screen, os.path.join(self.work, f"{room.name}_shop.png"))
+        if self.screens:
+            shutil.copy(screen, os.path.join(self.screens, f"window_{room.name}_shop.png"))
+        self.gift = gift
+        close = self.collection_close(screen)
+        check(close is not None, "the gift shop has its close button")
+        self.click(*close)
+        self.wait_for(ready, f"the first screen of {room.title} after the shop")
 
     def leave(self, room, ready):
         """From after the summary back to the lobby: the room's popups closed, then the lobby
@@ -346,6 +432,8 @@ class Tour(Road):
                 if self.shows(ready, later) and not self.collection_close(later) and \
                         not any(self.shows(popup, later) for popup in ROOM_POPUPS):
                     print(f"ok: the first screen of {room.title} again")
+                    if room.name == SHOP_ROOM and not self.gift:
+                        self.shop(room, ready)
                     break
             else:
                 time.sleep(0.5)
@@ -369,7 +457,13 @@ def walk(tour, names):
         tour.restart(ONLINE_LEVEL, "online")
         for room in online:
             tour.play_room(room)
+            # A round's money may not pay for a gift yet.
+            for _ in range(SHOP_ROUNDS - 1):
+                if room.name != SHOP_ROOM or tour.gift:
+                    break
+                tour.play_room(room)
     check(tour.seen == [r.name for r in offline + online], f"the tour played {len(tour.seen)} rooms")
+    check(SHOP_ROOM not in names or tour.gift, "the gift shop sold a gift")
 
 
 def main():
