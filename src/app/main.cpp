@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
             std::cerr << "bingo: no window could be opened; try --headless\n";
             return 1;
         }
+        // The game server's traffic ends the wait for window events, as input does.
+        host.setWaker([] { platform::window::Window::wake(); });
         platform::host::Clipboard::setHandler(
             [](const std::string& text) { platform::window::Window::setClipboardText(text); });
         platform::host::Browser::setHandler([](const std::string& url) {

@@ -52,6 +52,11 @@ public:
     Id addPoller(Task poll, std::function<bool()> busy = {});
     bool removePoller(Id poller);
 
+    // What ends the loop's sleep before nextWake(), callable from any thread: set by a program
+    // that can be woken while it waits (on its window's events); empty when nothing can.
+    void setWaker(std::function<void()> waker) { waker_ = std::move(waker); }
+    const std::function<void()>& waker() const { return waker_; }
+
     static constexpr std::int64_t POLL_INTERVAL_MS = 5;
     // The other pollers are still looked at this often when nothing else falls due.
     static constexpr std::int64_t IDLE_LOOK_MS = 250;
@@ -96,6 +101,7 @@ private:
     std::map<Id, Task> pollers_;
     std::map<Id, std::function<bool()>> busyPollers_;
     std::vector<Task> deferred_;
+    std::function<void()> waker_;
     double frameRate_ = 24.0;
     double nextFrameAt_ = 0.0;
     bool active_ = true;
