@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     if (window) frames.emplace(*window, renderer);
     const std::int64_t started = host.now();
     std::int64_t statsDue = started + 1000;
+    std::uint64_t drawnFrames = 0;
     while (!host.exitRequested()) {
         try {
             if (options->virtualClock)
@@ -159,8 +160,12 @@ int main(int argc, char** argv) {
         } catch (...) {
             root->unCaughtExceptionsListener(std::current_exception());
         }
-        // Closing the window is the host's exit; a listener may still keep the loop going.
-        if (frames && !frames->update(stage, shell.gpuStage(), static_cast<double>(host.now()))) host.requestExit(0);
+        // Closing the window is the host's exit; a listener may still keep the loop going. The
+        // picture changes with the stage's frames: turns between them only take the input.
+        const bool frameRan = host.framesRun() != drawnFrames;
+        drawnFrames = host.framesRun();
+        if (frames && !frames->update(stage, shell.gpuStage(), static_cast<double>(host.now()), frameRan))
+            host.requestExit(0);
         if (!options->screenshot.empty() && host.now() - started >= options->afterMs) {
             renderer.renderFrame(stage, shell.gpuStage(), true);
             if (!renderer.savePng(options->screenshot)) {

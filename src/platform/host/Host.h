@@ -41,6 +41,9 @@ public:
     double frameRate() const { return frameRate_; }
     Id addFrameListener(Task listener);
     bool removeFrameListener(Id listener);
+    // The frames the listeners have been called for so far: a program that draws once a frame
+    // compares it with the count it last drew at.
+    std::uint64_t framesRun() const { return framesRun_; }
 
     // Runs task at the start of the next turn, whatever the time; tasks deferred meanwhile wait
     // for the turn after.
@@ -104,6 +107,7 @@ private:
     std::function<void()> waker_;
     double frameRate_ = 24.0;
     double nextFrameAt_ = 0.0;
+    std::uint64_t framesRun_ = 0;
     bool active_ = true;
     bool exitRequested_ = false;
     int exitCode_ = 0;
