@@ -63,8 +63,8 @@ public:
         const std::string db = (data / "backend.sqlite").string();
         const std::string assets = std::string(BINGO_SOURCE_DIR) + "/assets";
         const std::string level = std::to_string(startLevel);
-        const char* argv[] = {program.c_str(), "--http-port", "0",           "--game-port",   "0",
-                              "--db",          db.c_str(),    "--data",      assets.c_str(), "--start-level",
+        const char* argv[] = {program.c_str(), "--http-port", "0",      "--game-port",  "0",
+                              "--db",          db.c_str(),    "--data", assets.c_str(), "--start-level",
                               level.c_str(),   nullptr};
         setenv("BINGO_ZONE_PASSWORD", password.c_str(), 1);
         const bool spawned =
