@@ -2,7 +2,9 @@
 // as its own process, and measures what the window costs the game's process: a new player's
 // lobby left idle, then the tutorial's round with every called number daubed. Prints "window
 // lobby cpu N % round cpu N % present N ms draw N ms" (per cent of one core; milliseconds per
-// frame drawn in the round). Without Xvfb it says so and skips.
+// frame drawn in the round). Then a returning player's lobby, where nothing moves once its
+// popups are closed, shows what the loop costs while it only waits: "window idle lobby cpu N %".
+// Without Xvfb it says so and skips.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -50,7 +52,7 @@ namespace fs = std::filesystem;
 // The back end's program beside this one, on free ports, until the bench ends.
 class BackendProcess {
 public:
-    BackendProcess(const fs::path& data, const std::string& password) {
+    BackendProcess(const fs::path& data, const std::string& password, int startLevel = 1) {
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "bingo-backend";
         int out[2];
         if (pipe(out) != 0) return;
@@ -60,8 +62,10 @@ public:
         posix_spawn_file_actions_addclose(&actions, out[0]);
         const std::string db = (data / "backend.sqlite").string();
         const std::string assets = std::string(BINGO_SOURCE_DIR) + "/assets";
+        const std::string level = std::to_string(startLevel);
         const char* argv[] = {program.c_str(), "--http-port", "0",      "--game-port",  "0",
-                              "--db",          db.c_str(),    "--data", assets.c_str(), nullptr};
+                              "--db",          db.c_str(),    "--data", assets.c_str(), "--start-level",
+                              level.c_str(),   nullptr};
         setenv("BINGO_ZONE_PASSWORD", password.c_str(), 1);
         const bool spawned =
             posix_spawn(&pid_, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) == 0;
@@ -138,6 +142,7 @@ public:
     bool open() {
         window = platform::window::Window::open(1024, 768, "bench");
         if (!window) return false;
+        host.setWaker([] { platform::window::Window::wake(); });
         frames.emplace(*window, renderer);
         shell.start();
         return true;
@@ -148,7 +153,10 @@ public:
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             host.turn();
-            frames->update(*shell.stage(), shell.gpuStage(), static_cast<double>(host.now()));
+            ++turns;
+            const bool frameRan = host.framesRun() != drawnFrames;
+            drawnFrames = host.framesRun();
+            frames->update(*shell.stage(), shell.gpuStage(), static_cast<double>(host.now()), frameRan);
             if (each) each();
             platform::window::Window::waitEvents(host.nextWake() - host.now());
         }
@@ -156,6 +164,19 @@ public:
     }
     void run(double seconds, const std::function<void()>& each = {}) {
         runUntil([] { return false; }, seconds, each);
+    }
+    // From the start through the login choice and the consent to the lobby, its arrival and its
+    // popups settled.
+    bool reachLobby() {
+        const auto answerStart = [&] {
+            click(findNamed(shell.stage(), "guestBtn"));
+            if (auto consent = findOf<bingo::PopupGDPR>(shell.stage())) click(findNamed(consent, "btn"));
+        };
+        if (!runUntil([&] { return shell.firstScreenShown(); }, 60, answerStart)) return false;
+        run(3, [&] { popupsClosed(); });
+        runUntil([&] { return popupsClosed(); }, 20);
+        run(2);
+        return true;
     }
     std::shared_ptr<platform::mvc::Injector> injector() const {
         const auto& context = shell.root()->context();
@@ -204,6 +225,8 @@ public:
     platform::render::FrameRenderer renderer{1024, 768};
     std::optional<platform::window::WindowFrames> frames;
     std::chrono::steady_clock::time_point nextLook;
+    std::uint64_t turns = 0;
+    std::uint64_t drawnFrames = 0;
 };
 
 int fail(const char* what) {
@@ -224,6 +247,8 @@ int main() {
     const fs::path data = fs::temp_directory_path() / ("bingo-window-bench-" + std::to_string(getpid()));
     fs::create_directories(data);
     const std::string password = "bench";
+    platform::window::WindowFrames::Stats lobby, round, idle;
+    std::uint64_t idleTurns = 0;
     {
         BackendProcess backend(data, password);
         if (backend.port() <= 0) return fail("the back end did not start");
@@ -233,19 +258,11 @@ int main() {
             std::printf("window: skipped, no window could be opened\n");
             return 0;
         }
-        const auto answerStart = [&] {
-            click(findNamed(game.shell.stage(), "guestBtn"));
-            if (auto consent = findOf<bingo::PopupGDPR>(game.shell.stage())) click(findNamed(consent, "btn"));
-        };
-        if (!game.runUntil([&] { return game.shell.firstScreenShown(); }, 60, answerStart))
-            return fail("no lobby within 60 s");
         // The lobby's arrival and its popups settle first; then it is left alone.
-        game.run(3, [&] { game.popupsClosed(); });
-        game.runUntil([&] { return game.popupsClosed(); }, 20);
-        game.run(2);
+        if (!game.reachLobby()) return fail("no lobby within 60 s");
         game.frames->take();
         game.run(5);
-        const auto lobby = game.frames->take();
+        lobby = game.frames->take();
 
         game.shell.root()->context()->dispatchEvent(std::make_shared<bingo::BingoUIEvent>(
             bingo::BingoUIEvent::ENTER_ROOM, std::make_shared<bingo::EnterRoomEventVO>("room_1_card4")));
@@ -264,17 +281,35 @@ int main() {
         game.run(2, [&] { game.play(); });
         game.frames->take();
         game.run(8, [&] { game.play(); });
-        const auto round = game.frames->take();
-        const double each = round.frames > 0 ? 1.0 / static_cast<double>(round.frames) : 0;
-        std::printf("window lobby cpu %.1f %% round cpu %.1f %% present %.2f ms draw %.2f ms\n", lobby.cpuPercent,
-                    round.cpuPercent, round.presentMs * each, round.drawMs * each);
-        std::printf("(lobby %llu frames in %.1f s, %lld pixels a frame; round %llu frames in %.1f s, %lld pixels a "
-                    "frame)\n",
-                    static_cast<unsigned long long>(lobby.frames), lobby.seconds,
-                    static_cast<long long>(lobby.pixels / std::max<std::uint64_t>(lobby.frames, 1)),
-                    static_cast<unsigned long long>(round.frames), round.seconds,
-                    static_cast<long long>(round.pixels / std::max<std::uint64_t>(round.frames, 1)));
+        round = game.frames->take();
     }
+    {
+        // A returning player, past the tutorial: once the popups are closed nothing in the lobby
+        // moves.
+        const fs::path returning = data / "returning";
+        fs::create_directories(returning);
+        BackendProcess backend(returning, password, 10);
+        if (backend.port() <= 0) return fail("the second back end did not start");
+        Game game("http://127.0.0.1:" + std::to_string(backend.port()) + "/bootup", returning / "client", password);
+        if (!game.open()) return fail("no second window could be opened");
+        if (!game.reachLobby()) return fail("no returning player's lobby within 60 s");
+        game.frames->take();
+        const auto turnsBefore = game.turns;
+        game.run(5);
+        idle = game.frames->take();
+        idleTurns = game.turns - turnsBefore;
+    }
+    const double each = round.frames > 0 ? 1.0 / static_cast<double>(round.frames) : 0;
+    std::printf("window lobby cpu %.1f %% round cpu %.1f %% present %.2f ms draw %.2f ms\n", lobby.cpuPercent,
+                round.cpuPercent, round.presentMs * each, round.drawMs * each);
+    std::printf("window idle lobby cpu %.1f %%\n", idle.cpuPercent);
+    std::printf("(lobby %llu frames in %.1f s, %lld pixels a frame; round %llu frames in %.1f s, %lld pixels a "
+                "frame; idle lobby %llu frames and %llu turns in %.1f s)\n",
+                static_cast<unsigned long long>(lobby.frames), lobby.seconds,
+                static_cast<long long>(lobby.pixels / std::max<std::uint64_t>(lobby.frames, 1)),
+                static_cast<unsigned long long>(round.frames), round.seconds,
+                static_cast<long long>(round.pixels / std::max<std::uint64_t>(round.frames, 1)),
+                static_cast<unsigned long long>(idle.frames), static_cast<unsigned long long>(idleTurns), idle.seconds);
     platform::storage::FileIO::settle();
     std::error_code ec;
     fs::remove_all(data, ec);

@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
             std::cerr << "bingo: no window could be opened; try --headless\n";
             return 1;
         }
+        // The game server's traffic ends the wait for window events, as input does.
+        host.setWaker([] { platform::window::Window::wake(); });
         platform::host::Clipboard::setHandler(
             [](const std::string& text) { platform::window::Window::setClipboardText(text); });
         platform::host::Browser::setHandler([](const std::string& url) {
@@ -148,6 +150,7 @@ int main(int argc, char** argv) {
     if (window) frames.emplace(*window, renderer);
     const std::int64_t started = host.now();
     std::int64_t statsDue = started + 1000;
+    std::uint64_t drawnFrames = 0;
     while (!host.exitRequested()) {
         try {
             if (options->virtualClock)
@@ -157,8 +160,12 @@ int main(int argc, char** argv) {
         } catch (...) {
             root->unCaughtExceptionsListener(std::current_exception());
         }
-        // Closing the window is the host's exit; a listener may still keep the loop going.
-        if (frames && !frames->update(stage, shell.gpuStage(), static_cast<double>(host.now()))) host.requestExit(0);
+        // Closing the window is the host's exit; a listener may still keep the loop going. The
+        // picture changes with the stage's frames: turns between them only take the input.
+        const bool frameRan = host.framesRun() != drawnFrames;
+        drawnFrames = host.framesRun();
+        if (frames && !frames->update(stage, shell.gpuStage(), static_cast<double>(host.now()), frameRan))
+            host.requestExit(0);
         if (!options->screenshot.empty() && host.now() - started >= options->afterMs) {
             renderer.renderFrame(stage, shell.gpuStage(), true);
             if (!renderer.savePng(options->screenshot)) {

@@ -125,11 +125,10 @@ void BitmapData::dispose() {
 
 void BitmapData::markChanged() {
     if (surface_) cairo_surface_mark_dirty(surface_);
-    const auto& live = LiveObjects::all();
-    std::erase_if(users_, [&](std::uint64_t serial) {
-        auto it = live.find(serial);
-        if (it == live.end()) return true;
-        it->second->invalidate();
+    std::erase_if(users_, [](std::uint64_t serial) {
+        DisplayObject* user = LiveObjects::find(serial);
+        if (!user) return true;
+        user->invalidate();
         return false;
     });
 }

@@ -1,21 +1,48 @@
 #include "platform/display/LiveObjects.h"
 
+#include <algorithm>
+
 namespace platform::display {
 
-std::map<std::uint64_t, DisplayObject*>& LiveObjects::objects() {
+namespace {
+
+std::size_t removed = 0;
+
+}  // namespace
+
+std::vector<LiveObjects::Entry>& LiveObjects::entries() {
     // Never destroyed: objects held by other statics may go after it at exit.
-    static auto* map = new std::map<std::uint64_t, DisplayObject*>;
-    return *map;
+    static auto* list = new std::vector<Entry>;
+    return *list;
 }
 
 std::uint64_t LiveObjects::add(DisplayObject* object) {
     static std::uint64_t next = 1;
-    objects().emplace(next, object);
+    entries().push_back({next, object});
     return next++;
 }
 
 void LiveObjects::remove(std::uint64_t serial) {
-    objects().erase(serial);
+    auto& list = entries();
+    auto it = std::lower_bound(list.begin(), list.end(), serial,
+                               [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+    if (it == list.end() || it->serial != serial || !it->object) return;
+    it->object = nullptr;
+    if (++removed > list.size() / 2) {
+        std::erase_if(list, [](const Entry& e) { return !e.object; });
+        removed = 0;
+    }
+}
+
+DisplayObject* LiveObjects::find(std::uint64_t serial) {
+    const auto& list = entries();
+    auto it = std::lower_bound(list.begin(), list.end(), serial,
+                               [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+    return it != list.end() && it->serial == serial ? it->object : nullptr;
+}
+
+std::size_t LiveObjects::size() {
+    return entries().size() - removed;
 }
 
 }  // namespace platform::display

@@ -1,22 +1,35 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace platform::display {
 
 class DisplayObject;
 
 // Every display object alive, in order of creation: the stage sends frame events to all of
-// them, on or off the display list.
+// them, on or off the display list. Kept in one array walked every frame; a removed object
+// leaves a hole until the holes outnumber the living.
 class LiveObjects {
 public:
     static std::uint64_t add(DisplayObject* object);
     static void remove(std::uint64_t serial);
-    static const std::map<std::uint64_t, DisplayObject*>& all() { return objects(); }
+    // The living object of the serial, or null.
+    static DisplayObject* find(std::uint64_t serial);
+    static std::size_t size();
+    // Oldest first. `each` must not make or destroy display objects.
+    template <typename Each>
+    static void forEach(Each&& each) {
+        for (const Entry& e : entries())
+            if (e.object) each(e.object);
+    }
 
 private:
-    static std::map<std::uint64_t, DisplayObject*>& objects();
+    struct Entry {
+        std::uint64_t serial;
+        DisplayObject* object;  // null once removed
+    };
+    static std::vector<Entry>& entries();
 };
 
 }  // namespace platform::display

@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/display/ButtonLook.h"
 #include "platform/display/DisplayEvent.h"
@@ -88,22 +89,26 @@ void Stage::setDisplayState(StageDisplayState state) {
 
 void Stage::broadcast(const char* type) {
     std::vector<std::shared_ptr<DisplayObject>> targets;
-    for (const auto& [serial, object] : LiveObjects::all())
+    LiveObjects::forEach([&](DisplayObject* object) {
         if (object->hasEventListener(type))
             if (auto alive = object->weak_from_this().lock()) targets.push_back(std::move(alive));
+    });
     for (const auto& t : targets)
         t->dispatchEvent(std::make_shared<events::Event>(type));
 }
 
 void Stage::tickFrame() {
     std::vector<std::shared_ptr<DisplayObject>> all;
-    all.reserve(LiveObjects::all().size());
-    for (const auto& [serial, object] : LiveObjects::all())
+    all.reserve(LiveObjects::size());
+    LiveObjects::forEach([&](DisplayObject* object) {
         if (auto alive = object->weak_from_this().lock()) all.push_back(std::move(alive));
+    });
     for (const auto& o : all)
         o->advanceFrame();
+    // Made once: every live object is asked, most of them idle.
+    const std::string enterFrame = DisplayEvent::ENTER_FRAME;
     for (const auto& o : all)
-        if (o->hasEventListener(DisplayEvent::ENTER_FRAME))
+        if (o->hasEventListener(enterFrame))
             o->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ENTER_FRAME));
     for (const auto& o : all)
         o->runFrameScripts();

@@ -50,7 +50,7 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    return listeners_.count(type) != 0;
+    return !listeners_.empty() && listeners_.count(type) != 0;
 }
 
 bool EventDispatcher::dispatchEvent(const EventPtr& event) {

@@ -124,6 +124,7 @@ void Host::runFrame() {
     double period = 1000.0 / frameRate_;
     nextFrameAt_ += period;
     if (nextFrameAt_ <= static_cast<double>(now())) nextFrameAt_ = static_cast<double>(now()) + period;
+    ++framesRun_;
     callEach(frameListeners_);
 }
 

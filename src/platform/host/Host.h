@@ -41,6 +41,9 @@ public:
     double frameRate() const { return frameRate_; }
     Id addFrameListener(Task listener);
     bool removeFrameListener(Id listener);
+    // The frames the listeners have been called for so far: a program that draws once a frame
+    // compares it with the count it last drew at.
+    std::uint64_t framesRun() const { return framesRun_; }
 
     // Runs task at the start of the next turn, whatever the time; tasks deferred meanwhile wait
     // for the turn after.
@@ -51,6 +54,11 @@ public:
     // POLL_INTERVAL_MS between turns.
     Id addPoller(Task poll, std::function<bool()> busy = {});
     bool removePoller(Id poller);
+
+    // What ends the loop's sleep before nextWake(), callable from any thread: set by a program
+    // that can be woken while it waits (on its window's events); empty when nothing can.
+    void setWaker(std::function<void()> waker) { waker_ = std::move(waker); }
+    const std::function<void()>& waker() const { return waker_; }
 
     static constexpr std::int64_t POLL_INTERVAL_MS = 5;
     // The other pollers are still looked at this often when nothing else falls due.
@@ -96,8 +104,10 @@ private:
     std::map<Id, Task> pollers_;
     std::map<Id, std::function<bool()>> busyPollers_;
     std::vector<Task> deferred_;
+    std::function<void()> waker_;
     double frameRate_ = 24.0;
     double nextFrameAt_ = 0.0;
+    std::uint64_t framesRun_ = 0;
     bool active_ = true;
     bool exitRequested_ = false;
     int exitCode_ = 0;

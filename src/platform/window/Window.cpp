@@ -51,6 +51,12 @@ void Window::waitEvents(std::int64_t ms) {
     if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::int64_t>(ms, 1 << 30)));
 }
 
+void Window::wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
 Window::View Window::view(int windowWidth, int windowHeight) const {
     if (windowWidth == width_ && windowHeight == height_) return {0, 0, width_, height_};
     const double scale = std::min(double(windowWidth) / width_, double(windowHeight) / height_);

@@ -48,6 +48,8 @@ public:
     bool pollEvents(display::Stage& stage, gpu::Stage* gpuStage, double timeMs);
     // Sleeps until a window event arrives or `ms` have passed.
     static void waitEvents(std::int64_t ms);
+    // Ends a waitEvents() at once; safe from any thread.
+    static void wake();
     void setNotices(Notices notices) { notices_ = std::move(notices); }
     // Uploads the whole frame, or only the rectangles that changed since the last present.
     void present(const display::BitmapData& frame);

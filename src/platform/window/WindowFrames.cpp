@@ -18,8 +18,9 @@ WindowFrames::WindowFrames(Window& window, render::FrameRenderer& renderer)
       since_(std::chrono::steady_clock::now()),
       cpuSince_(cpuSeconds()) {}
 
-bool WindowFrames::update(display::Stage& stage, gpu::Stage* gpuStage, double timeMs) {
+bool WindowFrames::update(display::Stage& stage, gpu::Stage* gpuStage, double timeMs, bool draw) {
     const bool open = window_.pollEvents(stage, gpuStage, timeMs);
+    if (!draw) return open;
     const auto drawStart = std::chrono::steady_clock::now();
     if (!renderer_.renderFrame(stage, gpuStage)) return open;
     running_.drawMs += millisSince(drawStart);

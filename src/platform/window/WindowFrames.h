@@ -27,8 +27,9 @@ public:
 
     WindowFrames(Window& window, render::FrameRenderer& renderer);
 
-    // False once the window has been asked to close.
-    bool update(display::Stage& stage, gpu::Stage* gpuStage, double timeMs);
+    // False once the window has been asked to close. Without `draw` only the input is handled:
+    // what changed is drawn with the next frame.
+    bool update(display::Stage& stage, gpu::Stage* gpuStage, double timeMs, bool draw = true);
     // What the frames cost since the last call (or since the start).
     Stats take();
 

@@ -77,6 +77,7 @@ void SFSProConnector::init() {
         std::make_shared<platform::net::gameserver::HttpConfigLoader>(HttpLoads::httpClient()));
     _client->setDebug(true);
     if (auto* host = platform::host::Host::current()) {
+        _client->setWaker(host->waker());
         std::weak_ptr<platform::net::gameserver::GameServerClient> client = _client;
         _poller = host->addPoller(
             [client] {
@@ -84,7 +85,7 @@ void SFSProConnector::init() {
             },
             [client] {
                 auto live = client.lock();
-                return live && live->active();
+                return live && live->busy();
             });
     }
     addRemoveSFSListeners(true);

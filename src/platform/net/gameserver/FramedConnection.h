@@ -45,6 +45,9 @@ public:
     // Ends the connection once everything queued has been written.
     void closeAfterWrites(const std::string& reason);
     bool isOpen() const { return _open; }
+    // Something queued or on its way out: its handlers still have to run.
+    bool writing() const { return _writing || _flushPosted; }
+    int nativeHandle() { return _socket.native_handle(); }
 
 private:
     void readMore();

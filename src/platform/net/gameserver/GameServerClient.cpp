@@ -14,6 +14,7 @@ GameServerClient::GameServerClient(std::shared_ptr<ConfigLoader> configLoader)
 GameServerClient::~GameServerClient() {
     *_alive = false;
     ++_attempt;  // no notices from a client being destroyed
+    _watch.reset();
     if (_connection) _connection->close("client destroyed");
 }
 
@@ -91,6 +92,7 @@ void GameServerClient::onSocketConnected(asio::ip::tcp::socket socket) {
         [this, attempt](const std::string& reason) {
             if (attempt == _attempt) onClosed(reason);
         });
+    if (_waker) _watch = std::make_unique<ReadinessWatch>(_connection->nativeHandle(), _waker);
     send(SystemMessage::make("verChk", 0, "<ver v='" + std::to_string(API_VERSION) + "' />"));
 }
 
@@ -104,6 +106,7 @@ void GameServerClient::failConnection(const std::string& reason) {
 }
 
 void GameServerClient::onClosed(const std::string& reason) {
+    _watch.reset();
     _connection.reset();
     const bool wasConnected = _state == State::Connected;
     _state = State::Idle;
@@ -161,7 +164,15 @@ void GameServerClient::send(const std::string& text, bool loggable) {
 
 std::size_t GameServerClient::poll() {
     if (_io.stopped()) _io.restart();
-    return _io.poll();
+    const std::size_t ran = _io.poll();
+    if (_watch) _watch->rearm();
+    return ran;
+}
+
+bool GameServerClient::busy() const {
+    if (_state == State::Idle) return false;
+    if (_state != State::Connected || !_watch) return true;
+    return _connection && _connection->writing();
 }
 
 std::shared_ptr<Room> GameServerClient::getRoom(int id) const {

@@ -5,12 +5,14 @@
 #include "platform/net/gameserver/ConfigLoader.h"
 #include "platform/net/gameserver/FramedConnection.h"
 #include "platform/net/gameserver/GameServerEvent.h"
+#include "platform/net/gameserver/ReadinessWatch.h"
 #include "platform/net/gameserver/Room.h"
 #include "platform/value/Value.h"
 
 #include <asio.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +52,12 @@ public:
     bool isConnected() const { return _state == State::Connected; }
     // Connecting or connected: traffic may arrive at any time.
     bool active() const { return _state != State::Idle; }
+    // Called from a thread of the client's own when a connected server's traffic arrives, so
+    // that the loop need not look for it often; set before connecting.
+    void setWaker(std::function<void()> waker) { _waker = std::move(waker); }
+    // Whether poll() has work soon that nothing announces: while connecting or writing, and
+    // whenever the connection is open without a waker.
+    bool busy() const;
     // Runs the network work that is ready, without waiting; gives the number of handlers run.
     std::size_t poll();
 
@@ -75,6 +83,8 @@ private:
     asio::ip::tcp::resolver _resolver;
     std::unique_ptr<asio::ip::tcp::socket> _pendingSocket;
     std::shared_ptr<FramedConnection> _connection;
+    std::function<void()> _waker;
+    std::unique_ptr<ReadinessWatch> _watch;
     std::shared_ptr<ConfigLoader> _configLoader;
     std::optional<ClientConfig> _config;
     State _state = State::Idle;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -166,6 +170,111 @@ TEST(GameServerClient, DebugTrafficLogNeverShowsTheLoginPassword) {
     std::clog.rdbuf(previous);
     EXPECT_NE(captured.str().find("apiOK"), std::string::npos);
     EXPECT_EQ(captured.str().find("s3cret-zone-pass"), std::string::npos);
+}
+
+// A peer that answers the version check and then sends each message the test hands it.
+class OnDemandPeer {
+public:
+    OnDemandPeer() : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}) {
+        _thread = std::thread([this] {
+            asio::ip::tcp::socket socket(_io);
+            _acceptor.accept(socket);
+            asio::error_code ec;
+            asio::streambuf buffer;
+            asio::read_until(socket, buffer, '\0', ec);
+            asio::write(socket,
+                        asio::buffer(MessageFramer::frame("<msg t='sys'><body action='apiOK' r='0'></body></msg>")),
+                        ec);
+            for (;;) {
+                std::unique_lock lock(_mutex);
+                _changed.wait(lock, [this] { return !_outgoing.empty() || _done; });
+                if (_done) return;
+                const std::string message = std::move(_outgoing);
+                _outgoing.clear();
+                lock.unlock();
+                asio::write(socket, asio::buffer(message), ec);
+            }
+        });
+    }
+    ~OnDemandPeer() {
+        {
+            std::lock_guard lock(_mutex);
+            _done = true;
+        }
+        _changed.notify_one();
+        _thread.join();
+    }
+    std::uint16_t port() const { return _acceptor.local_endpoint().port(); }
+    void send(const std::string& frames) {
+        {
+            std::lock_guard lock(_mutex);
+            _outgoing += frames;
+        }
+        _changed.notify_one();
+    }
+
+private:
+    asio::io_context _io;
+    asio::ip::tcp::acceptor _acceptor;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::string _outgoing;
+    bool _done = false;
+    std::thread _thread;
+};
+
+// Counts the waker's calls, which come from the client's own thread.
+struct Wakes {
+    std::function<void()> waker() {
+        return [this] {
+            {
+                std::lock_guard lock(mutex);
+                ++count;
+            }
+            changed.notify_all();
+        };
+    }
+    bool waitFor(int n) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return count >= n; });
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+};
+
+TEST(GameServerClient, AQuietConnectionWithAWakerIsNotBusyAndItsTrafficWakesTheLoop) {
+    OnDemandPeer peer;
+    Wakes wakes;
+    GameServerClient client;
+    client.setWaker(wakes.waker());
+    Notices notices(client);
+    EXPECT_FALSE(client.busy());
+    client.connect("127.0.0.1", peer.port());
+    EXPECT_TRUE(client.busy());
+    ASSERT_TRUE(pollUntil(client, [&] { return client.isConnected() && !client.busy(); }));
+    const std::string message = MessageFramer::frame("{\"t\":\"xt\",\"b\":{\"o\":{\"aevt\":\"rae02\"},\"r\":1}}");
+    for (int n = 1; n <= 2; ++n) {
+        const int before = wakes.count;
+        peer.send(message);
+        // Nothing polls until the waker says the message is there.
+        ASSERT_TRUE(wakes.waitFor(before + 1));
+        ASSERT_TRUE(pollUntil(client, [&] {
+            return std::count(notices.seen.begin(), notices.seen.end(), GameServerEvent::EXTENSION_RESPONSE) == n;
+        }));
+    }
+    client.disconnect();
+    EXPECT_FALSE(client.busy());
+}
+
+TEST(GameServerClient, WithoutAWakerAnOpenConnectionStaysBusy) {
+    ScriptedPeer peer("");
+    GameServerClient client;
+    client.connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(pollUntil(client, [&] { return client.isConnected(); }));
+    client.poll();
+    EXPECT_TRUE(client.busy());
+    client.disconnect();
 }
 
 }  // namespace
