@@ -15,7 +15,7 @@
 
 // The game screen of the gift-conveyor room at the device scale: its background and four cards,
 // half their cells daubed, gifts sliding along each conveyor, one falling from a cell, and the
-// elf on his way up with a gift.
+// elf on his way up with a gift, built as the card view builds them.
 struct GiftConveyorRoundScene {
     std::shared_ptr<platform::display::Stage> stage;
     platform::art::ClassSpace space;
@@ -42,8 +42,13 @@ struct GiftConveyorRoundScene {
         }
         if (auto bg = make("RoomBg22")) stage->addChild(bg->getChildByName("bg"));
         for (int c = 0; c < 4; ++c) {
-            auto card = make("SplRm17_Card");
-            if (!card) return;
+            // As the card view holds them: its art (kept as one raster), the cells, then the gifts
+            // and the elf, each kept as one raster.
+            auto art = make("SplRm17_Card");
+            if (!art) return;
+            art->setCacheAsBitmap(true);
+            auto card = std::make_shared<platform::display::Sprite>();
+            card->addChild(art);
             card->setX(140 + (c % 2) * 700);
             card->setY(120 + (c / 2) * 720);
             auto cells = std::make_shared<platform::display::Sprite>();
@@ -69,6 +74,7 @@ struct GiftConveyorRoundScene {
                 auto gift = std::dynamic_pointer_cast<platform::display::MovieClip>(make("SplRm17_Gift"));
                 if (!gift) return;
                 gift->gotoAndStop(1 + (c + k) % 6);
+                gift->setCacheAsBitmap(true);
                 gift->setY(265.05 * 2);
                 card->addChild(gift);
                 sliding.push_back(gift);
@@ -77,6 +83,9 @@ struct GiftConveyorRoundScene {
             auto elf = std::dynamic_pointer_cast<platform::display::MovieClip>(make("SplRm17_SantaHelper"));
             if (!drop || !elf) return;
             drop->gotoAndStop(1 + c % 6);
+            // A falling gift glows only once it lands on the belt.
+            if (auto glow = drop->getChildByName("glowMC")) glow->setVisible(false);
+            drop->setCacheAsBitmap(true);
             drop->setX((2.55 + 51.1 * (c % 4)) * 2);
             card->addChild(drop);
             falling.push_back(drop);
@@ -84,6 +93,7 @@ struct GiftConveyorRoundScene {
             elf->setScaleX(1.25);
             elf->setScaleY(1.25);
             elf->gotoAndStop(2);
+            elf->setCacheAsBitmap(true);
             card->addChild(elf);
             elves.push_back(elf);
             stage->addChild(card);

@@ -10,13 +10,14 @@
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
 // The game screen of the socks room at the device scale: its background and four cards, half
-// their cells daubed, a die popping up over a cell, the stocking ring turning and a money ball
-// rolling down the chute of each card.
+// their cells daubed, a die popping up over a cell, the stocking ring turning behind its window
+// and a money ball rolling down the chute of each card, built as the card view builds them.
 struct XmasRoundScene {
     struct Card {
         std::shared_ptr<platform::display::Sprite> ring;
@@ -48,8 +49,13 @@ struct XmasRoundScene {
         }
         if (auto bg = make("RoomBg25")) stage->addChild(bg->getChildByName("bg"));
         for (int c = 0; c < 4; ++c) {
-            auto card = make("Spl2014Xmas_Card");
-            if (!card) return;
+            // As the card view holds them: its art (kept as one raster), the cells with the chute
+            // and the dice, then the sock ring behind its window.
+            auto art = make("Spl2014Xmas_Card");
+            if (!art) return;
+            art->setCacheAsBitmap(true);
+            auto card = std::make_shared<platform::display::Sprite>();
+            card->addChild(art);
             card->setX(140 + (c % 2) * 700);
             card->setY(120 + (c / 2) * 700);
             card->setScaleX(1.05);
@@ -74,6 +80,21 @@ struct XmasRoundScene {
                 cells->addChild(cell);
             }
             Card entry;
+            auto chute = std::make_shared<platform::display::Sprite>();
+            cells->addChild(chute);
+            auto chuteWindow = window(224, -10, 52, 337);
+            cells->addChild(chuteWindow);
+            chute->setMask(chuteWindow);
+            entry.ball = make("Spl2014Xmas_Ball");
+            entry.die = make("Spl2014Xmas_Dice");
+            if (!entry.ball || !entry.die) return;
+            entry.ball->setX(249 * 2);
+            if (auto txt = std::dynamic_pointer_cast<platform::display::TextField>(entry.ball->getChildByName("txt")))
+                txt->setText("$500");
+            chute->addChild(entry.ball);
+            entry.die->setX((15.2 + 51.7 + 24) * 2);
+            entry.die->setY((41 + 52.3 + 24) * 2);
+            cells->addChild(entry.die);
             entry.ring = std::make_shared<platform::display::Sprite>();
             entry.ring->setY(265 * 2);
             for (int k = 0; k < 7; ++k) {
@@ -83,22 +104,25 @@ struct XmasRoundScene {
                 sock->setX(-53 * 2 * k);
                 sock->setScaleX(0.9);
                 sock->setScaleY(0.9);
+                sock->setCacheAsBitmap(true);
                 entry.ring->addChild(sock);
             }
             card->addChild(entry.ring);
-            entry.ball = make("Spl2014Xmas_Ball");
-            entry.die = make("Spl2014Xmas_Dice");
-            if (!entry.ball || !entry.die) return;
-            entry.ball->setX(249 * 2);
-            if (auto txt = std::dynamic_pointer_cast<platform::display::TextField>(entry.ball->getChildByName("txt")))
-                txt->setText("$500");
-            entry.die->setX((15.2 + 51.7 + 24) * 2);
-            entry.die->setY((41 + 52.3 + 24) * 2);
-            card->addChild(entry.die);
-            card->addChild(entry.ball);
+            auto ringWindow = window(35 - 21, 265 - 50, 254, 102);
+            card->addChild(ringWindow);
+            entry.ring->setMask(ringWindow);
             cards.push_back(entry);
             stage->addChild(card);
         }
+    }
+
+    // A window of the card's layout (its units are half the art's).
+    static std::shared_ptr<platform::display::Shape> window(double x, double y, double w, double h) {
+        auto shape = std::make_shared<platform::display::Shape>();
+        shape->graphics().beginFill(0);
+        shape->graphics().drawRect(x * 2, y * 2, w * 2, h * 2);
+        shape->graphics().endFill();
+        return shape;
     }
 
     bool ready() const { return cards.size() == 4; }

@@ -70,6 +70,8 @@ void SplRoom17CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         if (!card) throw std::runtime_error("the card is no gift-conveyor card");
         if (_target < 1) log("ERROR - the room's extra gives no req_gift: only a full card claims");
         incrementGiftCounter();
+        // The art changes only when a gift is stacked or counted: one raster under the belt.
+        if (_background) _background->setCacheAsBitmap(true);
         _giftLayer = std::make_shared<core::FlashSprite>();
         _giftLayer->setMouseEnabled(false);
         _giftLayer->setMouseChildren(false);
@@ -86,6 +88,8 @@ void SplRoom17CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                 _carrier->setMouseEnabled(false);
                 _carrier->setMouseChildren(false);
                 _carrier->gotoAndStop(REST);
+                // He climbs every frame of a move: one raster, not his many parts.
+                _carrier->setCacheAsBitmap(true);
                 addChild(_carrier);
             } else {
                 log("ERROR - no art", "santaHelper");
@@ -375,6 +379,8 @@ std::shared_ptr<MovieClip> SplRoom17CardView::newGift(int kind, bool glow) const
     gift->setMouseEnabled(false);
     gift->setMouseChildren(false);
     setGlow(gift, glow);
+    // Gifts slide and fall every frame of a move: each is one raster, not its many parts.
+    gift->setCacheAsBitmap(true);
     return gift;
 }
 

@@ -15,6 +15,8 @@ Sock::Sock(int type, std::shared_ptr<platform::art::ArtClass> artClass) : _type(
     _art->gotoAndStop(type);
     _art->setScaleX(ART_SCALE);
     _art->setScaleY(ART_SCALE);
+    // The ring moves its socks every frame of a turn: each is one raster, not its many parts.
+    _art->setCacheAsBitmap(true);
     addChild(_art);
 }
 

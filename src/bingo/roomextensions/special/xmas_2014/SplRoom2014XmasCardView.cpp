@@ -105,6 +105,8 @@ void SplRoom2014XmasCardView::init(const std::shared_ptr<RoomModel>& roomModel,
     try {
         if (!card) throw std::runtime_error("the card is no socks card");
         if (!_socksClass || !_ballClass || !_diceClass) log("ERROR - the room's art has no socks, balls or dice");
+        // The card's art never changes: one raster under the ring and the dice, not its many parts.
+        if (_background) _background->setCacheAsBitmap(true);
         _marks = std::make_unique<SplRoomMarkQueue>(
             [this](int cellId, const SplRoomMarkQueue::Done& done) { serve(cellId, done); }, [this] { return gone(); });
         _chute = std::make_shared<core::FlashSprite>();
