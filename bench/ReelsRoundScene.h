@@ -72,6 +72,8 @@ struct ReelsRoundScene {
                 auto strip = reel ? reel->getChildByName("mc") : nullptr;
                 if (!strip) return;
                 if (auto window = reel->getChildByName("maskMc")) strip->setMask(window);
+                // As the reel view keeps it: the lock highlight hidden (the target's too).
+                if (auto highlight = reel->getChildByName("fillMc")) highlight->setVisible(false);
                 strip->setY((5 + c % 5) * STEP);
                 if (name != "cardSymbol") strips.push_back(strip);
             }

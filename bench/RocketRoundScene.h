@@ -65,6 +65,9 @@ struct RocketRoundScene {
             }
             auto cells = std::make_shared<platform::display::Sprite>();
             card->addChild(cells);
+            // As the card view keeps them: the rocket and its explosion on a layer over the cells.
+            auto flight = std::make_shared<platform::display::Sprite>();
+            card->addChild(flight);
             for (int id = 0; id < 16; ++id) {
                 const bool daubed = (id + c) % 2 == 0;
                 if (auto star = stars->getChildByName("flag_" + std::to_string(id))) star->setAlpha(daubed ? 0 : 1);
@@ -92,10 +95,10 @@ struct RocketRoundScene {
                 mc->gotoAndStop(2);
                 mc->setRotation(154);
             }
-            cells->addChild(entry.rocket);
+            flight->addChild(entry.rocket);
             entry.blast->setX((57.2 + 49.2) * 2);
             entry.blast->setY((96.7 + 50.1) * 2);
-            cells->addChild(entry.blast);
+            flight->addChild(entry.blast);
             cards.push_back(entry);
             stage->addChild(card);
         }

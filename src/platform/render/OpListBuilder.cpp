@@ -275,19 +275,24 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
         }
     }
     if (mask) {
-        cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, area.h);
-        // The mask sets its own matrices: the surface's device offset moves it into place.
-        cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
-        cr = cairo_create(maskPixels);
-        DisplayListRenderer::drawPlain(cr, *mask, mask->concatenatedMatrix().concat(globalToDevice_), false);
-        cairo_destroy(cr);
-        cairo_surface_set_device_offset(maskPixels, 0, 0);
+        const Matrix device = mask->concatenatedMatrix().concat(globalToDevice_);
+        auto& kept = e.maskPixels;
+        if (!kept.surface || kept.version != mask->treeVersion() || !(kept.device == device) || kept.area != area) {
+            cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, area.h);
+            // The mask sets its own matrices: the surface's device offset moves it into place.
+            cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
+            cr = cairo_create(maskPixels);
+            DisplayListRenderer::drawPlain(cr, *mask, device, false);
+            cairo_destroy(cr);
+            cairo_surface_set_device_offset(maskPixels, 0, 0);
+            kept = {std::shared_ptr<cairo_surface_t>(maskPixels, cairo_surface_destroy), mask->treeVersion(), device,
+                    area};
+        }
         cr = cairo_create(e.raster->surface());
         cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-        cairo_set_source_surface(cr, maskPixels, 0, 0);
+        cairo_set_source_surface(cr, kept.surface.get(), 0, 0);
         cairo_paint(cr);
         cairo_destroy(cr);
-        cairo_surface_destroy(maskPixels);
     }
     cairo_surface_flush(e.raster->surface());
 }
@@ -335,6 +340,7 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         if (effects) entry.content = reused(e ? e->content : nullptr);
         entry.maskVersion = maskVersion;
         entry.mask = maskPlace;
+        if (e) entry.maskPixels = e->maskPixels;
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
         entry.fx = m.tx - ix, entry.fy = m.ty - iy;
         entry.relative = relative;

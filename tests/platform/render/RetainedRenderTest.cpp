@@ -391,7 +391,32 @@ TEST(RetainedRender, ChangesThatOnceLeftStalePixels) {
         s.panel->setY(50);
         s.stage->addChild(s.panel);
     };
+    auto strip = [](Scene& s) {
+        // Tiles running behind a round window that stands still, as a reel spins.
+        for (int i = 0; i < 6; ++i) {
+            auto tile = std::make_shared<Shape>();
+            tile->graphics().beginFill(0x3060C0 + i * 0x200000);
+            tile->graphics().drawRoundRect(0, i * 40, 80, 36, 12);
+            s.panel->addChild(tile);
+        }
+        s.panel->setX(40.25);
+        s.panel->setY(-30.5);
+        s.disc->graphics().beginFill(0xFFFFFF);
+        s.disc->graphics().drawRoundRect(30, 40, 100, 70, 24);
+        s.stage->addChild(s.disc);
+        s.stage->addChild(s.panel);
+        s.panel->setMask(s.disc);
+    };
     const Case cases[] = {
+        {"a strip moves behind its round window", strip, [](Scene& s) { s.panel->setY(-47.75); }},
+        {"the round window of a moving strip changes its shape", strip,
+         [](Scene& s) {
+             s.panel->setY(-47.75);
+             s.disc->graphics().clear();
+             s.disc->graphics().beginFill(0xFFFFFF);
+             s.disc->graphics().drawCircle(80, 75, 40);
+         }},
+        {"the round window of a strip moves by whole pixels", strip, [](Scene& s) { s.disc->setX(12); }},
         {"cacheAsBitmap switched on", translucent, [](Scene& s) { s.panel->setCacheAsBitmap(true); }},
         {"cacheAsBitmap switched off",
          [&](Scene& s) {

@@ -94,6 +94,14 @@ void SplRoom14CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                 layer->addChild(art);
             }
         }
+        if (auto* holder = _cellsContainer ? _cellsContainer->parent() : nullptr) {
+            // A layer of their own keeps the cells one still picture while the rocket moves.
+            _flightLayer = std::make_shared<core::FlashSprite>();
+            _flightLayer->setMouseEnabled(false);
+            _flightLayer->setMouseChildren(false);
+            _flightLayer->setMatrix(_cellsContainer->matrix());
+            holder->addChildAt(_flightLayer, static_cast<std::size_t>(holder->getChildIndex(_cellsContainer) + 1));
+        }
         if (_itemId > 0) after(WATERMARK_DELAY, [this] { addShadowCard(); });
         if (auto bg = std::dynamic_pointer_cast<MovieClip>(
                 container(_background) ? container(_background)->getChildByName("bgMc") : nullptr)) {
@@ -204,11 +212,17 @@ void SplRoom14CardView::showFlag(int pos, bool shown) {
 }
 
 std::size_t SplRoom14CardView::explosionsShown() const {
-    if (!_cellsContainer) return 0;
+    const auto layer = flightLayer();
+    if (!layer) return 0;
     std::size_t n = 0;
-    for (std::size_t i = 0; i < _cellsContainer->numChildren(); ++i)
-        if (_cellsContainer->getChildAt(i)->name() == "fireBlast") ++n;
+    for (std::size_t i = 0; i < layer->numChildren(); ++i)
+        if (layer->getChildAt(i)->name() == "fireBlast") ++n;
     return n;
+}
+
+std::shared_ptr<DisplayObjectContainer> SplRoom14CardView::flightLayer() const {
+    if (_flightLayer) return _flightLayer;
+    return _cellsContainer;
 }
 
 std::shared_ptr<SplRoom14CellView> SplRoom14CardView::cell(int pos) const {
@@ -289,13 +303,13 @@ void SplRoom14CardView::placeRocket(int pos) {
     try {
         _rocket = std::dynamic_pointer_cast<MovieClip>(newArt("rocket"));
         auto mc = _rocket ? std::dynamic_pointer_cast<MovieClip>(_rocket->getChildByName("mc")) : nullptr;
-        if (_rocket && _cellsContainer) {
+        if (const auto layer = flightLayer(); _rocket && layer) {
             const Point at = cellOrigin(pos);
             _rocket->setX(at.x);
             _rocket->setY(at.y);
             _rocket->setMouseEnabled(false);
             _rocket->setMouseChildren(false);
-            _cellsContainer->addChild(_rocket);
+            layer->addChild(_rocket);
         }
         sound(SOUND_PLACE);
         Value params = Value::object();
@@ -430,13 +444,14 @@ void SplRoom14CardView::blastCell(int pos) {
 
 void SplRoom14CardView::explodeAt(int pos) {
     _fireBlast = std::dynamic_pointer_cast<MovieClip>(newArt("fireBlast"));
-    if (!_fireBlast || !_cellsContainer) return;
+    const auto layer = flightLayer();
+    if (!_fireBlast || !layer) return;
     const Point at = cellOrigin(pos);
     _fireBlast->setName("fireBlast");
     _fireBlast->setX(at.x);
     _fireBlast->setY(at.y);
     _fireBlast->setMouseEnabled(false);
-    _cellsContainer->addChild(_fireBlast);
+    layer->addChild(_fireBlast);
     _fireBlast->gotoAndStop(1);
     core::UIUtils::playAnim(_fireBlast, 1, {}, true);
 }
@@ -548,7 +563,7 @@ void SplRoom14CardView::cleanUp() {
         core::UIUtils::removeChild(_rocket);
         _rocket.reset();
         _fireBlast.reset();
-        for (auto* layer : {&_starLayer, &_itemLayer, &_flagLayer}) {
+        for (auto* layer : {&_starLayer, &_itemLayer, &_flagLayer, &_flightLayer}) {
             if (*layer) core::UIUtils::cleanUpDisplay(*layer);
             layer->reset();
         }

@@ -90,6 +90,8 @@ private:
     void sound(const char* id);
     int collectionFrame() const;
     platform::display::Point cellOrigin(int pos) const;
+    // Where the rocket and its explosions fly: over the cells, placed as they are.
+    std::shared_ptr<platform::display::DisplayObjectContainer> flightLayer() const;
     std::shared_ptr<SplRoom14CellView> cell(int pos) const;
     platform::display::DisplayObjectPtr newArt(const char* key) const;
     platform::display::DisplayObjectPtr star(int pos) const;
@@ -117,7 +119,7 @@ private:
     std::shared_ptr<platform::display::MovieClip> _rocket;
     std::shared_ptr<platform::display::MovieClip> _fireBlast;
     std::shared_ptr<platform::display::DisplayObjectContainer> _starArt, _flagArt;
-    std::shared_ptr<core::FlashSprite> _starLayer, _itemLayer, _flagLayer;
+    std::shared_ptr<core::FlashSprite> _starLayer, _itemLayer, _flagLayer, _flightLayer;
     platform::display::DisplayObjectPtr _watermark;
     std::vector<std::shared_ptr<core::GameEvent>> _pending;
     std::vector<std::shared_ptr<core::Tweener>> _tweens;
