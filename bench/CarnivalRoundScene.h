@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/roomextensions/carnival/rm_12/SplRoom12CardView.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
@@ -19,7 +20,7 @@
 // A carnival room's game screen at the device scale: the fairground background, the daub
 // counter, the rewards table and the top band beside the one card, half its cells daubed; in
 // the duck hunt a duck falls over on every frame, on the merry-go-round the horses turn behind
-// their window.
+// their window, in whole device pixels as the room turns them.
 struct CarnivalRoundScene {
     std::shared_ptr<platform::display::Stage> stage;
     platform::art::ClassSpace space;
@@ -144,7 +145,8 @@ struct CarnivalRoundScene {
             duck->gotoAndStop(static_cast<unsigned>(frames % 12 + 1));
             return;
         }
-        strip->setX(static_cast<double>(frames % 48) / 48 * 51.35 * 5 * 2);
+        strip->setX(
+            bingo::SplRoom12CardView::wholePixelOffset(static_cast<double>(frames % 48) / 48 * 51.35 * 5 * 2, *card));
         for (auto& horse : figures)
             horse->nextFrame();
     }

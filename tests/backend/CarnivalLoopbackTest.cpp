@@ -562,6 +562,10 @@ TEST_F(CarnivalLoopbackTest, AMerryGoRoundGameTurnsTheCarouselAfterEveryMarkUnti
                 host.advance(900);
                 shoot("rm_12_round.png");
                 shot = true;
+                // Mid-turn the strip stands on a whole device pixel, so its horses keep their drawings.
+                const double moved = card->strip()->x() * card->concatenatedMatrix().a;
+                EXPECT_NE(moved, 0);
+                EXPECT_NEAR(moved, std::round(moved), 1e-9);
             }
             ASSERT_TRUE(pump([&] { return !card->turning(); }));
             ++turns;

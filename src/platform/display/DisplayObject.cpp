@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/LiveObjects.h"
+#include "platform/display/ShownArea.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
@@ -16,19 +17,6 @@ const std::vector<DisplayObjectPtr> noChildren;
 std::uint64_t nextVersion() {
     static std::uint64_t version = 0;
     return ++version;
-}
-
-Rectangle wholePixels(const Rectangle& r) {
-    if (r.isEmpty()) return {};
-    double l = std::floor(r.x), t = std::floor(r.y);
-    return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
-}
-
-int filterReach(const std::vector<BitmapFilterPtr>& filters) {
-    int pad = 0;
-    for (const auto& f : filters)
-        pad += f->padding();
-    return pad;
 }
 
 }  // namespace
@@ -63,12 +51,10 @@ void DisplayObject::noteDamage(bool content, bool self) {
     ++depth;
     std::uint64_t v = nextVersion();
     if (content) contentVersion_ = v;
-    int reach = 0;
     const DisplayObject* top = this;
     for (DisplayObject* o = this; o; o = o->renderParent()) {
         if (o != this || self) o->treeVersion_ = v;
         o->boundsDirty_ = true;
-        if (o != this) reach += filterReach(o->filters_);
         if (o->maskedBy_) o->maskedBy_->noteDamage(false);
         top = o;
     }
@@ -77,7 +63,8 @@ void DisplayObject::noteDamage(bool content, bool self) {
         DamageJournal& journal = stage->journal();
         if (notedStamp_ != journal.stamp()) {
             notedStamp_ = journal.stamp();
-            if (!paintBounds_.isEmpty()) journal.addRect(paintBounds_.inflated(reach, reach), serial_);
+            if (Rectangle shown = ShownArea::throughAncestors(*this, paintBounds_); !shown.isEmpty())
+                journal.addRect(shown, serial_);
             journal.addObject(weak_from_this());
         }
     }
@@ -112,12 +99,11 @@ Rectangle DisplayObject::paintBounds(const Matrix& toDevice) const {
         if (!own.isEmpty()) r = toDevice.transformRect(own);
         for (const auto& child : renderChildren())
             if (child) r = r.unite(child->paintBounds(child->matrix().concat(toDevice)));
-        int pad = filterReach(filters_);
+        int pad = ShownArea::reach(filters_);
         // One pixel more for hairlines and antialiased edges that straddle the bounds.
-        if (!r.isEmpty()) r = wholePixels(r).inflated(pad + 1, pad + 1);
-        // Nothing shows outside the mask (its place on the root, where the renderer draws it).
-        if (mask_ && !r.isEmpty())
-            r = r.intersection(wholePixels(mask_->boundsUnder(mask_->concatenatedMatrix())).inflated(1, 1));
+        if (!r.isEmpty()) r = ShownArea::wholePixels(r).inflated(pad + 1, pad + 1);
+        // Nothing shows outside the mask.
+        if (mask_ && !r.isEmpty()) r = r.intersection(ShownArea::ofMask(*mask_));
     }
     paintBounds_ = r;
     paintMatrix_ = toDevice;

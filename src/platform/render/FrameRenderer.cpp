@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/display/ShownArea.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
 #include "platform/render/DisplayListRenderer.h"
@@ -24,14 +25,6 @@ display::Matrix renderMatrix(const display::DisplayObject& o, const display::Dis
         top = p;
     }
     return m;
-}
-
-int ancestorsReach(const display::DisplayObject& o) {
-    int reach = 0;
-    for (const display::DisplayObject* p = o.renderParent(); p; p = p->renderParent())
-        for (const auto& f : p->filters())
-            reach += f->padding();
-    return reach;
 }
 
 }  // namespace
@@ -85,8 +78,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
             const display::DisplayObject* top = nullptr;
             display::Matrix m = renderMatrix(*o, top);
             if (top != &stage) continue;
-            int reach = ancestorsReach(*o);
-            IntRect r = IntRect::covering(o->paintBounds(m).inflated(reach, reach));
+            IntRect r = IntRect::covering(display::ShownArea::throughAncestors(*o, o->paintBounds(m)));
             if (scroll && o->serial() == scroll->serial)
                 scroll->own.push_back(r);
             else

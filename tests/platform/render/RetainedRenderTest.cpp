@@ -714,6 +714,84 @@ TEST(RetainedRender, AClipChangingFrameRepaintsOnlyWhatTheFramesDoNotShare) {
     }
 }
 
+// A strip of figures behind a window (a carousel): what changes outside the window shows nowhere,
+// so nothing or only the window is repainted, and the frame stays what a full repaint draws when
+// the window or the figures move about.
+TEST(RetainedRender, FiguresChangingBehindAWindowRepaintOnlyTheWindow) {
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+        std::shared_ptr<Sprite> strip = std::make_shared<Sprite>();
+        std::shared_ptr<Shape> window = std::make_shared<Shape>();
+        std::vector<std::shared_ptr<Shape>> figures;
+    };
+    // The window is off whole pixels, so the strip is masked as a group.
+    const IntRect shown{99, 79, 63, 43};
+    auto setUp = [](Scene& s) {
+        auto back = std::make_shared<Shape>();
+        back->graphics().beginFill(0xE0C080);
+        back->graphics().drawRect(0, 0, W, H);
+        s.stage->addChild(back);
+        for (int i = 0; i < 8; ++i) {
+            auto figure = std::make_shared<Shape>();
+            figure->graphics().beginFill(0x8030A0 + i * 0x101000);
+            figure->graphics().drawCircle(12, 12, 12);
+            figure->setX(i * 36.5);
+            figure->setY(90);
+            s.strip->addChild(figure);
+            s.figures.push_back(figure);
+        }
+        s.window->graphics().beginFill(0);
+        s.window->graphics().drawRect(100.5, 80.5, 60, 40);
+        s.stage->addChild(s.strip);
+        s.stage->addChild(s.window);
+        s.strip->setMask(s.window);
+    };
+    enum class Repaint { None, Window, Anywhere };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        Repaint repaint;
+    };
+    const Case cases[] = {
+        {"figures outside the window turn and move",
+         [](Scene& s) {
+             for (int i : {0, 1, 6, 7}) {
+                 s.figures[static_cast<std::size_t>(i)]->setRotation(10);
+                 s.figures[static_cast<std::size_t>(i)]->setY(92.25);
+             }
+         },
+         Repaint::None},
+        {"the strip moves a little", [](Scene& s) { s.strip->setX(s.strip->x() + 2.3); }, Repaint::Window},
+        {"the window moves while a figure changes",
+         [](Scene& s) {
+             s.window->setX(60);
+             s.figures[2]->setY(95);
+         },
+         Repaint::Anywhere},
+        {"a figure leaves the strip for the stage",
+         [](Scene& s) {
+             s.strip->removeChild(s.figures[3]);
+             s.stage->addChild(s.figures[3]);
+             s.figures[3]->setY(10);
+         },
+         Repaint::Anywhere},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        setUp(scene);
+        FrameRenderer renderer(W, H, 1);
+        renderer.renderFrame(*scene.stage, nullptr, true);
+        c.change(scene);
+        const bool drawn = renderer.renderFrame(*scene.stage, nullptr);
+        EXPECT_EQ(drawn, c.repaint != Repaint::None) << c.what;
+        if (drawn && c.repaint == Repaint::Window) {
+            for (const IntRect& r : renderer.repainted())
+                EXPECT_TRUE(shown.contains(r)) << c.what << ": " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        }
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*scene.stage, nullptr)).most, 0) << c.what;
+    }
+}
+
 TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
     auto stage = std::make_shared<Stage>(W, H);
     stage->setColor(0x808080);

@@ -1,6 +1,7 @@
 #include "bingo/roomextensions/carnival/rm_12/SplRoom12CardView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "bingo/roomextensions/carnival/rm_12/SplRoom12RoomModel.h"
@@ -50,6 +51,11 @@ SplRoom12CardView::SplRoom12CardView() {
 
 int SplRoom12CardView::exactSteps(int boxSlot, int firstRedSlot) {
     return CarnivalRules::exactSteps(boxSlot, firstRedSlot);
+}
+
+double SplRoom12CardView::wholePixelOffset(double x, const DisplayObject& parent) {
+    const double scale = parent.concatenatedMatrix().a;
+    return scale != 0 ? std::round(x * scale) / scale : x;
 }
 
 std::shared_ptr<core::ScriptAnimator> SplRoom12CardView::makeHorse(bool red) const {
@@ -209,6 +215,10 @@ void SplRoom12CardView::moveHorses(int steps) {
     Value vars = Value::object();
     vars.set("x", kHorseStep * steps * _scale);
     std::weak_ptr<bool> alive = _viewAlive;
+    vars.set("onUpdate", Value::function(platform::Callback([this, alive] {
+                 if (auto live = alive.lock(); live && *live && _horseContainer)
+                     _horseContainer->setX(wholePixelOffset(_horseContainer->x(), *this));
+             })));
     vars.set("onComplete", Value::function(platform::Callback([this, alive] {
                  if (auto live = alive.lock(); live && *live) turnEnded();
              })));

@@ -30,8 +30,13 @@ public:
     int boxSlot() const { return _redBoxPlacer; }
     bool turning() const { return _turning; }
     int lastSteps() const { return _steps; }
+    // The strip the horses turn in.
+    platform::display::DisplayObjectPtr strip() const { return _horseContainer; }
     // The steps that bring a red horse standing d slots right of the box (d = 0 to 4) into it.
     static int exactSteps(int boxSlot, int firstRedSlot);
+    // `x` in `parent`'s space moved to the nearest whole device pixel. The strip turns in whole
+    // pixels so that each horse keeps its sub-pixel placement and its drawings are drawn once.
+    static double wholePixelOffset(double x, const platform::display::DisplayObject& parent);
 
     void cleanUp() override;
 
