@@ -32,7 +32,8 @@ public:
     struct Lobby {
         // The tab the lobby opens on; none before the first lobby.
         int selectedIndex = -1;
-        // The room a level-up just opened, shown first by the next lobby.
+        // The next room to open, named by a level-up that opens none; the next lobby turns to it
+        // and clears it.
         std::optional<std::string> newUnlockedRoom;
         // The room remembered for each tab id.
         std::map<std::string, std::string> currentRoomIndex;

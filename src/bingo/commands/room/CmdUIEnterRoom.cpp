@@ -65,6 +65,22 @@ std::string qualified(const std::string& package, const std::string& name) {
     return name.rfind("::", 0) == 0 ? package + name : name;
 }
 
+// The lobby screen, when it is still there, is cleaned up and unmapped.
+void dropLobby(platform::mvc::Injector* in) {
+    const auto lobbyClass = ClassRegistry::instance().find(CmdUIEnterRoom::LOBBY_VIEW_CLASS);
+    if (!lobbyClass || !in || !in->hasMapping(lobbyClass)) return;
+    if (const auto viewPort = in->getInstance<BingoViewPort>()) {
+        const auto& layer = viewPort->gameContainer();
+        for (int i = layer->numChildren() - 1; i >= 0; --i) {
+            const auto child = layer->getChildAt(i);
+            if (child && ClassRegistry::instance().ofType(typeid(*child)) == lobbyClass) {
+                if (auto cleanable = std::dynamic_pointer_cast<core::ICleanable>(child)) cleanable->cleanUp();
+            }
+        }
+    }
+    in->unmap(lobbyClass);
+}
+
 }  // namespace
 
 CmdUIEnterRoom::CmdUIEnterRoom() : _id(core::Runtime::getUniqueId()) {}
@@ -138,21 +154,7 @@ void CmdUIEnterRoom::cleanRoomComplete() {
         fail("no settings room for " + _request->roomType());
         return;
     }
-    // The lobby screen, when it is still there.
-    const auto lobbyClass = ClassRegistry::instance().find(LOBBY_VIEW_CLASS);
-    auto in = injector();
-    if (lobbyClass && in && in->hasMapping(lobbyClass)) {
-        if (const auto viewPort = getInjectedInstance<BingoViewPort>()) {
-            const auto& layer = viewPort->gameContainer();
-            for (int i = layer->numChildren() - 1; i >= 0; --i) {
-                const auto child = layer->getChildAt(i);
-                if (child && ClassRegistry::instance().ofType(typeid(*child)) == lobbyClass) {
-                    if (auto cleanable = std::dynamic_pointer_cast<core::ICleanable>(child)) cleanable->cleanUp();
-                }
-            }
-        }
-        in->unmap(lobbyClass);
-    }
+    dropLobby(injector().get());
     dispatch(std::make_shared<LoggerEvent>(LoggerEvent::TYPE_ENTER_ROOM,
                                            std::make_shared<LoggerTypeEnterRoomVO>(_request->roomType())));
     auto self = weakSelf();
@@ -441,7 +443,9 @@ void CmdUIEnterRoom::fail(const std::string& reason) {
     popup->textShiftPercent = 0.47;
     dispatch(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), popup)));
-    // The HUD, and by now maybe the room, are gone: the player goes on from the lobby.
+    // The HUD, and by now maybe the room, are gone: the player goes on from a new lobby. An entry
+    // that failed before its clean-up still has the old lobby up, which would stay under the new one.
+    dropLobby(injector().get());
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::SHOW_LOBBY));
     release();
 }
