@@ -26,6 +26,19 @@ private:
     std::optional<std::string> _document;
 };
 
+// Takes the one connection, reads the client's version check and answers it, then sends `after`.
+asio::ip::tcp::socket acceptAndAnswerVersionCheck(asio::io_context& io, asio::ip::tcp::acceptor& acceptor,
+                                                  const std::string& after, asio::error_code& ec) {
+    asio::ip::tcp::socket socket(io);
+    acceptor.accept(socket);
+    asio::streambuf buffer;
+    asio::read_until(socket, buffer, '\0', ec);
+    asio::write(socket,
+                asio::buffer(MessageFramer::frame("<msg t='sys'><body action='apiOK' r='0'></body></msg>") + after),
+                ec);
+    return socket;
+}
+
 // A one-connection peer that answers the version check and then sends what the test asks.
 class ScriptedPeer {
 public:
@@ -33,15 +46,8 @@ public:
         : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}),
           _script(std::move(afterVersionCheck)) {
         _thread = std::thread([this] {
-            asio::ip::tcp::socket socket(_io);
-            _acceptor.accept(socket);
             asio::error_code ec;
-            asio::streambuf buffer;
-            asio::read_until(socket, buffer, '\0', ec);
-            asio::write(
-                socket,
-                asio::buffer(MessageFramer::frame("<msg t='sys'><body action='apiOK' r='0'></body></msg>") + _script),
-                ec);
+            auto socket = acceptAndAnswerVersionCheck(_io, _acceptor, _script, ec);
             char sink[256];
             while (!ec)
                 socket.read_some(asio::buffer(sink), ec);
@@ -177,14 +183,8 @@ class OnDemandPeer {
 public:
     OnDemandPeer() : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}) {
         _thread = std::thread([this] {
-            asio::ip::tcp::socket socket(_io);
-            _acceptor.accept(socket);
             asio::error_code ec;
-            asio::streambuf buffer;
-            asio::read_until(socket, buffer, '\0', ec);
-            asio::write(socket,
-                        asio::buffer(MessageFramer::frame("<msg t='sys'><body action='apiOK' r='0'></body></msg>")),
-                        ec);
+            auto socket = acceptAndAnswerVersionCheck(_io, _acceptor, "", ec);
             for (;;) {
                 std::unique_lock lock(_mutex);
                 _changed.wait(lock, [this] { return !_outgoing.empty() || _done; });
