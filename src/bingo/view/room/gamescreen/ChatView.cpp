@@ -77,7 +77,16 @@ std::shared_ptr<TextField> ChatView::input() const {
 }
 
 void ChatView::setTitle(const std::string& text) {
-    if (auto field = std::dynamic_pointer_cast<TextField>(part("roomTxt"))) field->setText(text);
+    auto field = std::dynamic_pointer_cast<TextField>(part("roomTxt"));
+    if (!field) return;
+    field->setText(text);
+    // A long room name shrinks to the title's box instead of running out at both its ends.
+    TextFormat format = field->getTextFormat();
+    constexpr double GUTTERS = 4, SMALLEST = 8;
+    while (format.size && *format.size > SMALLEST && field->textWidth() > field->width() - GUTTERS) {
+        format.size = *format.size - 1;
+        field->setTextFormat(format);
+    }
 }
 
 void ChatView::addMsg(core::nsViewSetter, const std::string& name, const std::string& message) {

@@ -142,6 +142,22 @@ TEST_F(GameScreenPanels, ChatShowsPlainTextNewestAtTheBottomAndKeepsABoundedList
     EXPECT_EQ(chat->input()->text(), ChatView::DEFAULT_INPUT);
 }
 
+TEST_F(GameScreenPanels, ChatTitleShrinksALongRoomNameIntoItsBox) {
+    makeScreen(1);
+    auto panel = component<ChatAndWinnersView>(2);
+    ASSERT_TRUE(panel && panel->chat());
+    auto title = std::dynamic_pointer_cast<TextField>(named(panel->chat(), "roomTxt"));
+    ASSERT_TRUE(title);
+    panel->chat()->setTitle("Chat - Bingo");
+    const double size = title->getTextFormat().size.value_or(0);
+    EXPECT_LE(title->textWidth(), title->width() - 4) << "a short name keeps the art's size";
+    for (const char* name : {"Chat - Stocking Stuffers", "Chat - Merry Christmas", "Chat - Destination Bingo"}) {
+        panel->chat()->setTitle(name);
+        EXPECT_LE(title->textWidth(), title->width() - 4) << name;
+        EXPECT_LT(title->getTextFormat().size.value_or(0), size) << name;
+    }
+}
+
 // The chat line pressed, typed and sent through the stage, as the window hands it the pointer,
 // keys and text: the line shows what is typed and SEND puts it on the wire.
 TEST_F(GameScreenPanels, ChatLineTakesTypingAndSendsFromTheStage) {
