@@ -1,8 +1,6 @@
 #include "GameScreenRoundFixture.h"
 
-#include "bingo/core/view/BingoViewPort.h"
 #include "bingo/view/room/gamescreen/NumberCallingView.h"
-#include "bingo/view/tutorial/TutStep_8_BuyCard2.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/MovieClip.h"
 #include "rules/services/sfs/SFSProConstants.h"
@@ -104,43 +102,6 @@ TEST_P(GameScreenRound, TheCountDownRunsOnceThenTheGameScreenComes) {
     ASSERT_TRUE(caller);
     EXPECT_TRUE(caller->waitingBall() || !caller->balls().empty()) << "the ball caller is not empty";
     EXPECT_FALSE(roomView()->buyCardView()) << "the buy-card screen is gone with the round";
-}
-
-// A level-1 player's buy-card screen right after entering a room shows the buy hint at once; the
-// room entered again with cards already bought, as after a reconnect, shows none.
-TEST_P(GameScreenRound, ARoomEnteredAgainWithCardsBoughtShowsNoBuyHint) {
-    auto viewport = BingoViewPort::create(root, nullptr, stage, platform::display::Rectangle(0, 0, 1024, 768),
-                                          platform::display::Rectangle(0, 0, 1024, 768), false);
-    injector().mapValue(viewport);
-    player->initData(key, parse(R"({"user_info": {"name": "Player", "xp": 40, "level": 1, "chips": 1000},
-        "soloBingo": {}})"));
-    auto hints = [&] {
-        int shown = 0;
-        auto overlay = viewport->gameOverlay();
-        for (std::size_t i = 0; i < overlay->numChildren(); ++i) {
-            auto step = std::dynamic_pointer_cast<TutStep_8_BuyCard2>(overlay->getChildAt(i));
-            if (step && step->visible()) ++shown;
-        }
-        return shown;
-    };
-    auto enterAgain = [&] {
-        auto before = buyCardView();
-        roomModel()->roomEntered = true;
-        roomModel()->showBuyCard();
-        return pump([&] { return buyCardView() && buyCardView() != before; });
-    };
-    enter("room_5_card4");
-    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
-    ASSERT_TRUE(enterAgain());
-    ASSERT_TRUE(pump([&] { return buyCardReady(); }));
-    EXPECT_EQ(hints(), 1) << "no cards yet: the hint asks for them";
-    tap(*buyCardView()->cardBuyState()->slots()[0]);
-    ASSERT_TRUE(pump([&] { return connector->isUserPlayingGame() || connector->isUserWaitingForNextGame(); }));
-    EXPECT_EQ(hints(), 0) << "gone with the purchase";
-    ASSERT_TRUE(enterAgain());
-    host.advance(100);
-    EXPECT_EQ(buyCardView()->currentState(), 1) << "the screen waits for the round";
-    EXPECT_EQ(hints(), 0);
 }
 
 TEST_P(GameScreenRound, ARefusedPurchaseGivesTheChipsBack) {

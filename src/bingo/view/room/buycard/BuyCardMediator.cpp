@@ -134,11 +134,6 @@ void BuyCardMediator::updateRoomInfo() {
                                                   : BuyCardViewState::STATE_BUY_CARD);
         if ((playing || waiting) && _roomModel && _roomModel->cardsBought() > 0)
             _buyCardView->setSelectedCardCount(_roomModel->cardsBought());
-        // Cards already bought, as after a reconnect: no hint asks to buy them.
-        if (playing || waiting) {
-            stopPoll();
-            dropTutorialStep();
-        }
         auto room = _sfsConnector ? _sfsConnector->currentRoom() : nullptr;
         if (!room) return;
         const int countDown = room->countDownToStartGame();
@@ -225,7 +220,7 @@ void BuyCardMediator::tutorialSetUp() {
 // of a game summary to show.
 void BuyCardMediator::addTutorialStep(int id, bool hidden) {
     auto viewport = getInjectedInstance<BingoViewPort>();
-    if (!viewport || !_buyCardView || _buyCardView->isCleaned() || holdsCards()) return;
+    if (!viewport || !_buyCardView || _buyCardView->isCleaned()) return;
     dropTutorialStep();
     auto slot = _buyCardView->cardSlot(id == TutorialStep::STEP_1_BUY_CARD ? 1 : 2);
     _tut = TutorialStep::create(id, slot ? TutorialStep::aimedAt(*slot, *viewport->gameOverlay()) : Value(nullptr));
@@ -257,10 +252,6 @@ void BuyCardMediator::stopPoll() {
     if (_poll)
         if (auto* host = platform::host::Host::current()) host->cancel(_poll);
     _poll = 0;
-}
-
-bool BuyCardMediator::holdsCards() const {
-    return _sfsConnector && (_sfsConnector->isUserPlayingGame() || _sfsConnector->isUserWaitingForNextGame());
 }
 
 void BuyCardMediator::dropTutorialStep() {

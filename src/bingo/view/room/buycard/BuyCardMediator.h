@@ -66,8 +66,6 @@ private:
     void addTutorialStep(int id, bool hidden);
     void stopPoll();
     void dropTutorialStep();
-    // The player has cards in the round being counted down or played, or in the next one.
-    bool holdsCards() const;
 
     std::vector<platform::events::ListenerId> _contextListeners;
     platform::events::ListenerId _buyListener = 0;
