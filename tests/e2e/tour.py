@@ -85,6 +85,9 @@ GIFT_SHOP = ("tour_gift_shop.png", 342, 27)
 SHOP_MONEY = "14"
 FIRST_BUY_BUTTON, BUY_STEP = (200, 272), (213, 190)
 MONEY_LEFT = (230, 95, 150, 32)
+# "$900" and "$400" in that crop differ by about 0.06, under the screens' tolerance; a settled
+# crop moves by less than 0.002.
+MONEY_CHANGED = 0.02
 COLLECTION_BUTTON = (511, 600)
 # The rounds a guest plays in the socks room at most before its money buys a gift.
 SHOP_ROUNDS = 3
@@ -390,8 +393,16 @@ class Tour(Road):
         answer = self.log.text(since)
         check("Collections.shop" in answer and "Recieved" in answer.split("Collections.shop", 1)[1],
               "the back end answered the gift's purchase")
-        money_shown = (os.path.join(self.work, "money.png.before.png"), MONEY_LEFT[0], MONEY_LEFT[1])
-        self.wait_until(lambda now: not self.shows(money_shown, now), "the shop shows the money left")
+        paid_before = os.path.join(self.work, "money_before_purchase.png")
+        shutil.copy(os.path.join(self.work, "money.png.before.png"), paid_before)
+        money_shown = (paid_before, MONEY_LEFT[0], MONEY_LEFT[1])
+
+        def new_money(now):
+            # A passing snowflake changes the crop too: the new figure must stay once it settles.
+            return (self.difference(money_shown, now) > MONEY_CHANGED and
+                    self.difference(money_shown, self.settled(MONEY_LEFT, "money.png")) > MONEY_CHANGED)
+
+        self.wait_until(new_money, "the shop shows the money left")
         screen = self.settled(MONEY_LEFT, "money.png")
         shutil.copy(screen, os.path.join(self.work, f"{room.name}_shop.png"))
         if self.screens:
