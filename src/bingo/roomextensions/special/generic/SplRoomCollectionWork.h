@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ struct SplRoomCollectionWork {
     std::vector<std::pair<std::weak_ptr<platform::display::DisplayObject>, platform::events::ListenerId>> listeners;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
+    // Runs `then` as the popup's "Collections.rstColl" goes out, before the reset itself, while
+    // the popup is alive.
+    void onResetSent(const std::shared_ptr<platform::display::DisplayObject>& popup, std::function<void()> then);
     void end();
 };
 

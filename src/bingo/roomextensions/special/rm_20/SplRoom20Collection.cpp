@@ -90,18 +90,8 @@ void SplRoom20Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     setText(part<TextField>(_display, "descTxt"), msg("342"));
     setText(part<TextField>(_display, "infoTxt"), msg("343"));
     // A reset draws its new order before the reset itself goes out.
+    _work.onResetSent(shared_from_this(), [this] { setExtraUserData(); });
     std::weak_ptr<bool> alive = _work.alive;
-    _work.listeners.emplace_back(shared_from_this(),
-                                 addEventListener(
-                                     core::BaseView::DISPATCH_CONTEXT_EVENT,
-                                     [this, alive](platform::events::Event& e) {
-                                         auto flag = alive.lock();
-                                         auto* wrapper = dynamic_cast<core::GameEvent*>(&e);
-                                         if (!flag || !*flag || !wrapper) return;
-                                         auto inner = wrapper->eventData()->data().native<core::AMFServerCallEvent>();
-                                         if (inner && inner->meta()->api() == "Collections.rstColl") setExtraUserData();
-                                     },
-                                     false, 1));
 
     const int level = std::max(1, vo->level());
     const auto& levels = vo->levelsMasterData();

@@ -76,19 +76,8 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     setText(part<TextField>(_display, "titleTxt"), msg("347"));
     setText(part<TextField>(_display, "descTxt"), msg("348"));
     // A reset starts the claims again before the reset itself goes out.
+    _work.onResetSent(shared_from_this(), [this] { storeClaims(std::vector<int>(ITEMS, 0)); });
     std::weak_ptr<bool> alive = _work.alive;
-    _work.listeners.emplace_back(shared_from_this(),
-                                 addEventListener(
-                                     core::BaseView::DISPATCH_CONTEXT_EVENT,
-                                     [this, alive](platform::events::Event& e) {
-                                         auto flag = alive.lock();
-                                         auto* wrapper = dynamic_cast<core::GameEvent*>(&e);
-                                         if (!flag || !*flag || !wrapper) return;
-                                         auto inner = wrapper->eventData()->data().native<core::AMFServerCallEvent>();
-                                         if (inner && inner->meta()->api() == "Collections.rstColl")
-                                             storeClaims(std::vector<int>(ITEMS, 0));
-                                     },
-                                     false, 1));
 
     const auto level = _collection ? _collection->getLevel(std::max(1, vo->level())) : nullptr;
     _target = level ? R::kindTarget(level->subLvlInfo()) : 0;
