@@ -18,8 +18,8 @@
 
 // The game screen of a walker room at the device scale: the room's background and four of its
 // cards, half their cells dug, a walker on each card swinging its dig pose and a crack effect
-// over the cell it digs, a new dig every 14 frames; both stand on whole pixels as the room places
-// them.
+// over the cell it digs, a new dig every 14 frames; both stand on whole pixels and the pose is
+// drawn whole, as the room does.
 struct WalkerRoundScene {
     struct Card {
         std::shared_ptr<platform::display::DisplayObjectContainer> cells;
@@ -93,6 +93,7 @@ struct WalkerRoundScene {
             }
             Card entry{holder, animate(prefix + "_Anim_DL", dig), nullptr};
             if (!entry.walker) return;
+            entry.walker->setCacheAsBitmap(true);
             holder->addChild(entry.walker);
             cards.push_back(entry);
             stage->addChild(card);

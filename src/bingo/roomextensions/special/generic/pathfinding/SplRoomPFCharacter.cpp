@@ -48,6 +48,8 @@ std::shared_ptr<core::ScriptAnimator> SplRoomPFCharacter::makePose(const RoomMod
     auto pose = std::make_shared<core::ScriptAnimator>(display, script.get("script"), script.get("totalFrames").toInt(),
                                                        layoutScale(), core::ScriptAnimator::DATA_FORMAT_2);
     pose->setMouseEnabled(false);
+    // Drawn whole: each frame of a pose is one picture, shared by the walkers of every card.
+    pose->setCacheAsBitmap(true);
     return pose;
 }
 
