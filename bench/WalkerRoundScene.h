@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/roomextensions/special/generic/pathfinding/SplRoomPFCharacter.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
@@ -17,7 +18,8 @@
 
 // The game screen of a walker room at the device scale: the room's background and four of its
 // cards, half their cells dug, a walker on each card swinging its dig pose and a crack effect
-// over the cell it digs, a new dig every 14 frames.
+// over the cell it digs, a new dig every 14 frames; both stand on whole pixels and the pose is
+// drawn whole, as the room does.
 struct WalkerRoundScene {
     struct Card {
         std::shared_ptr<platform::display::DisplayObjectContainer> cells;
@@ -91,6 +93,7 @@ struct WalkerRoundScene {
             }
             Card entry{holder, animate(prefix + "_Anim_DL", dig), nullptr};
             if (!entry.walker) return;
+            entry.walker->setCacheAsBitmap(true);
             holder->addChild(entry.walker);
             cards.push_back(entry);
             stage->addChild(card);
@@ -98,6 +101,13 @@ struct WalkerRoundScene {
     }
 
     bool ready() const { return cards.size() == 4; }
+
+    // `at` in the card's cell container on the nearest whole pixel.
+    static void place(platform::display::DisplayObject& o, const Card& card, platform::display::Point at) {
+        const auto whole = bingo::SplRoomPFCharacter::onWholePixel(at, *card.cells);
+        o.setX(whole.x);
+        o.setY(whole.y);
+    }
 
     // One display frame: the dig pose and the crack advance a frame; every 14th frame the walker
     // moves on to the next cell of its column and a new crack starts.
@@ -107,8 +117,9 @@ struct WalkerRoundScene {
         for (auto& card : cards) {
             if (fresh) {
                 const int cell = (turn * 3) % 25;
-                card.walker->setX((grid[0] + (cell / 5) * grid[2]) * 2);
-                card.walker->setY((grid[1] + (cell % 5) * grid[3]) * 2);
+                const platform::display::Point at{(grid[0] + (cell / 5) * grid[2]) * 2,
+                                                  (grid[1] + (cell % 5) * grid[3]) * 2};
+                place(*card.walker, card, at);
                 card.walker->gotoAndStop(1);
                 if (card.crack) {
                     if (card.crack->parent()) card.crack->parent()->removeChild(card.crack);
@@ -116,8 +127,7 @@ struct WalkerRoundScene {
                 }
                 card.crack = animate(prefix + "_Anim_Crack", crack);
                 if (card.crack) {
-                    card.crack->setX(card.walker->x() - grid[2] * 2);
-                    card.crack->setY(card.walker->y());
+                    place(*card.crack, card, {at.x - grid[2] * 2, at.y});
                     card.cells->addChild(card.crack);
                 }
             }

@@ -1,7 +1,11 @@
 #include "bingo/roomextensions/special/rm_11/SplRoom11CardView.h"
+
+#include <cmath>
+
 #include "bingo/roomextensions/special/pathfinding/WalkerRoomFixture.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11CellView.h"
 #include "bingo/roomextensions/special/rm_11/SplRoom11RoomModel.h"
+#include "core/view/animator/ScriptAnimator.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -76,6 +80,39 @@ TEST_F(SplRoom11CardViewTest, ACardWithoutGiftsClaimsAfterItsFirstDig) {
     callAndTap(card, 24);
     ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
     EXPECT_TRUE(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")).empty());
+}
+
+// On a card moved and scaled after its set-up, the walker digs, steps and walks, and the crack
+// plays, on whole pixels of the stage: each frame of a pose is drawn once for every cell.
+TEST_F(SplRoom11CardViewTest, TheWalkerAndItsCrackStandOnWholePixels) {
+    auto card = joinCard(giftRecord({{0, 1}, {10, 3}, {2, 4}, {24, 2}}));
+    card->setX(300.3);
+    card->setY(260.45);
+    card->setScale(1.7);
+    const auto onWholePixel = [](const platform::display::DisplayObject& o) {
+        const auto at = o.localToGlobal({0, 0});
+        return std::abs(at.x - std::round(at.x)) < 1e-6 && std::abs(at.y - std::round(at.y)) < 1e-6;
+    };
+    bool dug = false, walked = false, cracked = false;
+    callAndTap(card, 5);
+    ASSERT_TRUE(until([&] {
+        const auto& walker = *card->character();
+        if (walker.state() == SplRoomPFCharacter::STATE_DIGG) {
+            dug = true;
+            EXPECT_TRUE(onWholePixel(walker)) << "digging";
+        }
+        if (walker.isWalking()) {
+            walked = true;
+            EXPECT_TRUE(onWholePixel(walker)) << "walking, at " << walker.x();
+        }
+        for (const auto& child : card->children())
+            if (std::dynamic_pointer_cast<core::ScriptAnimator>(child)) {
+                cracked = true;
+                EXPECT_TRUE(onWholePixel(*child)) << "the crack";
+            }
+        return card->giftsCollected().size() == 1 && !card->characterIsBusy();
+    }));
+    EXPECT_TRUE(dug && walked && cracked);
 }
 
 }  // namespace

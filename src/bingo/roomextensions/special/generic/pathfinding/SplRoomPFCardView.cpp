@@ -231,8 +231,10 @@ void SplRoomPFCardView::playCellEffect(const std::string& classKey, const std::s
     // The cell's place in the cell container, which sits at the card's origin or in its art.
     const auto origin = _cellsContainer ? _cellsContainer->localToGlobal({0, 0}) : platform::display::Point{0, 0};
     const auto here = globalToLocal(origin);
-    animator->setX(animator->x() + here.x + cell->x());
-    animator->setY(animator->y() + here.y + cell->y());
+    const auto place = SplRoomPFCharacter::onWholePixel(
+        {animator->x() + here.x + cell->x(), animator->y() + here.y + cell->y()}, *this);
+    animator->setX(place.x);
+    animator->setY(place.y);
     addChild(animator);
     core::UIUtils::playScriptAnim(animator, 1, platform::Callback([animator] { animator->cleanUp(); }), true);
 }

@@ -48,6 +48,8 @@ std::shared_ptr<core::ScriptAnimator> SplRoomPFCharacter::makePose(const RoomMod
     auto pose = std::make_shared<core::ScriptAnimator>(display, script.get("script"), script.get("totalFrames").toInt(),
                                                        layoutScale(), core::ScriptAnimator::DATA_FORMAT_2);
     pose->setMouseEnabled(false);
+    // Drawn whole: each frame of a pose is one picture, shared by the walkers of every card.
+    pose->setCacheAsBitmap(true);
     return pose;
 }
 
@@ -93,17 +95,31 @@ std::array<double, 2> SplRoomPFCharacter::getCoords(Point cell) const {
     return {_posRect[0] + cell.x * _posRect[2], _posRect[1] + cell.y * _posRect[3]};
 }
 
+platform::display::Point SplRoomPFCharacter::onWholePixel(const platform::display::Point& at,
+                                                          const platform::display::DisplayObject& parent) {
+    const auto global = parent.localToGlobal(at);
+    return parent.globalToLocal({std::round(global.x), std::round(global.y)});
+}
+
+void SplRoomPFCharacter::placeAt(const std::array<double, 2>& at) {
+    const auto* holder = parent();
+    const auto place = holder ? onWholePixel({at[0], at[1]}, *holder) : platform::display::Point{at[0], at[1]};
+    setX(place.x);
+    setY(place.y);
+}
+
 void SplRoomPFCharacter::setPos(int column, int row) {
     _pos = {column, row};
-    const auto at = getCoords(_pos);
-    setX(at[0]);
-    setY(at[1]);
+    placeAt(getCoords(_pos));
 }
 
 bool SplRoomPFCharacter::updateState(int state, int facing) {
     if (!stateName(state)) return true;
     _state = state;
     _direction = facing;
+    // A pose starts with the walker at rest on its cell, placed again: the card may have moved
+    // since it stepped there.
+    placeAt(getCoords(_pos));
     if (_display) {
         _display->stop();
         core::UIUtils::removeChild(_display, false);
@@ -190,6 +206,10 @@ void SplRoomPFCharacter::playTransitAnim(Done onDone) {
     vars.set("x", at[0]);
     vars.set("y", at[1]);
     std::weak_ptr<bool> alive = _alive;
+    vars.set("onUpdate", Value::function([this, alive] {
+                 auto flag = alive.lock();
+                 if (flag && *flag) placeAt({x(), y()});
+             }));
     vars.set("onComplete", Value::function([this, alive, target, onDone] {
                  auto flag = alive.lock();
                  if (!flag || !*flag) return;

@@ -59,6 +59,11 @@ public:
     bool isWalking() const { return _walking; }
     const std::shared_ptr<core::ScriptAnimator>& display() const { return _display; }
     static const char* stateName(int state);
+    // `at`, a place in `parent`'s space, moved to the nearest whole pixel of the stage. The walker
+    // and its cell effects stand on whole pixels wherever they are on the card, so that each frame
+    // of a pose is drawn once and shown again on every cell.
+    static platform::display::Point onWholePixel(const platform::display::Point& at,
+                                                 const platform::display::DisplayObject& parent);
 
     void cleanUp() override;
 
@@ -86,6 +91,8 @@ protected:
 
 private:
     void walkStep(std::shared_ptr<Path> nodes, std::size_t index, Done onDone);
+    // Moves the walker to `at` in its parent's space, on the nearest whole pixel.
+    void placeAt(const std::array<double, 2>& at);
     void playOnce(Done onDone);
     void later(double seconds, Done fn);
     Done guarded(Done fn) const;
