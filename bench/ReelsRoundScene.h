@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/roomextensions/special/rm_05/SplRoom05Reel.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/display/MovieClip.h"
@@ -83,12 +84,12 @@ struct ReelsRoundScene {
 
     bool ready() const { return strips.size() == 20; }
 
-    // One display frame: every reel runs its strip down a little, as a spin does.
+    // One display frame: every reel runs its strip down a little, in whole pixels as a spin does.
     void step() {
         const int frame = frames++;
         for (std::size_t i = 0; i < strips.size(); ++i) {
             const double phase = ((frame * 7 + static_cast<int>(i) * 13) % 100) / 100.0;
-            strips[i]->setY((5 + 4 * (1 - phase)) * STEP);
+            strips[i]->setY(bingo::SplRoom05Reel::wholePixelY((5 + 4 * (1 - phase)) * STEP, *strips[i]->parent()));
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "bingo/roomextensions/special/rm_05/SplRoom05Reel.h"
 
+#include <cmath>
+
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "platform/tween/DisplayTweenTarget.h"
@@ -49,6 +51,11 @@ double SplRoom05Reel::stripY() const {
     return _strip && scale != 0 ? _strip->y() / scale : 0;
 }
 
+double SplRoom05Reel::wholePixelY(double y, const platform::display::DisplayObject& parent) {
+    const double scale = parent.concatenatedMatrix().d;
+    return scale != 0 ? std::round(y * scale) / scale : y;
+}
+
 void SplRoom05Reel::killTween() {
     if (_reelTween) _reelTween->kill();
     _reelTween.reset();
@@ -72,6 +79,10 @@ void SplRoom05Reel::spinTo(int symbol, bool lockAfter, std::function<void()> onD
     vars.set("y", target * _step);
     vars.set("ease", "Cubic.easeOut");
     std::weak_ptr<bool> alive = _alive;
+    vars.set("onUpdate", Value::function(platform::Callback([this, alive] {
+                 if (auto flag = alive.lock(); flag && *flag && _strip && _display)
+                     _strip->setY(wholePixelY(_strip->y(), *_display));
+             })));
     vars.set("onComplete", Value::function(platform::Callback([this, alive, target, lockAfter, onDone] {
                  auto flag = alive.lock();
                  if (!flag || !*flag) return;

@@ -33,7 +33,13 @@ public:
     // The strip's y in base units (the overall scale divided out).
     double stripY() const;
 
-    // Does nothing on a locked reel. A spin under way jumps to its end first.
+    // The nearest strip position, in the parent's units, that lies a whole number of device
+    // pixels from the parent's origin: a spinning strip keeps one sub-pixel phase, so its picture
+    // at every step is the same drawing moved.
+    static double wholePixelY(double y, const platform::display::DisplayObject& parent);
+
+    // Does nothing on a locked reel. A spin under way jumps to its end first; while it runs, the
+    // strip moves in whole device pixels.
     void spinTo(int symbol, bool lockAfter, std::function<void()> onDone = {});
     void cleanUp();
 
