@@ -82,8 +82,9 @@ TEST_F(SplRoom05CardViewTest, DaubsSpinTheirReelAndFiveLocksClaimOnce) {
     EXPECT_EQ(claims(), 1u);
 }
 
-// A spin moves the strip in whole device pixels, so each of its frames is the same drawing moved
-// (a scale of 1.05 puts the symbols between pixels); it comes to rest exactly on its symbol.
+// A spin moves the strip in whole device pixels from where it started, so each of its frames is
+// the same drawing moved (a scale of 1.05 puts the symbols between pixels); it comes to rest
+// exactly on its symbol.
 TEST_F(SplRoom05CardViewTest, ASpinningStripMovesInWholePixels) {
     auto card = joinCard(reelsRecord(ITEM, topRow()));
     card->setScale(1.05);
@@ -101,10 +102,11 @@ TEST_F(SplRoom05CardViewTest, ASpinningStripMovesInWholePixels) {
     ASSERT_TRUE(strip);
 
     callAndTap(card, 1);
+    const double from = strip->y();
     std::set<double> places;
     while (card->reels()[0]->spinning() && places.size() < 6) {
         host.advance(40);
-        const double pixels = strip->y() * reel->concatenatedMatrix().d;
+        const double pixels = (strip->y() - from) * reel->concatenatedMatrix().d;
         EXPECT_NEAR(pixels, std::round(pixels), 1e-6) << "at " << strip->y();
         places.insert(strip->y());
     }
