@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bingo/roomextensions/special/rm_05/SplRoom05Reel.h"
+#include "bingo/roomextensions/special/rm_05/SplRoom05StripPicture.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/display/MovieClip.h"
@@ -15,13 +17,16 @@
 
 // The game screen of the slot-reels room at the device scale: its background and four cards,
 // half their cells daubed, the five reels over each card spinning through their strips behind
-// their windows, and the card's target on its own reel.
+// their windows (in whole pixels, each strip shown as one picture, as a spinning reel shows it),
+// and the card's target on its own reel.
 struct ReelsRoundScene {
     static constexpr double STEP = -37.25 * 2;
 
     std::shared_ptr<platform::display::Stage> stage;
     platform::art::ClassSpace space;
     std::vector<std::shared_ptr<platform::display::DisplayObject>> strips;
+    std::vector<double> starts;
+    std::vector<std::unique_ptr<bingo::SplRoom05StripPicture>> pictures;
     int frames = 0;
 
     static std::string read(const std::string& path) {
@@ -75,7 +80,11 @@ struct ReelsRoundScene {
                 // As the reel view keeps it: the lock highlight hidden (the target's too).
                 if (auto highlight = reel->getChildByName("fillMc")) highlight->setVisible(false);
                 strip->setY((5 + c % 5) * STEP);
-                if (name != "cardSymbol") strips.push_back(strip);
+                if (name == "cardSymbol") continue;
+                strips.push_back(strip);
+                starts.push_back(strip->y());
+                pictures.push_back(std::make_unique<bingo::SplRoom05StripPicture>(
+                    std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(strip)));
             }
             stage->addChild(card);
         }
@@ -88,7 +97,9 @@ struct ReelsRoundScene {
         const int frame = frames++;
         for (std::size_t i = 0; i < strips.size(); ++i) {
             const double phase = ((frame * 7 + static_cast<int>(i) * 13) % 100) / 100.0;
-            strips[i]->setY((5 + 4 * (1 - phase)) * STEP);
+            strips[i]->setY(
+                bingo::SplRoom05Reel::wholePixelY((5 + 4 * (1 - phase)) * STEP, starts[i], *strips[i]->parent()));
+            pictures[i]->place();
         }
     }
 };

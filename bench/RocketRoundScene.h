@@ -95,6 +95,8 @@ struct RocketRoundScene {
                 mc->gotoAndStop(2);
                 mc->setRotation(154);
             }
+            // As the card view keeps it: the rocket as one raster.
+            entry.rocket->setCacheAsBitmap(true);
             flight->addChild(entry.rocket);
             entry.blast->setX((57.2 + 49.2) * 2);
             entry.blast->setY((96.7 + 50.1) * 2);

@@ -1,5 +1,7 @@
 #include "bingo/roomextensions/special/rm_05/SplRoom05Reel.h"
 
+#include <cmath>
+
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "platform/tween/DisplayTweenTarget.h"
@@ -49,9 +51,15 @@ double SplRoom05Reel::stripY() const {
     return _strip && scale != 0 ? _strip->y() / scale : 0;
 }
 
+double SplRoom05Reel::wholePixelY(double y, double from, const platform::display::DisplayObject& parent) {
+    const double scale = parent.concatenatedMatrix().d;
+    return scale != 0 ? from + std::round((y - from) * scale) / scale : y;
+}
+
 void SplRoom05Reel::killTween() {
     if (_reelTween) _reelTween->kill();
     _reelTween.reset();
+    _picture.reset();
 }
 
 void SplRoom05Reel::spinTo(int symbol, bool lockAfter, std::function<void()> onDone) {
@@ -68,14 +76,23 @@ void SplRoom05Reel::spinTo(int symbol, bool lockAfter, std::function<void()> onD
         if (onDone) onDone();
         return;
     }
+    _spinFrom = _strip->y();
+    if (auto strip = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(_strip))
+        _picture = std::make_unique<SplRoom05StripPicture>(strip);
     Value vars = Value::object();
     vars.set("y", target * _step);
     vars.set("ease", "Cubic.easeOut");
     std::weak_ptr<bool> alive = _alive;
+    vars.set("onUpdate", Value::function(platform::Callback([this, alive] {
+                 if (auto flag = alive.lock(); !flag || !*flag || !_strip || !_display) return;
+                 _strip->setY(wholePixelY(_strip->y(), _spinFrom, *_display));
+                 if (_picture) _picture->place();
+             })));
     vars.set("onComplete", Value::function(platform::Callback([this, alive, target, lockAfter, onDone] {
                  auto flag = alive.lock();
                  if (!flag || !*flag) return;
                  _reelTween.reset();
+                 _picture.reset();
                  home(target);
                  if (lockAfter && _fill) _fill->setVisible(true);
                  if (onDone) onDone();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "bingo/roomextensions/special/rm_05/SplRoom05StripPicture.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/tween/Tween.h"
 
@@ -33,7 +34,13 @@ public:
     // The strip's y in base units (the overall scale divided out).
     double stripY() const;
 
-    // Does nothing on a locked reel. A spin under way jumps to its end first.
+    // The nearest strip position, in the parent's units, that lies a whole number of device
+    // pixels from `from`: a spinning strip keeps the sub-pixel phase it started with, so its
+    // picture at every step is the same drawing moved.
+    static double wholePixelY(double y, double from, const platform::display::DisplayObject& parent);
+
+    // Does nothing on a locked reel. A spin under way jumps to its end first; while it runs, the
+    // strip moves in whole device pixels, shown as one picture of it.
     void spinTo(int symbol, bool lockAfter, std::function<void()> onDone = {});
     void cleanUp();
 
@@ -48,6 +55,8 @@ private:
     bool _locked = false;
     double _step;
     platform::tween::TweenPtr _reelTween;
+    std::unique_ptr<SplRoom05StripPicture> _picture;
+    double _spinFrom = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

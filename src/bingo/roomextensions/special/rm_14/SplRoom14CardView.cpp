@@ -309,6 +309,8 @@ void SplRoom14CardView::placeRocket(int pos) {
             _rocket->setY(at.y);
             _rocket->setMouseEnabled(false);
             _rocket->setMouseChildren(false);
+            // It flies over the card every frame of a launch: one raster, not its many parts.
+            _rocket->setCacheAsBitmap(true);
             layer->addChild(_rocket);
         }
         sound(SOUND_PLACE);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "bingo/roomextensions/special/rm_05/ReelsRoomFixture.h"
 #include "core/events/sound/SoundPlayEvent.h"
@@ -78,6 +80,39 @@ TEST_F(SplRoom05CardViewTest, DaubsSpinTheirReelAndFiveLocksClaimOnce) {
     callAndTap(card, 21);
     host.advance(3000);
     EXPECT_EQ(claims(), 1u);
+}
+
+// A spin moves the strip in whole device pixels from where it started, so each of its frames is
+// the same drawing moved (a scale of 1.05 puts the symbols between pixels); it comes to rest
+// exactly on its symbol.
+TEST_F(SplRoom05CardViewTest, ASpinningStripMovesInWholePixels) {
+    auto card = joinCard(reelsRecord(ITEM, topRow()));
+    card->setScale(1.05);
+    std::function<platform::display::DisplayObjectPtr(const platform::display::DisplayObjectContainer&)> reelOf =
+        [&](const platform::display::DisplayObjectContainer& parent) -> platform::display::DisplayObjectPtr {
+        if (auto found = parent.getChildByName("reel0")) return found;
+        for (std::size_t i = 0; i < parent.numChildren(); ++i)
+            if (auto inner = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(parent.getChildAt(i)))
+                if (auto found = reelOf(*inner)) return found;
+        return nullptr;
+    };
+    auto reel = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(reelOf(*card));
+    ASSERT_TRUE(reel);
+    auto strip = reel->getChildByName("mc");
+    ASSERT_TRUE(strip);
+
+    callAndTap(card, 1);
+    const double from = strip->y();
+    std::set<double> places;
+    while (card->reels()[0]->spinning() && places.size() < 6) {
+        host.advance(40);
+        const double pixels = (strip->y() - from) * reel->concatenatedMatrix().d;
+        EXPECT_NEAR(pixels, std::round(pixels), 1e-6) << "at " << strip->y();
+        places.insert(strip->y());
+    }
+    EXPECT_GE(places.size(), 3u) << "the strip ran";
+    ASSERT_TRUE(still(card));
+    EXPECT_DOUBLE_EQ(card->reels()[0]->stripY(), 5 * SplRoom05Reel::SYMBOL_STEP) << "symbol 0, second set";
 }
 
 // A card built again from its record shows what the marks left: the symbols come from the
