@@ -335,9 +335,11 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
                        ? old
                        : std::make_shared<Raster>(relative.w, relative.h);
         };
+        // Both sides lvalues: a copy made on the way would count as a second holder.
+        const RasterPtr none;
         RasterCache::Entry entry;
-        entry.raster = reused(e ? e->raster : nullptr);
-        if (effects) entry.content = reused(e ? e->content : nullptr);
+        entry.raster = reused(e ? e->raster : none);
+        if (effects) entry.content = reused(e ? e->content : none);
         entry.maskVersion = maskVersion;
         entry.mask = maskPlace;
         if (e) entry.maskPixels = e->maskPixels;
