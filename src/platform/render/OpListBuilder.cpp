@@ -10,6 +10,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
 #include "platform/render/DisplayListRenderer.h"
+#include "platform/render/SolidInside.h"
 
 namespace platform::render {
 
@@ -285,14 +286,28 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             DisplayListRenderer::drawPlain(cr, *mask, device, false);
             cairo_destroy(cr);
             cairo_surface_set_device_offset(maskPixels, 0, 0);
+            cairo_surface_flush(maskPixels);
+            const unsigned char* coverage = cairo_image_surface_get_data(maskPixels);
+            const int stride = cairo_image_surface_get_stride(maskPixels);
+            const IntRect full = solidInside(area.w, area.h, [&](int x, int y) {
+                return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF;
+            });
             kept = {std::shared_ptr<cairo_surface_t>(maskPixels, cairo_surface_destroy), mask->treeVersion(), device,
-                    area};
+                    area, full};
         }
-        cr = cairo_create(e.raster->surface());
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-        cairo_set_source_surface(cr, kept.surface.get(), 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+        const IntRect all{0, 0, area.w, area.h};
+        if (kept.full != all) {
+            cr = cairo_create(e.raster->surface());
+            // Pixels the mask covers fully stay as they are: a window's inside is not composited.
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, 0, 0, area.w, area.h);
+            if (!kept.full.empty()) cairo_rectangle(cr, kept.full.x, kept.full.y, kept.full.w, kept.full.h);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+            cairo_set_source_surface(cr, kept.surface.get(), 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+        }
     }
     cairo_surface_flush(e.raster->surface());
 }

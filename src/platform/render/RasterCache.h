@@ -35,12 +35,14 @@ public:
         bool shared = false;  // a group's look other groups may show: never drawn over in place
         // A masked group's mask as coverage over the group's area, with the stamp and device
         // matrix it was drawn for: a window that stands still while its content moves is drawn
-        // once. A quarter of the group's raster at most, it is not counted in the bound.
+        // once. A quarter of the group's raster at most, it is not counted in the bound. Where it
+        // covers fully (`full`, relative to the area) it leaves the group's pixels as they are.
         struct MaskPixels {
             std::shared_ptr<cairo_surface_t> surface;
             std::uint64_t version = 0;
             display::Matrix device;
             IntRect area;
+            IntRect full;
         };
         MaskPixels maskPixels;
     };
