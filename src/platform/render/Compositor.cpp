@@ -48,7 +48,10 @@ void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, 
             parts.swap(rest);
         }
         if (parts.empty()) continue;
-        cairo_set_operator(cr, op.copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        // The lowest step drawn is opaque over all of the clip: its pixels are copied, as drawing
+        // them over what lies beneath would give the same.
+        const bool copy = op.copy || (i == first && op.alpha == 255 && op.opaque.contains(clip));
+        cairo_set_operator(cr, copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         for (const IntRect& p : parts)
             cairo_rectangle(cr, p.x, p.y, p.w, p.h);
         if (!op.source) {
