@@ -14,7 +14,8 @@
 #include "platform/display/TextField.h"
 
 // The game screen of the gems-and-baskets room at the device scale: its background and four
-// cards, half their cells daubed, a basket on each column and gems flying into them.
+// cards, half their cells daubed, a basket on each column and gems flying into them, built as the
+// card view builds them.
 struct BasketRoundScene {
     std::shared_ptr<platform::display::Stage> stage;
     platform::art::ClassSpace space;
@@ -41,12 +42,18 @@ struct BasketRoundScene {
         }
         if (auto bg = make("RoomBg28")) stage->addChild(bg->getChildByName("bg"));
         for (int c = 0; c < 4; ++c) {
-            auto card = make("SplRm16_Card");
-            if (!card) return;
+            // As the card view holds them: its art, the cells over it, then the baskets and the
+            // gems on a layer of their own.
+            auto art = make("SplRm16_Card");
+            if (!art) return;
+            auto card = std::make_shared<platform::display::Sprite>();
+            card->addChild(art);
             card->setX(140 + (c % 2) * 700);
             card->setY(120 + (c / 2) * 720);
             auto cells = std::make_shared<platform::display::Sprite>();
             card->addChild(cells);
+            auto gemLayer = std::make_shared<platform::display::Sprite>();
+            card->addChild(gemLayer);
             for (int id = 0; id < 25; ++id) {
                 const bool daubed = (id + c) % 2 == 0;
                 auto cell = std::make_shared<platform::display::Sprite>();
@@ -71,9 +78,9 @@ struct BasketRoundScene {
                 const double x = (16.8 + column * 49.6) * 2, y = (45.75 + ((column + c) % 5) * 50.4) * 2;
                 basket->setX(x);
                 basket->setY(y);
-                cells->addChild(basket);
+                gemLayer->addChildAt(basket, 0);
                 gem->gotoAndStop(column % 4 + 1);
-                cells->addChild(gem);
+                gemLayer->addChild(gem);
                 gems.push_back(gem);
                 from.emplace_back(x, (45.75 + ((column + c + 2) % 5) * 50.4) * 2);
                 to.emplace_back(x, y);

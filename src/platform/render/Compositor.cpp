@@ -14,19 +14,6 @@ std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& cli
     return 0;
 }
 
-// The parts of `r` outside `hole`, added to `out`.
-void subtract(const IntRect& r, const IntRect& hole, std::vector<IntRect>& out) {
-    const IntRect h = r.intersect(hole);
-    if (h.empty()) {
-        out.push_back(r);
-        return;
-    }
-    if (h.y > r.y) out.push_back({r.x, r.y, r.w, h.y - r.y});
-    if (h.bottom() < r.bottom()) out.push_back({r.x, h.bottom(), r.w, r.bottom() - h.bottom()});
-    if (h.x > r.x) out.push_back({r.x, h.y, h.x - r.x, h.h});
-    if (h.right() < r.right()) out.push_back({h.right(), h.y, r.right() - h.right(), h.h});
-}
-
 void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
     const std::size_t first = firstVisible(ops, clip);
     // Steps opaque over a large part of the clip hide what lies beneath them there: the steps
@@ -44,11 +31,14 @@ void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, 
             if (above <= i || parts.size() > Compositor::MAX_PARTS) continue;
             rest.clear();
             for (const IntRect& p : parts)
-                subtract(p, hidden, rest);
+                p.subtract(hidden, rest);
             parts.swap(rest);
         }
         if (parts.empty()) continue;
-        cairo_set_operator(cr, op.copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        // The lowest step drawn is opaque over all of the clip: its pixels are copied, as drawing
+        // them over what lies beneath would give the same.
+        const bool copy = op.copy || (i == first && op.alpha == 255 && op.opaque.contains(clip));
+        cairo_set_operator(cr, copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         for (const IntRect& p : parts)
             cairo_rectangle(cr, p.x, p.y, p.w, p.h);
         if (!op.source) {

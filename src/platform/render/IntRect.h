@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/display/Rectangle.h"
 
@@ -32,6 +33,18 @@ struct IntRect {
         return o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom();
     }
     IntRect moved(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
+    // The parts of this rectangle outside `hole` (at most four), added to `out`.
+    void subtract(const IntRect& hole, std::vector<IntRect>& out) const {
+        const IntRect in = intersect(hole);
+        if (in.empty()) {
+            if (!empty()) out.push_back(*this);
+            return;
+        }
+        if (in.y > y) out.push_back({x, y, w, in.y - y});
+        if (in.bottom() < bottom()) out.push_back({x, in.bottom(), w, bottom() - in.bottom()});
+        if (in.x > x) out.push_back({x, in.y, in.x - x, in.h});
+        if (in.right() < right()) out.push_back({in.right(), in.y, right() - in.right(), in.h});
+    }
     bool operator==(const IntRect&) const = default;
 
     // The whole pixels the rectangle touches.

@@ -10,6 +10,7 @@
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
 #include "platform/render/DisplayListRenderer.h"
+#include "platform/render/SolidInside.h"
 
 namespace platform::render {
 
@@ -103,7 +104,7 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
     if (colour || mask || filtered || effective < 1) {
         if (!colour && !mask && !filtered && o.renderChildren().empty())
             content(o, m, a8, c, walk);
-        else
+        else if (!mask || colour || filtered || a8 != 255 || !straightInside(o, m, c, *mask, walk))
             group(o, m, a8, c, colour ? &ct : nullptr, mask, walk);
         note(0, false);
         return;
@@ -285,20 +286,76 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             DisplayListRenderer::drawPlain(cr, *mask, device, false);
             cairo_destroy(cr);
             cairo_surface_set_device_offset(maskPixels, 0, 0);
+            cairo_surface_flush(maskPixels);
+            const unsigned char* coverage = cairo_image_surface_get_data(maskPixels);
+            const int stride = cairo_image_surface_get_stride(maskPixels);
+            const IntRect full = solidInside(area.w, area.h, [&](int x, int y) {
+                return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF;
+            });
             kept = {std::shared_ptr<cairo_surface_t>(maskPixels, cairo_surface_destroy), mask->treeVersion(), device,
-                    area};
+                    area, full};
         }
-        cr = cairo_create(e.raster->surface());
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-        cairo_set_source_surface(cr, kept.surface.get(), 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
+        const IntRect all{0, 0, area.w, area.h};
+        if (kept.full != all) {
+            cr = cairo_create(e.raster->surface());
+            // Pixels the mask covers fully stay as they are: a window's inside is not composited.
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, 0, 0, area.w, area.h);
+            if (!kept.full.empty()) cairo_rectangle(cr, kept.full.x, kept.full.y, kept.full.w, kept.full.h);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+            cairo_set_source_surface(cr, kept.surface.get(), 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+        }
     }
     cairo_surface_flush(e.raster->surface());
 }
 
+bool OpListBuilder::straightInside(const DisplayObject& o, const Matrix& m, const IntRect& clip,
+                                   const DisplayObject& mask, Walk& walk) {
+    if (walk.inGroup || !DisplayListRenderer::rectangularMask(mask, globalToDevice_)) return false;
+    // Where the mask covers fully is known once its coverage has been drawn for this area.
+    const IntRect area = IntRect::covering(o.paintBounds(m)).intersect(clip);
+    const auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
+    if (area.empty() || !e) return false;
+    const auto& kept = e->maskPixels;
+    if (!kept.surface || kept.version != mask.treeVersion() || kept.area != area || kept.full.empty() ||
+        !(kept.device == mask.concatenatedMatrix().concat(globalToDevice_)))
+        return false;
+    const IntRect inside = kept.full.moved(area.x, area.y);
+    // The children are walked as the group walks them, so that their rasters are the ones it
+    // would composite, and their steps are cut to the inside.
+    const std::size_t begin = walk.out->size(), notes = clipped_.size();
+    Walk sub{walk.areas, walk.repaint, walk.out, area, true};
+    plain(o, m, area, sub);
+    std::vector<CompositeOp>& out = *walk.out;
+    std::size_t shown = begin;
+    for (std::size_t i = begin; i < out.size(); ++i) {
+        out[i].area = out[i].area.intersect(inside);
+        out[i].opaque = out[i].opaque.intersect(inside);
+        if (!out[i].area.empty()) out[shown++] = std::move(out[i]);
+    }
+    out.resize(shown);
+    // Steps one over another are composited in the group first: straight, they would round
+    // otherwise. A colour fill is left to the group as well.
+    bool apart = out.size() - begin <= MAX_STRAIGHT;
+    for (std::size_t i = begin; apart && i < out.size(); ++i) {
+        apart = out[i].source != nullptr;
+        for (std::size_t j = i + 1; apart && j < out.size(); ++j)
+            apart = !out[i].area.intersects(out[j].area);
+    }
+    if (!apart) {
+        out.resize(begin);
+        clipped_.resize(notes);
+        return false;
+    }
+    group(o, m, 255, clip, nullptr, &mask, walk, inside);
+    return true;
+}
+
 void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
-                          const ColorTransform* colour, const DisplayObject* mask, Walk& walk) {
+                          const ColorTransform* colour, const DisplayObject* mask, Walk& walk, const IntRect& hole) {
     int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
     int pad = filterReach(o);
     // The group covers what the object may paint (its filters' reach included), within the clip.
@@ -310,10 +367,11 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     std::uint64_t maskVersion = mask ? mask->treeVersion() : 0;
     Matrix maskPlace = mask ? mask->concatenatedMatrix().concat(globalToDevice_).translated(-ix, -iy) : Matrix{};
     bool effects = colour || !o.filters().empty();
+    const IntRect left = hole.empty() ? IntRect{} : hole.moved(-ix, -iy);
     auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
     bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a &&
                 e->b == m.b && e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
-                (e->content != nullptr) == effects;
+                (e->content != nullptr) == effects && e->left == left;
     // A group whose look can be told is drawn whole, the same way wherever it lies, and never drawn
     // over in place: others may show its raster.
     const bool stale = !same || e->version != o.treeVersion();
@@ -322,9 +380,12 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         if (auto look = GroupLook::of(o, m, relative, colour, antialias_)) {
             sharedGroup(o, m, relative, pad, *look, colour, effects);
             e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
-            op(*e, area, alpha, walk);
+            op(*e, area, area, alpha, walk);
             return;
         }
+    // What the group itself draws and shows: all of its area but the hole.
+    std::vector<IntRect> drawn;
+    area.subtract(hole, drawn);
     std::vector<IntRect> redo;
     if (!same) {
         // Drawn whole again: pixels of the same size that nothing else shows are drawn over in
@@ -335,22 +396,25 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
                        ? old
                        : std::make_shared<Raster>(relative.w, relative.h);
         };
+        // Both sides lvalues: a copy made on the way would count as a second holder.
+        const RasterPtr none;
         RasterCache::Entry entry;
-        entry.raster = reused(e ? e->raster : nullptr);
-        if (effects) entry.content = reused(e ? e->content : nullptr);
+        entry.raster = reused(e ? e->raster : none);
+        if (effects) entry.content = reused(e ? e->content : none);
         entry.maskVersion = maskVersion;
         entry.mask = maskPlace;
         if (e) entry.maskPixels = e->maskPixels;
         entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
         entry.fx = m.tx - ix, entry.fy = m.ty - iy;
         entry.relative = relative;
+        entry.left = left;
         e = &cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
-        redo.push_back(area);
+        redo = drawn;
     } else if (e->version != o.treeVersion()) {
         // What changed inside lies within the areas being repainted: only they are drawn again. A
         // mask is drawn whole.
         if (mask) {
-            redo.push_back(area);
+            redo = drawn;
         } else {
             for (const IntRect& a : walk.repaint)
                 if (IntRect r = a.intersect(area); !r.empty()) redo.push_back(r);
@@ -361,7 +425,8 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
         redrawGroup(o, m, area, pad, redo, colour, mask, *e);
         ++rastersDrawn_;
     }
-    op(*e, area, alpha, walk);
+    for (const IntRect& part : drawn)
+        op(*e, area, part, alpha, walk);
 }
 
 void OpListBuilder::sharedGroup(const DisplayObject& o, const Matrix& m, const IntRect& relative, int pad,
@@ -390,12 +455,13 @@ void OpListBuilder::sharedGroup(const DisplayObject& o, const Matrix& m, const I
         if (child) child->paintBounds(child->matrix().concat(m));
 }
 
-void OpListBuilder::op(const RasterCache::Entry& e, const IntRect& area, std::uint8_t alpha, Walk& walk) {
+void OpListBuilder::op(const RasterCache::Entry& e, const IntRect& area, const IntRect& shown, std::uint8_t alpha,
+                       Walk& walk) {
     CompositeOp op;
     op.source = e.raster;
     op.sourceX = area.x;
     op.sourceY = area.y;
-    op.area = area;
+    op.area = shown;
     op.alpha = alpha;
     walk.out->push_back(std::move(op));
 }

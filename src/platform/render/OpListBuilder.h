@@ -23,6 +23,8 @@ class OpListBuilder {
 public:
     // Groups up to this many pixels may share their raster with groups drawn alike.
     static constexpr std::int64_t LOOK_AREA = 256 * 256;
+    // At most this many steps of a masked group's children are checked for overlap.
+    static constexpr std::size_t MAX_STRAIGHT = 32;
 
     // `settled` (may be null) picks the containers kept whole.
     OpListBuilder(RasterCache& cache, SettledContainers* settled, std::uint64_t frame)
@@ -70,8 +72,15 @@ private:
     void plain(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip, Walk& walk);
     void content(const display::DisplayObject& o, const display::Matrix& m, std::uint8_t alpha, const IntRect& clip,
                  Walk& walk);
+    // `hole` (device pixels): a part of the group its children show straight, left out of its raster.
     void group(const display::DisplayObject& o, const display::Matrix& m, std::uint8_t alpha, const IntRect& clip,
-               const display::ColorTransform* colour, const display::DisplayObject* mask, Walk& walk);
+               const display::ColorTransform* colour, const display::DisplayObject* mask, Walk& walk,
+               const IntRect& hole = {});
+    // A group masked by a rectangle off whole pixels: where its mask covers whole pixels and its
+    // children do not overlap, they are composited straight into the walk's steps, as the group
+    // would show them, and the group is drawn only around that (false: it is drawn whole).
+    bool straightInside(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip,
+                        const display::DisplayObject& mask, Walk& walk);
     // Draws the group again over the rectangles `redo` (all of it when that is its whole area).
     void redrawGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& area, int pad,
                      const std::vector<IntRect>& redo, const display::ColorTransform* colour,
@@ -80,8 +89,9 @@ private:
     // the raster one of them drew.
     void sharedGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& relative, int pad,
                      const GroupLook& look, const display::ColorTransform* colour, bool effects);
-    // The step that shows a group's raster over `area`.
-    static void op(const RasterCache::Entry& e, const IntRect& area, std::uint8_t alpha, Walk& walk);
+    // The step that shows the part `shown` of a group's raster laid over `area`.
+    static void op(const RasterCache::Entry& e, const IntRect& area, const IntRect& shown, std::uint8_t alpha,
+                   Walk& walk);
     static bool meets(const IntRect& r, const Walk& walk);
     static bool covers(const IntRect& r, const Walk& walk);
 

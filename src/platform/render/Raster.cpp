@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/render/SolidInside.h"
+
 namespace platform::render {
 
 Raster::Raster(int width, int height) : owned_(true) {
@@ -30,45 +32,11 @@ IntRect Raster::opaqueInside() {
     const unsigned char* data = cairo_image_surface_get_data(s);
     if (owned_ && data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         cairo_surface_flush(s);
-        const auto solid = [&](int x, int y) {
+        found = solidInside(width_, height_, [&](int x, int y) {
             std::uint32_t p;
             std::memcpy(&p, data + std::size_t(y) * stride_ + std::size_t(x) * 4, 4);
             return p >> 24 == 0xFF;
-        };
-        const auto row = [&](int y, int x0, int x1) {
-            for (int x = x0; x <= x1; ++x)
-                if (!solid(x, y)) return false;
-            return true;
-        };
-        const auto column = [&](int x, int y0, int y1) {
-            for (int y = y0; y <= y1; ++y)
-                if (!solid(x, y)) return false;
-            return true;
-        };
-        const int cx = width_ / 2, cy = height_ / 2;
-        if (solid(cx, cy)) {
-            // The opaque cross through the middle, shrunk until its edges are opaque, then checked whole.
-            int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
-            while (x0 > 0 && solid(x0 - 1, cy))
-                --x0;
-            while (x1 + 1 < width_ && solid(x1 + 1, cy))
-                ++x1;
-            while (y0 > 0 && solid(cx, y0 - 1))
-                --y0;
-            while (y1 + 1 < height_ && solid(cx, y1 + 1))
-                ++y1;
-            for (bool shrunk = true; shrunk && x0 <= x1 && y0 <= y1;) {
-                shrunk = false;
-                if (!row(y0, x0, x1)) ++y0, shrunk = true;
-                if (y0 <= y1 && !row(y1, x0, x1)) --y1, shrunk = true;
-                if (y0 <= y1 && !column(x0, y0, y1)) ++x0, shrunk = true;
-                if (x0 <= x1 && y0 <= y1 && !column(x1, y0, y1)) --x1, shrunk = true;
-            }
-            bool whole = x0 <= x1 && y0 <= y1;
-            for (int y = y0 + 1; whole && y < y1; ++y)
-                whole = row(y, x0, x1);
-            if (whole) found = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-        }
+        });
     }
     opaque_ = {generation_, found};
     return found;

@@ -33,14 +33,19 @@ public:
         IntRect relative;  // the raster's pixels, relative to the whole-pixel part of the offset
         std::uint64_t lastUsed = 0;
         bool shared = false;  // a group's look other groups may show: never drawn over in place
+        // A masked group's inside that its children show straight, relative like `relative`: the
+        // raster's pixels there are not drawn.
+        IntRect left;
         // A masked group's mask as coverage over the group's area, with the stamp and device
         // matrix it was drawn for: a window that stands still while its content moves is drawn
-        // once. A quarter of the group's raster at most, it is not counted in the bound.
+        // once. A quarter of the group's raster at most, it is not counted in the bound. Where it
+        // covers fully (`full`, relative to the area) it leaves the group's pixels as they are.
         struct MaskPixels {
             std::shared_ptr<cairo_surface_t> surface;
             std::uint64_t version = 0;
             display::Matrix device;
             IntRect area;
+            IntRect full;
         };
         MaskPixels maskPixels;
     };

@@ -792,6 +792,63 @@ TEST(RetainedRender, FiguresChangingBehindAWindowRepaintOnlyTheWindow) {
     }
 }
 
+// A strip of figures turning behind a rectangular window off whole pixels, as a ring of socks
+// does: inside the window the figures are composited straight when they lie apart, and as the
+// masked group when two overlap; either way each frame matches a full repaint.
+TEST(RetainedRender, FiguresTurningBehindARectangularWindowDrawAsTheirMaskedGroup) {
+    auto stage = std::make_shared<Stage>(W, H);
+    for (int i = 0; i < 6; ++i) {
+        auto band = std::make_shared<Shape>();
+        band->graphics().beginFill(0x204060 + i * 0x203010);
+        band->graphics().drawRect(0, i * 40, W, 40);
+        stage->addChild(band);
+    }
+    auto strip = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<DisplayObject>> figures;
+    for (int i = 0; i < 7; ++i) {
+        std::shared_ptr<DisplayObject> figure;
+        if (i % 2 == 0) {
+            auto disc = std::make_shared<Shape>();
+            disc->graphics().beginFill(0xF08030 + i * 0x001020, 0.6);
+            disc->graphics().drawCircle(15, 15, 15);
+            figure = disc;
+        } else {
+            // A figure kept as one raster, its translucent parts over each other.
+            auto kept = std::make_shared<Sprite>();
+            for (int k = 0; k < 2; ++k) {
+                auto part = std::make_shared<Shape>();
+                part->graphics().beginFill(0x30C0F0 - k * 0x300000, 0.55);
+                part->graphics().drawRoundRect(k * 8, k * 6, 24, 30, 8);
+                kept->addChild(part);
+            }
+            kept->setCacheAsBitmap(true);
+            figure = kept;
+        }
+        figure->setX(i * 41.3);
+        figure->setY(64.4);
+        strip->addChild(figure);
+        figures.push_back(figure);
+    }
+    auto window = std::make_shared<Shape>();
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(30.5, 60.25, 190.4, 40.6);
+    stage->addChild(strip);
+    stage->addChild(window);
+    strip->setMask(window);
+
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, nullptr, true);
+    for (int frame = 1; frame <= 12; ++frame) {
+        strip->setX(strip->x() + 3.7);
+        // Two figures come to overlap for a few frames, then part again.
+        if (frame == 5) figures[3]->setX(figures[2]->x() + 9.5);
+        if (frame == 8) figures[3]->setX(3 * 41.3);
+        renderer.renderFrame(*stage, nullptr);
+        Difference d = compare(*renderer.frame(), *fullRepaint(*stage, nullptr));
+        EXPECT_EQ(d.most, 0) << "frame " << frame << " at " << d.x << "," << d.y;
+    }
+}
+
 TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
     auto stage = std::make_shared<Stage>(W, H);
     stage->setColor(0x808080);
