@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/display/DamageJournal.h"
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/ShownArea.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
@@ -13,6 +15,9 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 }
 
 namespace {
+
+// Beyond this many parts a removed container notes its whole area.
+constexpr std::size_t REMOVED_PARTS = 16;
 
 void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
     out.push_back(root);
@@ -87,6 +92,39 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
     if (child->stage()) announceStage(child, DisplayEvent::REMOVED_FROM_STAGE, true);
     // Listeners may already have moved the child elsewhere.
     if (int now = indexOf(child.get()); now >= 0) {
+        // What is taken away showed where its parts did: a plain container (no drawing, filters or
+        // mask of its own) notes the areas of its children, as a blast notes its scattered
+        // fragments rather than the square they span. Its own area is noted when there are many.
+        const DisplayObject* top = child.get();
+        for (const DisplayObject* o = child.get(); o; o = o->renderParent())
+            top = o;
+        const auto* stage = dynamic_cast<const Stage*>(top);
+        if (stage && child->notedStamp_ != stage->journal().stamp()) {
+            std::vector<Rectangle> parts;
+            const auto shown = [&parts](const auto& self, const DisplayObject& o) -> bool {
+                // Faded out to nothing, a part showed nothing; one faded out since the last frame
+                // noted its area then.
+                if (o.alpha_ == 0 && (o.colorTransform_.isIdentity() || o.colorTransform_.isAlphaOnly())) return true;
+                if (o.contentBounds().isEmpty() && o.filters_.empty() && !o.mask_ && !o.cacheAsBitmap_ &&
+                    !o.renderChildren().empty()) {
+                    for (const auto& c : o.renderChildren())
+                        if (c && !self(self, *c)) return false;
+                    return true;
+                }
+                if (o.paintBounds_.isEmpty()) return true;
+                if (parts.size() >= REMOVED_PARTS) return false;
+                parts.push_back(o.paintBounds_);
+                return true;
+            };
+            if (shown(shown, *child)) {
+                DamageJournal& journal = stage->journal();
+                child->notedStamp_ = journal.stamp();
+                for (const Rectangle& part : parts)
+                    if (Rectangle r = ShownArea::throughAncestors(*child, part); !r.isEmpty())
+                        journal.addRect(r, child->serial_);
+                journal.addObject(child);
+            }
+        }
         child->noteDamage(false, false);
         children_.erase(children_.begin() + now);
         child->setParent(nullptr);

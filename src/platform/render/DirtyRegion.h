@@ -11,7 +11,9 @@ namespace platform::render {
 // the frame, the frame is repainted whole.
 class DirtyRegion {
 public:
-    static constexpr int MAX_RECTS = 48;
+    // Enough for the fragments of blasts over every card to be repainted apart: joined, they
+    // would cover the cards between them.
+    static constexpr int MAX_RECTS = 128;
 
     explicit DirtyRegion(const IntRect& frame) : frame_(frame) {}
 

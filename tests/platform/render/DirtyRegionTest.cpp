@@ -52,3 +52,19 @@ TEST(DirtyRegion, CoversWhatWasAddedWithFewRectangles) {
         many.add(r);
     EXPECT_LE(many.area(), 4 * 500 * 100) << "the sparks repaint their rows only";
 }
+
+// The fragments of a chain of blasts over four cards (five cells a card, five pieces flying out of
+// each) are repainted where they are, not joined into rectangles over the cards between them.
+TEST(DirtyRegion, KeepsAHundredFragmentsApart) {
+    DirtyRegion region({0, 0, 2048, 1536});
+    std::int64_t pieces = 0;
+    for (int card = 0; card < 4; ++card)
+        for (int cell = 0; cell < 5; ++cell)
+            for (int piece = 0; piece < 5; ++piece) {
+                const IntRect r{130 + card % 2 * 700 + cell * 103 + piece % 3 * 34,
+                                300 + card / 2 * 700 + piece / 3 * 40, 28, 28};
+                region.add(r);
+                pieces += r.area();
+            }
+    EXPECT_EQ(region.area(), pieces);
+}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -1044,4 +1045,36 @@ TEST(RetainedRender, StageQualityBelowHighDrawsEveryEdgeHard) {
     stage->setQuality(platform::display::StageQuality::High);
     ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
     EXPECT_GT(soft(), 0);
+}
+
+// A blast taken away at its end repaints where its fragments showed, not the square they span;
+// a part faded out to nothing repaints nothing, and one moved just before is repainted where it
+// was drawn.
+TEST(RetainedRender, ARemovedContainerRepaintsWhereItsPartsShowed) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto blast = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Shape>> parts;
+    for (const auto& [x, y, size, alpha] : {std::tuple{20.0, 20.0, 10.0, 1.0}, std::tuple{280.0, 20.0, 10.0, 1.0},
+                                            std::tuple{20.0, 200.0, 10.0, 0.5}, std::tuple{60.0, 40.0, 160.0, 0.0}}) {
+        auto part = std::make_shared<Shape>();
+        part->graphics().beginFill(0xFF8A00);
+        part->graphics().drawRect(0, 0, size, size);
+        part->setX(x);
+        part->setY(y);
+        part->setAlpha(alpha);
+        blast->addChild(part);
+        parts.push_back(part);
+    }
+    stage->addChild(blast);
+    FrameRenderer renderer(W, H, 1);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+
+    parts[1]->setX(270);
+    stage->removeChild(blast);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+    std::int64_t area = 0;
+    for (const IntRect& r : renderer.repainted())
+        area += r.area();
+    EXPECT_LE(area, 3 * 12 * 12) << "the three fragments that showed";
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
 }
