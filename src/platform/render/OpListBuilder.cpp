@@ -67,7 +67,7 @@ void OpListBuilder::build(const DisplayObject& root, const Matrix& toDevice, con
     globalToDevice_ = root.concatenatedMatrix().inverted().concat(toDevice);
     std::vector<IntRect> all = areas;
     all.insert(all.end(), seen.begin(), seen.end());
-    Walk walk{all, areas, &out, limit, false};
+    Walk walk{all, areas, &out, limit, false, limit};
     visit(root, toDevice, 1.0, {}, limit, walk, true);
 }
 
@@ -190,9 +190,12 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
 
     int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
     Matrix m0 = fractional(m);
-    IntRect relative = IntRect::covering(m0.transformRect(own));
-    relative =
-        IntRect{relative.x - 1, relative.y - 1, relative.w + 2, relative.h + 2}.intersect(walk.limit.moved(-ix, -iy));
+    IntRect drawn = IntRect::covering(m0.transformRect(own));
+    drawn = IntRect{drawn.x - 1, drawn.y - 1, drawn.w + 2, drawn.h + 2};
+    IntRect relative = drawn.intersect(walk.limit.moved(-ix, -iy));
+    // A small drawing that a window cuts is kept whole: sliding under the window's edge (a figure
+    // on a turning strip) it stays one raster, not another one drawn at every step.
+    if (relative != drawn && drawn.area() <= LOOK_AREA) relative = drawn.intersect(walk.whole.moved(-ix, -iy));
     IntRect wanted = need.moved(-ix, -iy);
     auto* e = cache_.find(o.serial(), RasterCache::Kind::Content, o.contentVersion(), 0, m, frame_);
     // A raster cut off at an edge is rasterized a shade differently from one cut elsewhere or not
@@ -234,7 +237,7 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
 
 void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const IntRect& area, int pad,
                                 const std::vector<IntRect>& redo, const ColorTransform* colour,
-                                const DisplayObject* mask, RasterCache::Entry& e) {
+                                const DisplayObject* mask, RasterCache::Entry& e, const IntRect& whole) {
     // Effects reach `pad` pixels: redoing them over a rectangle needs the drawing that far around it.
     const auto around = [&](const IntRect& r) {
         return IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area);
@@ -247,7 +250,7 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     Raster& drawn = e.content ? *e.content : *e.raster;
     e.raster->redrawn();
     std::vector<CompositeOp> inner;
-    Walk sub{input, input, &inner, area, true};
+    Walk sub{input, input, &inner, area, true, whole};
     plain(o, m, area, sub);
     cairo_t* cr = cairo_create(drawn.surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -327,7 +330,7 @@ bool OpListBuilder::straightInside(const DisplayObject& o, const Matrix& m, cons
     // The children are walked as the group walks them, so that their rasters are the ones it
     // would composite, and their steps are cut to the inside.
     const std::size_t begin = walk.out->size(), notes = clipped_.size();
-    Walk sub{walk.areas, walk.repaint, walk.out, area, true};
+    Walk sub{walk.areas, walk.repaint, walk.out, area, true, walk.whole};
     plain(o, m, area, sub);
     std::vector<CompositeOp>& out = *walk.out;
     std::size_t shown = begin;
@@ -422,7 +425,7 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     }
     e->version = o.treeVersion();
     if (!redo.empty()) {
-        redrawGroup(o, m, area, pad, redo, colour, mask, *e);
+        redrawGroup(o, m, area, pad, redo, colour, mask, *e, mask ? walk.whole : area);
         ++rastersDrawn_;
     }
     for (const IntRect& part : drawn)
@@ -446,7 +449,7 @@ void OpListBuilder::sharedGroup(const DisplayObject& o, const Matrix& m, const I
     if (effects) entry.content = std::make_shared<Raster>(relative.w, relative.h);
     RasterCache::Entry& e = cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
     // Drawn where it lies relative to its whole-pixel offset, as every group of this look is.
-    redrawGroup(o, look.placed(), relative, pad, {relative}, colour, nullptr, e);
+    redrawGroup(o, look.placed(), relative, pad, {relative}, colour, nullptr, e, relative);
     ++rastersDrawn_;
     cache_.addGroupLook(look, e.raster, e.content, frame_);
     // The walk left the bounds of the tree inside in that place; the damage it notes needs them

@@ -65,6 +65,9 @@ private:
         std::vector<CompositeOp>* out;
         IntRect limit;  // what a raster may cover: the frame, or the group being drawn
         bool inGroup;
+        // What a small drawing's raster may cover: the limit, or inside a masked group the limit
+        // around it, so that a drawing the window cuts keeps one raster wherever it is cut.
+        IntRect whole;
     };
 
     void visit(const display::DisplayObject& o, const display::Matrix& m, double alpha,
@@ -81,10 +84,11 @@ private:
     // would show them, and the group is drawn only around that (false: it is drawn whole).
     bool straightInside(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip,
                         const display::DisplayObject& mask, Walk& walk);
-    // Draws the group again over the rectangles `redo` (all of it when that is its whole area).
+    // Draws the group again over the rectangles `redo` (all of it when that is its whole area);
+    // small drawings inside may have rasters reaching to `whole`.
     void redrawGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& area, int pad,
                      const std::vector<IntRect>& redo, const display::ColorTransform* colour,
-                     const display::DisplayObject* mask, RasterCache::Entry& e);
+                     const display::DisplayObject* mask, RasterCache::Entry& e, const IntRect& whole);
     // Draws a small group whose look can be told as every group of that look is drawn, or takes
     // the raster one of them drew.
     void sharedGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& relative, int pad,
