@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BlurFilter.h"
@@ -210,6 +211,35 @@ TEST(SceneRender, ShapedAndRectangularMasksCutTheSameWay) {
     EXPECT_EQ(rgb(r, 150, 50), 0x00FF00u);
     EXPECT_EQ(rgb(r, 168, 68), 0xFFFFFFu) << "outside the circle, inside its bounds";
     EXPECT_EQ(rgb(r, 110, 10), 0xFFFFFFu);
+}
+
+// A window off whole pixels masks its content as a group: inside it the content shows as drawn,
+// its edge pixels show it in part, and nothing shows beyond, the frame after it moved as well.
+TEST(SceneRender, AWindowOffWholePixelsCutsItsEdgesInPart) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    stage->setColor(0xFFFFFF);
+    auto strip = std::make_shared<Shape>();
+    strip->graphics().beginFill(0x0000FF);
+    strip->graphics().drawRect(0, 0, 100, 100);
+    auto window = std::make_shared<Shape>();
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(20.5, 30.5, 50, 30);
+    stage->addChild(strip);
+    stage->addChild(window);
+    strip->setMask(window);
+    FrameRenderer r(100, 100, 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        r.renderFrame(*stage, nullptr);
+        EXPECT_EQ(rgb(r, 45, 45), 0x0000FFu) << "frame " << frame << ": inside";
+        EXPECT_EQ(rgb(r, 21, 31), 0x0000FFu) << "frame " << frame << ": the first whole pixel";
+        for (const auto& [x, y] : {std::pair{20, 45}, {70, 45}, {45, 30}, {45, 60}}) {
+            const std::uint32_t edge = rgb(r, x, y);
+            EXPECT_TRUE(near(edge, 0x8080FF, 12)) << "frame " << frame << ": half of the edge at " << x << "," << y;
+        }
+        for (const auto& [x, y] : {std::pair{19, 45}, {71, 45}, {45, 29}, {45, 61}, {5, 5}})
+            EXPECT_EQ(rgb(r, x, y), 0xFFFFFFu) << "frame " << frame << ": beyond at " << x << "," << y;
+        strip->setX(1);
+    }
 }
 
 TEST(SceneRender, GpuLayerIsDrawnBeneathTheDisplayList) {
