@@ -104,6 +104,7 @@ CARD_PRICE = 10
 CHAT_TEXT = "good luck from the road"
 # Generous deadlines: the road runs beside other builds.
 SCREEN_SECONDS = 90
+CLICK_SECONDS = 20
 ROUND_SECONDS = 420
 
 
@@ -294,7 +295,13 @@ class Road:
         return {name: data.get(name) for name in SOUND_SWITCHES}
 
     def click(self, x, y):
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
+        # xdotool once hung on a click for ten minutes: a click that does not end is made again.
+        command = ["xdotool", "mousemove", str(x), str(y), "click", "1"]
+        try:
+            subprocess.run(command, env=self.env, check=True, timeout=CLICK_SECONDS)
+        except subprocess.TimeoutExpired:
+            print(f"note: a click at {x},{y} did not end in {CLICK_SECONDS} s; made again")
+            subprocess.run(command, env=self.env, check=True, timeout=CLICK_SECONDS)
 
     def close_window(self):
         """Asks the window to close as a window manager would: WM_DELETE_WINDOW."""

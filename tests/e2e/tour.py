@@ -339,6 +339,15 @@ class Tour(Road):
             time.sleep(0.4)
         raise RoadError(f"during {self.stage}: the round did not end (screens in {self.work})")
 
+    def closes_soon(self, close):
+        """Whether the collection popup whose close button is at close goes within a few seconds."""
+        deadline = time.time() + 3
+        while time.time() < deadline:
+            if self.collection_close(self.screenshot()) != close:
+                return True
+            time.sleep(0.3)
+        return False
+
     def collection_close(self, screen):
         """Where the close button of a collection popup on the screen is, or None."""
         left, top, width, height = CLOSE_REGION
@@ -418,6 +427,7 @@ class Tour(Road):
         button and the settings popup's BACK TO LOBBY."""
         self.stage = f"leaving {room.title}"
         deadline = time.time() + base.SCREEN_SECONDS
+        tapped = False
         while time.time() < deadline:
             self.alive()
             screen = self.screenshot()
@@ -432,10 +442,16 @@ class Tour(Road):
                 self.click(*CONE_CLAIM)
                 self.wait_gone(CONE_COMPLETE, screen)
             elif close := self.collection_close(screen):
-                print(f"ok: the collection of {room.title}")
-                shutil.copy(screen, os.path.join(self.work, f"{room.name}_collection.png"))
+                if not tapped:
+                    print(f"ok: the collection of {room.title}")
+                    shutil.copy(screen, os.path.join(self.work, f"{room.name}_collection.png"))
+                # The popup takes no taps for a second while a new item bursts in: its close is
+                # tapped again while it stays.
                 self.click(*close)
-                self.wait_until(lambda now: self.collection_close(now) != close, "the collection closed")
+                tapped = True
+                if self.closes_soon(close):
+                    print("ok: the collection closed")
+                    tapped = False
             elif self.shows(ready, screen):
                 # The room's screen may show beneath a popup that is still to come.
                 time.sleep(1.5)

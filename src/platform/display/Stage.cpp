@@ -27,6 +27,11 @@ bool takesMouse(const DisplayObject& o) {
 
 Hit pick(DisplayObject& object, const Point& local) {
     if (!object.visible() || object.isMask()) return {};
+    // Taking no mouse and keeping it from its children, a container lets the pointer through to
+    // what lies beneath it, as an overlay of flying pieces over a card must.
+    if (auto* closed = dynamic_cast<DisplayObjectContainer*>(&object);
+        closed && !closed->mouseEnabled() && !closed->mouseChildren())
+        return {};
     if (object.mask()) {
         const auto& m = object.mask();
         if (!m->hitTestLocal(m->globalToLocal(object.localToGlobal(local)))) return {};

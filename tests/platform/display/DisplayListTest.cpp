@@ -176,6 +176,30 @@ TEST(DisplayObject, MouseEventsCaptureTargetAndBubble) {
     EXPECT_EQ(stage->objectUnderPoint(150, 150), stage.get());
 }
 
+TEST(DisplayObject, ContainerTakingNoMouseLetsThePointerThrough) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    auto cell = box(0, 0, 100, 100);
+    auto overlay = box(0, 0, 50, 50);
+    auto piece = box(10, 10, 20, 20);
+    overlay->addChild(piece);
+    stage->addChild(cell);
+    stage->addChild(overlay);
+    int clicks = 0;
+    cell->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+
+    overlay->setMouseEnabled(false);
+    EXPECT_EQ(stage->objectUnderPoint(15, 15), piece.get()) << "its children still take the mouse";
+    overlay->setMouseChildren(false);
+    EXPECT_EQ(stage->objectUnderPoint(15, 15), cell.get()) << "the piece over the cell";
+    EXPECT_EQ(stage->objectUnderPoint(40, 40), cell.get()) << "the overlay's own area over the cell";
+    stage->handleMouseDown(15, 15);
+    stage->handleMouseUp(15, 15);
+    EXPECT_EQ(clicks, 1);
+
+    overlay->setMouseEnabled(true);
+    EXPECT_EQ(stage->objectUnderPoint(15, 15), overlay.get()) << "taking the mouse, it covers the cell";
+}
+
 TEST(DisplayObject, InvisibleAndMaskedAreasTakeNoMouse) {
     auto stage = std::make_shared<Stage>(200, 200);
     auto a = box(0, 0, 100, 100);
