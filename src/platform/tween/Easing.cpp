@@ -1,5 +1,6 @@
 #include "platform/tween/Easing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -41,6 +42,10 @@ double Easing::sineOut(double t) {
 }
 double Easing::sineInOut(double t) {
     return -(std::cos(kPi * t) - 1) / 2;
+}
+double Easing::circOut(double t) {
+    double u = t - 1;
+    return std::sqrt(std::max(0.0, 1 - u * u));
 }
 double Easing::backIn(double t) {
     return t * t * ((kBack + 1) * t - kBack);
@@ -91,7 +96,7 @@ Easing::Function Easing::byName(std::string_view name) {
         {"Strong.easeInOut", cubicInOut}, {"Sine.easeIn", sineIn},           {"Sine.easeOut", sineOut},
         {"Sine.easeInOut", sineInOut},    {"Back.easeIn", backIn},           {"Back.easeOut", backOut},
         {"Back.easeInOut", backInOut},    {"Elastic.easeOut", elasticOut},   {"Bounce.easeIn", bounceIn},
-        {"Bounce.easeOut", bounceOut},    {"Bounce.easeInOut", bounceInOut},
+        {"Bounce.easeOut", bounceOut},    {"Bounce.easeInOut", bounceInOut}, {"Circ.easeOut", circOut},
     };
     for (const auto& [n, f] : table) {
         if (n == name) return f;

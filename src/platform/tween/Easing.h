@@ -18,6 +18,7 @@ public:
     static double cubicInOut(double t);
     static double sineIn(double t);
     static double sineOut(double t);
+    static double circOut(double t);
     static double sineInOut(double t);
     static double backIn(double t);
     static double backOut(double t);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -9,7 +11,7 @@ using namespace platform::tween;
 TEST(Easing, CurvesStartAtZeroAndEndAtOne) {
     for (const char* name :
          {"Linear.easeNone", "Quad.easeOut", "Quad.easeInOut", "Cubic.easeIn", "Strong.easeOut", "Sine.easeInOut",
-          "Back.easeOut", "Elastic.easeOut", "Bounce.easeOut", "Bounce.easeIn", "unknown"}) {
+          "Back.easeOut", "Elastic.easeOut", "Bounce.easeOut", "Bounce.easeIn", "Circ.easeOut", "unknown"}) {
         auto f = Easing::byName(name);
         EXPECT_NEAR(f(0), 0, 1e-9) << name;
         EXPECT_NEAR(f(1), 1, 1e-9) << name;
@@ -17,6 +19,7 @@ TEST(Easing, CurvesStartAtZeroAndEndAtOne) {
     EXPECT_DOUBLE_EQ(Easing::byName("Linear.easeNone")(0.25), 0.25);
     EXPECT_EQ(Easing::byName(""), &Easing::quadOut);
     EXPECT_GT(Easing::backOut(0.8), 1.0);  // overshoots
+    EXPECT_DOUBLE_EQ(Easing::byName("Circ.easeOut")(0.5), std::sqrt(0.75));
 }
 
 TEST(TweenEngine, MovesPropertiesOverTimeAndCompletesOnce) {

@@ -81,7 +81,7 @@ void SplRoom05Reel::spinTo(int symbol, bool lockAfter, std::function<void()> onD
         _picture = std::make_unique<SplRoom05StripPicture>(strip);
     Value vars = Value::object();
     vars.set("y", target * _step);
-    vars.set("ease", "Cubic.easeOut");
+    vars.set("ease", "Circ.easeOut");
     std::weak_ptr<bool> alive = _alive;
     vars.set("onUpdate", Value::function(platform::Callback([this, alive] {
                  if (auto flag = alive.lock(); !flag || !*flag || !_strip || !_display) return;
