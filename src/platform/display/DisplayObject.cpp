@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/display/DisplayEvent.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/LiveObjects.h"
 #include "platform/display/ShownArea.h"
@@ -33,6 +34,12 @@ DisplayObject::~DisplayObject() {
         mask_->maskedBy_ = nullptr;
         mask_->noteDamage(false);
     }
+}
+
+void DisplayObject::listenerAdded(const std::string& type) {
+    if (framed_ || type != DisplayEvent::ENTER_FRAME) return;
+    framed_ = true;
+    Stage::framedDuringTick(*this);
 }
 
 DisplayObject* DisplayObject::renderParent() const {

@@ -125,6 +125,9 @@ protected:
     // A frame of the stage's clock; clips advance their timeline here.
     virtual void advanceFrame() {}
     virtual void runFrameScripts() {}
+    // Makes the stage's frames reach the object (clips); listening for ENTER_FRAME does as well.
+    void takeFrames() { framed_ = true; }
+    void listenerAdded(const std::string& type) override;
 
 private:
     friend class DisplayObjectContainer;
@@ -147,6 +150,8 @@ private:
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool cacheAsBitmap_ = false;
+    // Once set, the stage's frames look at the object; most objects never need them.
+    bool framed_ = false;
     ColorTransform colorTransform_;
     std::vector<BitmapFilterPtr> filters_;
     DisplayObjectPtr mask_;

@@ -7,6 +7,7 @@ namespace platform::display {
 namespace {
 
 std::size_t removed = 0;
+std::uint64_t last = 0;
 
 }  // namespace
 
@@ -17,9 +18,8 @@ std::vector<LiveObjects::Entry>& LiveObjects::entries() {
 }
 
 std::uint64_t LiveObjects::add(DisplayObject* object) {
-    static std::uint64_t next = 1;
-    entries().push_back({next, object});
-    return next++;
+    entries().push_back({++last, object});
+    return last;
 }
 
 void LiveObjects::remove(std::uint64_t serial) {
@@ -39,6 +39,10 @@ DisplayObject* LiveObjects::find(std::uint64_t serial) {
     auto it = std::lower_bound(list.begin(), list.end(), serial,
                                [](const Entry& e, std::uint64_t s) { return e.serial < s; });
     return it != list.end() && it->serial == serial ? it->object : nullptr;
+}
+
+std::uint64_t LiveObjects::lastSerial() {
+    return last;
 }
 
 std::size_t LiveObjects::size() {

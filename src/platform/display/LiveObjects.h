@@ -17,6 +17,8 @@ public:
     // The living object of the serial, or null.
     static DisplayObject* find(std::uint64_t serial);
     static std::size_t size();
+    // The serial of the newest object made so far.
+    static std::uint64_t lastSerial();
     // Oldest first. `each` must not make or destroy display objects.
     template <typename Each>
     static void forEach(Each&& each) {

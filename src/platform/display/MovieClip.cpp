@@ -4,7 +4,9 @@
 
 namespace platform::display {
 
-MovieClip::MovieClip() : frames_(1) {}
+MovieClip::MovieClip() : frames_(1) {
+    takeFrames();
+}
 
 void MovieClip::setTotalFrames(int count) {
     frames_.resize(std::max(count, 1));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/display/ButtonLook.h"
 #include "platform/display/DisplayEvent.h"
@@ -97,19 +98,48 @@ void Stage::broadcast(const char* type) {
         t->dispatchEvent(std::make_shared<events::Event>(type));
 }
 
+Stage::Tick* Stage::ticking_ = nullptr;
+
+void Stage::framedDuringTick(DisplayObject& object) {
+    // One made during the frame is not asked before the next frame, listening or not.
+    if (!ticking_ || object.serial() > ticking_->lastSerial) return;
+    if (auto alive = object.weak_from_this().lock()) ticking_->late.push_back(std::move(alive));
+}
+
 void Stage::tickFrame() {
+    // Only clips and objects that have listened for ENTER_FRAME have anything to do in a frame;
+    // the others are passed over without being held.
     std::vector<std::shared_ptr<DisplayObject>> all;
-    all.reserve(LiveObjects::size());
     LiveObjects::forEach([&](DisplayObject* object) {
+        if (!object->framed_) return;
         if (auto alive = object->weak_from_this().lock()) all.push_back(std::move(alive));
     });
+    Tick tick{LiveObjects::lastSerial(), {}};
+    struct Current {
+        Tick* outer;
+        ~Current() { ticking_ = outer; }
+    } current{std::exchange(ticking_, &tick)};
     for (const auto& o : all)
         o->advanceFrame();
-    // Made once: every live object is asked, most of them idle.
+    // Made once: every framed object is asked, most of them idle. One that starts listening
+    // meanwhile is asked in its place in the order, unless that has been passed.
     const std::string enterFrame = DisplayEvent::ENTER_FRAME;
-    for (const auto& o : all)
+    std::uint64_t passed = 0;
+    for (std::size_t next = 0;;) {
+        std::erase_if(tick.late, [&](const DisplayObjectPtr& o) { return o->serial() <= passed; });
+        auto late = std::min_element(tick.late.begin(), tick.late.end(),
+                                     [](const auto& a, const auto& b) { return a->serial() < b->serial(); });
+        DisplayObject* o = nullptr;
+        if (next < all.size() && (late == tick.late.end() || all[next]->serial() < (*late)->serial()))
+            o = all[next++].get();
+        else if (late != tick.late.end())
+            o = late->get();
+        else
+            break;
+        passed = o->serial();
         if (o->hasEventListener(enterFrame))
             o->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ENTER_FRAME));
+    }
     for (const auto& o : all)
         o->runFrameScripts();
 }

@@ -54,6 +54,16 @@ public:
     DamageJournal& journal() const { return journal_; }
 
 private:
+    friend class DisplayObject;
+    // What a tickFrame() in progress knows: the objects made before it began, and those of them
+    // that started listening for ENTER_FRAME during it.
+    struct Tick {
+        std::uint64_t lastSerial;
+        std::vector<DisplayObjectPtr> late;
+    };
+    static void framedDuringTick(DisplayObject& object);
+    static Tick* ticking_;
+
     void broadcast(const char* type);
     void dispatchPointer(DisplayObject* target, const std::string& mouseType, const char* touchType);
     void updateOver(DisplayObject* target);

@@ -19,6 +19,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
         std::upper_bound(list.begin(), list.end(), priority, [](int p, const EntryPtr& e) { return p > e->priority; });
     list.insert(pos, entry);
     typeOf_.emplace(entry->id, type);
+    listenerAdded(type);
     return entry->id;
 }
 

@@ -33,6 +33,8 @@ public:
     virtual bool dispatchEvent(const EventPtr& event);
 
 protected:
+    // Told after a listener for `type` is added.
+    virtual void listenerAdded(const std::string& /*type*/) {}
     // Starts a dispatch: clears the propagation flags and sets the target.
     static void beginDispatch(Event& event, EventDispatcher* target);
     // Calls the listeners of one node of a propagation path for the given phase.

@@ -17,6 +17,8 @@ std::vector<Host*>& livingHosts() {
     return hosts;
 }
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+// How much earlier than its next tick a repeating timer that waits for a frame still runs.
+constexpr std::int64_t kTimerMargin = 5;
 
 }  // namespace
 
@@ -152,7 +154,17 @@ std::int64_t Host::nextDue() const {
 }
 
 std::int64_t Host::nextWake() const {
-    std::int64_t next = std::min(nextDue(), now() + IDLE_LOOK_MS);
+    const std::int64_t frame = frameListeners_.empty() ? kNever : static_cast<std::int64_t>(std::ceil(nextFrameAt_));
+    const auto framePeriod = static_cast<std::int64_t>(1000.0 / frameRate_);
+    std::int64_t next = std::min(frame, now() + IDLE_LOOK_MS);
+    for (const auto& [id, t] : timers_) {
+        // What a timer does is seen at the next frame: one due shortly before it waits for it,
+        // and the loop wakes once for both. A repeating one waits well short of its period, so
+        // that a late wake does not cost it a tick.
+        const std::int64_t slack = t.period > 0 ? std::min(t.period - kTimerMargin, framePeriod) : framePeriod;
+        const bool waits = t.due <= frame && frame - t.due < slack;
+        next = std::min(next, waits ? frame : t.due);
+    }
     for (const auto& [id, busy] : busyPollers_)
         if (busy()) return std::min(next, now() + POLL_INTERVAL_MS);
     return next;

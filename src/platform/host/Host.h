@@ -64,7 +64,9 @@ public:
     // The other pollers are still looked at this often when nothing else falls due.
     static constexpr std::int64_t IDLE_LOOK_MS = 250;
     // The instant the loop next has something to do: a timer, a frame, a busy poller's next look,
-    // at the latest IDLE_LOOK_MS from now. Input arriving earlier is the caller's to wait for.
+    // at the latest IDLE_LOOK_MS from now. A timer due less than a frame (for a repeating one,
+    // well short of its period) before the next frame runs with that frame.
+    // Input arriving earlier is the caller's to wait for.
     std::int64_t nextWake() const;
 
     // One turn at the current time.

@@ -299,6 +299,31 @@ TEST(Stage, EnterFrameReachesObjectsOffTheList) {
     EXPECT_EQ(frames, 2);
 }
 
+// The frame asks objects in the order they were made: one that starts listening during the frame
+// hears it when its turn is still to come, and one made during the frame waits for the next.
+TEST(Stage, EnterFrameReachesListenersAddedDuringTheFrame) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto older = std::make_shared<Sprite>();
+    auto first = std::make_shared<Sprite>();
+    auto younger = std::make_shared<Sprite>();
+    std::vector<std::string> heard;
+    std::shared_ptr<Sprite> made;
+    first->addEventListener(DisplayEvent::ENTER_FRAME, [&](Event&) {
+        heard.push_back("first");
+        if (made) return;
+        for (auto& [who, name] : {std::pair{older, "older"}, std::pair{younger, "younger"}})
+            who->addEventListener(DisplayEvent::ENTER_FRAME,
+                                  [&heard, name = std::string(name)](Event&) { heard.push_back(name); });
+        made = std::make_shared<Sprite>();
+        made->addEventListener(DisplayEvent::ENTER_FRAME, [&](Event&) { heard.push_back("made"); });
+    });
+    stage->tickFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "younger"}));
+    heard.clear();
+    stage->tickFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"older", "first", "younger", "made"}));
+}
+
 TEST(BitmapData, PixelsAndDrawingATree) {
     BitmapData bmp(10, 10, true, 0);
     EXPECT_EQ(bmp.getPixel32(3, 3), 0u);

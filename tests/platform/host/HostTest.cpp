@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/host/HostEvent.h"
@@ -69,6 +71,31 @@ TEST_F(HostTest, TheLoopWakesForTheNextTimerOrFrameOrABusyPollersLook) {
     host.removePoller(poller);
     host.removeFrameListener(frame);
     EXPECT_EQ(host.nextWake(), 100);
+}
+
+TEST_F(HostTest, TimersDueShortlyBeforeAFrameWakeTheLoopWithIt) {
+    host.addFrameListener([] {});
+    // Frames of 24 a second: the first at 42 ms. Against it: [delay or period, repeats, wake].
+    const std::vector<std::tuple<std::int64_t, bool, std::int64_t>> cases = {
+        {30, false, 42},  // a delayed call waits up to a frame
+        {1, false, 1},    // one due a frame or more before stays on its time
+        {40, true, 42},   // the game's tick joins the frame
+        {10, true, 10},   // a short period does not wait near its next tick
+    };
+    for (const auto& [ms, repeats, wake] : cases) {
+        auto id = repeats ? host.setInterval(ms, [] {}) : host.setTimeout(ms, [] {});
+        EXPECT_EQ(host.nextWake(), wake) << ms << (repeats ? " ms repeating" : " ms");
+        host.cancel(id);
+    }
+    // Waking with the frames, a tick of 40 ms still comes 25 times a second.
+    int ticks = 0;
+    host.setInterval(40, [&] { ++ticks; });
+    const std::int64_t end = host.now() + 1000;
+    while (host.now() < end) {
+        host.clock().waitUntil(std::min(host.nextWake(), end));
+        host.turn();
+    }
+    EXPECT_EQ(ticks, 25);
 }
 
 TEST_F(HostTest, EachTurnRunsDeferredTasksPollersThenTimers) {
