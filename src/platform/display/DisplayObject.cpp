@@ -65,17 +65,25 @@ void DisplayObject::noteDamage(bool content, bool self) {
         if (o->maskedBy_) o->maskedBy_->noteDamage(false);
         top = o;
     }
-    if (const auto* stage = dynamic_cast<const Stage*>(top)) {
-        // The old area stays as it was drawn until the next frame: once per journal is enough.
-        DamageJournal& journal = stage->journal();
-        if (notedStamp_ != journal.stamp()) {
-            notedStamp_ = journal.stamp();
-            if (Rectangle shown = ShownArea::throughAncestors(*this, paintBounds_); !shown.isEmpty())
-                journal.addRect(shown, serial_);
-            journal.addObject(weak_from_this());
-        }
-    }
+    if (const auto* stage = dynamic_cast<const Stage*>(top)) noteShown(stage->journal(), {&paintBounds_, 1});
     --depth;
+}
+
+const Stage* DisplayObject::renderStage() const {
+    const DisplayObject* top = this;
+    for (const DisplayObject* o = this; o; o = o->renderParent())
+        top = o;
+    return dynamic_cast<const Stage*>(top);
+}
+
+void DisplayObject::noteShown(DamageJournal& journal, std::span<const Rectangle> parts) {
+    // The old area stays as it was drawn until the next frame: once per journal is enough.
+    if (notedStamp_ == journal.stamp()) return;
+    notedStamp_ = journal.stamp();
+    for (const Rectangle& part : parts)
+        if (Rectangle shown = ShownArea::throughAncestors(*this, part); !shown.isEmpty())
+            journal.addRect(shown, serial_);
+    journal.addObject(weak_from_this());
 }
 
 void DisplayObject::setParent(DisplayObjectContainer* parent) {

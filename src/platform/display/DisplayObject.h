@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace platform::display {
 
+class DamageJournal;
 class DisplayObject;
 class DisplayObjectContainer;
 class Stage;
@@ -143,6 +145,11 @@ private:
     // `self` false: only the object's place, alpha or visibility changed, which its own cached
     // group does not hold.
     void noteDamage(bool content, bool self = true);
+    // The stage at the top of what draws the object, or null.
+    const Stage* renderStage() const;
+    // Records, once per journal, where the object showed: `parts` (device rectangles) as its
+    // ancestors let them show, and lists the object for its new area.
+    void noteShown(DamageJournal& journal, std::span<const Rectangle> parts);
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include "platform/display/DamageJournal.h"
 #include "platform/display/DisplayEvent.h"
-#include "platform/display/ShownArea.h"
 #include "platform/display/Stage.h"
 
 namespace platform::display {
@@ -95,10 +94,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
         // What is taken away showed where its parts did: a plain container (no drawing, filters or
         // mask of its own) notes the areas of its children, as a blast notes its scattered
         // fragments rather than the square they span. Its own area is noted when there are many.
-        const DisplayObject* top = child.get();
-        for (const DisplayObject* o = child.get(); o; o = o->renderParent())
-            top = o;
-        const auto* stage = dynamic_cast<const Stage*>(top);
+        const Stage* stage = child->renderStage();
         if (stage && child->notedStamp_ != stage->journal().stamp()) {
             std::vector<Rectangle> parts;
             const auto shown = [&parts](const auto& self, const DisplayObject& o) -> bool {
@@ -116,14 +112,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
                 parts.push_back(o.paintBounds_);
                 return true;
             };
-            if (shown(shown, *child)) {
-                DamageJournal& journal = stage->journal();
-                child->notedStamp_ = journal.stamp();
-                for (const Rectangle& part : parts)
-                    if (Rectangle r = ShownArea::throughAncestors(*child, part); !r.isEmpty())
-                        journal.addRect(r, child->serial_);
-                journal.addObject(child);
-            }
+            if (shown(shown, *child)) child->noteShown(stage->journal(), parts);
         }
         child->noteDamage(false, false);
         children_.erase(children_.begin() + now);
