@@ -86,9 +86,15 @@ struct BombRoundScene {
         for (const auto& key : names.keys())
             if (auto cls = space.getDefinition(names.get(key).toString() + "_2x"))
                 loaded[key] = platform::Value::native(cls);
-        const auto detonation = config.get("otherScripts").get("detonation");
-        const auto blast = config.get("otherScripts").get("blast");
-        if (loaded.size() != 14 || !detonation.isObject() || !blast.isObject()) return;
+        // Read once, as the room entry reads them for all its cards.
+        const auto scripts = config.get("otherScripts");
+        const auto detonation = core::KeyframeScript::readShared(scripts.get("detonation").get("script"),
+                                                                 bingo::SplRoom07CellView::SCRIPT_DET_FRM,
+                                                                 core::KeyframeScript::DATA_FORMAT_2);
+        const auto blast = core::KeyframeScript::readShared(scripts.get("blast").get("script"),
+                                                            bingo::SplRoom07CellView::SCRIPT_BLAST_FRM,
+                                                            core::KeyframeScript::DATA_FORMAT_2);
+        if (loaded.size() != 14 || detonation->empty() || blast->empty()) return;
         if (auto bg = make("RoomBg07")) stage->addChild(bg->getChildByName("bg"));
         for (int c = 0; c < 4; ++c) {
             auto art = make("SplRm7_Card");
