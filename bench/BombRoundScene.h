@@ -1,24 +1,20 @@
 #pragma once
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "SceneArt.h"
 #include "bingo/models/room/card/CellModel.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CardMediator.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellView.h"
 #include "bingo/root/UILayoutDevices.h"
 #include "core/GameEnvironment.h"
-#include "platform/art/ArtLibraryReader.h"
-#include "platform/art/ClassSpace.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
 #include "platform/host/Host.h"
 #include "platform/host/VirtualClock.h"
 #include "platform/tween/TweenEngine.h"
@@ -57,34 +53,20 @@ struct BombRoundScene {
     platform::host::Host host{std::make_unique<platform::host::VirtualClock>()};
     std::shared_ptr<Environment> env = Environment::install();
     std::shared_ptr<platform::display::Stage> stage;
-    platform::art::ClassSpace space;
+    SceneArt art;
     std::vector<std::shared_ptr<Card>> cards;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-
-    static std::string read(const std::string& path) {
-        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/" + path);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::shared_ptr<platform::display::DisplayObjectContainer> make(const std::string& name) {
-        auto cls = space.getDefinition(name + "_2x");
-        return cls ? std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(cls->create()) : nullptr;
-    }
 
     BombRoundScene(int w, int h) : stage(std::make_shared<platform::display::Stage>(w, h)) {
         bingo::UILayoutDevices::init();
         host.setFrameRate(24);
         host.addFrameListener([this] { stage->tickFrame(); });
-        for (const auto* file : {"assets/art/rm_07.json", "assets/art/bg_room_07.json"}) {
-            auto library = platform::art::ArtLibraryReader::read(read(file));
-            if (!library) return;
-            space.define(library);
-        }
-        const auto config = platform::Json::parseOr(read("assets/rooms/rm_07.json"), platform::Value());
+        if (!art.load({"assets/art/rm_07.json", "assets/art/bg_room_07.json"})) return;
+        const auto config = platform::Json::parseOr(SceneArt::read("assets/rooms/rm_07.json"), platform::Value());
         bingo::CellView::LoadedClasses loaded;
         const auto names = config.get("newAssets");
         for (const auto& key : names.keys())
-            if (auto cls = space.getDefinition(names.get(key).toString() + "_2x"))
+            if (auto cls = art.space.getDefinition(names.get(key).toString() + "_2x"))
                 loaded[key] = platform::Value::native(cls);
         // Read once, as the room entry reads them for all its cards.
         const auto scripts = config.get("otherScripts");
@@ -95,20 +77,20 @@ struct BombRoundScene {
                                                             bingo::SplRoom07CellView::SCRIPT_BLAST_FRM,
                                                             core::KeyframeScript::DATA_FORMAT_2);
         if (loaded.size() != 14 || detonation->empty() || blast->empty()) return;
-        if (auto bg = make("RoomBg07")) stage->addChild(bg->getChildByName("bg"));
+        if (auto bg = art.make("RoomBg07")) stage->addChild(bg->getChildByName("bg"));
         for (int c = 0; c < 4; ++c) {
-            auto art = make("SplRm7_Card");
-            if (!art) return;
-            art->setX(120 + (c % 2) * 700);
-            art->setY(160 + (c / 2) * 700);
-            art->setScaleX(1.05);
-            art->setScaleY(1.05);
+            auto cardArt = art.make("SplRm7_Card");
+            if (!cardArt) return;
+            cardArt->setX(120 + (c % 2) * 700);
+            cardArt->setY(160 + (c / 2) * 700);
+            cardArt->setScaleX(1.05);
+            cardArt->setScaleY(1.05);
             // As the card view keeps them: the static art as a bitmap, the plain card's frame.
-            if (auto still = art->getChildByName("staticMc")) still->setCacheAsBitmap(true);
-            if (auto frame = std::dynamic_pointer_cast<platform::display::MovieClip>(art->getChildByName("bgMc")))
+            if (auto still = cardArt->getChildByName("staticMc")) still->setCacheAsBitmap(true);
+            if (auto frame = std::dynamic_pointer_cast<platform::display::MovieClip>(cardArt->getChildByName("bgMc")))
                 frame->gotoAndStop(1);
             auto holder = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-                art->getChildByName("cellsContainer"));
+                cardArt->getChildByName("cellsContainer"));
             auto card = std::make_shared<Card>();
             std::mt19937 random(static_cast<unsigned>(7 + c));
             const auto types = bingo::BombRoomRules::dealBombs(random);
@@ -120,14 +102,14 @@ struct BombRoundScene {
                 cell->setScripts(detonation, blast);
                 cell->setX((14.2 + (id / 5) * 49.2) * 2);
                 cell->setY((64.4 + (id % 5) * 49) * 2);
-                (holder ? holder : art)->addChild(cell);
+                (holder ? holder : cardArt)->addChild(cell);
                 const int type = types[static_cast<std::size_t>(id)];
                 if (type != bingo::BombRoomRules::REGULAR) {
                     card->bombs.emplace_back(id, type);
                     // The armed bomb's icon where the cell view shows it.
-                    if (auto icon = make(type == bingo::BombRoomRules::ROW_BOMB      ? "SplRm7_IconBomb_H"
-                                         : type == bingo::BombRoomRules::COLUMN_BOMB ? "SplRm7_IconBomb_V"
-                                                                                     : "SplRm7_IconBomb_C")) {
+                    if (auto icon = art.make(type == bingo::BombRoomRules::ROW_BOMB      ? "SplRm7_IconBomb_H"
+                                             : type == bingo::BombRoomRules::COLUMN_BOMB ? "SplRm7_IconBomb_V"
+                                                                                         : "SplRm7_IconBomb_C")) {
                         icon->setX(25 * 2);
                         icon->setY(25 * 2);
                         cell->addChild(icon);
@@ -142,7 +124,7 @@ struct BombRoundScene {
             // The plain cells not daubed yet become detonators first, as the player's daubs make them.
             std::stable_partition(card->plain.begin(), card->plain.end(), [](int id) { return id % 3 != 0; });
             cards.push_back(card);
-            stage->addChild(art);
+            stage->addChild(cardArt);
         }
         for (auto& card : cards) {
             arm(*card);
