@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BasketRoundScene.h"
+#include "BombRoundScene.h"
 #include "CarnivalRoundScene.h"
 #include "CrackRoundScene.h"
 #include "DiceRoundScene.h"
@@ -258,104 +259,6 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The game screen of a special room: the room's background and four of its cards at the device
-// scale, with numbers, daubs and the room's icons on their cells, and blast animations of the
-// room's script running over a row of each card, a new row every few frames.
-struct SpecialRoundScene {
-    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
-    platform::art::ClassSpace space;
-    platform::Value blast;
-    std::vector<std::vector<std::shared_ptr<DisplayObjectContainer>>> cells;
-    std::vector<std::shared_ptr<core::ScriptAnimator>> running;
-    int frames = 0;
-
-    std::shared_ptr<DisplayObjectContainer> make(const std::string& name) {
-        auto cls = space.getDefinition(name + "_2x");
-        return cls ? std::dynamic_pointer_cast<DisplayObjectContainer>(cls->create()) : nullptr;
-    }
-
-    bool load(const std::string& room, const std::string& background) {
-        for (const auto& file : {"assets/art/" + room + ".json", "assets/art/" + background + ".json"}) {
-            std::string error;
-            auto library = platform::art::ArtLibraryReader::read(readFile(file), &error);
-            if (!library) return false;
-            space.define(library);
-        }
-        const auto config = platform::Json::parseOr(readFile("assets/rooms/" + room + ".json"), platform::Value());
-        blast = config.get("otherScripts").get("blast");
-        return blast.isObject();
-    }
-
-    SpecialRoundScene(const std::string& room, const std::string& prefix, const std::string& background,
-                      const std::string& bgClass) {
-        if (!load(room, background)) return;
-        if (auto bg = make(bgClass)) stage->addChild(bg->getChildByName("bg"));
-        for (int c = 0; c < 4; ++c) {
-            auto card = make(prefix + "_Card");
-            if (!card) return;
-            card->setX(120 + (c % 2) * 700);
-            card->setY(160 + (c / 2) * 700);
-            card->setScaleX(1.05);
-            card->setScaleY(1.05);
-            auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(card->getChildByName("cellsContainer"));
-            std::vector<std::shared_ptr<DisplayObjectContainer>> cardCells;
-            for (int id = 0; id < 25; ++id) {
-                auto cell = std::make_shared<Sprite>();
-                cell->setX((14.2 + (id / 5) * 49.2) * 2);
-                cell->setY((64.4 + (id % 5) * 49) * 2);
-                if (id % 3 == 0) cell->addChild(make(prefix + "_Dauber"));
-                auto number = make(prefix + "_NumberCell");
-                if (auto text = number ? std::dynamic_pointer_cast<TextField>(number->getChildByName("txt")) : nullptr)
-                    text->setText(std::to_string((id / 5) * 15 + id % 5 + 1 + c));
-                if (number) cell->addChild(number);
-                if (id % 7 == 2) {
-                    auto icon = make(prefix + (id % 2 ? "_IconBomb_H" : "_IconBomb_C"));
-                    if (icon) {
-                        icon->setX(50);
-                        icon->setY(50);
-                        cell->addChild(icon);
-                    }
-                }
-                (holder ? holder : card)->addChild(cell);
-                cardCells.push_back(cell);
-            }
-            cells.push_back(cardCells);
-            stage->addChild(card);
-        }
-    }
-
-    bool ready() const { return cells.size() == 4; }
-
-    // One display frame: the blasts advance two script frames; every eighth frame a new row blasts.
-    void step() {
-        if (frames++ % 8 == 0) {
-            const int row = (frames / 8) % 5;
-            for (auto& card : cells) {
-                for (int column = 0; column < 5; ++column) {
-                    auto art = make("SplRm7_Anim_Blast");
-                    if (!art) continue;
-                    auto animator = std::make_shared<core::ScriptAnimator>(art, blast.get("script"),
-                                                                           blast.get("totalFrames").toInt(), 2,
-                                                                           core::ScriptAnimator::DATA_FORMAT_2);
-                    card[static_cast<std::size_t>(column * 5 + row)]->addChild(animator);
-                    running.push_back(animator);
-                }
-            }
-        }
-        for (auto it = running.begin(); it != running.end();) {
-            const int next = (*it)->currentFrame() + 2;
-            if (next > (*it)->totalFrames()) {
-                if ((*it)->parent()) (*it)->parent()->removeChild(*it);
-                (*it)->cleanUp();
-                it = running.erase(it);
-                continue;
-            }
-            (*it)->gotoAndStop(static_cast<unsigned>(next));
-            ++it;
-        }
-    }
-};
-
 // The gem room's game screen: its background and four of its cards at the device scale, with
 // numbers (some over gems) and daubs, and a row blast of the room's script running on each card,
 // six script frames a display frame, a new row every few frames.
@@ -590,10 +493,8 @@ int main(int argc, char** argv) {
 namespace {
 
 void printRoomFrames() {
-    if (wanted("rm_07")) {
-        SpecialRoundScene bombs("rm_07", "SplRm7", "bg_room_07", "RoomBg07");
-        printRoomFrame("rm_07", bombs);
-    }
+    // The bomb room: a detonation and its chain of blasts on each card.
+    printRoomFrameOf<BombRoundScene>("rm_07");
     if (wanted("rm_03")) {
         GemRoundScene gems;
         printRoomFrame("rm_03", gems);

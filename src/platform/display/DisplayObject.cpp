@@ -339,6 +339,16 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
     if (!event) return false;
+    // Nobody on the path listens (as for most stage notices to the parts of new art): nothing to
+    // hold or to call.
+    bool heard = hasEventListener(event->type());
+    for (const DisplayObject* p = parent_; p && !heard; p = p->parent_)
+        heard = p->hasEventListener(event->type());
+    if (!heard) {
+        beginDispatch(*event, this);
+        endDispatch(*event);
+        return true;
+    }
     // Hold the whole path so that listeners that rearrange the tree cannot free a node under us
     // (a node still under construction has no owner yet and is simply not held).
     std::vector<DisplayObject*> chain;

@@ -32,12 +32,14 @@ std::vector<BitmapFilterPtr> toFilters(const std::vector<ScriptFilter>& entries)
 
 ScriptAnimator::ScriptAnimator(std::shared_ptr<DisplayObjectContainer> display, const platform::Value& script,
                                int totalFrames, double scale, int dataFormat)
+    : ScriptAnimator(std::move(display), KeyframeScript::readShared(script, totalFrames, dataFormat), scale) {}
+
+ScriptAnimator::ScriptAnimator(std::shared_ptr<DisplayObjectContainer> display, KeyframeScript::Shared frames,
+                               double scale)
     : _display(std::move(display)),
-      _totalFrames(std::max(0, totalFrames)),
-      _frames(KeyframeScript::read(script, totalFrames, dataFormat)),
-      _dataFormat(dataFormat),
+      _totalFrames(frames ? static_cast<int>(frames->size()) : 0),
+      _frames(std::move(frames)),
       _scriptScale(scale) {
-    _totalFrames = static_cast<int>(_frames.size());
     if (_display) addChild(_display);
     setMouseEnabled(false);
     setMouseChildren(false);
@@ -89,8 +91,8 @@ void ScriptAnimator::gotoAndStopToFrame(const std::string& label) {
 }
 
 std::optional<std::string> ScriptAnimator::getFrameLable(int frame) const {
-    if (frame < 1 || frame > _totalFrames) return std::nullopt;
-    return _frames[static_cast<std::size_t>(frame - 1)].label;
+    if (!_frames || frame < 1 || frame > _totalFrames) return std::nullopt;
+    return (*_frames)[static_cast<std::size_t>(frame - 1)].label;
 }
 
 // Frame n is max(1, n mod (N + 1)): 0 and N + 1 both give 1.
@@ -112,10 +114,10 @@ void ScriptAnimator::apply(DisplayObject& object, const FramePose& pose, double 
 }
 
 void ScriptAnimator::render() {
-    if (_cleaned || !_display || _totalFrames < 1) return;
+    if (_cleaned || !_display || !_frames || _totalFrames < 1) return;
     try {
         int frame = std::clamp(_currentFrame, 1, _totalFrames);
-        const FrameRecord& record = _frames[static_cast<std::size_t>(frame - 1)];
+        const FrameRecord& record = (*_frames)[static_cast<std::size_t>(frame - 1)];
         apply(*_display, record.self, _scriptScale);
         for (std::size_t i = 0; i < record.children.size() && i < _display->numChildren(); ++i) {
             auto child = _display->getChildAt(i);
@@ -133,7 +135,8 @@ void ScriptAnimator::cleanUp() {
     stop();
     UIUtils::cleanUpDisplay(_display);
     _display.reset();
-    _frames.clear();
+    // The script may be shared: this animator only lets go of it.
+    _frames.reset();
     BaseView::cleanUp();
 }
 

@@ -22,6 +22,9 @@ public:
     // script: the keyframe object or its JSON text. Nothing renders until the first frame move.
     ScriptAnimator(std::shared_ptr<platform::display::DisplayObjectContainer> display, const platform::Value& script,
                    int totalFrames, double scale = 1, int dataFormat = DATA_FORMAT_1);
+    // frames: a script read once with KeyframeScript::readShared; its frame count is the total.
+    ScriptAnimator(std::shared_ptr<platform::display::DisplayObjectContainer> display, KeyframeScript::Shared frames,
+                   double scale = 1);
     ~ScriptAnimator() override;
 
     void play();
@@ -51,9 +54,8 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> _display;
     int _currentFrame = 1;
     int _totalFrames;
-    std::vector<FrameRecord> _frames;
+    KeyframeScript::Shared _frames;
     bool _playing = false;
-    int _dataFormat;
     double _scriptScale;
     platform::events::ListenerId _frameListener = 0;
 };

@@ -75,6 +75,29 @@ TEST(ScriptAnimator, PlaysAShortKeyScriptWithCarriedValuesLabelsAndGoto) {
     EXPECT_FALSE(animator->getFrameLable(9));
 }
 
+// Animators of one read script play it as one given the text would, and an animator's clean-up
+// leaves the script to the others.
+TEST(ScriptAnimator, AScriptReadOnceIsSharedByItsAnimators) {
+    const auto read = core::KeyframeScript::readShared(Value(kShortScript), 6, ScriptAnimator::DATA_FORMAT_2);
+    auto first = std::make_shared<ScriptAnimator>(generatedSymbol(6), read, 2);
+    auto second = std::make_shared<ScriptAnimator>(generatedSymbol(6), read, 2);
+    auto fromText =
+        std::make_shared<ScriptAnimator>(generatedSymbol(6), Value(kShortScript), 6, 2, ScriptAnimator::DATA_FORMAT_2);
+    EXPECT_EQ(first->totalFrames(), 6);
+    first->cleanUp();
+    EXPECT_FALSE(first->getFrameLable(3)) << "a cleaned animator has no frames to read";
+    for (unsigned frame : {1u, 3u, 5u}) {
+        second->gotoAndStop(frame);
+        fromText->gotoAndStop(frame);
+        const auto part = second->display()->getChildAt(0), same = fromText->display()->getChildAt(0);
+        EXPECT_EQ(part->x(), same->x()) << frame;
+        EXPECT_EQ(part->alpha(), same->alpha()) << frame;
+        EXPECT_EQ(part->filters().size(), same->filters().size()) << frame;
+        EXPECT_EQ(second->currentFrameLabel(), fromText->currentFrameLabel()) << frame;
+    }
+    EXPECT_EQ(second->display()->getChildAt(0)->x(), 40);
+}
+
 TEST(ScriptAnimator, PlaybackLoopsOnFrameEventsAndStopsAtALabel) {
     Stage stage;
     auto symbol = generatedSymbol(3);

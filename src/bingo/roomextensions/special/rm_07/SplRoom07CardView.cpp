@@ -64,8 +64,9 @@ void SplRoom07CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     SplRoomCardView::init(roomModel, pool, cardModel);
     try {
         auto special = std::dynamic_pointer_cast<SplRoomModel>(roomModel);
-        const Value detonation = special ? special->otherScript("detonation") : Value(nullptr);
-        const Value blast = special ? special->otherScript("blast") : Value(nullptr);
+        const auto detonation =
+            special ? special->readOtherScript("detonation", SplRoom07CellView::SCRIPT_DET_FRM) : nullptr;
+        const auto blast = special ? special->readOtherScript("blast", SplRoom07CellView::SCRIPT_BLAST_FRM) : nullptr;
         for (int id = 0; id < 25; ++id)
             if (auto cell = bombCell(id)) cell->setScripts(detonation, blast);
         if (_titleAnim) _titleAnim->setScaleX(0.953);

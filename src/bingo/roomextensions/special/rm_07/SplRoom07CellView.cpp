@@ -68,9 +68,9 @@ void SplRoom07CellView::init(const LoadedClasses& loadedClasses,
     CellView::init(loadedClasses, classPool, cellModel);
 }
 
-void SplRoom07CellView::setScripts(const Value& detonation, const Value& blast) {
-    _scriptDet = detonation;
-    _scriptBlast = blast;
+void SplRoom07CellView::setScripts(core::KeyframeScript::Shared detonation, core::KeyframeScript::Shared blast) {
+    _scriptDet = std::move(detonation);
+    _scriptBlast = std::move(blast);
 }
 
 void SplRoom07CellView::daub(int state) {
@@ -145,18 +145,17 @@ void SplRoom07CellView::clearBomb() {
     _spent = true;
 }
 
-void SplRoom07CellView::playOnCell(const Value& cls, const Value& script, int frames, double x, double y, double step,
-                                   const std::function<void()>& onDone) {
+void SplRoom07CellView::playOnCell(const Value& cls, const core::KeyframeScript::Shared& script, double x, double y,
+                                   double step, const std::function<void()>& onDone) {
     auto art = cls.native<platform::art::ArtClass>();
     auto display = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->create()) : nullptr;
-    if (!display || !script.isObject()) {
+    if (!display || !script) {
         log("ERROR - no art or script for a cell animation");
         onDone();
         return;
     }
     const double s = configScale();
-    auto animator = std::make_shared<core::ScriptAnimator>(display, script.get("script"), frames, s,
-                                                           core::ScriptAnimator::DATA_FORMAT_2);
+    auto animator = std::make_shared<core::ScriptAnimator>(display, script, s);
     animator->setX(x * s);
     animator->setY(y * s);
     animator->setMouseEnabled(false);
@@ -178,7 +177,7 @@ void SplRoom07CellView::detonate(const std::function<void()>& onDone) {
     _detonated = true;
     _state = STATE_DET_USED;
     removeIcon();
-    playOnCell(_animDet, _scriptDet, SCRIPT_DET_FRM, ICON_AT, ICON_AT, deviceBuild() ? 4 : 2, onDone);
+    playOnCell(_animDet, _scriptDet, ICON_AT, ICON_AT, deviceBuild() ? 4 : 2, onDone);
 }
 
 void SplRoom07CellView::blast(double delay) {
@@ -194,7 +193,7 @@ void SplRoom07CellView::blast(double delay) {
         auto flag = alive.lock();
         if (!flag || !*flag || isCleaned()) return;
         if (spends) removeIcon();
-        playOnCell(_animBlast, _scriptBlast, SCRIPT_BLAST_FRM, 0, 0, deviceBuild() ? 5 : 2, [this] {
+        playOnCell(_animBlast, _scriptBlast, 0, 0, deviceBuild() ? 5 : 2, [this] {
             if (isCleaned() || _daubState == DAUB_TYPE_CALLED) return;
             daub(DAUB_TYPE_CALLED);
             setEnabled(false);

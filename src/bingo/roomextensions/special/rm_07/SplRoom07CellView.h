@@ -6,6 +6,7 @@
 
 #include "bingo/view/room/card/CellView.h"
 #include "core/utils/Tweener.h"
+#include "core/view/animator/KeyframeScript.h"
 #include "platform/tween/Tween.h"
 
 namespace bingo {
@@ -28,8 +29,8 @@ public:
 
     void init(const LoadedClasses& loadedClasses, const std::shared_ptr<core::AssetsClassPool>& classPool,
               const std::shared_ptr<CellModel>& cellModel) override;
-    // The room entry's parsed detonation and blast keyframes ({"script", "totalFrames"}).
-    void setScripts(const platform::Value& detonation, const platform::Value& blast);
+    // The detonation and blast keyframes, read once by the room entry.
+    void setScripts(core::KeyframeScript::Shared detonation, core::KeyframeScript::Shared blast);
     void daub(int state) override;
 
     void setToDetonator() { _cellType = 4; }
@@ -53,7 +54,7 @@ private:
     void showIcon(const platform::Value& cls, bool popIn);
     void removeIcon();
     // A script animation of the art class over the cell at (x, y), removed at its end.
-    void playOnCell(const platform::Value& cls, const platform::Value& script, int frames, double x, double y,
+    void playOnCell(const platform::Value& cls, const core::KeyframeScript::Shared& script, double x, double y,
                     double step, const std::function<void()>& onDone);
     double configScale() const;
 
@@ -63,7 +64,7 @@ private:
     bool _spent = false;
     platform::display::DisplayObjectPtr _stateDisplay;
     platform::Value _iconDet, _iconBombC, _iconBombH, _iconBombV, _animDet, _animBlast;
-    platform::Value _scriptDet = platform::Value(nullptr), _scriptBlast = platform::Value(nullptr);
+    core::KeyframeScript::Shared _scriptDet, _scriptBlast;
     // Delayed blasts and icon pop-ins: all end at clean-up.
     std::vector<platform::tween::TweenPtr> _delays;
     std::vector<std::shared_ptr<core::Tweener>> _tweeners;

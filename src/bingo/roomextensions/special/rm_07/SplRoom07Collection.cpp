@@ -152,7 +152,11 @@ void SplRoom07Collection::showCollectionComplete() {
         PopupCollection::showCollectionComplete();
         return;
     }
-    const Value script = vo->roomConfig.get("otherScripts").get("blast");
+    const Value entry = vo->roomConfig.get("otherScripts").get("blast").get("script");
+    // Read once for all the slots.
+    const auto script = entry.isObject() ? core::KeyframeScript::readShared(entry, SplRoom07CellView::SCRIPT_BLAST_FRM,
+                                                                            core::KeyframeScript::DATA_FORMAT_2)
+                                         : nullptr;
     const double s = boardScale();
     auto& engine = platform::tween::TweenEngine::shared();
     std::weak_ptr<bool> alive = _alive;
@@ -164,10 +168,8 @@ void SplRoom07Collection::showCollectionComplete() {
                 auto flag = alive.lock();
                 auto cls = _assetAnimGlow.native<platform::art::ArtClass>();
                 auto art = cls ? std::dynamic_pointer_cast<DisplayObjectContainer>(cls->create()) : nullptr;
-                if (!flag || !*flag || !art || !script.get("script").isObject() || !_container) return;
-                auto animator = std::make_shared<core::ScriptAnimator>(art, script.get("script"),
-                                                                       SplRoom07CellView::SCRIPT_BLAST_FRM, s,
-                                                                       core::ScriptAnimator::DATA_FORMAT_2);
+                if (!flag || !*flag || !art || !script || !_container) return;
+                auto animator = std::make_shared<core::ScriptAnimator>(art, script, s);
                 animator->setX(x);
                 animator->setY(y);
                 _container->addChild(animator);

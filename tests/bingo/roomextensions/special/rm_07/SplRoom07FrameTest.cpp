@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bingo/roomextensions/special/generic/SplRoomModel.h"
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/roomextensions/special/rm_07/BombRoomFixture.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07BingoAnim.h"
@@ -55,6 +56,30 @@ TEST_F(SplRoom07FrameTest, ThePackageIsMadeFromItsConfigurationByRegisteredNames
     EXPECT_EQ(SplRoomTargets::intTarget(*room, "walkers", 0), 2) << "a target of the settings entry's extra";
     EXPECT_EQ(SplRoomTargets::intTarget(*room, "path", -1), -1) << "not a number";
     EXPECT_EQ(SplRoomTargets::intTarget(*room, "req_cone", 5), 5);
+}
+
+// The cells' scripts are read once per room entry: every card plays the same read, and an entry
+// made with another configuration plays its own.
+TEST_F(SplRoom07FrameTest, TheBlastScriptsAreReadOncePerRoomEntry) {
+    auto special = std::dynamic_pointer_cast<SplRoomModel>(room);
+    ASSERT_TRUE(special);
+    const auto blast = special->readOtherScript("blast", SplRoom07CellView::SCRIPT_BLAST_FRM);
+    ASSERT_TRUE(blast);
+    EXPECT_EQ(blast->size(), 16u);
+    EXPECT_EQ(special->readOtherScript("blast", SplRoom07CellView::SCRIPT_BLAST_FRM), blast);
+
+    auto changed = config.deepCopy();
+    changed.get("otherScripts").get("blast").get("script").get("1").get("ch").at(0).set("x", 5);
+    changed.get("otherScripts").set("detonation", Value(nullptr));
+    room->init("room_7_special", Value::object(), changed);
+    const auto again = special->readOtherScript("blast", SplRoom07CellView::SCRIPT_BLAST_FRM);
+    ASSERT_TRUE(again);
+    EXPECT_EQ((*again)[0].children[0].x, 5.0) << "the new entry's script, not the old read";
+    EXPECT_NE((*blast)[0].children[0].x, 5.0) << "the old read is left as it was to whoever holds it";
+    EXPECT_FALSE(special->readOtherScript("detonation", SplRoom07CellView::SCRIPT_DET_FRM));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("otherScripts.detonation") != std::string::npos;
+    }));
 }
 
 TEST_F(SplRoom07FrameTest, TheWinPlaysTheRoomScriptAtTheRoomsStepAndShowsTheItem) {
