@@ -72,40 +72,42 @@ void Compositor::composite(cairo_surface_t* target, int originX, int originY, co
     cairo_surface_flush(target);
 }
 
-std::vector<std::pair<int, int>> Compositor::bands(const std::vector<IntRect>& clips, int count) {
-    // The rows the clips cover, as runs of rows of one repainted width each.
-    std::vector<int> edges;
-    for (const IntRect& c : clips)
-        if (!c.empty()) edges.push_back(c.y), edges.push_back(c.bottom());
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<std::pair<int, int>> out;
-    if (edges.size() < 2 || count < 1) return out;
-    std::vector<std::int64_t> widths(edges.size() - 1, 0);
+std::int64_t Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
+    std::int64_t pixels = 0;
+    for (const IntRect& clip : clips)
+        for (std::size_t i = firstVisible(ops, clip); i < ops.size(); ++i)
+            pixels += ops[i].area.intersect(clip).area();
+    return pixels;
+}
+
+std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>& clips, int count) {
+    std::vector<std::vector<IntRect>> out;
     std::int64_t total = 0;
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        for (const IntRect& c : clips)
-            if (!c.empty() && c.y <= edges[i] && c.bottom() >= edges[i + 1]) widths[i] += c.w;
-        total += widths[i] * (edges[i + 1] - edges[i]);
-    }
-    // A cut wherever the pixels above it reach the next share.
-    int start = edges.front(), cuts = 1;
-    std::int64_t above = 0;
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        const std::int64_t w = widths[i];
-        int y = edges[i];
-        while (w > 0 && cuts < count) {
-            const std::int64_t need = total * cuts / count - above;
-            const std::int64_t rows = std::max<std::int64_t>((need + w - 1) / w, 0);
-            if (y + rows > edges[i + 1]) break;
-            y += static_cast<int>(rows);
-            above += rows * w;
-            if (y > start) out.push_back({start, y}), start = y;
-            ++cuts;
+    for (const IntRect& c : clips)
+        if (!c.empty()) total += c.area();
+    if (total == 0 || count < 1) return out;
+    const std::int64_t share = (total + count - 1) / count;
+    std::vector<IntRect> current;
+    std::int64_t filled = 0;
+    for (const IntRect& c : clips) {
+        if (c.empty()) continue;
+        for (int y = c.y; y < c.bottom();) {
+            const std::int64_t left = std::int64_t(c.bottom() - y) * c.w, room = share - filled;
+            int rows = c.bottom() - y;
+            // What is left of a clip goes whole when it fits or is small.
+            if (left > std::max(room, share / 2))
+                rows = static_cast<int>(std::max<std::int64_t>((room + c.w - 1) / c.w, 1));
+            current.push_back({c.x, y, c.w, rows});
+            filled += std::int64_t(rows) * c.w;
+            y += rows;
+            if (filled >= share) {
+                out.push_back(std::move(current));
+                current.clear();
+                filled = 0;
+            }
         }
-        above += w * (edges[i + 1] - y);
     }
-    if (edges.back() > start) out.push_back({start, edges.back()});
+    if (!current.empty()) out.push_back(std::move(current));
     return out;
 }
 
@@ -115,23 +117,19 @@ void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<Comp
     unsigned char* data = cairo_image_surface_get_data(frame);
     int width = cairo_image_surface_get_width(frame);
     int stride = cairo_image_surface_get_stride(frame);
-    // A helper for every BAND_AREA pixels to repaint, and two bands for each thread, cut so that
-    // each band holds an even share of what is repainted.
-    std::int64_t area = 0;
-    for (const IntRect& c : clips)
-        area += c.area();
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), area / BAND_AREA));
-    const auto rows = bands(clips, (helpers + 1) * 2);
-    pool.run(static_cast<int>(rows.size()), helpers, [&](int index, int slot) {
-        IntRect band{0, rows[index].first, width, rows[index].second - rows[index].first};
-        std::vector<IntRect> local;
-        for (const IntRect& c : clips)
-            if (IntRect r = c.intersect(band); !r.empty()) local.push_back(r);
-        if (local.empty()) return;
-        // A surface of its own over the band's rows.
-        cairo_surface_t* target = cairo_image_surface_create_for_data(data + std::size_t(band.y) * stride,
-                                                                      CAIRO_FORMAT_ARGB32, width, band.h, stride);
-        composite(target, 0, band.y, ops, local, slot);
+    // A helper for every BAND_AREA pixels to put down, and two shares of the clips for each
+    // thread. The clips do not overlap, so neither do the shares.
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), work(ops, clips) / BAND_AREA));
+    const auto parts = shares(clips, (helpers + 1) * 2);
+    pool.run(static_cast<int>(parts.size()), helpers, [&](int index, int slot) {
+        const std::vector<IntRect>& local = parts[index];
+        int top = local.front().y, bottom = local.front().bottom();
+        for (const IntRect& r : local)
+            top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
+        // A surface of its own over the share's rows.
+        cairo_surface_t* target = cairo_image_surface_create_for_data(data + std::size_t(top) * stride,
+                                                                      CAIRO_FORMAT_ARGB32, width, bottom - top, stride);
+        composite(target, 0, top, ops, local, slot);
         cairo_surface_destroy(target);
     });
     cairo_surface_mark_dirty(frame);
