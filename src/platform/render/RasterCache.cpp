@@ -144,10 +144,12 @@ void RasterCache::trim(std::uint64_t frame) {
     if (frame % 8 == 0) {
         // The rasters of objects that are gone serve no one: their memory goes back now, for the
         // next drawings to take, rather than after they have idled long enough.
-        for (auto it = entries_.begin(); it != entries_.end();)
+        const std::uint64_t departures = display::LiveObjects::departures();
+        for (auto it = entries_.begin(); departures != departures_ && it != entries_.end();)
             it = it->first.second != static_cast<int>(Kind::Texture) && !display::LiveObjects::find(it->first.first)
                      ? drop(it)
                      : std::next(it);
+        departures_ = departures;
         releaseKept(frame, false);
     }
     if (bytes() <= budget_) return;

@@ -117,6 +117,8 @@ private:
     void releaseKept(std::uint64_t frame, bool all);
     std::size_t budget_;
     std::size_t bytes_ = 0, keptBytes_ = 0;
+    // The objects gone when the entries were last looked through for theirs.
+    std::uint64_t departures_ = 0;
 };
 
 }  // namespace platform::render
