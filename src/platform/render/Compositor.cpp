@@ -112,14 +112,14 @@ std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>&
 }
 
 void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                  const std::vector<IntRect>& clips, WorkerPool& pool) {
+                                  const std::vector<IntRect>& clips, std::int64_t work, WorkerPool& pool) {
     cairo_surface_flush(frame);
     unsigned char* data = cairo_image_surface_get_data(frame);
     int width = cairo_image_surface_get_width(frame);
     int stride = cairo_image_surface_get_stride(frame);
     // A helper for every BAND_AREA pixels to put down, and two shares of the clips for each
     // thread. The clips do not overlap, so neither do the shares.
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), work(ops, clips) / BAND_AREA));
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), work / BAND_AREA));
     const auto parts = shares(clips, (helpers + 1) * 2);
     pool.run(static_cast<int>(parts.size()), helpers, [&](int index, int slot) {
         const std::vector<IntRect>& local = parts[index];

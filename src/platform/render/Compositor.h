@@ -19,9 +19,10 @@ public:
     // `slot` names the calling thread's surfaces of the rasters (0: the host).
     static void composite(cairo_surface_t* target, int originX, int originY, const std::vector<CompositeOp>& ops,
                           const std::vector<IntRect>& clips, int slot);
-    // The same over a whole frame surface, in shares of the clips on the pool's threads.
+    // The same over a whole frame surface, in shares of the clips on the pool's threads; `work`
+    // is what work() tells of them.
     static void compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                 const std::vector<IntRect>& clips, WorkerPool& pool);
+                                 const std::vector<IntRect>& clips, std::int64_t work, WorkerPool& pool);
     // Up to `count` sets of rectangles that share the clips' pixels evenly: a clip larger than
     // what is left of a share and than half a share is cut into runs of rows, smaller ones are
     // kept whole, as each piece costs every step over it once more.
