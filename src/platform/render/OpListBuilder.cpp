@@ -320,9 +320,15 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             cairo_surface_flush(maskPixels);
             const unsigned char* coverage = cairo_image_surface_get_data(maskPixels);
             const int stride = cairo_image_surface_get_stride(maskPixels);
-            const IntRect full = solidInside(area.w, area.h, [&](int x, int y) {
-                return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF;
-            });
+            const IntRect full = solidInside(
+                area.w, area.h,
+                [&](int x, int y) { return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF; },
+                [&](int y, int x0, int x1) {
+                    unsigned char all = 0xFF;
+                    for (int x = x0; x <= x1; ++x)
+                        all &= coverage[std::size_t(y) * stride + std::size_t(x)];
+                    return all == 0xFF;
+                });
             kept = {std::shared_ptr<cairo_surface_t>(maskPixels, cairo_surface_destroy), mask->treeVersion(), device,
                     area, full};
         }
