@@ -1,5 +1,7 @@
 #include "platform/render/Compositor.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -8,13 +10,45 @@ namespace platform::render {
 
 namespace {
 
+// Pixman's own image over an image surface's pixels (null for other formats), so that a raster
+// placed at whole pixels at full alpha is copied or blended without a path, a clip or a pattern.
+pixman_image_t* pixelsOf(cairo_surface_t* surface) {
+    pixman_format_code_t format;
+    switch (cairo_image_surface_get_format(surface)) {
+        case CAIRO_FORMAT_ARGB32:
+            format = PIXMAN_a8r8g8b8;
+            break;
+        case CAIRO_FORMAT_RGB24:
+            format = PIXMAN_x8r8g8b8;
+            break;
+        default:
+            return nullptr;
+    }
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return nullptr;
+    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface), reinterpret_cast<std::uint32_t*>(data),
+                                    cairo_image_surface_get_stride(surface));
+}
+
+// What one thread composites into: Cairo for fills and translucent steps, pixman for the rest,
+// with the images of the steps' rasters made once for all the clips.
+struct Target {
+    cairo_t* cr;
+    pixman_image_t* pixels;
+    int originX, originY;
+    std::vector<pixman_image_t*> sources;
+    std::vector<bool> looked;
+};
+
 std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& clip) {
     for (std::size_t i = ops.size(); i-- > 0;)
         if (ops[i].opaque.contains(clip)) return i;
     return 0;
 }
 
-void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
+void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
+    cairo_t* cr = t.cr;
     const std::size_t first = firstVisible(ops, clip);
     // Steps opaque over a large part of the clip hide what lies beneath them there: the steps
     // below are drawn around the topmost few of them only.
@@ -38,6 +72,18 @@ void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, 
         // The lowest step drawn is opaque over all of the clip: its pixels are copied, as drawing
         // them over what lies beneath would give the same.
         const bool copy = op.copy || (i == first && op.alpha == 255 && op.opaque.contains(clip));
+        if (op.source && op.alpha == 255 && t.pixels) {
+            if (!t.looked[i]) t.sources[i] = pixelsOf(op.source->surface()), t.looked[i] = true;
+            if (pixman_image_t* source = t.sources[i]) {
+                // Pixels without alpha are opaque: copied, as Cairo does.
+                const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
+                for (const IntRect& p : parts)
+                    pixman_image_composite32(copy || opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source, nullptr, t.pixels,
+                                             p.x - op.sourceX, p.y - op.sourceY, 0, 0, p.x - t.originX, p.y - t.originY,
+                                             p.w, p.h);
+                continue;
+            }
+        }
         cairo_set_operator(cr, copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         for (const IntRect& p : parts)
             cairo_rectangle(cr, p.x, p.y, p.w, p.h);
@@ -64,12 +110,19 @@ void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, 
 
 void Compositor::composite(cairo_surface_t* target, int originX, int originY, const std::vector<CompositeOp>& ops,
                            const std::vector<IntRect>& clips, int slot) {
-    cairo_t* cr = cairo_create(target);
-    cairo_translate(cr, -originX, -originY);
+    Target t{cairo_create(target),         pixelsOf(target), originX, originY, std::vector<pixman_image_t*>(ops.size()),
+             std::vector<bool>(ops.size())};
+    cairo_translate(t.cr, -originX, -originY);
     for (const IntRect& clip : clips)
-        run(cr, ops, clip, slot);
-    cairo_destroy(cr);
+        run(t, ops, clip, slot);
+    for (pixman_image_t* source : t.sources)
+        if (source) pixman_image_unref(source);
+    if (t.pixels) pixman_image_unref(t.pixels);
+    cairo_destroy(t.cr);
     cairo_surface_flush(target);
+    // Pixman wrote behind Cairo's back: what Cairo keeps of the pixels (a snapshot taken when
+    // the surface was a source) is out of date.
+    cairo_surface_mark_dirty(target);
 }
 
 std::int64_t Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
