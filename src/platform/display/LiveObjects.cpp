@@ -7,7 +7,7 @@ namespace platform::display {
 namespace {
 
 std::size_t removed = 0;
-std::uint64_t last = 0;
+std::uint64_t last = 0, gone = 0;
 
 }  // namespace
 
@@ -28,6 +28,7 @@ void LiveObjects::remove(std::uint64_t serial) {
                                [](const Entry& e, std::uint64_t s) { return e.serial < s; });
     if (it == list.end() || it->serial != serial || !it->object) return;
     it->object = nullptr;
+    ++gone;
     if (++removed > list.size() / 2) {
         std::erase_if(list, [](const Entry& e) { return !e.object; });
         removed = 0;
@@ -43,6 +44,10 @@ DisplayObject* LiveObjects::find(std::uint64_t serial) {
 
 std::uint64_t LiveObjects::lastSerial() {
     return last;
+}
+
+std::uint64_t LiveObjects::departures() {
+    return gone;
 }
 
 std::size_t LiveObjects::size() {

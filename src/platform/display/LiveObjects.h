@@ -19,6 +19,8 @@ public:
     static std::size_t size();
     // The serial of the newest object made so far.
     static std::uint64_t lastSerial();
+    // How many objects have gone so far: unchanged, none of the serials seen before has gone.
+    static std::uint64_t departures();
     // Oldest first. `each` must not make or destroy display objects.
     template <typename Each>
     static void forEach(Each&& each) {

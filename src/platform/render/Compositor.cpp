@@ -1,5 +1,7 @@
 #include "platform/render/Compositor.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -8,13 +10,45 @@ namespace platform::render {
 
 namespace {
 
+// Pixman's own image over an image surface's pixels (null for other formats), so that a raster
+// placed at whole pixels at full alpha is copied or blended without a path, a clip or a pattern.
+pixman_image_t* pixelsOf(cairo_surface_t* surface) {
+    pixman_format_code_t format;
+    switch (cairo_image_surface_get_format(surface)) {
+        case CAIRO_FORMAT_ARGB32:
+            format = PIXMAN_a8r8g8b8;
+            break;
+        case CAIRO_FORMAT_RGB24:
+            format = PIXMAN_x8r8g8b8;
+            break;
+        default:
+            return nullptr;
+    }
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return nullptr;
+    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface), reinterpret_cast<std::uint32_t*>(data),
+                                    cairo_image_surface_get_stride(surface));
+}
+
+// What one thread composites into: Cairo for fills and translucent steps, pixman for the rest,
+// with the images of the steps' rasters made once for all the clips.
+struct Target {
+    cairo_t* cr;
+    pixman_image_t* pixels;
+    int originX, originY;
+    std::vector<pixman_image_t*> sources;
+    std::vector<bool> looked;
+};
+
 std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& clip) {
     for (std::size_t i = ops.size(); i-- > 0;)
         if (ops[i].opaque.contains(clip)) return i;
     return 0;
 }
 
-void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
+void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
+    cairo_t* cr = t.cr;
     const std::size_t first = firstVisible(ops, clip);
     // Steps opaque over a large part of the clip hide what lies beneath them there: the steps
     // below are drawn around the topmost few of them only.
@@ -38,6 +72,18 @@ void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, 
         // The lowest step drawn is opaque over all of the clip: its pixels are copied, as drawing
         // them over what lies beneath would give the same.
         const bool copy = op.copy || (i == first && op.alpha == 255 && op.opaque.contains(clip));
+        if (op.source && op.alpha == 255 && t.pixels) {
+            if (!t.looked[i]) t.sources[i] = pixelsOf(op.source->surface()), t.looked[i] = true;
+            if (pixman_image_t* source = t.sources[i]) {
+                // Pixels without alpha are opaque: copied, as Cairo does.
+                const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
+                for (const IntRect& p : parts)
+                    pixman_image_composite32(copy || opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source, nullptr, t.pixels,
+                                             p.x - op.sourceX, p.y - op.sourceY, 0, 0, p.x - t.originX, p.y - t.originY,
+                                             p.w, p.h);
+                continue;
+            }
+        }
         cairo_set_operator(cr, copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         for (const IntRect& p : parts)
             cairo_rectangle(cr, p.x, p.y, p.w, p.h);
@@ -64,74 +110,79 @@ void run(cairo_t* cr, const std::vector<CompositeOp>& ops, const IntRect& clip, 
 
 void Compositor::composite(cairo_surface_t* target, int originX, int originY, const std::vector<CompositeOp>& ops,
                            const std::vector<IntRect>& clips, int slot) {
-    cairo_t* cr = cairo_create(target);
-    cairo_translate(cr, -originX, -originY);
+    Target t{cairo_create(target),         pixelsOf(target), originX, originY, std::vector<pixman_image_t*>(ops.size()),
+             std::vector<bool>(ops.size())};
+    cairo_translate(t.cr, -originX, -originY);
     for (const IntRect& clip : clips)
-        run(cr, ops, clip, slot);
-    cairo_destroy(cr);
+        run(t, ops, clip, slot);
+    for (pixman_image_t* source : t.sources)
+        if (source) pixman_image_unref(source);
+    if (t.pixels) pixman_image_unref(t.pixels);
+    cairo_destroy(t.cr);
     cairo_surface_flush(target);
+    // Pixman wrote behind Cairo's back: what Cairo keeps of the pixels (a snapshot taken when
+    // the surface was a source) is out of date.
+    cairo_surface_mark_dirty(target);
 }
 
-std::vector<std::pair<int, int>> Compositor::bands(const std::vector<IntRect>& clips, int count) {
-    // The rows the clips cover, as runs of rows of one repainted width each.
-    std::vector<int> edges;
-    for (const IntRect& c : clips)
-        if (!c.empty()) edges.push_back(c.y), edges.push_back(c.bottom());
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<std::pair<int, int>> out;
-    if (edges.size() < 2 || count < 1) return out;
-    std::vector<std::int64_t> widths(edges.size() - 1, 0);
+std::int64_t Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
+    std::int64_t pixels = 0;
+    for (const IntRect& clip : clips)
+        for (std::size_t i = firstVisible(ops, clip); i < ops.size(); ++i)
+            pixels += ops[i].area.intersect(clip).area();
+    return pixels;
+}
+
+std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>& clips, int count) {
+    std::vector<std::vector<IntRect>> out;
     std::int64_t total = 0;
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        for (const IntRect& c : clips)
-            if (!c.empty() && c.y <= edges[i] && c.bottom() >= edges[i + 1]) widths[i] += c.w;
-        total += widths[i] * (edges[i + 1] - edges[i]);
-    }
-    // A cut wherever the pixels above it reach the next share.
-    int start = edges.front(), cuts = 1;
-    std::int64_t above = 0;
-    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
-        const std::int64_t w = widths[i];
-        int y = edges[i];
-        while (w > 0 && cuts < count) {
-            const std::int64_t need = total * cuts / count - above;
-            const std::int64_t rows = std::max<std::int64_t>((need + w - 1) / w, 0);
-            if (y + rows > edges[i + 1]) break;
-            y += static_cast<int>(rows);
-            above += rows * w;
-            if (y > start) out.push_back({start, y}), start = y;
-            ++cuts;
+    for (const IntRect& c : clips)
+        if (!c.empty()) total += c.area();
+    if (total == 0 || count < 1) return out;
+    const std::int64_t share = (total + count - 1) / count;
+    std::vector<IntRect> current;
+    std::int64_t filled = 0;
+    for (const IntRect& c : clips) {
+        if (c.empty()) continue;
+        for (int y = c.y; y < c.bottom();) {
+            const std::int64_t left = std::int64_t(c.bottom() - y) * c.w, room = share - filled;
+            int rows = c.bottom() - y;
+            // What is left of a clip goes whole when it fits or is small.
+            if (left > std::max(room, share / 2))
+                rows = static_cast<int>(std::max<std::int64_t>((room + c.w - 1) / c.w, 1));
+            current.push_back({c.x, y, c.w, rows});
+            filled += std::int64_t(rows) * c.w;
+            y += rows;
+            if (filled >= share) {
+                out.push_back(std::move(current));
+                current.clear();
+                filled = 0;
+            }
         }
-        above += w * (edges[i + 1] - y);
     }
-    if (edges.back() > start) out.push_back({start, edges.back()});
+    if (!current.empty()) out.push_back(std::move(current));
     return out;
 }
 
 void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                  const std::vector<IntRect>& clips, WorkerPool& pool) {
+                                  const std::vector<IntRect>& clips, std::int64_t work, WorkerPool& pool) {
     cairo_surface_flush(frame);
     unsigned char* data = cairo_image_surface_get_data(frame);
     int width = cairo_image_surface_get_width(frame);
     int stride = cairo_image_surface_get_stride(frame);
-    // A helper for every BAND_AREA pixels to repaint, and two bands for each thread, cut so that
-    // each band holds an even share of what is repainted.
-    std::int64_t area = 0;
-    for (const IntRect& c : clips)
-        area += c.area();
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), area / BAND_AREA));
-    const auto rows = bands(clips, (helpers + 1) * 2);
-    pool.run(static_cast<int>(rows.size()), helpers, [&](int index, int slot) {
-        IntRect band{0, rows[index].first, width, rows[index].second - rows[index].first};
-        std::vector<IntRect> local;
-        for (const IntRect& c : clips)
-            if (IntRect r = c.intersect(band); !r.empty()) local.push_back(r);
-        if (local.empty()) return;
-        // A surface of its own over the band's rows.
-        cairo_surface_t* target = cairo_image_surface_create_for_data(data + std::size_t(band.y) * stride,
-                                                                      CAIRO_FORMAT_ARGB32, width, band.h, stride);
-        composite(target, 0, band.y, ops, local, slot);
+    // A helper for every BAND_AREA pixels to put down, and two shares of the clips for each
+    // thread. The clips do not overlap, so neither do the shares.
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), work / BAND_AREA));
+    const auto parts = shares(clips, (helpers + 1) * 2);
+    pool.run(static_cast<int>(parts.size()), helpers, [&](int index, int slot) {
+        const std::vector<IntRect>& local = parts[index];
+        int top = local.front().y, bottom = local.front().bottom();
+        for (const IntRect& r : local)
+            top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
+        // A surface of its own over the share's rows.
+        cairo_surface_t* target = cairo_image_surface_create_for_data(data + std::size_t(top) * stride,
+                                                                      CAIRO_FORMAT_ARGB32, width, bottom - top, stride);
+        composite(target, 0, top, ops, local, slot);
         cairo_surface_destroy(target);
     });
     cairo_surface_mark_dirty(frame);

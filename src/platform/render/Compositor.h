@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "platform/render/CompositeOp.h"
@@ -20,13 +19,19 @@ public:
     // `slot` names the calling thread's surfaces of the rasters (0: the host).
     static void composite(cairo_surface_t* target, int originX, int originY, const std::vector<CompositeOp>& ops,
                           const std::vector<IntRect>& clips, int slot);
-    // The same over a whole frame surface, in horizontal bands on the pool's threads.
+    // The same over a whole frame surface, in shares of the clips on the pool's threads; `work`
+    // is what work() tells of them.
     static void compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                 const std::vector<IntRect>& clips, WorkerPool& pool);
-    // Up to `count` runs of rows [first, second) that share the clips' pixels evenly.
-    static std::vector<std::pair<int, int>> bands(const std::vector<IntRect>& clips, int count);
+                                 const std::vector<IntRect>& clips, std::int64_t work, WorkerPool& pool);
+    // Up to `count` sets of rectangles that share the clips' pixels evenly: a clip larger than
+    // what is left of a share and than half a share is cut into runs of rows, smaller ones are
+    // kept whole, as each piece costs every step over it once more.
+    static std::vector<std::vector<IntRect>> shares(const std::vector<IntRect>& clips, int count);
+    // The pixels the steps put down over the clips, each clip from its lowest step drawn: what
+    // compositing them costs, a few translucent layers over a small area as much as one large copy.
+    static std::int64_t work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips);
 
-    // Pixels a helper thread is woken for.
+    // Pixels put down that a helper thread is woken for.
     static constexpr std::int64_t BAND_AREA = 256 * 1024;
     // Opaque pixels of a step that are worth drawing the steps beneath around, how many such
     // steps are looked at, and how many pieces a step is cut into at most.

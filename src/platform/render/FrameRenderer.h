@@ -22,14 +22,14 @@ namespace platform::render {
 // Draws a frame of both trees into one ARGB surface of the screen's size: the stage colour,
 // the GPU scene graph, then the display list. It is retained: a frame repaints only the
 // rectangles that changed since the last one (none: the frame is skipped), from rasters kept per
-// object; a large repaint runs in bands on several threads. A container clipped by a rectangle
+// object; a large repaint runs on several threads. A container clipped by a rectangle
 // that moves by whole pixels over a flat colour (a list scrolling in its window) has the pixels it
 // clips moved, and only what comes into view and what else changed there is repainted.
 class FrameRenderer {
 public:
-    // Areas of at least this many pixels (a third of a smaller frame) are repainted in parallel
-    // bands, with a helper thread for each quarter million; smaller ones are quicker on one
-    // thread than waking others.
+    // Frames that put down at least this many pixels (a third of a smaller frame), a large area
+    // or a few layers over a smaller one, are composited on several threads, with a helper thread
+    // for each quarter million; less is quicker on one thread than waking others.
     static constexpr std::int64_t PARALLEL_AREA = 512 * 1024;
 
     // `threads` 0: up to eight, as the machine has cores; 1: everything on the calling thread.

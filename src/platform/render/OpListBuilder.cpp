@@ -40,6 +40,34 @@ const display::Graphics* graphicsOf(const DisplayObject& o) {
     return nullptr;
 }
 
+// Scales the pixels of `pixels` within `parts` by the coverage of `mask` (A8, the same size), as
+// the destination-in operator does: a clip-free loop over whole pixels, where Cairo would build a
+// clip mask for the parts and blend through it.
+void keepCovered(cairo_surface_t* pixels, cairo_surface_t* mask, const std::vector<IntRect>& parts) {
+    cairo_surface_flush(pixels);
+    unsigned char* data = cairo_image_surface_get_data(pixels);
+    const unsigned char* coverage = cairo_image_surface_get_data(mask);
+    if (!data || !coverage) return;
+    const int stride = cairo_image_surface_get_stride(pixels), maskStride = cairo_image_surface_get_stride(mask);
+    for (const IntRect& r : parts)
+        for (int y = r.y; y < r.bottom(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
+            const unsigned char* cover = coverage + std::size_t(y) * maskStride;
+            for (int x = r.x; x < r.right(); ++x) {
+                const std::uint32_t m = cover[x];
+                if (m == 0xFF) continue;
+                std::uint32_t p = row[x], out = 0;
+                // Each channel times m / 255, rounded as the blending library rounds it.
+                for (int shift = 0; shift < 32 && m; shift += 8) {
+                    const std::uint32_t t = ((p >> shift) & 0xFF) * m + 0x80;
+                    out |= (((t >> 8) + t) >> 8) << shift;
+                }
+                row[x] = out;
+            }
+        }
+    cairo_surface_mark_dirty(pixels);
+}
+
 int filterReach(const DisplayObject& o) {
     int pad = 0;
     for (const auto& f : o.filters())
@@ -292,25 +320,22 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             cairo_surface_flush(maskPixels);
             const unsigned char* coverage = cairo_image_surface_get_data(maskPixels);
             const int stride = cairo_image_surface_get_stride(maskPixels);
-            const IntRect full = solidInside(area.w, area.h, [&](int x, int y) {
-                return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF;
-            });
+            const IntRect full = solidInside(
+                area.w, area.h,
+                [&](int x, int y) { return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF; },
+                [&](int y, int x0, int x1) {
+                    unsigned char all = 0xFF;
+                    for (int x = x0; x <= x1; ++x)
+                        all &= coverage[std::size_t(y) * stride + std::size_t(x)];
+                    return all == 0xFF;
+                });
             kept = {std::shared_ptr<cairo_surface_t>(maskPixels, cairo_surface_destroy), mask->treeVersion(), device,
                     area, full};
         }
-        const IntRect all{0, 0, area.w, area.h};
-        if (kept.full != all) {
-            cr = cairo_create(e.raster->surface());
-            // Pixels the mask covers fully stay as they are: a window's inside is not composited.
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            cairo_rectangle(cr, 0, 0, area.w, area.h);
-            if (!kept.full.empty()) cairo_rectangle(cr, kept.full.x, kept.full.y, kept.full.w, kept.full.h);
-            cairo_clip(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-            cairo_set_source_surface(cr, kept.surface.get(), 0, 0);
-            cairo_paint(cr);
-            cairo_destroy(cr);
-        }
+        // Pixels the mask covers fully stay as they are: a window's inside is not touched.
+        std::vector<IntRect> edge;
+        IntRect{0, 0, area.w, area.h}.subtract(kept.full, edge);
+        if (!edge.empty()) keepCovered(e.raster->surface(), kept.surface.get(), edge);
     }
     cairo_surface_flush(e.raster->surface());
 }

@@ -32,11 +32,19 @@ IntRect Raster::opaqueInside() {
     const unsigned char* data = cairo_image_surface_get_data(s);
     if (owned_ && data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) {
         cairo_surface_flush(s);
-        found = solidInside(width_, height_, [&](int x, int y) {
+        const auto pixel = [&](int x, int y) {
             std::uint32_t p;
             std::memcpy(&p, data + std::size_t(y) * stride_ + std::size_t(x) * 4, 4);
-            return p >> 24 == 0xFF;
-        });
+            return p;
+        };
+        found = solidInside(
+            width_, height_, [&](int x, int y) { return pixel(x, y) >> 24 == 0xFF; },
+            [&](int y, int x0, int x1) {
+                std::uint32_t all = 0xFFFFFFFFu;
+                for (int x = x0; x <= x1; ++x)
+                    all &= pixel(x, y);
+                return all >> 24 == 0xFF;
+            });
     }
     opaque_ = {generation_, found};
     return found;

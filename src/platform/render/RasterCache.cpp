@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/display/LiveObjects.h"
+
 namespace platform::render {
 
 namespace {
@@ -139,7 +141,17 @@ void RasterCache::trim(std::uint64_t frame) {
         std::erase_if(looks_, [](const auto& kv) { return kv.second.raster.expired(); });
         std::erase_if(groupLooks_, [](const auto& kv) { return kv.second.raster.expired(); });
     }
-    if (frame % 8 == 0) releaseKept(frame, false);
+    if (frame % 8 == 0) {
+        // The rasters of objects that are gone serve no one: their memory goes back now, for the
+        // next drawings to take, rather than after they have idled long enough.
+        const std::uint64_t departures = display::LiveObjects::departures();
+        for (auto it = entries_.begin(); departures != departures_ && it != entries_.end();)
+            it = it->first.second != static_cast<int>(Kind::Texture) && !display::LiveObjects::find(it->first.first)
+                     ? drop(it)
+                     : std::next(it);
+        departures_ = departures;
+        releaseKept(frame, false);
+    }
     if (bytes() <= budget_) return;
     // The frame has been composited: what it used may go too when the bound needs it. Entries
     // and kept looks go by when they were last used, down to a little under the bound, so that

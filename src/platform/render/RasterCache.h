@@ -16,11 +16,11 @@ namespace platform::render {
 // The rasters kept between frames, by object and kind. An entry holds what it was drawn from:
 // the object's change stamps, the linear part and sub-pixel offset of its device matrix, and
 // where its pixels lie relative to the whole-pixel offset, so that moving by whole pixels keeps it.
-// Entries not used for a while go, and the least recently used go first when the cache is over
-// its memory bound. Rasters of looks (drawings and small groups drawn alike) are kept a while
-// after the last object showing them moved on, so that an animation coming back to a frame or a
-// sub-pixel offset it showed (a reel spinning, a clip looping) takes its raster again; they go
-// first when the bound needs it.
+// Entries of objects that are gone go within a few frames, entries not used for a while go, and
+// the least recently used go first when the cache is over its memory bound. Rasters of looks
+// (drawings and small groups drawn alike) are kept a while after the last object showing them
+// moved on, so that an animation coming back to a frame or a sub-pixel offset it showed (a reel
+// spinning, a clip looping) takes its raster again; they go first when the bound needs it.
 class RasterCache {
 public:
     enum class Kind { Content, Group, Texture };
@@ -117,6 +117,8 @@ private:
     void releaseKept(std::uint64_t frame, bool all);
     std::size_t budget_;
     std::size_t bytes_ = 0, keptBytes_ = 0;
+    // The objects gone when the entries were last looked through for theirs.
+    std::uint64_t departures_ = 0;
 };
 
 }  // namespace platform::render

@@ -5,15 +5,11 @@
 namespace platform::render {
 
 // A rectangle of solid pixels around the middle of a `width` x `height` picture (empty when the
-// middle is not solid), where `solid(x, y)` tells a pixel: the solid cross through the middle,
+// middle is not solid), where `solid(x, y)` tells a pixel and `row(y, x0, x1)` whether the pixels
+// x0 to x1 of a row all are (in one sweep, most of the work): the solid cross through the middle,
 // shrunk until its edges are solid, then checked whole.
-template <typename Solid>
-IntRect solidInside(int width, int height, const Solid& solid) {
-    const auto row = [&](int y, int x0, int x1) {
-        for (int x = x0; x <= x1; ++x)
-            if (!solid(x, y)) return false;
-        return true;
-    };
+template <typename Solid, typename Row>
+IntRect solidInside(int width, int height, const Solid& solid, const Row& row) {
     const auto column = [&](int x, int y0, int y1) {
         for (int y = y0; y <= y1; ++y)
             if (!solid(x, y)) return false;

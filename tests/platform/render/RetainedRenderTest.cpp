@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -596,6 +597,28 @@ TEST(RetainedRender, CachesStayWithinTheirBoundAndDropOnChange) {
     }
 }
 
+// Lines of a chat come and go: the rasters of those that are gone are let go within a few
+// frames, not kept until they have idled for long.
+TEST(RetainedRender, RastersOfObjectsGoneAreLetGoWithinAFewFrames) {
+    auto stage = std::make_shared<Stage>(W, H);
+    auto chat = std::make_shared<Sprite>();
+    stage->addChild(chat);
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, nullptr, true);
+    const std::size_t before = renderer.cacheBytes();
+    for (int i = 0; i < 10; ++i) {
+        auto line = std::make_shared<TextField>();
+        line->setText("line " + std::to_string(i));
+        line->setY(i * 20);
+        chat->addChild(line);
+    }
+    renderer.renderFrame(*stage, nullptr);
+    ASSERT_GT(renderer.cacheBytes(), before);
+    chat->removeChildren();
+    for (int frame = 0; frame < 8; ++frame)
+        renderer.renderFrame(*stage, nullptr, true);
+    EXPECT_EQ(renderer.cacheBytes(), before);
+}
 // Small glowing groups drawn alike (one animation frame on every card) share one raster, even
 // where their sub-pixel offsets differ by the rounding of larger sums; one that changes is drawn
 // alone and leaves the others as they were, and drawn alike again it shares once more.
@@ -977,7 +1000,52 @@ TEST(RetainedRender, AListScrollingOverAFlatPanelMovesItsPixels) {
     }
 }
 
-TEST(RetainedRender, BandsShareTheRepaintedPixelsEvenly) {
+// Small figures moving under a stack of translucent layers put down many pixels over a small
+// area: shared out between threads, every window comes out as on one thread.
+TEST(RetainedRender, ManyLayersOverSmallAreasDrawOnThreadsAsOnOne) {
+    // Large enough for a helper thread to be woken.
+    static constexpr int w = 2 * W, h = 2 * H;
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(w, h);
+        std::vector<std::shared_ptr<Shape>> figures;
+        Scene() {
+            for (int i = 0; i < 12; ++i) {
+                auto f = std::make_shared<Shape>();
+                f->graphics().beginFill(0x2040C0 + i * 0x101000);
+                f->graphics().drawCircle(20, 20, 20);
+                f->setX(10 + (i % 6) * 100);
+                f->setY(20 + (i / 6) * 240);
+                stage->addChild(f);
+                figures.push_back(f);
+            }
+            for (int i = 0; i < 16; ++i) {
+                auto layer = std::make_shared<Shape>();
+                layer->graphics().beginFill(0x10FF08 * (i + 1), 0.1);
+                layer->graphics().drawEllipse(i * 3, i * 2, w - i * 5, h - i * 4);
+                stage->addChild(layer);
+            }
+        }
+        void step() {
+            for (std::size_t i = 0; i < figures.size(); ++i)
+                figures[i]->setY(figures[i]->y() + (i % 3 + 1) * 1.5);
+        }
+    };
+    Scene a, b;
+    FrameRenderer one(w, h, 1), many(w, h, 4);
+    one.renderFrame(*a.stage, nullptr);
+    many.renderFrame(*b.stage, nullptr);
+    for (int frame = 0; frame < 6; ++frame) {
+        a.step();
+        b.step();
+        ASSERT_TRUE(one.renderFrame(*a.stage, nullptr));
+        ASSERT_TRUE(many.renderFrame(*b.stage, nullptr));
+        ASSERT_LT(many.repainted().size(), 20u) << "only around the figures";
+        Difference d = compare(*many.frame(), *one.frame());
+        EXPECT_EQ(d.most, 0) << "frame " << frame << " at " << d.x << "," << d.y;
+    }
+}
+
+TEST(RetainedRender, SharesSplitTheRepaintedPixelsEvenly) {
     using platform::render::Compositor;
     struct Case {
         std::vector<IntRect> clips;
@@ -987,34 +1055,51 @@ TEST(RetainedRender, BandsShareTheRepaintedPixelsEvenly) {
         {{{0, 0, 100, 400}}, 4},
         {{{0, 10, 400, 30}, {0, 300, 50, 600}}, 6},  // a wide strip and a narrow tall one
         {{{0, 0, 10, 10}, {20, 5, 10, 10}, {0, 500, 200, 3}}, 3},
-        {{{5, 5, 3, 2}}, 8},  // fewer rows than bands
+        {{{5, 5, 3, 2}}, 8},  // fewer pixels than shares
+        // Twenty small windows, as the reels of a room: none is cut.
+        {[] {
+             std::vector<IntRect> windows;
+             for (int i = 0; i < 20; ++i)
+                 windows.push_back({(i % 10) * 100, (i / 10) * 700, 91, 81});
+             return windows;
+         }(),
+         6},
     };
     for (const Case& c : cases) {
-        auto bands = Compositor::bands(c.clips, c.count);
-        ASSERT_FALSE(bands.empty());
-        EXPECT_LE(static_cast<int>(bands.size()), c.count);
-        std::int64_t total = 0;
-        int top = 1 << 30, bottom = 0;
+        auto shares = Compositor::shares(c.clips, c.count);
+        ASSERT_FALSE(shares.empty());
+        EXPECT_LE(static_cast<int>(shares.size()), c.count);
+        std::int64_t total = 0, widest = 0;
         for (const IntRect& r : c.clips)
-            total += r.area(), top = std::min(top, r.y), bottom = std::max(bottom, r.bottom());
-        EXPECT_EQ(bands.front().first, top);
-        EXPECT_EQ(bands.back().second, bottom);
-        std::int64_t widest = 0;
-        for (const IntRect& r : c.clips)
-            widest = std::max<std::int64_t>(widest, r.w);
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            if (i > 0) {
-                EXPECT_EQ(bands[i].first, bands[i - 1].second);
-            }
-            EXPECT_LT(bands[i].first, bands[i].second);
+            total += r.area(), widest = std::max<std::int64_t>(widest, r.w);
+        const std::int64_t share = (total + c.count - 1) / c.count;
+        // Every pixel of the clips lies in exactly one piece, and every piece in one clip.
+        std::vector<IntRect> pieces;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
             std::int64_t in = 0;
-            for (const IntRect& r : c.clips)
-                in += r.intersect({-1000, bands[i].first, 100000, bands[i].second - bands[i].first}).area();
-            // Each band within one row of the widest clip of its share.
-            if (static_cast<int>(bands.size()) == c.count) {
-                EXPECT_LE(std::abs(in - total / c.count), widest * 2);
+            for (const IntRect& p : shares[i]) {
+                in += p.area();
+                pieces.push_back(p);
+            }
+            EXPECT_LE(in, share + share / 2 + widest);
+            if (i + 1 < shares.size()) {
+                EXPECT_GE(in, share);
             }
         }
+        std::int64_t covered = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            covered += pieces[i].area();
+            EXPECT_EQ(
+                std::count_if(c.clips.begin(), c.clips.end(), [&](const IntRect& r) { return r.contains(pieces[i]); }),
+                1);
+            for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                EXPECT_FALSE(pieces[i].intersects(pieces[j]));
+        }
+        EXPECT_EQ(covered, total);
+        for (const IntRect& r : c.clips)
+            if (r.area() <= share / 2) {
+                EXPECT_NE(std::find(pieces.begin(), pieces.end(), r), pieces.end()) << r.x << "," << r.y;
+            }
     }
 }
 
