@@ -6,6 +6,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/display/ShownArea.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
@@ -281,10 +282,21 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     if (mask) {
         const Matrix device = mask->concatenatedMatrix().concat(globalToDevice_);
         auto& kept = e.maskPixels;
-        if (!kept.surface || kept.version != mask->treeVersion() || !(kept.device == device) || kept.area != area) {
-            cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, area.h);
+        // A window's is drawn over all it lets show, not only over what the group covers now: a
+        // figure moving behind a window that stands still keeps it. Any other mask's is drawn
+        // for the group's area alone, where its edges come out as they always have.
+        const bool window = DisplayListRenderer::rectangularMask(*mask, globalToDevice_).has_value();
+        if (!kept.surface || kept.version != mask->treeVersion() || !(kept.device == device) ||
+            (window ? !kept.area.contains(area) : kept.area != area)) {
+            IntRect over = area;
+            if (window) {
+                over = IntRect::covering(globalToDevice_.transformRect(display::ShownArea::ofMask(*mask)))
+                           .intersect(whole);
+                if (!over.contains(area)) over = area;
+            }
+            cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, over.w, over.h);
             // The mask sets its own matrices: the surface's device offset moves it into place.
-            cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
+            cairo_surface_set_device_offset(maskPixels, -over.x, -over.y);
             cr = cairo_create(maskPixels);
             DisplayListRenderer::drawPlain(cr, *mask, device, false);
             cairo_destroy(cr);
@@ -292,22 +304,23 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             cairo_surface_flush(maskPixels);
             const unsigned char* coverage = cairo_image_surface_get_data(maskPixels);
             const int stride = cairo_image_surface_get_stride(maskPixels);
-            const IntRect full = solidInside(area.w, area.h, [&](int x, int y) {
+            const IntRect full = solidInside(over.w, over.h, [&](int x, int y) {
                 return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF;
             });
             kept = {std::shared_ptr<cairo_surface_t>(maskPixels, cairo_surface_destroy), mask->treeVersion(), device,
-                    area, full};
+                    over, full};
         }
         const IntRect all{0, 0, area.w, area.h};
-        if (kept.full != all) {
+        const IntRect full = kept.full.moved(kept.area.x - area.x, kept.area.y - area.y).intersect(all);
+        if (full != all) {
             cr = cairo_create(e.raster->surface());
             // Pixels the mask covers fully stay as they are: a window's inside is not composited.
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_rectangle(cr, 0, 0, area.w, area.h);
-            if (!kept.full.empty()) cairo_rectangle(cr, kept.full.x, kept.full.y, kept.full.w, kept.full.h);
+            if (!full.empty()) cairo_rectangle(cr, full.x, full.y, full.w, full.h);
             cairo_clip(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-            cairo_set_source_surface(cr, kept.surface.get(), 0, 0);
+            cairo_set_source_surface(cr, kept.surface.get(), kept.area.x - area.x, kept.area.y - area.y);
             cairo_paint(cr);
             cairo_destroy(cr);
         }
@@ -318,15 +331,16 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
 bool OpListBuilder::straightInside(const DisplayObject& o, const Matrix& m, const IntRect& clip,
                                    const DisplayObject& mask, Walk& walk) {
     if (walk.inGroup || !DisplayListRenderer::rectangularMask(mask, globalToDevice_)) return false;
-    // Where the mask covers fully is known once its coverage has been drawn for this area.
+    // Where the mask covers fully is known once its coverage has been drawn over this area.
     const IntRect area = IntRect::covering(o.paintBounds(m)).intersect(clip);
     const auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
     if (area.empty() || !e) return false;
     const auto& kept = e->maskPixels;
-    if (!kept.surface || kept.version != mask.treeVersion() || kept.area != area || kept.full.empty() ||
+    if (!kept.surface || kept.version != mask.treeVersion() || !kept.area.contains(area) ||
         !(kept.device == mask.concatenatedMatrix().concat(globalToDevice_)))
         return false;
-    const IntRect inside = kept.full.moved(area.x, area.y);
+    const IntRect inside = kept.full.moved(kept.area.x, kept.area.y).intersect(area);
+    if (inside.empty()) return false;
     // The children are walked as the group walks them, so that their rasters are the ones it
     // would composite, and their steps are cut to the inside.
     const std::size_t begin = walk.out->size(), notes = clipped_.size();
