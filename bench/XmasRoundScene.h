@@ -89,6 +89,7 @@ struct XmasRoundScene {
             entry.ball = make("Spl2014Xmas_Ball");
             entry.die = make("Spl2014Xmas_Dice");
             if (!entry.ball || !entry.die) return;
+            entry.ball->setCacheAsBitmap(true);
             entry.ball->setX(249 * 2);
             if (auto txt = std::dynamic_pointer_cast<platform::display::TextField>(entry.ball->getChildByName("txt")))
                 txt->setText("$500");

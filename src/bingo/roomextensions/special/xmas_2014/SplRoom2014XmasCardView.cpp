@@ -237,6 +237,9 @@ void SplRoom2014XmasCardView::playDiceAnim() {
     const auto& flow = *_current;
     const std::string key = keyOf(flow.colIndex, flow.rowIndex);
     auto ball = std::make_shared<Ball>(flow.ballType, flow.ballValue, _ballClass);
+    // On its way the ball is one raster that moves behind the chute's window, not its parts drawn
+    // over each other again at every step; in a sock it is drawn with the sock.
+    ball->setCacheAsBitmap(true);
     ball->setX(at(BALL_X));
     ball->setY(at(BALL_Y));
     if (_chute) _chute->addChild(ball);
@@ -317,6 +320,7 @@ void SplRoom2014XmasCardView::placeBallOnSock() {
     Value vars = scaleTo(0.613);
     vars.set("y", at(ENTER_Y));
     glide(ball, 0.4, vars, [this, sock, ball, key] {
+        ball->setCacheAsBitmap(false);
         sock->placeBall(ball);
         _balls.erase(key);
         daubFlowEndCallback();
