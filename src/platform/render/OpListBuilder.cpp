@@ -387,8 +387,8 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     const IntRect left = hole.empty() ? IntRect{} : hole.moved(-ix, -iy);
     auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
     bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a &&
-                e->b == m.b && e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
-                (e->content != nullptr) == effects && e->left == left;
+                e->b == m.b && e->c == m.c && e->d == m.d && RasterCache::sameFraction(e->fx, m.tx) &&
+                RasterCache::sameFraction(e->fy, m.ty) && (e->content != nullptr) == effects && e->left == left;
     // A group whose look can be told is drawn whole, the same way wherever it lies, and never drawn
     // over in place: others may show its raster.
     const bool stale = !same || e->version != o.treeVersion();

@@ -84,6 +84,12 @@ public:
 
     // The whole-pixel part of the device offset, and the sub-pixel rest.
     static int whole(double v) { return static_cast<int>(std::floor(v)); }
+    // Whether `fraction`, the sub-pixel offset a raster was drawn at, is that of the offset `v`,
+    // alike as looks count them (GroupLook::STEPS): a drawing moved by whole pixels comes to an
+    // offset rounded a little differently, and shows its raster again.
+    static bool sameFraction(double fraction, double v) {
+        return std::llround(fraction * GroupLook::STEPS) == std::llround((v - std::floor(v)) * GroupLook::STEPS);
+    }
 
 private:
     static std::size_t bytesOf(const Entry& e) {
