@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardView.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/display/MovieClip.h"
@@ -88,6 +89,7 @@ struct XmasRoundScene {
             entry.ball = make("Spl2014Xmas_Ball");
             entry.die = make("Spl2014Xmas_Dice");
             if (!entry.ball || !entry.die) return;
+            entry.ball->setCacheAsBitmap(true);
             entry.ball->setX(249 * 2);
             if (auto txt = std::dynamic_pointer_cast<platform::display::TextField>(entry.ball->getChildByName("txt")))
                 txt->setText("$500");
@@ -128,12 +130,19 @@ struct XmasRoundScene {
     bool ready() const { return cards.size() == 4; }
 
     // One display frame: the ring turns a sock's width, the ball falls down the chute, the die pops.
+    // The ring and the ball move by whole device pixels from where they start, as the card moves them.
     void step() {
         const int frame = frames++ % 24;
         const double t = frame / 23.0;
+        using bingo::SplRoom2014XmasCardView;
         for (auto& card : cards) {
-            card.ring->setX((250 + 53 * t) * 2);
-            card.ball->setY((19 + 181 * t * t) * 2);
+            const double ringY = card.ring->y(), ballX = card.ball->x();
+            card.ring->setX(SplRoom2014XmasCardView::wholePixelsFrom({(250 + 53 * t) * 2, ringY}, {250 * 2, ringY},
+                                                                     *card.ring->parent())
+                                .x);
+            card.ball->setY(SplRoom2014XmasCardView::wholePixelsFrom({ballX, (19 + 181 * t * t) * 2}, {ballX, 19 * 2},
+                                                                     *card.ball->parent())
+                                .y);
             const double pop = 0.2 + 0.9 * std::sin(std::min(1.0, t * 2) * M_PI / 2);
             card.die->setScaleX(pop);
             card.die->setScaleY(pop);

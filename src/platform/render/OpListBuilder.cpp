@@ -6,6 +6,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/display/ShownArea.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
@@ -40,10 +41,10 @@ const display::Graphics* graphicsOf(const DisplayObject& o) {
     return nullptr;
 }
 
-// Scales the pixels of `pixels` within `parts` by the coverage of `mask` (A8, the same size), as
-// the destination-in operator does: a clip-free loop over whole pixels, where Cairo would build a
-// clip mask for the parts and blend through it.
-void keepCovered(cairo_surface_t* pixels, cairo_surface_t* mask, const std::vector<IntRect>& parts) {
+// Scales the pixels of `pixels` within `parts` by the coverage of `mask` (A8; pixel (x, y) is
+// covered by the mask's (x + dx, y + dy)), as the destination-in operator does: a clip-free loop
+// over whole pixels, where Cairo would build a clip mask for the parts and blend through it.
+void keepCovered(cairo_surface_t* pixels, cairo_surface_t* mask, int dx, int dy, const std::vector<IntRect>& parts) {
     cairo_surface_flush(pixels);
     unsigned char* data = cairo_image_surface_get_data(pixels);
     const unsigned char* coverage = cairo_image_surface_get_data(mask);
@@ -52,7 +53,7 @@ void keepCovered(cairo_surface_t* pixels, cairo_surface_t* mask, const std::vect
     for (const IntRect& r : parts)
         for (int y = r.y; y < r.bottom(); ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
-            const unsigned char* cover = coverage + std::size_t(y) * maskStride;
+            const unsigned char* cover = coverage + std::size_t(y + dy) * maskStride + dx;
             for (int x = r.x; x < r.right(); ++x) {
                 const std::uint32_t m = cover[x];
                 if (m == 0xFF) continue;
@@ -309,10 +310,21 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     if (mask) {
         const Matrix device = mask->concatenatedMatrix().concat(globalToDevice_);
         auto& kept = e.maskPixels;
-        if (!kept.surface || kept.version != mask->treeVersion() || !(kept.device == device) || kept.area != area) {
-            cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, area.w, area.h);
+        // A window's is drawn over all it lets show, not only over what the group covers now: a
+        // figure moving behind a window that stands still keeps it. Any other mask's is drawn
+        // for the group's area alone, where its edges come out as they always have.
+        const bool window = DisplayListRenderer::rectangularMask(*mask, globalToDevice_).has_value();
+        if (!kept.surface || kept.version != mask->treeVersion() || !(kept.device == device) ||
+            (window ? !kept.area.contains(area) : kept.area != area)) {
+            IntRect over = area;
+            if (window) {
+                over = IntRect::covering(globalToDevice_.transformRect(display::ShownArea::ofMask(*mask)))
+                           .intersect(whole);
+                if (!over.contains(area)) over = area;
+            }
+            cairo_surface_t* maskPixels = cairo_image_surface_create(CAIRO_FORMAT_A8, over.w, over.h);
             // The mask sets its own matrices: the surface's device offset moves it into place.
-            cairo_surface_set_device_offset(maskPixels, -area.x, -area.y);
+            cairo_surface_set_device_offset(maskPixels, -over.x, -over.y);
             cr = cairo_create(maskPixels);
             DisplayListRenderer::drawPlain(cr, *mask, device, false);
             cairo_destroy(cr);
@@ -321,7 +333,7 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
             const unsigned char* coverage = cairo_image_surface_get_data(maskPixels);
             const int stride = cairo_image_surface_get_stride(maskPixels);
             const IntRect full = solidInside(
-                area.w, area.h,
+                over.w, over.h,
                 [&](int x, int y) { return coverage[std::size_t(y) * stride + std::size_t(x)] == 0xFF; },
                 [&](int y, int x0, int x1) {
                     unsigned char all = 0xFF;
@@ -330,12 +342,13 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
                     return all == 0xFF;
                 });
             kept = {std::shared_ptr<cairo_surface_t>(maskPixels, cairo_surface_destroy), mask->treeVersion(), device,
-                    area, full};
+                    over, full};
         }
         // Pixels the mask covers fully stay as they are: a window's inside is not touched.
+        const int dx = area.x - kept.area.x, dy = area.y - kept.area.y;
         std::vector<IntRect> edge;
-        IntRect{0, 0, area.w, area.h}.subtract(kept.full, edge);
-        if (!edge.empty()) keepCovered(e.raster->surface(), kept.surface.get(), edge);
+        IntRect{0, 0, area.w, area.h}.subtract(kept.full.moved(-dx, -dy), edge);
+        if (!edge.empty()) keepCovered(e.raster->surface(), kept.surface.get(), dx, dy, edge);
     }
     cairo_surface_flush(e.raster->surface());
 }
@@ -343,15 +356,16 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
 bool OpListBuilder::straightInside(const DisplayObject& o, const Matrix& m, const IntRect& clip,
                                    const DisplayObject& mask, Walk& walk) {
     if (walk.inGroup || !DisplayListRenderer::rectangularMask(mask, globalToDevice_)) return false;
-    // Where the mask covers fully is known once its coverage has been drawn for this area.
+    // Where the mask covers fully is known once its coverage has been drawn over this area.
     const IntRect area = IntRect::covering(o.paintBounds(m)).intersect(clip);
     const auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
     if (area.empty() || !e) return false;
     const auto& kept = e->maskPixels;
-    if (!kept.surface || kept.version != mask.treeVersion() || kept.area != area || kept.full.empty() ||
+    if (!kept.surface || kept.version != mask.treeVersion() || !kept.area.contains(area) ||
         !(kept.device == mask.concatenatedMatrix().concat(globalToDevice_)))
         return false;
-    const IntRect inside = kept.full.moved(area.x, area.y);
+    const IntRect inside = kept.full.moved(kept.area.x, kept.area.y).intersect(area);
+    if (inside.empty()) return false;
     // The children are walked as the group walks them, so that their rasters are the ones it
     // would composite, and their steps are cut to the inside.
     const std::size_t begin = walk.out->size(), notes = clipped_.size();
@@ -398,8 +412,8 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     const IntRect left = hole.empty() ? IntRect{} : hole.moved(-ix, -iy);
     auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
     bool same = e && e->maskVersion == maskVersion && e->mask == maskPlace && e->relative == relative && e->a == m.a &&
-                e->b == m.b && e->c == m.c && e->d == m.d && e->fx == m.tx - ix && e->fy == m.ty - iy &&
-                (e->content != nullptr) == effects && e->left == left;
+                e->b == m.b && e->c == m.c && e->d == m.d && RasterCache::sameFraction(e->fx, m.tx) &&
+                RasterCache::sameFraction(e->fy, m.ty) && (e->content != nullptr) == effects && e->left == left;
     // A group whose look can be told is drawn whole, the same way wherever it lies, and never drawn
     // over in place: others may show its raster.
     const bool stale = !same || e->version != o.treeVersion();

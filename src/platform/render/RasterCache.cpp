@@ -41,7 +41,7 @@ RasterCache::Entry* RasterCache::find(std::uint64_t id, Kind kind, std::uint64_t
     if (it == entries_.end()) return nullptr;
     Entry& e = it->second;
     if (e.version != version || e.maskVersion != maskVersion || e.a != m.a || e.b != m.b || e.c != m.c || e.d != m.d ||
-        e.fx != m.tx - std::floor(m.tx) || e.fy != m.ty - std::floor(m.ty))
+        !sameFraction(e.fx, m.tx) || !sameFraction(e.fy, m.ty))
         return nullptr;
     e.lastUsed = frame;
     return &e;

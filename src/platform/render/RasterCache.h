@@ -36,10 +36,12 @@ public:
         // A masked group's inside that its children show straight, relative like `relative`: the
         // raster's pixels there are not drawn.
         IntRect left;
-        // A masked group's mask as coverage over the group's area, with the stamp and device
-        // matrix it was drawn for: a window that stands still while its content moves is drawn
-        // once. A quarter of the group's raster at most, it is not counted in the bound. Where it
-        // covers fully (`full`, relative to the area) it leaves the group's pixels as they are.
+        // A masked group's mask as coverage over `area`, which holds the group's area: for a
+        // rectangle, all it lets show within the frame, so that a window standing still while its
+        // content moves in it is drawn once; for any other mask, the group's area. Kept with the
+        // stamp and device matrix it was drawn for; one byte a pixel, it is not counted in the
+        // bound. Where it covers fully (`full`, relative to `area`) it leaves the group's pixels
+        // as they are.
         struct MaskPixels {
             std::shared_ptr<cairo_surface_t> surface;
             std::uint64_t version = 0;
@@ -82,6 +84,12 @@ public:
 
     // The whole-pixel part of the device offset, and the sub-pixel rest.
     static int whole(double v) { return static_cast<int>(std::floor(v)); }
+    // Whether `fraction`, the sub-pixel offset a raster was drawn at, is that of the offset `v`,
+    // alike as looks count them (GroupLook::STEPS): a drawing moved by whole pixels comes to an
+    // offset rounded a little differently, and shows its raster again.
+    static bool sameFraction(double fraction, double v) {
+        return std::llround(fraction * GroupLook::STEPS) == std::llround((v - std::floor(v)) * GroupLook::STEPS);
+    }
 
 private:
     static std::size_t bytesOf(const Entry& e) {

@@ -703,6 +703,42 @@ TEST(RetainedRender, ADrawingBackAtAnOffsetItHadTakesItsRasterAgain) {
     }
 }
 
+// A label, alone and kept as one raster with a disc, moved by whole pixels to an offset rounded a
+// little differently (as a sum of places is) shows the raster it had: a text is not drawn again
+// at each step of a move.
+TEST(RetainedRender, ALabelMovedByWholePixelsTakesItsRasterAgain) {
+    auto stage = std::make_shared<Stage>(W, H);
+    const auto label = [] {
+        auto text = std::make_shared<TextField>();
+        text->setAutoSize(TextFieldAutoSize::Left);
+        text->setText("$500");
+        return text;
+    };
+    auto alone = label();
+    auto kept = std::make_shared<Sprite>();
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0x2080C0);
+    disc->graphics().drawCircle(20, 20, 20);
+    kept->addChild(disc);
+    kept->addChild(label());
+    kept->setCacheAsBitmap(true);
+    kept->setY(60.5);
+    stage->addChild(alone);
+    stage->addChild(kept);
+    FrameRenderer renderer(W, H, 1);
+    const auto at = [&](double x) {
+        alone->setX(x);
+        kept->setX(x);
+        renderer.renderFrame(*stage, nullptr);
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0) << "at " << x;
+        return renderer.rastersDrawn();
+    };
+    EXPECT_GE(at(10.25), 2);
+    EXPECT_EQ(at(10.25 + 20 * (1 + 1e-15)), 0) << "moved by 20 pixels, give or take a rounding";
+    EXPECT_EQ(at(37.25 - 1e-12), 0);
+    EXPECT_GE(at(37.5), 2) << "another sub-pixel offset";
+}
+
 // A clip stepping to another frame repaints what it shows or stops showing there, not the parts
 // its frames share (a shutter's frame around its moving blades).
 TEST(RetainedRender, AClipChangingFrameRepaintsOnlyWhatTheFramesDoNotShare) {

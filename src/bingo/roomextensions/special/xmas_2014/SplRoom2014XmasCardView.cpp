@@ -1,6 +1,7 @@
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
@@ -154,6 +155,15 @@ DisplayObjectPtr SplRoom2014XmasCardView::windowOf(double x, double y, double w,
     return window;
 }
 
+platform::display::Point SplRoom2014XmasCardView::wholePixelsFrom(const Point& at, const Point& from,
+                                                                  const DisplayObject& parent) {
+    const Matrix m = parent.concatenatedMatrix();
+    const auto snap = [](double v, double start, double scale) {
+        return scale != 0 ? start + std::round((v - start) * scale) / scale : v;
+    };
+    return {snap(at.x, from.x, m.a), snap(at.y, from.y, m.d)};
+}
+
 void SplRoom2014XmasCardView::replay(const std::vector<int>& marks) {
     auto card = _cardModel.lock();
     for (int pos : marks) {
@@ -227,6 +237,9 @@ void SplRoom2014XmasCardView::playDiceAnim() {
     const auto& flow = *_current;
     const std::string key = keyOf(flow.colIndex, flow.rowIndex);
     auto ball = std::make_shared<Ball>(flow.ballType, flow.ballValue, _ballClass);
+    // On its way the ball is one raster that moves behind the chute's window, not its parts drawn
+    // over each other again at every step; in a sock it is drawn with the sock.
+    ball->setCacheAsBitmap(true);
     ball->setX(at(BALL_X));
     ball->setY(at(BALL_Y));
     if (_chute) _chute->addChild(ball);
@@ -258,7 +271,7 @@ void SplRoom2014XmasCardView::diceShowCallback() {
     };
     moveSocks(d, motionDone);
     const auto ball = _balls[keyOf(_current->colIndex, _current->rowIndex)];
-    const auto fall = [this, ball, motionDone] { tween(ball, 1, one("y", at(FALL_Y)), motionDone); };
+    const auto fall = [this, ball, motionDone] { glide(ball, 1, one("y", at(FALL_Y)), motionDone); };
     // A long turn: the ball starts late, so that it lands as the ring stops.
     if (d > 2)
         after(0.4 * d - 1, fall);
@@ -279,7 +292,7 @@ void SplRoom2014XmasCardView::moveSocks(int d, const std::function<void()>& done
         _ringContainer->addChild(copy);
         _copies.push_back(copy);
     }
-    tween(_ringContainer, 0.4 * d, one("x", at(RING_X) - d * at(SOCK_STEP)), [this, d, done] {
+    glide(_ringContainer, 0.4 * d, one("x", at(RING_X) - d * at(SOCK_STEP)), [this, d, done] {
         for (auto& copy : _copies)
             copy->cleanUp();
         _copies.clear();
@@ -300,13 +313,14 @@ void SplRoom2014XmasCardView::placeBallOnSock() {
     auto sock = _socks.front();
     if (sock->hasBall()) {
         // The sock is full: the ball falls on out of the chute and is lost.
-        tween(ball, 0.5, one("y", at(CHUTE_H) + ball->height()), [this] { daubFlowEndCallback(); });
+        glide(ball, 0.5, one("y", at(CHUTE_H) + ball->height()), [this] { daubFlowEndCallback(); });
         return;
     }
     sock->scaleUp();
     Value vars = scaleTo(0.613);
     vars.set("y", at(ENTER_Y));
-    tween(ball, 0.4, vars, [this, sock, ball, key] {
+    glide(ball, 0.4, vars, [this, sock, ball, key] {
+        ball->setCacheAsBitmap(false);
         sock->placeBall(ball);
         _balls.erase(key);
         daubFlowEndCallback();
@@ -367,6 +381,31 @@ void SplRoom2014XmasCardView::tween(const DisplayObjectPtr& target, double secon
                   _tweens.end());
     _tweens.push_back(
         platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(target), seconds, vars));
+}
+
+void SplRoom2014XmasCardView::glide(const DisplayObjectPtr& target, double seconds, Value vars,
+                                    std::function<void()> then) {
+    if (!target) {
+        tween(target, seconds, std::move(vars), std::move(then));
+        return;
+    }
+    const Point from{target->x(), target->y()};
+    const Value endX = vars.get("x"), endY = vars.get("y");
+    std::weak_ptr<DisplayObject> moved = target;
+    vars.set("onUpdate", Value::function(platform::Callback([moved, from] {
+                 auto o = moved.lock();
+                 if (!o || !o->parent()) return;
+                 const Point shown = wholePixelsFrom({o->x(), o->y()}, from, *o->parent());
+                 o->setX(shown.x);
+                 o->setY(shown.y);
+             })));
+    tween(target, seconds, std::move(vars), [moved, endX, endY, then = std::move(then)] {
+        if (auto o = moved.lock()) {
+            if (endX.isNumber()) o->setX(endX.toNumber());
+            if (endY.isNumber()) o->setY(endY.toNumber());
+        }
+        if (then) then();
+    });
 }
 
 void SplRoom2014XmasCardView::after(double seconds, std::function<void()> step) {

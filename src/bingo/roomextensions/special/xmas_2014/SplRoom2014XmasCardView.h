@@ -10,6 +10,7 @@
 #include "bingo/roomextensions/special/xmas_2014/Ball.h"
 #include "bingo/roomextensions/special/xmas_2014/Sock.h"
 #include "bingo/roomextensions/special/xmas_2014/XmasDiceFlowVO.h"
+#include "platform/display/Point.h"
 #include "platform/tween/Tween.h"
 #include "rules/special/XmasRoomRules.h"
 
@@ -43,6 +44,14 @@ public:
     const std::map<std::string, platform::display::DisplayObjectPtr>& runningDice() const { return _dice; }
     const std::shared_ptr<core::FlashSprite>& ringContainer() const { return _ringContainer; }
 
+    // `at`, a place in `parent`'s space, moved to lie whole device pixels of the stage away from
+    // `from`, wherever the card stands and at whatever scale: the ring and a ball keep the
+    // sub-pixel offset of where their move starts, so that their drawings are shown again at each
+    // step rather than drawn anew.
+    static platform::display::Point wholePixelsFrom(const platform::display::Point& at,
+                                                    const platform::display::Point& from,
+                                                    const platform::display::DisplayObject& parent);
+
 protected:
     void performAfterCellMark(int cellId) override;
     void addWinAnim(int type, const std::shared_ptr<VOBingoWinAnim>& vo) override;
@@ -64,6 +73,10 @@ private:
     void replay(const std::vector<int>& marks);
     platform::display::DisplayObjectPtr windowOf(double x, double y, double w, double h) const;
     void tween(const platform::display::DisplayObjectPtr& target, double seconds, platform::Value vars,
+               std::function<void()> then = {});
+    // A tween of a motion: what shows moves by whole device pixels from where it starts, and
+    // stands exactly where the tween ends once it ends.
+    void glide(const platform::display::DisplayObjectPtr& target, double seconds, platform::Value vars,
                std::function<void()> then = {});
     void after(double seconds, std::function<void()> step);
 

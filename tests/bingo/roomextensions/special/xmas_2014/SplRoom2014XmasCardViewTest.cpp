@@ -1,12 +1,18 @@
 #include "bingo/roomextensions/special/xmas_2014/XmasRoomFixture.h"
 
+#include <cmath>
+
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasBingoAnim.h"
 #include "platform/display/TextField.h"
 
 namespace bingo::testing {
 namespace {
 
+using platform::display::DisplayObject;
 using platform::display::DisplayObjectContainer;
+using platform::display::Point;
 using platform::display::TextField;
 
 class SplRoom2014XmasCardViewTest : public XmasRoomFixture {
@@ -89,6 +95,62 @@ TEST_F(SplRoom2014XmasCardViewTest, AWonCardShowsItsMoneyAndBadSetsGiveNoContent
     EXPECT_FALSE(bad->animating());
     EXPECT_EQ(bad->socksSum(), 0);
     EXPECT_EQ(claims, 0) << "no special content, no claim";
+}
+
+// On a card moved and scaled after its set-up (and again during a turn), the turning ring and
+// each ball on its way move by whole device pixels from where that move starts, so that what
+// they show is drawn once; every place they come to rest is exactly the layout's.
+TEST_F(SplRoom2014XmasCardViewTest, TheRingAndTheBallsMoveByWholeDevicePixels) {
+    const auto& layout = *UILayout::getValues(UILayoutKeys::SPL_2014_XMAS_CARD);
+    const double ringX = layout[4], sockStep = layout[6], ballX = layout[11], ballY = layout[12], fallY = layout[14];
+    // A long turn with a late ball that lands, a full turn whose ball meets the filled sock, a
+    // short turn.
+    std::vector<int> dice(R::CELLS, 1);
+    dice[0] = 3, dice[1] = 5, dice[2] = 2;
+    auto card = joinXmasCard(xmasRecord(dice));
+    card->setX(300.3);
+    card->setY(260.45);
+    card->setScale(1.7);
+    const auto movedWhole = [](const DisplayObject& parent, Point at, Point from) {
+        const auto a = parent.localToGlobal(at), f = parent.localToGlobal(from);
+        const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+        return whole(a.x - f.x) && whole(a.y - f.y);
+    };
+    const auto& ring = *card->ringContainer();
+    bool turned = false, rescaled = false, fell = false, entered = false, lost = false;
+    for (int id : {0, 1, 2})
+        callAndTapCell(card, id);
+    ASSERT_TRUE(until([&] {
+        if (ring.x() != ringX) {
+            turned = true;
+            EXPECT_TRUE(movedWhole(*card, {ring.x(), ring.y()}, {ringX, ring.y()})) << "the ring at " << ring.x();
+        }
+        for (const auto& [key, ball] : card->runningBalls()) {
+            EXPECT_EQ(ball->x(), ballX);
+            const double y = ball->y();
+            if (y == ballY || y == fallY) continue;
+            // Down the chute from the top; then into the sock, shrinking, or on out of the chute.
+            const bool falling = y < fallY;
+            (falling ? fell : ball->scaleX() < 1 ? entered : lost) = true;
+            EXPECT_TRUE(movedWhole(*ball->parent(), {ballX, y}, {ballX, falling ? ballY : fallY}))
+                << key << " at " << y;
+        }
+        if (turned && !rescaled) {
+            card->setX(120.15);
+            card->setScale(1.3);
+            rescaled = true;
+        }
+        return !card->animating();
+    }));
+    EXPECT_TRUE(turned && fell && entered && lost);
+    EXPECT_EQ(ring.x(), ringX);
+    for (std::size_t i = 0; i < card->socks().size(); ++i) {
+        EXPECT_EQ(card->socks()[i]->x(), static_cast<double>(i) * sockStep);
+        if (const auto& ball = card->socks()[i]->ball()) {
+            EXPECT_EQ(ball->y(), 0);
+        }
+    }
+    EXPECT_EQ(card->socksSum(), 200) << "the first and the short turn's balls landed";
 }
 
 }  // namespace
