@@ -39,6 +39,8 @@ public:
         std::map<std::string, std::string> currentRoomIndex;
         // The lobby's first showing, after which its overlay lifts sooner.
         bool shown = false;
+        // Asked for, the room not yet taken down: a reconnect's room list leaves the room to it.
+        bool asked = false;
     };
     struct RoomEntry {
         // The latest room entry; an older one still running gives way to it.

@@ -54,7 +54,8 @@ void CmdAppSFSReconnect::sfsRoomsListListener() {
     _roomListListener = 0;
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_REMOVE));
     auto injector = this->injector();
-    if (injector && injector->hasMapping<RoomModel>()) {
+    // A room the player has asked to leave for the lobby is not entered again under it.
+    if (injector && injector->hasMapping<RoomModel>() && !AppMemory::of(injector)->lobby.asked) {
         auto room = injector->getInstance<RoomModel>();
         const int dynamicRoom =
             injector->hasMapping<int>("dynamicSFSRoomId") ? *injector->getInstance<int>("dynamicSFSRoomId") : -1;

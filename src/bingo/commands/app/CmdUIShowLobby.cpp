@@ -21,6 +21,7 @@ BINGO_REGISTER_CLASS(bingo::CmdUIShowLobby, bingo::StartupClassNames::CmdUIShowL
 namespace bingo {
 
 void CmdUIShowLobby::execute() {
+    AppMemory::of(injector())->lobby.asked = true;
     dispatch(std::make_shared<BingoEvent>(BingoEvent::LOADING_ANIMATION_ADD));
     setDetainCounter(1);
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();
@@ -32,6 +33,7 @@ void CmdUIShowLobby::execute() {
 void CmdUIShowLobby::showLobby() {
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::REMOVE_HUD));
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::CLEAN_ROOM));
+    AppMemory::of(injector())->lobby.asked = false;
     dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::ADD_HUD, std::make_shared<VOHUDCreate>()));
     dispatch(std::make_shared<core::SoundPlayEvent>(LOBBY_SOUND_ID));
     auto viewport = getInjectedInstance<BingoViewPort>();

@@ -103,6 +103,7 @@ void CmdUIEnterRoom::execute() {
         return;
     }
     entries().currentEntryId = _id;
+    _memory->lobby.asked = false;
     setDetainCounter(1);
     const std::string roomType = _request->roomType();
     // A room model that asks for its own room again while it is being set up.

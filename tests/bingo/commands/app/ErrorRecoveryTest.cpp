@@ -13,6 +13,7 @@
 #include "bingo/commands/app/CmdCoreLoadingScreenAddRemove.h"
 #include "bingo/commands/app/CmdErrorAssetLoadFail.h"
 #include "bingo/commands/app/CmdErrorEvent.h"
+#include "bingo/commands/app/CmdUIShowLobby.h"
 #include "bingo/core/assets/LoadingAnimation.h"
 #include "bingo/device/events/AirNativeEvent.h"
 #include "bingo/events/BingoEvent.h"
@@ -238,6 +239,22 @@ TEST_F(ErrorRecoveryTest, AReconnectReentersTheRoomAndTimesOutIntoTheWatchdogsRe
     dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE));
     EXPECT_EQ(overlay(), 0);
     EXPECT_EQ(std::count(raised.begin(), raised.end(), BingoUIEvent::ENTER_ROOM), 1);
+}
+
+TEST_F(ErrorRecoveryTest, AReconnectAfterTheLobbyWasAskedForDoesNotEnterTheRoomAgain) {
+    connector();
+    context->commandMap()->mapEvent(BingoUIEvent::SHOW_LOBBY, ClassRef::of<CmdUIShowLobby>());
+    injector().mapSingleton<RoomModel>();
+    injector().getInstance<RoomModel>()->init("10", Value::object(), Value(nullptr));
+    dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::RECONNECT));
+    // Lobby pressed while the link is down: the lobby takes the room down after its start delay,
+    // and the room list comes within it.
+    dispatch(std::make_shared<BingoUIEvent>(BingoUIEvent::SHOW_LOBBY));
+    ASSERT_TRUE(injector().hasMapping<RoomModel>());
+    dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::ROOM_LIST_UPDATE));
+    EXPECT_EQ(std::count(raised.begin(), raised.end(), BingoUIEvent::ENTER_ROOM), 0)
+        << "the room left is not entered again under the lobby";
+    EXPECT_EQ(overlay(), 1) << "the reconnect's overlay is down; the lobby's stays until it shows";
 }
 
 TEST_F(ErrorRecoveryTest, TheBackKeyAsksOnceInTheLobbyAndWarnsOfTheCardsInARound) {
