@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -33,6 +31,7 @@
 #include "ReelsRoundScene.h"
 #include "RocketRoundScene.h"
 #include "RomanceRoundScene.h"
+#include "SceneArt.h"
 #include "TournamentScene.h"
 #include "WalkerRoundScene.h"
 #include "XmasRoundScene.h"
@@ -254,11 +253,6 @@ struct RoundScene {
     }
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/" + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The gem room's game screen: its background and four of its cards at the device scale, with
 // numbers (some over gems) and daubs, and a row blast of the room's script running on each card,
 // six script frames a display frame, a new row every few frames.
@@ -277,11 +271,12 @@ struct GemRoundScene {
 
     GemRoundScene() {
         for (const auto& file : {"assets/art/rm_03.json", "assets/art/bg_room_03.json"}) {
-            auto library = platform::art::ArtLibraryReader::read(readFile(file));
+            auto library = platform::art::ArtLibraryReader::read(SceneArt::read(file));
             if (!library) return;
             space.define(library);
         }
-        blast = platform::Json::parseOr(readFile("assets/rooms/rm_03.json"), platform::Value()).get("blastAnimScript");
+        blast = platform::Json::parseOr(SceneArt::read("assets/rooms/rm_03.json"), platform::Value())
+                    .get("blastAnimScript");
         if (!blast.isObject()) return;
         if (auto bg = make("RoomBg03")) stage->addChild(bg->getChildByName("bg"));
         for (int c = 0; c < 4; ++c) {

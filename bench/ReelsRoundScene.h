@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/roomextensions/special/rm_05/SplRoom05Reel.h"
+#include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
 #include "bingo/roomextensions/special/rm_05/SplRoom05StripPicture.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
@@ -98,7 +98,8 @@ struct ReelsRoundScene {
         for (std::size_t i = 0; i < strips.size(); ++i) {
             const double phase = ((frame * 7 + static_cast<int>(i) * 13) % 100) / 100.0;
             strips[i]->setY(
-                bingo::SplRoom05Reel::wholePixelY((5 + 4 * (1 - phase)) * STEP, starts[i], *strips[i]->parent()));
+                bingo::SplRoomWholePixels::from({0, (5 + 4 * (1 - phase)) * STEP}, {0, starts[i]}, *strips[i]->parent())
+                    .y);
             pictures[i]->place();
         }
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardView.h"
+#include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/display/MovieClip.h"
@@ -134,15 +134,13 @@ struct XmasRoundScene {
     void step() {
         const int frame = frames++ % 24;
         const double t = frame / 23.0;
-        using bingo::SplRoom2014XmasCardView;
+        using bingo::SplRoomWholePixels;
         for (auto& card : cards) {
             const double ringY = card.ring->y(), ballX = card.ball->x();
-            card.ring->setX(SplRoom2014XmasCardView::wholePixelsFrom({(250 + 53 * t) * 2, ringY}, {250 * 2, ringY},
-                                                                     *card.ring->parent())
-                                .x);
-            card.ball->setY(SplRoom2014XmasCardView::wholePixelsFrom({ballX, (19 + 181 * t * t) * 2}, {ballX, 19 * 2},
-                                                                     *card.ball->parent())
-                                .y);
+            card.ring->setX(
+                SplRoomWholePixels::from({(250 + 53 * t) * 2, ringY}, {250 * 2, ringY}, *card.ring->parent()).x);
+            card.ball->setY(
+                SplRoomWholePixels::from({ballX, (19 + 181 * t * t) * 2}, {ballX, 19 * 2}, *card.ball->parent()).y);
             const double pop = 0.2 + 0.9 * std::sin(std::min(1.0, t * 2) * M_PI / 2);
             card.die->setScaleX(pop);
             card.die->setScaleY(pop);

@@ -1,9 +1,8 @@
 #include "bingo/roomextensions/special/rm_05/SplRoom05Reel.h"
 
-#include <cmath>
-
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
 #include "platform/tween/DisplayTweenTarget.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -51,11 +50,6 @@ double SplRoom05Reel::stripY() const {
     return _strip && scale != 0 ? _strip->y() / scale : 0;
 }
 
-double SplRoom05Reel::wholePixelY(double y, double from, const platform::display::DisplayObject& parent) {
-    const double scale = parent.concatenatedMatrix().d;
-    return scale != 0 ? from + std::round((y - from) * scale) / scale : y;
-}
-
 void SplRoom05Reel::killTween() {
     if (_reelTween) _reelTween->kill();
     _reelTween.reset();
@@ -83,11 +77,12 @@ void SplRoom05Reel::spinTo(int symbol, bool lockAfter, std::function<void()> onD
     vars.set("y", target * _step);
     vars.set("ease", "Circ.easeOut");
     std::weak_ptr<bool> alive = _alive;
-    vars.set("onUpdate", Value::function(platform::Callback([this, alive] {
-                 if (auto flag = alive.lock(); !flag || !*flag || !_strip || !_display) return;
-                 _strip->setY(wholePixelY(_strip->y(), _spinFrom, *_display));
-                 if (_picture) _picture->place();
-             })));
+    vars.set(
+        "onUpdate", Value::function(platform::Callback([this, alive] {
+            if (auto flag = alive.lock(); !flag || !*flag || !_strip || !_display) return;
+            _strip->setY(SplRoomWholePixels::from({_strip->x(), _strip->y()}, {_strip->x(), _spinFrom}, *_display).y);
+            if (_picture) _picture->place();
+        })));
     vars.set("onComplete", Value::function(platform::Callback([this, alive, target, lockAfter, onDone] {
                  auto flag = alive.lock();
                  if (!flag || !*flag) return;

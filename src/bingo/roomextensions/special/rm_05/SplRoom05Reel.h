@@ -34,11 +34,6 @@ public:
     // The strip's y in base units (the overall scale divided out).
     double stripY() const;
 
-    // The nearest strip position, in the parent's units, that lies a whole number of device
-    // pixels from `from`: a spinning strip keeps the sub-pixel phase it started with, so its
-    // picture at every step is the same drawing moved.
-    static double wholePixelY(double y, double from, const platform::display::DisplayObject& parent);
-
     // Does nothing on a locked reel. A spin under way jumps to its end first; while it runs, the
     // strip moves in whole device pixels, shown as one picture of it.
     void spinTo(int symbol, bool lockAfter, std::function<void()> onDone = {});

@@ -1,11 +1,11 @@
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/roomextensions/special/generic/SplRoomCardData.h"
+#include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardModel.h"
 #include "bingo/vo/room/VOBingoAnimGood.h"
 #include "core/utils/UIUtils.h"
@@ -153,15 +153,6 @@ DisplayObjectPtr SplRoom2014XmasCardView::windowOf(double x, double y, double w,
     window->graphics().endFill();
     window->setMouseEnabled(false);
     return window;
-}
-
-platform::display::Point SplRoom2014XmasCardView::wholePixelsFrom(const Point& at, const Point& from,
-                                                                  const DisplayObject& parent) {
-    const Matrix m = parent.concatenatedMatrix();
-    const auto snap = [](double v, double start, double scale) {
-        return scale != 0 ? start + std::round((v - start) * scale) / scale : v;
-    };
-    return {snap(at.x, from.x, m.a), snap(at.y, from.y, m.d)};
 }
 
 void SplRoom2014XmasCardView::replay(const std::vector<int>& marks) {
@@ -395,7 +386,7 @@ void SplRoom2014XmasCardView::glide(const DisplayObjectPtr& target, double secon
     vars.set("onUpdate", Value::function(platform::Callback([moved, from] {
                  auto o = moved.lock();
                  if (!o || !o->parent()) return;
-                 const Point shown = wholePixelsFrom({o->x(), o->y()}, from, *o->parent());
+                 const Point shown = SplRoomWholePixels::from({o->x(), o->y()}, from, *o->parent());
                  o->setX(shown.x);
                  o->setY(shown.y);
              })));

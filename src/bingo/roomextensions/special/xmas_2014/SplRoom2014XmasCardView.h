@@ -10,7 +10,6 @@
 #include "bingo/roomextensions/special/xmas_2014/Ball.h"
 #include "bingo/roomextensions/special/xmas_2014/Sock.h"
 #include "bingo/roomextensions/special/xmas_2014/XmasDiceFlowVO.h"
-#include "platform/display/Point.h"
 #include "platform/tween/Tween.h"
 #include "rules/special/XmasRoomRules.h"
 
@@ -43,14 +42,6 @@ public:
     const std::map<std::string, std::shared_ptr<Ball>>& runningBalls() const { return _balls; }
     const std::map<std::string, platform::display::DisplayObjectPtr>& runningDice() const { return _dice; }
     const std::shared_ptr<core::FlashSprite>& ringContainer() const { return _ringContainer; }
-
-    // `at`, a place in `parent`'s space, moved to lie whole device pixels of the stage away from
-    // `from`, wherever the card stands and at whatever scale: the ring and a ball keep the
-    // sub-pixel offset of where their move starts, so that their drawings are shown again at each
-    // step rather than drawn anew.
-    static platform::display::Point wholePixelsFrom(const platform::display::Point& at,
-                                                    const platform::display::Point& from,
-                                                    const platform::display::DisplayObject& parent);
 
 protected:
     void performAfterCellMark(int cellId) override;

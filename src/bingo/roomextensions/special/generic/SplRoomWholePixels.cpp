@@ -1,0 +1,17 @@
+#include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
+
+#include <cmath>
+
+namespace bingo {
+
+platform::display::Point SplRoomWholePixels::from(const platform::display::Point& at,
+                                                  const platform::display::Point& from,
+                                                  const platform::display::DisplayObject& parent) {
+    const platform::display::Matrix m = parent.concatenatedMatrix();
+    const auto snap = [](double v, double start, double scale) {
+        return scale != 0 ? start + std::round((v - start) * scale) / scale : v;
+    };
+    return {snap(at.x, from.x, m.a), snap(at.y, from.y, m.d)};
+}
+
+}  // namespace bingo
