@@ -14,4 +14,13 @@ platform::display::Point SplRoomWholePixels::from(const platform::display::Point
     return {snap(at.x, from.x, m.a), snap(at.y, from.y, m.d)};
 }
 
+platform::display::Point SplRoomWholePixels::on(const platform::display::Point& at,
+                                                const platform::display::DisplayObject& parent) {
+    const platform::display::Matrix m = parent.concatenatedMatrix();
+    const auto snap = [](double v, double scale, double offset) {
+        return scale != 0 ? (std::round(v * scale + offset) - offset) / scale : v;
+    };
+    return {snap(at.x, m.a, m.tx), snap(at.y, m.d, m.ty)};
+}
+
 }  // namespace bingo

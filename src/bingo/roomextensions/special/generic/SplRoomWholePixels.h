@@ -14,6 +14,10 @@ public:
     // `from`, wherever the parent stands and at whatever scale.
     static platform::display::Point from(const platform::display::Point& at, const platform::display::Point& from,
                                          const platform::display::DisplayObject& parent);
+    // The place nearest `at` in `parent`'s space that lies on whole device pixels: a drawing put
+    // there looks the same wherever it is put, so that many of it share one raster.
+    static platform::display::Point on(const platform::display::Point& at,
+                                       const platform::display::DisplayObject& parent);
 };
 
 }  // namespace bingo

@@ -4,6 +4,7 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellModel.h"
 #include "core/GameEnvironment.h"
 #include "core/utils/UIUtils.h"
@@ -156,8 +157,12 @@ void SplRoom07CellView::playOnCell(const Value& cls, const core::KeyframeScript:
     }
     const double s = configScale();
     auto animator = std::make_shared<core::ScriptAnimator>(display, script, s);
-    animator->setX(x * s);
-    animator->setY(y * s);
+    // Every blast and detonation is the same drawing at the same frame: on whole pixels and kept
+    // as one picture, each frame of it is drawn once for all the cells that play it.
+    const auto at = SplRoomWholePixels::on({x * s, y * s}, *this);
+    animator->setX(at.x);
+    animator->setY(at.y);
+    animator->setCacheAsBitmap(true);
     animator->setMouseEnabled(false);
     addChild(animator);
     std::weak_ptr<bool> alive = _alive;

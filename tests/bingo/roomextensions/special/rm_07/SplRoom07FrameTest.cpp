@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bingo/roomextensions/special/generic/SplRoomModel.h"
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/roomextensions/special/rm_07/BombRoomFixture.h"
@@ -80,6 +82,39 @@ TEST_F(SplRoom07FrameTest, TheBlastScriptsAreReadOncePerRoomEntry) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("otherScripts.detonation") != std::string::npos;
     }));
+}
+
+// A blast or a detonation stands on whole device pixels, within half a pixel of its cell's place,
+// and is kept as one picture, wherever the card stands: every cell then shows the same raster.
+TEST_F(SplRoom07FrameTest, EveryCellAnimationIsOnWholePixelsAsOnePicture) {
+    auto card = joinCard(cardRecord({}));
+    ASSERT_TRUE(card);
+    card->setX(10.3);
+    card->setY(7.71);
+    card->setScaleX(1.05);
+    card->setScaleY(1.05);
+    for (int id : {0, 7, 13, 24}) {
+        auto cell = std::dynamic_pointer_cast<SplRoom07CellView>(card->getCellByPos(id));
+        ASSERT_TRUE(cell);
+        for (bool detonation : {false, true}) {
+            if (detonation) {
+                cell->setToDetonator();
+                cell->detonate([] {});
+            } else {
+                cell->blast(0);
+            }
+            auto played = cell->getChildAt(cell->numChildren() - 1);
+            ASSERT_TRUE(played);
+            const auto device = played->concatenatedMatrix();
+            EXPECT_TRUE(played->cacheAsBitmap()) << id;
+            EXPECT_NEAR(device.tx, std::round(device.tx), 1e-6) << id << detonation;
+            EXPECT_NEAR(device.ty, std::round(device.ty), 1e-6) << id << detonation;
+            const double at = detonation ? 25 : 0;
+            const auto meant = cell->concatenatedMatrix().transformPoint({at, at});
+            EXPECT_LE(std::abs(device.tx - meant.x), 0.5) << id << detonation;
+            EXPECT_LE(std::abs(device.ty - meant.y), 0.5) << id << detonation;
+        }
+    }
 }
 
 TEST_F(SplRoom07FrameTest, TheWinPlaysTheRoomScriptAtTheRoomsStepAndShowsTheItem) {
