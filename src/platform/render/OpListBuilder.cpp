@@ -139,13 +139,19 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         return;
     }
     if (!o.renderChildren().empty() && !isRoot) {
-        // Containers settled for a while become one raster, at the outermost level only.
-        bool unsettled = false;
-        bool settled = settled_ && !walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN &&
-                       settled_->settled(o, m, frame_, unsettled);
-        if (unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
-        if (o.cacheAsBitmap() || settled) {
+        if (o.cacheAsBitmap()) {
             group(o, m, 255, c, nullptr, nullptr, walk);
+            note(0, false);
+            return;
+        }
+        // Containers settled for a while, or the lower part of them, become one raster, at the
+        // outermost level only.
+        SettledContainers::Still still;
+        if (settled_ && !walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN)
+            still = settled_->still(o, m, frame_);
+        if (still.unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
+        if (still.children > 0) {
+            settledGroup(o, m, c, still, walk);
             note(0, false);
             return;
         }
@@ -155,12 +161,64 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
     note(begin, true);
 }
 
-void OpListBuilder::plain(const DisplayObject& o, const Matrix& m, const IntRect& clip, Walk& walk) {
+void OpListBuilder::plain(const DisplayObject& o, const Matrix& m, const IntRect& clip, Walk& walk,
+                          std::size_t children) {
     content(o, m, 255, clip, walk);
-    for (const auto& child : o.renderChildren()) {
+    visitChildren(o, m, clip, walk, 0, children);
+}
+
+void OpListBuilder::visitChildren(const DisplayObject& o, const Matrix& m, const IntRect& clip, Walk& walk,
+                                  std::size_t from, std::size_t to) {
+    const auto& children = o.renderChildren();
+    for (std::size_t i = from; i < std::min(to, children.size()); ++i) {
+        const auto& child = children[i];
         if (!child || !child->visible() || child->isMask()) continue;
         visit(*child, child->matrix().concat(m), child->alpha(), child->colorTransform(), clip, walk, false);
     }
+}
+
+void OpListBuilder::settledGroup(const DisplayObject& o, const Matrix& m, const IntRect& clip,
+                                 const SettledContainers::Still& still, Walk& walk) {
+    const auto& children = o.renderChildren();
+    // All of the container covers what it paints, as any group does; its lower part what the
+    // drawings there paint, measured the same way.
+    Rectangle bounds;
+    if (still.children == children.size()) {
+        bounds = o.paintBounds(m);
+    } else {
+        if (Rectangle own = o.contentBounds(); !own.isEmpty()) bounds = m.transformRect(own);
+        for (std::size_t i = 0; i < still.children; ++i)
+            if (children[i]) bounds = bounds.unite(children[i]->paintBounds(children[i]->matrix().concat(m)));
+        if (!bounds.isEmpty()) bounds = display::ShownArea::wholePixels(bounds).inflated(1, 1);
+    }
+    const IntRect area = IntRect::covering(bounds).intersect(clip);
+    if (!area.empty() && meets(area, walk)) {
+        const int ix = RasterCache::whole(m.tx), iy = RasterCache::whole(m.ty);
+        const IntRect relative = area.moved(-ix, -iy);
+        auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
+        // The stamp tells the part as it was drawn; only the place is checked here.
+        const bool same = e && e->version == still.stamp && e->relative == relative && e->a == m.a && e->b == m.b &&
+                          e->c == m.c && e->d == m.d && RasterCache::sameFraction(e->fx, m.tx) &&
+                          RasterCache::sameFraction(e->fy, m.ty) && !e->content && e->left.empty() &&
+                          e->maskVersion == 0;
+        if (!same) {
+            RasterCache::Entry entry;
+            // Pixels of the same size that nothing else shows are drawn over.
+            entry.raster = e && !e->shared && e->raster && e->raster.use_count() == 1 &&
+                                   e->raster->width() == relative.w && e->raster->height() == relative.h
+                               ? e->raster
+                               : std::make_shared<Raster>(relative.w, relative.h);
+            entry.version = still.stamp;
+            entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
+            entry.fx = m.tx - ix, entry.fy = m.ty - iy;
+            entry.relative = relative;
+            e = &cache_.store(o.serial(), RasterCache::Kind::Group, std::move(entry), frame_);
+            redrawGroup(o, m, area, 0, {area}, nullptr, nullptr, *e, area, still.children);
+            ++rastersDrawn_;
+        }
+        op(*e, area, area, 255, walk);
+    }
+    visitChildren(o, m, clip, walk, still.children, children.size());
 }
 
 void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
@@ -266,7 +324,8 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
 
 void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const IntRect& area, int pad,
                                 const std::vector<IntRect>& redo, const ColorTransform* colour,
-                                const DisplayObject* mask, RasterCache::Entry& e, const IntRect& whole) {
+                                const DisplayObject* mask, RasterCache::Entry& e, const IntRect& whole,
+                                std::size_t children) {
     // Effects reach `pad` pixels: redoing them over a rectangle needs the drawing that far around it.
     const auto around = [&](const IntRect& r) {
         return IntRect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad}.intersect(area);
@@ -280,7 +339,7 @@ void OpListBuilder::redrawGroup(const DisplayObject& o, const Matrix& m, const I
     e.raster->redrawn();
     std::vector<CompositeOp> inner;
     Walk sub{input, input, &inner, area, true, whole};
-    plain(o, m, area, sub);
+    plain(o, m, area, sub, children);
     cairo_t* cr = cairo_create(drawn.surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     for (const IntRect& r : input)
@@ -417,7 +476,8 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     // A group whose look can be told is drawn whole, the same way wherever it lies, and never drawn
     // over in place: others may show its raster.
     const bool stale = !same || e->version != o.treeVersion();
-    if (stale && e && e->shared) same = false;
+    // Nor is the raster of a settled container's part: it holds only part of the tree.
+    if (stale && e && (e->shared || SettledContainers::isStamp(e->version))) same = false;
     if (stale && !mask && relative.area() <= LOOK_AREA)
         if (auto look = GroupLook::of(o, m, relative, colour, antialias_)) {
             sharedGroup(o, m, relative, pad, *look, colour, effects);

@@ -59,6 +59,7 @@ public:
     const std::vector<Clipped>& clipped() const { return clipped_; }
 
 private:
+    static constexpr std::size_t ALL = SIZE_MAX;
     struct Walk {
         std::vector<IntRect> areas;
         std::vector<IntRect> repaint;  // the part of the areas kept groups are redrawn over
@@ -72,7 +73,14 @@ private:
 
     void visit(const display::DisplayObject& o, const display::Matrix& m, double alpha,
                const display::ColorTransform& ct, const IntRect& clip, Walk& walk, bool isRoot);
-    void plain(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip, Walk& walk);
+    // The own drawing and the first `children` children.
+    void plain(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip, Walk& walk,
+               std::size_t children = ALL);
+    void visitChildren(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip, Walk& walk,
+                       std::size_t from, std::size_t to);
+    // The settled part of a container from its one raster, then the children above it one by one.
+    void settledGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& clip,
+                      const SettledContainers::Still& still, Walk& walk);
     void content(const display::DisplayObject& o, const display::Matrix& m, std::uint8_t alpha, const IntRect& clip,
                  Walk& walk);
     // `hole` (device pixels): a part of the group its children show straight, left out of its raster.
@@ -88,7 +96,8 @@ private:
     // small drawings inside may have rasters reaching to `whole`.
     void redrawGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& area, int pad,
                      const std::vector<IntRect>& redo, const display::ColorTransform* colour,
-                     const display::DisplayObject* mask, RasterCache::Entry& e, const IntRect& whole);
+                     const display::DisplayObject* mask, RasterCache::Entry& e, const IntRect& whole,
+                     std::size_t children = ALL);
     // Draws a small group whose look can be told as every group of that look is drawn, or takes
     // the raster one of them drew.
     void sharedGroup(const display::DisplayObject& o, const display::Matrix& m, const IntRect& relative, int pad,

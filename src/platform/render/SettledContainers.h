@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Matrix.h"
@@ -9,31 +10,58 @@
 namespace platform::render {
 
 // Tells which containers have been drawn unchanged, in the same place, for a while: the renderer
-// then keeps each as one raster, as if it had cacheAsBitmap set, until it changes.
+// then keeps each as one raster, as if it had cacheAsBitmap set, until it changes. A container
+// whose upper children keep changing over lower ones that stay (a cell with an animation playing
+// on it) keeps its own drawing and those lower children as one raster, and the upper ones are
+// drawn over it one by one.
 class SettledContainers {
 public:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
     // Fewer children than this are not worth a raster of their own.
     static constexpr std::size_t MIN_CHILDREN = 4;
 
+    // The part of a container kept as one raster: its own drawing and its `children` lowest
+    // children (none when nothing has settled).
+    struct Still {
+        std::size_t children = 0;
+        // Changes whenever that part does; never a tree version (see isStamp).
+        std::uint64_t stamp = 0;
+        // It had a settled part and has none now.
+        bool unsettled = false;
+    };
+
     explicit SettledContainers(std::uint64_t settleFrames = SETTLE_FRAMES) : settleFrames_(settleFrames) {}
 
-    // Notes the container as drawn in this frame; true once it has stayed as it is long enough.
-    // `unsettled` is set when it had settled and has now changed.
-    bool settled(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame, bool& unsettled);
+    // Notes the container as drawn with `m` in this frame, and tells how much of it, from the
+    // bottom, has stayed as it is long enough: at least MIN_CHILDREN children, or nothing.
+    Still still(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame);
+    // Whether a raster's version is a settled part's stamp rather than a tree version.
+    static bool isStamp(std::uint64_t version) { return (version & STAMP) != 0; }
     // Forgets containers not drawn for a while.
     void trim(std::uint64_t frame);
     void clear() { seen_.clear(); }
 
 private:
-    struct Seen {
-        std::uint64_t version = 0;
+    static constexpr std::uint64_t STAMP = std::uint64_t{1} << 63;
+    // A child as it was drawn, and since when it and all below it have stayed so.
+    struct Child {
+        std::uint64_t serial, version;
         display::Matrix matrix;
-        std::uint64_t since = 0, last = 0;
+        double alpha;
+        bool visible;
+        std::uint64_t since, stamp;
+        bool is(const display::DisplayObject* o) const;
+    };
+    struct Seen {
+        std::uint64_t content = 0;
+        display::Matrix matrix;
+        std::vector<Child> children;
+        std::uint64_t last = 0;
         bool settled = false;
     };
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t settleFrames_;
+    std::uint64_t stamps_ = 0;
 };
 
 }  // namespace platform::render

@@ -1,0 +1,167 @@
+#include "platform/render/OpListBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Compositor.h"
+
+using namespace platform::display;
+using namespace platform::render;
+
+namespace {
+
+constexpr int W = 200, H = 160;
+
+// A panel of translucent parts over its own drawing, with a figure playing on top of it that
+// changes every frame, walked frame after frame as the renderer walks it.
+struct Panel {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+    std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Shape>> parts;
+    std::shared_ptr<Shape> top = circle(0xE02040, 14);
+    RasterCache cache;
+    SettledContainers settled;
+    std::uint64_t frame = 0;
+
+    struct Walked {
+        std::size_t steps;
+        int drawn;
+        int most;  // the largest channel difference from the tree walked object by object
+    };
+
+    static std::shared_ptr<Shape> circle(std::uint32_t colour, double radius) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(colour, 0.6);
+        s->graphics().drawCircle(0, 0, radius);
+        return s;
+    }
+
+    Panel() {
+        panel->graphics().beginFill(0xF0E0C0, 0.8);
+        panel->graphics().drawRoundRect(0, 0, 150, 110, 12);
+        for (int i = 0; i < 5; ++i) {
+            parts.push_back(circle(0x3060C0 + i * 0x202000, 18));
+            parts.back()->setX(25 + i * 25);
+            parts.back()->setY(50);
+            panel->addChild(parts.back());
+        }
+        panel->setX(20.25);
+        panel->setY(15);
+        stage->addChild(panel);
+    }
+
+    static std::vector<std::uint32_t> picture(const std::vector<CompositeOp>& ops) {
+        Raster r(W, H);
+        Compositor::composite(r.surface(), 0, 0, ops, {{0, 0, W, H}}, 0);
+        cairo_surface_flush(r.surface());
+        const auto* data = cairo_image_surface_get_data(r.surface());
+        const int stride = cairo_image_surface_get_stride(r.surface());
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride)[x]);
+        return pixels;
+    }
+
+    // The next frame, the figure on top moved on first when it is shown.
+    Walked next() {
+        top->setX(top->x() + 1);
+        const std::vector<IntRect> all{{0, 0, W, H}};
+        OpListBuilder builder(cache, &settled, ++frame);
+        std::vector<CompositeOp> ops;
+        builder.build(*stage, Matrix{}, all[0], all, ops);
+        RasterCache fresh;
+        OpListBuilder straight(fresh, nullptr, frame);
+        std::vector<CompositeOp> reference;
+        straight.build(*stage, Matrix{}, all[0], all, reference);
+        const auto a = picture(ops), b = picture(reference);
+        int most = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (int s = 0; s < 32; s += 8)
+                most = std::max(most, std::abs(int((a[i] >> s) & 0xFF) - int((b[i] >> s) & 0xFF)));
+        return {ops.size(), builder.rastersDrawn(), most};
+    }
+
+    void settle() {
+        for (std::uint64_t i = 0; i <= SettledContainers::SETTLE_FRAMES; ++i)
+            next();
+    }
+};
+
+// A layer composited whole rounds a little differently from its parts composited one by one.
+constexpr int ROUNDING = 3;
+
+}  // namespace
+
+TEST(OpListBuilder, AContainerKeepsItsStillLowerChildrenAsOneRasterUnderAChangingTop) {
+    Panel p;
+    p.settle();
+    EXPECT_EQ(p.next().steps, 1u) << "settled whole";
+    p.top->setY(60);
+    p.panel->addChild(p.top);
+    Panel::Walked w = p.next();
+    EXPECT_EQ(w.steps, 2u) << "the settled raster, then the figure";
+    EXPECT_EQ(w.drawn, 1) << "only the figure is drawn: the panel's raster is the one it had";
+    EXPECT_LE(w.most, ROUNDING);
+    for (int i = 0; i < 5; ++i) {
+        w = p.next();
+        EXPECT_EQ(w.steps, 2u);
+        EXPECT_EQ(w.drawn, 0);
+        EXPECT_LE(w.most, ROUNDING);
+    }
+    // The figure goes: the panel is whole again, still the same raster.
+    p.panel->removeChild(p.top);
+    w = p.next();
+    EXPECT_EQ(w.steps, 1u);
+    EXPECT_EQ(w.drawn, 0);
+}
+
+TEST(OpListBuilder, AChangeUnderTheChangingTopDrawsTheContainerAsItIsUntilItSettlesAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Panel&)> change;
+        // The steps right after the change: the tree's one by one, or the lowest children that
+        // stayed, still enough to be kept, in one.
+        std::size_t steps;
+    };
+    const std::vector<Case> cases = {
+        {"a lower child moves", [](Panel& p) { p.parts[1]->setX(p.parts[1]->x() + 3); }, 7},
+        {"a lower child fades", [](Panel& p) { p.parts[1]->setAlpha(0.5); }, 7},
+        {"a lower child is hidden", [](Panel& p) { p.parts[0]->setVisible(false); }, 6},
+        {"a lower child redraws", [](Panel& p) { p.parts[1]->graphics().drawCircle(0, 0, 6); }, 7},
+        {"a child is added low", [](Panel& p) { p.panel->addChildAt(Panel::circle(0x20A040, 9), 1); }, 8},
+        {"the fifth child redraws over four still ones", [](Panel& p) { p.parts[4]->graphics().drawCircle(0, 0, 6); },
+         3},
+        {"a child is added under the top", [](Panel& p) { p.panel->addChildAt(Panel::circle(0x20A040, 9), 5); }, 3},
+        {"a lower child is removed", [](Panel& p) { p.panel->removeChild(p.parts[2]); }, 6},
+        {"two lower children swap", [](Panel& p) { p.panel->swapChildren(p.parts[0], p.parts[3]); }, 7},
+        {"the container's own drawing changes", [](Panel& p) { p.panel->graphics().drawRect(100, 80, 30, 20); }, 7},
+        {"the container moves off whole pixels", [](Panel& p) { p.panel->setX(p.panel->x() + 0.5); }, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Panel p;
+        p.panel->addChild(p.top);
+        p.settle();
+        ASSERT_EQ(p.next().steps, 2u) << "settled under the top";
+        c.change(p);
+        Panel::Walked w = p.next();
+        EXPECT_EQ(w.steps, c.steps);
+        if (w.steps > 3) {
+            EXPECT_EQ(w.most, 0) << "drawn object by object, as a full repaint draws it";
+        } else {
+            EXPECT_LE(w.most, ROUNDING);
+        }
+        p.settle();
+        w = p.next();
+        EXPECT_EQ(w.steps, 2u) << "settled again";
+        EXPECT_LE(w.most, ROUNDING);
+    }
+}
