@@ -148,7 +148,7 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         // outermost level only.
         SettledContainers::Still still;
         if (settled_ && !walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN)
-            still = settled_->still(o, m, frame_);
+            still = settled_->still(o, m, frame_, IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA);
         if (still.unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
         if (still.children > 0) {
             settledGroup(o, m, c, still, walk);
@@ -198,9 +198,10 @@ void OpListBuilder::settledGroup(const DisplayObject& o, const Matrix& m, const 
         auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
         // The stamp tells the part as it was drawn; only the place is checked here.
         const bool same = e && e->version == still.stamp && e->relative == relative && e->a == m.a && e->b == m.b &&
-                          e->c == m.c && e->d == m.d && RasterCache::sameFraction(e->fx, m.tx) &&
-                          RasterCache::sameFraction(e->fy, m.ty) && !e->content && e->left.empty() &&
-                          e->maskVersion == 0;
+                          e->c == m.c && e->d == m.d &&
+                          (e->fx == m.tx - ix || RasterCache::sameFraction(e->fx, m.tx)) &&
+                          (e->fy == m.ty - iy || RasterCache::sameFraction(e->fy, m.ty)) && !e->content &&
+                          e->left.empty() && e->maskVersion == 0;
         if (!same) {
             RasterCache::Entry entry;
             // Pixels of the same size that nothing else shows are drawn over.

@@ -1,5 +1,7 @@
 #include "platform/render/SettledContainers.h"
 
+#include <algorithm>
+
 namespace platform::render {
 
 bool SettledContainers::Child::is(const display::DisplayObject* o) const {
@@ -9,34 +11,65 @@ bool SettledContainers::Child::is(const display::DisplayObject* o) const {
 }
 
 SettledContainers::Still SettledContainers::still(const display::DisplayObject& o, const display::Matrix& m,
-                                                  std::uint64_t frame) {
+                                                  std::uint64_t frame, bool large) {
     Seen& s = seen_[o.serial()];
+    s.last = frame;
     // Its own drawing and place lie under all its children.
     if (s.content != o.contentVersion() || !(s.matrix == m)) {
         s.content = o.contentVersion();
         s.matrix = m;
         s.children.clear();
     }
-    s.last = frame;
-    // A child that changed, came, went or moved in the order starts anew with all above it.
+    // A child that changed, came, went or moved in the order starts anew with all above it; any
+    // of that changes the container's tree version. Those above it are noted only once it stays
+    // as it is: while it keeps changing they need not be looked at.
     const auto& children = o.renderChildren();
-    std::size_t same = 0;
-    while (same < children.size() && same < s.children.size() && s.children[same].is(children[same].get()))
-        ++same;
-    s.children.erase(s.children.begin() + static_cast<std::ptrdiff_t>(same), s.children.end());
-    for (std::size_t i = same; i < children.size(); ++i) {
-        const display::DisplayObject* c = children[i].get();
+    const auto note = [&](const display::DisplayObject* c) {
         s.children.push_back(
             c ? Child{c->serial(), c->treeVersion(), c->matrix(), c->alpha(), c->visible(), frame, ++stamps_ | STAMP}
               : Child{0, 0, {}, 0, false, frame, ++stamps_ | STAMP});
+    };
+    bool changed = false;
+    if (s.tree != o.treeVersion()) {
+        s.tree = o.treeVersion();
+        std::size_t same = 0;
+        while (same < children.size() && same < s.children.size() && s.children[same].is(children[same].get()))
+            ++same;
+        if (same < s.children.size()) {
+            changed = true;
+            s.children.erase(s.children.begin() + static_cast<std::ptrdiff_t>(same), s.children.end());
+            if (same < children.size()) note(children[same].get());
+        }
     }
-    std::size_t still = 0;
-    while (still < s.children.size() && frame - s.children[still].since >= settleFrames_)
-        ++still;
-    Still r;
-    if (still >= MIN_CHILDREN) r = {still, s.children[still - 1].stamp, false};
-    r.unsettled = s.settled && r.children == 0;
-    s.settled = r.children > 0;
+    // Nothing changed: the answer holds until the next child has stayed long enough.
+    if (!changed && s.children.size() == children.size() && frame < s.until) return {s.kept, s.stamp, false};
+    for (std::size_t i = s.children.size(); !changed && i < children.size(); ++i)
+        note(children[i].get());
+    // From the bottom up the children have stayed for less and less long.
+    const std::size_t still = static_cast<std::size_t>(
+        std::partition_point(s.children.begin(), s.children.end(),
+                             [&](const Child& c) { return frame - c.since >= settleFrames_; }) -
+        s.children.begin());
+    s.until = still < s.children.size() ? s.children[still].since + settleFrames_ : UINT64_MAX;
+    // Children not noted yet are noted in the next frame.
+    if (s.children.size() < children.size()) s.until = frame + 1;
+    std::size_t keep = still;
+    if (large && still < children.size()) {
+        if (s.kept > 0 && still < s.kept) {
+            s.wait = s.wait == 0 ? 2 * settleFrames_ : std::min(2 * s.wait, MAX_WAIT);
+            s.brokeAt = frame;
+        }
+        if (s.kept > 0 && still >= s.kept) {
+            keep = s.kept;
+        } else if (frame - s.brokeAt < s.wait) {
+            keep = 0;
+            s.until = std::min(s.until, s.brokeAt + s.wait);
+        }
+    }
+    if (keep < MIN_CHILDREN) keep = 0;
+    Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0};
+    s.kept = keep;
+    s.stamp = r.stamp;
     return r;
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
     // Fewer children than this are not worth a raster of their own.
     static constexpr std::size_t MIN_CHILDREN = 4;
+    // The longest a large container's part waits, in frames, before it is kept again.
+    static constexpr std::uint64_t MAX_WAIT = 8 * SETTLE_FRAMES;
 
     // The part of a container kept as one raster: its own drawing and its `children` lowest
     // children (none when nothing has settled).
@@ -34,7 +36,10 @@ public:
 
     // Notes the container as drawn with `m` in this frame, and tells how much of it, from the
     // bottom, has stayed as it is long enough: at least MIN_CHILDREN children, or nothing.
-    Still still(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame);
+    // A `large` container costs much to draw again: a part of it, once kept, grows only to the
+    // whole container, and a part of it that changed is not kept again before it has waited
+    // twice as long as the last time, up to MAX_WAIT; the whole container settles as ever.
+    Still still(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame, bool large);
     // Whether a raster's version is a settled part's stamp rather than a tree version.
     static bool isStamp(std::uint64_t version) { return (version & STAMP) != 0; }
     // Forgets containers not drawn for a while.
@@ -53,11 +58,16 @@ private:
         bool is(const display::DisplayObject* o) const;
     };
     struct Seen {
-        std::uint64_t content = 0;
+        std::uint64_t content = 0, tree = 0;
         display::Matrix matrix;
         std::vector<Child> children;
         std::uint64_t last = 0;
-        bool settled = false;
+        // The children in the part kept in the last frame, and since when and until when a part
+        // that changed has to wait.
+        std::size_t kept = 0;
+        std::uint64_t wait = 0, brokeAt = 0;
+        // What was told last, and the frame until which it holds while nothing changes.
+        std::uint64_t stamp = 0, until = 0;
     };
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t settleFrames_;

@@ -29,6 +29,8 @@ struct Panel {
     RasterCache cache;
     SettledContainers settled;
     std::uint64_t frame = 0;
+    // Device pixels a unit: at 3 the panel is larger than a container drawn again at no cost.
+    int scale = 1;
 
     struct Walked {
         std::size_t steps;
@@ -43,7 +45,7 @@ struct Panel {
         return s;
     }
 
-    Panel() {
+    explicit Panel(int deviceScale = 1) : scale(deviceScale) {
         panel->graphics().beginFill(0xF0E0C0, 0.8);
         panel->graphics().drawRoundRect(0, 0, 150, 110, 12);
         for (int i = 0; i < 5; ++i) {
@@ -57,15 +59,15 @@ struct Panel {
         stage->addChild(panel);
     }
 
-    static std::vector<std::uint32_t> picture(const std::vector<CompositeOp>& ops) {
-        Raster r(W, H);
-        Compositor::composite(r.surface(), 0, 0, ops, {{0, 0, W, H}}, 0);
+    std::vector<std::uint32_t> picture(const std::vector<CompositeOp>& ops) const {
+        Raster r(W * scale, H * scale);
+        Compositor::composite(r.surface(), 0, 0, ops, {{0, 0, W * scale, H * scale}}, 0);
         cairo_surface_flush(r.surface());
         const auto* data = cairo_image_surface_get_data(r.surface());
         const int stride = cairo_image_surface_get_stride(r.surface());
         std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H * scale; ++y)
+            for (int x = 0; x < W * scale; ++x)
                 pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride)[x]);
         return pixels;
     }
@@ -73,14 +75,15 @@ struct Panel {
     // The next frame, the figure on top moved on first when it is shown.
     Walked next() {
         top->setX(top->x() + 1);
-        const std::vector<IntRect> all{{0, 0, W, H}};
+        const std::vector<IntRect> all{{0, 0, W * scale, H * scale}};
+        const Matrix device{double(scale), 0, 0, double(scale), 0, 0};
         OpListBuilder builder(cache, &settled, ++frame);
         std::vector<CompositeOp> ops;
-        builder.build(*stage, Matrix{}, all[0], all, ops);
+        builder.build(*stage, device, all[0], all, ops);
         RasterCache fresh;
         OpListBuilder straight(fresh, nullptr, frame);
         std::vector<CompositeOp> reference;
-        straight.build(*stage, Matrix{}, all[0], all, reference);
+        straight.build(*stage, device, all[0], all, reference);
         const auto a = picture(ops), b = picture(reference);
         int most = 0;
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -164,4 +167,32 @@ TEST(OpListBuilder, AChangeUnderTheChangingTopDrawsTheContainerAsItIsUntilItSett
         EXPECT_EQ(w.steps, 2u) << "settled again";
         EXPECT_LE(w.most, ROUNDING);
     }
+}
+
+TEST(OpListBuilder, ALargeContainerWaitsLongerAfterItsPartChangedAndDoesNotGrowItInSteps) {
+    Panel p(3);
+    p.panel->addChild(p.top);
+    p.settle();
+    ASSERT_EQ(p.next().steps, 2u);
+    const auto redraw = [&] { p.parts[4]->graphics().drawCircle(0, 0, 6); };
+    // The four lowest children stayed, but a small container would keep them at once.
+    redraw();
+    EXPECT_EQ(p.next().steps, 7u);
+    std::vector<std::size_t> steps;
+    for (std::uint64_t i = 0; i < 2 * SettledContainers::SETTLE_FRAMES + 2; ++i) {
+        redraw();
+        Panel::Walked w = p.next();
+        steps.push_back(w.steps);
+        EXPECT_LE(w.most, ROUNDING);
+    }
+    EXPECT_EQ(steps[SettledContainers::SETTLE_FRAMES + 5], 7u) << "still waiting";
+    EXPECT_EQ(steps.back(), 3u) << "the four still children in one raster, then the fifth and the top";
+    // The fifth stays as well: the part kept does not grow by it.
+    for (std::uint64_t i = 0; i <= SettledContainers::SETTLE_FRAMES + 1; ++i)
+        EXPECT_EQ(p.next().steps, 3u);
+    // Without the top the whole container has stayed as it is and is kept whole.
+    p.panel->removeChild(p.top);
+    Panel::Walked w = p.next();
+    EXPECT_EQ(w.steps, 1u);
+    EXPECT_LE(w.most, ROUNDING);
 }
