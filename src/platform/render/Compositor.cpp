@@ -10,35 +10,21 @@ namespace platform::render {
 
 namespace {
 
-// Pixman's own image over an image surface's pixels (null for other formats), so that a raster
-// placed at whole pixels at full alpha is copied or blended without a path, a clip or a pattern.
-pixman_image_t* pixelsOf(cairo_surface_t* surface) {
-    pixman_format_code_t format;
-    switch (cairo_image_surface_get_format(surface)) {
-        case CAIRO_FORMAT_ARGB32:
-            format = PIXMAN_a8r8g8b8;
-            break;
-        case CAIRO_FORMAT_RGB24:
-            format = PIXMAN_x8r8g8b8;
-            break;
-        default:
-            return nullptr;
-    }
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data) return nullptr;
-    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
-                                    cairo_image_surface_get_height(surface), reinterpret_cast<std::uint32_t*>(data),
-                                    cairo_image_surface_get_stride(surface));
-}
-
-// What one thread composites into: Cairo for fills and translucent steps, pixman for the rest,
-// with the images of the steps' rasters made once for all the clips.
+// What one thread composites into: pixman for rasters at full alpha, Cairo for fills and
+// translucent steps, its context made when the first of those comes.
 struct Target {
-    cairo_t* cr;
+    cairo_surface_t* surface;
     pixman_image_t* pixels;
     int originX, originY;
-    std::vector<pixman_image_t*> sources;
-    std::vector<bool> looked;
+    cairo_t* cr = nullptr;
+
+    cairo_t* context() {
+        if (!cr) {
+            cr = cairo_create(surface);
+            cairo_translate(cr, -originX, -originY);
+        }
+        return cr;
+    }
 };
 
 std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& clip) {
@@ -48,7 +34,6 @@ std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& cli
 }
 
 void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
-    cairo_t* cr = t.cr;
     const std::size_t first = firstVisible(ops, clip);
     // Steps opaque over a large part of the clip hide what lies beneath them there: the steps
     // below are drawn around the topmost few of them only.
@@ -73,8 +58,7 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
         // them over what lies beneath would give the same.
         const bool copy = op.copy || (i == first && op.alpha == 255 && op.opaque.contains(clip));
         if (op.source && op.alpha == 255 && t.pixels) {
-            if (!t.looked[i]) t.sources[i] = pixelsOf(op.source->surface()), t.looked[i] = true;
-            if (pixman_image_t* source = t.sources[i]) {
+            if (pixman_image_t* source = op.source->pixelsFor(slot)) {
                 // Pixels without alpha are opaque: copied, as Cairo does.
                 const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
                 for (const IntRect& p : parts)
@@ -84,6 +68,7 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
                 continue;
             }
         }
+        cairo_t* cr = t.context();
         cairo_set_operator(cr, copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         for (const IntRect& p : parts)
             cairo_rectangle(cr, p.x, p.y, p.w, p.h);
@@ -110,15 +95,11 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
 
 void Compositor::composite(cairo_surface_t* target, int originX, int originY, const std::vector<CompositeOp>& ops,
                            const std::vector<IntRect>& clips, int slot) {
-    Target t{cairo_create(target),         pixelsOf(target), originX, originY, std::vector<pixman_image_t*>(ops.size()),
-             std::vector<bool>(ops.size())};
-    cairo_translate(t.cr, -originX, -originY);
+    Target t{target, Raster::pixelsOf(target), originX, originY};
     for (const IntRect& clip : clips)
         run(t, ops, clip, slot);
-    for (pixman_image_t* source : t.sources)
-        if (source) pixman_image_unref(source);
     if (t.pixels) pixman_image_unref(t.pixels);
-    cairo_destroy(t.cr);
+    if (t.cr) cairo_destroy(t.cr);
     cairo_surface_flush(target);
     // Pixman wrote behind Cairo's back: what Cairo keeps of the pixels (a snapshot taken when
     // the surface was a source) is out of date.

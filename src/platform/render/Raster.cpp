@@ -21,6 +21,8 @@ Raster::Raster(cairo_surface_t* shared) : owned_(false) {
 }
 
 Raster::~Raster() {
+    for (pixman_image_t* p : pixels_)
+        if (p) pixman_image_unref(p);
     for (cairo_surface_t* s : slots_)
         if (s) cairo_surface_destroy(s);
 }
@@ -48,6 +50,31 @@ IntRect Raster::opaqueInside() {
     }
     opaque_ = {generation_, found};
     return found;
+}
+
+pixman_image_t* Raster::pixelsFor(int slot) {
+    if (slot < 0 || slot >= SLOTS) slot = 0;
+    if (!looked_[slot]) pixels_[slot] = pixelsOf(slots_[0]), looked_[slot] = true;
+    return pixels_[slot];
+}
+
+pixman_image_t* Raster::pixelsOf(cairo_surface_t* surface) {
+    pixman_format_code_t format;
+    switch (cairo_image_surface_get_format(surface)) {
+        case CAIRO_FORMAT_ARGB32:
+            format = PIXMAN_a8r8g8b8;
+            break;
+        case CAIRO_FORMAT_RGB24:
+            format = PIXMAN_x8r8g8b8;
+            break;
+        default:
+            return nullptr;
+    }
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return nullptr;
+    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface), reinterpret_cast<std::uint32_t*>(data),
+                                    cairo_image_surface_get_stride(surface));
 }
 
 cairo_surface_t* Raster::surfaceFor(int slot) {

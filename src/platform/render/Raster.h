@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <array>
 #include <cstddef>
@@ -41,6 +42,13 @@ public:
     // A rectangle of fully opaque pixels around the middle (empty when the middle is not opaque),
     // worked out once for each generation: a step over it hides everything beneath.
     IntRect opaqueInside();
+    // Pixman's image over the pixels for one thread, as surfaceFor (null for a format pixman
+    // is not given): made once, not for every frame that composites the raster.
+    pixman_image_t* pixelsFor(int slot);
+    // Pixman's own image over an image surface's pixels (null for other formats; the caller
+    // unrefs it), so that a raster placed at whole pixels at full alpha is copied or blended
+    // without a path, a clip or a pattern.
+    static pixman_image_t* pixelsOf(cairo_surface_t* surface);
 
 private:
     int width_ = 0, height_ = 0, stride_ = 0;
@@ -48,6 +56,8 @@ private:
     std::uint64_t generation_ = 0;
     std::optional<std::pair<std::uint64_t, IntRect>> opaque_;
     std::array<cairo_surface_t*, SLOTS> slots_{};
+    std::array<pixman_image_t*, SLOTS> pixels_{};
+    std::array<bool, SLOTS> looked_{};
 };
 
 using RasterPtr = std::shared_ptr<Raster>;
