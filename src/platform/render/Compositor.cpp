@@ -106,6 +106,41 @@ void Compositor::composite(cairo_surface_t* target, int originX, int originY, co
     cairo_surface_mark_dirty(target);
 }
 
+void Compositor::cutToShown(std::vector<CompositeOp>& ops) {
+    // Put in place of what lies beneath, transparent pixels clear it; a small step is left as it is.
+    const auto cuttable = [](const CompositeOp& op) { return op.source && !op.copy && op.area.area() >= CUT_AREA; };
+    // Cut to their bounds in place; a step left empty stays, drawing nothing.
+    bool split = false;
+    for (CompositeOp& op : ops) {
+        if (!cuttable(op)) continue;
+        const std::vector<IntRect>& parts = op.source->shownParts();
+        if (parts.size() > 1 && op.opaque.empty()) {
+            split = true;
+            continue;
+        }
+        IntRect bounds;
+        for (const IntRect& p : parts)
+            bounds = bounds.unite(p);
+        op.area = op.area.intersect(bounds.moved(op.sourceX, op.sourceY));
+    }
+    if (!split) return;
+    std::vector<CompositeOp> cut;
+    cut.reserve(ops.size() * 2);
+    for (CompositeOp& op : ops) {
+        const std::vector<IntRect>* parts = cuttable(op) && op.opaque.empty() ? &op.source->shownParts() : nullptr;
+        if (!parts || parts->size() <= 1) {
+            cut.push_back(std::move(op));
+            continue;
+        }
+        for (const IntRect& p : *parts)
+            if (IntRect area = op.area.intersect(p.moved(op.sourceX, op.sourceY)); !area.empty()) {
+                cut.push_back(op);
+                cut.back().area = area;
+            }
+    }
+    ops.swap(cut);
+}
+
 std::int64_t Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
     std::int64_t pixels = 0;
     for (const IntRect& clip : clips)

@@ -31,6 +31,12 @@ public:
     // compositing them costs, a few translucent layers over a small area as much as one large copy.
     static std::int64_t work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips);
 
+    // Cuts the steps over rasters to the parts of them that show (Raster::shownParts), a step
+    // that hides what lies beneath to their bounds, so that its opaque pixels stay one step.
+    // Steps smaller than CUT_AREA are left whole: they would not save what looking costs.
+    static void cutToShown(std::vector<CompositeOp>& ops);
+    static constexpr std::int64_t CUT_AREA = 32 * 32;
+
     // Pixels put down that a helper thread is woken for.
     static constexpr std::int64_t BAND_AREA = 256 * 1024;
     // Opaque pixels of a step that are worth drawing the steps beneath around, how many such

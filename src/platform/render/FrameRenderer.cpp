@@ -167,6 +167,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     for (CompositeOp& op : ops)
         if (op.source && op.alpha == 255 && op.opaque.empty() && op.area.area() >= Compositor::HIDING_AREA)
             op.opaque = op.source->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
+    Compositor::cutToShown(ops);
     // A settled frame is few steps but as many pixels, a few layers over a small area as many:
     // the threads share those all the same.
     const std::int64_t work = pool_ && ops.size() > 1 ? Compositor::work(ops, dirty.rects()) : 0;

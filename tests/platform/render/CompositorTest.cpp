@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -90,4 +92,127 @@ TEST(Compositor, StepsHiddenByOpaqueOnesAboveDrawAsWhenDrawnWhole) {
         cairo_surface_destroy(cut);
         cairo_surface_destroy(plain);
     }
+}
+
+namespace {
+
+// A raster mostly transparent, as a blast's: a few blobs, some translucent, over nothing.
+std::shared_ptr<Raster> sparseRaster(std::mt19937& rng, int w, int h) {
+    auto raster = std::make_shared<Raster>(w, h);
+    cairo_t* cr = cairo_create(raster->surface());
+    const int blobs = 1 + static_cast<int>(rng() % 4);
+    for (int b = 0; b < blobs; ++b) {
+        cairo_arc(cr, rng() % w, rng() % h, 2 + rng() % 14, 0, 6.2832);
+        cairo_set_source_rgba(cr, (rng() % 256) / 255.0, (rng() % 256) / 255.0, (rng() % 256) / 255.0,
+                              rng() % 2 ? 1.0 : 0.4);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(raster->surface());
+    return raster;
+}
+
+}  // namespace
+
+// Steps cut to the parts of their rasters that show put down the same pixels, opaque middles,
+// translucent steps and fills among them, and fewer of them.
+TEST(Compositor, StepsCutToWhatTheirRastersShowDrawTheSame) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 rng(seed);
+        std::vector<CompositeOp> ops;
+        CompositeOp fill;
+        fill.area = fill.opaque = {0, 0, W, H};
+        fill.color = 0x204060;
+        fill.copy = true;
+        ops.push_back(fill);
+        const int count = 3 + static_cast<int>(rng() % 8);
+        for (int i = 0; i < count; ++i) {
+            CompositeOp op;
+            const int w = 40 + static_cast<int>(rng() % 150), h = 40 + static_cast<int>(rng() % 120);
+            op.sourceX = static_cast<int>(rng() % W) - 30;
+            op.sourceY = static_cast<int>(rng() % H) - 30;
+            op.area = IntRect{op.sourceX, op.sourceY, w, h}.intersect({0, 0, W, H});
+            if (op.area.empty()) continue;
+            if (rng() % 6 == 0) {
+                op.color = rng() & 0xFFFFFF;
+                op.alpha = 120;
+            } else {
+                op.source = rng() % 3 ? sparseRaster(rng, w, h) : framedRaster(rng, w, h);
+                op.alpha = static_cast<std::uint8_t>(rng() % 4 ? 255 : 150);
+                if (op.alpha == 255)
+                    op.opaque = op.source->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
+            }
+            ops.push_back(op);
+        }
+        std::vector<IntRect> clips = {{0, 0, W, H}};
+        if (seed % 2) clips = {{3, 4, 120, 100}, {140, 10, 90, 160}};
+        std::vector<CompositeOp> cut = ops;
+        Compositor::cutToShown(cut);
+        EXPECT_LE(Compositor::work(cut, clips), Compositor::work(ops, clips)) << "seed " << seed;
+
+        cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+        cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+        Compositor::composite(drawn, 0, 0, cut, clips, 0);
+        Compositor::composite(plain, 0, 0, ops, clips, 0);
+        EXPECT_TRUE(pixelsOf(drawn) == pixelsOf(plain)) << "seed " << seed;
+        cairo_surface_destroy(drawn);
+        cairo_surface_destroy(plain);
+    }
+}
+
+// A raster's shown parts hold every pixel that is not zero, a colour without alpha too (drawn
+// over, it still adds), and leave out the empty rows and columns around and between its blobs.
+TEST(Compositor, ARastersShownPartsHoldAllItsPixelsAndLittleElse) {
+    struct Case {
+        const char* what;
+        std::vector<IntRect> painted;
+        std::uint32_t pixel;
+        std::int64_t most;  // pixels the parts may hold at most
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0xFF000000u, 0},
+        {"a dot in a corner", {{150, 110, 2, 3}}, 0xFF102030u, 6},
+        {"colour without alpha", {{10, 20, 5, 5}}, 0x00000001u, 25},
+        {"two blobs far apart", {{5, 5, 20, 10}, {120, 90, 30, 20}}, 0x80402010u, 200 + 600 + Raster::CUT_COST},
+        {"all of it", {{0, 0, 160, 120}}, 0xFFFFFFFFu, 160 * 120},
+    };
+    for (const Case& c : cases) {
+        Raster raster(160, 120);
+        cairo_surface_t* s = raster.surface();
+        cairo_surface_flush(s);
+        unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (const IntRect& r : c.painted)
+            for (int y = r.y; y < r.bottom(); ++y)
+                for (int x = r.x; x < r.right(); ++x)
+                    std::memcpy(data + y * stride + x * 4, &c.pixel, 4);
+        cairo_surface_mark_dirty(s);
+        const std::vector<IntRect>& parts = raster.shownParts();
+        std::int64_t held = 0;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            held += parts[i].area();
+            EXPECT_TRUE(IntRect({0, 0, 160, 120}).contains(parts[i])) << c.what;
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i].intersects(parts[j])) << c.what;
+        }
+        EXPECT_LE(held, c.most) << c.what;
+        for (const IntRect& r : c.painted) {
+            std::int64_t in = 0;
+            for (const IntRect& p : parts)
+                in += p.intersect(r).area();
+            EXPECT_EQ(in, r.area()) << c.what;
+        }
+    }
+}
+
+// Drawn over in place, a raster's shown parts are found again.
+TEST(Compositor, ARasterRedrawnShowsItsNewParts) {
+    Raster raster(100, 100);
+    EXPECT_TRUE(raster.shownParts().empty());
+    cairo_t* cr = cairo_create(raster.surface());
+    cairo_rectangle(cr, 60, 70, 10, 10);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    raster.redrawn();
+    EXPECT_EQ(raster.shownParts(), std::vector<IntRect>({{60, 70, 10, 10}}));
 }
