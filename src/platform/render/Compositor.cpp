@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 namespace platform::render {
@@ -141,33 +142,42 @@ void Compositor::cutToShown(std::vector<CompositeOp>& ops) {
     ops.swap(cut);
 }
 
-std::int64_t Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
-    std::int64_t pixels = 0;
-    for (const IntRect& clip : clips)
-        for (std::size_t i = firstVisible(ops, clip); i < ops.size(); ++i)
-            pixels += ops[i].area.intersect(clip).area();
+std::vector<std::int64_t> Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
+    std::vector<std::int64_t> pixels(clips.size());
+    for (std::size_t c = 0; c < clips.size(); ++c)
+        for (std::size_t i = firstVisible(ops, clips[c]); i < ops.size(); ++i)
+            pixels[c] += ops[i].area.intersect(clips[c]).area();
     return pixels;
 }
 
-std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>& clips, int count) {
+std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>& clips, int count,
+                                                     const std::vector<std::int64_t>& costs) {
     std::vector<std::vector<IntRect>> out;
+    // What a row of each clip costs.
+    std::vector<std::int64_t> perRow(clips.size());
     std::int64_t total = 0;
-    for (const IntRect& c : clips)
-        if (!c.empty()) total += c.area();
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const IntRect& c = clips[i];
+        if (c.empty()) continue;
+        perRow[i] = costs.empty() ? c.w : std::max<std::int64_t>((costs[i] + c.h - 1) / c.h, 1);
+        total += perRow[i] * c.h;
+    }
     if (total == 0 || count < 1) return out;
     const std::int64_t share = (total + count - 1) / count;
     std::vector<IntRect> current;
     std::int64_t filled = 0;
-    for (const IntRect& c : clips) {
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const IntRect& c = clips[i];
         if (c.empty()) continue;
+        const std::int64_t row = perRow[i];
         for (int y = c.y; y < c.bottom();) {
-            const std::int64_t left = std::int64_t(c.bottom() - y) * c.w, room = share - filled;
+            const std::int64_t left = std::int64_t(c.bottom() - y) * row, room = share - filled;
             int rows = c.bottom() - y;
             // What is left of a clip goes whole when it fits or is small.
             if (left > std::max(room, share / 2))
-                rows = static_cast<int>(std::max<std::int64_t>((room + c.w - 1) / c.w, 1));
+                rows = static_cast<int>(std::max<std::int64_t>((room + row - 1) / row, 1));
             current.push_back({c.x, y, c.w, rows});
-            filled += std::int64_t(rows) * c.w;
+            filled += std::int64_t(rows) * row;
             y += rows;
             if (filled >= share) {
                 out.push_back(std::move(current));
@@ -181,15 +191,18 @@ std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>&
 }
 
 void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                  const std::vector<IntRect>& clips, std::int64_t work, WorkerPool& pool) {
+                                  const std::vector<IntRect>& clips, const std::vector<std::int64_t>& work,
+                                  WorkerPool& pool) {
     cairo_surface_flush(frame);
     unsigned char* data = cairo_image_surface_get_data(frame);
     int width = cairo_image_surface_get_width(frame);
     int stride = cairo_image_surface_get_stride(frame);
-    // A helper for every BAND_AREA pixels to put down, and two shares of the clips for each
-    // thread. The clips do not overlap, so neither do the shares.
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), work / BAND_AREA));
-    const auto parts = shares(clips, (helpers + 1) * 2);
+    // A helper for every BAND_AREA pixels to put down, and SHARES_EACH shares of the clips for
+    // each thread, as even in what they put down as in pixels: a clip under many layers is worth
+    // more than a plain one. The clips do not overlap, so neither do the shares.
+    const std::int64_t total = std::accumulate(work.begin(), work.end(), std::int64_t{0});
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), total / BAND_AREA));
+    const auto parts = shares(clips, (helpers + 1) * SHARES_EACH, work);
     pool.run(static_cast<int>(parts.size()), helpers, [&](int index, int slot) {
         const std::vector<IntRect>& local = parts[index];
         int top = local.front().y, bottom = local.front().bottom();

@@ -112,6 +112,13 @@ std::shared_ptr<Raster> sparseRaster(std::mt19937& rng, int w, int h) {
     return raster;
 }
 
+std::int64_t total(const std::vector<std::int64_t>& work) {
+    std::int64_t sum = 0;
+    for (std::int64_t w : work)
+        sum += w;
+    return sum;
+}
+
 }  // namespace
 
 // Steps cut to the parts of their rasters that show put down the same pixels, opaque middles,
@@ -148,7 +155,7 @@ TEST(Compositor, StepsCutToWhatTheirRastersShowDrawTheSame) {
         if (seed % 2) clips = {{3, 4, 120, 100}, {140, 10, 90, 160}};
         std::vector<CompositeOp> cut = ops;
         Compositor::cutToShown(cut);
-        EXPECT_LE(Compositor::work(cut, clips), Compositor::work(ops, clips)) << "seed " << seed;
+        EXPECT_LE(total(Compositor::work(cut, clips)), total(Compositor::work(ops, clips))) << "seed " << seed;
 
         cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
         cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
@@ -215,4 +222,51 @@ TEST(Compositor, ARasterRedrawnShowsItsNewParts) {
     cairo_destroy(cr);
     raster.redrawn();
     EXPECT_EQ(raster.shownParts(), std::vector<IntRect>({{60, 70, 10, 10}}));
+}
+
+// Shares of clips under many layers hold fewer of their pixels: what each share puts down is even.
+TEST(Compositor, SharesFollowWhatTheClipsCost) {
+    struct Case {
+        std::vector<IntRect> clips;
+        std::vector<std::int64_t> costs;
+        int count;
+    };
+    const Case cases[] = {
+        // A deep clip beside a plain one of the same size: it is cut into more pieces.
+        {{{0, 0, 100, 100}, {200, 0, 100, 100}}, {80000, 10000}, 6},
+        {{{0, 0, 50, 400}, {0, 500, 300, 20}, {400, 400, 10, 10}}, {20000, 60000, 5000}, 4},
+        {{{0, 0, 10, 10}}, {1}, 3},  // cheaper than a row of it
+    };
+    for (const Case& c : cases) {
+        const auto shares = Compositor::shares(c.clips, c.count, c.costs);
+        ASSERT_FALSE(shares.empty());
+        EXPECT_LE(static_cast<int>(shares.size()), c.count);
+        std::int64_t all = 0, dearestRow = 0;
+        std::vector<std::int64_t> perRow;
+        for (std::size_t i = 0; i < c.clips.size(); ++i) {
+            perRow.push_back(std::max<std::int64_t>((c.costs[i] + c.clips[i].h - 1) / c.clips[i].h, 1));
+            all += perRow.back() * c.clips[i].h;
+            dearestRow = std::max(dearestRow, perRow.back());
+        }
+        const std::int64_t share = (all + c.count - 1) / c.count;
+        std::int64_t covered = 0, clipArea = 0;
+        for (const IntRect& r : c.clips)
+            clipArea += r.area();
+        for (std::size_t s = 0; s < shares.size(); ++s) {
+            std::int64_t cost = 0;
+            for (const IntRect& p : shares[s]) {
+                covered += p.area();
+                std::size_t owner = c.clips.size();
+                for (std::size_t i = 0; i < c.clips.size(); ++i)
+                    if (c.clips[i].contains(p)) owner = i;
+                ASSERT_LT(owner, c.clips.size());
+                cost += perRow[owner] * p.h;
+            }
+            EXPECT_LE(cost, share + share / 2 + dearestRow);
+            if (s + 1 < shares.size()) {
+                EXPECT_GE(cost, share);
+            }
+        }
+        EXPECT_EQ(covered, clipArea);
+    }
 }
