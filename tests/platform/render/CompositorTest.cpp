@@ -43,6 +43,52 @@ std::vector<unsigned char> pixelsOf(cairo_surface_t* s) {
     return {data, data + std::size_t(cairo_image_surface_get_stride(s)) * H};
 }
 
+// Whether two lists of steps composite to the same pixels over the clips.
+bool drawAlike(const std::vector<CompositeOp>& a, const std::vector<CompositeOp>& b,
+               const std::vector<IntRect>& clips) {
+    cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_surface_t* other = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    Compositor::composite(one, 0, 0, a, clips, 0);
+    Compositor::composite(other, 0, 0, b, clips, 0);
+    const bool alike = pixelsOf(one) == pixelsOf(other);
+    cairo_surface_destroy(one);
+    cairo_surface_destroy(other);
+    return alike;
+}
+
+// A frame's steps over a fill: solid fills, some put in place of what lies beneath, and rasters
+// made by `raster`, at full alpha or translucent.
+template <typename MakeRaster>
+std::vector<CompositeOp> randomSteps(std::mt19937& rng, const MakeRaster& raster) {
+    std::vector<CompositeOp> ops;
+    CompositeOp fill;
+    fill.area = fill.opaque = {0, 0, W, H};
+    fill.color = 0x336699;
+    fill.copy = true;
+    ops.push_back(fill);
+    const int count = 4 + static_cast<int>(rng() % 10);
+    for (int i = 0; i < count; ++i) {
+        CompositeOp op;
+        const int w = 70 + static_cast<int>(rng() % 120), h = 70 + static_cast<int>(rng() % 100);
+        op.sourceX = static_cast<int>(rng() % W) - 40;
+        op.sourceY = static_cast<int>(rng() % H) - 40;
+        op.area = IntRect{op.sourceX, op.sourceY, w, h}.intersect({0, 0, W, H});
+        if (op.area.empty()) continue;
+        if (rng() % 5 == 0) {
+            op.color = rng() & 0xFFFFFF;
+            op.alpha = static_cast<std::uint8_t>(rng() % 2 ? 255 : 90);
+            op.copy = op.alpha == 255 && rng() % 2;
+            if (op.alpha == 255) op.opaque = op.area;
+        } else {
+            op.source = raster(rng, w, h);
+            op.alpha = static_cast<std::uint8_t>(rng() % 3 ? 255 : 160);
+            if (op.alpha == 255) op.opaque = op.source->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
+        }
+        ops.push_back(op);
+    }
+    return ops;
+}
+
 }  // namespace
 
 // Steps beneath the opaque middles of others are drawn only around them: the pixels come out as
@@ -51,46 +97,14 @@ std::vector<unsigned char> pixelsOf(cairo_surface_t* s) {
 TEST(Compositor, StepsHiddenByOpaqueOnesAboveDrawAsWhenDrawnWhole) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
-        std::vector<CompositeOp> ops;
-        CompositeOp fill;
-        fill.area = fill.opaque = {0, 0, W, H};
-        fill.color = 0x336699;
-        fill.copy = true;
-        ops.push_back(fill);
-        const int count = 4 + static_cast<int>(rng() % 10);
-        for (int i = 0; i < count; ++i) {
-            CompositeOp op;
-            const int w = 70 + static_cast<int>(rng() % 120), h = 70 + static_cast<int>(rng() % 100);
-            op.sourceX = static_cast<int>(rng() % W) - 40;
-            op.sourceY = static_cast<int>(rng() % H) - 40;
-            op.area = IntRect{op.sourceX, op.sourceY, w, h}.intersect({0, 0, W, H});
-            if (op.area.empty()) continue;
-            if (rng() % 5 == 0) {
-                op.color = rng() & 0xFFFFFF;
-                op.alpha = static_cast<std::uint8_t>(rng() % 2 ? 255 : 90);
-                op.copy = op.alpha == 255 && rng() % 2;
-                if (op.alpha == 255) op.opaque = op.area;
-            } else {
-                op.source = framedRaster(rng, w, h);
-                op.alpha = static_cast<std::uint8_t>(rng() % 3 ? 255 : 160);
-                if (op.alpha == 255)
-                    op.opaque = op.source->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
-            }
-            ops.push_back(op);
-        }
+        std::vector<CompositeOp> ops = randomSteps(rng, framedRaster);
         std::vector<IntRect> clips = {{0, 0, W, H}};
         if (seed % 2) clips = {{5, 7, 100, 90}, {130, 20, 100, 150}};
         std::vector<CompositeOp> whole = ops;
         for (std::size_t i = 1; i < whole.size(); ++i)
             whole[i].opaque = {};
 
-        cairo_surface_t* cut = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        Compositor::composite(cut, 0, 0, ops, clips, 0);
-        Compositor::composite(plain, 0, 0, whole, clips, 0);
-        EXPECT_TRUE(pixelsOf(cut) == pixelsOf(plain)) << "seed " << seed;
-        cairo_surface_destroy(cut);
-        cairo_surface_destroy(plain);
+        EXPECT_TRUE(drawAlike(ops, whole, clips)) << "seed " << seed;
     }
 }
 
@@ -126,44 +140,15 @@ std::int64_t total(const std::vector<std::int64_t>& work) {
 TEST(Compositor, StepsCutToWhatTheirRastersShowDrawTheSame) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
-        std::vector<CompositeOp> ops;
-        CompositeOp fill;
-        fill.area = fill.opaque = {0, 0, W, H};
-        fill.color = 0x204060;
-        fill.copy = true;
-        ops.push_back(fill);
-        const int count = 3 + static_cast<int>(rng() % 8);
-        for (int i = 0; i < count; ++i) {
-            CompositeOp op;
-            const int w = 40 + static_cast<int>(rng() % 150), h = 40 + static_cast<int>(rng() % 120);
-            op.sourceX = static_cast<int>(rng() % W) - 30;
-            op.sourceY = static_cast<int>(rng() % H) - 30;
-            op.area = IntRect{op.sourceX, op.sourceY, w, h}.intersect({0, 0, W, H});
-            if (op.area.empty()) continue;
-            if (rng() % 6 == 0) {
-                op.color = rng() & 0xFFFFFF;
-                op.alpha = 120;
-            } else {
-                op.source = rng() % 3 ? sparseRaster(rng, w, h) : framedRaster(rng, w, h);
-                op.alpha = static_cast<std::uint8_t>(rng() % 4 ? 255 : 150);
-                if (op.alpha == 255)
-                    op.opaque = op.source->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
-            }
-            ops.push_back(op);
-        }
+        const std::vector<CompositeOp> ops = randomSteps(
+            rng, [](std::mt19937& r, int w, int h) { return r() % 3 ? sparseRaster(r, w, h) : framedRaster(r, w, h); });
         std::vector<IntRect> clips = {{0, 0, W, H}};
         if (seed % 2) clips = {{3, 4, 120, 100}, {140, 10, 90, 160}};
         std::vector<CompositeOp> cut = ops;
         Compositor::cutToShown(cut);
         EXPECT_LE(total(Compositor::work(cut, clips)), total(Compositor::work(ops, clips))) << "seed " << seed;
 
-        cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-        Compositor::composite(drawn, 0, 0, cut, clips, 0);
-        Compositor::composite(plain, 0, 0, ops, clips, 0);
-        EXPECT_TRUE(pixelsOf(drawn) == pixelsOf(plain)) << "seed " << seed;
-        cairo_surface_destroy(drawn);
-        cairo_surface_destroy(plain);
+        EXPECT_TRUE(drawAlike(cut, ops, clips)) << "seed " << seed;
     }
 }
 
