@@ -59,9 +59,10 @@ public:
     // Transparent pixels a rectangle of shownParts() takes in rather than being cut in two:
     // about what a pixman call costs beyond its pixels.
     static constexpr std::int64_t CUT_COST = 512;
-    // Rasters larger than this are taken whole: one redrawn in part at every frame (a card under
-    // its animations) would be looked through whole each time for little.
-    static constexpr std::int64_t SHOWN_AREA = 256 * 256;
+    // Rasters larger than this (a blast's box is about 28K) are taken whole: one redrawn at
+    // every frame (a card under its animations, a counter) would be looked through each time
+    // for little.
+    static constexpr std::int64_t SHOWN_AREA = 32 * 1024;
 
 private:
     int width_ = 0, height_ = 0, stride_ = 0;
