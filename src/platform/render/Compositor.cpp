@@ -4,41 +4,28 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 namespace platform::render {
 
 namespace {
 
-// Pixman's own image over an image surface's pixels (null for other formats), so that a raster
-// placed at whole pixels at full alpha is copied or blended without a path, a clip or a pattern.
-pixman_image_t* pixelsOf(cairo_surface_t* surface) {
-    pixman_format_code_t format;
-    switch (cairo_image_surface_get_format(surface)) {
-        case CAIRO_FORMAT_ARGB32:
-            format = PIXMAN_a8r8g8b8;
-            break;
-        case CAIRO_FORMAT_RGB24:
-            format = PIXMAN_x8r8g8b8;
-            break;
-        default:
-            return nullptr;
-    }
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data) return nullptr;
-    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
-                                    cairo_image_surface_get_height(surface), reinterpret_cast<std::uint32_t*>(data),
-                                    cairo_image_surface_get_stride(surface));
-}
-
-// What one thread composites into: Cairo for fills and translucent steps, pixman for the rest,
-// with the images of the steps' rasters made once for all the clips.
+// What one thread composites into: pixman for rasters at full alpha, Cairo for fills and
+// translucent steps, its context made when the first of those comes.
 struct Target {
-    cairo_t* cr;
+    cairo_surface_t* surface;
     pixman_image_t* pixels;
     int originX, originY;
-    std::vector<pixman_image_t*> sources;
-    std::vector<bool> looked;
+    cairo_t* cr = nullptr;
+
+    cairo_t* context() {
+        if (!cr) {
+            cr = cairo_create(surface);
+            cairo_translate(cr, -originX, -originY);
+        }
+        return cr;
+    }
 };
 
 std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& clip) {
@@ -48,7 +35,6 @@ std::size_t firstVisible(const std::vector<CompositeOp>& ops, const IntRect& cli
 }
 
 void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, int slot) {
-    cairo_t* cr = t.cr;
     const std::size_t first = firstVisible(ops, clip);
     // Steps opaque over a large part of the clip hide what lies beneath them there: the steps
     // below are drawn around the topmost few of them only.
@@ -73,8 +59,7 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
         // them over what lies beneath would give the same.
         const bool copy = op.copy || (i == first && op.alpha == 255 && op.opaque.contains(clip));
         if (op.source && op.alpha == 255 && t.pixels) {
-            if (!t.looked[i]) t.sources[i] = pixelsOf(op.source->surface()), t.looked[i] = true;
-            if (pixman_image_t* source = t.sources[i]) {
+            if (pixman_image_t* source = op.source->pixelsFor(slot)) {
                 // Pixels without alpha are opaque: copied, as Cairo does.
                 const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
                 for (const IntRect& p : parts)
@@ -84,6 +69,7 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
                 continue;
             }
         }
+        cairo_t* cr = t.context();
         cairo_set_operator(cr, copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         for (const IntRect& p : parts)
             cairo_rectangle(cr, p.x, p.y, p.w, p.h);
@@ -110,48 +96,88 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
 
 void Compositor::composite(cairo_surface_t* target, int originX, int originY, const std::vector<CompositeOp>& ops,
                            const std::vector<IntRect>& clips, int slot) {
-    Target t{cairo_create(target),         pixelsOf(target), originX, originY, std::vector<pixman_image_t*>(ops.size()),
-             std::vector<bool>(ops.size())};
-    cairo_translate(t.cr, -originX, -originY);
+    Target t{target, Raster::pixelsOf(target), originX, originY};
     for (const IntRect& clip : clips)
         run(t, ops, clip, slot);
-    for (pixman_image_t* source : t.sources)
-        if (source) pixman_image_unref(source);
     if (t.pixels) pixman_image_unref(t.pixels);
-    cairo_destroy(t.cr);
+    if (t.cr) cairo_destroy(t.cr);
     cairo_surface_flush(target);
     // Pixman wrote behind Cairo's back: what Cairo keeps of the pixels (a snapshot taken when
     // the surface was a source) is out of date.
     cairo_surface_mark_dirty(target);
 }
 
-std::int64_t Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
-    std::int64_t pixels = 0;
-    for (const IntRect& clip : clips)
-        for (std::size_t i = firstVisible(ops, clip); i < ops.size(); ++i)
-            pixels += ops[i].area.intersect(clip).area();
+void Compositor::cutToShown(std::vector<CompositeOp>& ops) {
+    // Put in place of what lies beneath, transparent pixels clear it; a small step is left as it is.
+    const auto cuttable = [](const CompositeOp& op) { return op.source && !op.copy && op.area.area() >= CUT_AREA; };
+    // Cut to their bounds in place; a step left empty stays, drawing nothing.
+    bool split = false;
+    for (CompositeOp& op : ops) {
+        if (!cuttable(op)) continue;
+        const std::vector<IntRect>& parts = op.source->shownParts();
+        if (parts.size() > 1 && op.opaque.empty()) {
+            split = true;
+            continue;
+        }
+        IntRect bounds;
+        for (const IntRect& p : parts)
+            bounds = bounds.unite(p);
+        op.area = op.area.intersect(bounds.moved(op.sourceX, op.sourceY));
+    }
+    if (!split) return;
+    std::vector<CompositeOp> cut;
+    cut.reserve(ops.size() * 2);
+    for (CompositeOp& op : ops) {
+        const std::vector<IntRect>* parts = cuttable(op) && op.opaque.empty() ? &op.source->shownParts() : nullptr;
+        if (!parts || parts->size() <= 1) {
+            cut.push_back(std::move(op));
+            continue;
+        }
+        for (const IntRect& p : *parts)
+            if (IntRect area = op.area.intersect(p.moved(op.sourceX, op.sourceY)); !area.empty()) {
+                cut.push_back(op);
+                cut.back().area = area;
+            }
+    }
+    ops.swap(cut);
+}
+
+std::vector<std::int64_t> Compositor::work(const std::vector<CompositeOp>& ops, const std::vector<IntRect>& clips) {
+    std::vector<std::int64_t> pixels(clips.size());
+    for (std::size_t c = 0; c < clips.size(); ++c)
+        for (std::size_t i = firstVisible(ops, clips[c]); i < ops.size(); ++i)
+            pixels[c] += ops[i].area.intersect(clips[c]).area();
     return pixels;
 }
 
-std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>& clips, int count) {
+std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>& clips, int count,
+                                                     const std::vector<std::int64_t>& costs) {
     std::vector<std::vector<IntRect>> out;
+    // What a row of each clip costs.
+    std::vector<std::int64_t> perRow(clips.size());
     std::int64_t total = 0;
-    for (const IntRect& c : clips)
-        if (!c.empty()) total += c.area();
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const IntRect& c = clips[i];
+        if (c.empty()) continue;
+        perRow[i] = costs.empty() ? c.w : std::max<std::int64_t>((costs[i] + c.h - 1) / c.h, 1);
+        total += perRow[i] * c.h;
+    }
     if (total == 0 || count < 1) return out;
     const std::int64_t share = (total + count - 1) / count;
     std::vector<IntRect> current;
     std::int64_t filled = 0;
-    for (const IntRect& c : clips) {
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const IntRect& c = clips[i];
         if (c.empty()) continue;
+        const std::int64_t row = perRow[i];
         for (int y = c.y; y < c.bottom();) {
-            const std::int64_t left = std::int64_t(c.bottom() - y) * c.w, room = share - filled;
+            const std::int64_t left = std::int64_t(c.bottom() - y) * row, room = share - filled;
             int rows = c.bottom() - y;
             // What is left of a clip goes whole when it fits or is small.
             if (left > std::max(room, share / 2))
-                rows = static_cast<int>(std::max<std::int64_t>((room + c.w - 1) / c.w, 1));
+                rows = static_cast<int>(std::max<std::int64_t>((room + row - 1) / row, 1));
             current.push_back({c.x, y, c.w, rows});
-            filled += std::int64_t(rows) * c.w;
+            filled += std::int64_t(rows) * row;
             y += rows;
             if (filled >= share) {
                 out.push_back(std::move(current));
@@ -165,15 +191,18 @@ std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>&
 }
 
 void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                  const std::vector<IntRect>& clips, std::int64_t work, WorkerPool& pool) {
+                                  const std::vector<IntRect>& clips, const std::vector<std::int64_t>& work,
+                                  WorkerPool& pool) {
     cairo_surface_flush(frame);
     unsigned char* data = cairo_image_surface_get_data(frame);
     int width = cairo_image_surface_get_width(frame);
     int stride = cairo_image_surface_get_stride(frame);
-    // A helper for every BAND_AREA pixels to put down, and two shares of the clips for each
-    // thread. The clips do not overlap, so neither do the shares.
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), work / BAND_AREA));
-    const auto parts = shares(clips, (helpers + 1) * 2);
+    // A helper for every BAND_AREA pixels to put down, and SHARES_EACH shares of the clips for
+    // each thread, as even in what they put down as in pixels: a clip under many layers is worth
+    // more than a plain one. The clips do not overlap, so neither do the shares.
+    const std::int64_t total = std::accumulate(work.begin(), work.end(), std::int64_t{0});
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), total / BAND_AREA));
+    const auto parts = shares(clips, (helpers + 1) * SHARES_EACH, work);
     pool.run(static_cast<int>(parts.size()), helpers, [&](int index, int slot) {
         const std::vector<IntRect>& local = parts[index];
         int top = local.front().y, bottom = local.front().bottom();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <thread>
 
 #include "platform/display/ShownArea.h"
@@ -167,10 +168,13 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     for (CompositeOp& op : ops)
         if (op.source && op.alpha == 255 && op.opaque.empty() && op.area.area() >= Compositor::HIDING_AREA)
             op.opaque = op.source->opaqueInside().moved(op.sourceX, op.sourceY).intersect(op.area);
+    Compositor::cutToShown(ops);
     // A settled frame is few steps but as many pixels, a few layers over a small area as many:
     // the threads share those all the same.
-    const std::int64_t work = pool_ && ops.size() > 1 ? Compositor::work(ops, dirty.rects()) : 0;
-    if (pool_ && work >= std::min(PARALLEL_AREA, whole.area() / 3))
+    std::vector<std::int64_t> work;
+    if (pool_ && ops.size() > 1) work = Compositor::work(ops, dirty.rects());
+    if (pool_ &&
+        std::accumulate(work.begin(), work.end(), std::int64_t{0}) >= std::min(PARALLEL_AREA, whole.area() / 3))
         Compositor::compositeInBands(surface, ops, dirty.rects(), work, *pool_);
     else
         Compositor::composite(surface, 0, 0, ops, dirty.rects(), 0);

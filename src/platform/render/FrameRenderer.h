@@ -29,7 +29,7 @@ class FrameRenderer {
 public:
     // Frames that put down at least this many pixels (a third of a smaller frame), a large area
     // or a few layers over a smaller one, are composited on several threads, with a helper thread
-    // for each quarter million; less is quicker on one thread than waking others.
+    // for each Compositor::BAND_AREA; less is quicker on one thread than waking others.
     static constexpr std::int64_t PARALLEL_AREA = 512 * 1024;
 
     // `threads` 0: up to eight, as the machine has cores; 1: everything on the calling thread.

@@ -21,6 +21,8 @@ Raster::Raster(cairo_surface_t* shared) : owned_(false) {
 }
 
 Raster::~Raster() {
+    for (pixman_image_t* p : pixels_)
+        if (p) pixman_image_unref(p);
     for (cairo_surface_t* s : slots_)
         if (s) cairo_surface_destroy(s);
 }
@@ -48,6 +50,69 @@ IntRect Raster::opaqueInside() {
     }
     opaque_ = {generation_, found};
     return found;
+}
+
+const std::vector<IntRect>& Raster::shownParts() {
+    if (shown_ && shown_->first == generation_) return shown_->second;
+    std::vector<IntRect> parts;
+    cairo_surface_t* s = slots_[0];
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (owned_ && data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 &&
+        std::int64_t(width_) * height_ <= SHOWN_AREA) {
+        cairo_surface_flush(s);
+        // Row by row, the span of pixels that are not zero; a row joins the rectangle above
+        // (and the empty rows between) when that wastes less than a cut costs.
+        IntRect current;
+        for (int y = 0; y < height_; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride_);
+            int left = 0, right = width_;
+            while (left < width_ && row[left] == 0)
+                ++left;
+            if (left == width_) continue;
+            while (row[right - 1] == 0)
+                --right;
+            if (!current.empty()) {
+                const IntRect joined = current.unite({left, y, right - left, 1});
+                const std::int64_t waste = joined.area() - current.area() - (right - left);
+                if (waste <= CUT_COST) {
+                    current = joined;
+                    continue;
+                }
+                parts.push_back(current);
+            }
+            current = {left, y, right - left, 1};
+        }
+        if (!current.empty()) parts.push_back(current);
+    } else {
+        parts.push_back({0, 0, width_, height_});
+    }
+    shown_ = {generation_, std::move(parts)};
+    return shown_->second;
+}
+
+pixman_image_t* Raster::pixelsFor(int slot) {
+    if (slot < 0 || slot >= SLOTS) slot = 0;
+    if (!looked_[slot]) pixels_[slot] = pixelsOf(slots_[0]), looked_[slot] = true;
+    return pixels_[slot];
+}
+
+pixman_image_t* Raster::pixelsOf(cairo_surface_t* surface) {
+    pixman_format_code_t format;
+    switch (cairo_image_surface_get_format(surface)) {
+        case CAIRO_FORMAT_ARGB32:
+            format = PIXMAN_a8r8g8b8;
+            break;
+        case CAIRO_FORMAT_RGB24:
+            format = PIXMAN_x8r8g8b8;
+            break;
+        default:
+            return nullptr;
+    }
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return nullptr;
+    return pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                    cairo_image_surface_get_height(surface), reinterpret_cast<std::uint32_t*>(data),
+                                    cairo_image_surface_get_stride(surface));
 }
 
 cairo_surface_t* Raster::surfaceFor(int slot) {

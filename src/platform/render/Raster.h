@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <array>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/render/IntRect.h"
 
@@ -41,13 +43,36 @@ public:
     // A rectangle of fully opaque pixels around the middle (empty when the middle is not opaque),
     // worked out once for each generation: a step over it hides everything beneath.
     IntRect opaqueInside();
+    // A few rectangles that hold every pixel that is not all zero (all of the raster when its
+    // pixels are not its own or it is larger than SHOWN_AREA), worked out once for each
+    // generation: drawn over what lies beneath, the pixels outside them change nothing, and
+    // most of a blast's box is empty.
+    const std::vector<IntRect>& shownParts();
+    // Pixman's image over the pixels for one thread, as surfaceFor (null for a format pixman
+    // is not given): made once, not for every frame that composites the raster.
+    pixman_image_t* pixelsFor(int slot);
+    // Pixman's own image over an image surface's pixels (null for other formats; the caller
+    // unrefs it), so that a raster placed at whole pixels at full alpha is copied or blended
+    // without a path, a clip or a pattern.
+    static pixman_image_t* pixelsOf(cairo_surface_t* surface);
+
+    // Transparent pixels a rectangle of shownParts() takes in rather than being cut in two:
+    // about what a pixman call costs beyond its pixels.
+    static constexpr std::int64_t CUT_COST = 512;
+    // Rasters larger than this (a blast's box is about 28K) are taken whole: one redrawn at
+    // every frame (a card under its animations, a counter) would be looked through each time
+    // for little.
+    static constexpr std::int64_t SHOWN_AREA = 32 * 1024;
 
 private:
     int width_ = 0, height_ = 0, stride_ = 0;
     bool owned_;
     std::uint64_t generation_ = 0;
     std::optional<std::pair<std::uint64_t, IntRect>> opaque_;
+    std::optional<std::pair<std::uint64_t, std::vector<IntRect>>> shown_;
     std::array<cairo_surface_t*, SLOTS> slots_{};
+    std::array<pixman_image_t*, SLOTS> pixels_{};
+    std::array<bool, SLOTS> looked_{};
 };
 
 using RasterPtr = std::shared_ptr<Raster>;
