@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform::display {
+class Graphics;
+}
 
 namespace platform::art {
 
@@ -69,6 +74,8 @@ struct ArtNode {
     std::vector<Filter> filters;
 
     std::vector<ArtNode> children;
+    // A shape's drawing once built: the symbol's later instances share it.
+    mutable std::shared_ptr<const display::Graphics> drawing;
 };
 
 }  // namespace platform::art

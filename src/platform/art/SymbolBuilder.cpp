@@ -30,12 +30,7 @@ constexpr std::uint32_t kPlaceholderLine = 0x505050;
 
 void applyTransform(DisplayObject& object, const ArtNode& n) {
     object.setName(n.name);
-    object.setX(n.x);
-    object.setY(n.y);
-    object.setScaleX(n.scaleX);
-    object.setScaleY(n.scaleY);
-    object.setRotation(n.rotation);
-    object.setAlpha(n.alpha);
+    object.applyPose({n.x, n.y, n.scaleX, n.scaleY, n.rotation, n.alpha});
     object.setVisible(n.visible);
     if (!n.filters.empty()) {
         std::vector<BitmapFilterPtr> filters;
@@ -193,6 +188,10 @@ DisplayObjectPtr SymbolBuilder::node(const ArtNode& n) const {
 DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
     auto sprite = std::make_shared<Sprite>();
     Graphics& g = sprite->graphics();
+    if (n.drawing) {
+        g.drawLike(*n.drawing);
+        return sprite;
+    }
     if (n.line) g.lineStyle(n.lineWidth, *n.line);
     if (n.gradient) {
         Rectangle box = shapeBox(n);
@@ -240,6 +239,7 @@ DisplayObjectPtr SymbolBuilder::shape(const ArtNode& n) const {
         }
     }
     g.endFill();
+    n.drawing = g.snapshot();
     return sprite;
 }
 

@@ -36,9 +36,15 @@ DisplayObject::~DisplayObject() {
     }
 }
 
+void DisplayObject::takeFrames() {
+    if (framed_) return;
+    framed_ = true;
+    LiveObjects::markFramed(serial_);
+}
+
 void DisplayObject::listenerAdded(const std::string& type) {
     if (framed_ || type != DisplayEvent::ENTER_FRAME) return;
-    framed_ = true;
+    takeFrames();
     Stage::framedDuringTick(*this);
 }
 
@@ -65,7 +71,7 @@ void DisplayObject::noteDamage(bool content, bool self) {
         if (o->maskedBy_) o->maskedBy_->noteDamage(false);
         top = o;
     }
-    if (const auto* stage = dynamic_cast<const Stage*>(top)) noteShown(stage->journal(), {&paintBounds_, 1});
+    if (top->isStage_) noteShown(static_cast<const Stage*>(top)->journal(), {&paintBounds_, 1});
     --depth;
 }
 
@@ -73,7 +79,7 @@ const Stage* DisplayObject::renderStage() const {
     const DisplayObject* top = this;
     for (const DisplayObject* o = this; o; o = o->renderParent())
         top = o;
-    return dynamic_cast<const Stage*>(top);
+    return top->isStage_ ? static_cast<const Stage*>(top) : nullptr;
 }
 
 void DisplayObject::noteShown(DamageJournal& journal, std::span<const Rectangle> parts) {
@@ -128,7 +134,7 @@ Rectangle DisplayObject::paintBounds(const Matrix& toDevice) const {
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* top = root();
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(top));
+    return top->isStage_ ? const_cast<Stage*>(static_cast<const Stage*>(top)) : nullptr;
 }
 
 const DisplayObject* DisplayObject::root() const {
@@ -176,6 +182,35 @@ void DisplayObject::setAlpha(double v) {
     if (v == alpha_ || std::isnan(v)) return;
     alpha_ = v;
     noteDamage(false, false);
+}
+
+void DisplayObject::applyPose(const Pose& pose) {
+    bool moved = false;
+    const auto take = [&moved](const std::optional<double>& v, double& field) {
+        if (!v || *v == field || std::isnan(*v)) return;
+        field = *v;
+        moved = true;
+    };
+    take(pose.x, x_);
+    take(pose.y, y_);
+    take(pose.scaleX, scaleX_);
+    take(pose.scaleY, scaleY_);
+    if (pose.rotation && !std::isnan(*pose.rotation)) {
+        double r = std::fmod(*pose.rotation, 360.0);
+        if (r > 180) r -= 360;
+        if (r < -180) r += 360;
+        if (r != rotation_) {
+            rotation_ = r;
+            moved = true;
+        }
+    }
+    const bool faded = pose.alpha && *pose.alpha != alpha_ && !std::isnan(*pose.alpha);
+    if (faded) alpha_ = *pose.alpha;
+    // A move notes all a fade does.
+    if (moved)
+        transformChanged();
+    else if (faded)
+        noteDamage(false, false);
 }
 
 void DisplayObject::setVisible(bool v) {
@@ -337,14 +372,17 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
     return getBounds(root()).intersects(other.getBounds(other.root()));
 }
 
+bool DisplayObject::heardOnPath(std::string_view type) const {
+    for (const DisplayObject* p = this; p; p = p->parent_)
+        if (p->hasEventListener(type)) return true;
+    return false;
+}
+
 bool DisplayObject::dispatchEvent(const events::EventPtr& event) {
     if (!event) return false;
     // Nobody on the path listens (as for most stage notices to the parts of new art): nothing to
     // hold or to call.
-    bool heard = hasEventListener(event->type());
-    for (const DisplayObject* p = parent_; p && !heard; p = p->parent_)
-        heard = p->hasEventListener(event->type());
-    if (!heard) {
+    if (!heardOnPath(event->type())) {
         beginDispatch(*event, this);
         endDispatch(*event);
         return true;

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/BitmapFilter.h"
@@ -54,6 +56,12 @@ public:
     void setAlpha(double v);
     bool visible() const { return visible_; }
     void setVisible(bool v);
+    // Any of place, scale, rotation and alpha at once: the same as setting each in turn, with the
+    // change noted once.
+    struct Pose {
+        std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+    };
+    void applyPose(const Pose& pose);
 
     // Size of the bounds in the parent's space; setting it changes the scale.
     virtual double width() const;
@@ -81,6 +89,8 @@ public:
 
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // Containers (sprites, clips, the stage), without a cast.
+    bool isContainer() const { return isContainer_; }
     // Objects that can be the target of mouse events (sprites, text fields, buttons).
     virtual bool isInteractive() const { return false; }
 
@@ -95,6 +105,9 @@ public:
     double mouseY() const;
 
     bool dispatchEvent(const events::EventPtr& event) override;
+    // Whether the object or one of its ancestors listens for the type: an event nobody on the
+    // path hears need not be made.
+    bool heardOnPath(std::string_view type) const;
 
     // Drawing and hit-test hooks: the object's own content in its local space, children apart.
     virtual Rectangle contentBounds() const { return {}; }
@@ -128,7 +141,7 @@ protected:
     virtual void advanceFrame() {}
     virtual void runFrameScripts() {}
     // Makes the stage's frames reach the object (clips); listening for ENTER_FRAME does as well.
-    void takeFrames() { framed_ = true; }
+    void takeFrames();
     void listenerAdded(const std::string& type) override;
 
 private:
@@ -159,6 +172,9 @@ private:
     bool cacheAsBitmap_ = false;
     // Once set, the stage's frames look at the object; most objects never need them.
     bool framed_ = false;
+    // Set by the stage and by containers: what the hot paths ask instead of a cast.
+    bool isStage_ = false;
+    bool isContainer_ = false;
     ColorTransform colorTransform_;
     std::vector<BitmapFilterPtr> filters_;
     DisplayObjectPtr mask_;

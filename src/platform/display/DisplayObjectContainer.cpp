@@ -11,6 +11,7 @@ namespace platform::display {
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (const auto& child : children_)
         child->setParent(nullptr);
+    isContainer_ = false;
 }
 
 namespace {
@@ -20,18 +21,29 @@ constexpr std::size_t REMOVED_PARTS = 16;
 
 void collectSubtree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& out) {
     out.push_back(root);
-    if (auto* container = dynamic_cast<DisplayObjectContainer*>(root.get()))
-        for (const auto& c : container->children())
+    if (root->isContainer())
+        for (const auto& c : static_cast<const DisplayObjectContainer&>(*root).children())
             collectSubtree(c, out);
 }
 
+bool subtreeListens(const DisplayObject& object, std::string_view type) {
+    if (object.hasEventListener(type)) return true;
+    if (object.isContainer())
+        for (const auto& c : static_cast<const DisplayObjectContainer&>(object).children())
+            if (subtreeListens(*c, type)) return true;
+    return false;
+}
+
 // ADDED_TO_STAGE / REMOVED_FROM_STAGE to the object and every descendant, parents first; nodes
-// that an earlier listener took off the stage (or put on it) meanwhile are skipped.
+// that an earlier listener took off the stage (or put on it) meanwhile are skipped. When nobody
+// in the subtree or above it listens (most art), there is nobody to tell.
 void announceStage(const DisplayObjectPtr& object, const char* type, bool onStage) {
+    if (!subtreeListens(*object, type) && !object->heardOnPath(type)) return;
     std::vector<DisplayObjectPtr> nodes;
     collectSubtree(object, nodes);
     for (const auto& node : nodes)
-        if ((node->stage() != nullptr) == onStage) node->dispatchEvent(std::make_shared<events::Event>(type));
+        if ((node->stage() != nullptr) == onStage && node->heardOnPath(type))
+            node->dispatchEvent(std::make_shared<events::Event>(type));
 }
 
 }  // namespace
@@ -70,7 +82,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
     keep->setParent(this);
     keep->noteDamage(false, false);
-    keep->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ADDED, true));
+    if (keep->heardOnPath(DisplayEvent::ADDED))
+        keep->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::ADDED, true));
     if (keep->parent() == this && stage()) announceStage(keep, DisplayEvent::ADDED_TO_STAGE, true);
     return keep;
 }
@@ -87,7 +100,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChild(DisplayObject* child) {
 DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
     if (index >= numChildren()) return nullptr;
     DisplayObjectPtr child = children_[index];
-    child->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::REMOVED, true));
+    if (child->heardOnPath(DisplayEvent::REMOVED))
+        child->dispatchEvent(std::make_shared<events::Event>(DisplayEvent::REMOVED, true));
     if (child->stage()) announceStage(child, DisplayEvent::REMOVED_FROM_STAGE, true);
     // Listeners may already have moved the child elsewhere.
     if (int now = indexOf(child.get()); now >= 0) {

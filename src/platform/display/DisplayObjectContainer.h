@@ -10,6 +10,7 @@ namespace platform::display {
 // A display object with an ordered list of children (index 0 is drawn first).
 class DisplayObjectContainer : public DisplayObject {
 public:
+    DisplayObjectContainer() { isContainer_ = true; }
     // Children that outlive their container are left without a parent.
     ~DisplayObjectContainer() override;
 

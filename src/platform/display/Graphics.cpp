@@ -26,8 +26,36 @@ cairo_t* scratch() {
 
 }  // namespace
 
+const std::vector<Graphics::Group>& Graphics::groups() const {
+    static const std::vector<Group> none;
+    return drawing_ ? drawing_->groups : none;
+}
+
+std::vector<Graphics::Group>& Graphics::edit() {
+    if (!drawing_)
+        drawing_ = std::make_shared<Drawing>();
+    else if (drawing_.use_count() > 1)
+        drawing_ = std::make_shared<Drawing>(Drawing{drawing_->groups, std::nullopt, std::nullopt});
+    drawing_->bounds.reset();
+    drawing_->hash.reset();
+    return drawing_->groups;
+}
+
+void Graphics::drawLike(const Graphics& other) {
+    drawing_ = other.drawing_;
+    open_ = other.open_;
+    line_ = other.line_;
+    penX_ = other.penX_;
+    penY_ = other.penY_;
+    if (owner_)
+        for (const Group& g : groups())
+            if (g.fill)
+                if (const auto* b = std::get_if<BitmapFill>(&*g.fill)) b->bitmap->addUser(*owner_);
+    changed();
+}
+
 void Graphics::clear() {
-    groups_.clear();
+    drawing_.reset();
     open_ = false;
     line_.reset();
     penX_ = penY_ = 0;
@@ -35,18 +63,17 @@ void Graphics::clear() {
 }
 
 void Graphics::changed() {
-    bounds_.reset();
-    hash_.reset();
     if (owner_) owner_->invalidate();
 }
 
 Graphics::Group& Graphics::current() {
+    auto& groups = edit();
     if (!open_) {
-        groups_.emplace_back();
+        groups.emplace_back();
         open_ = true;
-        if (line_) groups_.back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
+        if (line_) groups.back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
     }
-    return groups_.back();
+    return groups.back();
 }
 
 void Graphics::startFill(Fill fill) {
@@ -95,7 +122,7 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
         line_.reset();
     else
         line_ = Line{std::max(thickness, 0.0), color & 0xFFFFFF, alpha};
-    if (open_ && line_) groups_.back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
+    if (open_ && line_) edit().back().strokes.push_back({*line_, {{Op::Move, {penX_, penY_}}}});
     changed();
 }
 
@@ -198,7 +225,8 @@ void Graphics::tracePath(cairo_t* cr, const std::vector<Segment>& path) {
 }
 
 Rectangle Graphics::bounds() const {
-    if (bounds_) return *bounds_;
+    if (!drawing_) return {};
+    if (drawing_->bounds) return *drawing_->bounds;
     Rectangle r;
     bool any = false;
     double l = 0, t = 0, rr = 0, bb = 0;
@@ -220,19 +248,19 @@ Rectangle Graphics::bounds() const {
             }
         }
     };
-    for (const Group& g : groups_) {
+    for (const Group& g : drawing_->groups) {
         if (g.fill) take(g.path, 0, true);
         for (const Stroke& s : g.strokes)
             take(s.path, s.line.thickness / 2, true);
     }
     if (any) r = {l, t, rr - l, bb - t};
-    bounds_ = r;
+    drawing_->bounds = r;
     return r;
 }
 
 bool Graphics::hitTest(double x, double y) const {
     cairo_t* cr = scratch();
-    for (const Group& g : groups_) {
+    for (const Group& g : groups()) {
         if (g.fill) {
             cairo_new_path(cr);
             tracePath(cr, g.path);
@@ -251,10 +279,11 @@ bool Graphics::hitTest(double x, double y) const {
 }
 
 std::optional<Graphics::SolidRectangle> Graphics::asSolidRectangle() const {
-    if (groups_.size() != 1 || !groups_[0].strokes.empty() || !groups_[0].fill) return std::nullopt;
-    const auto* solid = std::get_if<Solid>(&*groups_[0].fill);
+    const auto& groups = this->groups();
+    if (groups.size() != 1 || !groups[0].strokes.empty() || !groups[0].fill) return std::nullopt;
+    const auto* solid = std::get_if<Solid>(&*groups[0].fill);
     if (!solid) return std::nullopt;
-    const auto& path = groups_[0].path;
+    const auto& path = groups[0].path;
     // A leading pen move, then the five corners of drawRect.
     size_t start = path.size() >= 6 && path[0].op == Op::Move && path[1].op == Op::Move ? 1 : 0;
     if (path.size() - start != 5 || path[start].op != Op::Move) return std::nullopt;
@@ -313,7 +342,7 @@ void Graphics::setFillSource(cairo_t* cr, const Fill& fill) {
 }
 
 void Graphics::render(cairo_t* cr) const {
-    for (const Group& g : groups_) {
+    for (const Group& g : groups()) {
         if (g.fill) {
             cairo_new_path(cr);
             tracePath(cr, g.path);
@@ -342,14 +371,14 @@ void Graphics::render(cairo_t* cr) const {
 }
 
 bool Graphics::shareable() const {
-    for (const Group& g : groups_)
+    for (const Group& g : groups())
         if (g.fill && std::holds_alternative<BitmapFill>(*g.fill)) return false;
     return true;
 }
 
 std::size_t Graphics::lookHash() const {
-    if (hash_) return *hash_;
-    std::size_t h = groups_.size();
+    if (drawing_ && drawing_->hash) return *drawing_->hash;
+    std::size_t h = groups().size();
     auto mix = [&h](double v) { h = (h ^ std::hash<double>()(v)) * 1099511628211u; };
     auto path = [&](const std::vector<Segment>& segments) {
         for (const Segment& s : segments) {
@@ -358,14 +387,14 @@ std::size_t Graphics::lookHash() const {
                 mix(p);
         }
     };
-    for (const Group& g : groups_) {
+    for (const Group& g : groups()) {
         if (g.fill)
             if (const auto* solid = std::get_if<Solid>(&*g.fill)) mix(solid->color), mix(solid->alpha);
         path(g.path);
         for (const Stroke& s : g.strokes)
             mix(s.line.thickness), mix(s.line.color), path(s.path);
     }
-    hash_ = h;
+    if (drawing_) drawing_->hash = h;
     return h;
 }
 

@@ -51,7 +51,7 @@ public:
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
 
-    bool empty() const { return groups_.empty(); }
+    bool empty() const { return groups().empty(); }
     // Local bounds, strokes included.
     Rectangle bounds() const;
     bool hitTest(double x, double y) const;
@@ -70,9 +70,12 @@ public:
     // objects drawn alike. Bitmap fills are left out (their pixels change under them).
     bool shareable() const;
     std::size_t lookHash() const;
-    bool operator==(const Graphics& other) const { return groups_ == other.groups_; }
+    bool operator==(const Graphics& other) const { return drawing_ == other.drawing_ || groups() == other.groups(); }
     // A copy that no object owns, to compare later drawings with.
     std::shared_ptr<const Graphics> snapshot() const;
+    // Draws what `other` draws, sharing its recorded drawing until either changes (as every
+    // instance of an art symbol draws its shapes alike).
+    void drawLike(const Graphics& other);
 
 private:
     struct Solid {
@@ -118,6 +121,16 @@ private:
         bool operator==(const Group&) const = default;
     };
 
+    // The recorded drawing with what is worked out from it; shared by graphics drawn alike, copied
+    // before one of them changes it.
+    struct Drawing {
+        std::vector<Group> groups;
+        std::optional<Rectangle> bounds;
+        std::optional<std::size_t> hash;
+    };
+
+    const std::vector<Group>& groups() const;
+    std::vector<Group>& edit();
     Group& current();
     void add(const Segment& s);
     void startFill(Fill fill);
@@ -128,9 +141,8 @@ private:
     void changed();
 
     DisplayObject* owner_;
-    std::vector<Group> groups_;
-    mutable std::optional<Rectangle> bounds_;
-    mutable std::optional<std::size_t> hash_;
+    // Null while nothing is drawn.
+    std::shared_ptr<Drawing> drawing_;
     bool open_ = false;
     std::optional<Line> line_;
     double penX_ = 0, penY_ = 0;

@@ -22,11 +22,21 @@ std::uint64_t LiveObjects::add(DisplayObject* object) {
     return last;
 }
 
-void LiveObjects::remove(std::uint64_t serial) {
+std::vector<LiveObjects::Entry>::iterator LiveObjects::at(std::uint64_t serial) {
     auto& list = entries();
     auto it = std::lower_bound(list.begin(), list.end(), serial,
                                [](const Entry& e, std::uint64_t s) { return e.serial < s; });
-    if (it == list.end() || it->serial != serial || !it->object) return;
+    return it != list.end() && it->serial == serial ? it : list.end();
+}
+
+void LiveObjects::markFramed(std::uint64_t serial) {
+    if (auto it = at(serial); it != entries().end()) it->framed = true;
+}
+
+void LiveObjects::remove(std::uint64_t serial) {
+    auto& list = entries();
+    auto it = at(serial);
+    if (it == list.end() || !it->object) return;
     it->object = nullptr;
     ++gone;
     if (++removed > list.size() / 2) {
@@ -36,10 +46,8 @@ void LiveObjects::remove(std::uint64_t serial) {
 }
 
 DisplayObject* LiveObjects::find(std::uint64_t serial) {
-    const auto& list = entries();
-    auto it = std::lower_bound(list.begin(), list.end(), serial,
-                               [](const Entry& e, std::uint64_t s) { return e.serial < s; });
-    return it != list.end() && it->serial == serial ? it->object : nullptr;
+    auto it = at(serial);
+    return it != entries().end() ? it->object : nullptr;
 }
 
 std::uint64_t LiveObjects::lastSerial() {

@@ -27,13 +27,23 @@ public:
         for (const Entry& e : entries())
             if (e.object) each(e.object);
     }
+    // Lists the object among those the stage's frames reach; it stays listed for its life.
+    static void markFramed(std::uint64_t serial);
+    // The same walk over the listed objects only: the frame's walk reads no other object.
+    template <typename Each>
+    static void forEachFramed(Each&& each) {
+        for (const Entry& e : entries())
+            if (e.object && e.framed) each(e.object);
+    }
 
 private:
     struct Entry {
         std::uint64_t serial;
         DisplayObject* object;  // null once removed
+        bool framed = false;
     };
     static std::vector<Entry>& entries();
+    static std::vector<Entry>::iterator at(std::uint64_t serial);
 };
 
 }  // namespace platform::display

@@ -61,7 +61,14 @@ Hit pick(DisplayObject& object, const Point& local) {
 
 }  // namespace
 
-Stage::Stage(int width, int height) : width_(width), height_(height) {}
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+    isStage_ = true;
+}
+
+Stage::~Stage() {
+    // What the children note while they are let go must not reach a journal that is gone.
+    isStage_ = false;
+}
 
 void Stage::setSize(int width, int height) {
     if (width == width_ && height == height_) return;
@@ -110,8 +117,7 @@ void Stage::tickFrame() {
     // Only clips and objects that have listened for ENTER_FRAME have anything to do in a frame;
     // the others are passed over without being held.
     std::vector<std::shared_ptr<DisplayObject>> all;
-    LiveObjects::forEach([&](DisplayObject* object) {
-        if (!object->framed_) return;
+    LiveObjects::forEachFramed([&](DisplayObject* object) {
         if (auto alive = object->weak_from_this().lock()) all.push_back(std::move(alive));
     });
     Tick tick{LiveObjects::lastSerial(), {}};

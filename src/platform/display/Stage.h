@@ -17,6 +17,7 @@ enum class StageQuality { Low, Medium, High, Best };
 class Stage : public DisplayObjectContainer {
 public:
     explicit Stage(int width = 2048, int height = 1536);
+    ~Stage() override;
 
     int stageWidth() const { return width_; }
     int stageHeight() const { return height_; }

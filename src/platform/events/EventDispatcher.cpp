@@ -50,8 +50,8 @@ void EventDispatcher::removeAllEventListeners() {
     typeOf_.clear();
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
-    return !listeners_.empty() && listeners_.count(type) != 0;
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    return !listeners_.empty() && listeners_.find(type) != listeners_.end();
 }
 
 bool EventDispatcher::dispatchEvent(const EventPtr& event) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
     bool removeEventListener(ListenerId id);
     void removeAllEventListeners();
-    bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(std::string_view type) const;
 
     // Delivers the event to this object's listeners; true unless a listener prevented the default.
     virtual bool dispatchEvent(const EventPtr& event);
@@ -50,8 +51,13 @@ private:
         bool removed = false;
     };
     using EntryPtr = std::shared_ptr<Entry>;
+    // Looked up by a view as well, so that asking for a type makes no string.
+    struct TypeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>()(type); }
+    };
 
-    std::unordered_map<std::string, std::vector<EntryPtr>> listeners_;
+    std::unordered_map<std::string, std::vector<EntryPtr>, TypeHash, std::equal_to<>> listeners_;
     std::unordered_map<ListenerId, std::string> typeOf_;
 };
 

@@ -148,6 +148,46 @@ TEST(ArtLibraryReader, PolygonsStarsGradientsAndFiltersDrawWhereTheyAreDescribed
     EXPECT_LT((top >> 16) & 0xFF, (bottom >> 16) & 0xFF) << "blue at the top, white at the bottom";
 }
 
+// The instances of a symbol draw its shapes alike; what one of them draws afterwards is its own,
+// and later instances draw as the first did.
+TEST(ArtLibraryReader, InstancesDrawAlikeUntilOneDrawsMore) {
+    std::string error;
+    auto library = ArtLibraryReader::read(
+        R"({"symbols": {"A": {"children": [{"name": "dot", "shape": "circle", "width": 20, "fill": "#FF0000"}]}}})",
+        &error);
+    ASSERT_TRUE(library) << error;
+    ClassSpace space;
+    space.define(library);
+    const auto dotOf = [&space] {
+        auto made =
+            std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(space.getDefinition("A")->create());
+        return made ? std::dynamic_pointer_cast<platform::display::Sprite>(made->getChildByName("dot")) : nullptr;
+    };
+    auto first = dotOf(), second = dotOf();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->graphics() == second->graphics());
+    const auto kept = first->graphics().snapshot();
+
+    second->graphics().beginFill(0x0000FF);
+    second->graphics().drawRect(30, 0, 10, 10);
+    second->graphics().endFill();
+    EXPECT_EQ(second->graphics().bounds().width, 40);
+    EXPECT_EQ(first->graphics().bounds().width, 20);
+    EXPECT_FALSE(first->graphics() == second->graphics());
+    EXPECT_TRUE(first->graphics() == *kept);
+    platform::display::BitmapData picture(50, 20, true, 0);
+    picture.draw(*first);
+    EXPECT_EQ(picture.getPixel(10, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(picture.getPixel(35, 5) >> 24, 0u) << "the other instance's square";
+
+    first->graphics().clear();
+    EXPECT_TRUE(first->graphics().empty());
+    auto third = dotOf();
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(third->graphics() == *kept);
+    EXPECT_EQ(third->graphics().bounds().width, 20);
+}
+
 // A text part breaks into lines at its box's width only when it asks to.
 TEST(ArtLibraryReader, TextWrapsAtItsBoxWhenAsked) {
     const char* text = R"({"symbols": {"A": {"children": [

@@ -45,6 +45,32 @@ TEST(DisplayTree, RemovedFromStageIsSentBeforeTheChildLeaves) {
     EXPECT_EQ(view->parent(), nullptr);
 }
 
+// The notices of a tree put on and taken off the stage reach a listener deep inside it though
+// nothing above listens, and a bubbling one reaches a listener above the target alone.
+TEST(DisplayTree, NoticesReachTheOnlyListenerWhereverItIs) {
+    auto stage = std::make_shared<Stage>();
+    auto holder = std::make_shared<Sprite>();
+    stage->addChild(holder);
+    auto view = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto leaf = std::make_shared<Sprite>();
+    view->addChild(inner);
+    inner->addChild(leaf);
+    std::string seen;
+    for (const char* type : {DisplayEvent::ADDED_TO_STAGE, DisplayEvent::REMOVED_FROM_STAGE})
+        leaf->addEventListener(type, [&seen](Event& e) { seen += e.type() + ";"; });
+    holder->addEventListener(DisplayEvent::ADDED, [&seen, &leaf](Event& e) {
+        seen += e.type() + (e.target() == leaf.get() ? " leaf;" : " other;");
+    });
+    holder->addChild(view);
+    holder->removeChild(view);
+    EXPECT_EQ(seen, std::string("added other;") + DisplayEvent::ADDED_TO_STAGE + ";" +
+                        DisplayEvent::REMOVED_FROM_STAGE + ";");
+    seen.clear();
+    holder->addChild(leaf);
+    EXPECT_EQ(seen, std::string("added leaf;") + DisplayEvent::ADDED_TO_STAGE + ";");
+}
+
 TEST(DisplayTree, ChildrenOrderAndRefusedCycles) {
     auto root = std::make_shared<Sprite>();
     auto a = std::make_shared<Sprite>();

@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/DisplayEvent.h"
 #include "platform/display/LiveObjects.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 
 using namespace platform::display;
@@ -38,4 +40,25 @@ TEST(LiveObjects, SurvivorsOfManyRemovalsAreFoundAndWalkedInOrder) {
     ASSERT_EQ(walked.size(), made.size());
     for (std::size_t i = 0; i < made.size(); ++i)
         EXPECT_EQ(walked[i], made[i].get());
+}
+
+// The frame's walk lists clips and the objects that listened for frames, in the order they were
+// made, and no other object.
+TEST(LiveObjects, TheFramedWalkListsClipsAndFrameListenersOnly) {
+    auto plain = std::make_shared<Sprite>();
+    auto listener = std::make_shared<Sprite>();
+    auto clip = std::make_shared<MovieClip>();
+    auto later = std::make_shared<Sprite>();
+    auto other = std::make_shared<Sprite>();
+    other->addEventListener(DisplayEvent::ADDED, [](platform::events::Event&) {});
+    later->addEventListener(DisplayEvent::ENTER_FRAME, [](platform::events::Event&) {});
+    const auto id = listener->addEventListener(DisplayEvent::ENTER_FRAME, [](platform::events::Event&) {});
+    // Listening once is enough: the stage goes on asking it.
+    listener->removeEventListener(id);
+    const std::vector<const DisplayObject*> mine = {plain.get(), listener.get(), clip.get(), later.get(), other.get()};
+    std::vector<const DisplayObject*> walked;
+    LiveObjects::forEachFramed([&](DisplayObject* object) {
+        if (std::find(mine.begin(), mine.end(), object) != mine.end()) walked.push_back(object);
+    });
+    EXPECT_EQ(walked, (std::vector<const DisplayObject*>{listener.get(), clip.get(), later.get()}));
 }

@@ -68,6 +68,8 @@ TEST(TransformCache, ConcatenatedMatricesFollowEveryChangeAbove) {
         {"leaf leaves", [&] { other->removeChild(leaf); }},
         {"back under middle", [&] { middle->addChild(leaf); }},
         {"stage scales", [&] { stage->setScaleY(0.5); }},
+        {"middle posed", [&] { middle->applyPose({.x = 4, .scaleY = 2, .rotation = 400}); }},
+        {"outer faded only", [&] { outer->applyPose({.alpha = 0.5}); }},
     };
     for (const Step& step : steps) {
         (void)leaf->concatenatedMatrix();  // read between changes, so stale values would show
@@ -77,6 +79,54 @@ TEST(TransformCache, ConcatenatedMatricesFollowEveryChangeAbove) {
         Point q = walked(*leaf).transformPoint({1, 1});
         EXPECT_NEAR(p.x, q.x, 1e-9) << step.what;
         EXPECT_NEAR(p.y, q.y, 1e-9) << step.what;
+    }
+}
+
+// A pose leaves an object as setting its values one by one would, and tells what draws it
+// exactly when something changed.
+TEST(TransformCache, APoseIsTheSetterOfEachValue) {
+    const double nan = std::nan("");
+    struct Case {
+        std::string what;
+        DisplayObject::Pose pose;
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, false},
+        {"the values it has", {.x = 3, .y = 4, .scaleX = 1, .scaleY = 1, .rotation = 30, .alpha = 1}, false},
+        {"a move", {.x = 5}, true},
+        {"a scale", {.scaleY = 2}, true},
+        {"a turn past a whole one", {.rotation = 390}, false},
+        {"a turn the other way", {.rotation = -200}, true},
+        {"a fade", {.alpha = 0.25}, true},
+        {"not-a-number everywhere",
+         {.x = nan, .y = nan, .scaleX = nan, .scaleY = nan, .rotation = nan, .alpha = nan},
+         false},
+        {"all at once", {.x = -1, .y = 2, .scaleX = 0.5, .scaleY = -1, .rotation = 90, .alpha = 0}, true},
+    };
+    for (const Case& c : cases) {
+        auto parent = std::make_shared<Sprite>();
+        auto posed = std::make_shared<Shape>();
+        auto set = std::make_shared<Shape>();
+        parent->addChild(posed);
+        for (auto& o : {posed, set}) {
+            o->setX(3);
+            o->setY(4);
+            o->setRotation(30);
+        }
+        const auto before = parent->treeVersion();
+        posed->applyPose(c.pose);
+        const auto& p = c.pose;
+        if (p.x) set->setX(*p.x);
+        if (p.y) set->setY(*p.y);
+        if (p.scaleX) set->setScaleX(*p.scaleX);
+        if (p.scaleY) set->setScaleY(*p.scaleY);
+        if (p.rotation) set->setRotation(*p.rotation);
+        if (p.alpha) set->setAlpha(*p.alpha);
+        EXPECT_TRUE(near(posed->matrix(), set->matrix())) << c.what;
+        EXPECT_EQ(posed->rotation(), set->rotation()) << c.what;
+        EXPECT_EQ(posed->alpha(), set->alpha()) << c.what;
+        EXPECT_EQ(parent->treeVersion() != before, c.changes) << c.what;
     }
 }
 

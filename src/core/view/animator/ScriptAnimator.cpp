@@ -104,12 +104,14 @@ void ScriptAnimator::goTo(long long frame) {
 }
 
 void ScriptAnimator::apply(DisplayObject& object, const FramePose& pose, double scale) {
-    if (pose.x) object.setX(*pose.x * scale);
-    if (pose.y) object.setY(*pose.y * scale);
-    if (pose.alpha) object.setAlpha(*pose.alpha);
-    if (pose.scaleX) object.setScaleX(*pose.scaleX);
-    if (pose.scaleY) object.setScaleY(*pose.scaleY);
-    if (pose.rotation) object.setRotation(*pose.rotation);
+    DisplayObject::Pose set;
+    if (pose.x) set.x = *pose.x * scale;
+    if (pose.y) set.y = *pose.y * scale;
+    set.alpha = pose.alpha;
+    set.scaleX = pose.scaleX;
+    set.scaleY = pose.scaleY;
+    set.rotation = pose.rotation;
+    object.applyPose(set);
     if (pose.filters) object.setFilters(toFilters(*pose.filters));
 }
 
@@ -120,9 +122,11 @@ void ScriptAnimator::render() {
         const FrameRecord& record = (*_frames)[static_cast<std::size_t>(frame - 1)];
         apply(*_display, record.self, _scriptScale);
         for (std::size_t i = 0; i < record.children.size() && i < _display->numChildren(); ++i) {
-            auto child = _display->getChildAt(i);
+            // Held: a clip's frame script may take it out of the display.
+            const DisplayObjectPtr child = _display->children()[i];
             apply(*child, record.children[i], _scriptScale);
-            if (auto clip = std::dynamic_pointer_cast<MovieClip>(child); clip && clip->totalFrames() == _totalFrames) {
+            if (!child->isContainer()) continue;
+            if (auto* clip = dynamic_cast<MovieClip*>(child.get()); clip && clip->totalFrames() == _totalFrames) {
                 clip->gotoAndStop(frame);
             }
         }
