@@ -59,7 +59,7 @@ public:
     // Any of place, scale, rotation and alpha at once: the same as setting each in turn, with the
     // change noted once.
     struct Pose {
-        std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+        std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{}, alpha{};
     };
     void applyPose(const Pose& pose);
 
