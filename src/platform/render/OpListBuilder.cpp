@@ -69,6 +69,15 @@ void keepCovered(cairo_surface_t* pixels, cairo_surface_t* mask, int dx, int dy,
     cairo_surface_mark_dirty(pixels);
 }
 
+// The pixels `old` of the entry `e`, to draw over in place rather than allocate and clear anew,
+// when they are of the size wanted and nothing else shows them; else new ones. `old` is the
+// entry's own pointer: a copy made on the way would count as a second holder.
+RasterPtr reusedRaster(const RasterCache::Entry& e, const RasterPtr& old, const IntRect& relative) {
+    return !e.shared && old && old.use_count() == 1 && old->width() == relative.w && old->height() == relative.h
+               ? old
+               : std::make_shared<Raster>(relative.w, relative.h);
+}
+
 int filterReach(const DisplayObject& o) {
     int pad = 0;
     for (const auto& f : o.filters())
@@ -204,11 +213,7 @@ void OpListBuilder::settledGroup(const DisplayObject& o, const Matrix& m, const 
                           e->left.empty() && e->maskVersion == 0;
         if (!same) {
             RasterCache::Entry entry;
-            // Pixels of the same size that nothing else shows are drawn over.
-            entry.raster = e && !e->shared && e->raster && e->raster.use_count() == 1 &&
-                                   e->raster->width() == relative.w && e->raster->height() == relative.h
-                               ? e->raster
-                               : std::make_shared<Raster>(relative.w, relative.h);
+            entry.raster = e ? reusedRaster(*e, e->raster, relative) : std::make_shared<Raster>(relative.w, relative.h);
             entry.version = still.stamp;
             entry.a = m.a, entry.b = m.b, entry.c = m.c, entry.d = m.d;
             entry.fx = m.tx - ix, entry.fy = m.ty - iy;
@@ -491,19 +496,11 @@ void OpListBuilder::group(const DisplayObject& o, const Matrix& m, std::uint8_t 
     area.subtract(hole, drawn);
     std::vector<IntRect> redo;
     if (!same) {
-        // Drawn whole again: pixels of the same size that nothing else shows are drawn over in
-        // place rather than allocated and cleared anew.
-        const auto reused = [&](const RasterPtr& old) {
-            return e && !e->shared && old && old.use_count() == 1 && old->width() == relative.w &&
-                           old->height() == relative.h
-                       ? old
-                       : std::make_shared<Raster>(relative.w, relative.h);
-        };
-        // Both sides lvalues: a copy made on the way would count as a second holder.
-        const RasterPtr none;
+        // Drawn whole again.
+        const auto fresh = [&] { return std::make_shared<Raster>(relative.w, relative.h); };
         RasterCache::Entry entry;
-        entry.raster = reused(e ? e->raster : none);
-        if (effects) entry.content = reused(e ? e->content : none);
+        entry.raster = e ? reusedRaster(*e, e->raster, relative) : fresh();
+        if (effects) entry.content = e ? reusedRaster(*e, e->content, relative) : fresh();
         entry.maskVersion = maskVersion;
         entry.mask = maskPlace;
         if (e) entry.maskPixels = e->maskPixels;
