@@ -207,10 +207,9 @@ void OpListBuilder::settledGroup(const DisplayObject& o, const Matrix& m, const 
         auto* e = cache_.peek(o.serial(), RasterCache::Kind::Group, frame_);
         // The stamp tells the part as it was drawn; only the place is checked here.
         const bool same = e && e->version == still.stamp && e->relative == relative && e->a == m.a && e->b == m.b &&
-                          e->c == m.c && e->d == m.d &&
-                          (e->fx == m.tx - ix || RasterCache::sameFraction(e->fx, m.tx)) &&
-                          (e->fy == m.ty - iy || RasterCache::sameFraction(e->fy, m.ty)) && !e->content &&
-                          e->left.empty() && e->maskVersion == 0;
+                          e->c == m.c && e->d == m.d && RasterCache::sameFraction(e->fx, m.tx) &&
+                          RasterCache::sameFraction(e->fy, m.ty) && !e->content && e->left.empty() &&
+                          e->maskVersion == 0;
         if (!same) {
             RasterCache::Entry entry;
             entry.raster = e ? reusedRaster(*e, e->raster, relative) : std::make_shared<Raster>(relative.w, relative.h);

@@ -88,7 +88,9 @@ public:
     // alike as looks count them (GroupLook::STEPS): a drawing moved by whole pixels comes to an
     // offset rounded a little differently, and shows its raster again.
     static bool sameFraction(double fraction, double v) {
-        return std::llround(fraction * GroupLook::STEPS) == std::llround((v - std::floor(v)) * GroupLook::STEPS);
+        const double own = v - std::floor(v);
+        // Most often it is the very offset: no rounding needed.
+        return fraction == own || std::llround(fraction * GroupLook::STEPS) == std::llround(own * GroupLook::STEPS);
     }
 
 private:
