@@ -527,6 +527,11 @@ def offline_rounds(road, guest):
     return played
 
 
+def level_chips(level):
+    """The chips the back end pays for completing `level` (levels 49 and 99 pay a bundle)."""
+    return 5000 if level + 1 in (50, 100) else 100 * level
+
+
 def mute_sound(road):
     """The game screen's home button opens the settings; the three sound switches go off, are kept
     in the local store at once, and the popup closes."""
@@ -592,13 +597,18 @@ def online_round(road, guest, offline_played):
     check(any(m["aevt"] == "rae16" and m.get("message") == CHAT_TEXT for m in messages),
           "the game received the peer's chat line")
 
-    road.after_summary()
+    levels = road.after_summary()
     after = road.guest()
     rounds = road.recorded_rounds(guest["id"])
     check(len(rounds) == offline_played + 1, f"the back end holds {offline_played + 1} rounds of the guest")
+    check(after["level"] - before["level"] == levels,
+          f"each of the {levels} level(s) gained showed its level-up popup (level {after['level']})")
     summary = [m for m in messages if m["aevt"] == "rae25"][-1]
-    check(after["chips"] == before["chips"] - CARD_PRICE + int(summary.get("chips", 0)),
-          f"the card cost {CARD_PRICE} chips and the round paid {summary.get('chips', 0)} ({after['chips']} left)")
+    # The round's experience may complete a level; claiming its popup pays the level's chips.
+    rewards = sum(level_chips(level) for level in range(before["level"], after["level"]))
+    check(after["chips"] == before["chips"] - CARD_PRICE + int(summary.get("chips", 0)) + rewards,
+          f"the card cost {CARD_PRICE} chips, the round paid {summary.get('chips', 0)} and its level-ups "
+          f"{rewards} ({after['chips']} left)")
     check(after["xp"] == before["xp"] + int(summary.get("xp", 0)),
           f"and the round's {summary.get('xp', 0)} experience ({after['xp']})")
     peer_summary = peer.last("rae25")
