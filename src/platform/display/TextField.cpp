@@ -343,6 +343,21 @@ void TextField::setHeight(double h) {
     relayout();
 }
 
+std::shared_ptr<const TextLook> TextField::look() const {
+    ensureLayout();
+    if (look_ && lookVersion_ == contentVersion()) return look_;
+    auto look = std::make_shared<TextLook>();
+    look->text = text_;
+    look->markup = markup_;
+    look->format = format_;
+    look->boxWidth = boxWidth_, look->boxHeight = boxHeight_;
+    look->wordWrap = wordWrap_, look->border = border_, look->background = background_;
+    look->borderColor = borderColor_, look->backgroundColor = backgroundColor_;
+    look_ = std::move(look);
+    lookVersion_ = contentVersion();
+    return look_;
+}
+
 void TextField::drawContent(cairo_t* cr, bool) const {
     ensureLayout();
     auto rgb = [cr](std::uint32_t c) {

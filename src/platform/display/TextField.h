@@ -6,6 +6,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextFormat.h"
+#include "platform/display/TextLook.h"
 
 namespace platform::display {
 
@@ -67,6 +68,8 @@ public:
     bool isInteractive() const override { return true; }
     Rectangle contentBounds() const override;
     void drawContent(cairo_t* cr, bool) const override;
+    // What the field draws now; the same object until the field changes.
+    std::shared_ptr<const TextLook> look() const;
     bool hitTestContent(double x, double y) const override { return contentBounds().contains(x, y); }
 
 private:
@@ -88,6 +91,8 @@ private:
     int maxChars_ = 0;
     double boxWidth_ = 100, boxHeight_ = 100;
     mutable PangoLayout* layout_ = nullptr;
+    mutable std::shared_ptr<const TextLook> look_;
+    mutable std::uint64_t lookVersion_ = 0;
     bool layoutStale_ = false;
 };
 

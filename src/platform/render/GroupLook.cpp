@@ -12,6 +12,7 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 
 namespace platform::render {
 
@@ -83,6 +84,7 @@ std::optional<GroupLook> GroupLook::of(const DisplayObject& o, const Matrix& m, 
         mix(h, std::hash<int>()(v));
     for (const Part& p : look.parts_) {
         if (p.drawing) mix(h, p.drawing->lookHash());
+        if (p.text) mix(h, p.text->hash());
         mix(h, p.local);
         mix(h, std::hash<double>()(p.alpha));
     }
@@ -93,11 +95,13 @@ std::optional<GroupLook> GroupLook::of(const DisplayObject& o, const Matrix& m, 
 bool GroupLook::add(const DisplayObject& o, const Matrix& local) {
     if (parts_.size() >= MAX_PARTS) return false;
     const display::Graphics* drawing = drawingOf(o);
-    // Text, bitmaps and the like draw from more than a drawing; a mask inside lies elsewhere.
-    if (!drawing && typeid(o) != typeid(display::DisplayObjectContainer)) return false;
+    const auto* field = drawing ? nullptr : dynamic_cast<const display::TextField*>(&o);
+    // Bitmaps and the like draw from more than a drawing; a mask inside lies elsewhere.
+    if (!drawing && !field && typeid(o) != typeid(display::DisplayObjectContainer)) return false;
     if (drawing && !drawing->shareable()) return false;
     if (o.mask()) return false;
     Part part;
+    if (field) part.text = field->look();
     // Not owned: the look is only compared while the object stands; kept() copies them.
     if (drawing && !drawing->empty())
         part.drawing = std::shared_ptr<const display::Graphics>(std::shared_ptr<void>(), drawing);
@@ -129,6 +133,8 @@ GroupLook GroupLook::kept() const {
 bool GroupLook::Part::operator==(const Part& other) const {
     if ((drawing == nullptr) != (other.drawing == nullptr)) return false;
     if (drawing && drawing != other.drawing && !(*drawing == *other.drawing)) return false;
+    if ((text == nullptr) != (other.text == nullptr)) return false;
+    if (text && text != other.text && !(*text == *other.text)) return false;
     if (local != other.local || alpha != other.alpha || !(colour == other.colour) || children != other.children ||
         filters.size() != other.filters.size())
         return false;

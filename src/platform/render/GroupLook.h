@@ -10,6 +10,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/TextLook.h"
 #include "platform/render/IntRect.h"
 
 namespace platform::render {
@@ -17,7 +18,7 @@ namespace platform::render {
 // What a small group draws, told apart from its object: the drawings of its tree with their
 // places, alphas, colours and filters, and how the group lies on the device. Groups alike (the
 // same animation frame on every card) then share one raster and its effects are worked out once.
-// Only trees of shapes and sprites are described; text, bitmaps and masks are not.
+// Only trees of shapes, sprites and text fields are described; bitmaps and masks are not.
 class GroupLook {
 public:
     // Trees larger than this are drawn on their own: describing them costs more than it saves.
@@ -42,6 +43,7 @@ public:
 private:
     struct Part {
         std::shared_ptr<const display::Graphics> drawing;  // null for a container without one
+        std::shared_ptr<const display::TextLook> text;     // a text field's
         display::Matrix local;
         double alpha;
         display::ColorTransform colour;

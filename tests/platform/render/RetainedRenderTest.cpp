@@ -665,6 +665,68 @@ TEST(RetainedRender, GroupsDrawnAlikeShareOneRaster) {
     EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
 }
 
+// Counters alike (the same count over a disc, with a glow) share one raster as groups of drawings
+// do; another count or colour is another look, and a count back to one shown takes its raster.
+TEST(RetainedRender, GroupsShowingTheSameTextShareOneRaster) {
+    const auto counter = [](double x, double y) {
+        auto icon = std::make_shared<Sprite>();
+        auto disc = std::make_shared<Shape>();
+        disc->graphics().beginFill(0xC0392B);
+        disc->graphics().drawCircle(20, 20, 18);
+        icon->addChild(disc);
+        auto count = std::make_shared<TextField>();
+        count->setDefaultTextFormat(TextFormat("DejaVu Sans", 18.0, 0xFFFFFF, true));
+        count->setAutoSize(TextFieldAutoSize::Left);
+        count->setText("3");
+        count->setX(12);
+        count->setY(6);
+        count->setFilters({std::make_shared<GlowFilter>(0x000000, 1, 4, 4, 2)});
+        icon->addChild(count);
+        icon->setCacheAsBitmap(true);
+        icon->setX(x);
+        icon->setY(y);
+        return std::make_pair(icon, count);
+    };
+    auto alone = std::make_shared<Stage>(W, H);
+    alone->addChild(counter(20.25, 30.5).first);
+    FrameRenderer first(W, H, 1);
+    first.renderFrame(*alone, nullptr);
+
+    auto stage = std::make_shared<Stage>(W, H);
+    std::vector<std::shared_ptr<TextField>> counts;
+    for (int i = 0; i < 4; ++i) {
+        auto [icon, count] = counter(20.25 + 70 * i, 30.5 + 100 * (i % 2));
+        stage->addChild(icon);
+        counts.push_back(count);
+    }
+    FrameRenderer renderer(W, H, 1);
+    renderer.renderFrame(*stage, nullptr);
+    EXPECT_EQ(renderer.rastersDrawn(), first.rastersDrawn()) << "drawn once for the four";
+    EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+
+    struct Change {
+        std::string what;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const Change changes[] = {
+        {"another count", [&] { counts[1]->setText("2"); }, true},
+        {"another colour", [&] { counts[2]->setTextColor(0xFFE27A); }, true},
+        {"both back as the others",
+         [&] {
+             counts[1]->setText("3");
+             counts[2]->setTextColor(0xFFFFFF);
+         },
+         false},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        renderer.renderFrame(*stage, nullptr);
+        EXPECT_EQ(renderer.rastersDrawn() > 0, c.drawn) << c.what;
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0) << c.what;
+    }
+}
+
 // A container drawn unchanged for a while is kept as one raster: the picture stays the same but
 // for rounding where its translucent parts overlap (a level for every two layers or so), and once
 // it changes it is drawn part by part again, exactly.
