@@ -15,6 +15,9 @@ namespace {
 
 const std::vector<DisplayObjectPtr> noChildren;
 
+// Device pixels a cached group may cover to be noted for a change inside it.
+constexpr double NOTED_GROUP_AREA = 256 * 256;
+
 std::uint64_t nextVersion() {
     static std::uint64_t version = 0;
     return ++version;
@@ -65,13 +68,21 @@ void DisplayObject::noteDamage(bool content, bool self) {
     std::uint64_t v = nextVersion();
     if (content) contentVersion_ = v;
     const DisplayObject* top = this;
+    // A change inside a small group kept as one picture shows within the group's area: the group
+    // is noted once for all the parts that change in it (the pieces of an animation frame). A
+    // large group is not: its area would be repainted for a small part of it.
+    DisplayObject* noted = mask_ || maskedBy_ ? nullptr : this;
     for (DisplayObject* o = this; o; o = o->renderParent()) {
         if (o != this || self) o->treeVersion_ = v;
         o->boundsDirty_ = true;
         if (o->maskedBy_) o->maskedBy_->noteDamage(false);
+        if (noted == this && o != this && o->cacheAsBitmap_ &&
+            o->paintBounds_.width * o->paintBounds_.height <= NOTED_GROUP_AREA)
+            noted = o;
         top = o;
     }
-    if (top->isStage_) noteShown(static_cast<const Stage*>(top)->journal(), {&paintBounds_, 1});
+    if (!noted) noted = this;
+    if (top->isStage_) noted->noteShown(static_cast<const Stage*>(top)->journal(), {&noted->paintBounds_, 1});
     --depth;
 }
 
