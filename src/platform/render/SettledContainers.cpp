@@ -66,7 +66,7 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
             s.until = std::min(s.until, s.brokeAt + s.wait);
         }
     }
-    if (keep < MIN_CHILDREN) keep = 0;
+    if (keep < (large ? MIN_LARGE_CHILDREN : MIN_CHILDREN)) keep = 0;
     Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0};
     s.kept = keep;
     s.stamp = r.stamp;

@@ -17,8 +17,10 @@ namespace platform::render {
 class SettledContainers {
 public:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
-    // Fewer children than this are not worth a raster of their own.
+    // Fewer children than this are not worth a raster of their own; in a large container two are,
+    // layers over a large area (a card's background under its frame).
     static constexpr std::size_t MIN_CHILDREN = 4;
+    static constexpr std::size_t MIN_LARGE_CHILDREN = 2;
     // The longest a large container's part waits, in frames, before it is kept again.
     static constexpr std::uint64_t MAX_WAIT = 8 * SETTLE_FRAMES;
 
@@ -35,7 +37,8 @@ public:
     explicit SettledContainers(std::uint64_t settleFrames = SETTLE_FRAMES) : settleFrames_(settleFrames) {}
 
     // Notes the container as drawn with `m` in this frame, and tells how much of it, from the
-    // bottom, has stayed as it is long enough: at least MIN_CHILDREN children, or nothing.
+    // bottom, has stayed as it is long enough: at least MIN_CHILDREN children (MIN_LARGE_CHILDREN
+    // of a large one), or nothing.
     // A `large` container costs much to draw again: a part of it, once kept, grows only to the
     // whole container, and a part of it that changed is not kept again before it has waited
     // twice as long as the last time, up to MAX_WAIT; the whole container settles as ever.

@@ -196,3 +196,22 @@ TEST(OpListBuilder, ALargeContainerWaitsLongerAfterItsPartChangedAndDoesNotGrowI
     EXPECT_EQ(w.steps, 1u);
     EXPECT_LE(w.most, ROUNDING);
 }
+
+// Two layers that stay under children that keep changing, over a large area, are kept as one
+// raster (a card's background and frame under cells that blast); in a small container they are
+// not worth one.
+TEST(OpListBuilder, ALargeContainerKeepsItsTwoStillLowestChildrenAsOneRaster) {
+    for (int scale : {3, 1}) {
+        Panel p(scale);
+        p.panel->addChild(p.top);
+        const auto change = [&] { p.parts[2]->graphics().drawCircle(0, 0, 6); };
+        for (std::uint64_t i = 0; i <= SettledContainers::SETTLE_FRAMES + 1; ++i) {
+            change();
+            p.next();
+        }
+        change();
+        const Panel::Walked w = p.next();
+        EXPECT_EQ(w.steps, scale == 3 ? 5u : 7u) << "scale " << scale;
+        EXPECT_LE(w.most, ROUNDING) << "scale " << scale;
+    }
+}
