@@ -108,8 +108,12 @@ void SplRoom07CellView::showIcon(const Value& cls, bool popIn) {
     _stateDisplay = art ? art->create() : nullptr;
     if (!_stateDisplay) return;
     const double s = configScale();
-    _stateDisplay->setX(ICON_AT * s);
-    _stateDisplay->setY(ICON_AT * s);
+    // As a cell animation: on whole pixels and one picture, every icon popping in at the same
+    // step is drawn once for all the cells that show it.
+    const auto at = SplRoomWholePixels::on({ICON_AT * s, ICON_AT * s}, *this);
+    _stateDisplay->setX(at.x);
+    _stateDisplay->setY(at.y);
+    _stateDisplay->setCacheAsBitmap(true);
     _stateDisplay->setMouseEnabled(false);
     addChild(_stateDisplay);
     if (!popIn) return;

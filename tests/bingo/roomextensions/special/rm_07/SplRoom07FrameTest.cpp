@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bingo/roomextensions/special/generic/SplRoomModel.h"
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
@@ -84,8 +85,9 @@ TEST_F(SplRoom07FrameTest, TheBlastScriptsAreReadOncePerRoomEntry) {
     }));
 }
 
-// A blast or a detonation stands on whole device pixels, within half a pixel of its cell's place,
-// and is kept as one picture, wherever the card stands: every cell then shows the same raster.
+// A blast, a detonator's icon popping in or a detonation stands on whole device pixels, within
+// half a pixel of its cell's place, and is kept as one picture, wherever the card stands: every
+// cell then shows the same raster.
 TEST_F(SplRoom07FrameTest, EveryCellAnimationIsOnWholePixelsAsOnePicture) {
     auto card = joinCard(cardRecord({}));
     ASSERT_TRUE(card);
@@ -96,23 +98,25 @@ TEST_F(SplRoom07FrameTest, EveryCellAnimationIsOnWholePixelsAsOnePicture) {
     for (int id : {0, 7, 13, 24}) {
         auto cell = std::dynamic_pointer_cast<SplRoom07CellView>(card->getCellByPos(id));
         ASSERT_TRUE(cell);
-        for (bool detonation : {false, true}) {
-            if (detonation) {
-                cell->setToDetonator();
-                cell->detonate([] {});
-            } else {
+        for (const std::string what : {"blast", "icon", "detonation"}) {
+            if (what == "blast") {
                 cell->blast(0);
+            } else if (what == "icon") {
+                cell->setToDetonator();
+                cell->daub(CellView::DAUB_TYPE_CALLED);
+            } else {
+                cell->detonate([] {});
             }
             auto played = cell->getChildAt(cell->numChildren() - 1);
             ASSERT_TRUE(played);
             const auto device = played->concatenatedMatrix();
-            EXPECT_TRUE(played->cacheAsBitmap()) << id;
-            EXPECT_NEAR(device.tx, std::round(device.tx), 1e-6) << id << detonation;
-            EXPECT_NEAR(device.ty, std::round(device.ty), 1e-6) << id << detonation;
-            const double at = detonation ? 25 : 0;
+            EXPECT_TRUE(played->cacheAsBitmap()) << id << what;
+            EXPECT_NEAR(device.tx, std::round(device.tx), 1e-6) << id << what;
+            EXPECT_NEAR(device.ty, std::round(device.ty), 1e-6) << id << what;
+            const double at = what == "blast" ? 0 : 25;
             const auto meant = cell->concatenatedMatrix().transformPoint({at, at});
-            EXPECT_LE(std::abs(device.tx - meant.x), 0.5) << id << detonation;
-            EXPECT_LE(std::abs(device.ty - meant.y), 0.5) << id << detonation;
+            EXPECT_LE(std::abs(device.tx - meant.x), 0.5) << id << what;
+            EXPECT_LE(std::abs(device.ty - meant.y), 0.5) << id << what;
         }
     }
 }
