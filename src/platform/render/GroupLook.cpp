@@ -1,6 +1,8 @@
 #include "platform/render/GroupLook.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <typeinfo>
@@ -25,15 +27,21 @@ void mix(std::size_t& seed, std::size_t v) {
     seed ^= v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-void mix(std::size_t& seed, const Matrix& m) {
-    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
-        mix(seed, std::hash<double>()(v));
+// A value's bits, 0 and -0 alike as they compare: the mixing spreads them.
+std::size_t bitsOf(double v) {
+    return v == 0 ? 0 : std::bit_cast<std::uint64_t>(v);
 }
 
-// The drawing of a shape or sprite; containers of other kinds draw nothing of their own.
+void mix(std::size_t& seed, const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        mix(seed, bitsOf(v));
+}
+
+// The drawing of a sprite or shape (sprites first: most parts of art are); containers of other
+// kinds draw nothing of their own.
 const display::Graphics* drawingOf(const DisplayObject& o) {
-    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
     if (const auto* sprite = dynamic_cast<const display::Sprite*>(&o)) return &sprite->graphics();
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
     return nullptr;
 }
 
@@ -74,10 +82,11 @@ std::optional<GroupLook> GroupLook::of(const DisplayObject& o, const Matrix& m, 
     look.relative_ = relative;
     if (colour) look.colour_ = *colour;
     look.antialias_ = antialias;
+    look.parts_.reserve(16);
     if (!look.add(o, Matrix{})) return std::nullopt;
     std::size_t h = look.parts_.size();
     for (double v : {m.a, m.b, m.c, m.d})
-        mix(h, std::hash<double>()(v));
+        mix(h, bitsOf(v));
     mix(h, std::hash<long long>()(look.stepX_));
     mix(h, std::hash<long long>()(look.stepY_));
     for (int v : {relative.x, relative.y, relative.w, relative.h, antialias ? 1 : 0, colour ? 1 : 0})
@@ -86,7 +95,7 @@ std::optional<GroupLook> GroupLook::of(const DisplayObject& o, const Matrix& m, 
         if (p.drawing) mix(h, p.drawing->lookHash());
         if (p.text) mix(h, p.text->hash());
         mix(h, p.local);
-        mix(h, std::hash<double>()(p.alpha));
+        mix(h, bitsOf(p.alpha));
     }
     look.hash_ = h;
     return look;
@@ -95,9 +104,10 @@ std::optional<GroupLook> GroupLook::of(const DisplayObject& o, const Matrix& m, 
 bool GroupLook::add(const DisplayObject& o, const Matrix& local) {
     if (parts_.size() >= MAX_PARTS) return false;
     const display::Graphics* drawing = drawingOf(o);
-    const auto* field = drawing ? nullptr : dynamic_cast<const display::TextField*>(&o);
+    const bool plain = !drawing && typeid(o) == typeid(display::DisplayObjectContainer);
+    const auto* field = drawing || plain ? nullptr : dynamic_cast<const display::TextField*>(&o);
     // Bitmaps and the like draw from more than a drawing; a mask inside lies elsewhere.
-    if (!drawing && !field && typeid(o) != typeid(display::DisplayObjectContainer)) return false;
+    if (!drawing && !plain && !field) return false;
     if (drawing && !drawing->shareable()) return false;
     if (o.mask()) return false;
     Part part;

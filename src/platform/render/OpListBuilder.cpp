@@ -36,8 +36,9 @@ bool isWhole(double v) {
 }
 
 const display::Graphics* graphicsOf(const DisplayObject& o) {
-    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
+    // Sprites first: most parts of art are.
     if (const auto* sprite = dynamic_cast<const display::Sprite*>(&o)) return &sprite->graphics();
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
     return nullptr;
 }
 
