@@ -42,7 +42,7 @@ public:
 
     // Pixels put down that a helper thread is woken for, and the shares each thread is given:
     // more than one, so that a thread woken late finds some left.
-    static constexpr std::int64_t BAND_AREA = 128 * 1024;
+    static constexpr std::int64_t BAND_AREA = 64 * 1024;
     static constexpr int SHARES_EACH = 2;
     // Opaque pixels of a step that are worth drawing the steps beneath around, how many such
     // steps are looked at, and how many pieces a step is cut into at most.
