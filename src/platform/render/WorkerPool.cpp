@@ -19,26 +19,30 @@ WorkerPool::~WorkerPool() {
         t.join();
 }
 
-void WorkerPool::work(std::unique_lock<std::mutex>& lock, int slot) {
-    while (next_ < count_) {
-        int index = next_++;
-        lock.unlock();
+void WorkerPool::work(int slot) {
+    for (int index = next_++; index < count_; index = next_++)
         (*task_)(index, slot);
-        lock.lock();
-    }
 }
 
 void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>& task) {
     if (count <= 0) return;
-    std::unique_lock lock(mutex_);
-    task_ = &task;
-    count_ = count;
-    next_ = joined_ = 0;
-    allowed_ = busy_ = std::clamp(helpers, 0, size());
-    ++generation_;
-    for (int i = 0; i < allowed_; ++i)
+    int allowed = 0;
+    {
+        std::lock_guard lock(mutex_);
+        task_ = &task;
+        count_ = count;
+        next_ = 0;
+        joined_ = busy_ = 0;
+        allowed = allowed_ = std::clamp(helpers, 0, size());
+        ++generation_;
+    }
+    // Woken with the lock free, the helpers do not wait on it: the tasks are taken without it.
+    for (int i = 0; i < allowed; ++i)
         wake_.notify_one();
-    work(lock, 0);
+    work(0);
+    // Only the helpers that joined in are waited for: one woken after all was taken has nothing
+    // to do, and the frame does not wait for it to wake.
+    std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0; });
     task_ = nullptr;
 }
@@ -50,9 +54,12 @@ void WorkerPool::loop(int slot) {
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         if (stopping_) return;
         seen = generation_;
-        if (joined_ >= allowed_) continue;
+        if (joined_ >= allowed_ || next_ >= count_) continue;
         ++joined_;
-        work(lock, slot);
+        ++busy_;
+        lock.unlock();
+        work(slot);
+        lock.lock();
         if (--busy_ == 0) done_.notify_all();
     }
 }

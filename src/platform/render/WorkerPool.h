@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -24,13 +25,15 @@ public:
 
 private:
     void loop(int slot);
-    void work(std::unique_lock<std::mutex>& lock, int slot);
+    // Runs the tasks not taken yet until none is left.
+    void work(int slot);
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     const std::function<void(int, int)>* task_ = nullptr;
-    int count_ = 0, next_ = 0, joined_ = 0, allowed_ = 0, busy_ = 0;
+    std::atomic<int> count_ = 0, next_ = 0;
+    int joined_ = 0, allowed_ = 0, busy_ = 0;
     unsigned long generation_ = 0;
     bool stopping_ = false;
 };
