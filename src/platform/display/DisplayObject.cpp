@@ -70,18 +70,19 @@ void DisplayObject::noteDamage(bool content, bool self) {
     const DisplayObject* top = this;
     // A change inside a small group kept as one picture shows within the group's area: the group
     // is noted once for all the parts that change in it (the pieces of an animation frame). A
-    // large group is not: its area would be repainted for a small part of it.
-    DisplayObject* noted = mask_ || maskedBy_ ? nullptr : this;
+    // large group is not: its area would be repainted for a small part of it; nor a masked part,
+    // whose mask decides where it shows.
+    DisplayObject* noted = this;
+    const bool mayBeGrouped = !mask_ && !maskedBy_;
     for (DisplayObject* o = this; o; o = o->renderParent()) {
         if (o != this || self) o->treeVersion_ = v;
         o->boundsDirty_ = true;
         if (o->maskedBy_) o->maskedBy_->noteDamage(false);
-        if (noted == this && o != this && o->cacheAsBitmap_ &&
+        if (mayBeGrouped && noted == this && o != this && o->cacheAsBitmap_ &&
             o->paintBounds_.width * o->paintBounds_.height <= NOTED_GROUP_AREA)
             noted = o;
         top = o;
     }
-    if (!noted) noted = this;
     if (top->isStage_) noted->noteShown(static_cast<const Stage*>(top)->journal(), {&noted->paintBounds_, 1});
     --depth;
 }

@@ -12,9 +12,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
-#include "platform/display/Shape.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/render/DrawingOf.h"
 
 namespace platform::render {
 
@@ -35,14 +34,6 @@ std::size_t bitsOf(double v) {
 void mix(std::size_t& seed, const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
         mix(seed, bitsOf(v));
-}
-
-// The drawing of a sprite or shape (sprites first: most parts of art are); containers of other
-// kinds draw nothing of their own.
-const display::Graphics* drawingOf(const DisplayObject& o) {
-    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&o)) return &sprite->graphics();
-    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
-    return nullptr;
 }
 
 // Filters of a kind this look knows, with the same settings; any other kind is never alike.

@@ -5,12 +5,11 @@
 #include <tuple>
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/Shape.h"
 #include "platform/display/ShownArea.h"
-#include "platform/display/Sprite.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
 #include "platform/render/DisplayListRenderer.h"
+#include "platform/render/DrawingOf.h"
 #include "platform/render/SolidInside.h"
 
 namespace platform::render {
@@ -33,13 +32,6 @@ Matrix fractional(const Matrix& m) {
 
 bool isWhole(double v) {
     return v == std::floor(v);
-}
-
-const display::Graphics* graphicsOf(const DisplayObject& o) {
-    // Sprites first: most parts of art are.
-    if (const auto* sprite = dynamic_cast<const display::Sprite*>(&o)) return &sprite->graphics();
-    if (const auto* shape = dynamic_cast<const display::Shape*>(&o)) return &shape->graphics();
-    return nullptr;
 }
 
 // Scales the pixels of `pixels` within `parts` by the coverage of `mask` (A8; pixel (x, y) is
@@ -265,7 +257,7 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
     // A solid rectangle on whole pixels is a fill: nothing to rasterize, and opaque it hides what
     // lies beneath.
     if (m.b == 0 && m.c == 0)
-        if (const auto* g = graphicsOf(o))
+        if (const auto* g = drawingOf(o))
             if (auto solid = g->asSolidRectangle()) {
                 Rectangle dr = m.transformRect(solid->rect);
                 IntRect whole = IntRect::covering(dr);
@@ -297,7 +289,7 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
         if (relative.empty()) return;
         RasterCache::Entry entry;
         // Objects drawn alike (a cell's daubs, a card's cells) share one raster.
-        const display::Graphics* look = graphicsOf(o);
+        const display::Graphics* look = drawingOf(o);
         if (look && !look->shareable()) look = nullptr;
         if (look) entry.raster = cache_.findLook(*look, m, relative, antialias_, frame_);
         if (!entry.raster) {
