@@ -2,17 +2,20 @@
 
 #include <vector>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/BasketRoomRules.h"
 
 namespace backend {
 
 using bingo::BasketRoomRules;
 
-bool BasketRoomJudge::handles(const std::string& room) {
-    return room == BasketRoomRules::ROOM;
+BACKEND_REGISTER_ROOM_JUDGE(BasketRoomJudge, BasketRoomRules::ROOM, BasketRoomRules::CONFIG_ASSET)
+
+RoomJudge::SettingsTarget BasketRoomJudge::settingsTarget() const {
+    return {SettingsTarget::Into::RoomTarget, BasketRoomRules::target, "req_basket", "its claims are refused"};
 }
 
-void BasketRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void BasketRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != BasketRoomRules::CELLS) return;
     std::vector<int> values(BasketRoomRules::CELLS, BasketRoomRules::NONE);
     std::uniform_int_distribution<int> row(0, BasketRoomRules::ROWS - 1);
@@ -30,9 +33,10 @@ void BasketRoomJudge::deal(ServerCard& card, std::mt19937& random) {
     card.setHiddenSets(values, std::vector<int>(BasketRoomRules::CELLS, 0));
 }
 
-std::string BasketRoomJudge::judgeClaim(const ServerCard& card, int target) {
+std::string BasketRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&, const Context& context) const {
     if (card.cellCount() != BasketRoomRules::CELLS || !card.hasHiddenSets()) return "the card is no basket card";
-    return BasketRoomRules::play(card.hidden1Set(), card.markSequence(), target).reached
+    if (context.roomTarget < 1) return "the room's settings give no basket target";
+    return BasketRoomRules::play(card.hidden1Set(), card.markSequence(), context.roomTarget).reached
                ? std::string()
                : "the card's full baskets are short of the target";
 }

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <random>
 #include <string>
 
-#include "backend/gameserver/ServerCard.h"
+#include "backend/gameserver/RoomJudge.h"
 
 namespace backend {
 
 // The game server's side of the gems-and-baskets room: it deals each card one basket per column
 // and gems under most of the other cells ("bhid_set1"), and judges a claim by the marks it
-// accepted: the baskets they fill must reach the room's target.
-class BasketRoomJudge {
+// accepted: the baskets they fill must reach the room's target ("req_basket"; none refuses every
+// claim).
+class BasketRoomJudge : public RoomJudge {
 public:
-    static bool handles(const std::string& room);
-    static void deal(ServerCard& card, std::mt19937& random);
-    static std::string judgeClaim(const ServerCard& card, int target);
+    SettingsTarget settingsTarget() const override;
+    void deal(ServerCard& card, std::mt19937& random, int collectionLevel) const override;
+    bool judgesClaims() const override { return true; }
+    std::string judgeClaim(const ServerCard& card, const platform::Value& params,
+                           const Context& context) const override;
 };
 
 }  // namespace backend

@@ -1,12 +1,10 @@
 #include "backend/gameserver/BingoRoomExtension.h"
 
-#include "backend/gameserver/PhotoRoomJudge.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 
 #include "rules/BingoRoundRules.h"
 #include "rules/offlinegameplay/sfs/OfflineModes.h"
 #include "rules/services/sfs/SFSProConstants.h"
-#include "rules/special/PhotoRoomRules.h"
 #include "rules/tournament/TournamentRules.h"
 
 #include <algorithm>
@@ -208,6 +206,13 @@ void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& pa
         forfeitLocalRound(userId, "its report exceeds the rules");
         return;
     }
+    if (const std::int64_t leastXp = LocalRoundBounds::leastXpWith(most, coins); xp < leastXp) {
+        refuse(core::SFSProConstants::AEVT_DUMMY_UPDTE, sessionId,
+               std::to_string(coins) + " coins take daubs that pay at least " + std::to_string(leastXp) +
+                   " xp, and it reports " + std::to_string(xp));
+        forfeitLocalRound(userId, "its report exceeds the rules");
+        return;
+    }
     const std::int64_t soonestMs =
         fewestCalls(cards, most, xp, chips, coins) * std::int64_t{bingo::OfflineModes::NUMBER_CALLING_DELAY};
     if (clock_() - open->second.boughtAtMs < soonestMs) {
@@ -224,7 +229,8 @@ void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& pa
 }
 
 // The fewest numbers the device must call before a round can pay that much: a call daubs at most
-// one cell of each card and a booster at most one more, and a bingo takes half its pattern at least.
+// one cell of each card and a booster at most one more, a bingo takes half its pattern at least,
+// and coins lie on cells that are daubed too.
 std::int64_t BingoRoomExtension::fewestCalls(int cards, const LocalRoundBounds::Most& most, int xp, int chips,
                                              int coins) const {
     const std::int64_t xpPerCall = std::max<std::int64_t>(1, std::int64_t{2} * cards * most.daubXp);
@@ -235,6 +241,7 @@ std::int64_t BingoRoomExtension::fewestCalls(int cards, const LocalRoundBounds::
             smallest = std::min(smallest, pattern.size());
         calls = std::max<std::int64_t>(calls, static_cast<std::int64_t>((smallest + 1) / 2));
     }
+    calls = std::max(calls, LocalRoundBounds::fewestCallsForCoins(cards, coins));
     if (xp > 0 || chips > 0 || coins > 0) calls = std::max<std::int64_t>(calls, 1);
     return calls;
 }
@@ -272,7 +279,7 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
     paying_.insert(userId);
     std::weak_ptr<bool> alive = alive_;
     // Asked before the purchase, so it is known by the time the cards are dealt.
-    if (SpecialRoomJudge::dealsByCollectionLevel(settings_.specialRoom))
+    if (RoomJudges::of(settings_.specialRoom).dealsByCollectionLevel())
         ledger_->collectionLevelOf(userId, settings_.settingsRoomId, [this, alive, userId](std::optional<int> level) {
             if (!alive.expired()) collectionLevels_[userId] = level.value_or(1);
         });
@@ -314,19 +321,17 @@ void BingoRoomExtension::completePurchase(int sessionId, const std::string& user
 }
 
 // Asked as the round is dealt, after the last round's rewards were booked, so the count is
-// current; the answer is in long before a card holds the daubs of its photo.
-void BingoRoomExtension::askNextPictures() {
-    nextPictures_.clear();
-    if (!ledger_ || !PhotoRoomJudge::handles(settings_.specialRoom)) return;
+// current; the answer is in long before a card holds the daubs of its claim.
+void BingoRoomExtension::askSavedCollections() {
+    savedCollections_.clear();
+    if (!ledger_ || !RoomJudges::of(settings_.specialRoom).readsSavedCollection()) return;
     std::weak_ptr<bool> alive = alive_;
     for (const auto& entry : round_) {
         const std::string userId = entry.first;
         ledger_->savedCollectionOf(userId, settings_.settingsRoomId,
                                    [this, alive, userId](std::optional<PlayerLedger::SavedCollection> saved) {
                                        if (alive.expired() || !saved) return;
-                                       const auto count = saved->items.find(bingo::PhotoRoomRules::PICTURE_ITEM);
-                                       nextPictures_[userId] = PhotoRoomJudge::expectedPicture(
-                                           count == saved->items.end() ? 0 : count->second, saved->extra);
+                                       savedCollections_[userId] = std::move(*saved);
                                    });
     }
 }
@@ -362,6 +367,7 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
     }
     if (wild) card->setWildActive(false);
     card->mark(pos);
+    RoomJudges::of(settings_.specialRoom).daubAccepted(*card, pos, judgeContext(sessionId));
 
     auto* player = roundPlayer(sessionId);
     ++player->daubs;
@@ -381,6 +387,53 @@ void BingoRoomExtension::onDaub(int sessionId, const platform::Value& params) {
     sendOne(sessionId, reply);
 }
 
+RoomJudge::Context BingoRoomExtension::judgeContext(int sessionId) const {
+    RoomJudge::Context context;
+    context.figureSteps = settings_.figureSteps;
+    context.roomTarget = settings_.roomTarget;
+    const auto session = sessions_.find(sessionId);
+    if (session != sessions_.end()) {
+        const auto saved = savedCollections_.find(session->second);
+        if (saved != savedCollections_.end()) context.savedCollection = &saved->second;
+        const auto player = round_.find(session->second);
+        if (player != round_.end()) context.playerCards = &player->second.dealt;
+    }
+    context.calledCount = static_cast<int>(called_.size());
+    return context;
+}
+
+BingoRoomExtension::Verdict BingoRoomExtension::judgeInstantClaim(const ServerCard& card,
+                                                                  const platform::Value& params) const {
+    int pos = -1;
+    if (!intParam(params, "pos", pos) || !card.validPos(pos) || !card.hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) ||
+        !card.isMarked(pos))
+        return {"pos is no daubed instant bingo of the card", {}, 0};
+    return {{}, INSTANT_BINGO_ITEM, 1};
+}
+
+// Judged by the room's own rules; an accepted claim settles what it won on the card.
+BingoRoomExtension::Verdict BingoRoomExtension::judgeRoomClaim(int sessionId, ServerCard& card,
+                                                               const platform::Value& params) const {
+    const auto& judge = RoomJudges::of(settings_.specialRoom);
+    const auto context = judgeContext(sessionId);
+    Verdict verdict{judge.judgeClaim(card, params, context), {}, 1};
+    if (!verdict.refusal.empty()) return verdict;
+    if (!settings_.patternItems.empty()) verdict.item = settings_.patternItems.front();
+    if (auto own = judge.itemOf(card, context); !own.empty()) verdict.item = std::move(own);
+    verdict.count = judge.itemsWon(card, context);
+    judge.claimAccepted(card, params, context);
+    return verdict;
+}
+
+BingoRoomExtension::Verdict BingoRoomExtension::judgePatternClaim(const ServerCard& card) const {
+    const auto bingo = rules_->findBingo(settings_, card.marks());
+    if (!bingo.valid) return {"the card has no bingo", {}, 0};
+    Verdict verdict{{}, {}, 1};
+    if (bingo.pattern >= 0 && static_cast<std::size_t>(bingo.pattern) < settings_.patternItems.size())
+        verdict.item = settings_.patternItems[static_cast<std::size_t>(bingo.pattern)];
+    return verdict;
+}
+
 void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, bool instant) {
     auto* card = roundCard(sessionId, params);
     if (!card) return;
@@ -388,43 +441,22 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
     reply.set("cid", platform::Value(card->id()));
     const bool roundOpen = phase_ == Phase::InProgress || phase_ == Phase::EndCountDown;
     bool valid = false;
-    std::string item;
-    int itemCount = 1;
     if (roundOpen && card->active()) {
-        int pos = -1;
-        if (instant) {
-            valid = intParam(params, "pos", pos) && card->validPos(pos) &&
-                    card->hasBoosterAt(BOOSTER_INSTANT_BINGO, pos) && card->isMarked(pos);
-            item = INSTANT_BINGO_ITEM;
-        } else if (SpecialRoomJudge::judgesClaims(settings_.specialRoom)) {
-            const auto picture = nextPictures_.find(sessions_[sessionId]);
-            const auto refusal = SpecialRoomJudge::judgeClaim(settings_.specialRoom, *card, params,
-                                                              settings_.figureSteps, settings_.roomTarget,
-                                                              picture == nextPictures_.end() ? 0 : picture->second);
-            valid = refusal.empty();
-            if (!valid) refuse(core::SFSProConstants::AEVT_CHCk_BNGO, sessionId, refusal);
-            if (valid && !settings_.patternItems.empty()) item = settings_.patternItems.front();
-            if (const auto own = SpecialRoomJudge::itemOf(settings_.specialRoom, *card, settings_.roomTarget);
-                valid && !own.empty())
-                item = own;
-            if (valid) itemCount = SpecialRoomJudge::itemsWon(settings_.specialRoom, *card, settings_.roomTarget);
-            if (valid) SpecialRoomJudge::claimAccepted(settings_.specialRoom, *card, params, settings_.roomTarget);
-        } else {
-            const auto bingo = rules_->findBingo(settings_, card->marks());
-            valid = bingo.valid;
-            if (bingo.pattern >= 0 && static_cast<std::size_t>(bingo.pattern) < settings_.patternItems.size())
-                item = settings_.patternItems[static_cast<std::size_t>(bingo.pattern)];
-        }
-        if (!valid)
-            refuse(instant ? core::SFSProConstants::AEVT_CHCk_IBNGO : core::SFSProConstants::AEVT_CHCk_BNGO, sessionId,
-                   "the card has no bingo");
+        const auto verdict = instant ? judgeInstantClaim(*card, params)
+                             : RoomJudges::of(settings_.specialRoom).judgesClaims()
+                                 ? judgeRoomClaim(sessionId, *card, params)
+                                 : judgePatternClaim(*card);
+        valid = verdict.refusal.empty();
         if (valid) {
             card->winBingo(nextRank_++);
             roundPlayer(sessionId)->ranks.push_back(card->rank());
             // A diver card that shot no pearl wins none.
-            if (!item.empty() && itemCount > 0) addItem(*roundPlayer(sessionId), item, itemCount);
+            if (!verdict.item.empty() && verdict.count > 0)
+                addItem(*roundPlayer(sessionId), verdict.item, verdict.count);
             bingosLeft_ = std::max(0, bingosLeft_ - 1);
         } else {
+            refuse(instant ? core::SFSProConstants::AEVT_CHCk_IBNGO : core::SFSProConstants::AEVT_CHCk_BNGO, sessionId,
+                   verdict.refusal);
             card->loseBingo();
         }
         reply.set("cdStus", platform::Value(1));
@@ -487,7 +519,7 @@ void BingoRoomExtension::onFreeCell(int sessionId, const platform::Value& params
     auto* card = roundCard(sessionId, params);
     int pos = -1;
     if (!card || !card->active() || !intParam(params, "pos", pos) || !card->validPos(pos)) return;
-    if (!sequenceHolds(core::SFSProConstants::AEVT_DAUB_FCELL, sessionId, *card, params)) return;
+    if (!sequenceHolds(core::SFSProConstants::AEVT_DAUB_FCELL, sessionId, *card, params, true)) return;
     if (card->hasBoosterAt(BOOSTER_FREE_CELL, pos) || card->hasBoosterAt(BOOSTER_DOUBLE_FREE_CELL, pos))
         card->mark(pos);
 }
@@ -495,9 +527,9 @@ void BingoRoomExtension::onFreeCell(int sessionId, const platform::Value& params
 void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& params) {
     if (!settings_.specialRoom.empty()) {
         auto* card = roundCard(sessionId, params);
-        const auto refusal = card ? SpecialRoomJudge::judgeSpecialDaub(settings_.specialRoom, *card, params,
-                                                                       static_cast<int>(called_.size()))
-                                  : std::string("no card of the round");
+        const auto refusal =
+            card ? RoomJudges::of(settings_.specialRoom).judgeSpecialDaub(*card, params, judgeContext(sessionId))
+                 : std::string("no card of the round");
         if (!refusal.empty()) refuse(core::SFSProConstants::AEVT_DAUB_SPECL, sessionId, refusal);
         return;
     }
@@ -532,22 +564,23 @@ void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& par
 void BingoRoomExtension::onSaveCardData(int sessionId, const platform::Value& params) {
     if (phase_ != Phase::InProgress && phase_ != Phase::EndCountDown) return;
     auto* card = roundCard(sessionId, params);
-    const auto refusal =
-        card ? SpecialRoomJudge::judgeSave(settings_.specialRoom, *card, params, static_cast<int>(called_.size()))
-             : std::string("no card of the round");
+    const auto refusal = card ? RoomJudges::of(settings_.specialRoom).judgeSave(*card, params, judgeContext(sessionId))
+                              : std::string("no card of the round");
     if (!refusal.empty()) refuse(core::SFSProConstants::AEVT_SAVE_FRDATA, sessionId, refusal);
 }
 
 bool BingoRoomExtension::sequenceHolds(const char* code, int sessionId, const ServerCard& card,
-                                       const platform::Value& params) const {
+                                       const platform::Value& params, bool countsItself) const {
     int seq = -1;
     const auto given = params.get("seq");
-    if (!intParam(params, "seq", seq) || seq < 0 || given.toNumber() != std::floor(given.toNumber())) {
-        refuse(code, sessionId, "seq is no mark index");
+    const int least = countsItself ? 1 : 0;
+    if (!intParam(params, "seq", seq) || seq < least || given.toNumber() != std::floor(given.toNumber())) {
+        refuse(code, sessionId, countsItself ? "seq is no mark count" : "seq is no mark index");
         return false;
     }
-    if (seq != card.markCount())
-        std::clog << "[BingoRoomExtension] " << code << " of " << describe(sessionId) << " counts " << seq
+    const int before = countsItself ? seq - 1 : seq;
+    if (before != card.markCount())
+        std::clog << "[BingoRoomExtension] " << code << " of " << describe(sessionId) << " counts " << before
                   << " marks before it, the server " << card.markCount() << ": the server's count stands\n";
     return true;
 }
@@ -603,7 +636,7 @@ void BingoRoomExtension::countDownToStart(int secondsLeft) {
 
 void BingoRoomExtension::startRound() {
     const int cells = settings_.cols * settings_.rows;
-    askNextPictures();
+    askSavedCollections();
     for (auto& [userId, player] : round_) {
         auto numbers = rules_->dealCards(settings_, player.cards);
         numbers.resize(static_cast<std::size_t>(player.cards));
@@ -622,8 +655,8 @@ void BingoRoomExtension::startRound() {
                     player.dealt.back().setBlastCell(pos);
             }
             const auto level = collectionLevels_.find(userId);
-            SpecialRoomJudge::deal(settings_.specialRoom, player.dealt.back(), random_,
-                                   level == collectionLevels_.end() ? 1 : level->second);
+            RoomJudges::of(settings_.specialRoom)
+                .deal(player.dealt.back(), random_, level == collectionLevels_.end() ? 1 : level->second);
         }
     }
     bingosLeft_ = std::max(1, (totalCards() + 2) / 3);
@@ -642,7 +675,7 @@ platform::Value BingoRoomExtension::joinGameMessage(const Player& player) const 
     auto join = message(core::SFSProConstants::AENT_JOIN_GAME);
     auto cards = platform::Value::array();
     for (const auto& card : player.dealt)
-        cards.push(SpecialRoomJudge::wire(settings_.specialRoom, card));
+        cards.push(RoomJudges::of(settings_.specialRoom).wire(card));
     join.set("cards", cards);
     auto called = platform::Value::array();
     for (int n : called_)
@@ -724,10 +757,11 @@ void BingoRoomExtension::payRewards() {
         for (const auto& [id, count] : won)
             items.set(id, platform::Value(count));
         if (settings_.tournament) {
-            // The round's tournament points: every daub and every place of a bingo.
+            // The round's tournament points: every daub and every place of a bingo (ranks count
+            // from 0, places from 1st).
             int points = player.daubs * bingo::TournamentRules::POINTS_PER_DAUB;
             for (int rank : player.ranks)
-                points += bingo::TournamentRules::bingoPoints(rank);
+                points += bingo::TournamentRules::bingoPoints(rank + 1);
             rewards.set(bingo::TournamentRules::POINTS_KEY, platform::Value(points));
             won.emplace_back(bingo::TournamentRules::POINTS_KEY, points);
         }

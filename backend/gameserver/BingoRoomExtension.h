@@ -4,6 +4,7 @@
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/LedgerQueue.h"
 #include "backend/gameserver/LocalRoundBounds.h"
+#include "backend/gameserver/RoomJudge.h"
 #include "backend/gameserver/RoundTimings.h"
 #include "backend/gameserver/ServerCard.h"
 #include "platform/value/Value.h"
@@ -78,6 +79,18 @@ private:
     void completePurchase(int sessionId, const std::string& userId, int cards, int roundId, bool paid);
     void onDaub(int sessionId, const platform::Value& params);
     void onClaim(int sessionId, const platform::Value& params, bool instant);
+    // A claim's judgement: the reason it is refused, or what it wins (the collection item, empty
+    // for none, and how many of it).
+    struct Verdict {
+        std::string refusal;
+        std::string item;
+        int count = 1;
+    };
+    Verdict judgeInstantClaim(const ServerCard& card, const platform::Value& params) const;
+    Verdict judgeRoomClaim(int sessionId, ServerCard& card, const platform::Value& params) const;
+    Verdict judgePatternClaim(const ServerCard& card) const;
+    // What the room's judge reads of the room and of the player's round.
+    RoomJudge::Context judgeContext(int sessionId) const;
     void onApplyBooster(int sessionId);
     void onFreeCell(int sessionId, const platform::Value& params);
     void onSpecialDaub(int sessionId, const platform::Value& params);
@@ -90,15 +103,16 @@ private:
     void forfeitLocalRound(const std::string& userId, const std::string& reason);
     // A request that breaks the round's rules changes nothing; the log says why.
     void refuse(const char* code, int sessionId, const std::string& reason) const;
-    // A daub's or free cell's "seq": the number of the card's marks before it, as the client
-    // counts them. One that is no such number refuses the message; one out of step with the
-    // server's own count is logged and the server's count stands.
-    bool sequenceHolds(const char* code, int sessionId, const ServerCard& card, const platform::Value& params) const;
+    // A daub's "seq" is the number of the card's marks before it; a free cell's counts itself
+    // too (countsItself). One that is no such number refuses the message; one out of step with
+    // the server's own count is logged and the server's count stands.
+    bool sequenceHolds(const char* code, int sessionId, const ServerCard& card, const platform::Value& params,
+                       bool countsItself = false) const;
     std::string describe(int sessionId) const;
 
     // The player of this round behind a session, or null; cards only once dealt.
     Player* roundPlayer(int sessionId);
-    void askNextPictures();
+    void askSavedCollections();
     ServerCard* roundCard(int sessionId, const platform::Value& params);
     bool buysForNextRound() const;
 
@@ -126,8 +140,9 @@ private:
     std::shared_ptr<BingoRules> rules_;
     // The players' levels in the room's collection, for rooms whose cards carry a souvenir of it.
     std::map<std::string, int> collectionLevels_;
-    // The photo room's next picture of each player of the round, from the saved order and count.
-    std::map<std::string, int> nextPictures_;
+    // The players' collections of the room as the records kept them when the round was dealt, for
+    // a room whose claims read them.
+    std::map<std::string, PlayerLedger::SavedCollection> savedCollections_;
     std::shared_ptr<LedgerQueue> ledger_;
     std::shared_ptr<const LocalRoundBounds> localBounds_;
     // Players whose payment is being booked.

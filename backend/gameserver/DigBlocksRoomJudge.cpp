@@ -1,10 +1,13 @@
 #include "backend/gameserver/DigBlocksRoomJudge.h"
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/DigBlocksRules.h"
 
 namespace backend {
 
 using bingo::DigBlocksRules;
+
+BACKEND_REGISTER_ROOM_JUDGE(DigBlocksRoomJudge, DigBlocksRoomJudge::ROOM, "cfg_rm_08")
 
 namespace {
 
@@ -17,17 +20,17 @@ std::vector<int> markedCells(const ServerCard& card) {
 
 }  // namespace
 
-void DigBlocksRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void DigBlocksRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != DigBlocksRules::CELLS) return;
     card.setHiddenSets(DigBlocksRules::deal(random), std::vector<int>(DigBlocksRules::CELLS, 0));
 }
 
-std::string DigBlocksRoomJudge::judgeClaim(const ServerCard& card) {
+std::string DigBlocksRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&, const Context&) const {
     if (!card.hasHiddenSets()) return "the room dealt the card no blocks";
     return DigBlocksRules::judgeClaim(card.hidden1Set(), markedCells(card));
 }
 
-int DigBlocksRoomJudge::poundsWon(const ServerCard& card) {
+int DigBlocksRoomJudge::itemsWon(const ServerCard& card, const Context&) const {
     return DigBlocksRules::poundsFound(card.hidden1Set(), markedCells(card)) + DigBlocksRules::FINAL_POUNDS;
 }
 

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/DiverRoomRules.h"
 
 namespace backend {
 
 using bingo::DiverRoomRules;
+
+BACKEND_REGISTER_ROOM_JUDGE(DiverRoomJudge, DiverRoomRules::ROOM, DiverRoomRules::CONFIG_ASSET)
 
 namespace {
 
@@ -21,11 +24,11 @@ DiverRoomRules::Play played(const ServerCard& card, int coinTarget) {
 
 }  // namespace
 
-bool DiverRoomJudge::handles(const std::string& room) {
-    return room == DiverRoomRules::ROOM;
+RoomJudge::SettingsTarget DiverRoomJudge::settingsTarget() const {
+    return {SettingsTarget::Into::RoomTarget, DiverRoomRules::target, "req_coins", "its claims are refused"};
 }
 
-void DiverRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void DiverRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != DiverRoomRules::CELLS) return;
     std::vector<int> items;
     for (int cell = 0; cell < DiverRoomRules::CELLS; ++cell)
@@ -36,15 +39,15 @@ void DiverRoomJudge::deal(ServerCard& card, std::mt19937& random) {
     card.setHiddenSets(items, {start});
 }
 
-std::string DiverRoomJudge::judgeClaim(const ServerCard& card, int coinTarget) {
+std::string DiverRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&, const Context& context) const {
     if (card.cellCount() != DiverRoomRules::CELLS || !card.hasHiddenSets()) return "the card is no diver card";
-    if (coinTarget < 1) return "the room's settings give no coin target";
-    return played(card, coinTarget).reached ? std::string() : "the chest has not reached the coin target";
+    if (context.roomTarget < 1) return "the room's settings give no coin target";
+    return played(card, context.roomTarget).reached ? std::string() : "the chest has not reached the coin target";
 }
 
-int DiverRoomJudge::pearlsWon(const ServerCard& card, int coinTarget) {
-    if (card.cellCount() != DiverRoomRules::CELLS || !card.hasHiddenSets() || coinTarget < 1) return 0;
-    return played(card, coinTarget).pearls;
+int DiverRoomJudge::itemsWon(const ServerCard& card, const Context& context) const {
+    if (card.cellCount() != DiverRoomRules::CELLS || !card.hasHiddenSets() || context.roomTarget < 1) return 0;
+    return played(card, context.roomTarget).pearls;
 }
 
 }  // namespace backend

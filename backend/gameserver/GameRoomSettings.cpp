@@ -1,16 +1,6 @@
 #include "backend/gameserver/GameRoomSettings.h"
 
-#include "backend/gameserver/IceCreamRoomJudge.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
-#include "rules/special/BasketRoomRules.h"
-#include "rules/special/DiverRoomRules.h"
-#include "rules/special/GiftConveyorRules.h"
-#include "rules/special/IceCreamRules.h"
-#include "rules/special/LightsRoomRules.h"
-#include "rules/special/NutRoomRules.h"
-#include "rules/special/PlaneRoomRules.h"
-#include "rules/special/RomanceRoomRules.h"
-
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/models/room/patterns/PatternCells.h"
 
 #include "platform/value/Json.h"
@@ -52,6 +42,21 @@ int intField(const pugi::xml_node& node, const char* name, int fallback) {
     }
 }
 
+// The target the room's judge reads from the room's "extra"; a room without one is logged with
+// what its cards then do.
+void readTarget(const platform::Value& extra, GameRoomSettings& settings) {
+    const auto target = RoomJudges::of(settings.specialRoom).settingsTarget();
+    if (!target.read) return;
+    const int value = target.read(extra);
+    if (target.into == RoomJudge::SettingsTarget::Into::FigureSteps)
+        settings.figureSteps = value;
+    else
+        settings.roomTarget = value;
+    if (value < 1)
+        std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " gives no " << target.key << ": "
+                  << target.without << '\n';
+}
+
 }  // namespace
 
 std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view xml, std::string* error) {
@@ -79,56 +84,9 @@ std::vector<GameRoomSettings> GameRoomSettings::fromSettingsXml(std::string_view
             const auto extra = platform::Json::parseOr(field(info, "extra"), platform::Value::object());
             if (extra.get("blastCells").isNumber())
                 settings.blastCells = std::clamp(extra.get("blastCells").toInt(), 0, settings.cols * settings.rows);
-            settings.specialRoom = SpecialRoomJudge::roomOf(field(room, "config"));
+            settings.specialRoom = RoomJudges::roomOf(field(room, "config"));
             settings.tournament = field(room, "config") == "cfg_tournament";
-            if (settings.specialRoom == bingo::RomanceRoomRules::ROOM) {
-                settings.figureSteps = bingo::RomanceRoomRules::target(extra);
-                if (settings.figureSteps < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no daubsPerCharacter: its claims are refused\n";
-            }
-            if (settings.specialRoom == bingo::DiverRoomRules::ROOM) {
-                settings.roomTarget = bingo::DiverRoomRules::target(extra);
-                if (settings.roomTarget < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no req_coins: its claims are refused\n";
-            }
-            if (settings.specialRoom == bingo::PlaneRoomRules::ROOM) {
-                settings.figureSteps = bingo::PlaneRoomRules::target(extra);
-                if (settings.figureSteps < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no req_city: only a full card wins\n";
-            }
-            if (settings.specialRoom == bingo::LightsRoomRules::ROOM) {
-                settings.roomTarget = bingo::LightsRoomRules::target(extra);
-                if (settings.roomTarget < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no req_light: a card wins at its first mark\n";
-            }
-            if (settings.specialRoom == bingo::BasketRoomRules::ROOM) {
-                settings.roomTarget = bingo::BasketRoomRules::target(extra);
-                if (settings.roomTarget < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no req_basket: a card wins at its first gem in a basket\n";
-            }
-            if (settings.specialRoom == IceCreamRoomJudge::ROOM) {
-                settings.roomTarget = bingo::IceCreamRules::target(extra).value_or(-1);
-                if (settings.roomTarget < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no usable req_cone: its claims are refused\n";
-            }
-            if (settings.specialRoom == bingo::GiftConveyorRules::ROOM) {
-                settings.roomTarget = bingo::GiftConveyorRules::target(extra);
-                if (settings.roomTarget < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no req_gift: only a full card wins\n";
-            }
-            if (settings.specialRoom == bingo::NutRoomRules::ROOM) {
-                settings.roomTarget = bingo::NutRoomRules::target(extra);
-                if (settings.roomTarget < 1)
-                    std::clog << "[GameRoomSettings] room " << settings.settingsRoomId
-                              << " gives no req_nut: its claims are refused\n";
-            }
+            readTarget(extra, settings);
             readPatterns(root, room, settings);
             if (settings.patterns.empty())
                 std::clog << "[GameRoomSettings] room " << settings.settingsRoomId << " has no winning patterns\n";

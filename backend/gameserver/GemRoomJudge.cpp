@@ -3,40 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/GemRoomRules.h"
 
 namespace backend {
 
-namespace {
+BACKEND_REGISTER_ROOM_JUDGE(GemRoomJudge, GemRoomJudge::ROOM, "cfg_rm_03")
 
-bool whole(const platform::Value& v) {
-    return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() == std::floor(v.toNumber());
-}
-
-bool intList(const platform::Value& list, std::vector<int>& out) {
-    if (!list.isArray()) return false;
-    for (const auto& v : list.elements()) {
-        if (!whole(v)) return false;
-        out.push_back(v.toInt());
-    }
-    return true;
-}
-
-}  // namespace
-
-void GemRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void GemRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != bingo::GemRoomRules::CELLS) return;
     card.setHiddenSets(bingo::GemRoomRules::dealGems(random), std::vector<int>(card.cellCount(), 0));
 }
 
-std::string GemRoomJudge::judgeSpecialDaub(ServerCard& card, const platform::Value& params) {
+std::string GemRoomJudge::judgeSpecialDaub(ServerCard& card, const platform::Value& params, const Context&) const {
     if (!card.hasHiddenSets()) return "the card has no gems";
     if (!card.active()) return "the card has already won";
-    const auto source = params.get("valid_pos");
-    if (!whole(source) || !card.validPos(source.toInt())) return "valid_pos is no cell";
-    const int gem = source.toInt();
+    int gem = -1;
+    if (!wholeNumber(params.get("valid_pos"), gem) || !card.validPos(gem)) return "valid_pos is no cell";
     std::vector<int> positions, sequence;
-    if (!intList(params.get("jsdbdPos"), positions) || !intList(params.get("jsdbdSeq"), sequence) ||
+    if (!wholeNumbers(params.get("jsdbdPos"), positions) || !wholeNumbers(params.get("jsdbdSeq"), sequence) ||
         positions.size() != sequence.size() || positions.empty())
         return "jsdbdPos and jsdbdSeq are no matching lists";
     if (!bingo::GemRoomRules::isGem(card.hidden1(gem))) return "valid_pos holds no gem";

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/GiftConveyorRules.h"
 
 namespace backend {
 
 using bingo::GiftConveyorRules;
+
+BACKEND_REGISTER_ROOM_JUDGE(GiftConveyorRoomJudge, GiftConveyorRules::ROOM, GiftConveyorRules::CONFIG_ASSET)
 
 namespace {
 
@@ -16,11 +19,11 @@ constexpr int GIFTS_OF = 2;
 
 }  // namespace
 
-bool GiftConveyorRoomJudge::handles(const std::string& room) {
-    return room == GiftConveyorRules::ROOM;
+RoomJudge::SettingsTarget GiftConveyorRoomJudge::settingsTarget() const {
+    return {SettingsTarget::Into::RoomTarget, GiftConveyorRules::target, "req_gift", "only a full card wins"};
 }
 
-void GiftConveyorRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void GiftConveyorRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != GiftConveyorRules::CELLS) return;
     std::vector<int> gifts;
     for (int cell = 0; cell < GiftConveyorRules::CELLS; ++cell)
@@ -30,7 +33,9 @@ void GiftConveyorRoomJudge::deal(ServerCard& card, std::mt19937& random) {
     card.setHiddenSets(gifts, std::vector<int>(GiftConveyorRules::CELLS, 0));
 }
 
-std::string GiftConveyorRoomJudge::judgeClaim(const ServerCard& card, int giftTarget) {
+std::string GiftConveyorRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&,
+                                              const Context& context) const {
+    const int giftTarget = context.roomTarget;
     if (card.cellCount() != GiftConveyorRules::CELLS || !card.hasHiddenSets() ||
         !GiftConveyorRules::validGifts(card.hidden1Set()))
         return "the card is no gift-conveyor card";

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/LightsRoomRules.h"
 
 namespace backend {
 
 using bingo::LightsRoomRules;
+
+BACKEND_REGISTER_ROOM_JUDGE(LightsRoomJudge, LightsRoomRules::ROOM, LightsRoomRules::CONFIG_ASSET)
 
 namespace {
 
@@ -21,11 +24,11 @@ LightsRoomRules::Play played(const ServerCard& card, int target) {
 
 }  // namespace
 
-bool LightsRoomJudge::handles(const std::string& room) {
-    return room == LightsRoomRules::ROOM;
+RoomJudge::SettingsTarget LightsRoomJudge::settingsTarget() const {
+    return {SettingsTarget::Into::RoomTarget, LightsRoomRules::target, "req_light", "its claims are refused"};
 }
 
-void LightsRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void LightsRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != LightsRoomRules::CELLS) return;
     std::vector<int> places;
     for (int pos = 0; pos < LightsRoomRules::CELLS; ++pos)
@@ -39,18 +42,19 @@ void LightsRoomJudge::deal(ServerCard& card, std::mt19937& random) {
     card.setHiddenSets(colors, std::vector<int>(LightsRoomRules::CELLS, 0));
 }
 
-std::string LightsRoomJudge::judgeClaim(const ServerCard& card, int target) {
+std::string LightsRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&, const Context& context) const {
     if (!isLightsCard(card)) return "the card is no lights card";
+    if (context.roomTarget < 1) return "the room's settings give no light target";
     if (card.markCount() < 1) return "the card has no marks";
-    return played(card, target).reached ? std::string() : "the card's lit strings are short of the target";
+    return played(card, context.roomTarget).reached ? std::string() : "the card's lit strings are short of the target";
 }
 
-int LightsRoomJudge::giftsWon(const ServerCard& card, int target) {
-    return isLightsCard(card) && played(card, target).giftOpened ? 1 : 0;
+int LightsRoomJudge::itemsWon(const ServerCard& card, const Context& context) const {
+    return isLightsCard(card) && played(card, context.roomTarget).giftOpened ? 1 : 0;
 }
 
-void LightsRoomJudge::claimAccepted(ServerCard& card, int target) {
-    if (giftsWon(card, target) > 0) card.setItemId(1);
+void LightsRoomJudge::claimAccepted(ServerCard& card, const platform::Value&, const Context& context) const {
+    if (itemsWon(card, context) > 0) card.setItemId(1);
 }
 
 }  // namespace backend

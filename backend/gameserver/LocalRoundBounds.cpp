@@ -64,6 +64,7 @@ LocalRoundBounds::Most mostInMode(const platform::Value& mode, int cardCost, int
     most.boosterChips = clampToInt(cards * cellsOf(bingo::PowerupTypes::BSTR_CHIPS, 0));
     most.chips = clampToInt(bingoChips + most.boosterChips);
     most.daubXp = clampToInt(daubXp);
+    most.leastDaubXp = std::max(0, meta.daubXP());
     most.coins =
         clampToInt(COINS_PER_COIN_CELL * cards * cellsOf(bingo::PowerupTypes::BSTR_COINS, DEALT_CELLS_OF_EACH));
     return most;
@@ -114,8 +115,26 @@ LocalRoundBounds::Most LocalRoundBounds::most(const std::string& settingsRoomId,
         most.coins = std::max(most.coins, inMode.coins);
         most.daubXp = std::max(most.daubXp, inMode.daubXp);
         most.boosterChips = std::max(most.boosterChips, inMode.boosterChips);
+        most.leastDaubXp = std::min(most.leastDaubXp, inMode.leastDaubXp);
     }
     return most;
+}
+
+namespace {
+
+std::int64_t coinCells(int coins) {
+    return (std::int64_t{std::max(0, coins)} + COINS_PER_COIN_CELL - 1) / COINS_PER_COIN_CELL;
+}
+
+}  // namespace
+
+std::int64_t LocalRoundBounds::leastXpWith(const Most& most, int coins) {
+    return coinCells(coins) * most.leastDaubXp;
+}
+
+std::int64_t LocalRoundBounds::fewestCallsForCoins(int cards, int coins) {
+    const std::int64_t cellsPerCall = std::int64_t{2} * std::max(1, cards);
+    return (coinCells(coins) + cellsPerCall - 1) / cellsPerCall;
 }
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 
 #include "platform/value/Value.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ public:
         // What one daub pays at most, and the part of the chips that boosters pay without a bingo.
         int daubXp = 0;
         int boosterChips = 0;
+        // The least one daub pays, over the modes the device may pick.
+        int leastDaubXp = 0;
     };
 
     // modes: the decoded offline modes document; without one the device plays by its defaults.
@@ -30,6 +33,13 @@ public:
     // The most that many cards bought at cardCost can win in the room, over every mode the device
     // may pick there for a player of the offline levels.
     Most most(const std::string& settingsRoomId, int cardCost, int cards) const;
+
+    // Coins lie on cells the player daubs, and every daub pays experience: the least experience a
+    // round that paid that many coins also paid.
+    static std::int64_t leastXpWith(const Most& most, int coins);
+    // The fewest numbers called before that many coins are daubed on that many cards: a call lets
+    // a card daub at most one cell, and a booster one more.
+    static std::int64_t fewestCallsForCoins(int cards, int coins);
 
 private:
     platform::Value modes_;

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/NutRoomRules.h"
 
 namespace backend {
 
 using bingo::NutRoomRules;
+
+BACKEND_REGISTER_ROOM_JUDGE(NutRoomJudge, NutRoomRules::ROOM, NutRoomRules::CONFIG_ASSET)
 
 namespace {
 
@@ -22,11 +25,11 @@ bool nutsOf(const ServerCard& card, std::vector<int>& kinds, std::vector<int>& s
 
 }  // namespace
 
-bool NutRoomJudge::handles(const std::string& room) {
-    return room == NutRoomRules::ROOM;
+RoomJudge::SettingsTarget NutRoomJudge::settingsTarget() const {
+    return {SettingsTarget::Into::RoomTarget, NutRoomRules::target, "req_nut", "its claims are refused"};
 }
 
-void NutRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void NutRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != NutRoomRules::CELLS) return;
     std::vector<int> kinds(NutRoomRules::CELLS, 0), stages(NutRoomRules::CELLS, 0);
     for (int k = 0; k < NutRoomRules::COLUMNS; ++k) {
@@ -36,7 +39,8 @@ void NutRoomJudge::deal(ServerCard& card, std::mt19937& random) {
     card.setHiddenSets(kinds, stages);
 }
 
-std::string NutRoomJudge::judgeClaim(const ServerCard& card, int nutTarget) {
+std::string NutRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&, const Context& context) const {
+    const int nutTarget = context.roomTarget;
     std::vector<int> kinds, stages;
     if (!nutsOf(card, kinds, stages)) return "the card is no nut card";
     if (nutTarget < 1) return "the room's settings give no nut target";
@@ -45,10 +49,10 @@ std::string NutRoomJudge::judgeClaim(const ServerCard& card, int nutTarget) {
                : "the card has not collected the room's nuts";
 }
 
-std::string NutRoomJudge::itemOf(const ServerCard& card, int nutTarget) {
+std::string NutRoomJudge::itemOf(const ServerCard& card, const Context& context) const {
     std::vector<int> kinds, stages;
     if (!nutsOf(card, kinds, stages)) return {};
-    const auto play = NutRoomRules::play(kinds, stages, card.markSequence(), nutTarget);
+    const auto play = NutRoomRules::play(kinds, stages, card.markSequence(), context.roomTarget);
     return play.kinds.empty() ? std::string() : std::to_string(play.kinds.front());
 }
 

@@ -1,79 +1,108 @@
 #include "backend/gameserver/RocketRoomJudge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/RocketRoomRules.h"
 
 namespace backend {
 
 using bingo::RocketRoomRules;
 
+BACKEND_REGISTER_ROOM_JUDGE(RocketRoomJudge, RocketRoomJudge::ROOM, "cfg_rm_14")
+
 namespace {
 
-bool wholeNumber(const platform::Value& value, int& out) {
-    if (!value.isNumber() || !std::isfinite(value.toNumber()) || value.toNumber() != std::floor(value.toNumber()))
-        return false;
-    out = value.toInt();
-    return true;
+// The launch a daub in line with the rocket made, kept on the card until its flight or the next
+// daub: the rocket's cell and the target's; none while it is empty.
+struct Launch {
+    int from = RocketRoomRules::TYPE_NO_PATH;
+    int to = RocketRoomRules::TYPE_NO_PATH;
+};
+
+Launch launchOf(const ServerCard& card) {
+    const auto& kept = card.judgeState();
+    return kept.size() == 2 ? Launch{kept[0], kept[1]} : Launch{};
 }
 
-bool intList(const platform::Value& list, std::vector<int>& out) {
-    if (!list.isArray()) return false;
-    for (const auto& v : list.elements()) {
-        int n = 0;
-        if (!wholeNumber(v, n)) return false;
-        out.push_back(n);
-    }
-    return true;
+int rocketOf(const ServerCard& card) {
+    return card.hidden2(0);
 }
 
 }  // namespace
 
-void RocketRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void RocketRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != RocketRoomRules::CELLS) return;
     card.setHiddenSets(std::vector<int>(RocketRoomRules::CELLS, 0), {RocketRoomRules::TYPE_NO_PATH});
     card.setItemId(std::uniform_int_distribution<int>(1, ITEMS)(random));
 }
 
-std::string RocketRoomJudge::judgeSave(ServerCard& card, const platform::Value& params) {
+// The rocket stands where the card's daubs put it: a daub on a card without one places it there;
+// a daub in line with it launches it at that cell; any other daub blows it up and places a new
+// one there. A launch flies once, before the next daub.
+void RocketRoomJudge::daubAccepted(ServerCard& card, int pos, const Context&) const {
+    if (!card.hasHiddenSets()) return;
+    card.judgeState().clear();
+    const int rocket = rocketOf(card);
+    if (rocket != RocketRoomRules::TYPE_NO_PATH && RocketRoomRules::flight(rocket, pos)) {
+        card.judgeState() = {rocket, pos};
+        card.setHidden2(0, RocketRoomRules::TYPE_NO_PATH);
+        return;
+    }
+    card.setHidden2(0, pos);
+}
+
+// The client saves where its rocket stands; the server keeps its own and only checks the two agree.
+std::string RocketRoomJudge::judgeSave(ServerCard& card, const platform::Value& params, const Context&) const {
     if (!card.hasHiddenSets()) return "the room dealt the card no rocket";
     if (!card.active()) return "the card has already won";
     int pos = 0;
     if (!wholeNumber(params.get("pos"), pos)) return "pos is no number";
-    if (pos != RocketRoomRules::TYPE_NO_PATH && (!card.validPos(pos) || !card.isMarked(pos)))
-        return "pos is no marked cell";
-    card.setHidden2(0, pos);
+    if (pos != rocketOf(card)) return "pos is not where the card's daubs put the rocket";
     return {};
 }
 
-std::string RocketRoomJudge::judgeFlight(ServerCard& card, const platform::Value& params) {
+std::string RocketRoomJudge::judgeSpecialDaub(ServerCard& card, const platform::Value& params, const Context&) const {
     if (!card.hasHiddenSets()) return "the room dealt the card no rocket";
     if (!card.active()) return "the card has already won";
     int rocket = 0;
     std::vector<int> positions, sequence;
     if (!wholeNumber(params.get("valid_pos"), rocket)) return "valid_pos is no number";
-    if (rocket == RocketRoomRules::TYPE_NO_PATH || rocket != card.hidden2(0)) return "no rocket stands on valid_pos";
-    if (!intList(params.get("jsdbdPos"), positions) || !intList(params.get("jsdbdSeq"), sequence) ||
-        sequence.size() != 1)
+    const auto launch = launchOf(card);
+    if (launch.from == RocketRoomRules::TYPE_NO_PATH || rocket != launch.from)
+        return "no rocket was launched from valid_pos since the last daub";
+    if (!wholeNumbers(params.get("jsdbdPos"), positions) || !wholeNumbers(params.get("jsdbdSeq"), sequence) ||
+        sequence.size() != 1 || positions.empty())
         return "jsdbdPos and jsdbdSeq are no flight";
-    auto refusal = RocketRoomRules::judgeFlight(rocket, positions, sequence.front(), card.marks());
-    if (!refusal.empty()) return refusal;
-    // The rocket is spent: the same one flies once.
-    card.setHidden2(0, RocketRoomRules::TYPE_NO_PATH);
+    if (auto refusal = RocketRoomRules::judgeFlight(rocket, positions, sequence.front(), card.marks());
+        !refusal.empty())
+        return refusal;
+    // A flight of the rocket, and the one its launch aimed at the daubed cell.
+    const auto flight = RocketRoomRules::flight(launch.from, launch.to);
+    if (!flight || flight->pathType != sequence.front()) return "jsdbdSeq is not the launch's path";
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const int p = positions[i];
+        if (std::find(flight->walk.begin(), flight->walk.end(), p) == flight->walk.end())
+            return "a position lies off the launch's path";
+        if (std::find(positions.begin(), positions.begin() + i, p) != positions.begin() + i)
+            return "a position is listed twice";
+    }
+    card.judgeState().clear();
     for (int p : positions)
         card.mark(p);
     return {};
 }
 
-std::string RocketRoomJudge::judgeClaim(const ServerCard& card) {
+std::string RocketRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&, const Context&) const {
     if (card.cellCount() != RocketRoomRules::CELLS) return "the card is no rocket card";
     for (int pos = 0; pos < card.cellCount(); ++pos)
         if (!card.isMarked(pos)) return "a cell is not marked";
     return {};
 }
 
-std::string RocketRoomJudge::itemOf(const ServerCard& card) {
+std::string RocketRoomJudge::itemOf(const ServerCard& card, const Context&) const {
     return card.itemId() > 0 ? std::to_string(card.itemId()) : std::string();
 }
 

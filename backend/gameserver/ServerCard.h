@@ -60,6 +60,11 @@ public:
         if (validPos(pos)) spent_[pos] = true;
     }
 
+    // What a room's judge keeps of the card beyond what the client is dealt (when the bomb room's
+    // bombs were armed, the rocket's launch); empty until the judge keeps some.
+    std::vector<int>& judgeState() { return judgeState_; }
+    const std::vector<int>& judgeState() const { return judgeState_; }
+
     // The collection item the card carries ("item_id"), 0 for none.
     int itemId() const { return itemId_; }
     void setItemId(int id) { itemId_ = id; }
@@ -85,6 +90,7 @@ private:
     std::vector<int> hidden1_;
     std::vector<int> hidden2_;
     std::vector<bool> spent_;
+    std::vector<int> judgeState_;
     std::vector<int> markSeq_;
     std::vector<Booster> boosters_;
     int itemId_ = 0;

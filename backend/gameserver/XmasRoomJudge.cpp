@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/XmasRoomRules.h"
 
 namespace backend {
 
 using bingo::XmasRoomRules;
+
+BACKEND_REGISTER_ROOM_JUDGE(XmasRoomJudge, XmasRoomRules::ROOM, XmasRoomRules::CONFIG_ASSET)
 
 namespace {
 
@@ -20,11 +23,7 @@ XmasRoomRules::Ring ringOf(const ServerCard& card) {
 
 }  // namespace
 
-bool XmasRoomJudge::handles(const std::string& room) {
-    return room == XmasRoomRules::ROOM;
-}
-
-void XmasRoomJudge::deal(ServerCard& card, std::mt19937& random) {
+void XmasRoomJudge::deal(ServerCard& card, std::mt19937& random, int) const {
     if (card.cellCount() != XmasRoomRules::CELLS) return;
     std::uniform_int_distribution<int> die(XmasRoomRules::DIE_MIN, XmasRoomRules::DIE_MAX);
     // Small balls are the common ones: six $100 to three $500 to one $1000.
@@ -37,17 +36,17 @@ void XmasRoomJudge::deal(ServerCard& card, std::mt19937& random) {
     card.setHiddenSets(std::move(dice), std::move(balls));
 }
 
-std::string XmasRoomJudge::judgeClaim(const ServerCard& card) {
+std::string XmasRoomJudge::judgeClaim(const ServerCard& card, const platform::Value&, const Context&) const {
     if (!dealt(card)) return "the card is no socks card";
     if (XmasRoomRules::won(ringOf(card), card.markCount(), card.cellCount())) return {};
     return "the socks are not all filled";
 }
 
-std::string XmasRoomJudge::itemOf(const ServerCard& card) {
+std::string XmasRoomJudge::itemOf(const ServerCard& card, const Context&) const {
     return dealt(card) ? XmasRoomRules::MONEY_ITEM : std::string();
 }
 
-int XmasRoomJudge::moneyWon(const ServerCard& card) {
+int XmasRoomJudge::itemsWon(const ServerCard& card, const Context&) const {
     return dealt(card) ? XmasRoomRules::heldSum(ringOf(card)) : 0;
 }
 

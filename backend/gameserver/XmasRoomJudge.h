@@ -1,9 +1,8 @@
 #pragma once
 
-#include <random>
 #include <string>
 
-#include "backend/gameserver/ServerCard.h"
+#include "backend/gameserver/RoomJudge.h"
 
 namespace backend {
 
@@ -11,13 +10,14 @@ namespace backend {
 // 1 to 6 per cell) and money balls ("bhid_set2", 100, 500 or 1000 per cell), and judges a claim
 // by turning the sock ring over the cells it saw marked, in the order it saw them. An accepted
 // claim wins the socks' money as the room's money item.
-class XmasRoomJudge {
+class XmasRoomJudge : public RoomJudge {
 public:
-    static bool handles(const std::string& room);
-    static void deal(ServerCard& card, std::mt19937& random);
-    static std::string judgeClaim(const ServerCard& card);
-    static std::string itemOf(const ServerCard& card);
-    static int moneyWon(const ServerCard& card);
+    void deal(ServerCard& card, std::mt19937& random, int collectionLevel) const override;
+    bool judgesClaims() const override { return true; }
+    std::string judgeClaim(const ServerCard& card, const platform::Value& params,
+                           const Context& context) const override;
+    std::string itemOf(const ServerCard& card, const Context& context) const override;
+    int itemsWon(const ServerCard& card, const Context& context) const override;
 };
 
 }  // namespace backend

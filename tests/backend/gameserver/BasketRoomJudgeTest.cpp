@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "platform/value/Value.h"
 #include "rules/special/BasketRoomRules.h"
 
@@ -12,7 +12,10 @@ namespace {
 
 using bingo::BasketRoomRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_16");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_16");
+}
 
 std::vector<int> numbers() {
     std::vector<int> out(BasketRoomRules::CELLS);
@@ -21,11 +24,11 @@ std::vector<int> numbers() {
 }
 
 TEST(BasketRoomJudge, EveryColumnIsDealtOneBasketAndGems) {
-    ASSERT_EQ(ROOM, "rm_16");
+    ASSERT_EQ(room(), "rm_16");
     std::mt19937 random(16);
     for (int n = 0; n < 20; ++n) {
         ServerCard card(n, numbers());
-        SpecialRoomJudge::deal(ROOM, card, random);
+        RoomJudges::of(room()).deal(card, random, 1);
         ASSERT_EQ(card.hidden1Set().size(), 25u);
         for (int column = 0; column < 5; ++column) {
             int baskets = 0, gems = 0;
@@ -39,7 +42,7 @@ TEST(BasketRoomJudge, EveryColumnIsDealtOneBasketAndGems) {
         }
     }
     ServerCard other(0, std::vector<int>(20, 1));
-    SpecialRoomJudge::deal(ROOM, other, random);
+    RoomJudges::of(room()).deal(other, random, 1);
     EXPECT_FALSE(other.hasHiddenSets());
 }
 
@@ -55,22 +58,27 @@ TEST(BasketRoomJudge, AClaimHoldsOnceTheAcceptedMarksFillTheTarget) {
         const char* what;
         std::vector<int> marks;
         bool holds;
+        int target = 2;
     };
     const std::vector<Case> cases = {
         {"nothing marked", {}, false},
         {"one full basket of two", {0, 1, 2, 3}, false},
         {"gems without their basket", {1, 2, 3, 6, 7, 8, 5}, false},
         {"two full baskets", {1, 2, 3, 0, 6, 5, 7, 8}, true},
+        {"settings without a target", {1, 2, 3, 0, 6, 5, 7, 8}, false, 0},
+        {"settings without a target, a gem in its basket", {1, 0}, false, 0},
     };
     auto forged = platform::Value::object();
     forged.set("baskets", 5);
-    ASSERT_TRUE(SpecialRoomJudge::judgesClaims(ROOM));
+    ASSERT_TRUE(RoomJudges::of(room()).judgesClaims());
     for (const auto& c : cases) {
         ServerCard card(0, numbers());
         card.setHiddenSets(values, std::vector<int>(BasketRoomRules::CELLS, 0));
         for (int pos : c.marks)
             card.mark(pos);
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 2).empty(), c.holds) << c.what;
+        EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = c.target}).empty(),
+                  c.holds)
+            << c.what;
     }
     const auto rooms = GameRoomSettings::fromSettingsXml(R"(<settings><rooms>
         <room id="28" config="cfg_rm_16"><sfs_infs><sfs_inf sfs_id="room_28_special" extra='{"req_basket":2}'/>

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/DigBlocksRules.h"
 
 namespace backend {
@@ -19,12 +19,12 @@ ServerCard card() {
 // The dig-blocks room is judged by the digs of the marks the server accepted, whatever the claim
 // says, and pays the pounds those marks carried plus the final nugget.
 TEST(DigBlocksRoomJudge, ClaimsNeedTheServersMarksToClearEveryBlock) {
-    const std::string room = SpecialRoomJudge::roomOf("cfg_rm_08");
+    const std::string room = RoomJudges::roomOf("cfg_rm_08");
     ASSERT_EQ(room, "rm_08");
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(room));
+    EXPECT_TRUE(RoomJudges::of(room).judgesClaims());
     std::mt19937 random(5);
     auto dealt = card();
-    SpecialRoomJudge::deal(room, dealt, random);
+    RoomJudges::of(room).deal(dealt, random, 1);
     ASSERT_EQ(dealt.hidden1Set().size(), 25u);
 
     std::vector<int> types(25, DigBlocksRules::CELL_NORMAL);
@@ -50,14 +50,15 @@ TEST(DigBlocksRoomJudge, ClaimsNeedTheServersMarksToClearEveryBlock) {
         server.setHiddenSets(types, std::vector<int>(25, 0));
         for (int pos : c.marked)
             server.mark(pos);
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(room, server, claim).empty(), c.accepted);
-        EXPECT_EQ(SpecialRoomJudge::itemsWon(room, server), c.pounds);
+        EXPECT_EQ(RoomJudges::of(room).judgeClaim(server, claim, RoomJudge::Context{}).empty(), c.accepted);
+        EXPECT_EQ(RoomJudges::of(room).itemsWon(server, RoomJudge::Context{}), c.pounds);
     }
     auto undealt = card();
     for (int pos = 0; pos < 25; ++pos)
         undealt.mark(pos);
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(room, undealt, claim).empty()) << "no blocks were dealt";
-    EXPECT_EQ(SpecialRoomJudge::itemsWon("rm_09", undealt), 1) << "other rooms win one item";
+    EXPECT_FALSE(RoomJudges::of(room).judgeClaim(undealt, claim, RoomJudge::Context{}).empty())
+        << "no blocks were dealt";
+    EXPECT_EQ(RoomJudges::of("rm_09").itemsWon(undealt, RoomJudge::Context{}), 1) << "other rooms win one item";
 }
 
 }  // namespace

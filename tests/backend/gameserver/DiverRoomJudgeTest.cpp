@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "platform/value/Value.h"
 #include "rules/special/DiverRoomRules.h"
 
@@ -12,7 +12,10 @@ namespace {
 
 using bingo::DiverRoomRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_19");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_19");
+}
 
 ServerCard diverCard(const std::vector<int>& items, int start) {
     std::vector<int> numbers(DiverRoomRules::CELLS);
@@ -23,14 +26,14 @@ ServerCard diverCard(const std::vector<int>& items, int start) {
 }
 
 TEST(DiverRoomJudge, EveryCardIsDealtCoinsPearlsAndAStartRow) {
-    ASSERT_EQ(ROOM, "rm_19");
+    ASSERT_EQ(room(), "rm_19");
     std::vector<int> numbers(DiverRoomRules::CELLS);
     std::iota(numbers.begin(), numbers.end(), 1);
     std::mt19937 random(19);
     int pearls = 0;
     for (int n = 0; n < 20; ++n) {
         ServerCard card(n, numbers);
-        SpecialRoomJudge::deal(ROOM, card, random);
+        RoomJudges::of(room()).deal(card, random, 1);
         ASSERT_EQ(card.hidden1Set().size(), 20u);
         ASSERT_EQ(card.hidden2Set().size(), 1u);
         EXPECT_TRUE(DiverRoomRules::validRow(card.hidden2Set()[0]));
@@ -45,7 +48,7 @@ TEST(DiverRoomJudge, EveryCardIsDealtCoinsPearlsAndAStartRow) {
     }
     EXPECT_GT(pearls, 0) << "some cells hide pearls";
     ServerCard other(0, std::vector<int>(25, 1));
-    SpecialRoomJudge::deal(ROOM, other, random);
+    RoomJudges::of(room()).deal(other, random, 1);
     EXPECT_FALSE(other.hasHiddenSets()) << "a card of another shape gets no diver sets";
 }
 
@@ -58,16 +61,20 @@ TEST(DiverRoomJudge, AClaimHoldsOnlyOnceTheChestHoldsTheTarget) {
     items[1] = DiverRoomRules::PEARL;  // column 0, row 1
     auto card = diverCard(items, 0);
     const platform::Value forged = platform::Value::object();
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(ROOM));
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 5).empty()) << "nothing marked";
+    EXPECT_TRUE(RoomJudges::of(room()).judgesClaims());
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 5}).empty())
+        << "nothing marked";
     card.mark(1);  // a pearl in row 1 while the diver is in row 0: it waits
     card.mark(3);  // 3 coins: he swims to row 3 and shoots them
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 5).empty()) << "3 coins of 5";
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 5}).empty())
+        << "3 coins of 5";
     card.mark(6);  // 4 coins: he swims to row 1 and shoots them, nearer than the pearl: 5 reached
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 5), "");
-    EXPECT_EQ(SpecialRoomJudge::itemsWon(ROOM, card, 5), 0) << "the pearl was still waiting";
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, -1).empty()) << "no target, no claim";
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 50).empty());
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 5}), "");
+    EXPECT_EQ(RoomJudges::of(room()).itemsWon(card, RoomJudge::Context{.roomTarget = 5}), 0)
+        << "the pearl was still waiting";
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{}).empty())
+        << "no target, no claim";
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 50}).empty());
 }
 
 TEST(DiverRoomJudge, PearlsShotBeforeTheTargetAreWon) {
@@ -77,8 +84,9 @@ TEST(DiverRoomJudge, PearlsShotBeforeTheTargetAreWon) {
     auto card = diverCard(items, 0);
     card.mark(15);
     card.mark(1);
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, platform::Value::object(), -1, 1), "");
-    EXPECT_EQ(SpecialRoomJudge::itemsWon(ROOM, card, 1), 1);
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, platform::Value::object(), RoomJudge::Context{.roomTarget = 1}),
+              "");
+    EXPECT_EQ(RoomJudges::of(room()).itemsWon(card, RoomJudge::Context{.roomTarget = 1}), 1);
 }
 
 TEST(DiverRoomJudge, TheRoomsTargetComesFromItsSettings) {

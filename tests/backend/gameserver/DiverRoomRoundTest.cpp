@@ -18,8 +18,8 @@ TEST_F(DiverRoomRound, TheChestFillsAndTheServerAcceptsTheClaim) {
     ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_19_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
     int pearls = 0;
-    const auto card = playCard<SplRoom19CardView>([](SplRoom19CardView& c) { return c.inputOn(); },
-                                                  [&](SplRoom19CardView& c) { pearls = c.pearlCollected(); });
+    // Every called number is tapped at once, reveal or not: a tap is a daub whatever moves.
+    const auto card = playCard<SplRoom19CardView>({}, [&](SplRoom19CardView& c) { pearls = c.pearlCollected(); });
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->cardInitialized());
     EXPECT_EQ(card->totalCoinsToCollect(), 12) << "the target of the room's settings";

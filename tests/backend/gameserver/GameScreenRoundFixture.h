@@ -181,10 +181,23 @@ protected:
     virtual std::shared_ptr<backend::DatabaseLedger> makeLedger() {
         return std::make_shared<backend::DatabaseLedger>(*db);
     }
+    // Turns the loop until the condition holds. While the loading overlay is up the room waits on
+    // real work (its files, the game server's join), so the virtual clock keeps no faster than
+    // real time then: the entry's time-out lapses only when that work really takes that long.
     bool pump(const std::function<bool()>& done, int steps = 60000) {
         for (int i = 0; i < steps && !done(); ++i) {
             paceCalls();
-            host.advance(offline() ? 100 : 40);
+            const std::int64_t step = offline() ? 100 : 40;
+            if (*overlaysUp > *overlaysDown) {
+                const auto before = std::chrono::steady_clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const auto passed =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+                        .count();
+                host.advance(std::min(step, static_cast<std::int64_t>(passed)));
+            } else {
+                host.advance(step);
+            }
             http.poll();
             core::HttpLoads::httpClient().poll();
             if (other) other->client.poll();

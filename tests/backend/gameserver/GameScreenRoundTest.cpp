@@ -17,6 +17,14 @@ protected:
     bool offline() const override { return GetParam(); }
 };
 
+// Rounds of the loopback game server alone: what they check has no offline counterpart. The
+// device's own game server books every purchase at once from the client's own purse (the back end
+// charges it later from the device's report), never goes silent, and plays its rounds with bots.
+class GameScreenRoundOnline : public GameScreenRoundFixture {
+protected:
+    bool offline() const override { return false; }
+};
+
 TEST_P(GameScreenRound, OneToFourCardsAreBoughtAndPlayedOnTheScreens) {
     enter("room_5_card4");
     ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; })) << "the join opens the buy-card screen";
@@ -104,8 +112,7 @@ TEST_P(GameScreenRound, TheCountDownRunsOnceThenTheGameScreenComes) {
     EXPECT_FALSE(roomView()->buyCardView()) << "the buy-card screen is gone with the round";
 }
 
-TEST_P(GameScreenRound, ARefusedPurchaseGivesTheChipsBack) {
-    if (offline()) GTEST_SKIP() << "the offline game server sells whatever the client asks";
+TEST_F(GameScreenRoundOnline, ARefusedPurchaseGivesTheChipsBack) {
     enter("room_5_card4");
     ASSERT_TRUE(pump([&] { return buyCardReady(); }));
     // The server's record has less than the client believes: the purchase is refused.
@@ -140,8 +147,7 @@ TEST_P(GameScreenRound, ShortChipsAskForChipsAndBuyNothing) {
     EXPECT_EQ(purchases, 1);
 }
 
-TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
-    if (offline()) GTEST_SKIP() << "the offline game server always answers";
+TEST_F(GameScreenRoundOnline, APurchaseWithoutAnAnswerGivesTheChipsBack) {
     enter("room_5_card4");
     ASSERT_TRUE(pump([&] { return buyCardReady(); }));
     server->stop();
@@ -158,7 +164,6 @@ TEST_P(GameScreenRound, APurchaseWithoutAnAnswerGivesTheChipsBack) {
 // answer could begin: that wait must not lapse later and give back a purchase that was booked.
 // Stood in for here by an answer sent from inside the purchase's own event.
 TEST_P(GameScreenRound, AnAnswerInsideTheTapIsNotGivenBackLater) {
-    if (offline()) GTEST_SKIP() << "the game server is stopped and the answer comes from the test";
     enter("room_5_card4");
     ASSERT_TRUE(pump([&] { return buyCardReady(); }));
     server->stop();
@@ -181,8 +186,7 @@ TEST_P(GameScreenRound, AnAnswerInsideTheTapIsNotGivenBackLater) {
 // Answers carry no request id. A purchase given back for want of an answer and a newer one
 // waiting: the late answer books the first (its card count), not the second; the second's
 // refusal then gives back only its own price and leaves the first's cards bought.
-TEST_P(GameScreenRound, ALateAnswerBooksThePurchaseItAnswersNotTheNewerOne) {
-    if (offline()) GTEST_SKIP() << "the offline game server always answers at once";
+TEST_F(GameScreenRoundOnline, ALateAnswerBooksThePurchaseItAnswersNotTheNewerOne) {
     enter("room_5_card4");
     ASSERT_TRUE(pump([&] { return buyCardReady(); }));
     server->stop();
@@ -206,8 +210,7 @@ TEST_P(GameScreenRound, ALateAnswerBooksThePurchaseItAnswersNotTheNewerOne) {
     EXPECT_EQ(buyCardView()->selectedCardCount(), 1);
 }
 
-TEST_P(GameScreenRound, ASecondClientSharesTheRoundTheChatAndTheWinners) {
-    if (offline()) GTEST_SKIP() << "an offline round has no other players";
+TEST_F(GameScreenRoundOnline, ASecondClientSharesTheRoundTheChatAndTheWinners) {
     std::vector<int> called;
     std::vector<std::string> winners;
     auto bus = context->eventDispatcher();

@@ -429,8 +429,9 @@ TEST(GameServerBounds, ASlowReaderIsDroppedAndItsSessionLetGo) {
 
 }  // namespace
 
-// A daub's "seq" counts the card's marks before it, as the client numbers daubs and free cells
-// alike: one that is no such number refuses the daub; the reply carries the server's own index.
+// A daub's "seq" counts the card's marks before it, as the client numbers daubs (a free cell's
+// counts itself too): one that is no such number refuses the daub; the reply carries the
+// server's own index.
 TEST_F(GameServerAttack, DaubsCountTheirSequenceAsTheClientDoes) {
     auto player = playing("1001", "bingo75");
     auto all = std::vector<platform::net::gameserver::GameServerClient*>{&player->client};

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/GemRoomRules.h"
 
 namespace backend {
@@ -55,7 +55,7 @@ TEST(GemRoomJudgeTest, TheGemRoomIsReadFromTheSettingsAndDealsGems) {
 
     std::mt19937 random(3);
     ServerCard card(0, std::vector<int>(25, 1));
-    SpecialRoomJudge::deal("rm_03", card, random);
+    RoomJudges::of("rm_03").deal(card, random, 1);
     const auto wire = card.toWire();
     ASSERT_EQ(wire.get("bhid_set1").length(), 25u);
     int dealt = 0;
@@ -136,7 +136,8 @@ TEST(GemRoomJudgeTest, ARowBlastIsAcceptedOnlyAsTheGemsAndTheCallsAllow) {
         auto card = gemCard();
         c.prepare(card);
         const auto before = card.markCount();
-        const auto refusal = SpecialRoomJudge::judgeSpecialDaub("rm_03", card, c.params, 10);
+        const auto refusal =
+            RoomJudges::of("rm_03").judgeSpecialDaub(card, c.params, RoomJudge::Context{.calledCount = 10});
         EXPECT_EQ(refusal.empty(), c.accepted) << c.what << ": " << refusal;
         if (!c.accepted) {
             EXPECT_EQ(card.markCount(), before) << c.what << ": nothing is marked";
@@ -144,9 +145,13 @@ TEST(GemRoomJudgeTest, ARowBlastIsAcceptedOnlyAsTheGemsAndTheCallsAllow) {
     }
     auto card = gemCard();
     card.mark(12);
-    ASSERT_TRUE(SpecialRoomJudge::judgeSpecialDaub("rm_03", card, blast(12, {2, 7}), 10).empty());
+    ASSERT_TRUE(RoomJudges::of("rm_03")
+                    .judgeSpecialDaub(card, blast(12, {2, 7}), RoomJudge::Context{.calledCount = 10})
+                    .empty());
     EXPECT_TRUE(card.isMarked(2) && card.isMarked(7));
-    EXPECT_FALSE(SpecialRoomJudge::judgeSpecialDaub("rm_03", card, blast(12, {17}), 10).empty()) << "once a gem";
+    EXPECT_FALSE(
+        RoomJudges::of("rm_03").judgeSpecialDaub(card, blast(12, {17}), RoomJudge::Context{.calledCount = 10}).empty())
+        << "once a gem";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/IceCreamRules.h"
 
 namespace backend {
@@ -11,30 +11,36 @@ namespace {
 
 using bingo::IceCreamRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_13");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_13");
+}
 
 TEST(IceCreamRoomJudge, ACardIsDealtItsCupsAndItsClaimIsJudgedByTheServersMarks) {
-    ASSERT_EQ(ROOM, "rm_13");
+    ASSERT_EQ(room(), "rm_13");
     std::vector<int> numbers(25);
     std::iota(numbers.begin(), numbers.end(), 1);
     ServerCard card(0, numbers);
     std::mt19937 random(9);
-    SpecialRoomJudge::deal(ROOM, card, random);
+    RoomJudges::of(room()).deal(card, random, 1);
     const auto sizes = IceCreamRules::cupSizes(card.hidden1Set());
     ASSERT_TRUE(sizes);
     EXPECT_EQ(card.toWire().get("bhid_set1").length(), 25u);
 
     const platform::Value forged = platform::Value::object();
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 3).empty()) << "nothing marked";
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 3}).empty())
+        << "nothing marked";
     // Fill cups 0 and 1 on the server's record.
     for (int cup : {0, 1})
         for (int row = 0; row < (*sizes)[static_cast<std::size_t>(cup)]; ++row)
             card.mark(cup * 5 + row);
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 3), "2 of 3 cups are full");
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 2), "");
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, -1), "the room's settings give no cone target")
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 3}),
+              "2 of 3 cups are full");
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 2}), "");
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{}),
+              "the room's settings give no cone target")
         << "a room without req_cone refuses every claim";
-    EXPECT_EQ(SpecialRoomJudge::itemsWon(ROOM, card), 2) << "a scoop for each full cup";
+    EXPECT_EQ(RoomJudges::of(room()).itemsWon(card, RoomJudge::Context{}), 2) << "a scoop for each full cup";
 }
 
 TEST(IceCreamRoomJudge, TheTargetIsReadFromTheRoomsSettings) {

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "platform/value/Value.h"
 #include "rules/special/LightsRoomRules.h"
 
@@ -13,7 +13,10 @@ namespace {
 
 using bingo::LightsRoomRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_22");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_22");
+}
 
 std::vector<int> numbers() {
     std::vector<int> out(LightsRoomRules::CELLS);
@@ -36,11 +39,11 @@ ServerCard lightsCard(const std::vector<int>& marks) {
 }
 
 TEST(LightsRoomJudge, EveryCardIsDealtThreeCellsOfEachColourAndAPlainCentre) {
-    ASSERT_EQ(ROOM, "rm_22");
+    ASSERT_EQ(room(), "rm_22");
     std::mt19937 random(22);
     for (int n = 0; n < 20; ++n) {
         ServerCard card(n, numbers());
-        SpecialRoomJudge::deal(ROOM, card, random);
+        RoomJudges::of(room()).deal(card, random, 1);
         ASSERT_EQ(card.hidden1Set().size(), 25u);
         std::map<int, int> counts;
         for (int value : card.hidden1Set())
@@ -52,7 +55,7 @@ TEST(LightsRoomJudge, EveryCardIsDealtThreeCellsOfEachColourAndAPlainCentre) {
         EXPECT_EQ(card.toWire().get("bhid_set1").length(), 25u);
     }
     ServerCard other(0, std::vector<int>(20, 1));
-    SpecialRoomJudge::deal(ROOM, other, random);
+    RoomJudges::of(room()).deal(other, random, 1);
     EXPECT_FALSE(other.hasHiddenSets()) << "a card of another shape gets no colours";
 }
 
@@ -73,23 +76,27 @@ TEST(LightsRoomJudge, AClaimHoldsOnceTheAcceptedMarksLightTheTarget) {
         {"the centre daubed on the way wins the gift", {12, 0, 5, 10}, 3, true, 1},
         {"the centre after the target wins nothing", {0, 5, 10, 12}, 3, true, 0},
         {"four colours never make five", {0, 5, 10, 15, 12}, 5, false, 0},
-        {"without a target the first mark wins", {20}, 0, true, 0},
+        {"settings without a target refuse the first mark", {20}, 0, false, 0},
+        {"settings without a target refuse every string", {0, 5, 10, 15, 12}, 0, false, 0},
     };
     auto forged = platform::Value::object();
     forged.set("lit", 4);
     forged.set("gift", 1);
-    ASSERT_TRUE(SpecialRoomJudge::judgesClaims(ROOM));
+    ASSERT_TRUE(RoomJudges::of(room()).judgesClaims());
     for (const auto& c : cases) {
         auto card = lightsCard(c.marks);
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, c.target).empty(), c.holds) << c.what;
+        EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = c.target}).empty(),
+                  c.holds)
+            << c.what;
         if (!c.holds) continue;
-        EXPECT_EQ(SpecialRoomJudge::itemsWon(ROOM, card, c.target), c.gifts) << c.what;
-        SpecialRoomJudge::claimAccepted(ROOM, card, forged, c.target);
+        EXPECT_EQ(RoomJudges::of(room()).itemsWon(card, RoomJudge::Context{.roomTarget = c.target}), c.gifts) << c.what;
+        RoomJudges::of(room()).claimAccepted(card, forged, RoomJudge::Context{.roomTarget = c.target});
         EXPECT_EQ(card.toWire().get("item_id").toInt(), c.gifts) << c.what << ": a joined card carries its gift";
     }
     ServerCard plain(0, numbers());
     plain.mark(0);
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, plain, forged, -1, 0).empty()) << "a card dealt no colours";
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(plain, forged, RoomJudge::Context{.roomTarget = 0}).empty())
+        << "a card dealt no colours";
 }
 
 TEST(LightsRoomJudge, TheRoomsTargetComesFromItsSettings) {
@@ -101,7 +108,7 @@ TEST(LightsRoomJudge, TheRoomsTargetComesFromItsSettings) {
     ASSERT_EQ(rooms.size(), 2u);
     EXPECT_EQ(rooms[0].specialRoom, "rm_22");
     EXPECT_EQ(rooms[0].roomTarget, 3);
-    EXPECT_EQ(rooms[1].roomTarget, 0) << "a missing req_light: the first mark wins";
+    EXPECT_EQ(rooms[1].roomTarget, 0) << "a missing req_light: every claim is refused";
 }
 
 }  // namespace

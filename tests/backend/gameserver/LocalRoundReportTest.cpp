@@ -181,6 +181,12 @@ TEST(LocalRoundReport, ThePurseFollowsTheDeviceAndOnlyWhatTheRulesCanPayIsCredit
          0,
          0},
         {"a bingo reported before three calls", {buy(2), reportAfter(2 * 4500, 0, 50, 0)}, -20, 0, 0, 0},
+        // Each coin cell is a daub, and each daub pays at least 1 xp; two cards daub at most four
+        // cells a call, so the 12 coin cells of 360 coins take 3 calls.
+        {"coins without the experience of their daubs", {buy(2), report(11, 0, 360)}, -20, 0, 0, 0},
+        {"coins with the experience of their daubs", {buy(2), report(12, 0, 360)}, -20, 12, 360, 0},
+        {"coins before the calls that daub their cells", {buy(2), reportAfter(2 * 4500, 12, 0, 360)}, -20, 0, 0, 0},
+        {"coins as soon as the calls allow", {buy(2), reportAfter(3 * 4500, 12, 0, 360)}, -20, 12, 360, 0},
         {"a report at once", {buy(1), reportAfter(0, 0, 0, 30)}, -10, 0, 0, 0},
         {"a round without winnings may end at once", {buy(1), reportAfter(0, 0, 0, 0)}, -10, 0, 0, 0},
         {"the device's last offline level is credited",

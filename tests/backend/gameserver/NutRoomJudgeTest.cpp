@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "platform/value/Value.h"
 #include "rules/special/NutRoomRules.h"
 
@@ -12,7 +12,10 @@ namespace {
 
 using bingo::NutRoomRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_21");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_21");
+}
 
 std::vector<int> numbers() {
     std::vector<int> out(NutRoomRules::CELLS);
@@ -31,11 +34,11 @@ ServerCard nutCard(const std::vector<int>& kinds, const std::vector<int>& stages
 }
 
 TEST(NutRoomJudge, EveryCardIsDealtANutPerColumn) {
-    ASSERT_EQ(ROOM, "rm_21");
+    ASSERT_EQ(room(), "rm_21");
     std::mt19937 random(21);
     for (int n = 0; n < 20; ++n) {
         ServerCard card(n, numbers());
-        SpecialRoomJudge::deal(ROOM, card, random);
+        RoomJudges::of(room()).deal(card, random, 1);
         ASSERT_EQ(card.hidden1Set().size(), static_cast<std::size_t>(NutRoomRules::CELLS));
         ASSERT_EQ(card.hidden2Set().size(), static_cast<std::size_t>(NutRoomRules::CELLS));
         const std::vector<int> kinds(card.hidden1Set().begin(), card.hidden1Set().begin() + NutRoomRules::COLUMNS);
@@ -44,7 +47,7 @@ TEST(NutRoomJudge, EveryCardIsDealtANutPerColumn) {
         EXPECT_EQ(card.toWire().get("bhid_set1").length(), static_cast<std::size_t>(NutRoomRules::CELLS));
     }
     ServerCard other(0, std::vector<int>(25, 1));
-    SpecialRoomJudge::deal(ROOM, other, random);
+    RoomJudges::of(room()).deal(other, random, 1);
     EXPECT_FALSE(other.hasHiddenSets()) << "a card of another shape gets no nuts";
 }
 
@@ -53,22 +56,26 @@ TEST(NutRoomJudge, EveryCardIsDealtANutPerColumn) {
 TEST(NutRoomJudge, AClaimHoldsOnlyOnceTheMarksCollectTheTarget) {
     auto card = nutCard({2, 4, 1, 5, 3}, {3, 0, 2, 0, 0});
     const platform::Value forged = platform::Value::object();
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(ROOM));
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 2), "the card has not collected the room's nuts");
+    EXPECT_TRUE(RoomJudges::of(room()).judgesClaims());
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 2}),
+              "the card has not collected the room's nuts");
     card.mark(0);  // column 0 at stage 3: its almond opens
     card.mark(1);  // the same column again: nothing more
     card.mark(2);
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 2), "the card has not collected the room's nuts")
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 2}),
+              "the card has not collected the room's nuts")
         << "one nut, however often its column is marked";
     card.mark(8);  // column 2 at stage 2
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 2).empty());
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 2}).empty());
     card.mark(9);  // its acorn opens: two nuts
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, 2), "");
-    EXPECT_EQ(SpecialRoomJudge::itemOf(ROOM, card, 2), "2") << "the first nut's kind";
-    EXPECT_EQ(SpecialRoomJudge::itemsWon(ROOM, card, 2), 1);
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, -1, -1), "the room's settings give no nut target");
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.roomTarget = 2}), "");
+    EXPECT_EQ(RoomJudges::of(room()).itemOf(card, RoomJudge::Context{.roomTarget = 2}), "2") << "the first nut's kind";
+    EXPECT_EQ(RoomJudges::of(room()).itemsWon(card, RoomJudge::Context{.roomTarget = 2}), 1);
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{}),
+              "the room's settings give no nut target");
     auto plain = nutCard({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
-    EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, plain, forged, -1, 2), "the card is no nut card");
+    EXPECT_EQ(RoomJudges::of(room()).judgeClaim(plain, forged, RoomJudge::Context{.roomTarget = 2}),
+              "the card is no nut card");
 }
 
 TEST(NutRoomJudge, TheRoomsTargetComesFromItsSettings) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/PathRoomRules.h"
 
 namespace backend {
@@ -32,7 +32,7 @@ TEST(PathRoomJudge, DealsEachRoomsStartEndAndHiddenCells) {
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
         auto miner = card();
-        SpecialRoomJudge::deal(SpecialRoomJudge::roomOf("cfg_rm_09"), miner, random);
+        RoomJudges::of(RoomJudges::roomOf("cfg_rm_09")).deal(miner, random, 1);
         const auto& set2 = miner.hidden2Set();
         ASSERT_EQ(set2.size(), 2u);
         const int dist = std::abs(set2[0] / 5 - set2[1] / 5) + std::abs(set2[0] % 5 - set2[1] % 5);
@@ -42,7 +42,7 @@ TEST(PathRoomJudge, DealsEachRoomsStartEndAndHiddenCells) {
         EXPECT_EQ(miner.hidden1(set2[0]), 0);
 
         auto gifts = card();
-        SpecialRoomJudge::deal(SpecialRoomJudge::roomOf("cfg_rm_11"), gifts, random);
+        RoomJudges::of(RoomJudges::roomOf("cfg_rm_11")).deal(gifts, random, 1);
         const auto& set1 = gifts.hidden1Set();
         ASSERT_EQ(set1.size(), 25u);
         EXPECT_EQ(std::count(set1.begin(), set1.end(), PathRoomRules::CODE_START), 1);
@@ -77,10 +77,11 @@ TEST(PathRoomJudge, AcceptsOnlyARouteOverOpenedCells) {
         {"off the card", {0, 5, 10, 15, 99}, false},
     };
     for (const auto& c : minerCases)
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(room, miner, claim(c.route)).empty(), c.holds) << c.name;
+        EXPECT_EQ(RoomJudges::of(room).judgeClaim(miner, claim(c.route), RoomJudge::Context{}).empty(), c.holds)
+            << c.name;
     auto words = claim({});
     words.set("jsdbdSeq", Value("0,5,10,15"));
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(room, miner, words).empty());
+    EXPECT_FALSE(RoomJudges::of(room).judgeClaim(miner, words, RoomJudge::Context{}).empty());
 
     // Gift walker: start 0, end 24, gifts on 10 and 12; gift cells are open from the deal.
     auto gifts = card();
@@ -102,10 +103,37 @@ TEST(PathRoomJudge, AcceptsOnlyARouteOverOpenedCells) {
         {"onto the end", {0, 5, 10, 11, 12, 13, 18, 23, 24}, false},
     };
     for (const auto& c : giftCases)
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(PathRoomRules::GIFT_ROOM, gifts, claim(c.route)).empty(), c.holds)
+        EXPECT_EQ(
+            RoomJudges::of(PathRoomRules::GIFT_ROOM).judgeClaim(gifts, claim(c.route), RoomJudge::Context{}).empty(),
+            c.holds)
             << c.name;
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(PathRoomRules::GIFT_ROOM));
-    EXPECT_FALSE(SpecialRoomJudge::judgesClaims("rm_07"));
+    EXPECT_TRUE(RoomJudges::of(PathRoomRules::GIFT_ROOM).judgesClaims());
+    EXPECT_FALSE(RoomJudges::of("rm_07").judgesClaims());
+}
+
+// A diagonal step passes between the two cells beside both its ends: it holds only while both
+// are open, as the walker's own search takes it.
+TEST(PathRoomJudge, ADiagonalStepHoldsOnlyBetweenTwoOpenCorners) {
+    // Miner: start cell 0, chest cell 15; cells 5, 10, 6 and 11 dug, cell 1 closed.
+    auto miner = card();
+    miner.setHiddenSets(std::vector<int>(25, 0), {0, 15});
+    for (int cell : {5, 10, 6, 11})
+        miner.mark(cell);
+    struct Case {
+        const char* name;
+        std::vector<int> route;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"5 to 11 between the open 10 and 6", {0, 5, 11, 10, 15}, true},
+        {"0 to 6 past the closed 1", {0, 6, 11, 10, 15}, false},
+        {"11 to 15 past the closed 16", {0, 5, 6, 11, 15}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            RoomJudges::of(PathRoomRules::MINER_ROOM).judgeClaim(miner, claim(c.route), RoomJudge::Context{}).empty(),
+            c.holds)
+            << c.name;
 }
 
 }  // namespace

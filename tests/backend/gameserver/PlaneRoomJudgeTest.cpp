@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/PlaneRoomRules.h"
 
 namespace backend {
@@ -10,22 +10,25 @@ namespace {
 
 using bingo::PlaneRoomRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_15");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_15");
+}
 
 ServerCard dealtCard(int collectionLevel = 1, unsigned seed = 3) {
     std::vector<int> numbers(PlaneRoomRules::CELLS);
     std::iota(numbers.begin(), numbers.end(), 1);
     ServerCard card(0, numbers);
     std::mt19937 random(seed);
-    SpecialRoomJudge::deal(ROOM, card, random, collectionLevel);
+    RoomJudges::of(room()).deal(card, random, collectionLevel);
     return card;
 }
 
 // Every card gets a die per cell and a souvenir of the player's collection level.
 TEST(PlaneRoomJudge, ACardIsDealtDiceAndASouvenirOfItsLevel) {
-    ASSERT_EQ(ROOM, "rm_15");
-    EXPECT_TRUE(SpecialRoomJudge::dealsByCollectionLevel(ROOM));
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(ROOM));
+    ASSERT_EQ(room(), "rm_15");
+    EXPECT_TRUE(RoomJudges::of(room()).dealsByCollectionLevel());
+    EXPECT_TRUE(RoomJudges::of(room()).judgesClaims());
     for (int level = 1; level <= 3; ++level) {
         int highest = 0;
         for (unsigned seed = 1; seed <= 60; ++seed) {
@@ -39,7 +42,7 @@ TEST(PlaneRoomJudge, ACardIsDealtDiceAndASouvenirOfItsLevel) {
             EXPECT_LE(card.itemId(), 7 * level);
             highest = std::max(highest, card.itemId());
             EXPECT_EQ(card.toWire().get("item_id").toInt(), card.itemId());
-            EXPECT_EQ(SpecialRoomJudge::itemOf(ROOM, card), std::to_string(card.itemId()));
+            EXPECT_EQ(RoomJudges::of(room()).itemOf(card, RoomJudge::Context{}), std::to_string(card.itemId()));
         }
         EXPECT_GT(highest, 7 * (level - 1)) << "level " << level << " deals its own continents' souvenirs";
     }
@@ -53,7 +56,8 @@ TEST(PlaneRoomJudge, TheClaimIsJudgedByTheServersMarks) {
     std::vector<int> order(PlaneRoomRules::CELLS);
     std::iota(order.begin(), order.end(), 0);
     const platform::Value forged = platform::Value::object();
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, forged, 3).empty()) << "nothing marked";
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.figureSteps = 3}).empty())
+        << "nothing marked";
     std::vector<int> marked;
     bool accepted = false;
     for (int pos : order) {
@@ -61,7 +65,8 @@ TEST(PlaneRoomJudge, TheClaimIsJudgedByTheServersMarks) {
         marked.push_back(pos);
         const auto cities = PlaneRoomRules::visitedCities(marked, dice);
         const bool enough = cities.size() >= 3 || marked.size() == order.size();
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged, 3).empty(), enough) << marked.size() << " marks";
+        EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{.figureSteps = 3}).empty(), enough)
+            << marked.size() << " marks";
         if (enough) {
             accepted = true;
             break;
@@ -75,9 +80,9 @@ TEST(PlaneRoomJudge, WithoutATargetOnlyAFullCardWins) {
     auto card = dealtCard();
     for (int pos = 0; pos < PlaneRoomRules::CELLS - 1; ++pos)
         card.mark(pos);
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, platform::Value::object(), -1).empty());
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, platform::Value::object(), RoomJudge::Context{}).empty());
     card.mark(PlaneRoomRules::CELLS - 1);
-    EXPECT_TRUE(SpecialRoomJudge::judgeClaim(ROOM, card, platform::Value::object(), -1).empty());
+    EXPECT_TRUE(RoomJudges::of(room()).judgeClaim(card, platform::Value::object(), RoomJudge::Context{}).empty());
 }
 
 }  // namespace

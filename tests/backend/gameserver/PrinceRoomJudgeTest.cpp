@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "rules/special/PrinceRoomRules.h"
 
 namespace backend {
@@ -10,13 +10,16 @@ namespace {
 
 using bingo::PrinceRoomRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_18");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_18");
+}
 
 // A claim holds only on the cells the server saw marked: four of each figure's, or all of them;
 // what the claim lists does not count.
 TEST(PrinceRoomJudge, TheClaimIsJudgedByTheServersMarks) {
-    ASSERT_EQ(ROOM, "rm_18");
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(ROOM));
+    ASSERT_EQ(room(), "rm_18");
+    EXPECT_TRUE(RoomJudges::of(room()).judgesClaims());
     std::vector<int> numbers(PrinceRoomRules::CELLS);
     std::iota(numbers.begin(), numbers.end(), 1);
     struct Case {
@@ -33,12 +36,13 @@ TEST(PrinceRoomJudge, TheClaimIsJudgedByTheServersMarks) {
         ServerCard card(0, numbers);
         for (int pos : c.marks)
             card.mark(pos);
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(ROOM, card, forged).empty(), c.holds) << c.marks.size() << " marks";
+        EXPECT_EQ(RoomJudges::of(room()).judgeClaim(card, forged, RoomJudge::Context{}).empty(), c.holds)
+            << c.marks.size() << " marks";
     }
     ServerCard full(0, numbers);
     for (int pos = 0; pos < PrinceRoomRules::CELLS; ++pos)
         full.mark(pos);
-    EXPECT_TRUE(SpecialRoomJudge::judgeClaim(ROOM, full, forged).empty());
+    EXPECT_TRUE(RoomJudges::of(room()).judgeClaim(full, forged, RoomJudge::Context{}).empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "platform/value/Json.h"
 #include "rules/special/RocketRoomRules.h"
 
@@ -11,14 +11,17 @@ namespace {
 
 using bingo::RocketRoomRules;
 
-const std::string ROOM = SpecialRoomJudge::roomOf("cfg_rm_14");
+// Asked for when a test runs: the judges register themselves while the program starts.
+std::string room() {
+    return RoomJudges::roomOf("cfg_rm_14");
+}
 
 ServerCard dealtCard() {
     std::vector<int> numbers(16);
     std::iota(numbers.begin(), numbers.end(), 1);
     ServerCard card(0, numbers);
     std::mt19937 random(3);
-    SpecialRoomJudge::deal(ROOM, card, random);
+    RoomJudges::of(room()).deal(card, random, 1);
     return card;
 }
 
@@ -27,54 +30,125 @@ platform::Value params(const std::string& json) {
 }
 
 TEST(RocketRoomJudge, ACardIsDealtItsItemAndNoRocket) {
-    ASSERT_EQ(ROOM, "rm_14");
+    ASSERT_EQ(room(), "rm_14");
     const auto card = dealtCard();
     EXPECT_EQ(card.hidden2Set(), std::vector<int>{RocketRoomRules::TYPE_NO_PATH});
     EXPECT_GE(card.itemId(), 1);
     EXPECT_LE(card.itemId(), 5);
     EXPECT_EQ(card.toWire().get("item_id").toInt(), card.itemId());
     EXPECT_EQ(card.toWire().get("bhid_set2").at(0).toInt(), RocketRoomRules::TYPE_NO_PATH);
-    EXPECT_EQ(SpecialRoomJudge::itemOf(ROOM, card), std::to_string(card.itemId()));
-    EXPECT_EQ(SpecialRoomJudge::itemOf("rm_08", card), "") << "other rooms pay their pattern's item";
+    EXPECT_EQ(RoomJudges::of(room()).itemOf(card, RoomJudge::Context{}), std::to_string(card.itemId()));
+    EXPECT_EQ(RoomJudges::of("rm_08").itemOf(card, RoomJudge::Context{}), "") << "other rooms pay their pattern's item";
 }
 
-// A rocket is saved only on a cell the server saw marked, and it flies once.
-TEST(RocketRoomJudge, SavesAndFlightsAreJudgedAgainstTheServersMarks) {
-    auto card = dealtCard();
-    EXPECT_FALSE(SpecialRoomJudge::judgeSave(ROOM, card, params(R"({"pos": 0})"), 1).empty()) << "0 is unmarked";
-    card.mark(0);
-    for (const char* bad : {R"({"pos": 16})", R"({"pos": 0.5})", R"({"pos": "0"})", R"({})"})
-        EXPECT_FALSE(SpecialRoomJudge::judgeSave(ROOM, card, params(bad), 1).empty()) << bad;
-    ASSERT_TRUE(SpecialRoomJudge::judgeSave(ROOM, card, params(R"({"pos": 0})"), 1).empty());
-    EXPECT_EQ(card.hidden2(0), 0);
-    card.mark(15);  // the tap on the target comes first
-    const auto flight = params(R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [3]})");
-    for (const char* bad : {R"({"valid_pos": 4, "jsdbdPos": [8], "jsdbdSeq": [1]})",
-                            R"({"valid_pos": 0, "jsdbdPos": [5, 6], "jsdbdSeq": [3]})",
-                            R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [3, 3]})",
-                            R"({"valid_pos": 0, "jsdbdPos": "5", "jsdbdSeq": [3]})"}) {
-        EXPECT_FALSE(SpecialRoomJudge::judgeSpecialDaub(ROOM, card, params(bad), 2).empty()) << bad;
-        EXPECT_FALSE(card.isMarked(5));
+// The player's daubs, in turn, as the game server accepts them.
+void daub(ServerCard& card, const std::vector<int>& cells) {
+    for (int pos : cells) {
+        card.mark(pos);
+        RoomJudges::of(room()).daubAccepted(card, pos, RoomJudge::Context{});
     }
-    ASSERT_TRUE(SpecialRoomJudge::judgeSpecialDaub(ROOM, card, flight, 2).empty());
-    EXPECT_TRUE(card.isMarked(5));
-    EXPECT_TRUE(card.isMarked(10));
-    EXPECT_EQ(card.hidden2(0), RocketRoomRules::TYPE_NO_PATH);
-    EXPECT_FALSE(SpecialRoomJudge::judgeSpecialDaub(ROOM, card, flight, 2).empty()) << "the rocket has flown";
-    EXPECT_TRUE(SpecialRoomJudge::judgeSave(ROOM, card, params(R"({"pos": -1})"), 2).empty());
+}
+
+// The rocket stands where the daubs put it: the first daub places it, a daub in line launches it
+// at that cell (the card is then without one), any other daub blows it up and places a new one
+// there. The card's saves must agree with it.
+TEST(RocketRoomJudge, TheRocketStandsWhereTheDaubsPutIt) {
+    struct Case {
+        const char* what;
+        std::vector<int> daubs;
+        int rocket;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"no daub yet", {}, RocketRoomRules::TYPE_NO_PATH},
+             {"the first daub places it", {5}, 5},
+             {"a daub in line launches it", {0, 15}, RocketRoomRules::TYPE_NO_PATH},
+             {"a daub out of line moves it", {0, 6}, 6},
+             {"after a launch the next daub places it", {0, 3, 9}, 9},
+         }) {
+        auto card = dealtCard();
+        daub(card, c.daubs);
+        EXPECT_EQ(card.toWire().get("bhid_set2").at(0).toInt(), c.rocket) << c.what << ": dealt again on a rejoin";
+        const auto save = [](int pos) {
+            auto params = platform::Value::object();
+            params.set("pos", pos);
+            return params;
+        };
+        EXPECT_TRUE(RoomJudges::of(room()).judgeSave(card, save(c.rocket), RoomJudge::Context{}).empty()) << c.what;
+        for (int other : c.daubs)
+            if (other != c.rocket)
+                EXPECT_FALSE(RoomJudges::of(room()).judgeSave(card, save(other), RoomJudge::Context{}).empty())
+                    << c.what << ": a save on marked cell " << other;
+        EXPECT_EQ(card.hidden2(0), c.rocket) << c.what << ": a save moves no rocket";
+    }
+    auto card = dealtCard();
+    for (const char* bad : {R"({"pos": 0.5})", R"({"pos": "0"})", R"({})"})
+        EXPECT_FALSE(RoomJudges::of(room()).judgeSave(card, params(bad), RoomJudge::Context{}).empty()) << bad;
+}
+
+// A flight is the launch of the last daub, from the rocket's cell along its path to the daubed
+// cell, and marks only that path's unmarked cells, once.
+TEST(RocketRoomJudge, EachDaubLaunchesAtMostOneFlightFromTheRocket) {
+    struct Case {
+        const char* what;
+        std::vector<int> daubs;
+        const char* flight;
+        bool accepted;
+        // Marked without a daub first, as a free cell is.
+        std::vector<int> freeCells = {};
+    };
+    const char* diagonal = R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [3]})";
+    for (const auto& c : std::vector<Case>{
+             {"the launch of the last daub", {0, 15}, diagonal, true},
+             {"part of its path", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [10], "jsdbdSeq": [3]})", true},
+             {"a rocket placed, not launched", {0}, R"({"valid_pos": 0, "jsdbdPos": [4, 8], "jsdbdSeq": [1]})", false},
+             {"to a marked cell in line the daub did not launch at",
+              {0, 15},
+              R"({"valid_pos": 0, "jsdbdPos": [4, 8], "jsdbdSeq": [1]})",
+              false,
+              {12}},
+             {"after a later daub", {0, 15, 3}, diagonal, false},
+             {"from a rocket that blew up", {0, 6, 14}, diagonal, false},
+             {"a cell off the path", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [5, 6], "jsdbdSeq": [3]})", false},
+             {"the wrong path type", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [1]})", false},
+             {"a cell twice", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [5, 5], "jsdbdSeq": [3]})", false},
+             {"a marked cell", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [3]})", false, {5}},
+             {"two path types", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [3, 3]})", false},
+             {"positions that are no list", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": "5", "jsdbdSeq": [3]})", false},
+         }) {
+        auto card = dealtCard();
+        for (int pos : c.freeCells)
+            card.mark(pos);
+        daub(card, c.daubs);
+        const auto before = card.markCount();
+        const auto refusal = RoomJudges::of(room()).judgeSpecialDaub(card, params(c.flight), RoomJudge::Context{});
+        EXPECT_EQ(refusal.empty(), c.accepted) << c.what << ": " << refusal;
+        if (!c.accepted) EXPECT_EQ(card.markCount(), before) << c.what << ": nothing is marked";
+    }
+    auto card = dealtCard();
+    daub(card, {0, 15});
+    ASSERT_TRUE(RoomJudges::of(room()).judgeSpecialDaub(card, params(diagonal), RoomJudge::Context{}).empty());
+    EXPECT_TRUE(card.isMarked(5) && card.isMarked(10));
+    daub(card, {1});
+    EXPECT_FALSE(RoomJudges::of(room())
+                     .judgeSpecialDaub(card, params(R"({"valid_pos": 0, "jsdbdPos": [4], "jsdbdSeq": [1]})"),
+                                       RoomJudge::Context{})
+                     .empty())
+        << "the rocket has flown; 1 placed a new one";
 }
 
 TEST(RocketRoomJudge, AClaimNeedsAllSixteenCellsMarked) {
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(ROOM));
+    EXPECT_TRUE(RoomJudges::of(room()).judgesClaims());
     auto card = dealtCard();
     const auto claim = platform::Value::object();
     for (int pos = 0; pos < 15; ++pos)
         card.mark(pos);
-    EXPECT_FALSE(SpecialRoomJudge::judgeClaim(ROOM, card, claim).empty());
+    EXPECT_FALSE(RoomJudges::of(room()).judgeClaim(card, claim, RoomJudge::Context{}).empty());
     card.mark(15);
-    EXPECT_TRUE(SpecialRoomJudge::judgeClaim(ROOM, card, claim).empty());
+    EXPECT_TRUE(RoomJudges::of(room()).judgeClaim(card, claim, RoomJudge::Context{}).empty());
     card.winBingo(0);
-    EXPECT_FALSE(SpecialRoomJudge::judgeSave(ROOM, card, params(R"({"pos": 3})"), 2).empty()) << "a won card is done";
+    EXPECT_FALSE(
+        RoomJudges::of(room()).judgeSave(card, params(R"({"pos": 3})"), RoomJudge::Context{.calledCount = 2}).empty())
+        << "a won card is done";
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ protected:
 TEST_F(RocketRoomRound, RocketsMarkTheCardAndTheServerAcceptsItsBlackout) {
     ASSERT_NO_FATAL_FAILURE(enterAndBuy("room_14_special"));
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_SPECIAL);
-    const auto card = playCard<SplRoom14CardView>([](SplRoom14CardView& c) { return c.inputOn(); });
+    // Every called number is tapped at once, rocket in flight or not: a tap is a daub.
+    const auto card = playCard<SplRoom14CardView>();
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialized());
     EXPECT_GT(sentCount(core::SFSProConstants::AEVT_SAVE_FRDATA), 0u) << "rockets were placed";

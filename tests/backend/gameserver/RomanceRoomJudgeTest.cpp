@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "backend/gameserver/GameRoomSettings.h"
-#include "backend/gameserver/SpecialRoomJudge.h"
+#include "backend/gameserver/RoomJudges.h"
 #include "platform/value/Json.h"
 #include "rules/special/RomanceRoomRules.h"
 
@@ -28,7 +28,7 @@ TEST(RomanceRoomJudgeTest, TheShippedRoomIsJudgedByTheStepsItsConfigurationWalks
         std::find_if(rooms.begin(), rooms.end(), [](const auto& r) { return r.sfsId == "room_24_special"; });
     ASSERT_NE(room, rooms.end());
     EXPECT_EQ(room->specialRoom, RomanceRoomRules::ROOM);
-    EXPECT_TRUE(SpecialRoomJudge::judgesClaims(room->specialRoom));
+    EXPECT_TRUE(RoomJudges::of(room->specialRoom).judgesClaims());
     EXPECT_EQ(room->cols * room->rows, RomanceRoomRules::CELLS);
     const auto config = platform::Json::parseOr(file("assets/rooms/romance_2014.json"), Value(nullptr));
     EXPECT_EQ(room->figureSteps, RomanceRoomRules::target(config));
@@ -60,7 +60,9 @@ TEST(RomanceRoomJudgeTest, ClaimsAreRefusedUntilBothFiguresHaveArrivedOnTheServe
         ServerCard card(0, numbers);
         for (int pos : c.marked)
             card.mark(pos);
-        EXPECT_EQ(SpecialRoomJudge::judgeClaim(RomanceRoomRules::ROOM, card, claim, c.steps), c.refusal)
+        EXPECT_EQ(
+            RoomJudges::of(RomanceRoomRules::ROOM).judgeClaim(card, claim, RoomJudge::Context{.figureSteps = c.steps}),
+            c.refusal)
             << c.marked.size() << " marks, " << c.steps << " steps";
     }
 }

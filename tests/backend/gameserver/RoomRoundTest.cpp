@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -102,10 +103,21 @@ protected:
         OfflineSFSGameHost::mapService(context->injector(), context->eventDispatcher(), OfflineSFSRandom(9));
     }
     // Turns the loop on the virtual clock until the condition holds; the game server keeps its
-    // own, real, time.
+    // own, real, time. While the loading overlay is up the room waits on real work (its files, the
+    // game server's join): the virtual clock keeps no faster than real time then, so that the
+    // entry's time-out lapses only when that work really takes that long.
     bool pump(const std::function<bool()>& done, int steps = 40000) {
         for (int i = 0; i < steps && !done(); ++i) {
-            host.advance(offline() ? 40 : 10);
+            if (*overlaysUp > *overlaysDown) {
+                const auto before = std::chrono::steady_clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const auto passed =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+                        .count();
+                host.advance(std::min<std::int64_t>(offline() ? 40 : 10, passed));
+            } else {
+                host.advance(offline() ? 40 : 10);
+            }
             http.poll();
             core::HttpLoads::httpClient().poll();
             if (!offline()) std::this_thread::sleep_for(std::chrono::microseconds(200));

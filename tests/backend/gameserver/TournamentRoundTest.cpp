@@ -82,6 +82,10 @@ protected:
 };
 
 TEST_F(TournamentRound, AFreeEntryPlaysThreeRoundsAndCollectsTheSlabOfItsPoints) {
+    // The daubs the game server took, each answered.
+    int daubs = 0;
+    context->eventDispatcher()->addEventListener(core::BingoSFSEvent::ACK_DAUB,
+                                                 [&](platform::events::Event&) { ++daubs; });
     enter("room_20_tournament");
     ASSERT_TRUE(pump([&] { return showsState(Screen::BUY_STATE_ENTER_FREE); })) << "the free entry is offered";
     EXPECT_EQ(roomModel()->roomType(), RoomModel::TYPE_TOURNAMENT_TYPE_1);
@@ -117,9 +121,19 @@ TEST_F(TournamentRound, AFreeEntryPlaysThreeRoundsAndCollectsTheSlabOfItsPoints)
         ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
         EXPECT_EQ(tournamentModel()->itemCount(Model::ITM_ID_ROUND_LEFT), 3 - round) << "the sold round is taken";
         EXPECT_EQ(roomModel()->cards().size(), 4u);
+        const int daubsBefore = daubs;
         playRound(summariesBefore);
         const auto points = summaries.back().get(TournamentRules::POINTS_KEY).toInt();
         EXPECT_GT(points, 0) << "every daub scores";
+        // A point a daub the server took, and each bingo's place as the tips tell it (1st 350, ...).
+        int placePoints = 0;
+        const std::string ranks = summaries.back().get("ranks").toString();
+        for (std::size_t at = 0; at < ranks.size();) {
+            const auto end = std::min(ranks.find(',', at), ranks.size());
+            placePoints += TournamentRules::bingoPoints(std::stoi(ranks.substr(at, end - at)) + 1);
+            at = end + 1;
+        }
+        EXPECT_EQ(points, (daubs - daubsBefore) * TournamentRules::POINTS_PER_DAUB + placePoints) << ranks;
         for (const char* paid : {"chips", "xp", "coins"})
             EXPECT_EQ(summaries.back().get(paid).toInt(), 0) << "a round pays its points alone: " << paid;
         total += points;
