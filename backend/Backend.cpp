@@ -111,6 +111,7 @@ Backend::Backend(BackendOptions options, Clock clock)
     });
     gateway_.setGifts(&gifts_);
     gateway_.setAdRewards(&adRewards_);
+    login_.setNewPlayerLimits(options_.newPlayerLimits, [this] { return clock_(); });
 }
 
 Backend::~Backend() {
@@ -241,11 +242,11 @@ fs::path Backend::servedFile(const std::string& relative) const {
 void Backend::routes() {
     auto& s = router_;
     s.get("/bootup", [this](const HttpRequest&, HttpResponse& res) { res.set(bootup(), "application/json"); });
-    s.post("/login", formRoute([this](const FormFields& form, HttpResponse& res) {
-               const auto reply = login_.login(form);
-               res.status = reply.status;
-               res.set(reply.body, "application/json");
-           }));
+    s.post("/login", [this](const HttpRequest& req, HttpResponse& res) {
+        const auto reply = login_.login(platform::net::UrlForm::parse(req.body), req.address);
+        res.status = reply.status;
+        res.set(reply.body, "application/json");
+    });
     s.post("/login/consent", formRoute([this](const FormFields& form, HttpResponse& res) {
                const auto reply = login_.afterConsent(form);
                res.status = reply.status;
@@ -257,30 +258,30 @@ void Backend::routes() {
                res.set(stored ? "ok" : "not stored", "text/plain");
            }));
     // A full log is large: only a signed-in player sends one, within its quota.
-    s.post("/log/full", formRoute([this](const FormFields& form, HttpResponse& res) {
-               const std::string userId = formField(form, "user_id");
-               if (!signer_.verify(userId, formField(form, "user_sig"))) {
-                   res.status = 403;
-                   res.set("no session", "text/plain");
-                   return;
-               }
-               switch (logs_.appendFull(platform::Value(userId).toInt64(), form, clock_())) {
-                   case LogStore::Stored::Ok:
-                       res.set("ok", "text/plain");
-                       return;
-                   case LogStore::Stored::TooLarge:
-                       res.status = 413;
-                       break;
-                   case LogStore::Stored::TooOften:
-                       res.status = 429;
-                       break;
-                   case LogStore::Stored::Failed:
-                       res.status = 503;
-                       break;
-               }
-               res.set("not stored", "text/plain");
-           }));
-    s.post("/gateway", [this](const HttpRequest& req, HttpResponse& res) {
+    s.postSigned("/log/full", formRoute([this](const FormFields& form, HttpResponse& res) {
+                     const std::string userId = formField(form, "user_id");
+                     if (!signer_.verify(userId, formField(form, "user_sig"))) {
+                         res.status = 403;
+                         res.set("no session", "text/plain");
+                         return;
+                     }
+                     switch (logs_.appendFull(platform::Value(userId).toInt64(), form, clock_())) {
+                         case LogStore::Stored::Ok:
+                             res.set("ok", "text/plain");
+                             return;
+                         case LogStore::Stored::TooLarge:
+                             res.status = 413;
+                             break;
+                         case LogStore::Stored::TooOften:
+                             res.status = 429;
+                             break;
+                         case LogStore::Stored::Failed:
+                             res.status = 503;
+                             break;
+                     }
+                     res.set("not stored", "text/plain");
+                 }));
+    s.postSigned("/gateway", [this](const HttpRequest& req, HttpResponse& res) {
         std::span<const std::uint8_t> body(reinterpret_cast<const std::uint8_t*>(req.body.data()), req.body.size());
         std::string error;
         auto reply = gateway_.handle(body, &error);
@@ -300,7 +301,7 @@ void Backend::routes() {
         }
         res.set("ok", "text/plain");
     });
-    s.post(
+    s.postSigned(
         "/billing/*",
         [this](const HttpRequest& req, HttpResponse& res) {
             const auto reply = billing_.handle(req.matches[1], platform::net::UrlForm::parse(req.body));

@@ -56,6 +56,10 @@ std::string BackendOptions::usage() {
            "  --body-timeout-ms N     time to send a request's body (default 30000)\n"
            "  --write-timeout-ms N    time to take a whole answer (default 30000)\n"
            "  --per-address N         requests being read at once from one address (default 64)\n"
+           "  --open-body-kb N        body of a request to a path that takes no session (default 256)\n"
+           "  --bodies-in-flight-mb N bodies of all requests being read or answered together (default 64)\n"
+           "  --new-players-per-address N  new players one address may make a minute; 0 no bound (default 60)\n"
+           "  --new-players N         new players all addresses may make a minute; 0 no bound (default 600)\n"
            "  --replay-kb N           answers kept for batches sent again, per player (default 256)\n"
            "  --replay-total-mb N     the same for all players (default 64)\n"
            "  --full-log-kb N         full logs kept per player (default 8192)\n"
@@ -134,13 +138,20 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             if (!parseCount(value, options.httpLimits.writeTimeoutMs)) return fail("bad --write-timeout-ms");
         } else if (flag == "--per-address") {
             if (!parseCount(value, options.httpLimits.maxConnectionsPerAddress)) return fail("bad --per-address");
-        } else if (flag == "--replay-kb" || flag == "--replay-total-mb" || flag == "--full-log-kb") {
+        } else if (flag == "--new-players-per-address") {
+            if (!parseCount(value, options.newPlayerLimits.perAddress)) return fail("bad --new-players-per-address");
+        } else if (flag == "--new-players") {
+            if (!parseCount(value, options.newPlayerLimits.total)) return fail("bad --new-players");
+        } else if (flag == "--replay-kb" || flag == "--replay-total-mb" || flag == "--full-log-kb" ||
+                   flag == "--open-body-kb" || flag == "--bodies-in-flight-mb") {
             int amount = 0;
             if (!parseCount(value, amount)) return fail("bad " + std::string(flag));
             const auto bytes = static_cast<std::size_t>(amount);
             if (flag == "--replay-kb") options.replayLimits.bytesPerPlayer = bytes << 10;
             if (flag == "--replay-total-mb") options.replayLimits.bytesTotal = bytes << 20;
             if (flag == "--full-log-kb") options.logLimits.maxFullLogBytesPerPlayer = bytes << 10;
+            if (flag == "--open-body-kb") options.httpLimits.maxOpenBodyBytes = bytes << 10;
+            if (flag == "--bodies-in-flight-mb") options.httpLimits.maxBodyBytesInFlight = bytes << 20;
         } else if (flag == "--full-logs-per-hour") {
             if (!parseCount(value, options.logLimits.fullLogsPerWindow)) return fail("bad --full-logs-per-hour");
         } else if (flag == "--game-login-timeout-ms") {

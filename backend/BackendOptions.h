@@ -5,6 +5,7 @@
 
 #include "backend/HttpFrontDoor.h"
 #include "backend/LogStore.h"
+#include "backend/LoginService.h"
 #include "backend/RemotingGateway.h"
 #include "backend/gameserver/RoundTimings.h"
 
@@ -38,6 +39,8 @@ struct BackendOptions {
     int startLevel = 1;
     // How long and how many connections the HTTP side waits on.
     HttpFrontDoor::Limits httpLimits;
+    // New players a minute, from one address and from all together.
+    LoginService::NewPlayerLimits newPlayerLimits{60, 600, 60};
     // What the full logs and the remoting gateway's kept answers may take.
     LogLimits logLimits;
     ReplayLimits replayLimits;

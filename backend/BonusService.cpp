@@ -1,6 +1,10 @@
 #include "backend/BonusService.h"
 
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
 
 namespace backend {
 
@@ -37,6 +41,17 @@ Value rewardObject(const DayReward& r) {
     if (r.boosters) paid.set("3", r.boosters);
     if (r.keys) paid.set("4", r.keys);
     return paid;
+}
+
+// The day (since the epoch, UTC) of a stored "YYYY-MM-DD HH:MM:SS" date; none when it is not one.
+std::optional<std::int64_t> dayOf(const std::string& date) {
+    int y = 0;
+    unsigned m = 0, d = 0;
+    char tail = 0;
+    if (std::sscanf(date.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &tail) != 4 || tail != ' ') return std::nullopt;
+    const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+    if (!ymd.ok()) return std::nullopt;
+    return std::chrono::sys_days{ymd}.time_since_epoch().count();
 }
 
 }  // namespace
@@ -90,12 +105,24 @@ std::int64_t BonusService::loginBonusTimeLeft(std::int64_t userId, std::int64_t 
 // The series goes on when yesterday was claimed, starts again after a gap or past day 5, and
 // pays nothing more on a day already claimed.
 std::int64_t BonusService::comeBackDay(std::int64_t userId, std::int64_t now) {
-    if (brandNew(userId)) return 0;
+    if (!comeBackRefusal(userId, now).empty()) return 0;
     const Record r = load(userId);
     const std::int64_t today = now / DAY_SECONDS;
-    if (r.comeBackDate == today) return 0;
     if (r.comeBackDate == today - 1) return r.comeBackDay % static_cast<std::int64_t>(kComeBackDays.size()) + 1;
     return 1;
+}
+
+// A come-back bonus rewards coming back: a player is first due one on a day after the day it was
+// made, whatever it played since.
+std::string BonusService::comeBackRefusal(std::int64_t userId, std::int64_t now) {
+    auto player = players_.find(userId);
+    if (!player) return "no such player";
+    if (player->xp == PlayerStore::kStartXp) return "no come-back bonus before the first game";
+    const auto made = dayOf(player->createdAt);
+    const std::int64_t today = now / DAY_SECONDS;
+    if (!made || *made >= today) return "no come-back bonus on the day the player was made";
+    if (load(userId).comeBackDate == today) return "today's come-back bonus is already paid";
+    return {};
 }
 
 // A player who has not finished a first game yet has nothing to come back to, and no login
@@ -123,10 +150,14 @@ void BonusService::decorate(Value& userData, std::int64_t userId, std::int64_t n
 }
 
 Value BonusService::answer(const std::string& api, const Value&, std::int64_t userId, std::int64_t now) {
-    if (api == "Progress.rwdBonus") return loginBonus(userId, now);
-    if (api == "Progress.fDayRwdBonus") return comeBackBonus(userId, now);
-    if (api == "User.updUsrRatPopShown") return ratingShown(userId);
-    return failed(kErrorRefused, "not a bonus call: " + api);
+    Value reply = api == "Progress.rwdBonus"        ? loginBonus(userId, now)
+                  : api == "Progress.fDayRwdBonus"  ? comeBackBonus(userId, now)
+                  : api == "User.updUsrRatPopShown" ? ratingShown(userId)
+                                                    : failed(kErrorRefused, "not a bonus call: " + api);
+    if (reply.has("error"))
+        std::clog << "[BonusService] " << api << " of player " << userId
+                  << " refused: " << reply.get("message").toString() << '\n';
+    return reply;
 }
 
 // The payment and the bonus record change in one write transaction, so the amount rests on the
@@ -155,8 +186,8 @@ Value BonusService::loginBonus(std::int64_t userId, std::int64_t now) {
 Value BonusService::comeBackBonus(std::int64_t userId, std::int64_t now) {
     auto unit = db_.writing();
     if (!players_.find(userId)) return failed(kErrorNoPlayer, "no such player");
+    if (const auto refusal = comeBackRefusal(userId, now); !refusal.empty()) return failed(kErrorRefused, refusal);
     const std::int64_t day = comeBackDay(userId, now);
-    if (day < 1) return failed(kErrorRefused, "today's come-back bonus is already paid");
     const DayReward& reward = kComeBackDays[static_cast<std::size_t>(day - 1)];
     PlayerStore::Delta paid;
     paid.chips = reward.chips;

@@ -35,7 +35,8 @@ public:
     // Lays the bonus figures of the stored record over a "User.get" answer.
     void decorate(platform::Value& userData, std::int64_t userId, std::int64_t nowSeconds);
 
-    // The come-back day due now (1 to 5), 0 when none is due or the player is brand-new.
+    // The come-back day due now (1 to 5), 0 when none is due: the player is brand-new, has not
+    // been away a day since it was made, or has claimed today's.
     std::int64_t comeBackDay(std::int64_t userId, std::int64_t nowSeconds);
     std::int64_t loginBonusTimeLeft(std::int64_t userId, std::int64_t nowSeconds);
     bool ratingPopupShown(std::int64_t userId);
@@ -50,6 +51,8 @@ private:
     Record load(std::int64_t userId);
     bool save(std::int64_t userId, const Record& record);
     bool brandNew(std::int64_t userId);
+    // Why no come-back day is due now; empty when one is.
+    std::string comeBackRefusal(std::int64_t userId, std::int64_t now);
     static std::int64_t levelBonus(std::int64_t level) { return LEVEL_BONUS_PER_LEVEL * level; }
 
     platform::Value loginBonus(std::int64_t userId, std::int64_t now);

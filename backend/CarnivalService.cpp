@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iostream>
 
 #include "platform/value/Json.h"
 #include "rules/RewardTypes.h"
@@ -119,6 +120,13 @@ bool CarnivalService::drop(std::int64_t userId, const std::string& roomId) {
 }
 
 std::int64_t CarnivalService::week(std::int64_t userId, std::int64_t now) {
+    // Nearly always the week still runs, and only a read is needed: it waits for no writer.
+    {
+        auto reading = db_.lock();
+        Database::Statement row(db_, "SELECT started FROM carnival_weeks WHERE player_id = ?1");
+        row.bind(1, userId);
+        if (row.step() && now - row.integer(0) < WEEK_SECONDS) return row.integer(0) + WEEK_SECONDS - now;
+    }
     auto unit = db_.writing();
     Database::Statement row(db_, "SELECT started FROM carnival_weeks WHERE player_id = ?1");
     row.bind(1, userId);
@@ -156,7 +164,7 @@ Value CarnivalService::soloBingo(std::int64_t userId, std::int64_t now) {
         const auto game = load(userId, roomId);
         if (!game) continue;
         Value cardData = Value::object();
-        cardData.set("cards", Value::array({game->card}));
+        cardData.set("cards", Value::array({revealed(*config, *game)}));
         cardData.set("card_cost", game->cost);
         Value record = Value::object();
         record.set("room_id", roomId);
@@ -173,6 +181,14 @@ Value CarnivalService::soloBingo(std::int64_t userId, std::int64_t now) {
 }
 
 Value CarnivalService::answer(const std::string& api, const Value& params, std::int64_t userId, std::int64_t now) {
+    Value reply = handle(api, params, userId, now);
+    if (reply.has("error"))
+        std::clog << "[CarnivalService] " << api << " of player " << userId << " in room "
+                  << params.get("room_id").toString() << " refused: " << reply.get("message").toString() << '\n';
+    return reply;
+}
+
+Value CarnivalService::handle(const std::string& api, const Value& params, std::int64_t userId, std::int64_t now) {
     const Value room = params.get("room_id");
     if (room.isNullish() || room.toString().empty()) return failed(kErrorMalformed, "room_id is missing");
     const std::string roomId = room.toString();
@@ -221,9 +237,13 @@ Value CarnivalService::deal(const Value& config, Value& secret) {
             for (int r = 0; r < count; ++r)
                 targets[static_cast<std::size_t>(c * CarnivalRules::ROWS + rows[static_cast<std::size_t>(r)])] = 1;
         }
-        for (int t : targets)
-            hidden.push(t);
-        secret.set("targets", hidden);
+        // The card tells no target: each save answers for the marks made (see revealed()).
+        Value kept = Value::array();
+        for (int t : targets) {
+            kept.push(t);
+            hidden.push(0);
+        }
+        secret.set("targets", kept);
     } else {
         // The outcome of each mark stays here; the card only shows where the box and the red
         // horses stand, and each save answers the outcomes of the marks made.
@@ -274,12 +294,34 @@ Value CarnivalService::buyCard(const std::string& roomId, const Value& config, c
     return reply;
 }
 
-Value CarnivalService::outcomesOf(const Game& game) {
+Value CarnivalService::outcomesOf(const Value& config, const Game& game) {
     Value out = Value::array();
+    if (isDuckHunt(config)) {
+        const auto targets = intsOf(game.secret.get("targets"));
+        for (int cell : game.progress.daubSeq)
+            out.push(static_cast<std::size_t>(cell) < targets.size() ? targets[static_cast<std::size_t>(cell)] : 0);
+        return out;
+    }
     const int win = game.secret.get("win").isNumber() ? game.secret.get("win").toInt() : -1;
     for (std::size_t i = 0; i < game.progress.daubSeq.size(); ++i)
         out.push(static_cast<int>(i) == win ? 1 : 0);
     return out;
+}
+
+Value CarnivalService::revealed(const Value& config, const Game& game) {
+    if (!isDuckHunt(config)) return game.card;
+    const auto targets = intsOf(game.secret.get("targets"));
+    Value hidden = Value::array();
+    for (int i = 0; i < CarnivalRules::CELLS; ++i)
+        hidden.push(0);
+    for (int cell : game.progress.daubSeq)
+        if (static_cast<std::size_t>(cell) < targets.size())
+            hidden.setAt(static_cast<std::size_t>(cell), targets[static_cast<std::size_t>(cell)]);
+    Value card = Value::object();
+    for (const auto& key : game.card.keys())
+        card.set(key, game.card.get(key));
+    card.set("bhid_set1", hidden);
+    return card;
 }
 
 Value CarnivalService::save(const std::string& roomId, const Value& config, const Value& params, std::int64_t userId,
@@ -309,7 +351,7 @@ Value CarnivalService::save(const std::string& roomId, const Value& config, cons
     Value reply = Value::object();
     reply.set("room_id", roomId);
     reply.set("daubs", progress->plainDaubs());
-    if (!isDuckHunt(config)) reply.set("outcomes", outcomesOf(*game));
+    reply.set("outcomes", outcomesOf(config, *game));
     return reply;
 }
 

@@ -15,7 +15,9 @@ namespace backend {
 
 // The carnival's solo games, played against the server's own records: it deals the card and its
 // hidden outcomes, charges the price, keeps the progress the client saves, judges a claim by the
-// card it dealt and the marks it stored, and pays the threshold's reward and the balloon. The
+// card it dealt and the marks it stored, and pays the threshold's reward and the balloon. No
+// hidden outcome leaves the server before its mark is saved: each save answers the outcomes of
+// the marks made, and a resumed card shows the duck hunt's targets only where it is marked. The
 // balloon collection ("26") starts again every week, counted from the player's first carnival
 // visit.
 class CarnivalService {
@@ -61,8 +63,13 @@ private:
     platform::Value deal(const platform::Value& config, platform::Value& secret);
     // Whether the marks make the room's bingo on the card dealt.
     bool supportsBingo(const platform::Value& config, const Game& game) const;
-    // The merry-go-round's outcomes of the marks made so far (1 for the winning mark).
-    static platform::Value outcomesOf(const Game& game);
+    // The outcomes of the marks made so far, one a mark: the duck hunt's 1 for a target, the
+    // merry-go-round's 1 for the winning mark.
+    static platform::Value outcomesOf(const platform::Value& config, const Game& game);
+    // The card as a resumed game reads it: the duck hunt's targets shown only on marked cells.
+    static platform::Value revealed(const platform::Value& config, const Game& game);
+    platform::Value handle(const std::string& api, const platform::Value& params, std::int64_t userId,
+                           std::int64_t now);
 
     Database& db_;
     PlayerStore& players_;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <limits>
 #include <numeric>
 
 #include "platform/value/Json.h"
@@ -102,6 +104,28 @@ std::string claimsText(const std::vector<int>& claims) {
     return platform::Json::stringify(list);
 }
 
+// A refusal of a player's call, logged once with its reason where it is decided.
+void logRefusal(const char* api, std::int64_t playerId, const std::string& roomId, const std::string& why) {
+    std::clog << "[CollectionService] " << api << " of player " << playerId << " in room " << roomId
+              << " refused: " << why << '\n';
+}
+
+// The chips a pot pays: its number rounded up, none for a pot that is no positive number, and at
+// most what a count holds.
+std::int64_t potChips(double pot) {
+    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int64_t>::max());
+    if (!std::isfinite(pot) || pot <= 0) return 0;
+    return std::ceil(pot) >= kMax ? std::numeric_limits<std::int64_t>::max()
+                                  : static_cast<std::int64_t>(std::ceil(pot));
+}
+
+// A gift's price as the catalogue must give it: a whole number of the shop's money above 0.
+bool validPrice(const Value& entry) {
+    if (!entry.isNumber() && !entry.isString()) return false;
+    const double n = entry.toNumber();
+    return std::isfinite(n) && n == std::floor(n) && n > 0 && n <= 1e9;
+}
+
 std::int64_t counter(const Value& rewards, const char* type) {
     const Value v = rewards.get(type);
     return v.isNullish() ? 0 : v.toInt64();
@@ -154,24 +178,31 @@ bool CollectionService::store(std::int64_t playerId, const std::string& roomId, 
     return write.run();
 }
 
-// The prince room's top level opens its claim once the count reaches the hidden target it keeps,
-// when that target is one the level allows.
+// The prince room's top-level target the record holds, when it holds one the level allows.
+static std::optional<int> heldTarget(const Ladder& ladder, const std::optional<std::string>& extra, int required,
+                                     int start) {
+    const Value list = extra ? platform::Json::parseOr(*extra, Value(nullptr)) : Value(nullptr);
+    if (!list.isArray() || list.length() != 1 || !list.at(0).isNumber()) return std::nullopt;
+    const int target = static_cast<int>(list.at(0).toInt());
+    if (!bingo::PrinceRoomRules::judgeSavedList(ladder.maxLevel, ladder.maxLevel, {target}, required, start).empty())
+        return std::nullopt;
+    return target;
+}
+
+// The prince room's top level opens its claim once the count reaches the hidden target it keeps.
 static bool hiddenTargetReached(bool keepsDrawnLists, int start, const Ladder& ladder,
                                 const std::optional<std::string>& extra, const std::vector<int>& counts) {
-    if (!keepsDrawnLists || ladder.currentLevel != ladder.maxLevel || !extra || counts.empty()) return false;
-    const Value list = platform::Json::parseOr(*extra, Value(nullptr));
-    if (!list.isArray() || list.length() != 1 || !list.at(0).isNumber()) return false;
-    const int target = static_cast<int>(list.at(0).toInt());
+    if (!keepsDrawnLists || ladder.currentLevel != ladder.maxLevel || counts.empty()) return false;
     const auto level = ladder.level(ladder.maxLevel);
-    const int required = level.items.empty() ? 0 : level.items.front().required;
-    return bingo::PrinceRoomRules::judgeSavedList(ladder.maxLevel, ladder.maxLevel, {target}, required, start)
-               .empty() &&
-           counts.front() >= target;
+    const auto target = heldTarget(ladder, extra, level.items.empty() ? 0 : level.items.front().required, start);
+    return target && counts.front() >= *target;
 }
 
 bool CollectionService::credit(std::int64_t playerId, const Value& rewards) {
-    Database::Statement pay(db_, "UPDATE players SET chips = chips + ?1, coins = coins + ?2, boosters = boosters + ?3,"
-                                 " keys = keys + ?4, xp = xp + ?5 WHERE id = ?6");
+    // The chips stop at the most a count holds rather than wrap.
+    Database::Statement pay(db_, "UPDATE players SET chips = chips + MIN(?1, 9223372036854775807 - chips),"
+                                 " coins = coins + ?2, boosters = boosters + ?3, keys = keys + ?4, xp = xp + ?5"
+                                 " WHERE id = ?6");
     pay.bind(1, counter(rewards, "1"))
         .bind(2, counter(rewards, "2"))
         .bind(3, counter(rewards, "3"))
@@ -293,6 +324,7 @@ bool CollectionService::addItems(std::int64_t playerId, const std::string& roomI
 std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::string& roomId, int level,
                                               std::string* reason) {
     auto fail = [&](const char* why) -> std::optional<Value> {
+        logRefusal("Collections.comColl", playerId, roomId, why);
         if (reason) *reason = why;
         return std::nullopt;
     };
@@ -313,8 +345,7 @@ std::optional<Value> CollectionService::claim(std::int64_t playerId, const std::
     Value rewards = current.rewards.isObject() ? current.rewards : Value::object();
     if (roomId == kExtraChipsRoom) {
         rewards = Value::object();
-        const double extra = stored.extra ? std::strtod(stored.extra->c_str(), nullptr) : 0.0;
-        rewards.set("1", static_cast<std::int64_t>(std::ceil(std::isfinite(extra) && extra > 0 ? extra : 0.0)));
+        rewards.set("1", potChips(stored.extra ? std::strtod(stored.extra->c_str(), nullptr) : 0.0));
         stored.extra = "0";
     }
     stored.claimed = level;
@@ -454,6 +485,7 @@ std::optional<Value> CollectionService::shop(std::int64_t playerId, const std::s
                                              const std::string& itemId, std::string* reason) {
     using R = bingo::XmasRoomRules;
     auto fail = [&](const std::string& why) -> std::optional<Value> {
+        logRefusal("Collections.shop", playerId, roomId, why);
         if (reason) *reason = why;
         return std::nullopt;
     };
@@ -464,6 +496,8 @@ std::optional<Value> CollectionService::shop(std::int64_t playerId, const std::s
     if (!ladder.available) return fail("the room has no collection");
     const Value catalogue = storeInfoOf(ladder);
     if (catalogue.isNullish()) return fail("the room has no gift shop");
+    // A gift the catalogue prices badly or not at all is not sold, rather than sold for nothing.
+    if (R::isGift(itemId) && !validPrice(catalogue.get(itemId))) return fail("the gift has no valid price");
     const int price = R::price(catalogue, itemId);
     const int balance = stored.items.get(R::MONEY_ITEM).toInt();
     const auto refusal = R::judgeBuy(itemId, balance, price, stored.items.get(itemId).toInt());
@@ -493,7 +527,8 @@ int CollectionService::currentLevel(std::int64_t playerId, const std::string& ro
 
 std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const std::string& roomId, const Value& list,
                                                   std::string* reason) {
-    auto fail = [&](const char* why) -> std::optional<Value> {
+    auto fail = [&](const std::string& why) -> std::optional<Value> {
+        logRefusal("Collections.saveExtra", playerId, roomId, why);
         if (reason) *reason = why;
         return std::nullopt;
     };
@@ -533,8 +568,20 @@ std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const s
                                                                     required, drawStart(roomId));
         if (!refusal.empty()) {
             unit.rollback();
-            if (reason) *reason = refusal;
-            return std::nullopt;
+            return fail(refusal);
+        }
+        if (ladder.currentLevel == ladder.maxLevel) {
+            // The top level's hidden target is the server's own, drawn at the level's first save;
+            // the client's draw only asks for it.
+            const auto held = heldTarget(ladder, stored.extra, required, drawStart(roomId));
+            if (held && platform::Json::stringify(kept) != platform::Json::stringify(Value::array({*held}))) {
+                unit.rollback();
+                return fail("the hidden target is kept by the server");
+            }
+            const int target = held ? *held : bingo::PrinceRoomRules::hiddenTarget(drawStart(roomId), required, [this] {
+                return random_.next();
+            });
+            kept = Value::array({target});
         }
     }
     if (settingsRoom(roomId).get("config").toString() == bingo::GiftConveyorRules::CONFIG_ASSET) {
@@ -549,8 +596,7 @@ std::optional<Value> CollectionService::saveExtra(std::int64_t playerId, const s
             bingo::GiftConveyorRules::judgeOrder(drawn, required, ladder.currentLevel == ladder.maxLevel);
         if (!refusal.empty()) {
             unit.rollback();
-            if (reason) *reason = refusal;
-            return std::nullopt;
+            return fail(refusal);
         }
     }
     stored.extra = platform::Json::stringify(kept);

@@ -9,6 +9,7 @@
 
 #include "backend/Database.h"
 #include "platform/value/Value.h"
+#include "rules/offlinegameplay/sfs/OfflineSFSRandom.h"
 
 namespace core {
 class SettingsXML;
@@ -69,7 +70,9 @@ public:
                                                    const std::string& itemId, int level, std::string* reason);
     // Keeps a room's saved list (an order, a hidden target) as the collection's extra data, which
     // every login then returns. Only a room with a collection keeps one, and only a short list of
-    // whole numbers; nullopt with the reason otherwise.
+    // whole numbers; nullopt with the reason otherwise. The prince room's top-level target is
+    // drawn here, whatever the client sent, and a later save may not change it; the answer's
+    // "extra_data" is the list kept.
     std::optional<platform::Value> saveExtra(std::int64_t playerId, const std::string& roomId,
                                              const platform::Value& list, std::string* reason);
 
@@ -102,8 +105,8 @@ private:
         std::optional<std::string> extra;
     };
     Stored load(std::int64_t playerId, const std::string& roomId);
-    // The prince room keeps the bridge order and the hidden target its client draws; the start of
-    // the target's range is its settings' "start_num".
+    // The prince room keeps the bridge order its client draws and the top level's hidden target
+    // the server draws; the start of the target's range is its settings' "start_num".
     bool keepsDrawnLists(const std::string& roomId) const;
     // The nut-cracking room, whose claims list only the server's own bookings change.
     bool keepsKindClaims(const std::string& roomId) const;
@@ -117,6 +120,7 @@ private:
 
     Database& db_;
     std::unique_ptr<core::SettingsXML> settings_;
+    bingo::OfflineSFSRandom random_ = bingo::OfflineSFSRandom::fromSystem();
 };
 
 }  // namespace backend

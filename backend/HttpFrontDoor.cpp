@@ -24,23 +24,33 @@ std::string trim(const std::string& text) {
     return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
 }
 
-std::string plainAnswer(int status, const std::string& reason, const std::string& text) {
+std::string plainAnswer(int status, const std::string& reason, const std::string& text,
+                        const std::string& extraHeaders = "") {
     return "HTTP/1.1 " + std::to_string(status) + " " + reason +
            "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(text.size()) +
-           "\r\nConnection: close\r\n\r\n" + text;
+           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + text;
+}
+
+void logRefusal(int status, const std::string& address, const std::string& what, const std::string& why) {
+    std::clog << "[HttpFrontDoor] refused " << status << " to " << address << (what.empty() ? "" : " ") << what << ": "
+              << why << '\n';
 }
 
 }  // namespace
 
 class HttpFrontDoor::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(HttpFrontDoor& door, asio::ip::tcp::socket socket, std::string address)
+    Connection(HttpFrontDoor& door, asio::ip::tcp::socket socket, std::string address, std::string peer)
         : door_(door),
           socket_(std::move(socket)),
           timer_(door.io_),
-          address_(std::move(address)) {}
+          address_(std::move(address)),
+          peer_(std::move(peer)) {}
 
-    ~Connection() { leaveCount(); }
+    ~Connection() {
+        leaveCount();
+        door_.releaseBody(bodyReserved_);
+    }
 
     // The address's count holds only connections whose request is still being read.
     void leaveCount() {
@@ -49,14 +59,15 @@ public:
     }
 
     void start() {
+        request_.address = peer_;
         arm(door_.limits_.headerTimeoutMs);
         readHead();
     }
 
-    // Answers at once and closes, for a client over its address's limit.
-    void refuse(const std::string& answer) {
-        address_.clear();
-        writeAnswer(answer);
+    // Answers at once with the reason, logged, and closes.
+    void refuse(int status, const std::string& reason, const std::string& text, const std::string& extraHeaders = "") {
+        logRefusal(status, peer_, request_.method.empty() ? "" : request_.method + " " + request_.path, text);
+        writeAnswer(plainAnswer(status, reason, text, extraHeaders));
     }
 
     // Runs the request on a worker, then sends the answer from this side's thread.
@@ -65,7 +76,10 @@ public:
         asio::post(door_.workers_, [this, self] {
             std::string answer = door_.router_.dispatch(request_).wire(
                 request_.method != "HEAD", Gzip::accepted(request_.header("accept-encoding")));
+            std::string().swap(request_.body);
             asio::post(door_.io_, [this, self, answer = std::move(answer)]() mutable {
+                door_.releaseBody(bodyReserved_);
+                bodyReserved_ = 0;
                 door_.forwardDone();
                 writeAnswer(std::move(answer));
             });
@@ -93,13 +107,13 @@ private:
             const auto end = received_.find("\r\n\r\n");
             if (end == std::string::npos) {
                 if (received_.size() > door_.limits_.maxHeaderBytes)
-                    return writeAnswer(plainAnswer(431, "Request Header Fields Too Large", "headers too large"));
+                    return refuse(431, "Request Header Fields Too Large", "headers too large");
                 return readHead();
             }
             if (end + 4 > door_.limits_.maxHeaderBytes)
-                return writeAnswer(plainAnswer(431, "Request Header Fields Too Large", "headers too large"));
+                return refuse(431, "Request Header Fields Too Large", "headers too large");
             headEnd_ = end + 4;
-            if (!readHeaders()) return;
+            if (!readHeaders() || !admitBody()) return;
             if (continueAnswer_) {
                 auto answer = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
                 asio::async_write(socket_, asio::buffer(*answer),
@@ -123,7 +137,7 @@ private:
             if (first) {
                 first = false;
                 if (!readRequestLine(line)) {
-                    writeAnswer(plainAnswer(400, "Bad Request", "bad request line"));
+                    refuse(400, "Bad Request", "bad request line");
                     return false;
                 }
                 continue;
@@ -133,24 +147,49 @@ private:
             const std::string name = lower(trim(line.substr(0, colon)));
             const std::string value = trim(line.substr(colon + 1));
             if (name == "transfer-encoding") {
-                writeAnswer(plainAnswer(411, "Length Required", "send the body with a Content-Length"));
+                refuse(411, "Length Required", "send the body with a Content-Length");
                 return false;
             }
             if (name == "content-length") {
-                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), bodyLength_);
+                std::size_t length = 0;
+                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
                 if (ec != std::errc() || end != value.data() + value.size()) {
-                    writeAnswer(plainAnswer(400, "Bad Request", "bad Content-Length"));
+                    refuse(400, "Bad Request", "bad Content-Length");
                     return false;
                 }
-                if (bodyLength_ > door_.limits_.maxBodyBytes) {
-                    writeAnswer(plainAnswer(413, "Payload Too Large", "the body is too large"));
+                // Two lengths that differ leave the body's end unknown.
+                if (lengthSeen_ && length != bodyLength_) {
+                    refuse(400, "Bad Request", "two different Content-Length headers");
                     return false;
                 }
+                lengthSeen_ = true;
+                bodyLength_ = length;
             }
             // This side answers the wish to go on itself.
             if (name == "expect" && lower(value) == "100-continue") continueAnswer_ = true;
             request_.headers.emplace(name, value);
         }
+        return true;
+    }
+
+    // The body's size within its route's bound and what all bodies may hold; false once a refusal
+    // is on its way.
+    bool admitBody() {
+        const bool signedBody = door_.router_.takesSignedBody(request_.method, request_.path);
+        const std::size_t most = signedBody ? door_.limits_.maxBodyBytes : door_.limits_.maxOpenBodyBytes;
+        if (bodyLength_ > most) {
+            refuse(413, "Payload Too Large",
+                   "a body of " + std::to_string(bodyLength_) + " bytes is over the " + std::to_string(most) +
+                       " this path takes" + (signedBody ? "" : " without a session"));
+            return false;
+        }
+        if (!door_.reserveBody(bodyLength_)) {
+            refuse(503, "Service Unavailable", "the bodies being read already take what the server holds",
+                   "Retry-After: 1\r\n");
+            return false;
+        }
+        bodyReserved_ = bodyLength_;
+        received_.reserve(headEnd_ + bodyLength_);
         return true;
     }
 
@@ -167,7 +206,10 @@ private:
 
     void readBody() {
         if (received_.size() >= headEnd_ + bodyLength_) {
-            request_.body = received_.substr(headEnd_, bodyLength_);
+            // The body keeps the buffer it was read into.
+            received_.resize(headEnd_ + bodyLength_);
+            received_.erase(0, headEnd_);
+            request_.body = std::move(received_);
             std::string().swap(received_);
             timer_.cancel();
             leaveCount();
@@ -189,7 +231,7 @@ private:
     void failRead(const char* what) {
         if (timedOut_) {
             timedOut_ = false;
-            writeAnswer(plainAnswer(408, "Request Timeout", std::string(what) + " came too slowly"));
+            refuse(408, "Request Timeout", std::string(what) + " came too slowly");
         }
     }
 
@@ -210,12 +252,16 @@ private:
     asio::ip::tcp::socket socket_;
     asio::steady_timer timer_;
     std::string address_;
+    // The client's address, kept for the request and the log.
+    std::string peer_;
     std::array<char, 16384> chunk_{};
     std::string received_;
     HttpRequest request_;
     std::string answer_;
     std::size_t headEnd_ = 0;
     std::size_t bodyLength_ = 0;
+    std::size_t bodyReserved_ = 0;
+    bool lengthSeen_ = false;
     bool continueAnswer_ = false;
     bool bodyArmed_ = false;
     bool timedOut_ = false;
@@ -288,10 +334,10 @@ void HttpFrontDoor::accept() {
         const auto peer = socket.remote_endpoint(peerError);
         const std::string address = peerError ? std::string("?") : peer.address().to_string();
         if (!admit(address)) {
-            auto refused = std::make_shared<Connection>(*this, std::move(socket), "");
-            refused->refuse(plainAnswer(429, "Too Many Requests", "too many connections from this address"));
+            auto refused = std::make_shared<Connection>(*this, std::move(socket), "", address);
+            refused->refuse(429, "Too Many Requests", "too many connections from this address");
         } else {
-            std::make_shared<Connection>(*this, std::move(socket), address)->start();
+            std::make_shared<Connection>(*this, std::move(socket), address, address)->start();
         }
         accept();
     });
@@ -307,6 +353,16 @@ bool HttpFrontDoor::admit(const std::string& address) {
 void HttpFrontDoor::release(const std::string& address) {
     const auto found = perAddress_.find(address);
     if (found != perAddress_.end() && --found->second <= 0) perAddress_.erase(found);
+}
+
+bool HttpFrontDoor::reserveBody(std::size_t bytes) {
+    if (bytes > limits_.maxBodyBytesInFlight - std::min(bodyBytes_, limits_.maxBodyBytesInFlight)) return false;
+    bodyBytes_ += bytes;
+    return true;
+}
+
+void HttpFrontDoor::releaseBody(std::size_t bytes) {
+    bodyBytes_ -= std::min(bytes, bodyBytes_);
 }
 
 void HttpFrontDoor::forward(std::shared_ptr<Connection> connection) {

@@ -22,7 +22,8 @@ namespace backend {
 // handing it to a request worker that runs its route, so a client that sends its headers or body
 // slowly holds no worker, and a worker never waits on a slow reader of its answer. A client address
 // may have a bounded number of requests being read at once (those read whole, being answered or
-// waiting for a worker do not count); one request per connection.
+// waiting for a worker do not count); one request per connection. Every refusal is logged once,
+// with its reason.
 class HttpFrontDoor {
 public:
     struct Limits {
@@ -32,7 +33,12 @@ public:
         // Time to take the whole answer.
         int writeTimeoutMs = 30000;
         std::size_t maxHeaderBytes = 64u << 10;
+        // A body for a route that checks a session, and for any other route.
         std::size_t maxBodyBytes = 16u << 20;
+        std::size_t maxOpenBodyBytes = 256u << 10;
+        // The bodies of all clients together, from their headers until their answer is made; a
+        // request that would go over is refused at once rather than read.
+        std::size_t maxBodyBytesInFlight = 64u << 20;
         int maxConnectionsPerAddress = 64;
         // Request workers, each running one request at a time; the rest wait here, already read.
         int maxInFlight = 8;
@@ -58,6 +64,9 @@ private:
     void forwardDone();
     bool admit(const std::string& address);
     void release(const std::string& address);
+    // Takes a body's bytes out of what all bodies together may hold; false when they do not fit.
+    bool reserveBody(std::size_t bytes);
+    void releaseBody(std::size_t bytes);
 
     Limits limits_;
     const HttpRouter& router_;
@@ -65,6 +74,7 @@ private:
     asio::thread_pool workers_;
     // Before the io_context: connections that it drops at the end still count themselves out.
     std::map<std::string, int> perAddress_;
+    std::size_t bodyBytes_ = 0;
     std::deque<std::shared_ptr<Connection>> waiting_;
     int inFlight_ = 0;
     asio::io_context io_;

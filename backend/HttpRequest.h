@@ -17,6 +17,8 @@ struct HttpRequest {
     std::map<std::string, std::string> headers;
     std::string body;
     std::vector<std::string> matches;
+    // The client's address, as the connection came from it.
+    std::string address;
 
     // The first value of a query field; empty when there is none.
     std::string param(const std::string& name) const;

@@ -22,8 +22,9 @@ HttpRouter::Check HttpRouter::oneOf(std::vector<std::string> names) {
     };
 }
 
-void HttpRouter::add(const std::string& method, const std::string& pattern, Handler handler, Check check) {
-    Route route{method, pattern, "", false, std::move(check), std::move(handler)};
+void HttpRouter::add(const std::string& method, const std::string& pattern, Handler handler, Check check,
+                     bool signedBody) {
+    Route route{method, pattern, "", false, signedBody, std::move(check), std::move(handler)};
     if (const auto star = pattern.find('*'); star != std::string::npos) {
         route.before = pattern.substr(0, star);
         route.after = pattern.substr(star + 1);
@@ -41,15 +42,28 @@ bool HttpRouter::takes(const Route& route, const std::string& path, std::string*
     return !route.check || route.check(*part);
 }
 
+const HttpRouter::Route* HttpRouter::routeOf(const std::string& method, const std::string& path,
+                                             std::string* part) const {
+    const std::string& asked = method == "HEAD" ? std::string("GET") : method;
+    for (const auto& route : routes_) {
+        if (route.method == asked && takes(route, path, part)) return &route;
+    }
+    return nullptr;
+}
+
+bool HttpRouter::takesSignedBody(const std::string& method, const std::string& path) const {
+    std::string part;
+    const Route* route = routeOf(method, path, &part);
+    return route && route->signedBody;
+}
+
 HttpResponse HttpRouter::dispatch(HttpRequest& request) const {
     HttpResponse response;
-    const std::string method = request.method == "HEAD" ? "GET" : request.method;
-    for (const auto& route : routes_) {
-        std::string part;
-        if (route.method != method || !takes(route, request.path, &part)) continue;
+    std::string part;
+    if (const Route* route = routeOf(request.method, request.path, &part)) {
         request.matches = {request.path, part};
         try {
-            route.handler(request, response);
+            route->handler(request, response);
         } catch (const std::exception& e) {
             std::clog << "[HttpRouter] " << request.method << ' ' << request.path << " failed: " << e.what() << '\n';
             response = HttpResponse();

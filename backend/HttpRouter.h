@@ -15,7 +15,9 @@ namespace backend {
 // route's check accepts; that part becomes the request's matches[1] (matches[0] is the path). The
 // first route that takes a request answers it; a HEAD request goes to the GET routes. Routes are
 // added before the server starts and only read afterwards, so any number of request workers may
-// dispatch at once.
+// dispatch at once. A route whose handler checks the caller's session before it keeps anything is
+// added as a signed one: only those take large bodies, so a client without a session cannot make
+// the server hold much.
 class HttpRouter {
 public:
     using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;
@@ -27,6 +29,12 @@ public:
     void post(const std::string& pattern, Handler handler, Check check = {}) {
         add("POST", pattern, std::move(handler), std::move(check));
     }
+    void postSigned(const std::string& pattern, Handler handler, Check check = {}) {
+        add("POST", pattern, std::move(handler), std::move(check), true);
+    }
+
+    // Whether the route that would take the request checks a session (false when none takes it).
+    bool takesSignedBody(const std::string& method, const std::string& path) const;
 
     // Checks for the part "*" stands for: 1 to most characters of the given set.
     static Check charactersOf(std::string allowed, std::size_t most);
@@ -42,12 +50,15 @@ private:
         std::string before;
         std::string after;
         bool wild = false;
+        bool signedBody = false;
         Check check;
         Handler handler;
     };
 
-    void add(const std::string& method, const std::string& pattern, Handler handler, Check check);
+    void add(const std::string& method, const std::string& pattern, Handler handler, Check check,
+             bool signedBody = false);
     static bool takes(const Route& route, const std::string& path, std::string* part);
+    const Route* routeOf(const std::string& method, const std::string& path, std::string* part) const;
 
     std::vector<Route> routes_;
 };

@@ -1,6 +1,7 @@
 #include "backend/RemotingGateway.h"
 
 #include <algorithm>
+#include <set>
 
 #include "backend/CarnivalService.h"
 #include "backend/PlayerRecord.h"
@@ -37,6 +38,30 @@ Value fault(const std::string& description) {
     status.set("level", "error");
     status.set("description", description);
     return status;
+}
+
+// What a kept reply adds to memory, near enough: its nodes, texts and keys. Parts it shares with
+// what the back end holds anyway (the store's catalogue, in every player record) add nothing.
+std::size_t heldBytes(const Value& value, const std::set<const void*>& shared) {
+    std::size_t bytes = sizeof(Value);
+    switch (value.kind()) {
+        case platform::ValueKind::String:
+            return bytes + value.stringValue().size();
+        case platform::ValueKind::ByteArray:
+            return bytes + (value.bytes() ? value.bytes()->size() : 0);
+        case platform::ValueKind::Array:
+            if (shared.count(value.referenceIdentity())) return bytes;
+            for (const auto& element : value.elements())
+                bytes += heldBytes(element, shared);
+            return bytes;
+        case platform::ValueKind::Object:
+            if (shared.count(value.referenceIdentity())) return bytes;
+            for (const auto& key : value.keys())
+                bytes += key.size() + heldBytes(value.get(key), shared);
+            return bytes;
+        default:
+            return bytes;
+    }
 }
 
 }  // namespace
@@ -104,8 +129,16 @@ std::optional<Value> RemotingGateway::replayOf(const std::string& userId, const 
 }
 
 void RemotingGateway::keep(Answered answered) {
-    answered.bytes = answered.userId.size() + answered.commSig.size() + answered.requests.size() +
-                     platform::Json::stringify(answered.reply).size();
+    std::set<const void*> shared;
+    if (store_) {
+        // A weekday's sales list is a list of its own, but its offers are the shared ones.
+        const Value sales = store_->catalog().allSales();
+        shared = {store_->catalog().storeData().referenceIdentity(), sales.referenceIdentity()};
+        for (const auto& offer : sales.elements())
+            shared.insert(offer.referenceIdentity());
+    }
+    answered.bytes =
+        answered.userId.size() + answered.commSig.size() + answered.requests.size() + heldBytes(answered.reply, shared);
     if (answered.bytes > replayLimits_.bytesPerPlayer) return;
     std::lock_guard lock(replayMutex_);
     const std::string userId = answered.userId;
@@ -164,7 +197,7 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
         Value record = PlayerRecord::build(*player, serverTime_());
         if (store_) {
             record.set("store_data", store_->catalog().storeData());
-            record.set("popup_data", store_->catalog().salesData());
+            record.set("popup_data", store_->catalog().salesData(serverTime_()));
         }
         if (ads_ && ads_->enabled()) record.set("show_ads", 1);
         if (carnival_) record.set("soloBingo", carnival_->soloBingo(userId, serverTime_()));

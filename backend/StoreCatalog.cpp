@@ -143,7 +143,15 @@ Value StoreCatalog::storeData() {
     return *storeData_;
 }
 
-Value StoreCatalog::salesData() {
+bool StoreCatalog::isWeekend(std::int64_t serverTimeSeconds) {
+    constexpr std::int64_t kDay = 86400;
+    // 1970-01-01 was a Thursday: day 2 of the count is a Saturday, day 3 a Sunday.
+    const std::int64_t days = serverTimeSeconds >= 0 ? serverTimeSeconds / kDay : (serverTimeSeconds - kDay + 1) / kDay;
+    const std::int64_t fromThursday = ((days % 7) + 7) % 7;
+    return fromThursday == 2 || fromThursday == 3;
+}
+
+Value StoreCatalog::allSales() {
     {
         std::lock_guard lock(madeMutex_);
         if (salesData_) return *salesData_;
@@ -152,6 +160,15 @@ Value StoreCatalog::salesData() {
     std::lock_guard lock(madeMutex_);
     if (!salesData_) salesData_ = made;
     return *salesData_;
+}
+
+Value StoreCatalog::salesData(std::int64_t serverTimeSeconds) {
+    Value all = allSales();
+    if (isWeekend(serverTimeSeconds)) return all;
+    Value running = Value::array();
+    for (std::size_t i = 0; i < all.length(); ++i)
+        if (all.at(i).get("weekend_only").isNullish()) running.push(all.at(i));
+    return running;
 }
 
 Value StoreCatalog::readStoreData() {
@@ -175,7 +192,8 @@ Value StoreCatalog::readSalesData() {
         offer.set("action_type", "DIRECT_BUY");
         offer.set("swf_url", "art/sales/sale_direct_buy.json");
         offer.set("title", "WEEKEND BONANZA");
-        offer.set("desc_small", "Today only");
+        offer.set("desc_small", "This weekend only");
+        offer.set("weekend_only", true);
         offer.set("desc_full", "Chips, coins and boosters in one big bundle");
         Value packs = Value::array();
         packs.push(combo->record());

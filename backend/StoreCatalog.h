@@ -45,8 +45,12 @@ public:
     std::optional<Pack> find(const std::string& id);
     // "store_data": the four lists of the store's tabs. Shared by every answer: read, never change.
     platform::Value storeData();
-    // "popup_data": the sale offers, shared in the same way.
-    platform::Value salesData();
+    // "popup_data": the sale offers running at that server time (seconds): the weekend bundle on
+    // Saturdays and Sundays (UTC) only, the chips sale every day.
+    platform::Value salesData(std::int64_t serverTimeSeconds);
+    // Every sale offer, weekend ones included; shared by every answer like storeData.
+    platform::Value allSales();
+    static bool isWeekend(std::int64_t serverTimeSeconds);
 
 private:
     std::vector<Pack> select(const char* sql, const std::string* key);

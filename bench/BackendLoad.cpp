@@ -303,6 +303,8 @@ int main(int argc, char** argv) {
     options.dataDir = folder.string();
     options.secret = "bench-secret";
     options.httpLimits.maxConnectionsPerAddress = 1000;
+    // Its HTTP clients make a new guest at every turn, all from this machine.
+    options.newPlayerLimits = {};
     backend::Backend http(options);
     std::string error;
     if (!http.start(&error)) {

@@ -1,9 +1,12 @@
 // Calls the remoting gateway as fast as it answers: first from one HTTP client, then from sixteen
 // at once, each a signed-in guest sending batches of four "User.get" (as the app does at start-up),
-// every batch with a new "comm_sig" so that none is answered from the replay cache. Prints
+// every batch with a new "comm_sig" so that none is answered from the replay cache; then sixteen
+// clients ask the same door for a small plain document, which shows what the door itself costs.
+// Prints
 //   gateway calls/s 1 conn N 16 conn N
-// and a second line with the failed requests. Its figures depend on the machine's load, so take
-// the best of a few runs.
+//   door requests/s N; a gateway request costs Nx a plain one
+// and a line with the failed requests. Its figures depend on the machine's load, so take the best
+// of a few runs.
 // Usage: bench_GatewayCalls [seconds per step (5)]
 #include "backend/Backend.h"
 #include "platform/net/amf/AmfPacket.h"
@@ -84,6 +87,30 @@ double callsPerSecond(int port, const std::vector<Guest>& guests, int clients, i
     return static_cast<double>(tally.calls - before) / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Plain requests a second through the same door, with that many clients.
+double plainPerSecond(int port, int clients, int seconds, Tally& tally) {
+    std::atomic<long> answered{0};
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_read_timeout(10, 0);
+            while (Clock::now() < end) {
+                auto res = client.Get("/sfs/config.xml");
+                if (!res || res->status != 200)
+                    ++tally.failures;
+                else
+                    ++answered;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    return static_cast<double>(answered) / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +120,7 @@ int main(int argc, char** argv) {
     constexpr int kMostClients = 16;
     double one = 0;
     double sixteen = 0;
+    double plain = 0;
     Tally tally;
     {
         backend::BackendOptions options;
@@ -115,9 +143,13 @@ int main(int argc, char** argv) {
         callsPerSecond(http.httpPort(), guests, kMostClients, 1, tally);
         one = callsPerSecond(http.httpPort(), guests, 1, seconds, tally);
         sixteen = callsPerSecond(http.httpPort(), guests, kMostClients, seconds, tally);
+        plain = plainPerSecond(http.httpPort(), kMostClients, seconds, tally);
         http.stop();
     }
     std::printf("gateway calls/s 1 conn %.0f 16 conn %.0f\n", one, sixteen);
+    // Four calls a gateway request.
+    std::printf("door requests/s %.0f; a gateway request costs %.2fx a plain one\n", plain,
+                sixteen > 0 ? plain / (sixteen / 4) : 0.0);
     std::printf("failed requests %ld; 16 conn / 1 conn %.1fx\n", tally.failures.load(), one > 0 ? sixteen / one : 0.0);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

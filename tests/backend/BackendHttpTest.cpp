@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <asio.hpp>
 #include <httplib.h>
 
 #include <filesystem>
@@ -236,4 +237,56 @@ TEST_F(BackendHttpTest, TheFullLogTakesLargeUploads) {
     auto records = server.logs().records("full");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].get("data").toString(), log);
+}
+
+// New players come at a bounded rate from one address and from all together; players who exist
+// still log in, and the counts start again with the next window.
+TEST(BackendNewPlayers, NewGuestsAreBoundedPerAddressAndInAll) {
+    BackendOptions o;
+    o.db = ":memory:";
+    o.dataDir = BINGO_SOURCE_DIR;
+    o.secret = "test-secret";
+    o.newPlayerLimits = {2, 3, 60};
+    std::int64_t now = 1700000000;
+    Backend server(o, [&now] { return now; });
+    ASSERT_TRUE(server.start());
+    // A guest login sent from one of the loopback addresses.
+    asio::io_context io;
+    const auto loginFrom = [&](const std::string& from, const std::string& device) {
+        asio::ip::tcp::socket socket(io);
+        socket.open(asio::ip::tcp::v4());
+        socket.bind({asio::ip::make_address(from), 0});
+        socket.connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(server.httpPort())});
+        const std::string body = "type=guest&net_usr_id=" + device + "&device_id=" + device;
+        asio::write(socket, asio::buffer("POST /login HTTP/1.1\r\nHost: x\r\nContent-Type: "
+                                         "application/x-www-form-urlencoded\r\nContent-Length: " +
+                                         std::to_string(body.size()) + "\r\n\r\n" + body));
+        std::string answer;
+        asio::error_code ec;
+        char chunk[4096];
+        while (!ec)
+            answer.append(chunk, socket.read_some(asio::buffer(chunk), ec));
+        return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0;
+    };
+    struct Step {
+        const char* what;
+        std::string from;
+        std::string device;
+        std::int64_t later;
+        int status;
+    };
+    const Step steps[] = {
+        {"a new guest", "127.0.0.1", "a", 0, 200},
+        {"a second from the address", "127.0.0.1", "b", 0, 200},
+        {"a third from the address", "127.0.0.1", "c", 0, 429},
+        {"a guest who exists", "127.0.0.1", "a", 0, 200},
+        {"a new guest from another address", "127.0.0.2", "d", 0, 200},
+        {"one over all addresses' bound", "127.0.0.3", "e", 0, 429},
+        {"the next window", "127.0.0.1", "c", 60, 200},
+    };
+    for (const auto& step : steps) {
+        now += step.later;
+        EXPECT_EQ(loginFrom(step.from, step.device), step.status) << step.what;
+    }
+    EXPECT_FALSE(server.players().findByLoginKey("guest:e")) << "a refused guest is not made";
 }

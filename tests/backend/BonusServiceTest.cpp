@@ -1,6 +1,8 @@
 // The back end's bonuses: what each call pays, from the stored records, and when it refuses.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(players.createTables());
         ASSERT_TRUE(bonuses.createTables());
-        auto made = players.login("guest:device", "", "2026-12-28 10:00:00");
+        // Made on the first day of the clock the cases count in, so every later day is a return.
+        auto made = players.login("guest:device", "", "1970-01-01 10:00:00");
         ASSERT_TRUE(made);
         id = made->id;
         setChips(1000);
@@ -112,6 +115,52 @@ TEST_F(BonusServiceTest, ComeBackSeriesCountsConsecutiveDays) {
         if (s.expected == 3) {
             EXPECT_EQ(reward.get("1").toInt64(), 10);
             EXPECT_EQ(reward.get("2").toInt64(), 1500);
+        }
+    }
+}
+
+// A player counts as new only until its first game, but the come-back series rewards coming back:
+// a guest that played its first game minutes ago has been away no day and is offered and paid
+// nothing until the next day. Each refusal is logged once with its reason.
+TEST_F(BonusServiceTest, TheComeBackBonusWaitsForADayAway) {
+    struct Case {
+        const char* made;      // the player's creation date
+        std::int64_t seconds;  // now, since the epoch
+        std::int64_t due;      // the day offered and paid, 0 when refused
+        const char* refusal;
+    } cases[] = {
+        {"2026-12-31 11:50:00", 1798718820, 0, "no come-back bonus on the day the player was made"},  // 17 min
+        {"2026-12-31 11:50:00", 1798761599, 0, "no come-back bonus on the day the player was made"},
+        {"2026-12-31 11:50:00", 1798761600, 1, nullptr},
+        {"2026-12-30 23:59:59", 1798717200, 1, nullptr},
+        {"not a date", 1798761600, 0, "no come-back bonus on the day the player was made"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.made) + " at " + std::to_string(c.seconds));
+        auto made = players.login("guest:comeback" + std::to_string(++n), "", c.made);
+        ASSERT_TRUE(made);
+        made->xp = 40;
+        ASSERT_TRUE(players.saveProgress(*made));
+        Value data = Value::object();
+        data.set("user_info", Value::object());
+        bonuses.decorate(data, made->id, c.seconds);
+        EXPECT_EQ(data.get("user_info").get("fday_bonus").toInt64(), c.due);
+
+        std::ostringstream log;
+        auto* previous = std::clog.rdbuf(log.rdbuf());
+        const Value answer = bonuses.answer("Progress.fDayRwdBonus", Value::object(), made->id, c.seconds);
+        std::clog.rdbuf(previous);
+        const auto after = players.find(made->id);
+        if (c.refusal) {
+            EXPECT_EQ(answer.get("message").toString(), c.refusal);
+            EXPECT_EQ(after->coins, made->coins) << "nothing is paid";
+            EXPECT_EQ(log.str(), "[BonusService] Progress.fDayRwdBonus of player " + std::to_string(made->id) +
+                                     " refused: " + c.refusal + "\n");
+        } else {
+            EXPECT_EQ(answer.get("day").toInt64(), 1);
+            EXPECT_EQ(after->coins - made->coins, 1000);
+            EXPECT_EQ(log.str(), "");
         }
     }
 }

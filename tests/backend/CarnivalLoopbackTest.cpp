@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -55,6 +56,7 @@
 #include "rules/models/room/powerup/PowerupTypes.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "support/GatewayTransport.h"
+#include "support/TempFolder.h"
 
 namespace bingo::testing {
 namespace {
@@ -135,7 +137,7 @@ protected:
         backend::BackendOptions options;
         options.db = ":memory:";
         options.secret = "carnival-loopback";
-        options.dataDir = std::string(BINGO_SOURCE_DIR) + "/assets";
+        options.dataDir = dataDir();
         server = std::make_unique<backend::Backend>(options);
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
@@ -201,6 +203,8 @@ protected:
         server->gateway().sessionStarted(std::to_string(id));
         return server->gateway().process(env).get("response").at(0);
     }
+    // The back end's data folder: its settings name each carnival room's rewards.
+    virtual std::string dataDir() const { return std::string(BINGO_SOURCE_DIR) + "/assets"; }
     std::int64_t storedChips() { return server->players().find(id)->chips; }
 
     std::shared_ptr<CarnivalRoomModel> carnival() { return std::dynamic_pointer_cast<CarnivalRoomModel>(roomModel()); }
@@ -235,14 +239,29 @@ protected:
     std::size_t callCount(const std::string& api) const {
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), api));
     }
+    // The targets the back end dealt for the duck card (1 for a target), read from its own
+    // record: the test aims where the player cannot see.
+    std::vector<int> dealtTargets() {
+        std::vector<int> out(25, 0);
+        auto unit = server->database().lock();
+        backend::Database::Statement row(server->database(),
+                                         "SELECT secret FROM carnival_games WHERE player_id = ?1 AND room_id = '10'");
+        row.bind(1, id);
+        if (!row.step()) return out;
+        const Value targets = platform::Json::parseOr(row.text(0), Value::object()).get("targets");
+        for (std::size_t i = 0; i < out.size() && i < targets.length(); ++i)
+            out[i] = targets.at(i).toInt();
+        return out;
+    }
     // The card's cells: the first target of each column, and the plain cells.
     std::vector<std::shared_ptr<SplRoom10CellView>> targets(bool onePerColumn) {
         std::vector<std::shared_ptr<SplRoom10CellView>> out;
         auto card = duckCard();
+        const auto dealt = dealtTargets();
         for (int c = 0; card && c < 5; ++c)
             for (int r = 0; r < 5; ++r) {
                 auto cell = std::dynamic_pointer_cast<SplRoom10CellView>(card->getCellByIndex(c, r));
-                if (cell && cell->isTarget()) {
+                if (cell && dealt[static_cast<std::size_t>(c * 5 + r)] == 1) {
                     out.push_back(cell);
                     if (onePerColumn) break;
                 }
@@ -252,10 +271,11 @@ protected:
     std::vector<std::shared_ptr<CellView>> plainCells() {
         std::vector<std::shared_ptr<CellView>> out;
         auto card = duckCard();
+        const auto dealt = dealtTargets();
         for (int c = 0; card && c < 5; ++c)
             for (int r = 0; r < 5; ++r) {
                 auto cell = std::dynamic_pointer_cast<SplRoom10CellView>(card->getCellByIndex(c, r));
-                if (cell && !cell->isTarget()) out.push_back(cell);
+                if (cell && dealt[static_cast<std::size_t>(c * 5 + r)] == 0) out.push_back(cell);
             }
         return out;
     }
@@ -365,6 +385,13 @@ TEST_F(CarnivalLoopbackTest, ADuckHuntGameRunsFromTheEntryPanelToTheSummaryTheBa
     for (const char* voice : {"3", "2", "ready", "go"})
         EXPECT_NE(std::find(voices.begin(), voices.end(), voice), voices.end()) << voice;
 
+    // The card tells no target: every cell waits for the back end's word on its mark.
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) {
+            auto cell = std::dynamic_pointer_cast<SplRoom10CellView>(duckCard()->getCellByIndex(c, r));
+            ASSERT_TRUE(cell);
+            EXPECT_FALSE(cell->revealed());
+        }
     // One target a column: four ducks shot with four plain daubs claims the bingo by itself.
     auto shots = targets(true);
     ASSERT_GE(shots.size(), 4u);
@@ -372,7 +399,10 @@ TEST_F(CarnivalLoopbackTest, ADuckHuntGameRunsFromTheEntryPanelToTheSummaryTheBa
         tap(*shots[i]);
         host.advance(40);
     }
-    EXPECT_EQ(duckCard()->counterValue(), 0);
+    EXPECT_EQ(callCount("Bingo.update"), 4u) << "each daub is saved at once";
+    ASSERT_TRUE(pump([&] { return duckCard()->counterValue() == 0; })) << "the answers shoot the ducks";
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(shots[i]->revealed() && shots[i]->isTarget()) << i;
     auto counter = std::dynamic_pointer_cast<CompDaubsCounter>(
         screen()->getComponent(CarnivalGameScreenView::COMP_CRNVL_DAUBS_COUNTER));
     EXPECT_EQ(counter->text(), "4/24");
@@ -400,6 +430,43 @@ TEST_F(CarnivalLoopbackTest, ADuckHuntGameRunsFromTheEntryPanelToTheSummaryTheBa
     EXPECT_FALSE(duckCard());
 }
 
+// The shipped settings with Duck Hunt's best reward at the lowest price paid in coins.
+class CarnivalCoinsRewardTest : public CarnivalLoopbackTest {
+protected:
+    std::string dataDir() const override {
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/settings/game_setup.xml");
+        std::string xml{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string chips = R"("win_data":{"100":{"10":{"1":1500})";
+        const auto at = xml.find(chips);
+        EXPECT_NE(at, std::string::npos) << "Duck Hunt's rewards";
+        if (at != std::string::npos) xml.replace(at, chips.size(), R"("win_data":{"100":{"10":{"2":40})");
+        std::filesystem::create_directories(folder.path() / "settings");
+        std::ofstream(folder.path() / "settings" / "game_setup.xml") << xml;
+        return folder.path().string();
+    }
+    testsupport::TempFolder folder;
+};
+
+// A reward of coins is paid and credited as coins: the summary's chips show none of it.
+TEST_F(CarnivalCoinsRewardTest, ACoinsRewardIsCreditedAsCoinsNotChips) {
+    const std::int64_t chips = storedChips();
+    const std::int64_t coins = server->players().find(id)->coins;
+    const std::int64_t shownCoins = player->coins();
+    enter("room_10_carnival");
+    play();
+    auto shots = targets(true);
+    ASSERT_GE(shots.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        tap(*shots[i]);
+    ASSERT_TRUE(pump([&] { return duckCard()->summaryShown(); }));
+    EXPECT_EQ(summaryText("chipsCount"), "0");
+    EXPECT_EQ(summaryText("BalloonCount"), "1");
+    EXPECT_EQ(storedChips(), chips - 100);
+    EXPECT_EQ(server->players().find(id)->coins, coins + 40) << "the back end paid coins";
+    EXPECT_EQ(player->chips(), chips - 100) << "no chips are shown that were not paid";
+    EXPECT_EQ(player->coins(), shownCoins + 40) << "the coins the back end paid";
+}
+
 TEST_F(CarnivalLoopbackTest, ASavedGameIsResumedAfterTheAppStoppedInIt) {
     enter("room_10_carnival");
     play();
@@ -409,9 +476,9 @@ TEST_F(CarnivalLoopbackTest, ASavedGameIsResumedAfterTheAppStoppedInIt) {
     tap(*shots[0]);
     tap(*plain[0]);
     tap(*shots[1]);
-    const std::size_t saves = callCount("Bingo.update");
-    ASSERT_TRUE(pump([&] { return callCount("Bingo.update") > saves && transport->heldCount() == 0; }))
-        << "the progress is saved on the timer";
+    ASSERT_TRUE(pump([&] { return duckCard()->pendingMarks() == 0 && transport->heldCount() == 0; }))
+        << "each mark is saved and answered";
+    EXPECT_EQ(duckCard()->counterValue(), 2);
     pump([&] { return false; }, 60);
     std::vector<int> numbers;
     for (const auto& column : roomModel()->cards().front()->cells())
@@ -445,6 +512,22 @@ TEST_F(CarnivalLoopbackTest, ASavedGameIsResumedAfterTheAppStoppedInIt) {
         tap(*duckCard()->getCellByPos(shots[i]->id()));
     ASSERT_TRUE(pump([&] { return duckCard()->summaryShown(); }));
     EXPECT_EQ(summaryText("chipsCount"), "1500") << "five daubs, the back end's judgement of the resumed game";
+}
+
+// Each duck-hunt daub is saved at once: the back end answers whether it hit, so the timer that
+// saves other changes at most once in four seconds does not hold it back.
+TEST_F(CarnivalLoopbackTest, EachDuckHuntDaubIsSavedAtOnce) {
+    enter("room_10_carnival");
+    play();
+    auto shots = targets(true);
+    ASSERT_GE(shots.size(), 3u);
+    tap(*shots[0]);
+    ASSERT_TRUE(pump([&] { return callCount("Bingo.update") > 0; })) << "the first change is saved";
+    const auto saved = host.now();
+    const std::size_t saves = callCount("Bingo.update");
+    tap(*shots[1]);
+    ASSERT_TRUE(pump([&] { return callCount("Bingo.update") > saves; }));
+    EXPECT_LT(host.now() - saved, 4000) << "the second daub waits for no timer";
 }
 
 TEST_F(CarnivalLoopbackTest, ABuyTheBackEndRefusesGivesThePriceBackAndReopensThePanel) {
@@ -522,8 +605,8 @@ TEST_F(CarnivalLoopbackTest, TheFreeCellMarksAnOpenCellAndStaysReadyWhenNoneIsLe
     EXPECT_EQ(booster->state(), PowerupMeterModel::STATE_IDLE);
 
     ASSERT_TRUE(charge());
-    // Every cell left marked at once: the tap comes before the full card's claim, which is made a
-    // moment after the marks.
+    // Every cell left marked at once, as the card data would mark them: the free cell has
+    // nowhere to go.
     for (int position : open())
         duckCard()->preDaubCell(position, false);
     tap(*meter->powerHitArea());
@@ -531,7 +614,7 @@ TEST_F(CarnivalLoopbackTest, TheFreeCellMarksAnOpenCellAndStaysReadyWhenNoneIsLe
     EXPECT_EQ(booster->stateValue(), PowerupTypes::BSTR_FCLL1);
     EXPECT_TRUE(meter->mouseChildren()) << "the meter still answers a tap";
     EXPECT_EQ(meter->label(), "Free Daub");
-    ASSERT_TRUE(pump([&] { return callCount("Bingo.validate") == 1 && transport->heldCount() == 0; }));
+    ASSERT_TRUE(pump([&] { return duckCard()->pendingMarks() == 0 && transport->heldCount() == 0; }));
     EXPECT_EQ(callCount("Bingo.useBooster"), 1u) << "no free cell is recorded";
     EXPECT_EQ(player->boosters(), boosters - 1) << "no booster is spent";
 }
@@ -595,6 +678,7 @@ TEST_F(CarnivalLoopbackTest, Screens) {
     tap(*plain[0]);
     tap(*plain[1]);
     tap(*shots[1]);
+    ASSERT_TRUE(pump([&] { return duckCard()->pendingMarks() == 0; }));
     host.advance(150);
     shoot("rm_10_round.png");
     EXPECT_EQ(duckCard()->counterValue(), 2);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "backend/Backend.h"
 #include "platform/value/Json.h"
@@ -12,6 +15,30 @@ using backend::BackendOptions;
 using platform::Value;
 
 namespace {
+
+// Cells of the duck card: the targets by column, and one plain cell.
+struct DuckCard {
+    std::vector<int> targets;  // first target of each column
+    std::vector<int> plain;    // the cells that are no target
+};
+
+// The duck card's cells by the targets a list holds (1 for a target), cell by cell.
+DuckCard duckCard(const Value& hidden) {
+    DuckCard out;
+    for (int c = 0; c < 5; ++c) {
+        int first = -1;
+        for (int r = 0; r < 5; ++r) {
+            const int cell = c * 5 + r;
+            if (hidden.at(static_cast<std::size_t>(cell)).toInt() == 1) {
+                if (first < 0) first = cell;
+            } else {
+                out.plain.push_back(cell);
+            }
+        }
+        out.targets.push_back(first);
+    }
+    return out;
+}
 
 // The shipped carnival rooms: "10" (duck hunt: 24 daubs, four ducks to shoot) and "12"
 // (merry-go-round: 20 daubs); both offer 100, 250 and 500 chips a card.
@@ -61,6 +88,16 @@ protected:
         return call(api, p);
     }
     backend::Player stored() { return *server->players().find(id); }
+    // The targets the server dealt for the player's game of the room, read from its own record:
+    // the tests know where the ducks hide, the player does not.
+    DuckCard dealt(const char* room) {
+        auto unit = server->database().lock();
+        backend::Database::Statement row(server->database(),
+                                         "SELECT secret FROM carnival_games WHERE player_id = ?1 AND room_id = ?2");
+        row.bind(1, id).bind(2, std::string(room));
+        if (!row.step()) return {};
+        return duckCard(platform::Json::parseOr(row.text(0), Value::object()).get("targets"));
+    }
     Value soloBingo() { return call("User.get", Value::array()).get("soloBingo"); }
     Value balloons() {
         const Value list = call("User.get", Value::array()).get("collections");
@@ -74,30 +111,6 @@ protected:
     std::int64_t id = 0;
     int batch = 0;
 };
-
-// Cells of the duck card: the targets by column, and one plain cell.
-struct DuckCard {
-    std::vector<int> targets;  // first target of each column
-    std::vector<int> plain;    // the cells that are no target
-};
-
-DuckCard duckCard(const Value& card) {
-    DuckCard out;
-    const Value hidden = card.get("bhid_set1");
-    for (int c = 0; c < 5; ++c) {
-        int first = -1;
-        for (int r = 0; r < 5; ++r) {
-            const int cell = c * 5 + r;
-            if (hidden.at(static_cast<std::size_t>(cell)).toInt() == 1) {
-                if (first < 0) first = cell;
-            } else {
-                out.plain.push_back(cell);
-            }
-        }
-        out.targets.push_back(first);
-    }
-    return out;
-}
 
 std::string listOf(const std::vector<int>& cells) {
     std::string out = "[";
@@ -204,8 +217,8 @@ TEST_F(CarnivalServiceTest, SavesOnlyContinueTheStoredMarks) {
 
 // A duck-hunt claim is judged by the targets the server dealt: four columns with a marked target.
 TEST_F(CarnivalServiceTest, ADuckHuntClaimNeedsItsDucksAndPaysTheThresholdOfItsDaubs) {
-    const Value reply = buy("10", 100);
-    const DuckCard card = duckCard(reply.get("cards").at(0));
+    ASSERT_TRUE(buy("10", 100).has("cards"));
+    const DuckCard card = dealt("10");
     ASSERT_GE(card.plain.size(), 10u);
     const auto start = stored();
 
@@ -234,6 +247,60 @@ TEST_F(CarnivalServiceTest, ADuckHuntClaimNeedsItsDucksAndPaysTheThresholdOfItsD
     // The game is over: a second claim finds nothing to judge.
     EXPECT_EQ(send("Bingo.validate", "10", progress(listOf(marks).c_str()), true).get("message").toString(),
               "no game of the room in progress");
+}
+
+// The duck card tells no target: a bot that reads the card and claims on four of its cells is
+// refused, logged once with the reason. Each save answers what the marks made so far hit, and a
+// resumed card shows the targets only where it is marked.
+TEST_F(CarnivalServiceTest, TheDuckTargetsStayOnTheServerUntilTheirCellsAreMarked) {
+    const Value reply = buy("10", 100);
+    const Value shown = reply.get("cards").at(0).get("bhid_set1");
+    ASSERT_EQ(shown.length(), 25u);
+    for (std::size_t i = 0; i < 25; ++i)
+        EXPECT_EQ(shown.at(i).toInt(), 0) << "cell " << i;
+    const DuckCard card = dealt("10");
+    ASSERT_EQ(card.targets.size(), 5u);
+    for (int target : card.targets)
+        ASSERT_GE(target, 0) << "every column hides a target";
+    const auto start = stored();
+
+    // What a bot makes of the card: in each of four columns the first cell it shows as a target,
+    // or the column's first cell.
+    std::vector<int> guess;
+    for (int c = 0; c < 4; ++c) {
+        int cell = c * 5;
+        for (int r = 4; r >= 0; --r)
+            if (shown.at(static_cast<std::size_t>(c * 5 + r)).toInt() == 1) cell = c * 5 + r;
+        guess.push_back(cell);
+    }
+    const bool lucky = std::all_of(guess.begin(), guess.end(), [&](int cell) {
+        return std::find(card.plain.begin(), card.plain.end(), cell) == card.plain.end();
+    });
+    if (!lucky) {
+        std::ostringstream log;
+        auto* previous = std::clog.rdbuf(log.rdbuf());
+        const Value claim = send("Bingo.validate", "10", progress(listOf(guess).c_str()), true);
+        std::clog.rdbuf(previous);
+        EXPECT_EQ(claim.get("message").toString(), "the marks make no bingo on this card");
+        EXPECT_EQ(log.str(), "[CarnivalService] Bingo.validate of player " + std::to_string(id) +
+                                 " in room 10 refused: the marks make no bingo on this card\n");
+        EXPECT_EQ(stored().chips, start.chips);
+    }
+
+    // Each save answers one outcome a mark made, 1 where it hit a target.
+    const std::vector<int> marks = {card.plain[0], card.targets[2], card.plain[1]};
+    for (std::size_t n = 1; n <= marks.size(); ++n) {
+        const std::vector<int> made(marks.begin(), marks.begin() + static_cast<std::ptrdiff_t>(n));
+        const Value saved = send("Bingo.update", "10", progress(listOf(made).c_str()));
+        ASSERT_EQ(saved.get("outcomes").length(), n) << platform::Json::stringify(saved);
+        EXPECT_EQ(platform::Json::stringify(saved.get("outcomes")), n == 1 ? "[0]" : n == 2 ? "[0,1]" : "[0,1,0]");
+    }
+    const Value record = soloBingo().get("user_data").get("game_10");
+    const Value resumed = platform::Json::parseOr(record.get("card_data").toString(), Value(nullptr));
+    const Value hidden = resumed.get("cards").at(0).get("bhid_set1");
+    ASSERT_EQ(hidden.length(), 25u);
+    for (int cell = 0; cell < 25; ++cell)
+        EXPECT_EQ(hidden.at(static_cast<std::size_t>(cell)).toInt(), cell == card.targets[2] ? 1 : 0) << cell;
 }
 
 TEST_F(CarnivalServiceTest, ThresholdsPayTheFirstAtOrAboveTheDaubs) {
@@ -308,7 +375,8 @@ TEST_F(CarnivalServiceTest, TheBalloonWeekEndsOnTheServersClock) {
         SCOPED_TRACE(step.advance);
         now += step.advance;
         if (step.win) {
-            const DuckCard card = duckCard(buy("10", 100).get("cards").at(0));
+            ASSERT_TRUE(buy("10", 100).has("cards"));
+            const DuckCard card = dealt("10");
             ASSERT_FALSE(send("Bingo.validate", "10", progress(listOf(card.targets).c_str()), true).has("error"));
         }
         EXPECT_EQ(soloBingo().get("time_left").toInt64(), step.timeLeft);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iostream>
+#include <limits>
 #include <memory>
+#include <sstream>
 
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
@@ -64,6 +68,11 @@ protected:
         return list.length() == 1 ? list.at(0) : Value(nullptr);
     }
     backend::Player stored() { return *server->players().find(id); }
+    // The prince room's kept top-level target; 0 when it keeps none.
+    int heldTarget() {
+        const Value list = platform::Json::parseOr(server->collections().extraData(id, "18").value_or(""), Value());
+        return list.isArray() && list.length() == 1 ? list.at(0).toInt() : 0;
+    }
 
     std::unique_ptr<Backend> server;
     std::unique_ptr<backend::DatabaseLedger> ledger;
@@ -158,10 +167,84 @@ TEST_F(CollectionServiceTest, ThePrinceRoomsListsAreCheckedAndItsTargetOpensTheC
     EXPECT_FALSE(save("[20]")) << "at the start, not above it";
     EXPECT_FALSE(save("[31]")) << "above the required count";
     EXPECT_TRUE(save("[24]"));
-    roundWon(R"({"1": 23})", "18");
+    const int target = heldTarget();
+    ASSERT_GT(target, 20);
+    ASSERT_LE(target, 30);
+    roundWon(R"({"1": )" + std::to_string(target - 1) + "}", "18");
     EXPECT_TRUE(claim(3, "18").has("error")) << "below the hidden target";
     roundWon(R"({"1": 1})", "18");
     EXPECT_FALSE(claim(3, "18").has("error")) << "the hidden target reached, below the required 30";
+}
+
+// The top level's hidden target is the server's: the client's draw only asks for one, and no
+// later save moves it, so a refused claim stays refused until the count reaches it.
+TEST_F(CollectionServiceTest, ThePrinceRoomsHiddenTargetIsDrawnAndKeptByTheServer) {
+    const auto save = [this](const std::string& list) {
+        Value params = Value::object();
+        params.set("room_id", "18");
+        params.set("extra_data", platform::Json::parseOr(list, Value::array()));
+        return call("Collections.saveExtra", params);
+    };
+    roundWon(R"({"1": 5})", "18");
+    ASSERT_FALSE(claim(1, "18").has("error"));
+    ASSERT_FALSE(save("[4,9,1,10,2,3,5,6,7,8]").has("error"));
+    roundWon(R"({"1": 10})", "18");
+    ASSERT_FALSE(claim(2, "18").has("error"));
+    const Value first = save("[30]");
+    ASSERT_FALSE(first.has("error")) << platform::Json::stringify(first);
+    const int target = heldTarget();
+    EXPECT_EQ(first.get("extra_data").toString(), "[" + std::to_string(target) + "]")
+        << "the answer tells the kept one";
+    EXPECT_FALSE(save("[" + std::to_string(target) + "]").has("error")) << "the same target again changes nothing";
+
+    // Below the target: the claim is refused, and a save of the count as the target moves nothing.
+    roundWon(R"({"1": )" + std::to_string(target - 1) + "}", "18");
+    const auto before = stored();
+    EXPECT_TRUE(claim(3, "18").has("error"));
+    std::ostringstream log;
+    auto* previous = std::clog.rdbuf(log.rdbuf());
+    const Value moved = save("[" + std::to_string(target - 1) + "]");
+    std::clog.rdbuf(previous);
+    const std::string reason =
+        target - 1 > 20 ? "the hidden target is kept by the server" : "the target lies outside its range";
+    EXPECT_EQ(moved.get("message").toString(), reason);
+    EXPECT_EQ(log.str(), "[CollectionService] Collections.saveExtra of player " + std::to_string(id) +
+                             " in room 18 refused: " + reason + "\n");
+    EXPECT_EQ(heldTarget(), target);
+    EXPECT_TRUE(claim(3, "18").has("error")) << "still below the target";
+    EXPECT_EQ(stored().chips, before.chips);
+    roundWon(R"({"1": 1})", "18");
+    EXPECT_FALSE(claim(3, "18").has("error"));
+    EXPECT_GT(stored().chips, before.chips);
+}
+
+// The carnival's pot pays its number rounded up; a pot that is no positive number pays nothing
+// and one beyond what a count holds pays the most it holds, never a wrapped negative amount.
+TEST_F(CollectionServiceTest, TheCarnivalPotPaysWithinACount) {
+    const struct {
+        double pot;
+        std::int64_t chips;  // the player's chips after the claim
+    } cases[] = {
+        {12.2, 1000 + 13},
+        {-5, 1000},
+        {std::nan(""), 1000},
+        {1e19, std::numeric_limits<std::int64_t>::max()},
+        {9.2e18, 1000 + 9200000000000000000},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pot);
+        auto player = server->players().login("guest:pot" + std::to_string(++n), "pot", "2026-12-26 10:00:00");
+        ASSERT_TRUE(player);
+        id = player->id;
+        player->chips = 1000;
+        ASSERT_TRUE(server->players().saveProgress(*player));
+        Value three = Value::object();
+        three.set("1", 3);
+        ASSERT_TRUE(server->collections().changeItems(id, "26", three, c.pot));
+        EXPECT_FALSE(claim(1, "26").has("error"));
+        EXPECT_EQ(stored().chips, c.chips);
+    }
 }
 
 TEST_F(CollectionServiceTest, BadCallsAreRefusedWithAReason) {
@@ -308,7 +391,8 @@ TEST_F(CollectionServiceTest, ConesAreFinishedFromTheStoredScoopsInTurnAndPaidOn
         {0, Value(1), nullptr, 100, 100, 1},
         {0, Value(1), "not the next cone", 0, 100, 1},  // asked again: paid once
         {0, Value(2), "not enough scoops for the cone", 0, 100, 1},
-        {2, Value(2), nullptr, 150, 250, 2},
+        {1, Value(2), "not enough scoops for the cone", 0, 100, 1},  // one short of the 7
+        {1, Value(2), nullptr, 150, 250, 2},
         {0, Value(), "cone_num is missing", 0, 250, 2},
     };
     int n = 0;

@@ -75,6 +75,10 @@ TEST_F(HttpFrontDoorTest, SlowClientsAreTimedOutWhileNormalRequestsAreServed) {
          "408"},
         {"chunked body", "POST /log/register HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", "411"},
         {"body over the limit", "POST /log/full HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999\r\n\r\n", "413"},
+        {"body over the limit of a path that takes no session",
+         "POST /collect HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\n", "413"},
+        {"two different lengths",
+         "POST /log/register HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nContent-Length: 5\r\n\r\nab", "400"},
         {"no request line", "GARBAGE\r\nHost: x\r\n\r\n", "400"},
         {"a target that is no path", "GET bootup HTTP/1.1\r\nHost: x\r\n\r\n", "400"},
     };
@@ -160,6 +164,64 @@ TEST(HttpFrontDoorLimits, RequestsReadWholeDoNotCountAgainstTheirAddress) {
     auto served = client.Get("/bootup");
     ASSERT_TRUE(served);
     EXPECT_EQ(served->status, 200);
+}
+
+// What all clients' bodies may hold together is taken when a request's headers are read and given
+// back once it is answered; a request that does not fit is refused without being read.
+TEST(HttpFrontDoorLimits, BodiesOfAllClientsTogetherStayWithinTheirBound) {
+    BackendOptions o;
+    o.db = ":memory:";
+    o.dataDir = BINGO_SOURCE_DIR;
+    o.httpLimits.maxBodyBytesInFlight = 1000;
+    Backend server(o);
+    ASSERT_TRUE(server.start());
+    asio::io_context io;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(),
+                                           static_cast<std::uint16_t>(server.httpPort()));
+    const auto headers = [](std::size_t length, bool waitsToGoOn) {
+        return "POST /log/register HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(length) +
+               (waitsToGoOn ? "\r\nExpect: 100-continue" : "") + "\r\n\r\n";
+    };
+    const auto form = [](std::size_t length) { return "line=" + std::string(length - 5, 'a'); };
+    const auto statusOf = [](asio::ip::tcp::socket& socket) {
+        std::string answer;
+        asio::error_code ec;
+        char chunk[4096];
+        while (!ec)
+            answer.append(chunk, socket.read_some(asio::buffer(chunk), ec));
+        return answer.substr(9, 3);
+    };
+    const auto request = [&](std::size_t length, bool withBody) {
+        asio::ip::tcp::socket socket(io);
+        socket.connect(endpoint);
+        asio::write(socket, asio::buffer(headers(length, false) + (withBody ? form(length) : "")));
+        return statusOf(socket);
+    };
+
+    // Once the server asks for the body, its 800 bytes are held.
+    asio::ip::tcp::socket held(io);
+    held.connect(endpoint);
+    asio::write(held, asio::buffer(headers(800, true)));
+    std::string goOn;
+    asio::read_until(held, asio::dynamic_buffer(goOn), "\r\n\r\n");
+    ASSERT_EQ(goOn.substr(9, 3), "100");
+
+    struct Case {
+        const char* what;
+        std::size_t length;
+        bool withBody;
+        std::string status;
+    };
+    const Case whileHeld[] = {
+        {"a body that does not fit beside it", 300, false, "503"},
+        {"a body that fits beside it", 200, true, "200"},
+    };
+    for (const auto& c : whileHeld)
+        EXPECT_EQ(request(c.length, c.withBody), c.status) << c.what;
+
+    asio::write(held, asio::buffer(form(800)));
+    EXPECT_EQ(statusOf(held), "200");
+    EXPECT_EQ(request(300, true), "200") << "the answered body gave its bytes back";
 }
 
 }  // namespace

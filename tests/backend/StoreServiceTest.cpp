@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "backend/BillingKey.h"
 #include "backend/BillingStandIn.h"
@@ -67,9 +68,33 @@ TEST_F(StoreServiceTest, StoreDataListsSixPacksPerTabAndTheSaleOffers) {
         EXPECT_EQ(data.get(tab).length(), 6u) << tab;
     EXPECT_DOUBLE_EQ(data.get("Chips").at(1).get("price").toNumber(), 4.99);
     EXPECT_EQ(data.get("Keys").at(0).get("price").toInt(), 1000);
-    const Value sales = catalog.salesData();
-    ASSERT_EQ(sales.length(), 2u);
-    EXPECT_EQ(sales.at(0).get("pack_info").at(0).get("id").toString(), "25");
+}
+
+// The offers say what is true on the day they are served: the weekend bundle only at the weekend.
+TEST_F(StoreServiceTest, TheWeekendBundleIsOfferedOnSaturdayAndSundayOnly) {
+    struct Case {
+        const char* day;
+        std::int64_t at;  // seconds, UTC
+        bool weekend;
+    };
+    const Case cases[] = {
+        {"Thursday 31 Dec 2026, noon", 1798718400, false},   {"Friday 1 Jan 2027, 23:59:59", 1798847999, false},
+        {"Saturday 2 Jan 2027, midnight", 1798848000, true}, {"Sunday 3 Jan 2027, 23:59:59", 1799020799, true},
+        {"Monday 4 Jan 2027, midnight", 1799020800, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        const Value sales = catalog.salesData(c.at);
+        std::vector<std::string> titles;
+        for (std::size_t i = 0; i < sales.length(); ++i)
+            titles.push_back(sales.at(i).get("title").toString());
+        if (c.weekend) {
+            ASSERT_EQ(titles, (std::vector<std::string>{"WEEKEND BONANZA", "CHIPS SALE"}));
+            EXPECT_EQ(sales.at(0).get("pack_info").at(0).get("id").toString(), "25");
+        } else {
+            EXPECT_EQ(titles, std::vector<std::string>{"CHIPS SALE"});
+        }
+    }
 }
 
 TEST_F(StoreServiceTest, BuyChecksTheStoredBalanceTakesThePriceAndPays) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
@@ -93,6 +98,43 @@ TEST_F(XmasShopServiceTest, GiftsArePricedAndPaidFromTheBackEndsOwnRecords) {
     EXPECT_EQ(count("2"), 1);
     EXPECT_EQ(count("3"), 0);
     EXPECT_FALSE(buy(Value("1"), "1").get("items").isObject()) << "a room without a shop sells nothing";
+}
+
+// A gift whose catalogue entry is missing or no whole price above 0 is not sold, rather than sold
+// for nothing; the refusal is logged once with its reason.
+TEST_F(XmasShopServiceTest, AGiftWithoutAValidPriceIsNotSold) {
+    std::ifstream file(std::string(BINGO_SOURCE_DIR) + "/assets/settings/game_setup.xml");
+    const std::string shipped{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string entry = R"(store_info":{"1":500,)";
+    ASSERT_NE(shipped.find(entry), std::string::npos);
+    roundWon(1300);
+    const struct {
+        const char* price;  // gift 1's entry in the catalogue, or null for none
+        bool sold;
+        int moneyAfter;
+    } cases[] = {
+        {nullptr, false, 1300}, {R"("lots")", false, 1300}, {"-5", false, 1300},      {"0", false, 1300},
+        {"2.5", false, 1300},   {"null", false, 1300},      {R"("300")", true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price ? c.price : "none");
+        std::string xml = shipped;
+        xml.replace(xml.find(entry), entry.size(),
+                    c.price ? R"(store_info":{"1":)" + std::string(c.price) + "," : R"(store_info":{)");
+        ASSERT_TRUE(server->collections().loadSettings(xml));
+        std::ostringstream log;
+        auto* previous = std::clog.rdbuf(log.rdbuf());
+        const Value answer = buy(Value("1"));
+        std::clog.rdbuf(previous);
+        EXPECT_EQ(answer.get("items").isObject(), c.sold) << platform::Json::stringify(answer);
+        EXPECT_EQ(count("14"), c.moneyAfter);
+        EXPECT_EQ(count("1"), c.sold ? 1 : 0);
+        if (!c.sold) {
+            EXPECT_EQ(answer.get("message").toString(), "the gift has no valid price");
+            EXPECT_EQ(log.str(), "[CollectionService] Collections.shop of player " + std::to_string(id) +
+                                     " in room 25 refused: the gift has no valid price\n");
+        }
+    }
 }
 
 // All twelve gifts complete the level; its claim pays once, and the reset then empties the shop
