@@ -29,6 +29,10 @@ std::string AppOptions::usage() {
            "  --size WxH           the window and stage size (default 1024x768)\n"
            "  --frame-stats        print once a second the frames drawn, the draw and present\n"
            "                       milliseconds and the process's CPU per cent of a core\n"
+           "  --check-frames       draw each frame whole from scratch as well and compare it with\n"
+           "                       what the window was given; log where they differ, and at exit\n"
+           "                       print \"frame check: N frames, M differing\"\n"
+           "  --full-repaint       draw every frame whole\n"
            "  --help               this text\n"
            "The game server's zone password comes from $BINGO_ZONE_PASSWORD, as for the back end.\n";
 }
@@ -51,6 +55,10 @@ std::optional<AppOptions> AppOptions::parse(int argc, const char* const* argv, s
             options.help = true;
         } else if (flag == "--frame-stats") {
             options.frameStats = true;
+        } else if (flag == "--check-frames") {
+            options.checkFrames = true;
+        } else if (flag == "--full-repaint") {
+            options.fullRepaint = true;
         } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--virtual-clock") {

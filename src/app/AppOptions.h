@@ -17,6 +17,10 @@ struct AppOptions {
     int height = 768;
     bool sizeGiven = false;
     bool frameStats = false;
+    // Each frame is drawn whole as well and compared with what the window was given.
+    bool checkFrames = false;
+    // Every frame is drawn whole, nothing kept from the last.
+    bool fullRepaint = false;
     // Signs in to the social network as this account without asking.
     std::optional<std::string> socialAccount;
     bool help = false;

@@ -32,6 +32,7 @@
 #include "platform/host/RealClock.h"
 #include "platform/host/VirtualClock.h"
 #include "platform/host/XdgOpen.h"
+#include "platform/render/FrameCheck.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/storage/FileIO.h"
 #include "platform/storage/SharedObject.h"
@@ -146,8 +147,16 @@ int main(int argc, char** argv) {
         window->setNotices(std::move(notices));
     }
 
+    std::optional<platform::render::FrameCheck> check;
+    if (options->checkFrames) check.emplace(options->width, options->height);
     std::optional<platform::window::WindowFrames> frames;
-    if (window) frames.emplace(*window, renderer);
+    if (window) {
+        frames.emplace(*window, renderer);
+        frames->setFullRepaint(options->fullRepaint);
+        if (check) frames->setCheck(&*check);
+    }
+    std::uint64_t differingSeen = 0;
+    platform::render::IntRect lastDiffering;
     const std::int64_t started = host.now();
     std::int64_t statsDue = started + 1000;
     std::uint64_t drawnFrames = 0;
@@ -166,6 +175,23 @@ int main(int argc, char** argv) {
         drawnFrames = host.framesRun();
         if (frames && !frames->update(stage, shell.gpuStage(), static_cast<double>(host.now()), frameRan))
             host.requestExit(0);
+        // Headless, the frames are drawn only to be checked.
+        if (!frames && check && frameRan)
+            check->check(renderer, renderer.renderFrame(stage, shell.gpuStage(), options->fullRepaint), stage,
+                         shell.gpuStage());
+        if (check && check->differing() != differingSeen) {
+            // A leftover standing for many frames is told in full once.
+            differingSeen = check->differing();
+            const auto& d = check->lastDifference();
+            if (d.rect == lastDiffering)
+                std::cerr << "bingo: frame check: frame " << d.frame << " still differs there\n";
+            else {
+                std::cerr << "bingo: " << platform::render::FrameCheck::describe(d) << "\n";
+                // Beside the log, for whoever looks into it.
+                check->saveLast((logFile.parent_path() / ("frame-check-" + std::to_string(d.frame))).string());
+            }
+            lastDiffering = d.rect;
+        }
         if (!options->screenshot.empty() && host.now() - started >= options->afterMs) {
             renderer.renderFrame(stage, shell.gpuStage(), true);
             if (!renderer.savePng(options->screenshot)) {
@@ -196,5 +222,6 @@ int main(int argc, char** argv) {
         else if (wait > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     }
+    if (check) std::cout << check->summary() << std::endl;
     return 0;
 }

@@ -7,7 +7,14 @@ player speaking the game server's wire (tests/e2e/peer.py), who chats and wins; 
 screen shows (crops of the screen against tests/e2e/expected/, with a tolerance), what the game
 logged of its rounds and what the back end recorded in its database.
 
-    tests/e2e/road.py BUILD_DIR [--keep DIR]
+    tests/e2e/road.py BUILD_DIR [--keep DIR] [--size WxH] [--load THREADS]
+
+The game runs with --check-frames: the road fails on any frame whose pixels differ from a whole
+repaint. At another size than 1024x768 the clicks and crops are placed on the game's 4:3 view,
+scaled and centred in the window, and the screens are scaled back before they are compared: a
+4:3 size (800x600) plays as at 1024x768; a wide one lays the bars out along the whole window,
+where the crops do not find them.
+--load keeps that many threads busy for the run (tests/e2e/load.py).
 
 Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 """
@@ -16,6 +23,7 @@ import argparse
 import ctypes
 import json
 import os
+import re
 import shutil
 import signal
 import sqlite3
@@ -29,7 +37,11 @@ from peer import Peer, PeerError, room_patterns
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 EXPECTED = os.path.join(SOURCE, "tests", "e2e", "expected")
 SKIP = 77
+# The size the clicks and crops below are given in.
 WIDTH, HEIGHT = 1024, 768
+# How the game's log tells a frame that differs from a whole repaint, and its summary at exit.
+FRAME_DIFFERS = "frame check: frame "
+FRAME_SUMMARY = re.compile(r"^frame check: (\d+) frames, (\d+) differing$", re.M)
 # Crops of the screen that show a stage of the road: (expected picture, left, top). A crop matches
 # when its normalised RMSE against the picture is below TOLERANCE, so the text rendering and the
 # particles behind may differ a little.
@@ -98,6 +110,8 @@ BOMB_ROOM_GAME = "room_7_special"
 ROUND_FLAGS = ["--start-countdown", "10", "--end-countdown", "8", "--call-interval-ms", "1500",
                "--round-pause-ms", "2000"]
 TOLERANCE = 0.08
+# Screens of a window of another size, scaled back, blur their edges a little more.
+SCALED_TOLERANCE = 0.13
 # The back end's starting purse for a new player, and the price of one card in the first room.
 START_CHIPS = 2000
 CARD_PRICE = 10
@@ -149,7 +163,16 @@ class GameLog:
 
 
 class Road:
-    def __init__(self, build, work):
+    def __init__(self, build, work, size=(WIDTH, HEIGHT), load=0, full_repaint=False):
+        self.size = size
+        self.full_repaint = full_repaint
+        self.load = load
+        self.load_process = None
+        self.game_logs = []
+        # The 4:3 view in the window: its scale and its top left corner.
+        self.scale = min(size[0] / WIDTH, size[1] / HEIGHT)
+        self.view = ((size[0] - round(WIDTH * self.scale)) // 2, (size[1] - round(HEIGHT * self.scale)) // 2)
+        self.tolerance = TOLERANCE if size == (WIDTH, HEIGHT) else SCALED_TOLERANCE
         self.build = build
         self.work = work
         self.data = os.path.join(work, "backend")
@@ -165,7 +188,7 @@ class Road:
     # -- processes ---------------------------------------------------------------------------
     def start_display(self):
         read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
                                  "-nolisten", "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL,
                                 stderr=open(os.path.join(self.work, "xvfb.log"), "w"))
         os.close(write)
@@ -182,6 +205,10 @@ class Road:
             raise RoadError("Xvfb did not start")
         self.display = ":" + number.decode().strip()
         self.env["DISPLAY"] = self.display
+        if self.load:
+            self.load_process = subprocess.Popen([sys.executable, os.path.join(SOURCE, "tests", "e2e", "load.py"),
+                                                  str(self.load)])
+            self.processes.append(self.load_process)
 
     def start_backend(self, flags=()):
         out = subprocess.run([os.path.join(SOURCE, "scripts", "start-backend"), self.build, self.data, *flags],
@@ -201,8 +228,12 @@ class Road:
         env["SDL_AUDIODRIVER"] = "disk"
         env["SDL_DISKAUDIOFILE"] = self.audio_capture = os.path.join(self.work, "audio.raw")
         env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(SOURCE, "scripts", "lsan.supp"))
-        self.game_log_file = open(os.path.join(self.work, "bingo-terminal.log"), "w")
-        self.game = subprocess.Popen([os.path.join(self.build, "bingo"), "--size", f"{WIDTH}x{HEIGHT}",
+        # Each start of the game keeps its own terminal log, for its frame check.
+        name = "bingo-terminal.log" if not self.game_logs else f"bingo-terminal-{len(self.game_logs) + 1}.log"
+        self.game_logs.append(os.path.join(self.work, name))
+        self.game_log_file = open(self.game_logs[-1], "w")
+        self.game = subprocess.Popen([os.path.join(self.build, "bingo"), "--size", f"{self.size[0]}x{self.size[1]}",
+                                      "--check-frames", *(["--full-repaint"] if self.full_repaint else []),
                                       "--bootup-url", f"http://127.0.0.1:{self.http_port}/bootup",
                                       "--data-dir", self.client_data],
                                      cwd=SOURCE, env=env, stdout=self.game_log_file, stderr=subprocess.STDOUT)
@@ -230,6 +261,32 @@ class Road:
             except ProcessLookupError:
                 pass
 
+    def frame_check(self, closed):
+        """Fails on any frame that differed from a whole repaint; a game closed cleanly must also
+        have told its summary. With `frames_may_differ` the differences are only told."""
+        try:
+            self.strict_frame_check(closed)
+        except RoadError as differing:
+            if not getattr(self, "frames_may_differ", False):
+                raise
+            print(f"note: {differing}")
+
+    def strict_frame_check(self, closed):
+        for path in self.game_logs:
+            with open(path, errors="replace") as log:
+                text = log.read()
+            differing = [line for line in text.splitlines() if line.startswith("bingo: " + FRAME_DIFFERS)]
+            if differing:
+                shown = "\n".join(text[text.find(differing[0]):].splitlines()[:40])
+                raise RoadError(f"{len(differing)} frame(s) differed from a whole repaint ({path}); the first:\n"
+                                + shown)
+        if closed:
+            summary = FRAME_SUMMARY.findall(open(self.game_logs[-1], errors="replace").read())
+            told = f"{summary[-1][0]} frames, {summary[-1][1]} differing" if summary else "no summary at exit"
+            if not (summary and summary[-1][1] == "0"):
+                raise RoadError("frame check: " + told)
+            print("ok: frame check: " + told)
+
     def alive(self):
         if self.game.poll() is not None:
             raise RoadError(f"the game ended (status {self.game.returncode}) during {self.stage}")
@@ -240,6 +297,11 @@ class Road:
         path = os.path.join(self.work, name or f"screen-{self.shots:03d}.png")
         subprocess.run(["import", "-display", self.display, "-window", "root", path], check=True,
                        capture_output=True, timeout=30)
+        if self.size != (WIDTH, HEIGHT):
+            # The view, back at the size the crops are given in.
+            view = f"{round(WIDTH * self.scale)}x{round(HEIGHT * self.scale)}+{self.view[0]}+{self.view[1]}"
+            subprocess.run(["convert", path, "-crop", view, "+repage", "-resize", f"{WIDTH}x{HEIGHT}!", path],
+                           check=True, timeout=30)
         return path
 
     def difference(self, crop, screen):
@@ -258,7 +320,7 @@ class Road:
             raise RoadError("compare failed: " + out.stderr)
 
     def shows(self, crop, screen):
-        return self.difference(crop, screen) < TOLERANCE
+        return self.difference(crop, screen) < self.tolerance
 
     def wait_for(self, crop, what, seconds=SCREEN_SECONDS):
         return self.wait_for_any([(crop, what)], seconds)[1]
@@ -272,7 +334,7 @@ class Road:
             screen = self.screenshot()
             for index, (crop, what) in enumerate(crops):
                 best[index] = min(best[index], self.difference(crop, screen))
-                if best[index] < TOLERANCE:
+                if best[index] < self.tolerance:
                     print(f"ok: {what} (difference {best[index]:.3f})")
                     return index, screen
             time.sleep(0.5)
@@ -296,6 +358,7 @@ class Road:
 
     def click(self, x, y):
         # xdotool once hung on a click for ten minutes: a click that does not end is made again.
+        x, y = self.view[0] + round(x * self.scale), self.view[1] + round(y * self.scale)
         command = ["xdotool", "mousemove", str(x), str(y), "click", "1"]
         try:
             subprocess.run(command, env=self.env, check=True, timeout=CLICK_SECONDS)
@@ -416,6 +479,15 @@ class Road:
         screen = self.wait_for(SUMMARY_CONTINUE, "its CONTINUE button")
         shutil.copy(screen, os.path.join(self.work, "road_summary.png"))
         self.click(*CONTINUE_BUTTON)
+        # On a busy machine the button may show before it takes a click: it is clicked again
+        # while the summary stays.
+        deadline = time.time() + SCREEN_SECONDS
+        while time.time() < deadline:
+            time.sleep(2)
+            if not self.shows(SUMMARY_CONTINUE, self.screenshot()):
+                break
+            print("note: the summary stayed after CONTINUE; clicked again")
+            self.click(*CONTINUE_BUTTON)
         levels = 0
         while True:
             shown, screen = self.wait_for_any([(LEVEL_UP, "a level-up popup"), (NO_KEYS, "the offer of keys"),
@@ -629,6 +701,7 @@ def close(road):
     check(road.sound_switches() == {name: "1" for name in SOUND_SWITCHES},
           "and the sound stays off in the local store")
     check(heard(road.audio_capture), "the rounds were heard: the audio capture is not all zero")
+    road.frame_check(closed=True)
 
 
 def heard(capture):
@@ -648,10 +721,29 @@ def walk(road):
     close(road)
 
 
+def window_size(text):
+    try:
+        width, height = (int(v) for v in text.split("x"))
+    except ValueError:
+        raise argparse.ArgumentTypeError("WxH")
+    return width, height
+
+
+def add_run_options(parser):
+    parser.add_argument("--size", type=window_size, default=(WIDTH, HEIGHT), metavar="WxH",
+                        help="the window's size (default 1024x768)")
+    parser.add_argument("--load", type=int, default=0, metavar="THREADS",
+                        help="keep this many threads busy for the run")
+    parser.add_argument("--full-repaint", action="store_true", help="the game draws every frame whole")
+    parser.add_argument("--frames-may-differ", action="store_true",
+                        help="tell the frames that differ from a whole repaint without failing on them")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", help="the build folder with bingo and bingo-backend")
     parser.add_argument("--keep", help="keep the screens, logs and database in this folder")
+    add_run_options(parser)
     args = parser.parse_args()
 
     missing = [tool for tool in ("Xvfb", "xdotool", "import", "compare", "convert", "identify")
@@ -667,11 +759,16 @@ def main():
 
     work = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="bingo-road-")
     os.makedirs(work, exist_ok=True)
-    road = Road(build, work)
+    road = Road(build, work, args.size, args.load, args.full_repaint)
+    road.frames_may_differ = args.frames_may_differ
     try:
         walk(road)
     except (RoadError, PeerError) as error:
         print(f"FAILED during {road.stage}: {error}")
+        try:
+            road.frame_check(closed=False)
+        except RoadError as differing:
+            print(differing)
         print("screens and logs kept in " + work)
         return 1
     finally:

@@ -167,8 +167,8 @@ BACK_TO_LOBBY = (512, 608)
 
 
 class Tour(Road):
-    def __init__(self, build, work, screens):
-        super().__init__(build, work)
+    def __init__(self, build, work, screens, size=(base.WIDTH, base.HEIGHT), load=0, full_repaint=False):
+        super().__init__(build, work, size, load, full_repaint)
         self.screens = screens
         self.seen = []
         self.gift = None
@@ -193,6 +193,17 @@ class Tour(Road):
         self.click(*base.TERMS_BUTTON)
         self.to_lobby()
         check(self.guest()["level"] == level, f"the back end started the guest at level {level}")
+
+    def finish(self):
+        """Closes the window, so that the game tells its frame check, and fails on any frame that
+        differed from a whole repaint."""
+        self.stage = "closing the window"
+        self.close_window()
+        try:
+            self.game.wait(60)
+        except subprocess.TimeoutExpired:
+            raise RoadError("closing the window did not end the game")
+        self.frame_check(closed=True)
 
     def to_lobby(self, seconds=base.SCREEN_SECONDS):
         """Closes the popups over the lobby until its tab bar shows clear."""
@@ -362,7 +373,7 @@ class Tour(Road):
                 x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
             except (IndexError, ValueError):
                 raise RoadError("compare failed: " + out.stderr)
-            if difference < base.TOLERANCE:
+            if difference < self.tolerance:
                 return (left + x + 15, top + y + 15)
         return None
 
@@ -499,6 +510,7 @@ def main():
     parser.add_argument("--keep", help="keep the screens, logs and databases in this folder")
     parser.add_argument("--screens", help="copy the mid-round screenshots here as window_ROOM.png")
     parser.add_argument("--rooms", help="only these rooms, by configuration name, comma-separated")
+    base.add_run_options(parser)
     args = parser.parse_args()
 
     missing = [tool for tool in ("Xvfb", "xdotool", "import", "compare", "convert", "identify")
@@ -519,12 +531,19 @@ def main():
 
     work = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="bingo-tour-")
     os.makedirs(work, exist_ok=True)
-    tour = Tour(build, work, os.path.abspath(args.screens) if args.screens else None)
+    tour = Tour(build, work, os.path.abspath(args.screens) if args.screens else None, args.size, args.load,
+                args.full_repaint)
+    tour.frames_may_differ = args.frames_may_differ
     started = time.time()
     try:
         walk(tour, names)
+        tour.finish()
     except (RoadError, PeerError) as error:
         print(f"FAILED during {tour.stage}: {error}")
+        try:
+            tour.frame_check(closed=False)
+        except RoadError as differing:
+            print(differing)
         print("screens and logs kept in " + work)
         return 1
     finally:

@@ -248,8 +248,12 @@ void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_
         op.source = e->raster;
         op.sourceX = static_cast<int>(m.tx);
         op.sourceY = static_cast<int>(m.ty);
+        // Its pixels and no more: the margin kept for antialiased edges lies outside them, where
+        // a copy would put transparent black in place of what shows around the bitmap.
+        op.area = IntRect{op.sourceX, op.sourceY, data->width(), data->height()}.intersect(clip);
+        if (op.area.empty()) return;
         op.copy = !data->transparent() && alpha == 255;
-        if (op.copy) op.opaque = need;
+        if (op.copy) op.opaque = op.area;
         walk.out->push_back(std::move(op));
         return;
     }

@@ -10,6 +10,15 @@ bool SettledContainers::Child::is(const display::DisplayObject* o) const {
            visible == o->visible();
 }
 
+bool SettledContainers::translucent(const display::DisplayObject& o, int depth) {
+    if (!o.visible()) return false;
+    if (o.alpha() < 1 || !o.filters().empty() || o.colorTransform().alphaMultiplier < 1) return true;
+    if (depth >= MAX_DEPTH) return false;
+    for (const auto& c : o.renderChildren())
+        if (c && translucent(*c, depth + 1)) return true;
+    return false;
+}
+
 SettledContainers::Still SettledContainers::still(const display::DisplayObject& o, const display::Matrix& m,
                                                   std::uint64_t frame, bool large) {
     Seen& s = seen_[o.serial()];
@@ -67,6 +76,11 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
         }
     }
     if (keep < (large ? MIN_LARGE_CHILDREN : MIN_CHILDREN)) keep = 0;
+    // A translucent child changing over the kept part repaints it where it changes, and there its
+    // translucent parts, composited among themselves first, round otherwise than when drawn one
+    // by one: such a container is drawn part by part while it changes. The child just above the
+    // kept part is the lowest of those that changed.
+    if (keep > 0 && keep < children.size() && children[keep] && translucent(*children[keep], 0)) keep = 0;
     Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0};
     s.kept = keep;
     s.stamp = r.stamp;

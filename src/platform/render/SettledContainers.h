@@ -13,7 +13,7 @@ namespace platform::render {
 // then keeps each as one raster, as if it had cacheAsBitmap set, until it changes. A container
 // whose upper children keep changing over lower ones that stay (a cell with an animation playing
 // on it) keeps its own drawing and those lower children as one raster, and the upper ones are
-// drawn over it one by one.
+// drawn over it one by one, unless the lowest of those is translucent (see still).
 class SettledContainers {
 public:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
@@ -42,6 +42,7 @@ public:
     // A `large` container costs much to draw again: a part of it, once kept, grows only to the
     // whole container, and a part of it that changed is not kept again before it has waited
     // twice as long as the last time, up to MAX_WAIT; the whole container settles as ever.
+    // Nothing is kept while the lowest child above the kept part shows anything translucent.
     Still still(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame, bool large);
     // Whether a raster's version is a settled part's stamp rather than a tree version.
     static bool isStamp(std::uint64_t version) { return (version & STAMP) != 0; }
@@ -51,6 +52,11 @@ public:
 
 private:
     static constexpr std::uint64_t STAMP = std::uint64_t{1} << 63;
+    // How deep a changing child is looked into for translucent parts.
+    static constexpr int MAX_DEPTH = 8;
+    // Whether the object or its subtree, down to MAX_DEPTH, shows anything translucent: alpha,
+    // filters, a colour transform fading it.
+    static bool translucent(const display::DisplayObject& o, int depth);
     // A child as it was drawn, and since when it and all below it have stayed so.
     struct Child {
         std::uint64_t serial, version;

@@ -22,7 +22,12 @@ bool WindowFrames::update(display::Stage& stage, gpu::Stage* gpuStage, double ti
     const bool open = window_.pollEvents(stage, gpuStage, timeMs);
     if (!draw) return open;
     const auto drawStart = std::chrono::steady_clock::now();
-    if (!renderer_.renderFrame(stage, gpuStage)) return open;
+    const bool drawn = renderer_.renderFrame(stage, gpuStage, fullRepaint_);
+    // A skipped frame is checked too: what changed unnoticed shows there.
+    if (!drawn) {
+        if (check_) check_->check(renderer_, false, stage, gpuStage);
+        return open;
+    }
     running_.drawMs += millisSince(drawStart);
     // Only what the frame repainted goes up to the window; the rest of its picture stays.
     const auto presentStart = std::chrono::steady_clock::now();
@@ -30,6 +35,7 @@ bool WindowFrames::update(display::Stage& stage, gpu::Stage* gpuStage, double ti
     running_.presentMs += millisSince(presentStart);
     running_.pixels += window_.lastUploadPixels();
     ++running_.frames;
+    if (check_) check_->check(renderer_, true, stage, gpuStage);
     return open;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/gpu/Stage.h"
+#include "platform/render/FrameCheck.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/window/Window.h"
 
@@ -27,6 +28,11 @@ public:
 
     WindowFrames(Window& window, render::FrameRenderer& renderer);
 
+    // Every frame drawn whole.
+    void setFullRepaint(bool whole) { fullRepaint_ = whole; }
+    // Each frame checked against a whole repaint (not counted in the stats); null for none.
+    void setCheck(render::FrameCheck* check) { check_ = check; }
+
     // False once the window has been asked to close. Without `draw` only the input is handled:
     // what changed is drawn with the next frame.
     bool update(display::Stage& stage, gpu::Stage* gpuStage, double timeMs, bool draw = true);
@@ -38,6 +44,8 @@ private:
 
     Window& window_;
     render::FrameRenderer& renderer_;
+    bool fullRepaint_ = false;
+    render::FrameCheck* check_ = nullptr;
     Stats running_;
     std::chrono::steady_clock::time_point since_;
     double cpuSince_;

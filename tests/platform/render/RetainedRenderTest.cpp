@@ -1261,3 +1261,70 @@ TEST(RetainedRender, ARemovedContainerRepaintsWhereItsPartsShowed) {
     EXPECT_LE(area, 3 * 12 * 12) << "the three fragments that showed";
     EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
 }
+
+// A container whose lower part has stayed while translucent children change over it (a cell with
+// a glowing animation and a fading label) shows, in every frame, what a whole repaint shows.
+TEST(RetainedRender, TranslucentChildrenChangingOverAStillPartDrawAsAWholeRepaint) {
+    struct Scene {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+        std::shared_ptr<Sprite> cell = std::make_shared<Sprite>();
+        std::shared_ptr<Shape> star = std::make_shared<Shape>();
+        std::shared_ptr<Sprite> glow = std::make_shared<Sprite>();
+        std::shared_ptr<Bitmap> label;
+    };
+    struct Case {
+        const char* what;
+        double offset;
+        std::function<void(Scene&, int)> change;
+    };
+    const auto moving = [](Scene& s, int frame) {
+        s.star->setX((frame % 10) * 1.5);
+        s.star->setScaleX(1 + (frame % 7) * 0.1);
+    };
+    const Case cases[] = {
+        {"a glow at alpha 0.6 moving", 0, moving},
+        {"a glow at alpha 0.6 moving, off whole pixels", 0.25, moving},
+        {"a label fading", 0, [](Scene& s, int frame) { s.label->setAlpha(1 - frame / 80.0); }},
+        {"a glow moving and a label fading", 0.5,
+         [&](Scene& s, int frame) {
+             moving(s, frame);
+             s.label->setAlpha(1 - frame / 80.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        s.stage->setColor(0x406080);
+        // The still part: translucent layers with nothing opaque under them.
+        for (int i = 0; i < 4; ++i) {
+            auto layer = std::make_shared<Shape>();
+            layer->graphics().beginFill(0xE0C060 + i * 0x151015, 0.2 + i * 0.15);
+            layer->graphics().drawRoundRect(4 + i * 6, 4 + i * 3, 70 - i * 8, 40 - i * 5, 8);
+            s.cell->addChild(layer);
+        }
+        s.star->graphics().beginFill(0xFFF6C8);
+        s.star->graphics().drawCircle(0, 0, 18);
+        s.star->setFilters({std::make_shared<GlowFilter>(0xFFE033, 1, 4, 4, 2)});
+        s.glow->addChild(s.star);
+        s.glow->setAlpha(0.6);
+        s.glow->setX(40);
+        s.glow->setY(24);
+        s.cell->addChild(s.glow);
+        auto pixels = std::make_shared<BitmapData>(30, 12, true, 0xC0FFFFFF);
+        pixels->fillRect({4, 2, 20, 8}, 0xFF20A020);
+        s.label = std::make_shared<Bitmap>(pixels);
+        s.label->setX(20);
+        s.label->setY(10);
+        s.cell->addChild(s.label);
+        s.cell->setX(100 + c.offset);
+        s.cell->setY(80 + c.offset);
+        s.stage->addChild(s.cell);
+        FrameRenderer renderer(W, H, 1);
+        std::vector<int> differing;
+        for (int frame = 0; frame < 2 * static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES); ++frame) {
+            c.change(s, frame);
+            renderer.renderFrame(*s.stage, nullptr);
+            if (compare(*renderer.frame(), *fullRepaint(*s.stage, nullptr)).most > 0) differing.push_back(frame);
+        }
+        EXPECT_EQ(differing, std::vector<int>{}) << c.what;
+    }
+}

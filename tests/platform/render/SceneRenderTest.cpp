@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -258,4 +259,47 @@ TEST(SceneRender, GpuLayerIsDrawnBeneathTheDisplayList) {
     r.renderFrame(*stage, gpuStage.get());
     EXPECT_EQ(rgb(r, 25, 50), 0xFF0000u);
     EXPECT_EQ(rgb(r, 150, 90), 0x0000FFu) << "the GPU stage is scaled by the viewport";
+}
+
+// An opaque bitmap on whole pixels is copied in place of what lies beneath: only its own pixels,
+// not the margin around it, drawn whole and after it moved, onto the stage or over a drawing.
+TEST(SceneRender, AnOpaqueBitmapCopiesOnlyItsOwnPixels) {
+    struct Case {
+        const char* what;
+        bool overDrawing;
+        double moveX;
+    };
+    const Case cases[] = {
+        {"on the stage", false, 0},
+        {"over a drawing", true, 0},
+        {"moved by whole pixels over a drawing", true, 7},
+    };
+    for (const Case& c : cases) {
+        auto stage = std::make_shared<Stage>(100, 100);
+        stage->setColor(0x3080C0);
+        if (c.overDrawing) {
+            auto under = std::make_shared<Shape>();
+            under->graphics().beginFill(0x20A040);
+            under->graphics().drawRect(5, 5, 90, 90);
+            stage->addChild(under);
+        }
+        auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(10, 10, false, 0xFFFF0000));
+        bitmap->setX(20);
+        bitmap->setY(20);
+        stage->addChild(bitmap);
+        FrameRenderer renderer(100, 100, 1);
+        renderer.renderFrame(*stage, nullptr);
+        if (c.moveX != 0) {
+            bitmap->setX(20 + c.moveX);
+            renderer.renderFrame(*stage, nullptr);
+        }
+        const std::uint32_t around = c.overDrawing ? 0xFF20A040u : 0xFF3080C0u;
+        const int left = static_cast<int>(bitmap->x()), top = static_cast<int>(bitmap->y());
+        const auto& f = *renderer.frame();
+        EXPECT_EQ(f.getPixel32(left, top + 5), 0xFFFF0000u) << c.what;
+        EXPECT_EQ(f.getPixel32(left + 9, top + 9), 0xFFFF0000u) << c.what;
+        for (auto [x, y] : {std::pair{left - 1, top + 5}, std::pair{left + 10, top + 5}, std::pair{left + 5, top - 1},
+                            std::pair{left + 5, top + 10}})
+            EXPECT_EQ(f.getPixel32(x, y), around) << c.what << " at " << x << "," << y;
+    }
 }

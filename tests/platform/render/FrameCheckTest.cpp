@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/FrameCheck.h"
+#include "platform/render/FrameRenderer.h"
+
+using namespace platform::display;
+using platform::render::FrameCheck;
+using platform::render::FrameRenderer;
+using platform::render::IntRect;
+
+namespace {
+
+constexpr int W = 200, H = 150;
+
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+    std::shared_ptr<Sprite> card = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> cell = std::make_shared<Shape>();
+    FrameRenderer renderer{W, H, 1};
+    FrameCheck check{W, H};
+
+    Scene() {
+        stage->setColor(0x204060);
+        card->setName("card");
+        card->graphics().beginFill(0xF0E0C0);
+        card->graphics().drawRect(0, 0, 120, 100);
+        cell->setName("cell");
+        cell->graphics().beginFill(0xC03030);
+        cell->graphics().drawCircle(20, 20, 16);
+        cell->setX(30);
+        cell->setY(30);
+        card->addChild(cell);
+        card->setX(40);
+        card->setY(20);
+        stage->addChild(card);
+    }
+    bool frame() { return check.check(renderer, renderer.renderFrame(*stage, nullptr), *stage, nullptr); }
+    // Pixels of the drawn frame changed behind the renderer's back, as a faulty composite would.
+    void spoil(const IntRect& r, int by) {
+        auto& f = *renderer.frame();
+        for (int y = r.y; y < r.bottom(); ++y)
+            for (int x = r.x; x < r.right(); ++x) {
+                const std::uint32_t p = f.getPixel32(x, y);
+                f.setPixel32(x, y, (p & 0xFFFFFF00u) | std::uint32_t(((p & 0xFF) + by) & 0xFF));
+            }
+    }
+};
+
+}  // namespace
+
+TEST(FrameCheck, FramesDrawnRetainedMatchTheirWholeRepaint) {
+    Scene s;
+    for (int i = 0; i < 6; ++i) {
+        s.cell->setX(30 + i * 7.5);
+        s.card->setAlpha(i % 2 ? 0.5 : 1);
+        EXPECT_TRUE(s.frame()) << "frame " << i;
+        EXPECT_TRUE(s.frame()) << "the skipped frame after " << i;
+    }
+    EXPECT_EQ(s.check.summary(), "frame check: 12 frames, 0 differing");
+}
+
+TEST(FrameCheck, TellsWherePixelsDifferAndWhatCoversThem) {
+    Scene s;
+    ASSERT_TRUE(s.frame());
+    s.cell->setX(50);
+    ASSERT_TRUE(s.renderer.renderFrame(*s.stage, nullptr));
+    s.spoil({104, 64, 10, 6}, 40);
+    EXPECT_FALSE(s.check.check(s.renderer, true, *s.stage, nullptr));
+    const FrameCheck::Difference& d = s.check.lastDifference();
+    EXPECT_EQ(d.frame, 2u);
+    EXPECT_EQ(d.rect, (IntRect{104, 64, 10, 6}));
+    EXPECT_EQ(d.pixels, 60);
+    EXPECT_EQ(d.most, 40);
+    EXPECT_EQ(d.givenIn, 2u);
+    const std::string told = FrameCheck::describe(d);
+    EXPECT_NE(told.find("Sprite card"), std::string::npos) << told;
+    EXPECT_NE(told.find("Shape cell"), std::string::npos) << told;
+    // Left standing by the frames after, which repaint nothing there, the pixels differ in each.
+    EXPECT_FALSE(s.frame());
+    EXPECT_EQ(s.check.lastDifference().givenIn, 2u);
+    EXPECT_EQ(s.check.summary(), "frame check: 3 frames, 2 differing");
+}
+
+TEST(FrameCheck, RoundingOfKeptGroupsIsNoDifference) {
+    struct Case {
+        int by;
+        bool alike;
+    };
+    for (const Case c : {Case{FrameCheck::ROUNDING, true}, Case{FrameCheck::ROUNDING + 1, false}}) {
+        Scene s;
+        ASSERT_TRUE(s.frame());
+        s.cell->setY(40);
+        ASSERT_TRUE(s.renderer.renderFrame(*s.stage, nullptr));
+        s.spoil({70, 70, 4, 4}, c.by);
+        EXPECT_EQ(s.check.check(s.renderer, true, *s.stage, nullptr), c.alike) << "by " << c.by;
+    }
+}
