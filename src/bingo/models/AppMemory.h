@@ -58,7 +58,14 @@ public:
         std::optional<int> cardBuyAllowance;
     };
 
+    struct Startup {
+        // Start-ups in a row that ended in a load failure's quiet reload: once one has, the next
+        // failure tells the player instead of reloading again behind the splash.
+        int failedStarts = 0;
+    };
+
     Tutorial tutorial;
+    Startup startup;
     Lobby lobby;
     RoomEntry roomEntry;
     Ads ads;

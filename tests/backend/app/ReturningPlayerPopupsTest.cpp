@@ -99,6 +99,8 @@ TEST_F(ReturningPlayerPopupsTest, EachStartShowsItsPopupsOneAtATimeAndAHeldBonus
     played.xp = 50;  // still inside level 1: no level-up on the way in
     played.chips = backend::BonusService::NON_PAYER_CHIP_LIMIT;
     ASSERT_TRUE(stack.http->players().addProgress(playerId, played));
+    // Made on an earlier day: a come-back bonus is never due on the day a player was made.
+    ASSERT_TRUE(stack.http->database().execute("UPDATE players SET created_at = '2000-01-01 00:00:00'"));
 
     over.clear();
     EXPECT_EQ(start(over), (std::vector<std::string>{"come-back", "login bonus", "Bonus on hold", "sale"}))

@@ -82,11 +82,14 @@ public:
     bool started = false;
 };
 
-// One run of the program: the host on the virtual clock and the desktop shell with its root.
+// One run of the program: the host on the virtual clock, or on the one given, and the desktop
+// shell with its root. On the real clock the limits of runUntil are real milliseconds.
 class AppRun {
 public:
-    AppRun(const std::string& bootupUrl, const std::filesystem::path& dataDir, int width = 1024, int height = 768)
-        : shell(host, {width, height, bootupUrl, dataDir.string(), kRigZonePassword}) {}
+    AppRun(const std::string& bootupUrl, const std::filesystem::path& dataDir, int width = 1024, int height = 768,
+           std::unique_ptr<platform::host::Clock> clock = nullptr)
+        : host(clock ? std::move(clock) : std::make_unique<platform::host::VirtualClock>()),
+          shell(host, {width, height, bootupUrl, dataDir.string(), kRigZonePassword}) {}
 
     void start() { shell.start(); }
 
@@ -176,7 +179,7 @@ public:
         return context ? context->getInjector() : nullptr;
     }
 
-    platform::host::Host host{std::make_unique<platform::host::VirtualClock>()};
+    platform::host::Host host;
     bingo::DesktopShell shell;
     bool autoConsent = true;
     bool autoGuest = false;

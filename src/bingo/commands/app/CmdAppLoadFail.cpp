@@ -1,8 +1,10 @@
 #include "bingo/commands/app/CmdAppLoadFail.h"
 
 #include "bingo/events/GameLoadFailEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/GameEnvironment.h"
+#include "core/events/GameErrorEvent.h"
 #include "core/events/GameEvent.h"
 #include "platform/host/Host.h"
 
@@ -26,8 +28,17 @@ std::string CmdAppLoadFail::recordText(int reason) {
 }
 
 void CmdAppLoadFail::execute() {
-    setDetainCounter(1);
     auto event = eventAs<GameLoadFailEvent>();
+    const int reason = event ? event->reason() : -1;
+    auto memory = AppMemory::of(injector());
+    if (memory->startup.failedStarts > 0) {
+        dispatch(std::make_shared<core::GameErrorEvent>(
+            core::GameErrorEvent::TYPE_NO_INTERNET,
+            Value("APP_LOAD_FAIL - reason " + std::to_string(reason) + " again after a reload")));
+        return;
+    }
+    ++memory->startup.failedStarts;
+    setDetainCounter(1);
     auto env = core::GameEnvironment::current();
     Value rootParams = env ? env->getObject(core::GameEnvironment::KEY_ROOT_PARAMS) : Value();
     Value userId = rootParams.isContainer() ? rootParams.get("user_id") : Value();
@@ -35,7 +46,7 @@ void CmdAppLoadFail::execute() {
     record.set("type", "ERROR");
     record.set("user_id", userId.isNullish() ? std::string() : userId.toString());
     record.set("build", env ? env->getString(core::GameEnvironment::KEY_VERSION) : Value());
-    record.set("data", recordText(event ? event->reason() : -1));
+    record.set("data", recordText(reason));
     BingoUtils::logAnalytics(record);
 
     auto* host = platform::host::Host::current();

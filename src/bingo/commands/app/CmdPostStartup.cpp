@@ -15,6 +15,7 @@
 #include "bingo/events/LoggerEvent.h"
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/offlinegameplay/sfs/OfflineBingoSFSManager.h"
 #include "bingo/offlinegameplay/sfs/OfflineSFSGameHost.h"
 #include "bingo/root/BingoEnvironment.h"
@@ -243,6 +244,7 @@ void CmdPostStartup::release() {
     if (_released) return;
     _released = true;
     deregisterFromTimer();
+    AppMemory::of(injector())->startup.failedStarts = 0;
     getInjectedInstance<core::SoundManager>();
     _appParams.reset();
     if (_appParamsLoader) HttpLoads::httpClient().cancel(_appParamsLoader);
@@ -277,7 +279,8 @@ void CmdPostStartup::timerListener(core::GameEvent& tick) {
     if (!timerTick || !timerTick->vo() || _waiting == Step::None) return;
     const double now = timerTick->vo()->clientTime();
     if (_waitStartedAt < 0) _waitStartedAt = now;
-    if (now - _waitStartedAt < STEP_TIME_LIMIT_MS) return;
+    const double limit = _waiting == Step::AppParams ? APP_PARAMS_TIME_LIMIT_MS : STEP_TIME_LIMIT_MS;
+    if (now - _waitStartedAt < limit) return;
     const Step step = _waiting;
     waitFor(Step::None);
     stepTimedOut(step);

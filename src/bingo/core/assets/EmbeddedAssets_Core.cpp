@@ -15,8 +15,19 @@ const char* kCoreArt = R"({
   "library": "core",
   "symbols": {
     "GENERIC_POPUP_SMALL_{S}x": {"children": [
-      {"name": "bg", "children": [{"name": "dynamicMc", "shape": "roundRect", "width": 726, "height": 400, "corner": 44, "fill": "#FFF6E0", "line": "#E8B949", "lineWidth": 6, "shadow": {"alpha": 0.3, "blur": 8, "distance": 8}}]},
-      {"shape": "roundRect", "x": 113, "y": -30, "width": 500, "height": 64, "corner": 32, "gradient": {"type": "linear", "colors": ["#D6246E", "#A8124F"]}, "line": "#7A0C38", "lineWidth": 3, "shadow": {"alpha": 0.3, "blur": 4, "distance": 4}},
+      {"name": "bg", "children": [{"name": "dynamicMc", "shape": "roundRect", "width": 726, "height": 400, "corner": 44, "gradient": {"type": "linear", "colors": ["#FFFBEF", "#FFEFCB"]}, "line": "#E8B949", "lineWidth": 6, "shadow": {"alpha": 0.3, "blur": 8, "distance": 8}}]},
+      {"shape": "circle", "x": 26, "y": 40, "width": 14, "fill": "#2D8CFF", "fillAlpha": 0.45},
+      {"shape": "circle", "x": 58, "y": 62, "width": 10, "fill": "#FF4D4D", "fillAlpha": 0.45},
+      {"shape": "star", "x": 40, "y": 86, "width": 16, "points": 5, "inner": 0.5, "fill": "#FFC933", "fillAlpha": 0.6},
+      {"shape": "circle", "x": 686, "y": 44, "width": 14, "fill": "#3CC13B", "fillAlpha": 0.45},
+      {"shape": "circle", "x": 656, "y": 68, "width": 10, "fill": "#FFA31A", "fillAlpha": 0.5},
+      {"shape": "star", "x": 672, "y": 90, "width": 16, "points": 5, "inner": 0.5, "fill": "#FFC933", "fillAlpha": 0.6},
+      {"shape": "polygon", "points": [113, -14, 73, -14, 91, 15, 73, 44, 123, 44], "fill": "#8A0E40", "shadow": {"alpha": 0.25, "blur": 3, "distance": 3}},
+      {"shape": "polygon", "points": [613, -14, 653, -14, 635, 15, 653, 44, 603, 44], "fill": "#8A0E40", "shadow": {"alpha": 0.25, "blur": 3, "distance": 3}},
+      {"shape": "roundRect", "x": 113, "y": -30, "width": 500, "height": 64, "corner": 32, "gradient": {"type": "linear", "colors": ["#E8337F", "#A8124F"]}, "line": "#7A0C38", "lineWidth": 3, "shadow": {"alpha": 0.3, "blur": 4, "distance": 4}},
+      {"shape": "roundRect", "x": 135, "y": -25, "width": 456, "height": 18, "corner": 18, "fill": "#FFFFFF", "fillAlpha": 0.25},
+      {"shape": "star", "x": 128, "y": -10, "width": 24, "points": 5, "inner": 0.5, "fill": "#FFC933", "line": "#E09A00", "lineWidth": 2},
+      {"shape": "star", "x": 574, "y": -10, "width": 24, "points": 5, "inner": 0.5, "fill": "#FFC933", "line": "#E09A00", "lineWidth": 2},
       {"name": "titleTxt", "text": "", "x": 113, "y": -21, "width": 500, "height": 46, "size": 28, "color": "#FFFFFF", "align": "center", "bold": true, "font": "DejaVu Sans", "glow": {"color": "#5A0A2E", "alpha": 0.9, "blur": 2, "strength": 8}},
       {"name": "contents", "y": 80, "children": [
         {"name": "bodyTxt", "text": "", "x": 48, "width": 630, "height": 190, "size": 24, "color": "#3A2A4D", "align": "center"},

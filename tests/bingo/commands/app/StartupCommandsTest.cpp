@@ -13,6 +13,7 @@
 #include "bingo/events/GameLoadFailEvent.h"
 #include "bingo/events/PreloaderEvent.h"
 #include "bingo/events/UserAnalyticsEvent.h"
+#include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/support/ModelKeys.h"
 #include "core/TestEnvironment.h"
@@ -153,6 +154,36 @@ TEST_F(StartupCommandsTest, LoadFailureRecordsAndReloadsAfterFiveSeconds) {
     EXPECT_EQ(CmdAppLoadFail::recordText(GameLoadFailEvent::APP_PARAMS),
               "APP_LOAD_FAIL - Failed to load AppParams. Reloading in 5 seconds.");
     EXPECT_EQ(CmdAppLoadFail::recordText(9), "");
+}
+
+// A failure that a quiet reload did not mend is told to the player: the no-internet popup, whose
+// Reload is the next try, instead of one more reload behind the splash. A start-up that gets
+// through makes the next failure a passing one again.
+TEST_F(StartupCommandsTest, LoadFailureAgainAfterItsReloadShowsTheNoInternetPopup) {
+    context->commandMap()->mapEvent(GameLoadFailEvent::FAIL, ClassRef::of<CmdAppLoadFail>());
+    int reloads = 0;
+    std::vector<int> errors;
+    context->eventDispatcher()->addEventListener(core::GameEvent::RELOAD, [&](platform::events::Event&) { ++reloads; });
+    context->eventDispatcher()->addEventListener(core::GameErrorEvent::ERROR, [&](platform::events::Event& e) {
+        if (auto* error = dynamic_cast<core::GameErrorEvent*>(&e)) errors.push_back(error->errorData()->type());
+    });
+    dispatch(std::make_shared<GameLoadFailEvent>(GameLoadFailEvent::APP_PARAMS));
+    host.advance(5000);
+    ASSERT_EQ(reloads, 1);
+    EXPECT_TRUE(errors.empty()) << "the first failure reloads quietly";
+
+    // The reloaded start-up fails as well (the memory lives on across contexts).
+    dispatch(std::make_shared<GameLoadFailEvent>(GameLoadFailEvent::APP_PARAMS));
+    host.advance(10000);
+    EXPECT_EQ(reloads, 1) << "no second quiet reload";
+    EXPECT_EQ(errors, std::vector<int>{core::GameErrorEvent::TYPE_NO_INTERNET});
+
+    AppMemory::of(context->injector())->startup.failedStarts = 0;  // as a finished start-up leaves it
+    errors.clear();
+    dispatch(std::make_shared<GameLoadFailEvent>(GameLoadFailEvent::SFS_CONNECT));
+    host.advance(5000);
+    EXPECT_EQ(reloads, 2);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST(ErrorPopupOutcome, EachKindGivesItsTextsAndRecord) {
