@@ -118,11 +118,14 @@ def settings_popup():
     return {"children": framed_panel(x, y, w, h, title="Settings") + [
         rect(x + 90, y + 190, w - 180, 360, "#F3E4C2", corner=60, line=GOLD, lw=4),
     ] + icons + [
-        rect(x + 90, y + 590, w - 180, 230, WHITE, corner=50, fill_alpha=0.6, line=LILAC, lw=4),
+        # One row: the id at the left, the build's mark and version at the right, so the box
+        # has no empty line whatever the build leaves out.
+        rect(x + 90, y + 590, w - 180, 120, WHITE, corner=50, fill_alpha=0.6, line=LILAC, lw=4),
         text(x + 130, y + 620, 900, 60, 38, "Player ID", name="userIdTxt", color=PLUM, align="left"),
-        text(x + 130, y + 690, 900, 60, 34, "", name="mergeAccountTxt", color="#6A5A7D", align="left", bold=False),
         text(x + w - 430, y + 620, 300, 60, 38, "v17.0", name="versionTxt", color=PLUM, align="right"),
-        text(x + w - 430, y + 690, 300, 60, 34, "", name="descTxt", color="#A8124F", align="right"),
+        text(x + w - 650, y + 620, 200, 60, 34, "", name="descTxt", color="#A8124F", align="right"),
+        text(x + 130, y + 730, w - 260, 60, 34, "", name="mergeAccountTxt", color="#6A5A7D", align="left",
+             bold=False),
     ] + links + [
         at("RsPC_GP_LobbyBtn_2x", "lobbyBtn", x + w / 2 - 260, y + 990),
         at(CLOSE, "closeBtn", x + w - 70, y - 30),

@@ -308,7 +308,7 @@ def hud_library():
                                     key_icon(48, 46, 40)),
         "RsPC_HUD_XPBar_2x": xp_bar(),
         "RsPC_HUD_Settings_2x": icon_button(150, gear, "Settings", "#3FA9F5", "#1F78C8"),
-        "RsPC_HUD_Home_2x": icon_button(150, house, "Lobby", "#3FA9F5", "#1F78C8"),
+        "RsPC_HUD_Home_2x": icon_button(150, house, "Menu", "#3FA9F5", "#1F78C8"),
         "RsPC_HUD_Shop_2x": icon_button(150, bag, "Shop", "#46C04A", "#2E9234"),
         "RsPC_HUD_Gifts_2x": icon_button(150, gift, "Gifts", "#E0409A", "#A8124F"),
         "RsPC_HUD_Invite_2x": icon_button(150, friends, "Invite", "#3FA9F5", "#1F5FA8"),

@@ -29,7 +29,9 @@ PANEL_W, PANEL_H = 894, 560
 # The medal of each prize row, lowest slab first: bronze, silver, gold, ruby, diamond.
 MEDALS = [("#E0A36A", "#9A5A2A"), ("#E6EAF0", "#8E949E"), ("#FFE27A", "#E09A00"), ("#FF6B9A", "#A8124F"),
           ("#9FE8FF", "#2D8CFF")]
-TIPS = [["Chest square daubed", "50 points"], ["Coin square daubed", "50 points"], ["Points per daub", "1 point"],
+# How the game server scores a round: its cards carry no chest or coin squares, so no row
+# promises points for them.
+TIPS = [["Points per daub", "1 point"],
         ["1st Place BINGO", "350 points"], ["2nd Place BINGO", "300 points"], ["3rd Place BINGO", "275 points"],
         ["4th Place BINGO", "250 points"], ["5th Place BINGO", "225 points"], ["6th Place BINGO", "200 points"],
         ["7th Place BINGO", "175 points"], ["8th Place BINGO", "150 points"], ["9th Place BINGO", "140 points"],

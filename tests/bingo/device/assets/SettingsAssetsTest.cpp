@@ -22,6 +22,8 @@
 #include "bingo/device/assets/Assets.h"
 #include "bingo/device/commands/CmdAssetLoadAir.h"
 #include "bingo/platform/BingoPlatform.h"
+#include "bingo/roomextensions/special/rm_03/SplRoom03CardMediator.h"
+#include "bingo/roomextensions/special/rm_07/SplRoom07CardMediator.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/view/anim/AnimCollectionComplete.h"
 #include "bingo/view/popups/BingoPopup.h"
@@ -253,7 +255,10 @@ TEST(SettingsAssets, EveryAssetAndSoundIdThatIsAskedForHasItsRecord) {
                                  BingoPopup::SOUND_OPEN,
                                  CmdUIShowLobby::LOBBY_SOUND_ID,
                                  AnimCollectionComplete::SOUND_ID,
-                                 CmdUIAdRmCardView::SOUND_CARD_BOOSTERS};
+                                 CmdUIAdRmCardView::SOUND_CARD_BOOSTERS,
+                                 SplRoom03CardMediator::SOUND_BLAST,
+                                 SplRoom07CardMediator::SOUND_DETONATE,
+                                 SplRoom07CardMediator::SOUND_BLAST};
     for (const auto& [booster, sound] : PowerupTypes::SOUND_IDS)
         played.insert(sound);
     for (const auto& id : played)

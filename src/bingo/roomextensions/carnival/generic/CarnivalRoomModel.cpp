@@ -37,6 +37,7 @@
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/value/Json.h"
+#include "rules/RewardTypes.h"
 #include "rules/carnival/CarnivalRules.h"
 #include "rules/models/room/powerup/PowerupTypes.h"
 #include "rules/services/sfs/SFSProConstants.h"
@@ -68,11 +69,9 @@ Value listOf(const std::vector<int>& ints) {
     return out;
 }
 
-// The quantity of a reward record's first reward; 0 for none.
-int firstQuantity(const Value& record) {
-    if (!record.isObject()) return 0;
-    const auto keys = record.keys();
-    return keys.empty() ? 0 : record.get(keys.front()).toInt();
+// The quantity of one reward type in a reward record; 0 for none.
+int quantityOf(const Value& record, const char* type) {
+    return record.isObject() && record.has(type) ? record.get(type).toInt() : 0;
 }
 
 }  // namespace
@@ -352,7 +351,8 @@ void CarnivalRoomModel::buyCardListener(const Value& reply) {
     setCalledNumbers(Keys::model(), numbers);
     setUserActiveGameStatus(Keys::model(), true);
     _state = std::make_shared<CarnivalGameState>();
-    gameStarted();
+    _outcomes.clear();
+    _failedSaves = 0;
     dispatch(std::make_shared<BingoRoomEvent>(BingoRoomEvent::ADD_CARDS_VIEWS));
     if (!_claimListening) {
         _claimListening = true;
@@ -453,6 +453,24 @@ void CarnivalRoomModel::updateBooster() {
              }));
 }
 
+int CarnivalRoomModel::outcomeOf(int mark) const {
+    if (mark < 0) return 0;
+    if (static_cast<std::size_t>(mark) < _outcomes.size()) return _outcomes[static_cast<std::size_t>(mark)];
+    return _failedSaves > 0 ? 0 : -1;
+}
+
+void CarnivalRoomModel::progressSaved(const Value& reply) {
+    const Value outcomes = reply.get("outcomes");
+    if (outcomes.isArray()) {
+        _outcomes.clear();
+        for (const auto& v : outcomes.elements())
+            _outcomes.push_back(v.isNumber() && v.toInt() == 1 ? 1 : 0);
+    } else {
+        ++_failedSaves;
+    }
+    outcomesKnown();
+}
+
 void CarnivalRoomModel::makeDeleteCall() {
     if (_state) _state->modified = false;
     Value params = Value::object();
@@ -528,7 +546,13 @@ void CarnivalRoomModel::showGameSummary() {
     try {
         const int plain = daubActualLength();
         const int xp = _verdict.get("xp").toInt();
-        const int chips = firstQuantity(_verdict.get("rwd_info"));
+        // The back end pays each reward type as what it is (its XP is already in "xp"): the
+        // summary's chips are the chips alone, and the other goods are credited as themselves.
+        const Value paid = _verdict.get("rwd_info");
+        const int chips = quantityOf(paid, rules::RewardTypes::CHIPS);
+        const int coins = quantityOf(paid, rules::RewardTypes::COINS);
+        const int boosters = quantityOf(paid, rules::RewardTypes::BOOSTERS);
+        const int keys = quantityOf(paid, rules::RewardTypes::KEYS);
         const int balloons = _verdict.get("balloons").toInt() > 0 ? 1 : 0;
         const auto player = getInjectedInstance<BingoPlayer>();
         if (_won) {
@@ -544,6 +568,8 @@ void CarnivalRoomModel::showGameSummary() {
             record->cardsBought = 1;
             record->boosterGained = -static_cast<int>(_state ? _state->boosterCells.size() : 0);
             record->chipsGained = chips;
+            record->coinsGained = coins;
+            record->keysGained = keys;
             record->xpGained = xp;
             record->bingoCalled = 1;
             record->cardCost = _user_card_cost;
@@ -553,6 +579,9 @@ void CarnivalRoomModel::showGameSummary() {
         (void)plain;
         dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_XP, xp));
         dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_CHIPS, chips));
+        if (coins) dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_COINS, coins));
+        if (boosters) dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_BOOSTERS, boosters));
+        if (keys) dispatch(std::make_shared<PlayerStatChangeEvent>(PlayerStatChangeEvent::TYPE_KEYS, keys));
         auto panel = getLoadedAsset("summary");
         auto view = card();
         if (panel && view) {

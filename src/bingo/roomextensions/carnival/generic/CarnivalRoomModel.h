@@ -56,14 +56,16 @@ public:
     const std::shared_ptr<CarnivalGameState>& gameState() const { return _state; }
     // The progress as the back end stores it: {"daub_seq": [...], "booster": [...]} in JSON.
     std::string progressText() const;
+    // The back end's word on a mark of the game, as its saves answer it: 1 or 0, and -1 while it
+    // has not answered for the mark. After a failed save an unanswered mark counts as 0 rather
+    // than holding the game.
+    int outcomeOf(int mark) const;
 
 protected:
-    // What the back end answered to a save of the progress (null when it failed); nothing here.
-    virtual void progressSaved(const platform::Value& reply) { (void)reply; }
+    // A save has answered the outcomes of the marks (or failed); nothing here.
+    virtual void outcomesKnown() {}
     // A mark has joined the progress, before the card's own step after it; nothing here.
     virtual void markRecorded() {}
-    // A card has arrived (bought or resumed), before its view is made; nothing here.
-    virtual void gameStarted() {}
     void makeUpdateCall();
     void updateBooster();
     void makeDeleteCall();
@@ -89,6 +91,8 @@ private:
     void later(double seconds, std::function<void()> fn);
     void sendCall(const std::string& api, const platform::Value& params, platform::Callback success = {},
                   platform::Callback failure = {});
+    // What the back end answered to a save of the progress (null when it failed).
+    void progressSaved(const platform::Value& reply);
 
     std::shared_ptr<CarnivalRoomView> carnivalView() const;
     CarnivalGameScreenView* screen() const;
@@ -98,7 +102,7 @@ private:
     std::shared_ptr<CarnivalGameState> _state;
     platform::Value _carnival = platform::Value::object();
     int _user_card_cost = 0;
-    std::vector<int> _PreviousCost;
+    std::vector<int> _PreviousCost;  // NOLINT(bugprone-reserved-identifier): the game's own name
     bool _hasPreviousCost = false;
     std::string _userDataRKey;
     bool _hasRecordKey = false;
@@ -116,6 +120,8 @@ private:
     bool _summaryDue = false;
     bool _won = false;
     platform::Value _verdict = platform::Value(nullptr);
+    std::vector<int> _outcomes;
+    int _failedSaves = 0;
     std::vector<platform::tween::TweenPtr> _delayed;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -35,6 +35,8 @@ void SplRoom10CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<core::AssetsClassPool>& pool,
                              const std::shared_ptr<CardModel>& cardModel) {
     auto room = std::dynamic_pointer_cast<CarnivalRoomModel>(roomModel);
+    _carnivalRoom = room;
+    _pending.clear();
     if (roomModel) {
         const auto& loaded = roomModel->loadedClasses();
         if (auto it = loaded.find("duck"); it != loaded.end()) _assetClassDuck = it->second;
@@ -76,9 +78,47 @@ void SplRoom10CardView::writeCounter() {
 }
 
 void SplRoom10CardView::performAfterCellMark(int cellId) {
+    auto room = _carnivalRoom.lock();
+    const auto state = room ? room->gameState() : nullptr;
+    int mark = -1;
+    if (state) {
+        const auto at = std::find(state->daubSeq.begin(), state->daubSeq.end(), cellId);
+        if (at != state->daubSeq.end()) mark = static_cast<int>(at - state->daubSeq.begin());
+    }
+    // A live mark waits for the back end's word on it; a replayed one (or one the card data
+    // holds) shows what the card data tells.
+    if (room && room->nonPreDaub() && mark >= 0) {
+        if (const int outcome = room->outcomeOf(mark); outcome >= 0) {
+            markHit(cellId, outcome == 1);
+            return;
+        }
+        _pending.push_back({mark, cellId});
+        // The end-of-daubs check waits for the word on the last mark too.
+        setTimerBingo(ANSWER_WAIT_SECONDS);
+        return;
+    }
+    auto cell = std::dynamic_pointer_cast<SplRoom10CellView>(getCellByPos(cellId));
+    markHit(cellId, cell && cell->markedAsTarget());
+}
+
+void SplRoom10CardView::outcomesKnown() {
+    auto room = _carnivalRoom.lock();
+    if (!room) return;
+    while (!_pending.empty()) {
+        const Pending next = _pending.front();
+        const int outcome = room->outcomeOf(next.mark);
+        if (outcome < 0) return;
+        _pending.erase(_pending.begin());
+        markHit(next.cellId, outcome == 1);
+    }
+    setTimerBingo(0);
+}
+
+void SplRoom10CardView::markHit(int cellId, bool target) {
     const int column = cellId / CarnivalRules::ROWS;
     auto cell = std::dynamic_pointer_cast<SplRoom10CellView>(getCellByPos(cellId));
-    if (cell && cell->isTarget() && column >= 0 && column < static_cast<int>(_daubCounts.size())) {
+    if (cell) cell->reveal(target);
+    if (cell && target && column >= 0 && column < static_cast<int>(_daubCounts.size())) {
         auto& count = _daubCounts[static_cast<std::size_t>(column)];
         if (++count == 1) {
             // A duck made later (the card's own build marks) stays hidden instead.
@@ -88,11 +128,8 @@ void SplRoom10CardView::performAfterCellMark(int cellId) {
             writeCounter();
         }
     }
-    // A free cell lands without a dauber: it is daubed here to show its hit or miss.
-    auto model = _cardModel.lock();
-    const auto boosters = model ? model->booster() : std::vector<CardMarks::BoosterPair>{};
-    if (cell && std::any_of(boosters.begin(), boosters.end(), [cellId](const auto& b) { return b.first == cellId; }))
-        cell->daub(CellView::DAUB_TYPE_CALLED);
+    // Daubed again to show its hit or miss (a free cell lands without a dauber, so it gets one).
+    if (cell) cell->daub(CellView::DAUB_TYPE_CALLED);
     CarnivalCardView::performAfterCellMark(cellId);
 }
 
@@ -107,6 +144,7 @@ void SplRoom10CardView::cleanUp() {
         if (duck) duck->cleanUp();
     _ducksContainer.clear();
     _assetClassDuck = Value(nullptr);
+    _pending.clear();
     CarnivalCardView::cleanUp();
 }
 

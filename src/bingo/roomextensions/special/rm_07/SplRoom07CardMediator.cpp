@@ -24,8 +24,6 @@ using platform::Value;
 namespace {
 
 constexpr int CELLS = 25;
-constexpr const char* SOUND_DETONATE = "63";
-constexpr const char* SOUND_BLAST = "64";
 
 Value intList(const std::vector<int>& values) {
     Value list = Value::array();

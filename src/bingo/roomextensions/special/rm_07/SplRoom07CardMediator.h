@@ -19,6 +19,9 @@ public:
     // five-cell blast.
     static constexpr double STEP_DELAY = 0.025;
     static constexpr double CELL_STAGGER = 0.035;
+    // The sounds of a detonator going off and of a bomb's blast.
+    static constexpr const char* SOUND_DETONATE = "63";
+    static constexpr const char* SOUND_BLAST = "64";
 
     void onRegister() override;
     void cleanUp() override;

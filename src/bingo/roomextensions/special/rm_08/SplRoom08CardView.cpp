@@ -137,8 +137,9 @@ void SplRoom08CardView::resume(const SplRoom08CardModel& card) {
         }
         addWinAnim(BingoWinAnimBase::TYPE_GOOD_BINGO, vo);
     } else if (total >= DigBlocksRules::TOTAL_DIGS) {
-        // Joined again with every block gone but no claim made: it claims once, as soon as its
-        // mediator listens.
+        // Joined again with every block gone but no claim made: the final nugget was earned with
+        // the last block, as in live play; it claims once, as soon as its mediator listens.
+        _nuggetCount += DigBlocksRules::FINAL_POUNDS;
         _claimed = true;
         callAutoBingo();
     }

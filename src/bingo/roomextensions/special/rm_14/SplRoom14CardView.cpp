@@ -240,10 +240,6 @@ bool SplRoom14CardView::boosterCell(int pos) const {
     return card && PowerupTypes::isFreeCell(card->getBoosterAt(pos));
 }
 
-void SplRoom14CardView::setInput(bool on) {
-    if (_cellsContainer) _cellsContainer->setMouseChildren(on);
-}
-
 void SplRoom14CardView::performAfterCellMark(int cellId) {
     SplRoomCardView::performAfterCellMark(cellId);
     if (!R::validCell(cellId)) return;
@@ -283,13 +279,12 @@ void SplRoom14CardView::handleMark(int cellId) {
 }
 
 void SplRoom14CardView::setBusy() {
+    // The cells still take taps: a mark meanwhile waits its turn, one during a flight is a daub.
     _busy = true;
-    setInput(false);
 }
 
 void SplRoom14CardView::release() {
     _busy = false;
-    setInput(true);
     while (!_busy && !isAnim_ && !_waiting.empty() && !gone()) {
         const int next = _waiting.front();
         _waiting.pop_front();
@@ -354,7 +349,6 @@ void SplRoom14CardView::checkPossiblePaths(int target) {
 
 void SplRoom14CardView::rocketRotation(const R::Flight& flight) {
     isAnim_ = true;
-    setInput(false);
     std::vector<int> walk = flight.walk;
     try {
         pathType_[0] = flight.pathType;

@@ -53,7 +53,6 @@ public:
     bool busy() const { return _busy; }
     std::size_t marksWaiting() const { return _waiting.size(); }
     int lastPathType() const { return pathType_[0]; }
-    bool inputOn() const { return _cellsContainer && _cellsContainer->mouseChildren(); }
     const std::shared_ptr<platform::display::MovieClip>& rocket() const { return _rocket; }
     // A star's alpha (-1 without one) and whether a cell's flag shows.
     double starAlpha(int pos) const;
@@ -84,7 +83,6 @@ private:
     void fadeStar(int pos, const std::function<void()>& onDone);
     void setStar(int pos, double alpha);
     void showFlag(int pos, bool shown);
-    void setInput(bool on);
     void tell(const std::shared_ptr<core::GameEvent>& event);
     void send(const std::string& code, const platform::Value& params);
     void sound(const char* id);

@@ -68,6 +68,8 @@ void SplRoom16CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     auto card = std::dynamic_pointer_cast<SplRoom16CardModel>(cardModel);
     _gemValues = card ? card->gemValues() : std::vector<std::vector<int>>{};
     _target = roomModel ? SplRoomTargets::intTarget(*roomModel, R::TARGET_KEY, 0) : 0;
+    // Below 1 every gem would reach it: a room without one makes no claim.
+    if (_target < 1) log("ERROR - the room's settings give no", R::TARGET_KEY);
     // The record's marks arrive during the base set-up in cell order; they are played below in
     // the order they were made.
     SplRoomCardView::init(roomModel, pool, cardModel);
@@ -186,7 +188,7 @@ void SplRoom16CardView::checkForBingo() {
     _collected = 0;
     for (int n : _arrived)
         _collected += n >= R::FULL;
-    if (_autoBingoCallMade || !_active || !inActiveGame() || _collected < _target) return;
+    if (_autoBingoCallMade || !_active || !inActiveGame() || _target < 1 || _collected < _target) return;
     hideTitle();
     _autoBingoCallMade = true;
     callAutoBingo();

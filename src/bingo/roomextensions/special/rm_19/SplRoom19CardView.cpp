@@ -83,7 +83,6 @@ void SplRoom19CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                 auto flag = alive.lock();
                 if (!flag || !*flag) return;
                 done();
-                if (_daubFlow && !_daubFlow->busy() && !stopped()) setInput(true);
             });
         },
         [this] { return stopped(); });
@@ -205,10 +204,6 @@ bool SplRoom19CardView::stopped() const {
     return !*_viewAlive || isCleaned() || _bingoMade || _autoBingoCallMade || !_active || !inActiveGame();
 }
 
-void SplRoom19CardView::setInput(bool on) {
-    if (_cellsContainer) _cellsContainer->setMouseChildren(on);
-}
-
 void SplRoom19CardView::keep(const platform::tween::TweenPtr& tween) {
     _tweens.erase(std::remove_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return !t || !t->active(); }),
                   _tweens.end());
@@ -242,14 +237,13 @@ void SplRoom19CardView::putItemArt(int cellId, bool atLastFrame) {
 
 void SplRoom19CardView::performAfterCellMark(int cellId) {
     if (!_cardInitialized || !_special || cellId < 0 || cellId >= R::CELLS || stopped()) return;
-    setInput(false);
+    // The card keeps taking taps while the diver works: a mark during a reveal waits its turn.
     _daubFlow->push(cellId);
     SplRoomCardView::performAfterCellMark(cellId);
 }
 
 void SplRoom19CardView::pushDaubFlow(int cellId, const SplRoomMarkQueue::Done& done) {
     if (stopped()) return;
-    setInput(false);
     auto c = cell(cellId);
     if (c && c->daubState() != CellView::DAUB_TYPE_CALLED) c->daub(CellView::DAUB_TYPE_CALLED);
     const int value = _values[static_cast<std::size_t>(cellId)];
@@ -410,7 +404,6 @@ void SplRoom19CardView::checkForBingo() {
         return;
     _bingoMade = true;
     _autoBingoCallMade = true;
-    setInput(false);
     callAutoBingo();
     // What is still on its way stops here: it is not counted.
     for (auto& tween : _tweens)

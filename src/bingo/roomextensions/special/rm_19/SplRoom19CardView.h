@@ -44,7 +44,6 @@ public:
     int pearlCollected() const { return _pearlCollected; }
     int totalCoinsToCollect() const { return _totalCoinsToCollect; }
     std::string counterText() const;
-    bool inputOn() const { return _cellsContainer && _cellsContainer->mouseChildren(); }
     bool revealing() const { return _daubFlow && _daubFlow->busy(); }
     std::size_t revealsWaiting() const { return _daubFlow ? _daubFlow->waiting() : 0; }
     // The revealed art on a cell (none when it has been shot or nothing shows).
@@ -69,7 +68,6 @@ private:
     void putItemArt(int cellId, bool atLastFrame);
     void showOnly(int which);
     void makeFigures(const std::shared_ptr<RoomModel>& roomModel);
-    void setInput(bool on);
     // A step of a reveal goes on only while the card may still play.
     bool stopped() const;
     bool inActiveGame() const;

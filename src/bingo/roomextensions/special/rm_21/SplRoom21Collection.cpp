@@ -155,7 +155,9 @@ void SplRoom21Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
 void SplRoom21Collection::showKind(int item, int count) {
     const bool claimed =
         _claims.size() >= static_cast<std::size_t>(item) && _claims[static_cast<std::size_t>(item - 1)] > 0;
-    const int shown = claimed ? _target : std::min(std::max(0, count), std::max(0, _target));
+    // A claimed kind shows the count the back end left it, not a full nut it no longer holds;
+    // its reward group stays hidden.
+    const int shown = std::min(std::max(0, count), std::max(0, _target));
     if (auto nut = part<MovieClip>(_display, "nut_" + std::to_string(item))) nut->gotoAndStop(nutFrame(shown));
     setText(part<TextField>(_display, "count_" + std::to_string(item)),
             std::to_string(shown) + "/" + std::to_string(std::max(0, _target)));

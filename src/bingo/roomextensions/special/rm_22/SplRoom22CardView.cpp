@@ -72,6 +72,8 @@ void SplRoom22CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     _lights = std::dynamic_pointer_cast<DisplayObjectContainer>(newArt("lights"));
     _cardGift = newArt("gift");
     _target = roomModel ? SplRoomTargets::intTarget(*roomModel, R::TARGET_KEY, 0) : 0;
+    // Below 1 every mark would reach it: a room without one makes no claim.
+    if (_target < 1) log("ERROR - the room's settings give no", R::TARGET_KEY);
     for (int color = R::COLOR_BLUE; color <= R::COLOR_YELLOW; ++color)
         for (int n = 1; n <= R::BULBS_PER_STRING; ++n)
             if (auto bulb = part<MovieClip>(_lights, R::colorName(color) + "_" + std::to_string(n)))
@@ -213,7 +215,7 @@ void SplRoom22CardView::removeCardGift() {
 
 void SplRoom22CardView::checkForBingo() {
     if (!_initDone || _autoBingoCallMade || !_active || !inActiveGame()) return;
-    if (_litStrings < _target) return;
+    if (_target < 1 || _litStrings < _target) return;
     _autoBingoCallMade = true;
     setInput(false);
     callAutoBingo();

@@ -97,7 +97,9 @@ void StorePack::updateView(const platform::display::DisplayObjectPtr& picture) {
     _strike = nullptr;
     if (auto sale = child<MovieClip>(_slot, "saleCountMc")) {
         sale->gotoAndStop(_pack->currency);
-        writeLeftSized(child<TextField>(sale, "txt"), figure(_pack->saleRelatedCount));
+        // A cash pack's old figure is a price, shown as its new one is.
+        const bool cash = _pack->currency == PopupVOStorePack::CURRENCY_CASH;
+        writeLeftSized(child<TextField>(sale, "txt"), (cash ? "$" : "") + figure(_pack->saleRelatedCount));
         core::UIUtils::alignDisplay(sale, band, this);
         // The old amount goes above the pack's picture, which would otherwise hide it.
         if (picture && sale->parent()) {

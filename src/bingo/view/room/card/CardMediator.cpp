@@ -55,9 +55,9 @@ std::shared_ptr<CardModel> CardMediator::cardModel() const {
 void CardMediator::cellFreecelDaubListener(CellView& cell) {
     auto card = cardModel();
     if (!card || card->hasMarked(cell.id())) return;
-    // seq counts the marks before this one, as for every daub message.
-    int seq = static_cast<int>(card->markedNumbers().size());
     card->addMarkedNum(nsModelSetterKey(), cell.id(), cell.value());
+    // Unlike a daub's, a free cell's seq counts the card's marks with this one.
+    const int seq = static_cast<int>(card->markedNumbers().size());
     _cardView->updateBingoReady(nsViewSetterKey(), *card);
     Value params = Value::object();
     params.set("cid", _cardView->id());

@@ -89,8 +89,8 @@ TEST_F(SplRoom06CardViewTest, EveryCellMarkedClaims) {
     EXPECT_EQ(claims(), 1u);
 }
 
-// A free cell placed by a booster rolls its row's die and is reported; its seq is its index in the
-// card's marks, as every daub message's is.
+// A free cell placed by a booster rolls its row's die and is reported; its seq counts the card's
+// marks with it.
 TEST_F(SplRoom06CardViewTest, AFreeCellRollsItsDieAndIsReported) {
     auto card = joinCard(diceRecord(columnValues()));
     callAndTap(card, 0);
@@ -100,7 +100,7 @@ TEST_F(SplRoom06CardViewTest, AFreeCellRollsItsDieAndIsReported) {
     ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_DAUB_FCELL).empty(); }));
     const auto report = sent(core::SFSProConstants::AEVT_DAUB_FCELL)[0];
     EXPECT_EQ(report.get("pos").toInt(), 12);
-    EXPECT_EQ(report.get("seq").toInt(), 1) << "the second mark";
+    EXPECT_EQ(report.get("seq").toInt(), 2) << "the second mark";
     EXPECT_FALSE(report.get("markWild").toBool());
 }
 

@@ -149,6 +149,26 @@ TEST_F(SplRoom08CardViewTest, AJoinedCompleteCardClaimsOnceAndAWonCardShowsItsWe
     EXPECT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u) << "a won card claims nothing";
 }
 
+// A card joined again with every block gone weighs what the same marks weigh in live play: its
+// nuggets and the final one the last block gave.
+TEST_F(SplRoom08CardViewTest, AJoinedCompleteCardWeighsAsMuchAsLivePlay) {
+    const std::map<int, int> types = {{3, R::CELL_POUND_2}};
+    const std::vector<int> marks = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    auto live = joinCard(digRecord(types));
+    for (int id : marks)
+        callAndTap(live, id);
+    ASSERT_TRUE(until([&] { return !sent(core::SFSProConstants::AEVT_CHCk_BNGO).empty(); }));
+    ASSERT_TRUE(until([&] { return live->iconsShown() == 0; }));
+    EXPECT_EQ(live->poundText(), "3Lb");
+
+    auto joined = joinCard(digRecord(types, marks), 1);
+    EXPECT_EQ(joined->poundText(), live->poundText());
+    EXPECT_EQ(joined->nuggetCount(), live->nuggetCount());
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 2u) << "the joined card claims too";
+    reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"cid": 1, "bingo": 1, "rank": 0, "cdStus": 1})");
+    EXPECT_EQ(winText(joined), "3Lb");
+}
+
 TEST_F(SplRoom08CardViewTest, TheWinShowsTheCardsWeight) {
     auto card = joinCard(digRecord({{0, R::CELL_POUND_2}, {1, R::CELL_POUND_3}}));
     for (int id = 0; id < 13; ++id)

@@ -70,6 +70,34 @@ TEST_F(SplRoom09CardViewTest, TheMinerDigsBlastsAndClaimsTheRouteToTheChest) {
     EXPECT_TRUE(at(card, 3, 0));
 }
 
+// Cell ids run column by column: the miner stands on his start cell's column and row, faces the
+// card's wider side, and the route he claims begins there.
+TEST_F(SplRoom09CardViewTest, TheMinerStandsOnHisStartCellAndClaimsFromIt) {
+    struct Case {
+        int start, chest;
+        int column, row;
+        int direction;
+        int dig;
+        std::vector<int> route;
+    } cases[] = {
+        {21, 23, 4, 1, Miner::DIR_LEFT, 22, {21, 22, 23}},
+        {7, 17, 1, 2, Miner::DIR_RIGHT, 12, {7, 12, 17}},
+        {3, 1, 0, 3, Miner::DIR_RIGHT, 2, {3, 2, 1}},
+    };
+    unsigned index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        auto card = joinCard(minerRecord(c.start, c.chest), index++);
+        ASSERT_TRUE(card->initialized());
+        EXPECT_TRUE(at(card, c.column, c.row));
+        EXPECT_EQ(card->character()->direction(), c.direction);
+        const std::size_t claims = sent(core::SFSProConstants::AEVT_CHCk_BNGO).size();
+        callAndTap(card, c.dig);
+        ASSERT_TRUE(until([&] { return sent(core::SFSProConstants::AEVT_CHCk_BNGO).size() > claims; }));
+        EXPECT_EQ(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO).back().get("jsdbdSeq")), c.route);
+    }
+}
+
 TEST_F(SplRoom09CardViewTest, AJoinedRoundShowsItsDugCellsAndClaimsAfterTheNextMark) {
     // Cells 5 and 10 were dug before: start and chest are joined already.
     auto card = joinCard(minerRecord(0, 15, {}, {5, 10}));

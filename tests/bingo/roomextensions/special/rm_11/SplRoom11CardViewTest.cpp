@@ -82,6 +82,27 @@ TEST_F(SplRoom11CardViewTest, ACardWithoutGiftsClaimsAfterItsFirstDig) {
     EXPECT_TRUE(ints(sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("jsdbdSeq")).empty());
 }
 
+// The crack shows on the dug cell once the walker's swing lands: a twentieth of a second
+// to take the pose, then half a second.
+TEST_F(SplRoom11CardViewTest, TheCrackShowsWhenTheSwingLands) {
+    auto card = joinCard(giftRecord({{0, 1}, {10, 3}, {2, 4}, {24, 2}}));
+    const auto cracking = [&] {
+        for (const auto& child : card->children())
+            if (std::dynamic_pointer_cast<core::ScriptAnimator>(child)) return true;
+        return false;
+    };
+    ASSERT_FALSE(cracking());
+    callAndTap(card, 5);
+    ASSERT_EQ(card->character()->state(), SplRoomPFCharacter::STATE_DIGG) << "cell 5 is beside the start";
+    const auto dug = host.now();
+    // In steps of a frame or less, so that the moment it shows is seen.
+    for (int step = 0; step < 300 && !cracking(); ++step)
+        host.advance(10);
+    ASSERT_TRUE(cracking());
+    // 50 ms for the pose, 500 for the swing.
+    EXPECT_NEAR(static_cast<double>(host.now() - dug), 550, 50);
+}
+
 // On a card moved and scaled after its set-up, the walker digs, steps and walks, and the crack
 // plays, on whole pixels of the stage: each frame of a pose is drawn once for every cell.
 TEST_F(SplRoom11CardViewTest, TheWalkerAndItsCrackStandOnWholePixels) {

@@ -50,9 +50,9 @@ protected:
         return showPopup<SplRoom14Collection>(vo);
     }
 
-    // Waits for the card to take taps again (its rocket placed, landed or moved).
+    // Waits for the card's rocket to be placed, landed or moved.
     bool ready(const std::shared_ptr<SplRoom14CardView>& card) {
-        return until([&] { return card->inputOn() && !card->isAnim(); });
+        return until([&] { return !card->busy() && !card->isAnim(); });
     }
 };
 

@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> sounds;
 };
 
-// The first mark places a rocket; its pop takes the card's input until it ends.
+// The first mark places a rocket; the card is busy with its pop until it ends.
 TEST_F(SplRoom14CardViewTest, TheFirstMarkPlacesARocket) {
     auto card = joinCard(rocketRecord());
     ASSERT_TRUE(card->initialized());
@@ -49,7 +49,7 @@ TEST_F(SplRoom14CardViewTest, TheFirstMarkPlacesARocket) {
     callAndTap(card, 5);
     EXPECT_EQ(card->rocketReadyPos(), 5);
     ASSERT_TRUE(card->rocket());
-    EXPECT_FALSE(card->inputOn()) << "the pop takes the input";
+    EXPECT_TRUE(card->busy()) << "the pop is under way";
     EXPECT_EQ(sounds, std::vector<std::string>{"82"});
     ASSERT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA).size(), 1u);
     EXPECT_EQ(sent(core::SFSProConstants::AEVT_SAVE_FRDATA)[0].get("pos").toInt(), 5);
@@ -83,7 +83,6 @@ TEST_P(SplRoom14LaunchTest, AMarkInLineLaunchesTheRocketAlongItsPath) {
     sounds.clear();
     callAndTap(card, c.target);
     EXPECT_TRUE(card->isAnim());
-    EXPECT_FALSE(card->inputOn());
     EXPECT_EQ(card->lastPathType(), c.pathType);
     ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_SPECL).size(), c.reported.empty() ? 0u : 1u);
     if (!c.reported.empty()) {
@@ -127,6 +126,21 @@ INSTANTIATE_TEST_SUITE_P(Flights, SplRoom14LaunchTest,
                                            Launch{5, 6, {}, {}, R::TYPE_VERTICAL, R::ROCKET_DIR_DOWN}));
 
 // Out of line the rocket blows up where it stood and a new one stands on the marked cell.
+// A tap on a called number while a rocket flies is a daub: the cell is daubed and reported at
+// once, whatever moves.
+TEST_F(SplRoom14CardViewTest, ATapWhileTheRocketFliesIsADaub) {
+    auto card = rocketOn(12);
+    callAndTap(card, 3);  // up-right along the diagonal 12, 9, 6, 3
+    ASSERT_TRUE(card->isAnim()) << "the rocket flies";
+    callAndTap(card, 4);
+    EXPECT_EQ(card->getCellByPos(4)->daubState(), CellView::DAUB_TYPE_CALLED) << "during the flight";
+    std::vector<int> daubed;
+    for (const auto& daub : sent(core::SFSProConstants::AEVT_DAUB_CELL))
+        daubed.push_back(daub.get("pos").toInt());
+    EXPECT_EQ(daubed, (std::vector<int>{12, 3, 4})) << "every tap went out";
+    EXPECT_TRUE(room->cards()[0]->hasMarked(4));
+}
+
 TEST_F(SplRoom14CardViewTest, AMarkOutOfLineBlowsTheRocketUpAndMovesIt) {
     auto card = rocketOn(0);
     sounds.clear();
@@ -136,7 +150,7 @@ TEST_F(SplRoom14CardViewTest, AMarkOutOfLineBlowsTheRocketUpAndMovesIt) {
     EXPECT_EQ(card->explosionsShown(), 1u);
     EXPECT_EQ(sounds, std::vector<std::string>{"81"});
     EXPECT_TRUE(sent(core::SFSProConstants::AEVT_DAUB_SPECL).empty());
-    EXPECT_FALSE(card->inputOn());
+    EXPECT_TRUE(card->busy());
     ASSERT_TRUE(until([&] { return card->rocket() != nullptr; })) << "a new rocket 0.5 s later";
     EXPECT_EQ(lastSaved(), 6);
     EXPECT_EQ(sounds.back(), "82");

@@ -24,7 +24,7 @@ TEST_F(SplRoom14ScreenshotTest, ARocketInFlight) {
     auto second = std::dynamic_pointer_cast<SplRoom14CardView>(cards[1]);
     callAndTap(first, 12);
     callAndTap(second, 7);
-    ASSERT_TRUE(until([&] { return first->inputOn() && second->inputOn(); }));
+    ASSERT_TRUE(until([&] { return !first->busy() && !second->busy(); }));
     host.advance(2500);
     callAndTap(first, 3);   // up-right along the diagonal 12, 9, 6, 3
     callAndTap(second, 5);  // out of line: blows up

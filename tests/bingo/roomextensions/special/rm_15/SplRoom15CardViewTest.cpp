@@ -321,7 +321,7 @@ TEST_F(SplRoom15CardViewTest, AFreeCellRollsItsDie) {
     const auto reported = sent(core::SFSProConstants::AEVT_DAUB_FCELL);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].get("pos").toInt(), 5);
-    EXPECT_EQ(reported[0].get("seq").toInt(), 0);
+    EXPECT_EQ(reported[0].get("seq").toInt(), 1) << "the card's first mark, counted with itself";
     EXPECT_EQ(card->logicalPlace().stop, 4);
     ASSERT_TRUE(idle(card));
     EXPECT_TRUE(card->stampShown(4));

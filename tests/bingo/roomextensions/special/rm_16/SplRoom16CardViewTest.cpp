@@ -40,6 +40,26 @@ TEST_F(SplRoom16CardViewTest, TheBasketTakesTheGemsRevealedBeforeIt) {
     EXPECT_EQ(card->counterText(), "1/2");
 }
 
+// Settings with a target of 0, or none, would let the first gem in a basket reach it: the card
+// never calls.
+class SplRoom16NoTargetTest : public BasketRoomFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { setUpBasketRoom(GetParam()); }
+};
+
+TEST_P(SplRoom16NoTargetTest, TheCardNeverCalls) {
+    auto card = joinBasketCard(basketRecord());
+    for (int id : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        callAndTap(card, id);
+        ASSERT_TRUE(until([&] { return card->gemsFlying() == 0; })) << id;
+    }
+    host.advance(500);
+    EXPECT_EQ(card->counterText(), "2/" + std::to_string(std::max(0, GetParam()))) << "both baskets are full";
+    EXPECT_EQ(claims(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SplRoom16NoTargetTest, ::testing::Values(0, -1));
+
 // With the basket first each gem flies as its cell is marked. The call comes as the gem that
 // completes the target lands, a second after its daub; the counter changes only on landings.
 TEST_F(SplRoom16CardViewTest, TheCallComesWhenTheDecidingGemLands) {

@@ -159,7 +159,7 @@ TEST_F(SplRoom18CardViewTest, AFreeCellMakesItsFigureJump) {
     room->cards()[0]->pushBooster(ModelKeys::model(), 4, PowerupTypes::BSTR_FCLL1);
     card->getCellByPos(4)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
     ASSERT_EQ(sent(core::SFSProConstants::AEVT_DAUB_FCELL).size(), 1u);
-    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_FCELL)[0].get("seq").toInt(), 0) << "the marks before it";
+    EXPECT_EQ(sent(core::SFSProConstants::AEVT_DAUB_FCELL)[0].get("seq").toInt(), 1) << "the card's marks with it";
     EXPECT_EQ(card->stepTrack(R::PRINCESS), 1);
 }
 

@@ -52,11 +52,11 @@ protected:
 
     double cardX(unsigned index) const override { return 20 + 330 * index; }
 
-    // Taps the cells in turn, each once the card takes taps again.
+    // Taps the cells in turn, each once the card's last reveal has ended.
     void playLive(const std::shared_ptr<SplRoom19CardView>& card, const std::vector<int>& marks) {
         for (int id : marks) {
             if (card->bingoMade()) return;
-            ASSERT_TRUE(until([&] { return card->inputOn() || card->bingoMade(); }));
+            ASSERT_TRUE(until([&] { return !card->revealing() || card->bingoMade(); }));
             if (card->bingoMade()) return;
             callAndTap(card, id);
         }

@@ -25,7 +25,7 @@ TEST_F(SplRoom19CardViewTest, ADaubRevealsCoinsTheDiverShootsThemIntoTheChest) {
     EXPECT_EQ(card->figure(SplRoom19CardView::IDLE)->y(), card->diverPlace(0).y);
     callAndTap(card, 2);  // column 0, row 2: two coins
     EXPECT_TRUE(card->itemArt(2)) << "the bundle shows on its cell";
-    EXPECT_FALSE(card->inputOn()) << "the reveal takes the card's taps";
+    EXPECT_TRUE(card->revealing());
     EXPECT_EQ(card->diverRow(), 2);
     host.advance(250);
     EXPECT_TRUE(card->figure(SplRoom19CardView::DOWN)->visible()) << "swimming down";
@@ -36,9 +36,27 @@ TEST_F(SplRoom19CardViewTest, ADaubRevealsCoinsTheDiverShootsThemIntoTheChest) {
     ASSERT_TRUE(until([&] { return card->coinsCollected() == 1; }));
     EXPECT_EQ(card->counterText(), "1/12");
     EXPECT_EQ(card->itemsFlying(), 1u);
-    ASSERT_TRUE(until([&] { return card->inputOn(); }));
+    ASSERT_TRUE(until([&] { return !card->revealing(); }));
     EXPECT_EQ(card->counterText(), "2/12");
     EXPECT_EQ(claims(), 0u);
+}
+
+// A tap on a called number while the diver swims and shoots is a daub like any other: the cell is
+// daubed and reported at once, and its reveal waits its turn.
+TEST_F(SplRoom19CardViewTest, ATapDuringARevealIsADaub) {
+    auto card = joinCard(diverRecord(items({{2, 2}}), 0));
+    callAndTap(card, 2);
+    ASSERT_TRUE(card->revealing());
+    for (int cell : {6, 11, 17}) {
+        callAndTap(card, cell);
+        EXPECT_EQ(card->getCellByPos(cell)->daubState(), CellView::DAUB_TYPE_CALLED) << cell;
+    }
+    const auto daubs = sent(core::SFSProConstants::AEVT_DAUB_CELL);
+    ASSERT_EQ(daubs.size(), 4u) << "every tap went out";
+    EXPECT_EQ(daubs[3].get("pos").toInt(), 17);
+    EXPECT_EQ(card->revealsWaiting(), 3u);
+    ASSERT_TRUE(until([&] { return !card->revealing(); }));
+    EXPECT_EQ(card->revealsWaiting(), 0u);
 }
 
 // Marks that come during a reveal wait their turn; a value below 1 ends its reveal at once and
@@ -50,7 +68,6 @@ TEST_F(SplRoom19CardViewTest, RevealsRunOneAtATimeAndANothingCellEndsAtOnce) {
     EXPECT_FALSE(card->revealing());
     EXPECT_FALSE(card->itemArt(3));
     EXPECT_EQ(card->diverRow(), 3);
-    EXPECT_TRUE(card->inputOn());
     callAndTap(card, 8);  // column 1, row 3: one coin, one row down to 4
     ASSERT_TRUE(card->revealing());
     // Two free cells land during the reveal: they wait.
@@ -193,7 +210,7 @@ TEST_F(SplRoom19CardViewTest, BadSetsGiveAPlainCard) {
         callAndTap(plain, 1);
         EXPECT_EQ(plain->getCellByPos(1)->daubState(), CellView::DAUB_TYPE_CALLED) << "it still daubs";
         EXPECT_FALSE(plain->itemArt(1));
-        EXPECT_TRUE(plain->inputOn());
+        EXPECT_FALSE(plain->revealing());
     }
 }
 

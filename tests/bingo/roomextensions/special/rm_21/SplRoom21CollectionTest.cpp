@@ -107,9 +107,10 @@ TEST_F(SplRoom21CollectionTest, AKindsRewardIsPaidOnTheBackEndsAnswerAndNeverCla
     host.advance(1000);
     auto again = open(R"({"room_id": "23", "mst_count": 0, "itm_1": 2, "extra_data": "[1,0,0,0,0]"})");
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->countText(1), "10/10") << "a claimed kind shows full";
-    EXPECT_EQ(again->nutLabel(1), "collectionNut_10");
+    EXPECT_EQ(again->countText(1), "2/10") << "a claimed kind shows the count the back end left it";
+    EXPECT_EQ(again->nutLabel(1), "collectionNut_2");
     EXPECT_FALSE(again->rewardShown(1));
+    EXPECT_FALSE(again->claimShown(1));
 }
 
 // A refused claim pays nothing and gives the button back.

@@ -91,7 +91,7 @@ struct TargetCase {
 };
 
 // The strings against the room's target: at most four strings light, so a target above 4 never
-// calls; 0 (or none given) calls at the first mark.
+// calls; settings with a target of 0, or none, never call either.
 class SplRoom22TargetTest : public LightsRoomFixture, public ::testing::WithParamInterface<TargetCase> {
 protected:
     void SetUp() override { setUpLightsRoom(GetParam().target); }
@@ -116,7 +116,8 @@ TEST_P(SplRoom22TargetTest, TheCardCallsOnceTheStringsReachTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, SplRoom22TargetTest,
                          ::testing::Values(TargetCase{3, {0, 1, 5, 20, 10, 15}, 5}, TargetCase{2, {0, 5, 10}, 2},
-                                           TargetCase{0, {20, 0}, 1}, TargetCase{-1, {20, 0}, 1},
+                                           TargetCase{0, {20, 0, 5, 10, 15}, 99},
+                                           TargetCase{-1, {20, 0, 5, 10, 15}, 99},
                                            TargetCase{5, {0, 5, 10, 15, 12, 20}, 99},
                                            TargetCase{4, {0, 5, 10, 15}, 4}));
 

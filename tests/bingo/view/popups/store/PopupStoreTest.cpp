@@ -129,6 +129,20 @@ TEST_F(PopupStoreTest, TilesShowTheirPictureFrameCountAndShortestPrice) {
         EXPECT_EQ(priceOn(*last, state), "$5");
     }
     EXPECT_EQ(textOf(find(tile(*store, 0, 0, 1), "rewardMc"), "txt"), "10000");
+
+    // The discounted cash pack: its old price reads as a price and lies over the pack's picture.
+    auto sale = tile(*store, 0, 0, 1);
+    auto old = find(sale, "saleCountMc");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(textOf(old, "txt"), "$7.49");
+    int pictureAt = -1, oldAt = -1;
+    for (std::size_t i = 0; i < sale->numChildren(); ++i) {
+        auto child = sale->getChildAt(i);
+        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child); clip && clip->totalFrames() == 6)
+            pictureAt = static_cast<int>(i);
+        if (child == old) oldAt = static_cast<int>(i);
+    }
+    EXPECT_GT(oldAt, pictureAt) << "the old price is hidden under the pack's picture";
 }
 
 TEST_F(PopupStoreTest, ChipsPurchaseVeilsTheStoreUntilTheServerAnswers) {

@@ -13,6 +13,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
+#include "rules/models/room/powerup/PowerupTypes.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 namespace bingo::testing {
@@ -89,7 +90,8 @@ protected:
     }
     bool buttonLit(const std::shared_ptr<CardView>& card) { return bingoButton(card)->filters().empty(); }
     bool buttonUsable(const std::shared_ptr<CardView>& card) { return bingoButton(card)->mouseEnabled(); }
-    void drawFiveMarks(const std::string& code);
+    // firstSeq: the first mark's "seq" (a daub counts the marks before it, a free cell itself too).
+    void drawFiveMarks(const std::string& code, int firstSeq);
 };
 
 TEST_F(CardViewTest, AJoinedCardShowsItsNumbersTitleMarksAndWaitingBoosters) {
@@ -394,7 +396,7 @@ TEST_F(CardViewTest, AnAutomaticCardCallsOnceAndAgainAfterAFreeze) {
 }
 
 // Draws five on the first card of the join, two of whose values it holds.
-void CardViewTest::drawFiveMarks(const std::string& code) {
+void CardViewTest::drawFiveMarks(const std::string& code, int firstSeq) {
     join();
     auto card = cards[0];
     card->placePowerup(ViewKeys::view(), 7, Value::array({"B", "19", "N", "53", "99"}));
@@ -406,21 +408,47 @@ void CardViewTest::drawFiveMarks(const std::string& code) {
     EXPECT_EQ(sentCodes.size(), 2u) << "one message per mark";
     auto marks = sent(code);
     ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[0].get("seq").toInt(), 1);
-    EXPECT_EQ(marks[1].get("seq").toInt(), 2);
+    EXPECT_EQ(marks[0].get("seq").toInt(), firstSeq);
+    EXPECT_EQ(marks[1].get("seq").toInt(), firstSeq + 1);
     EXPECT_FALSE(marks[0].get("markWild").toBool());
     EXPECT_EQ(room->cards()[0]->markedNumbers(), (std::vector<int>{201, 19, 53}));
 }
 
 TEST_F(CardViewTest, DrawFiveDaubsTheNumbersItFinds) {
-    drawFiveMarks(core::SFSProConstants::AEVT_DAUB_CELL);
+    drawFiveMarks(core::SFSProConstants::AEVT_DAUB_CELL, 1);
 }
 
 TEST_F(CardViewTest, DrawFiveOnAFreeCellCardSendsOnlyTheFreeCellMark) {
     context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<CardView>());
     context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CardView>(),
                                     platform::mvc::ClassRef::of<FreeCellCardMediator>());
-    drawFiveMarks(core::SFSProConstants::AEVT_DAUB_FCELL);
+    drawFiveMarks(core::SFSProConstants::AEVT_DAUB_FCELL, 2);
+}
+
+// A daub's seq counts the card's marks before it, a free cell's counts it too: with two marks
+// on the card (its free centre and a daub) a free cell goes out as the third mark, seq 3, and the
+// next daub, the fourth mark, with seq 3.
+TEST_F(CardViewTest, AFreeCellsSeqCountsItselfADaubsOnlyTheMarksBefore) {
+    context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<CardView>());
+    context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CardView>(),
+                                    platform::mvc::ClassRef::of<FreeCellCardMediator>());
+    join();
+    auto card = cards[0];
+    call(7);
+    tap(card, 7);
+    ASSERT_EQ(room->cards()[0]->markedNumbers().size(), 2u);
+    room->cards()[0]->pushBooster(ModelKeys::model(), 3, PowerupTypes::BSTR_FCLL1);
+    card->getCellByPos(3)->playPlaceAnim(PowerupTypes::BSTR_FCLL1, {});
+    call(19);
+    tap(card, 19);
+    const auto daubs = sent(core::SFSProConstants::AEVT_DAUB_CELL);
+    const auto freeCells = sent(core::SFSProConstants::AEVT_DAUB_FCELL);
+    ASSERT_EQ(daubs.size(), 2u);
+    ASSERT_EQ(freeCells.size(), 1u);
+    EXPECT_EQ(daubs[0].get("seq").toInt(), 1) << "one mark before the first daub";
+    EXPECT_EQ(platform::Json::stringify(freeCells[0]), R"({"cid":0,"pos":3,"seq":3,"markWild":false})");
+    EXPECT_EQ(daubs[1].get("seq").toInt(), 3) << "three marks before the second daub";
+    EXPECT_EQ(room->cards()[0]->markedNumbers().size(), 4u);
 }
 
 TEST_F(CardViewTest, DrawFiveWithoutNumbersOnTheCardShowsTheLettersAgain) {

@@ -304,7 +304,9 @@ TEST_F(GameScreenPanels, TheMeterFillsLightsUpAndTurnsATapIntoTheBoostersUse) {
     host.advance(100 + 5000 + 150);
     EXPECT_GT(meter->maskValue(), 0) << "still draining when the cool-down itself is over";
     EXPECT_LT(meter->maskValue(), 1);
-    host.advance(5750 - 5000 - 150 + 60);
+    host.advance(5650 - 5000 - 150);
+    EXPECT_GT(meter->maskValue(), 0) << "still draining a tenth of a second before 1.15 x the cool-down";
+    host.advance(5750 - 5650 + 60);
     EXPECT_DOUBLE_EQ(meter->maskValue(), 0) << "empty once 1.15 x the cool-down has passed";
 
     meter->setState(key, PowerupMeterModel::STATE_ACTIVE, -1);
