@@ -71,6 +71,19 @@ function(bingo_executable name dir)
   endif()
 endfunction()
 
+# BINGO_SOURCE_DIR and BINGO_BINARY_DIR for a test or bench program: read from one generated
+# file of the build tree (tests/support/SourcePaths.h), so that no other object carries the
+# clone's folders and a fresh clone's build finds them in the compiler cache.
+function(bingo_source_paths target)
+  set(file ${CMAKE_BINARY_DIR}/SourcePaths.cpp)
+  file(CONFIGURE OUTPUT ${file} CONTENT [[
+const char* bingoSourceDir() { return "@CMAKE_SOURCE_DIR@"; }
+const char* bingoBinaryDir() { return "@CMAKE_BINARY_DIR@"; }
+]] @ONLY)
+  target_sources(${target} PRIVATE ${file})
+  target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/SourcePaths.h)
+endfunction()
+
 # One test program per top folder; shared test helpers live in tests/support.
 function(bingo_tests name dir dep)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -80,9 +93,9 @@ function(bingo_tests name dir dep)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     bingo_link_deps(link ${dep})
     target_link_libraries(${name} PRIVATE ${link} ${ARGN} PkgConfig::HTTPLIB GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE BINGO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      BINGO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+    bingo_source_paths(${name})
+    # Labelled with the program, so that a preset can run the suites of some programs only.
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
   endif()
 endfunction()
 
@@ -96,11 +109,13 @@ function(bingo_benchmarks prefix dep)
     target_link_libraries(${prefix}_${stem} PRIVATE ${link} PkgConfig::HTTPLIB benchmark::benchmark)
     # The benches drive the code through the test stand-ins (tests/support).
     target_include_directories(${prefix}_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${prefix}_${stem} PRIVATE BINGO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    bingo_source_paths(${prefix}_${stem})
   endforeach()
 endfunction()
 
-# Each fuzz/*.cpp is its own libFuzzer program.
+# Each fuzz/*.cpp is its own libFuzzer program, linked with the project library its first line
+# names ("// Fuzzes: <library>"), or with dep when it names none: a program builds only the layers
+# its code reaches.
 function(bingo_fuzzers prefix dep)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
   foreach(src ${sources})
@@ -108,7 +123,13 @@ function(bingo_fuzzers prefix dep)
     add_executable(${prefix}_${stem} ${src})
     # The header-only test hosts and documents stand in for the app around the code under test.
     target_include_directories(${prefix}_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    bingo_link_deps(link ${dep})
+    file(STRINGS ${src} named LIMIT_COUNT 1 REGEX "^// Fuzzes: ")
+    if(named)
+      string(REGEX REPLACE "^// Fuzzes: *" "" named "${named}")
+      bingo_link_deps(link ${named})
+    else()
+      bingo_link_deps(link ${dep})
+    endif()
     target_link_libraries(${prefix}_${stem} PRIVATE ${link})
     target_link_options(${prefix}_${stem} PRIVATE -fsanitize=fuzzer)
   endforeach()

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the AMF0 reader, the AMF3 reader and the remoting packet reader.
 // A decode may fail, never crash; whatever decodes must encode and decode again.
+// Fuzzes: bingo_base
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the art library reader and the keyframe script reader, both as
 // documents that arrive from the network.
+// Fuzzes: bingo_core
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

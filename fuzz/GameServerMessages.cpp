@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the game-server message parsers of both sides: the stream framer, the
 // system-message and room readers, the extension request and response readers, and the zone and
 // room extensions of the loopback server, which get every request that parses.
+// Fuzzes: bingo_backend_lib
 
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameZone.h"

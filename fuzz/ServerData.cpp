@@ -2,6 +2,7 @@
 // data: the player data, card records and the game room's data, the connector's reply routing
 // under every message code, the batch caller's replies, and the local game server's handlers.
 // Whatever arrives may be refused or logged, never crash.
+// Fuzzes: bingo_game
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the settings and locale document readers (with their defaults and JSON
 // passes and every lookup) and to the JSON reader. Malformed input may fail, never crash.
+// Fuzzes: bingo_game
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
