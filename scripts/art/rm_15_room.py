@@ -280,8 +280,9 @@ def suitcase(n):
         y = top + 34 + r * 124
         colors = CONTINENTS[first + r][1:]
         parts.append(rrect(170, y, 684, 100, 20, fill="#FFFFFF", fillAlpha=0.5, line=colors[0], lineWidth=2))
-        parts.append(rrect(176, y + 30, 112, 40, 20, gradient=grad(colors[0], colors[1])))
-        parts.append(text("", 16, "#FFFFFF", 174, y + 38, 124, name="txt_%d" % (r + 1), outline=colors[1]))
+        # Wide enough for the longest name, "NORTH AMERICA", short of the first souvenir.
+        parts.append(rrect(174, y + 30, 124, 40, 20, gradient=grad(colors[0], colors[1])))
+        parts.append(text("", 12, "#FFFFFF", 174, y + 41, 124, name="txt_%d" % (r + 1), outline=colors[1]))
         for k in range(1, 8):
             x = SLOT_X + (k - 1) * SLOT_PITCH + 30
             parts.append(circle(x, y + 50, 30, fill=colors[0], fillAlpha=0.12, line=colors[0], lineWidth=1.5))

@@ -55,6 +55,20 @@ TEST_F(SplRoom15CollectionTest, SouvenirsWonShowAfterASecond) {
     EXPECT_NEAR(popup->souvenir(2, 4)->scaleX(), 0.95, 1e-9) << "back to its own size";
 }
 
+// Every suitcase's continent names are whole on their labels ("NORTH AMERICA" once lost a
+// letter at each end to its field).
+TEST_F(SplRoom15CollectionTest, EveryContinentNameFitsItsLabel) {
+    auto popup = openSuitcases(3, std::vector<int>(21, 0));
+    for (int n = 1; n <= 3; ++n)
+        for (int row = 1; row <= n; ++row) {
+            auto field = std::dynamic_pointer_cast<platform::display::TextField>(
+                popup->suitcase(n)->getChildByName("txt_" + std::to_string(row)));
+            ASSERT_TRUE(field) << n << " " << row;
+            EXPECT_FALSE(field->text().empty()) << n << " " << row;
+            EXPECT_LE(field->textWidth(), field->width() - 4) << field->text();
+        }
+}
+
 // Opened from elsewhere nothing is revealed: the suitcase shows what was collected at once.
 TEST_F(SplRoom15CollectionTest, NothingWonShowsTheSuitcaseAsItIs) {
     auto popup = openSuitcases(1, {1, 0, 3, 0, 0, 0, 1});
