@@ -147,8 +147,9 @@ def state_buy():
 
 
 def state_wait():
-    arrow = {"name": "patternTutorial", "x": 367, "y": 240, "children": [
-        {"shape": "roundRect", "width": 160, "height": 160, "corner": 24, "fill": "#FFFFFF", "line": GOLD,
+    # The pattern lesson's box beside the cards bought, under the title: five rows of the pattern fit.
+    arrow = {"name": "patternTutorial", "x": 600, "y": 262, "children": [
+        {"shape": "roundRect", "width": 130, "height": 130, "corner": 24, "fill": "#FFFFFF", "line": GOLD,
          "lineWidth": 3}]}
     return {"children": [
         {"shape": "roundRect", "x": 38, "y": 214, "width": 818, "height": 236, "corner": 30, "fill": "#FFFFFF",

@@ -23,10 +23,10 @@ protected:
         GameScreenFixture::SetUp();
         context->mediatorMap()->unmapView(platform::mvc::ClassRef::of<BuyCardView>());
     }
-    std::shared_ptr<BuyCardView> makeView(int cost, int level) {
+    std::shared_ptr<BuyCardView> makeView(int cost, int level, int xp = 50) {
         env->set("isAIRBuild", true);
-        player->initData(ModelKeys::model(), *platform::Json::parse(R"({"user_info": {"xp": 50, "level": )" +
-                                                                    std::to_string(level) + "}}"));
+        player->initData(ModelKeys::model(), *platform::Json::parse(R"({"user_info": {"xp": )" + std::to_string(xp) +
+                                                                    R"(, "level": )" + std::to_string(level) + "}}"));
         view = std::make_shared<BuyCardView>();
         view->init(pool, locale, 4, cost, room);
         view->bingoPlayer(player);
@@ -175,6 +175,36 @@ TEST_F(BuyCardViewTest, TheScreenMovesForwardToWaitingAndBackOnlyWhenAPurchaseFa
     EXPECT_EQ(view->currentState(), 0);
     EXPECT_TRUE(view->cardBuyState()->parent());
     EXPECT_FALSE(view->waitState()->parent());
+}
+
+// While a new player waits for the round, the title, the cards bought and the pattern lesson
+// each keep their own place (the lesson's box once stood over the title's letters).
+TEST_F(BuyCardViewTest, TheWaitingScreenPartsDoNotOverlap) {
+    makeView(50, 1, 1);
+    view->buyCardSuccess(1);
+    host.advance(1000);
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(view->waitState()->display());
+    ASSERT_TRUE(art);
+    std::vector<std::pair<std::string, platform::display::Rectangle>> shown;
+    for (std::size_t i = 0; i < art->numChildren(); ++i) {
+        auto part = art->getChildAt(i);
+        auto text = std::dynamic_pointer_cast<TextField>(part);
+        if (!part->visible() || (text && text->text().empty()) || (!text && part->name().empty())) continue;
+        auto box = text ? text->getBounds(stage.get()) : part->getBounds(stage.get());
+        if (text) {  // a field's letters, not its whole box
+            const double s = box.width / text->width();
+            box = {box.x + (box.width - text->textWidth() * s) / 2, box.y, text->textWidth() * s,
+                   text->textHeight() * s};
+        }
+        shown.emplace_back(text ? text->text() : part->name(), box);
+    }
+    ASSERT_GE(shown.size(), 3u) << "the title, the cards and the lesson";
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a].second.intersects(shown[b].second)) << shown[a].first << " / " << shown[b].first;
+    platform::render::FrameRenderer renderer(1024, 768);
+    renderer.renderFrame(*stage, nullptr, true);
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/buycard_waiting.png"));
 }
 
 }  // namespace
