@@ -16,6 +16,7 @@ import math
 import os
 
 from rm_07_room import circle, frames, grad, lerp, poly, rrect, scaled, star, text
+from room_library import daub_mark
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PLUM = "#3A2A4D"
@@ -150,12 +151,11 @@ def number_cell():
 
 
 def dauber():
+    """The daub hides the cell's number art, so it carries the number itself ("txt", set by the cell)."""
     cx, cy = PITCH_X / 2, PITCH_Y / 2
-    return {"children": [circle(cx, cy + 1.5, 21, fill="#3A0A40", fillAlpha=0.3),
-                         circle(cx, cy, 21, gradient=grad("#FF7AD9", "#B0127A", radial=True), line="#FFFFFF",
-                                lineWidth=2),
-                         star(cx, cy, 13, points=4, inner=0.3, fill="#FFFFFF", fillAlpha=0.9),
-                         star(cx + 9, cy - 10, 4.5, points=4, inner=0.3, fill="#FFFFFF", fillAlpha=0.8)]}
+    return {"children": daub_mark(cx, cy, 21) + [
+        star(cx + 13, cy - 14, 5, points=4, inner=0.3, fill="#FFFFFF", fillAlpha=0.9),
+        text("", 20, "#FFFFFF", 0, cy - 15, PITCH_X, name="txt", outline="#5C0A2A")]}
 
 
 # ---- the row blast: a sweep of light along one row, anchored at its first cell + (7, 7) ----

@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rm_07_room import (circle, close_button, frames, lerp, poly, rrect, share_check, star,  # noqa: E402
                         title_letters)
-from room_library import COLUMNS, COLUMNS_DARK, PLUM, grad, scaled, text  # noqa: E402
+from room_library import COLUMNS, COLUMNS_DARK, PLUM, daub_mark, grad, scaled, text  # noqa: E402
 from walker_rooms import button, ellipse, how_to_play, sparkle  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -93,9 +93,9 @@ def number_cell():
                circle(44, 44, 1.8, fill="#FFFFFF", fillAlpha=0.5)]
     tile = [rrect(2, 2, w - 4, h - 4, 14, gradient=grad("#FFF8E6", "#F3DDAE"), line="#C98A4A", lineWidth=1.5),
             rrect(6, 4, w - 12, 10, 8, fill="#FFFFFF", fillAlpha=0.5)] + pebbles
-    lit = [rrect(2, 2, w - 4, h - 4, 14, gradient=grad("#FFF3C4", "#F6D58A"), line="#E09A00", lineWidth=2)]
+    # The tile covers the dauber under it, so the daubed frame carries the daub itself.
     return {"kind": "MovieClip", "frames": 2, "children": [
-        {"frames": [1, 1], "children": tile}, {"frames": [2, 2], "children": lit},
+        {"frames": [1, 2], "children": tile}, {"frames": [2, 2], "children": daub_mark(w / 2, h / 2, 21)},
         text("", 24, PLUM, 0, h / 2 - 18, w, name="txt", frames=[1, 1]),
         text("", 24, "#FFFFFF", 0, h / 2 - 18, w, name="txt", outline="#5C1030", frames=[2, 2])]}
 

@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rm_07_room import PLUM, circle, frames, grad, lerp, poly, rrect, scaled, star, text  # noqa: E402
 from walker_rooms import button, close_button, ellipse, how_to_play, share_check, sparkle  # noqa: E402
+from room_library import daub_mark  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PACKAGE = "com.torvik.bingo.roomextensions.special.rm_20"
@@ -212,12 +213,11 @@ def card():
 def number_cell():
     tile = [rrect(3, 3, PITCH_X - 6, PITCH_Y - 6, 12, gradient=grad("#FFFFFF", "#E3F2FF"), line="#9FC8F0",
                   lineWidth=1.5)]
-    lit = [rrect(3, 3, PITCH_X - 6, PITCH_Y - 6, 12, gradient=grad("#FFE3F0", "#FFB3CF"), line="#FFFFFF",
-                 lineWidth=2)]
+    # The tile covers the dauber under it, so the daubed frame carries the daub itself.
     return {"kind": "MovieClip", "frames": 2, "children": [
-        {"frames": [1, 1], "children": tile}, {"frames": [2, 2], "children": lit},
+        {"frames": [1, 2], "children": tile}, {"frames": [2, 2], "children": daub_mark(CX, CY, 19)},
         text("", 19, PLUM, 0, CY - 14, PITCH_X, name="txt", frames=[1, 1]),
-        text("", 19, "#8A0F48", 0, CY - 14, PITCH_X, name="txt", frames=[2, 2])]}
+        text("", 19, "#FFFFFF", 0, CY - 14, PITCH_X, name="txt", outline="#5C0A2A", frames=[2, 2])]}
 
 
 def dauber():

@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from rm_07_room import PLUM, circle, frames, grad, lerp, poly, rrect, scaled, star, text  # noqa: E402
 from walker_rooms import button, close_button, ellipse, how_to_play, share_check, sparkle  # noqa: E402
+from room_library import daub_mark  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 PACKAGE = "com.torvik.bingo.roomextensions.special.rm_21"
@@ -202,11 +203,11 @@ def bingo_text():
 def number_cell():
     tile = [rrect(3, 3, PITCH - 6, PITCH - 6, 12, gradient=grad("#FFFFFF", "#FFF1D6"), line="#E0B070",
                   lineWidth=1.5)]
-    lit = [rrect(3, 3, PITCH - 6, PITCH - 6, 12, gradient=grad("#FFE9C8", "#FFC98A"), line="#FFFFFF", lineWidth=2)]
+    # The tile covers the dauber under it, so the daubed frame carries the daub itself.
     return {"kind": "MovieClip", "frames": 2, "children": [
-        {"frames": [1, 1], "children": tile}, {"frames": [2, 2], "children": lit},
+        {"frames": [1, 2], "children": tile}, {"frames": [2, 2], "children": daub_mark(CX, CY, 20)},
         text("", 20, PLUM, 0, CY - 15, PITCH, name="txt", frames=[1, 1]),
-        text("", 20, "#8A3A10", 0, CY - 15, PITCH, name="txt", frames=[2, 2])]}
+        text("", 20, "#FFFFFF", 0, CY - 15, PITCH, name="txt", outline="#5C0A2A", frames=[2, 2])]}
 
 
 def dauber():

@@ -134,6 +134,18 @@ def dauber():
          "fillAlpha": 0.45, "rotation": -20}]}
 
 
+def daub_mark(cx, cy, r):
+    """The themed rooms' daub over an opaque cell tile: the magenta disc with its highlight, drawn
+    in the number cell's daubed frame between the tile and the number."""
+    return [{"shape": "circle", "x": round(cx - r, 2), "y": round(cy - r + 1.5, 2), "width": round(2 * r, 2),
+             "height": round(2 * r, 2), "fill": "#7A0040", "fillAlpha": 0.3},
+            {"shape": "circle", "x": round(cx - r, 2), "y": round(cy - r, 2), "width": round(2 * r, 2),
+             "height": round(2 * r, 2), "gradient": grad("#FF3FA4", "#E6007E", radial=True), "fillAlpha": 0.85,
+             "line": "#FFFFFF", "lineWidth": 2},
+            {"shape": "ellipse", "x": round(cx - 0.6 * r, 2), "y": round(cy - 0.8 * r, 2), "width": round(0.65 * r, 2),
+             "height": round(0.38 * r, 2), "fill": "#FFFFFF", "fillAlpha": 0.5, "rotation": -20}]
+
+
 def panel_bg(w, h, corner=22):
     """The components' dark violet panel with its gold rim."""
     return {"shape": "roundRect", "width": w, "height": h, "corner": corner, "gradient": grad("#3B2370", "#241450"),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "bingo/view/popups/profile/PopupCollection.h"
 #include "bingo/view/room/card/CardFixture.h"
 #include "bingo/view/room/card/CellMediator.h"
+#include "bingo/view/room/card/CellView.h"
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
@@ -226,6 +228,31 @@ protected:
         platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
         renderer.renderFrame(*stage, nullptr, true);
         EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file));
+    }
+
+    // How a cell reads on a rendered frame: the shares of the middle of its touch area drawn in a
+    // daub's magenta and in white (a number written over the daub).
+    struct CellInk {
+        double magenta = 0, white = 0;
+    };
+    CellInk cellInk(const platform::render::FrameRenderer& renderer, const CellView& cell) const {
+        CellInk ink;
+        if (!cell.hitArea()) return ink;
+        const auto box = cell.hitArea()->getBounds(stage.get());
+        const int half = static_cast<int>(std::min(box.width, box.height) * 0.27);
+        const int cx = static_cast<int>(box.x + box.width / 2), cy = static_cast<int>(box.y + box.height / 2);
+        int total = 0;
+        for (int y = cy - half; y <= cy + half; ++y)
+            for (int x = cx - half; x <= cx + half; ++x) {
+                const std::uint32_t p = renderer.frame()->getPixel(x, y);
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                ++total;
+                ink.magenta += r > 180 && g < 120 && b > 80 && b < 215 && r - g > 100;
+                ink.white += r > 235 && g > 235 && b > 235;
+            }
+        ink.magenta /= total;
+        ink.white /= total;
+        return ink;
     }
 
     // The collection popup's data as its mediator starts it: the room's loaded classes.

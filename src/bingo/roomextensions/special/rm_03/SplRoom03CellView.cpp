@@ -2,6 +2,7 @@
 
 #include "bingo/roomextensions/special/rm_03/SplRoom03CellModel.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::SplRoom03CellView, "com.torvik.bingo.roomextensions.special.rm_03::SplRoom03CellView")
@@ -25,6 +26,11 @@ void SplRoom03CellView::setTextState() {
     } else {
         clip->gotoAndStop(clip->totalFrames());
         clip->setVisible(false);
+        // With the number art hidden, the dauber's own text keeps the daubed number readable.
+        auto dauber = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(_dauber);
+        if (auto field = dauber ? std::dynamic_pointer_cast<platform::display::TextField>(dauber->getChildByName("txt"))
+                                : nullptr)
+            field->setText(std::to_string(_value));
     }
 }
 

@@ -5,7 +5,7 @@
 namespace bingo {
 
 // A cell of the gem room: its gem shows under the number until the cell is daubed, then only the
-// dauber shows.
+// dauber shows, with the number written on it.
 class SplRoom03CellView : public CellView {
 public:
     void init(const LoadedClasses& loadedClasses, const std::shared_ptr<core::AssetsClassPool>& classPool,

@@ -2,6 +2,7 @@
 
 #include "bingo/roomextensions/special/rm_03/GemRoomFixture.h"
 #include "bingo/roomextensions/special/rm_03/SplRoom03CellModel.h"
+#include "platform/display/TextField.h"
 #include "platform/render/FrameRenderer.h"
 
 namespace bingo::testing {
@@ -65,6 +66,38 @@ TEST_F(SplRoom03ScreenshotTest, TheWin) {
     host.advance(1500);
     shoot("rm_03_win.png");
     ASSERT_TRUE(card->winAnim());
+}
+
+// The daub hides the gem and the number art, and carries the number itself: a magenta disc with
+// the number in white, the cell's own; a cell not daubed shows none of it.
+TEST_F(SplRoom03ScreenshotTest, ADaubShowsItsNumber) {
+    auto card = gemCard(560);
+    const std::vector<int> marks = {0, 6, 18, 24, 9, 12};
+    for (int id : marks)
+        callAndTap(card, id);
+    ASSERT_TRUE(blastsEnd(card));
+    host.advance(500);
+    for (int id : marks) {
+        auto dauber = std::dynamic_pointer_cast<DisplayObjectContainer>(card->getCellByPos(id)->dauber());
+        ASSERT_TRUE(dauber) << id;
+        auto field = std::dynamic_pointer_cast<TextField>(dauber->getChildByName("txt"));
+        ASSERT_TRUE(field) << id;
+        EXPECT_EQ(field->text(), std::to_string(numberAt(id))) << id;
+    }
+    platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
+    renderer.renderFrame(*stage, nullptr, true);
+    for (int id = 0; id < CELLS; ++id) {
+        auto cell = card->getCellByPos(id);
+        ASSERT_TRUE(cell) << id;
+        const auto ink = cellInk(renderer, *cell);
+        if (card->getCellByPos(id)->daubState() != CellView::DAUB_TYPE_UNDAUBD) {
+            EXPECT_GT(ink.magenta, 0.4) << "daubed cell " << id;
+            EXPECT_GT(ink.white, 0.03) << "its number on the daub, cell " << id;
+        } else {
+            EXPECT_LT(ink.magenta, 0.05) << "cell " << id;
+        }
+    }
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/rm_03_daubed.png"));
 }
 
 }  // namespace

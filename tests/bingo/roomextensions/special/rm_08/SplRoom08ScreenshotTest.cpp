@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "bingo/roomextensions/special/rm_08/DigRoomFixture.h"
 #include "bingo/roomextensions/special/rm_08/SplRoom08Collection.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace bingo::testing {
 namespace {
@@ -40,6 +43,33 @@ TEST_F(SplRoom08ScreenshotTest, TheTreasureBoxes) {
     host.advance(1000);
     shoot("rm_08_collection.png");
     EXPECT_TRUE(popup->art());
+}
+
+// A daub reads at a glance over the room's opaque tiles: a magenta disc with the number in white
+// on it; a cell not daubed shows none of it.
+TEST_F(SplRoom08ScreenshotTest, ADaubIsAMagentaDiscWithItsNumber) {
+    addBackground("bg_room_08", "RoomBg08");
+    const std::vector<int> marks = {0, 6, 12, 18, 9};
+    auto card = joinCard(digRecord({}, marks), 0);
+    ASSERT_TRUE(card);
+    card->setX(540);
+    card->setY(210);
+    card->setScale(1.7);
+    host.advance(500);
+    platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
+    renderer.renderFrame(*stage, nullptr, true);
+    for (int id = 0; id < CELLS; ++id) {
+        auto cell = card->getCellByPos(id);
+        ASSERT_TRUE(cell) << id;
+        const auto ink = cellInk(renderer, *cell);
+        if (std::count(marks.begin(), marks.end(), id)) {
+            EXPECT_GT(ink.magenta, 0.4) << "daubed cell " << id;
+            EXPECT_GT(ink.white, 0.03) << "its number on the daub, cell " << id;
+        } else {
+            EXPECT_LT(ink.magenta, 0.05) << "cell " << id;
+        }
+    }
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/rm_08_daubed.png"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bingo/roomextensions/special/rm_20/PhotoRoomFixture.h"
 #include "platform/render/FrameRenderer.h"
 
@@ -71,6 +73,33 @@ TEST_F(SplRoom20ScreenshotTest, TheSnapshotCollection) {
     host.advance(300);
     shoot("rm_20_collection.png");
     EXPECT_GT(popup->offset(), 3) << "mid reveal";
+}
+
+// A daub reads at a glance over the room's opaque tiles: a magenta disc with the number in white
+// on it; a cell not daubed shows none of it.
+TEST_F(SplRoom20ScreenshotTest, ADaubIsAMagentaDiscWithItsNumber) {
+    addBackground("bg_room_21", "RoomBg21");
+    const std::vector<int> marks = {0, 6, 12, 18, 9};
+    auto card = joinCard(photoRecord(20, marks), 0);
+    ASSERT_TRUE(card);
+    card->setX(560);
+    card->setY(260);
+    card->setScale(1.6);
+    host.advance(500);
+    platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
+    renderer.renderFrame(*stage, nullptr, true);
+    for (int id = 0; id < CELLS; ++id) {
+        auto cell = card->getCellByPos(id);
+        ASSERT_TRUE(cell) << id;
+        const auto ink = cellInk(renderer, *cell);
+        if (std::count(marks.begin(), marks.end(), id)) {
+            EXPECT_GT(ink.magenta, 0.4) << "daubed cell " << id;
+            EXPECT_GT(ink.white, 0.03) << "its number on the daub, cell " << id;
+        } else {
+            EXPECT_LT(ink.magenta, 0.05) << "cell " << id;
+        }
+    }
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/rm_20_daubed.png"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "bingo/roomextensions/special/rm_21/NutRoomFixture.h"
+#include "platform/render/FrameRenderer.h"
 
 namespace bingo::testing {
 namespace {
@@ -32,6 +35,33 @@ TEST_F(SplRoom21ScreenshotTest, StarsAndTheSquirrelMidRound) {
     host.advance(450);
     shoot("rm_21_round.png");
     EXPECT_TRUE(shown[0]->starFlying());
+}
+
+// A daub reads at a glance over the room's opaque tiles: a magenta disc with the number in white
+// on it; a cell not daubed shows none of it.
+TEST_F(SplRoom21ScreenshotTest, ADaubIsAMagentaDiscWithItsNumber) {
+    addBackground("bg_room_23", "RoomBg23");
+    const std::vector<int> marks = {cellOf(0, 0), cellOf(1, 1), cellOf(2, 2), cellOf(3, 3), cellOf(4, 1)};
+    auto card = joinNutCard(nutRecord({1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, marks), 0);
+    ASSERT_TRUE(card);
+    card->setX(580);
+    card->setY(240);
+    card->setScale(1.6);
+    host.advance(500);
+    platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
+    renderer.renderFrame(*stage, nullptr, true);
+    for (int id = 0; id < NutRoomRules::CELLS; ++id) {
+        auto cell = card->getCellByPos(id);
+        ASSERT_TRUE(cell) << id;
+        const auto ink = cellInk(renderer, *cell);
+        if (std::count(marks.begin(), marks.end(), id)) {
+            EXPECT_GT(ink.magenta, 0.4) << "daubed cell " << id;
+            EXPECT_GT(ink.white, 0.03) << "its number on the daub, cell " << id;
+        } else {
+            EXPECT_LT(ink.magenta, 0.05) << "cell " << id;
+        }
+    }
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/rm_21_daubed.png"));
 }
 
 }  // namespace
