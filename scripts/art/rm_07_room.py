@@ -99,13 +99,30 @@ def card():
         for r in range(5):
             grid.append(rrect(round(CELL_X + c * PITCH_X + 1.5, 2), round(CELL_Y + r * PITCH_Y + 1.5, 2),
                               PITCH_X - 3, PITCH_Y - 3, 12, gradient=grad("#FFFDF6", "#F6EAD0"), fillAlpha=0.72))
+    # The room's winning shape, where a player looks before the first daub: only a full card wins
+    # here, though blasts complete whole lines on the way.
+    badge = full_card_badge(CARD_W / 2, 39)
     # The card view narrows the title to 0.953 of its width.
     title = title_letters([(CELL_X + c * PITCH_X + PITCH_X / 2, 20) for c in range(5)], 22, 15, 15, 0.953)
     # Frame 2: the card carries a treasure: a golden rope frame and a glow.
     bg = {"name": "bgMc", "symbol": "SplRm7_CardBg"}
     # No bingo button: the card calls bingo by itself on a blackout.
-    return {"children": [bg, {"name": "staticMc", "children": panel + heads + grid},
+    return {"children": [bg, {"name": "staticMc", "children": panel + heads + grid + [badge]},
                          {"name": "titleMc", "children": title}, {"name": "cellsContainer"}]}
+
+
+def full_card_badge(cx, y):
+    """A magenta ribbon, centred on cx, with the pattern: a 5 x 5 grid all lit, and its words."""
+    w, h = 172, 22
+    x = cx - w / 2
+    parts = [rrect(round(x, 2), y, w, h, 11, gradient=grad("#D6246E", "#A8124F"), line="#FFE27A", lineWidth=1.5,
+                   shadow={"distance": 2, "alpha": 0.3, "blur": 3}),
+             rrect(round(x + 7, 2), y + 2.5, 17, 17, 3, fill="#5C0A2A", line="#FFE27A", lineWidth=1)]
+    for c in range(5):
+        for r in range(5):
+            parts.append(rrect(round(x + 8.5 + c * 2.9, 2), round(y + 4 + r * 2.9, 2), 2.3, 2.3, 0.6, fill="#FFC933"))
+    parts.append(text("FULL CARD WINS", 13, "#FFFFFF", round(x + 26, 2), y + 1, w - 32, outline="#5C0A2A"))
+    return {"name": "winShapeMc", "children": parts}
 
 
 def card_bg():

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "bingo/roomextensions/special/rm_07/BombRoomFixture.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellModel.h"
 #include "platform/render/FrameRenderer.h"
@@ -68,6 +70,40 @@ TEST_F(SplRoom07ScreenshotTest, TheWinShowsTheTreasure) {
     host.advance(1500);
     shoot("rm_07_win.png");
     ASSERT_TRUE(card->winAnim());
+}
+
+// Only a full card wins here, though blasts complete whole lines on the way: the card shows the
+// room's winning shape, a ribbon with the all-lit 5 x 5 grid over the cells, through the round.
+TEST_F(SplRoom07ScreenshotTest, TheCardShowsItsFullCardPattern) {
+    auto card = bombCard(560);
+    for (int id : {3, 17, 0, 5, 9})
+        callAndTap(card, id);
+    host.advance(500);
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(card->backGround());
+    auto panel = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName("staticMc")) : nullptr;
+    auto shape = panel ? panel->getChildByName("winShapeMc") : nullptr;
+    ASSERT_TRUE(shape);
+    const auto box = shape->getBounds(stage.get());
+    EXPECT_GT(box.width, 0.5 * card->getCellByPos(0)->hitArea()->getBounds(stage.get()).width * 5)
+        << "as wide as half the grid";
+    for (int id = 0; id < 5; ++id)
+        EXPECT_LE(box.y + box.height, card->getCellByPos(id)->hitArea()->getBounds(stage.get()).y + 1)
+            << "clear of the first row, cell " << id;
+    platform::render::FrameRenderer renderer(2048, 1536);
+    renderer.renderFrame(*stage, nullptr, true);
+    int magenta = 0, gold = 0, total = 0;
+    for (int y = static_cast<int>(box.y) + 4; y < static_cast<int>(box.y + box.height) - 4; ++y)
+        for (int x = static_cast<int>(box.x) + 4; x < static_cast<int>(box.x + box.width) - 4; ++x) {
+            const std::uint32_t p = renderer.frame()->getPixel(x, y);
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            ++total;
+            magenta += r > 150 && g < 80 && b > 50 && r - b > 40;
+            gold += r > 230 && g > 170 && b < 110;
+        }
+    ASSERT_GT(total, 0);
+    EXPECT_GT(static_cast<double>(magenta) / total, 0.4) << "the ribbon";
+    EXPECT_GT(gold, 25 * 4) << "the grid's 25 lit squares";
+    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/rm_07_pattern.png"));
 }
 
 }  // namespace
