@@ -59,9 +59,8 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
         if (count == 3 && cardId == 2) card->setX(x0 - 10 + dx / 2);
         const int f = fullScreenOffset();
         // Two cards stand across the middle of the screen's height, grown into the width a
-        // wide screen gives (on a 4:3 screen they keep their size): in the top row alone they
-        // left the lower half of the screen empty.
-        if (count == 2) {
+        // wide screen gives: in the top row alone they left the lower half of the screen empty.
+        if (count == 2 && f != 0) {
             const double width = layoutAt(UILayoutKeys::RESOLUTION, 0, 1024 * s);
             const double r = std::round(static_cast<double>(2 * std::abs(f)) / width * 100) / 100;
             const double scale = 1 + 2 * r;
@@ -70,12 +69,41 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
             card->setY((445 - 172.5 * scale) * s);
         }
     }
+    const double slotX = card->x();
     card->postAlign();
+    if (count >= 2) fitCard(*card, cardId, count, slotX);
     if (_cardListeners[cardId]) _cards[cardId]->removeEventListener(_cardListeners[cardId]);
     _cardListeners[cardId] = card->addEventListener(CardView::POST_BINGO_ACTION, [this](platform::events::Event& e) {
         auto* event = dynamic_cast<core::GameEvent*>(&e);
         bingoActionPostListener(event ? event->eventData()->data().toInt() : 0);
     });
+}
+
+void CardsComponent::fitCard(CardView& card, unsigned cardId, std::size_t count, double slotX) const {
+    const auto art = card.backGround();
+    if (!art) return;
+    // The card art's own box: some rooms' cards are wider than the standard card.
+    const auto box = art->getBounds(&card);
+    if (box.width <= 0) return;
+    const double s = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
+    if (count == 2 && fullScreenOffset() == 0) {
+        // On a 4:3 screen the two cards share the card area's width, as large as it lets them be,
+        // centred in it and across the middle of its height.
+        const double area = layoutAt(UILayoutKeys::GAME_COMPONENTS_SHAPES, 14, 600 * s);
+        const double gap = 10 * s, margin = 3 * s;
+        const double scale = (area - 2 * margin - gap) / (2 * box.width);
+        card.setScale(scale);
+        card.setX(cardId == 0 ? area / 2 - gap / 2 - (box.x + box.width) * scale : area / 2 + gap / 2 - box.x * scale);
+        card.setY((445 - 172.5 * scale) * s);
+        return;
+    }
+    // In the grid's two columns a card wider than its column shrinks into it, at the column's left.
+    const double scale = card.scaleX();
+    const double column = (STANDARD_CARD_WIDTH + 11) * s * scale;
+    if (box.width * scale <= column) return;
+    const double fitted = column / box.width;
+    card.setScale(fitted);
+    card.setX(slotX - box.x * fitted);
 }
 
 void CardsComponent::removeCard(unsigned cardId) {

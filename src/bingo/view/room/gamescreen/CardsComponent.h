@@ -27,7 +27,13 @@ public:
     void cleanUp() override;
 
 protected:
+    // The standard card's width in stage units at art scale 1.
+    static constexpr double STANDARD_CARD_WIDTH = 273;
+
     void powerupAnimEndCallback() { setEnabled(true); }
+    // Sizes a card among two or more to the space it has (placed at slotX before its own
+    // alignment).
+    void fitCard(CardView& card, unsigned cardId, std::size_t count, double slotX) const;
     void bingoActionPostListener(int place);
 
     std::vector<std::shared_ptr<CardView>> _cards;

@@ -1,5 +1,6 @@
 #include "bingo/roomextensions/special/rm_06/DiceRoomFixture.h"
 #include "bingo/roomextensions/special/rm_06/SplRoom06BingoAnim.h"
+#include "bingo/view/room/gamescreen/CardsComponent.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "rules/models/room/powerup/PowerupTypes.h"
 #include "rules/services/sfs/SFSProConstants.h"
@@ -167,6 +168,42 @@ TEST_F(SplRoom06CardViewTest, CleanUpStopsRollsAndPulses) {
     ASSERT_TRUE(card->pulsing(0));
     card->cleanUp();
     host.advance(3000);
+}
+
+// The dice column makes the room's card wider than the standard one: among two to four cards on
+// the game screen each card stays inside the card area and clear of its neighbours.
+TEST_F(SplRoom06CardViewTest, SeveralWideCardsStandClearOfEachOther) {
+    for (int count = 2; count <= 4; ++count) {
+        SCOPED_TRACE(count);
+        for (auto& card : cards)
+            card->cleanUp();
+        cards.clear();
+        room->cleanCurrentGameData(ModelKeys::model());
+        auto component = std::make_shared<CardsComponent>();
+        component->setX(210);
+        root->addChild(component);
+        component->init(ViewKeys::view(), pool, {count, nullptr});
+        std::vector<platform::display::Rectangle> boxes;
+        for (int i = 0; i < count; ++i) {
+            const auto index = static_cast<unsigned>(i);
+            ASSERT_TRUE(addCardRecord(diceRecord(columnValues()), index));
+            auto card = showCard(index, true);
+            component->addCard(index, card);
+            boxes.push_back(card->backGround()->getBounds(root.get()));
+        }
+        for (int i = 0; i < count; ++i) {
+            const auto& a = boxes[static_cast<std::size_t>(i)];
+            EXPECT_GE(a.x, 210) << i;
+            EXPECT_LE(a.x + a.width, 810) << i;
+            for (int j = i + 1; j < count; ++j) {
+                const auto& b = boxes[static_cast<std::size_t>(j)];
+                const bool apart =
+                    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << i << " and " << j;
+            }
+        }
+        root->removeChild(component);
+    }
 }
 
 }  // namespace

@@ -149,16 +149,26 @@ TEST_F(GameScreenShots, TwoCardsOnAWideScreen) {
     shoot("gamescreen_2cards_wide.png");
 }
 
-// Two cards on a 4:3 screen stand across the middle of its height.
+// Two cards on a 4:3 screen stand across the middle of its height and grow into the card area's
+// width, larger than the four-card grid's cards, clear of each other and of the side panels.
 TEST_F(GameScreenShots, TwoCardsOnA4To3Screen) {
     window(1024, 768);
     midRound(2);
+    std::vector<Rectangle> boxes;
     for (const auto& card : cards) {
         const auto box = card->getBounds(stage.get());
         EXPECT_GT(box.y, 768 * 0.2) << "not in the top row alone";
         EXPECT_LT(box.y + box.height, 768 * 0.97);
+        EXPECT_GT(card->scale(), 1.04) << "grown past the grid's size";
+        const auto art = card->backGround()->getBounds(stage.get());
+        EXPECT_GE(art.x, 210);
+        EXPECT_LE(art.x + art.width, 810);
+        boxes.push_back(art);
     }
-    shoot("gamescreen_2cards_4x3.png");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_LT(boxes[0].x + boxes[0].width, boxes[1].x) << "the two cards stand apart";
+    EXPECT_NEAR(boxes[0].x - 210, 810 - (boxes[1].x + boxes[1].width), 1) << "centred in the card area";
+    shoot("gamescreen_2cards_1024.png");
 }
 
 // A good bingo lights its line gold under the win overlay.

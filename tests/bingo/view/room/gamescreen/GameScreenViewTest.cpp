@@ -62,7 +62,9 @@ TEST_F(GameScreenView, CardsArePlacedByTheirCount) {
         std::vector<std::array<double, 3>> places;  // x, y, scale
     } cases[] = {
         {1, {{84, 190, 1.59}}},
-        {2, {{12, 272.5, 1}, {302, 272.5, 1}}},
+        // Two grow into the card area's width (600, the art 277 wide from -2.5), 3 from its sides
+        // and 10 apart, across the middle of its height.
+        {2, {{5.635, 263.159, 1.0542}, {307.635, 263.159, 1.0542}}},
         {3, {{12, 74, 1}, {302, 74, 1}, {157, 423, 1}}},
         {4, {{12, 74, 1}, {302, 74, 1}, {12, 423, 1}, {302, 423, 1}}},
     };
@@ -77,9 +79,9 @@ TEST_F(GameScreenView, CardsArePlacedByTheirCount) {
         for (std::size_t i = 0; i < c.places.size(); ++i) {
             auto card = screen->getCard(static_cast<int>(i));
             ASSERT_TRUE(card) << i;
-            EXPECT_DOUBLE_EQ(card->x(), c.places[i][0]) << i;
-            EXPECT_DOUBLE_EQ(card->y(), c.places[i][1]) << i;
-            EXPECT_DOUBLE_EQ(card->scale(), c.places[i][2]) << i;
+            EXPECT_NEAR(card->x(), c.places[i][0], 0.001) << i;
+            EXPECT_NEAR(card->y(), c.places[i][1], 0.001) << i;
+            EXPECT_NEAR(card->scale(), c.places[i][2], 0.0001) << i;
         }
         EXPECT_FALSE(screen->getCard(c.cards)) << "no card past the count";
         screen->cleanUp();
