@@ -47,13 +47,14 @@ void CmdGMPowerupCollect::acknowledged(platform::events::Event& event, const Val
     }
     const int id = _boosterId;
     if (auto meter = _model->powerup()) meter->usedBoosters().push_back(id);
+    auto placement = std::make_shared<VOPlacePowerupOnCards>(id);
+    placement->init(nsVOSetterKey(), data);
     const auto& cards = _model->cards();
-    for (const auto& key : data.keys()) {
-        const int index = Value(key).toInt();
+    for (std::size_t i = 0; i < placement->cardIds().size(); ++i) {
+        const int index = placement->cardIds()[i];
         if (index < 0 || static_cast<std::size_t>(index) >= cards.size()) continue;
         const auto& card = cards[static_cast<std::size_t>(index)];
-        for (const auto& cell : data.get(key).elements()) {
-            const int pos = cell.get("pos").toInt();
+        for (int pos : placement->cellIds()[i]) {
             card->pushBooster(nsModelSetterKey(), pos, id);
             if (!PowerupTypes::isFreeCell(id)) continue;
             if (auto model = card->getCellByPos(pos))
@@ -61,8 +62,6 @@ void CmdGMPowerupCollect::acknowledged(platform::events::Event& event, const Val
         }
     }
     dispatch(std::make_shared<BingoViralEvent>("12", Value(id), "boosterUer_" + std::to_string(id), 1));
-    auto placement = std::make_shared<VOPlacePowerupOnCards>(id);
-    placement->init(nsVOSetterKey(), data);
     dispatch(std::make_shared<PowerupEvent>(PowerupEvent::PLACE_ON_CARDS, placement));
     const auto sound = PowerupTypes::SOUND_IDS.find(std::to_string(id));
     if (sound != PowerupTypes::SOUND_IDS.end()) {

@@ -12,7 +12,8 @@ class VOPlacePowerupOnCards : public core::EventDataVO {
 public:
     explicit VOPlacePowerupOnCards(int boosterId) : id_(boosterId) {}
 
-    // One entry per key of the reply (card index as text), each with its placements' "pos".
+    // One entry per card key of the reply (card index as text), each with its placements' "pos";
+    // the reply's other keys are skipped.
     void init(core::nsVOSetter, const platform::Value& ackData);
 
     int id() const { return id_; }

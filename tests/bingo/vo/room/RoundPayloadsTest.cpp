@@ -78,7 +78,9 @@ TEST(RoundPayloads, WinAnimationDefaults) {
 
 TEST(RoundPayloads, BoosterPlacementsByCard) {
     VOPlacePowerupOnCards place(3);
-    place.init(ModelKeys::vo(), *Json::parse(R"({"0": [{"type":1,"id":3,"pos":4},{"type":1,"id":3,"pos":9}],
+    // As the game server sends it: its code beside the card keys.
+    place.init(ModelKeys::vo(), *Json::parse(R"({"aevt": "rae14",
+                                                "0": [{"type":1,"id":3,"pos":4},{"type":1,"id":3,"pos":9}],
                                                 "2": [{"type":1,"id":3,"pos":-1}]})"));
     EXPECT_EQ(place.id(), 3);
     ASSERT_EQ(place.cardIds().size(), 2u);
