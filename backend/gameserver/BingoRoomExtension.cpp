@@ -520,8 +520,7 @@ void BingoRoomExtension::onFreeCell(int sessionId, const platform::Value& params
     int pos = -1;
     if (!card || !card->active() || !intParam(params, "pos", pos) || !card->validPos(pos)) return;
     if (!sequenceHolds(core::SFSProConstants::AEVT_DAUB_FCELL, sessionId, *card, params, true)) return;
-    if (card->hasBoosterAt(BOOSTER_FREE_CELL, pos) || card->hasBoosterAt(BOOSTER_DOUBLE_FREE_CELL, pos))
-        card->mark(pos);
+    if (card->holdsFreeCell(pos)) card->mark(pos);
 }
 
 void BingoRoomExtension::onSpecialDaub(int sessionId, const platform::Value& params) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/models/room/powerup/PowerupTypes.h"
+
 namespace backend {
 
 namespace {
@@ -48,6 +50,18 @@ std::vector<int> ServerCard::freePositions() const {
 bool ServerCard::hasBoosterAt(int id, int pos) const {
     return std::any_of(boosters_.begin(), boosters_.end(),
                        [&](const Booster& b) { return b.id == id && b.pos == pos; });
+}
+
+bool ServerCard::holdsFreeCell(int pos) const {
+    return std::any_of(boosters_.begin(), boosters_.end(),
+                       [pos](const Booster& b) { return b.pos == pos && bingo::PowerupTypes::isFreeCell(b.id); });
+}
+
+std::vector<bool> ServerCard::marks() const {
+    std::vector<bool> out(marked_);
+    for (const auto& b : boosters_)
+        if (validPos(b.pos) && bingo::PowerupTypes::isFreeCell(b.id)) out[static_cast<std::size_t>(b.pos)] = true;
+    return out;
 }
 
 void ServerCard::winBingo(int rank) {

@@ -22,12 +22,15 @@ public:
     int cellCount() const { return static_cast<int>(numbers_.size()); }
     bool validPos(int pos) const { return pos >= 0 && pos < cellCount(); }
     int numberAt(int pos) const { return numbers_[pos]; }
-    bool isMarked(int pos) const { return marked_[pos]; }
-    const std::vector<bool>& marks() const { return marked_; }
+    // A cell counts as marked once a daub or a report marked it, or while a free-cell booster
+    // lies on it: the client shows and counts such a cell daubed whether or not it reports it.
+    bool isMarked(int pos) const { return marked_[pos] || holdsFreeCell(pos); }
+    // Per cell, whether it counts as marked.
+    std::vector<bool> marks() const;
     int markCount() const { return static_cast<int>(markSeq_.size()); }
-    // The marked cells in the order the server accepted them.
+    // The marked cells in the order the server accepted them; free cells once reported.
     const std::vector<int>& markSequence() const { return markSeq_; }
-    // Marks a cell once; false when it was already marked.
+    // Marks a cell once; false when a daub or a report already marked it.
     bool mark(int pos);
     // Positions neither marked nor holding a booster.
     std::vector<int> freePositions() const;
@@ -39,6 +42,7 @@ public:
     bool isBlastCell(int pos) const { return validPos(pos) && blast_[static_cast<std::size_t>(pos)] == 1; }
     void spendBlastCell(int pos) { blast_[static_cast<std::size_t>(pos)] = 2; }
     bool hasBoosterAt(int id, int pos) const;
+    bool holdsFreeCell(int pos) const;
 
     // The hidden sets of a special room's card, one value per cell; dealt as "bhid_set1" and
     // "bhid_set2" in place of the blast cells.

@@ -79,6 +79,15 @@ TEST(GemRoomJudgeTest, ARowBlastIsAcceptedOnlyAsTheGemsAndTheCallsAllow) {
         {"the rest of the daubed gem's row", daubed, blast(12, {2, 7, 17, 22}), true},
         {"part of the row", daubed, blast(12, {7, 22}), true},
         {"a gem whose number was never daubed", [](ServerCard&) {}, blast(12, {2, 7}), false},
+        // A free cell a booster put on the gem marks it, reported or not.
+        {"a gem under a booster's free cell", [](ServerCard& c) { c.addBooster(1, 3, 12); }, blast(12, {2, 7}), true},
+        {"a row over a booster's free cell",
+         [](ServerCard& c) {
+             c.mark(12);
+             c.addBooster(1, 8, 7);
+         },
+         blast(12, {2, 7, 17, 22}), true},
+        {"a gem under another booster", [](ServerCard& c) { c.addBooster(1, 4, 12); }, blast(12, {2}), false},
         {"a plain cell as the source",
          [](ServerCard& c) {
              c.mark(12);
