@@ -70,8 +70,9 @@ BingoRoomExtension::~BingoRoomExtension() {
     *alive_ = false;
 }
 
-void BingoRoomExtension::userJoined(int sessionId, const std::string& userId) {
+void BingoRoomExtension::userJoined(int sessionId, const std::string& userId, const std::string& playerName) {
     sessions_[sessionId] = userId;
+    names_[sessionId] = playerName;
 
     auto master = message(core::SFSProConstants::AENT_ROOM_DATA);
     master.set("chips", platform::Value(settings_.chips));
@@ -110,6 +111,7 @@ void BingoRoomExtension::userJoined(int sessionId, const std::string& userId) {
 
 void BingoRoomExtension::userLeft(int sessionId) {
     sessions_.erase(sessionId);
+    names_.erase(sessionId);
 }
 
 void BingoRoomExtension::handle(int sessionId, const std::string& code, const platform::Value& params) {
@@ -473,9 +475,8 @@ void BingoRoomExtension::onClaim(int sessionId, const platform::Value& params, b
     if (!valid) return;
 
     auto winner = message(core::SFSProConstants::AEVT_GAME_WINR);
-    const std::string& userId = sessions_[sessionId];
-    winner.set("usr_name", platform::Value(userId));
-    winner.set("usr_id", platform::Value(userId));
+    winner.set("usr_name", platform::Value(names_[sessionId]));
+    winner.set("usr_id", platform::Value(sessions_[sessionId]));
     winner.set("net_usr_id", platform::Value(""));
     winner.set("usr_pic", platform::Value(""));
     winner.set("game_rank", platform::Value(card->rank()));
@@ -597,7 +598,7 @@ void BingoRoomExtension::onChat(int sessionId, const platform::Value& params) {
     const auto text = params.get("msg");
     if (!text.isString() || text.stringValue().empty()) return;
     auto sender = platform::Value::object();
-    sender.set("fname", platform::Value(sessions_[sessionId]));
+    sender.set("fname", platform::Value(names_[sessionId]));
     auto chat = message(core::SFSProConstants::AENT_MESG_PUBL);
     chat.set("sndr_info", sender);
     chat.set("message", platform::Value(text.stringValue().substr(0, MAX_CHAT_LENGTH)));

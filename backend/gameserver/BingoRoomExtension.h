@@ -41,7 +41,8 @@ public:
     ~BingoRoomExtension();
 
     // A user entered the room: sends "rae18" master data and "rae24" state (and, mid-round, the cards).
-    void userJoined(int sessionId, const std::string& userId);
+    // playerName is what the room's chat lines and winners show of the user.
+    void userJoined(int sessionId, const std::string& userId, const std::string& playerName);
     void userLeft(int sessionId);
     void handle(int sessionId, const std::string& code, const platform::Value& params);
 
@@ -154,6 +155,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     std::map<int, std::string> sessions_;  // session id -> user id, users in the room
+    std::map<int, std::string> names_;     // session id -> the player's name in chat lines and winners
     std::map<std::string, Player> round_;  // user id -> player of the round being run
     std::map<std::string, Player> next_;   // user id -> player of the round after it
     // user id -> the player's local round (played on the device) not yet settled, at most one.

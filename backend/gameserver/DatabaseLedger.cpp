@@ -40,6 +40,16 @@ std::optional<int> DatabaseLedger::level(const std::string& userId) {
     return static_cast<int>(find.integer(0));
 }
 
+std::optional<std::string> DatabaseLedger::name(const std::string& userId) {
+    const auto id = playerId(userId);
+    if (!id) return std::nullopt;
+    auto unit = db_.lock();
+    Database::Statement find(db_, "SELECT name FROM players WHERE id = ?1");
+    find.bind(1, *id);
+    if (!find.step()) return std::nullopt;
+    return find.text(0);
+}
+
 std::optional<int> DatabaseLedger::collectionLevel(const std::string& userId, const std::string& settingsRoomId) {
     const auto id = playerId(userId);
     if (!id || !collections_) return std::nullopt;

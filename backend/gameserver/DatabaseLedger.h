@@ -28,6 +28,7 @@ public:
 
     bool together(const std::function<void()>& bookings) override;
     std::optional<int> level(const std::string& userId) override;
+    std::optional<std::string> name(const std::string& userId) override;
     std::optional<int> collectionLevel(const std::string& userId, const std::string& settingsRoomId) override;
     std::optional<SavedCollection> savedCollection(const std::string& userId,
                                                    const std::string& settingsRoomId) override;

@@ -90,6 +90,7 @@ std::optional<std::string> GameZone::login(int sessionId, const std::string& zon
     }
     User user;
     user.name = name;
+    user.playerName = name;
     user.id = nextUserId_++;
     users_[sessionId] = user;
     send_(sessionId, SystemMessage::make("logOK", 0,
@@ -135,7 +136,7 @@ void GameZone::moveUser(int sessionId, ZoneRoom& room) {
           SystemMessage::make("joinOK", room.info.id(),
                               "<pid id='0'/><vars /><uLs r='" + std::to_string(room.info.id()) + "'></uLs>"));
     announceUserCount(room);
-    if (room.extension) room.extension->userJoined(sessionId, user.name);
+    if (room.extension) room.extension->userJoined(sessionId, user.name, user.playerName);
 }
 
 void GameZone::onExtension(int sessionId, const ExtensionMessage& message) {
@@ -171,19 +172,22 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
         std::clog << "[GameZone] join of unknown room type ignored\n";
         return;
     }
-    if (settings->unlockLevel > 1 && ledger_) {
-        // The room opens at a level, as in the lobby: the stored level decides.
+    if (ledger_) {
+        // The player's record: its level must reach the room's, as in the lobby, and its name is
+        // the one the room shows.
         const std::string name = users_[sessionId].name;
         const int unlock = settings->unlockLevel;
         std::weak_ptr<bool> alive = alive_;
-        ledger_->levelOf(name, [this, alive, sessionId, name, unlock, type, wantedId](std::optional<int> level) {
+        ledger_->playerOf(name, [this, alive, sessionId, name, unlock, type,
+                                 wantedId](std::optional<int> level, std::optional<std::string> playerName) {
             const auto user = users_.find(sessionId);
             if (alive.expired() || user == users_.end() || user->second.name != name) return;
-            if (level && *level < unlock) {
+            if (unlock > 1 && level && *level < unlock) {
                 std::clog << "[GameZone] join of " << type << " by player " << name << " refused: level " << *level
                           << " is below " << unlock << '\n';
                 return;
             }
+            if (playerName && !playerName->empty()) user->second.playerName = *playerName;
             joinGameRoom(sessionId, type, wantedId);
         });
         return;

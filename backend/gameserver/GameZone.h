@@ -59,7 +59,10 @@ private:
         std::set<int> members;
     };
     struct User {
+        // The login name: the player's id.
         std::string name;
+        // What the game rooms show of the player: its stored name once known, else the login name.
+        std::string playerName;
         int id = -1;
         int roomId = -1;
     };

@@ -26,10 +26,12 @@ void LedgerQueue::cardsBought(const std::string& userId, const std::string& sett
     });
 }
 
-void LedgerQueue::levelOf(const std::string& userId, std::function<void(std::optional<int> level)> done) {
+void LedgerQueue::playerOf(const std::string& userId,
+                           std::function<void(std::optional<int> level, std::optional<std::string> name)> done) {
     push([this, userId, done = std::move(done)]() -> Reply {
         const auto level = ledger_->level(userId);
-        return [done, level](bool) { done(level); };
+        auto name = ledger_->name(userId);
+        return [done, level, name = std::move(name)](bool) { done(level, name); };
     });
 }
 

@@ -31,7 +31,9 @@ public:
     void cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards, int cost,
                      Paid done);
     void cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId);
-    void levelOf(const std::string& userId, std::function<void(std::optional<int> level)> done);
+    // The player's stored level and name, each none when not known.
+    void playerOf(const std::string& userId,
+                  std::function<void(std::optional<int> level, std::optional<std::string> name)> done);
     void collectionLevelOf(const std::string& userId, const std::string& settingsRoomId,
                            std::function<void(std::optional<int> level)> done);
     void savedCollectionOf(const std::string& userId, const std::string& settingsRoomId,

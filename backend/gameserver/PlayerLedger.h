@@ -23,6 +23,8 @@ public:
 
     // The player's stored level; none when it is not known, which leaves joins unchecked.
     virtual std::optional<int> level(const std::string&) { return std::nullopt; }
+    // The player's stored name, the one other players see in the room; none when it is not known.
+    virtual std::optional<std::string> name(const std::string&) { return std::nullopt; }
     // The level the player is collecting in a settings room's collection; none when not known.
     virtual std::optional<int> collectionLevel(const std::string&, const std::string&) { return std::nullopt; }
     // A player's collection of a settings room as the records keep it: each item's count and the

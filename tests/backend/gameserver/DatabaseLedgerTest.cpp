@@ -49,6 +49,12 @@ TEST_F(DatabaseLedgerTest, ChargesOnlyPlayersWhoCanPayAndCreditsRewards) {
     EXPECT_EQ(chips(), backend::PlayerStore::kStartChips + 150);
 }
 
+TEST_F(DatabaseLedgerTest, NamesAPlayerAsItsRecordDoes) {
+    EXPECT_EQ(ledger.name(id), "Guest " + id) << "a guest's name";
+    for (const char* stranger : {"", "abc", "999", "-1", "1 OR 1=1"})
+        EXPECT_EQ(ledger.name(stranger), std::nullopt) << stranger;
+}
+
 TEST_F(DatabaseLedgerTest, RoundsThatNeverPaidAreRefundedOnce) {
     ASSERT_TRUE(ledger.cardsBought(id, "1", 4, 2, 100));
     ASSERT_TRUE(ledger.cardsBought(id, "2", 4, 1, 30));

@@ -266,8 +266,11 @@ TEST_F(GameScreenRoundOnline, ASecondClientSharesTheRoundTheChatAndTheWinners) {
         theirs.push_back(winner.get("usr_name").toString());
     ASSERT_FALSE(winners.empty());
     EXPECT_EQ(theirs, winners) << "and the same winners";
-    EXPECT_NE(std::find(winners.begin(), winners.end(), otherId), winners.end()) << "the second client won a bingo too";
-    EXPECT_NE(std::find(winners.begin(), winners.end(), std::to_string(playerId)), winners.end()) << "and so did we";
+    // Winners go by the names their records hold, a guest's "Guest" and its id.
+    const std::string otherName = "Guest " + otherId, ourName = "Guest " + std::to_string(playerId);
+    EXPECT_NE(std::find(winners.begin(), winners.end(), otherName), winners.end())
+        << "the second client won a bingo too";
+    EXPECT_NE(std::find(winners.begin(), winners.end(), ourName), winners.end()) << "and so did we";
     std::vector<std::string> shownWinners;
     for (const auto& row : panel->winners()->rows()) {
         auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(row->display());
@@ -276,15 +279,19 @@ TEST_F(GameScreenRoundOnline, ASecondClientSharesTheRoundTheChatAndTheWinners) {
         if (name) shownWinners.push_back(name->text());
     }
     EXPECT_EQ(shownWinners.size(), winners.size()) << "our winners list shows every bingo";
+    EXPECT_NE(std::find(shownWinners.begin(), shownWinners.end(), otherName), shownWinners.end())
+        << "by the winner's name";
 
     bool heard = false;
     for (const auto& line : other->received[core::SFSProConstants::AENT_MESG_PUBL])
-        heard = heard || line.get("message").toString() == "good luck Bo";
-    EXPECT_TRUE(heard) << "the second client sees the chat line";
+        heard = heard || (line.get("message").toString() == "good luck Bo" &&
+                          line.get("sndr_info").get("fname").toString() == ourName);
+    EXPECT_TRUE(heard) << "the second client sees the chat line under our name";
     bool shown = false;
     for (const auto& entry : chat->entries())
-        shown = shown || entry.message->text().find("thanks Pia") != std::string::npos;
-    EXPECT_TRUE(shown) << "and ours shows its line";
+        shown = shown || (entry.message->text().find("thanks Pia") != std::string::npos &&
+                          entry.name->text() == otherName + ":");
+    EXPECT_TRUE(shown) << "and ours shows its line under the sender's name";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, GameScreenRound, ::testing::Values(false, true),

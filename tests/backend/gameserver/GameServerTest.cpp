@@ -303,6 +303,63 @@ TEST(GameServer, ChatGoesToEveryoneInTheRoom) {
     EXPECT_EQ(bob.last(core::SFSProConstants::AENT_MESG_PUBL).get("sndr_info").get("fname").toString(), "alice");
 }
 
+// The players' records name them; the login name is the player's id.
+class NamingLedger : public RecordingLedger {
+public:
+    std::optional<std::string> name(const std::string& userId) override {
+        if (userId == "2") return "Guest 2";
+        if (userId == "3") return "";
+        return std::nullopt;
+    }
+};
+
+TEST(GameServer, ChatLinesAndWinnersNameThePlayerAsItsRecordDoes) {
+    auto server = startServer(fastTimings(), std::make_shared<NamingLedger>());
+    // Player 2 plays alone and wins; 3 has an empty name on record and 4 none at all.
+    LoopbackPlayer named(server->port(), "2"), blank(server->port(), "3", false), unknown(server->port(), "4", false);
+    const std::vector<std::pair<LoopbackPlayer*, std::string>> players{{&named, "2"}, {&blank, "3"}, {&unknown, "4"}};
+    std::vector<platform::net::gameserver::GameServerClient*> all{&named.client, &blank.client, &unknown.client};
+    for (auto& [p, id] : players)
+        p->start();
+    ASSERT_TRUE(pollUntil(all, [&] { return !named.rooms.empty() && !blank.rooms.empty() && !unknown.rooms.empty(); }));
+    for (auto& [p, id] : players)
+        p->join("bingo75");
+    ASSERT_TRUE(pollUntil(all, [&] {
+        return named.count(core::SFSProConstants::AEVT_USR_STATE) &&
+               blank.count(core::SFSProConstants::AEVT_USR_STATE) &&
+               unknown.count(core::SFSProConstants::AEVT_USR_STATE);
+    }));
+    // Each line says who sent it: the lines of different players may come in any order.
+    for (auto& [p, id] : players) {
+        auto line = platform::Value::object();
+        line.set("msg", platform::Value("from " + id));
+        p->send(core::SFSProConstants::AENT_MESG_PUBL, line);
+    }
+    named.buy(1);
+    ASSERT_TRUE(pollUntil(all, [&] {
+        return unknown.count(core::SFSProConstants::AENT_MESG_PUBL) == 3 &&
+               unknown.count(core::SFSProConstants::AEVT_GAME_WINR) > 0;
+    }));
+
+    std::map<std::string, std::string> senders;
+    for (const auto& line : unknown.received.at(core::SFSProConstants::AENT_MESG_PUBL))
+        senders[line.get("message").toString()] = line.get("sndr_info").get("fname").toString();
+    const auto winner = unknown.last(core::SFSProConstants::AEVT_GAME_WINR);
+    struct Case {
+        const char* what;
+        std::string shown;
+        std::string name;
+    } cases[] = {
+        {"a chat line by a named player", senders["from 2"], "Guest 2"},
+        {"a chat line by a player with an empty name", senders["from 3"], "3"},
+        {"a chat line by a player without a record", senders["from 4"], "4"},
+        {"a winner", winner.get("usr_name").toString(), "Guest 2"},
+        {"the winner's id", winner.get("usr_id").toString(), "2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, c.name) << c.what;
+}
+
 TEST(GameServer, MalformedOrOversizedInputClosesTheConnection) {
     auto server = startServer();
     const std::vector<std::string> inputs{

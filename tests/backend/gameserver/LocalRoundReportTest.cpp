@@ -69,7 +69,7 @@ struct LocalRoom {
             testsupport::fastTimings(), std::make_shared<backend::GameBingoRules>(3), queue,
             std::make_shared<const backend::LocalRoundBounds>(shippedModes()), 3,
             [](const std::vector<int>&, const platform::Value&) {}, [this] { return nowMs; });
-        extension->userJoined(1, userId);
+        extension->userJoined(1, userId, "Guest " + userId);
     }
 
     // Every booking asked for so far is made and its answer handled.
