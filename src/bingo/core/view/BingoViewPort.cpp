@@ -1,6 +1,8 @@
 #include "bingo/core/view/BingoViewPort.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "bingo/core/BingoConstants.h"
 #include "bingo/core/layout/UILayout.h"
@@ -96,11 +98,21 @@ BingoViewPort::makeBackground(const platform::display::DisplayObjectPtr& source)
         {0.5 * W * k - 10, 0.5 * H * k - 10, 0.7 * W * k, 0.7 * H * k},
         {0, 0.5 * H * k - 10, 0.7 * W * k + 10, 0.7 * H * k},
     };
-    auto background = std::make_shared<core::GpuSprite>();
+    std::vector<Rectangle> cuts;
+    double right = 0, bottom = 0;
     for (const Rectangle& t : tiles) {
-        Rectangle r(std::round(t.x), std::round(t.y), std::round(t.width), std::round(t.height));
+        cuts.emplace_back(std::round(t.x), std::round(t.y), std::round(t.width), std::round(t.height));
+        right = std::max(right, cuts.back().x + cuts.back().width);
+        bottom = std::max(bottom, cuts.back().y + cuts.back().height);
+    }
+    // The art is drawn once over the tiles' whole area and each tile copies its part: drawing
+    // each tile from the art would draw the overlaps again, nearly twice the screen.
+    BitmapData whole(static_cast<int>(right), static_cast<int>(bottom), true, 0);
+    whole.draw(*holder, Matrix(), std::nullopt, whole.rect(), true);
+    auto background = std::make_shared<core::GpuSprite>();
+    for (const Rectangle& r : cuts) {
         auto bitmap = std::make_shared<BitmapData>(static_cast<int>(r.width), static_cast<int>(r.height), true, 0);
-        bitmap->draw(*holder, Matrix(1, 0, 0, 1, -r.x, -r.y), std::nullopt, Rectangle(0, 0, r.width, r.height), true);
+        bitmap->copyPixels(whole, r, {0, 0});
         auto image = std::make_shared<core::GpuImage>(bitmap);
         image->setX(r.x);
         image->setY(r.y);

@@ -92,6 +92,24 @@ TEST(BingoViewPort, BackgroundTilesCoverTheScreenWithOverlap) {
     EXPECT_EQ(pixels->getPixel32(10, 10), 0xFF0000FFu) << "tiles hold the drawn art";
 }
 
+TEST(BingoViewPort, EveryTileShowsItsOwnPartOfTheArt) {
+    Game g(1024, 768);
+    auto art = std::dynamic_pointer_cast<core::FlashSprite>(Game::art());
+    // At k = 0.5 the red square covers pixels 550..649 x 400..499, inside all four tiles.
+    art->addChild(square(0xFF0000, 1100, 800, 200));
+    g.viewport->addLobbyBg(art);
+    auto bg = std::dynamic_pointer_cast<core::GpuSprite>(g.viewport->bingoBgContainer()->getChildAt(0));
+    for (int i = 0; i < bg->numChildren(); ++i) {
+        const Rectangle tile = tileRect(bg->getChildAt(i));
+        auto pixels = dynamic_cast<core::GpuImage*>(bg->getChildAt(i).get())->sourceBitmapData();
+        const auto at = [&](int x, int y) { return pixels->getPixel32(x - int(tile.x), y - int(tile.y)); };
+        EXPECT_EQ(at(550, 400), 0xFFFF0000u) << "tile " << i;
+        EXPECT_EQ(at(649, 499), 0xFFFF0000u) << "tile " << i;
+        EXPECT_EQ(at(549, 400), 0xFF0000FFu) << "tile " << i;
+        EXPECT_EQ(at(650, 500), 0xFF0000FFu) << "tile " << i;
+    }
+}
+
 TEST(BingoViewPort, WideScreenBackgroundIsWidenedOverTheSideBands) {
     // The GPU stage as the start-up makes it: the game widened by a fifth on each side.
     auto gpuStage = std::make_shared<platform::gpu::Stage>(2868, 2150);
