@@ -1,6 +1,5 @@
 #include "bingo/core/view/BingoViewPort.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,8 +17,27 @@
 namespace bingo {
 
 using platform::display::BitmapData;
+using platform::display::BitmapDataPtr;
 using platform::display::Matrix;
 using platform::display::Rectangle;
+
+namespace {
+
+// The parts of r outside cut: up to four rectangles, the bands above and below cut across r's
+// width, then those left and right of it.
+std::vector<Rectangle> outside(const Rectangle& r, const Rectangle& cut) {
+    const Rectangle shared = r.intersection(cut);
+    if (shared.isEmpty()) return {r};
+    std::vector<Rectangle> parts;
+    if (shared.y > r.y) parts.emplace_back(r.x, r.y, r.width, shared.y - r.y);
+    if (shared.bottom() < r.bottom()) parts.emplace_back(r.x, shared.bottom(), r.width, r.bottom() - shared.bottom());
+    if (shared.x > r.x) parts.emplace_back(r.x, shared.y, shared.x - r.x, shared.height);
+    if (shared.right() < r.right())
+        parts.emplace_back(shared.right(), shared.y, r.right() - shared.right(), shared.height);
+    return parts;
+}
+
+}  // namespace
 
 std::shared_ptr<BingoViewPort>
 BingoViewPort::create(const std::shared_ptr<platform::display::DisplayObjectContainer>& container,
@@ -98,21 +116,32 @@ BingoViewPort::makeBackground(const platform::display::DisplayObjectPtr& source)
         {0.5 * W * k - 10, 0.5 * H * k - 10, 0.7 * W * k, 0.7 * H * k},
         {0, 0.5 * H * k - 10, 0.7 * W * k + 10, 0.7 * H * k},
     };
+    // Every pixel of the art is drawn once: a tile copies what it shares with the tiles made
+    // before it and draws only the rest. Drawing each tile whole would draw nearly two screens.
     std::vector<Rectangle> cuts;
-    double right = 0, bottom = 0;
-    for (const Rectangle& t : tiles) {
-        cuts.emplace_back(std::round(t.x), std::round(t.y), std::round(t.width), std::round(t.height));
-        right = std::max(right, cuts.back().x + cuts.back().width);
-        bottom = std::max(bottom, cuts.back().y + cuts.back().height);
-    }
-    // The art is drawn once over the tiles' whole area and each tile copies its part: drawing
-    // each tile from the art would draw the overlaps again, nearly twice the screen.
-    BitmapData whole(static_cast<int>(right), static_cast<int>(bottom), true, 0);
-    whole.draw(*holder, Matrix(), std::nullopt, whole.rect(), true);
+    std::vector<BitmapDataPtr> bitmaps;
     auto background = std::make_shared<core::GpuSprite>();
-    for (const Rectangle& r : cuts) {
+    for (const Rectangle& t : tiles) {
+        const Rectangle r(std::round(t.x), std::round(t.y), std::round(t.width), std::round(t.height));
         auto bitmap = std::make_shared<BitmapData>(static_cast<int>(r.width), static_cast<int>(r.height), true, 0);
-        bitmap->copyPixels(whole, r, {0, 0});
+        std::vector<Rectangle> undrawn{r};
+        for (std::size_t i = 0; i < cuts.size(); ++i) {
+            const Rectangle shared = r.intersection(cuts[i]);
+            if (shared.isEmpty()) continue;
+            bitmap->copyPixels(*bitmaps[i],
+                               Rectangle(shared.x - cuts[i].x, shared.y - cuts[i].y, shared.width, shared.height),
+                               {shared.x - r.x, shared.y - r.y});
+            std::vector<Rectangle> left;
+            for (const Rectangle& part : undrawn)
+                for (const Rectangle& piece : outside(part, cuts[i]))
+                    left.push_back(piece);
+            undrawn = std::move(left);
+        }
+        for (const Rectangle& part : undrawn)
+            bitmap->draw(*holder, Matrix(1, 0, 0, 1, -r.x, -r.y), std::nullopt,
+                         Rectangle(part.x - r.x, part.y - r.y, part.width, part.height), true);
+        cuts.push_back(r);
+        bitmaps.push_back(bitmap);
         auto image = std::make_shared<core::GpuImage>(bitmap);
         image->setX(r.x);
         image->setY(r.y);

@@ -107,6 +107,12 @@ TEST(BingoViewPort, EveryTileShowsItsOwnPartOfTheArt) {
         EXPECT_EQ(at(649, 499), 0xFFFF0000u) << "tile " << i;
         EXPECT_EQ(at(549, 400), 0xFF0000FFu) << "tile " << i;
         EXPECT_EQ(at(650, 500), 0xFF0000FFu) << "tile " << i;
+        // Corners that only one tile holds.
+        for (auto [x, y] : {std::pair{1000, 20}, {1000, 700}, {20, 700}}) {
+            if (tile.contains(x, y)) {
+                EXPECT_EQ(at(x, y), 0xFF0000FFu) << "tile " << i << " at " << x << ", " << y;
+            }
+        }
     }
 }
 
