@@ -92,7 +92,9 @@ TEST_F(XmasShopServiceTest, GiftsArePricedAndPaidFromTheBackEndsOwnRecords) {
         const Value answer = buy(s.item);
         EXPECT_EQ(answer.isObject() && answer.get("items").isObject(), s.sold) << platform::Json::stringify(answer);
         EXPECT_EQ(count("14"), s.moneyAfter);
-        if (s.sold) EXPECT_EQ(answer.get("items").get("14").toInt(), s.moneyAfter) << "the answer holds the balance";
+        if (s.sold) {
+            EXPECT_EQ(answer.get("items").get("14").toInt(), s.moneyAfter) << "the answer holds the balance";
+        }
     }
     EXPECT_EQ(count("1"), 1);
     EXPECT_EQ(count("2"), 1);

@@ -31,12 +31,11 @@ std::string osVersion() {
 
 DesktopDeviceServices::DesktopDeviceServices(DesktopShell& shell) {
     CollectorClient::installed() = std::make_shared<CollectorClient>(core::HttpLoads::httpClient());
-    DeviceExtension::Details details;
-    details.manufacturer = "Desktop";
-    details.model = "PC";
-    details.osVersion = osVersion();
-    details.deviceName = "desktop";
-    details.diagonalInches = 15.6;
+    DeviceExtension::Details details{.manufacturer = "Desktop",
+                                     .model = "PC",
+                                     .osVersion = osVersion(),
+                                     .deviceName = "desktop",
+                                     .diagonalInches = 15.6};
     DeviceExtension::shared() = std::make_shared<DeviceExtension>(
         details, DesktopNotifier::make([](const std::string& line) { core::Log::log("[DesktopNotifier] " + line); }));
     PushExtension::shared() = std::make_shared<PushExtension>();

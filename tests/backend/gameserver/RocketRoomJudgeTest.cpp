@@ -75,9 +75,10 @@ TEST(RocketRoomJudge, TheRocketStandsWhereTheDaubsPutIt) {
         };
         EXPECT_TRUE(RoomJudges::of(room()).judgeSave(card, save(c.rocket), RoomJudge::Context{}).empty()) << c.what;
         for (int other : c.daubs)
-            if (other != c.rocket)
+            if (other != c.rocket) {
                 EXPECT_FALSE(RoomJudges::of(room()).judgeSave(card, save(other), RoomJudge::Context{}).empty())
                     << c.what << ": a save on marked cell " << other;
+            }
         EXPECT_EQ(card.hidden2(0), c.rocket) << c.what << ": a save moves no rocket";
     }
     auto card = dealtCard();
@@ -122,7 +123,9 @@ TEST(RocketRoomJudge, EachDaubLaunchesAtMostOneFlightFromTheRocket) {
         const auto before = card.markCount();
         const auto refusal = RoomJudges::of(room()).judgeSpecialDaub(card, params(c.flight), RoomJudge::Context{});
         EXPECT_EQ(refusal.empty(), c.accepted) << c.what << ": " << refusal;
-        if (!c.accepted) EXPECT_EQ(card.markCount(), before) << c.what << ": nothing is marked";
+        if (!c.accepted) {
+            EXPECT_EQ(card.markCount(), before) << c.what << ": nothing is marked";
+        }
     }
     auto card = dealtCard();
     daub(card, {0, 15});
