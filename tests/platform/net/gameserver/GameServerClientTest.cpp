@@ -238,6 +238,10 @@ struct Wakes {
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(10), [&] { return count >= n; });
     }
+    int seen() {
+        std::lock_guard lock(mutex);
+        return count;
+    }
     std::mutex mutex;
     std::condition_variable changed;
     int count = 0;
@@ -255,7 +259,7 @@ TEST(GameServerClient, AQuietConnectionWithAWakerIsNotBusyAndItsTrafficWakesTheL
     ASSERT_TRUE(pollUntil(client, [&] { return client.isConnected() && !client.busy(); }));
     const std::string message = MessageFramer::frame("{\"t\":\"xt\",\"b\":{\"o\":{\"aevt\":\"rae02\"},\"r\":1}}");
     for (int n = 1; n <= 2; ++n) {
-        const int before = wakes.count;
+        const int before = wakes.seen();
         peer.send(message);
         // Nothing polls until the waker says the message is there.
         ASSERT_TRUE(wakes.waitFor(before + 1));
