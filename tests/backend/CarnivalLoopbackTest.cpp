@@ -32,11 +32,13 @@
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CardView.h"
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10CellView.h"
 #include "bingo/roomextensions/carnival/rm_10/SplRoom10Collection.h"
+#include "bingo/roomextensions/carnival/rm_10/SplRoom10RoomModel.h"
 #include "bingo/roomextensions/carnival/rm_12/SplRoom12CardView.h"
 #include "bingo/roomextensions/carnival/rm_12/SplRoom12RoomModel.h"
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/support/ModelKeys.h"
 #include "bingo/support/RoomFixture.h"
+#include "bingo/support/RoomSettingsCheck.h"
 #include "bingo/view/anim/MediatorsListAnims.h"
 #include "core/TestEnvironment.h"
 #include "core/commands/amf/AMFServerCallMakeCommand.h"
@@ -50,6 +52,7 @@
 #include "platform/art/ClassSpace.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
+#include "platform/mvc/ClassRegistration.h"
 #include "platform/net/remoting/NetConnection.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/value/Json.h"
@@ -57,6 +60,20 @@
 #include "rules/services/sfs/SFSProConstants.h"
 #include "support/GatewayTransport.h"
 #include "support/TempFolder.h"
+
+namespace bingo::testing {
+
+// A duck-hunt room that leaves its marks to the carnival room's save timer, as a carnival room
+// without a save of its own does (the built rooms save each mark at once).
+class TimerSavedRoomModel : public SplRoom10RoomModel {
+protected:
+    void markRecorded() override {}
+};
+
+}  // namespace bingo::testing
+
+BINGO_REGISTER_CLASS(bingo::testing::TimerSavedRoomModel,
+                     "com.torvik.bingo.roomextensions.carnival.rm_10::TimerSavedRoomModel")
 
 namespace bingo::testing {
 namespace {
@@ -124,7 +141,7 @@ protected:
             std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}));
         injector().unmap<core::LocaleXML>();
         injector().mapValue(texts);
-        std::string xml = kCarnivalSettings;
+        std::string xml = settingsText();
         for (auto at = xml.find("{src}"); at != std::string::npos; at = xml.find("{src}", at))
             xml.replace(at, 5, BINGO_SOURCE_DIR);
         settings = std::make_shared<BingoSettingsXML>();
@@ -203,6 +220,8 @@ protected:
         server->gateway().sessionStarted(std::to_string(id));
         return server->gateway().process(env).get("response").at(0);
     }
+    // The client's settings, "{src}" for the source tree.
+    virtual std::string settingsText() const { return kCarnivalSettings; }
     // The back end's data folder: its settings name each carnival room's rewards.
     virtual std::string dataDir() const { return std::string(BINGO_SOURCE_DIR) + "/assets"; }
     std::int64_t storedChips() { return server->players().find(id)->chips; }
@@ -742,6 +761,33 @@ TEST_F(CarnivalLoopbackTest, TheLevelsLastBalloonBurstsAndThePotIsClaimedFromThe
     EXPECT_EQ(callCount("Collections.comColl"), 1u);
 }
 
+// Every level claimed: the last one stays full and its pot paid, and its CLAIM takes no tap.
+TEST_F(CarnivalLoopbackTest, ALevelAlreadyClaimedOffersNoClaim) {
+    for (const int level : {1, 2, 3}) {
+        Value items = Value::object();
+        items.set("1", 10);
+        ASSERT_TRUE(server->collections().changeItems(id, "26", items, 0));
+        std::string reason;
+        ASSERT_TRUE(server->collections().claim(id, "26", level, &reason)) << level << ": " << reason;
+    }
+    startApp();
+    player->collections()->initFrom(ModelKeys::model(), {"26"});
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    auto button = std::dynamic_pointer_cast<CompHomeCollBtn>(
+        screen()->getComponent(CarnivalGameScreenView::COMP_CRNVL_HOME_COLL_BTN));
+    ASSERT_TRUE(button && button->button());
+    tap(*button->button());
+    auto popup = openBalloons();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popupText(*popup, "collected"), "10/10");
+    EXPECT_FALSE(popup->claimable()) << "the level is claimed already";
+    tap(*find(*popup, "claimBtn"));
+    host.advance(1000);
+    http.poll();
+    EXPECT_EQ(callCount("Collections.comColl"), 0u);
+}
+
 // The carnival week running out resets the balloons in the player model, which tells the back
 // end once; a popup open then opens afresh, one opened later finds the fresh collection.
 class CarnivalWeekEnd : public CarnivalLoopbackTest, public ::testing::WithParamInterface<bool> {};
@@ -828,6 +874,48 @@ TEST(SplRoom10CollectionTimeLeft, ShowsDaysOnceADayIsLeftAndNothingBelowASecond)
          {Case{604800000, "7 Days 00:00:00"}, Case{90061000, "1 Day 01:01:01"}, Case{86399000, "23:59:59"},
           Case{59000, "00:00:59"}, Case{999, "00:00:00"}, Case{0, "00:00:00"}, Case{-1, "00:00:00"}})
         EXPECT_EQ(SplRoom10Collection::timeLeftText(c.ms), c.text) << c.ms;
+}
+
+// Duck Hunt with the timer-saved model: a change goes to the back end at most once in four
+// seconds, however soon after the last save it was made.
+class TimerSavedCarnivalTest : public CarnivalLoopbackTest {
+protected:
+    void SetUp() override {
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/rooms/rm_10.json");
+        std::string config{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (const std::string from : {R"("classRoomModel":"SplRoom10RoomModel")", R"(["::SplRoom10RoomModel"])"}) {
+            const auto at = config.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            config.replace(at, from.size(), std::string(from).replace(from.find("SplRoom10"), 9, "TimerSaved"));
+        }
+        std::ofstream(folder.path() / "rm_10.json") << config;
+        CarnivalLoopbackTest::SetUp();
+    }
+    std::string settingsText() const override {
+        std::string xml = kCarnivalSettings;
+        const std::string shipped = "{src}/assets/rooms/rm_10.json";
+        return xml.replace(xml.find(shipped), shipped.size(), (folder.path() / "rm_10.json").string());
+    }
+};
+
+TEST_F(TimerSavedCarnivalTest, ChangesAreSavedAtMostOnceInFourSeconds) {
+    enter("room_10_carnival");
+    play();
+    ASSERT_TRUE(std::dynamic_pointer_cast<TimerSavedRoomModel>(roomModel())) << "the timer-saved model";
+    auto shots = targets(true);
+    ASSERT_GE(shots.size(), 2u);
+    tap(*shots[0]);
+    ASSERT_TRUE(pump([&] { return callCount("Bingo.update") > 0; })) << "the timer saves the first mark";
+    const auto saved = host.now();
+    tap(*shots[1]);
+    ASSERT_TRUE(pump([&] { return callCount("Bingo.update") > 1; })) << "and the second";
+    EXPECT_GE(host.now() - saved, 4000) << "the second change waits for the timer";
+}
+
+// The carnival rooms above name the files and card size of the shipped settings.
+TEST(CarnivalSettings, TheRoomsNameTheShippedFiles) {
+    EXPECT_EQ(RoomSettingsCheck::differences(RoomSettingsCheck::withPaths(kCarnivalSettings, "")),
+              std::vector<std::string>{});
 }
 
 }  // namespace
