@@ -1,5 +1,7 @@
+#include "ExtraRoomSettings.h"
 #include "GameScreenRoundFixture.h"
 
+#include "bingo/view/room/card/bingowinanims/GoodBingoAnim.h"
 #include "bingo/view/room/gamescreen/NumberCallingView.h"
 #include "platform/display/KeyboardFocus.h"
 #include "platform/display/MovieClip.h"
@@ -293,6 +295,62 @@ TEST_F(GameScreenRoundOnline, ASecondClientSharesTheRoundTheChatAndTheWinners) {
                           entry.name->text() == otherName + ":");
     EXPECT_TRUE(shown) << "and ours shows its line under the sender's name";
 }
+
+// A classic room whose patterns are the two diagonals, through the centre of the card.
+class CentreLineRound : public GameScreenRoundFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    bool offline() const override { return GetParam(); }
+
+    ExtraRoomSettings room2{R"(    <room id="2" name="Classic Beach" name_id="1002">
+      <sfs_infs><sfs_inf id="1" sfs_id="room_2_card4" no_cols="5" no_rows="5" xp="2"/></sfs_infs>
+      <patterns><pattern id="1" col_id="1" pat_id="3"/><pattern id="2" col_id="2" pat_id="4"/></patterns>
+    </room>
+)",
+                            ""};
+};
+
+// The player daubs only the diagonal through the centre as its numbers come: the card's button
+// lights once the line is complete and not before, the one claim from it wins and the round goes
+// on to its summary.
+TEST_P(CentreLineRound, TheDiagonalThroughTheCentreIsClaimedAndWon) {
+    enter("room_2_card4");
+    ASSERT_TRUE(pump([&] { return buyCardReady(); })) << "the room opens on its buy-card screen";
+    const std::size_t summariesBefore = summaries.size();
+    tap(*buyCardView()->cardBuyState()->slots()[0]);
+    ASSERT_TRUE(pump([&] { return screen() != nullptr; })) << "the round starts";
+    const int line[] = {0, 6, 12, 18, 24};
+    bool claimed = false, readyEarly = false, won = false;
+    ASSERT_TRUE(pump([&] {
+        auto game = screen();
+        auto card = game ? game->getCard(0) : nullptr;
+        if (card) {
+            const auto called = roomModel()->calledNumbers();
+            int daubed = 0;
+            for (int pos : line) {
+                auto cell = card->getCellByPos(pos);
+                if (!cell) continue;
+                const bool isCalled = std::find(called.begin(), called.end(), cell->value()) != called.end();
+                if (cell->daubState() == 0 && isCalled && cell->mouseEnabled()) tap(*cell);
+                if (cell->daubState() != 0) ++daubed;
+            }
+            readyEarly = readyEarly || (card->bingoReady() && daubed < 5);
+            auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(card->backGround());
+            if (!claimed && daubed == 5 && card->bingoReady() && art) {
+                claimed = true;
+                tap(*art->getChildByName("bingoBtn"));
+            }
+            won = won || std::dynamic_pointer_cast<GoodBingoAnim>(card->winAnim()) != nullptr;
+        }
+        return summaries.size() > summariesBefore;
+    })) << "the round ends with its summary";
+    EXPECT_FALSE(readyEarly) << "the button lit before the line was complete";
+    EXPECT_TRUE(claimed) << "the line was completed and claimed";
+    EXPECT_EQ(sentCount(core::SFSProConstants::AEVT_CHCk_BNGO), 1u);
+    EXPECT_TRUE(won) << "the server accepted the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, CentreLineRound, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Offline" : "Online"; });
 
 INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, GameScreenRound, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Offline" : "Online"; });

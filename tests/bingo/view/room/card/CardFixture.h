@@ -66,7 +66,7 @@ protected:
         host.setFrameRate(24);
         host.addFrameListener([this] { stage->tickFrame(); });
 
-        settings->initialize(*platform::xml::XmlDocument::parse(kSettingsXml), "http://res.local/");
+        settings->initialize(*platform::xml::XmlDocument::parse(settingsText()), "http://res.local/");
         locale->initialize(*platform::xml::XmlDocument::parse(kLocaleXml));
         injector().mapValue(settings);
         injector().mapValue(locale);
@@ -93,6 +93,9 @@ protected:
         context->mediatorMap()->mapView(platform::mvc::ClassRef::of<CellView>(),
                                         platform::mvc::ClassRef::of<CellMediator>());
     }
+
+    // The settings the room is entered with.
+    virtual std::string settingsText() const { return kSettingsXml; }
 
     void TearDown() override {
         // Every tween chain runs out, so none is left holding what it moves.

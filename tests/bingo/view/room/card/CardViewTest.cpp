@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "bingo/events/BingoCardEvent.h"
 #include "bingo/events/BingoGameEvent.h"
 #include "bingo/events/LoggerEvent.h"
@@ -289,6 +295,55 @@ TEST_F(CardViewTest, TheBingoButtonLooksIdleUntilTheMarksMakeAPattern) {
     cards.push_back(resumed);
     EXPECT_TRUE(buttonLit(resumed));
 }
+
+// Room "1" with its patterns as shipped, and the lines through the centre of its card.
+struct CentreLine {
+    const char* name;
+    std::vector<int> cells;
+};
+class ShippedRoomCardTest : public CardViewTest, public ::testing::WithParamInterface<CentreLine> {
+protected:
+    std::string settingsText() const override {
+        std::ifstream in(std::string(BINGO_SOURCE_DIR) + "/assets/settings/game_setup.xml");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+// The joined card's centre is its free cell: the line through it lights the button with its
+// fourth daub and not before, the claim carries the line's numbers and the free cell, and the
+// good answer lights that line gold.
+TEST_P(ShippedRoomCardTest, ALineThroughTheFreeCentreIsABingoWithItsFourDaubs) {
+    join();
+    auto card = cards[0];
+    ASSERT_TRUE(card->getCellByPos(12)->daubState() != CellView::DAUB_TYPE_UNDAUBD) << "the free centre";
+    const auto& line = GetParam().cells;
+    for (int pos : line) {
+        if (pos == 12) continue;
+        auto cell = card->getCellByPos(pos);
+        ASSERT_TRUE(cell) << pos;
+        ASSERT_EQ(cell->daubState(), CellView::DAUB_TYPE_UNDAUBD) << pos;
+        EXPECT_FALSE(buttonLit(card)) << "before the daub on " << pos;
+        call(cell->value());
+        tap(card, cell->value());
+    }
+    EXPECT_TRUE(buttonLit(card)) << "the line is complete";
+    tapBingo(card);
+    ASSERT_EQ(sent(core::SFSProConstants::AEVT_CHCk_BNGO).size(), 1u);
+    const auto marks = sent(core::SFSProConstants::AEVT_CHCk_BNGO)[0].get("dbdNums");
+    for (int pos : line)
+        EXPECT_NE(marks.at(static_cast<std::size_t>(pos)).toInt(), 0) << pos;
+    reply(core::BingoSFSEvent::ACK_BINGO_CALL, R"({"bingo": 1, "rank": 0, "cid": 0, "cdStus": 1})");
+    ASSERT_TRUE(std::dynamic_pointer_cast<GoodBingoAnim>(card->winAnim()));
+    for (int pos = 0; pos < 25; ++pos)
+        EXPECT_EQ(card->getCellByPos(pos)->litWinning(), std::count(line.begin(), line.end(), pos) == 1) << pos;
+}
+
+INSTANTIATE_TEST_SUITE_P(CentreLines, ShippedRoomCardTest,
+                         ::testing::Values(CentreLine{"Row", {2, 7, 12, 17, 22}},
+                                           CentreLine{"Column", {10, 11, 12, 13, 14}},
+                                           CentreLine{"Diagonal", {0, 6, 12, 18, 24}},
+                                           CentreLine{"OtherDiagonal", {4, 8, 12, 16, 20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardViewTest, ABadReplyFreezesTheCardForThreeSecondsWithItsCountDown) {
     join();
