@@ -191,8 +191,10 @@ TEST(RoomArtParts, EveryPartARoomsViewsLookUpIsInItsArtAsItsKind) {
         std::set<std::string> libraries{"art/room.json", "art/room_buycard.json"};
         for (const auto& asset : configuration->get("assets").elements())
             libraries.insert(fileOf(asset.get("id").toString()));
-        if (const Value page = room.get("how_to_play"); !settings.getAssetById(page.toString()).isNullish())
-            libraries.insert(fileOf(page.toString()));
+        // Rooms without a page of their own say "0".
+        if (const std::string page = room.get("how_to_play").toString();
+            page != "0" && !settings.getAssetById(page).isNullish())
+            libraries.insert(fileOf(page));
         NamedParts art;
         for (const auto& file : libraries) {
             auto library = platform::art::ArtLibraryReader::read(textOf(source / "assets" / file), &error);
