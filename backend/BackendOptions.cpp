@@ -68,6 +68,7 @@ std::string BackendOptions::usage() {
            "  --game-idle-timeout-ms N   time a logged-in player may send nothing (default 900000)\n"
            "  --game-message-timeout-ms N  time a message may take to arrive whole (default 10000)\n"
            "  --game-queue-kb N      bytes waiting for a slow reader before it is dropped (default 4096)\n"
+           "  --game-room-threads N  threads the game rooms are spread over, 1 to 64 (default 4)\n"
            "  --help             this text\n"
            "HTTP paths:\n"
            "  GET  /bootup             application parameters (JSON), every endpoint pointing here\n"
@@ -164,6 +165,10 @@ std::optional<BackendOptions> BackendOptions::parse(int argc, const char* const*
             int kb = 0;
             if (!parseCount(value, kb) || kb > (1 << 20)) return fail("bad --game-queue-kb");
             options.gameMaxQueuedBytes = kb << 10;
+        } else if (flag == "--game-room-threads") {
+            if (!parseCount(value, options.gameRoomThreads) || options.gameRoomThreads < 1 ||
+                options.gameRoomThreads > 64)
+                return fail("bad --game-room-threads");
         } else if (flag == "--level-step") {
             if (!parseCount(value, options.levelStep) || options.levelStep < 1) return fail("bad --level-step");
         } else if (flag == "--start-level") {

@@ -49,6 +49,8 @@ struct BackendOptions {
     int gameIdleTimeoutMs = 15 * 60 * 1000;
     int gameMessageTimeoutMs = 10000;
     int gameMaxQueuedBytes = 4 << 20;
+    // Threads the game rooms are spread over, beside the zone's own (see GameServerOptions).
+    int gameRoomThreads = 4;
     bool help = false;
 
     // nullopt with the reason on a bad command line.

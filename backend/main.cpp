@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     game.idleTimeoutMs = options->gameIdleTimeoutMs;
     game.partialMessageTimeoutMs = options->gameMessageTimeoutMs;
     game.maxQueuedBytes = static_cast<std::size_t>(options->gameMaxQueuedBytes);
+    game.roomThreads = options->gameRoomThreads;
     game.seed = std::random_device{}();
     auto ledger = std::make_shared<backend::DatabaseLedger>(http.database(), &http.collections(), &http.tournament());
     if (!ledger->createTables()) {

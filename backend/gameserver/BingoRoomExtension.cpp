@@ -156,16 +156,18 @@ void BingoRoomExtension::onLocalPurchase(int sessionId, const platform::Value& p
     localRounds_[userId] = LocalRound{cards, false, purchase, clock_()};
     std::weak_ptr<bool> alive = alive_;
     // Bookings run in order, so a forfeit asked for later settles this charge after it is made.
-    ledger_->cardsBought(userId, settings_.settingsRoomId, LOCAL_ROUND, cards, cards * settings_.chips,
-                         [this, alive, userId, purchase](bool paid) {
-                             if (alive.expired()) return;
-                             const auto open = localRounds_.find(userId);
-                             if (open == localRounds_.end() || open->second.purchase != purchase) return;
-                             if (paid)
-                                 open->second.paid = true;
-                             else
-                                 localRounds_.erase(open);
-                         });
+    ledger_->cardsBought(
+        userId, settings_.settingsRoomId, LOCAL_ROUND, cards, cards * settings_.chips,
+        [this, alive, userId, purchase](bool paid) {
+            if (alive.expired()) return;
+            const auto open = localRounds_.find(userId);
+            if (open == localRounds_.end() || open->second.purchase != purchase) return;
+            if (paid)
+                open->second.paid = true;
+            else
+                localRounds_.erase(open);
+        },
+        timer_.get_executor());
 }
 
 void BingoRoomExtension::forfeitLocalRound(const std::string& userId, const std::string& reason) {
@@ -282,15 +284,20 @@ void BingoRoomExtension::onBuyCards(int sessionId, const platform::Value& params
     std::weak_ptr<bool> alive = alive_;
     // Asked before the purchase, so it is known by the time the cards are dealt.
     if (RoomJudges::of(settings_.specialRoom).dealsByCollectionLevel())
-        ledger_->collectionLevelOf(userId, settings_.settingsRoomId, [this, alive, userId](std::optional<int> level) {
-            if (!alive.expired()) collectionLevels_[userId] = level.value_or(1);
-        });
-    ledger_->cardsBought(userId, settings_.settingsRoomId, roundId, cards, cards * settings_.chips,
-                         [this, alive, sessionId, userId, cards, roundId](bool paid) {
-                             if (alive.expired()) return;
-                             paying_.erase(userId);
-                             completePurchase(sessionId, userId, cards, roundId, paid);
-                         });
+        ledger_->collectionLevelOf(
+            userId, settings_.settingsRoomId,
+            [this, alive, userId](std::optional<int> level) {
+                if (!alive.expired()) collectionLevels_[userId] = level.value_or(1);
+            },
+            timer_.get_executor());
+    ledger_->cardsBought(
+        userId, settings_.settingsRoomId, roundId, cards, cards * settings_.chips,
+        [this, alive, sessionId, userId, cards, roundId](bool paid) {
+            if (alive.expired()) return;
+            paying_.erase(userId);
+            completePurchase(sessionId, userId, cards, roundId, paid);
+        },
+        timer_.get_executor());
 }
 
 void BingoRoomExtension::completePurchase(int sessionId, const std::string& userId, int cards, int roundId, bool paid) {
@@ -330,11 +337,13 @@ void BingoRoomExtension::askSavedCollections() {
     std::weak_ptr<bool> alive = alive_;
     for (const auto& entry : round_) {
         const std::string userId = entry.first;
-        ledger_->savedCollectionOf(userId, settings_.settingsRoomId,
-                                   [this, alive, userId](std::optional<PlayerLedger::SavedCollection> saved) {
-                                       if (alive.expired() || !saved) return;
-                                       savedCollections_[userId] = std::move(*saved);
-                                   });
+        ledger_->savedCollectionOf(
+            userId, settings_.settingsRoomId,
+            [this, alive, userId](std::optional<PlayerLedger::SavedCollection> saved) {
+                if (alive.expired() || !saved) return;
+                savedCollections_[userId] = std::move(*saved);
+            },
+            timer_.get_executor());
     }
 }
 

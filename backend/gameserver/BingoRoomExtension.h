@@ -23,7 +23,7 @@
 namespace backend {
 
 // The bingo room extension of one game room: plays its rounds for every user in the room. Runs on
-// the game server's thread only.
+// its room's thread only (the io_context it is given), where its ledger answers come back too.
 class BingoRoomExtension {
 public:
     static inline const std::string NAME = "BingoRoomExt";

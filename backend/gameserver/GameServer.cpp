@@ -5,6 +5,7 @@
 #include "backend/gameserver/GameServerSession.h"
 #include "backend/gameserver/GameZone.h"
 #include "backend/gameserver/HandOver.h"
+#include "backend/gameserver/RoomThread.h"
 
 #include <algorithm>
 #include <iostream>
@@ -18,6 +19,7 @@ GameServer::GameServer(GameServerOptions options) : options_(std::move(options))
         auto thread = std::make_unique<SocketThread>();
         thread->fromGame = std::make_unique<HandOver>(io_.get_executor(), thread->io.get_executor());
         thread->toGame = std::make_unique<HandOver>(thread->io.get_executor(), io_.get_executor());
+        toSockets_.push_back(thread->fromGame.get());
         socketThreads_.push_back(std::move(thread));
     }
 }
@@ -45,18 +47,34 @@ bool GameServer::start(std::string* error) {
         return fail("cannot listen: " + ec.message());
     }
     port_ = acceptor_.local_endpoint().port();
+    std::vector<asio::any_io_executor> sockets;
+    for (const auto& socketThread : socketThreads_)
+        sockets.push_back(socketThread->io.get_executor());
+    std::vector<RoomThread*> rooms;
+    for (int i = 0; i < std::clamp(options_.roomThreads, 1, 64); ++i) {
+        roomThreads_.push_back(std::make_unique<RoomThread>(i, io_, sockets));
+        rooms.push_back(roomThreads_.back().get());
+    }
     zone_ = std::make_shared<GameZone>(
         io_, options_,
         [this](int sessionId, const std::string& text) {
             const auto session = sessions_.find(sessionId);
             if (session != sessions_.end()) session->second->send(text);
         },
-        [this](const std::vector<int>& sessionIds, const std::string& text) { sendToAll(sessionIds, text); },
+        [this](const std::vector<int>& sessionIds, const std::string& text) {
+            sendToAll(toSockets_, sessionIds, text);
+        },
         [this](int sessionId, const std::string& reason) {
             const auto session = sessions_.find(sessionId);
             if (session != sessions_.end()) session->second->close(reason);
+        },
+        std::move(rooms),
+        [this](RoomThread& from, const std::vector<int>& sessionIds, const std::string& text) {
+            sendToAll(from.toSockets(), sessionIds, text);
         });
     accept();
+    for (auto& roomThread : roomThreads_)
+        roomThread->start();
     for (auto& socketThread : socketThreads_) {
         socketThread->thread = std::thread([&io = socketThread->io] {
             pthread_setname_np(pthread_self(), "game-sockets");
@@ -78,16 +96,28 @@ void GameServer::stop() {
         asio::error_code ignored;
         acceptor_.close(ignored);
         acceptTimer_.cancel();
-        auto sessions = std::move(sessions_);
+        std::map<int, std::shared_ptr<GameServerSession>> sessions;
+        {
+            std::unique_lock lock(sessionsMutex_);
+            sessions = std::move(sessions_);
+            sessions_.clear();
+        }
         for (auto& entry : sessions) {
             auto session = entry.second;
             asio::post(socketThreads_[static_cast<std::size_t>(session->socketThread())]->io,
                        [session] { session->closeNow("server stopping"); });
         }
-        zone_.reset();
         io_.stop();
     });
     thread_.join();
+    // The rooms end on no thread of theirs: the threads stop first. What the zone had queued for
+    // them is done here, so nothing queued for a later start refers to them.
+    for (auto& roomThread : roomThreads_)
+        roomThread->stop();
+    io_.restart();
+    io_.poll();
+    zone_.reset();
+    roomThreads_.clear();
     // The socket threads end once the closes handed to them have run.
     for (auto& socketThread : socketThreads_) {
         asio::post(socketThread->io, [&io = socketThread->io] { io.stop(); });
@@ -107,17 +137,21 @@ int GameServer::push(const std::string& userName, const platform::Value& notific
     return answer.get();
 }
 
-void GameServer::sendToAll(const std::vector<int>& sessionIds, const std::string& text) {
+void GameServer::sendToAll(const std::vector<HandOver*>& toSockets, const std::vector<int>& sessionIds,
+                           const std::string& text) {
     std::vector<std::vector<std::shared_ptr<GameServerSession>>> byThread(socketThreads_.size());
-    for (int id : sessionIds) {
-        const auto session = sessions_.find(id);
-        if (session != sessions_.end())
-            byThread[static_cast<std::size_t>(session->second->socketThread())].push_back(session->second);
+    {
+        std::shared_lock lock(sessionsMutex_);
+        for (int id : sessionIds) {
+            const auto session = sessions_.find(id);
+            if (session != sessions_.end())
+                byThread[static_cast<std::size_t>(session->second->socketThread())].push_back(session->second);
+        }
     }
     const auto shared = std::make_shared<const std::string>(text);
     for (std::size_t thread = 0; thread < byThread.size(); ++thread) {
         if (byThread[thread].empty()) continue;
-        socketThreads_[thread]->fromGame->add([sessions = std::move(byThread[thread]), shared] {
+        toSockets[thread]->add([sessions = std::move(byThread[thread]), shared] {
             for (const auto& session : sessions)
                 session->sendNow(*shared);
         });
@@ -148,9 +182,13 @@ void GameServer::accept() {
         auto session =
             std::make_shared<GameServerSession>(id, static_cast<int>(thread), std::move(socket), *socketThread.fromGame,
                                                 *socketThread.toGame, zone_, limits, options_.idleTimeoutMs);
-        sessions_[id] = session;
+        {
+            std::unique_lock lock(sessionsMutex_);
+            sessions_[id] = session;
+        }
         session->start([this](int sessionId) {
             if (zone_) zone_->sessionClosed(sessionId);
+            std::unique_lock lock(sessionsMutex_);
             sessions_.erase(sessionId);
         });
         accept();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,11 +19,13 @@ namespace backend {
 class GameServerSession;
 class HandOver;
 class GameZone;
+class RoomThread;
 
 // The loopback game server: a TCP server of the game-server protocol with the zone "bingo".
-// The zone and its rooms run on one game thread with its own io_context, as a separate process
-// would; the players' sockets are read and written on a few socket threads beside it, so that the
-// cost of writing to many sockets at once never holds up the game's timing or its answers.
+// The zone (its users, room list and joins) runs on one game thread with its own io_context, as a
+// separate process would, and its rooms are spread over a few room threads beside it, each room on
+// one, since rooms share nothing; the players' sockets are read and written on a few socket threads,
+// so that the cost of writing to many sockets at once never holds up the game's timing or answers.
 class GameServer {
 public:
     explicit GameServer(GameServerOptions options);
@@ -43,8 +46,10 @@ public:
 
 private:
     void accept();
-    // One message to many sessions: one hand-over per socket thread.
-    void sendToAll(const std::vector<int>& sessionIds, const std::string& text);
+    // One message to many sessions, from the thread whose hand-overs to the socket threads these
+    // are: one hand-over per socket thread.
+    void sendToAll(const std::vector<HandOver*>& toSockets, const std::vector<int>& sessionIds,
+                   const std::string& text);
 
     struct SocketThread {
         asio::io_context io;
@@ -60,7 +65,13 @@ private:
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer acceptTimer_;
     AcceptBackOff backOff_;
+    // The game's thread's hand-overs to the socket threads.
+    std::vector<HandOver*> toSockets_;
+    // Made at each start; they end before the zone does.
+    std::vector<std::unique_ptr<RoomThread>> roomThreads_;
     std::shared_ptr<GameZone> zone_;
+    // Changed on the game's thread only, which reads it freely; the room threads read it locked.
+    std::shared_mutex sessionsMutex_;
     std::map<int, std::shared_ptr<GameServerSession>> sessions_;
     int nextSessionId_ = 1;
     std::size_t nextSocketThread_ = 0;

@@ -42,6 +42,8 @@ struct GameServerOptions {
     std::size_t maxQueuedBytes = 4u << 20;
     // Threads that read and write the players' sockets, beside the game's own thread.
     int socketThreads = 2;
+    // Threads the game rooms are spread over, beside the zone's own thread: each room runs on one.
+    int roomThreads = 4;
     unsigned seed = 0;
     // The game's own rules when none are given.
     std::shared_ptr<BingoRules> rules;

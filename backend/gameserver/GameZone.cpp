@@ -1,6 +1,7 @@
 #include "backend/gameserver/GameZone.h"
 
 #include "backend/gameserver/GameBingoRules.h"
+#include "backend/gameserver/SerialBingoRules.h"
 #include "platform/net/gameserver/SystemMessage.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/services/sfs/ZoneLoginPassword.h"
@@ -32,13 +33,16 @@ bool sameSecret(const std::string& a, const std::string& b) {
 }  // namespace
 
 GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Broadcaster sendAll,
-                   Closer close)
+                   Closer close, std::vector<RoomThread*> roomThreads, RoomSender roomSend)
     : io_(io),
       options_(options),
       send_(std::move(send)),
       sendAll_(std::move(sendAll)),
       close_(std::move(close)),
-      rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
+      roomThreads_(std::move(roomThreads)),
+      roomSend_(std::move(roomSend)),
+      rules_(std::make_shared<SerialBingoRules>(options.rules ? options.rules
+                                                              : std::make_shared<GameBingoRules>(options.seed))),
       ledger_(options.ledger ? std::make_shared<LedgerQueue>(options.ledger, io) : nullptr),
       localBounds_(std::make_shared<const LocalRoundBounds>(options.offlineModes)),
       nextSeed_(options.seed),
@@ -58,13 +62,12 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
     const int id = nextRoomId_++;
     room->info = Room(id, settings.sfsId + "_" + std::to_string(number), true, 0, options_.maxUsersPerRoom);
     room->settings = settings;
+    RoomThread& thread = *roomThreads_[static_cast<std::size_t>(gameRooms_++) % roomThreads_.size()];
+    room->thread = &thread;
     room->extension = std::make_unique<BingoRoomExtension>(
-        io_, settings, options_.timings, rules_, ledger_, localBounds_, nextSeed_++,
-        [this, id](const std::vector<int>& sessionIds, const platform::Value& data) {
-            if (sessionIds.size() == 1)
-                send_(sessionIds.front(), ExtensionMessage::response(data, id));
-            else if (!sessionIds.empty())
-                sendAll_(sessionIds, ExtensionMessage::response(data, id));
+        thread.io(), settings, options_.timings, rules_, ledger_, localBounds_, nextSeed_++,
+        [send = roomSend_, &thread, id](const std::vector<int>& sessionIds, const platform::Value& data) {
+            if (!sessionIds.empty()) send(thread, sessionIds, ExtensionMessage::response(data, id));
         },
         options_.clockMs ? options_.clockMs : BingoRoomExtension::Clock(BingoRoomExtension::steadyMs));
     rooms_.push_back(std::move(room));
@@ -116,30 +119,103 @@ GameZone::ZoneRoom* GameZone::findRoom(int id) {
 }
 
 void GameZone::joinLobby(int sessionId, int roomId) {
+    if (holdWhileMoving(sessionId, [this, sessionId, roomId] { joinLobby(sessionId, roomId); })) return;
     auto* room = findRoom(roomId);
     if (!users_.count(sessionId) || !room || room->info.isGame()) return;
     moveUser(sessionId, *room);
 }
 
-void GameZone::moveUser(int sessionId, ZoneRoom& room) {
+void GameZone::moveUser(int sessionId, ZoneRoom& room, std::vector<std::string> texts) {
     auto& user = users_[sessionId];
+    BingoRoomExtension* leaving = nullptr;
+    RoomThread* leavingThread = nullptr;
     if (auto* old = findRoom(user.roomId); old && old != &room) {
         old->members.erase(sessionId);
         old->info.setUserCount(static_cast<int>(old->members.size()));
-        if (old->extension) old->extension->userLeft(sessionId);
+        leaving = old->extension.get();
+        leavingThread = old->thread;
         announceUserCount(*old);
     }
     user.roomId = room.info.id();
     room.members.insert(sessionId);
     room.info.setUserCount(static_cast<int>(room.members.size()));
-    send_(sessionId,
-          SystemMessage::make("joinOK", room.info.id(),
-                              "<pid id='0'/><vars /><uLs r='" + std::to_string(room.info.id()) + "'></uLs>"));
+    texts.push_back(SystemMessage::make("joinOK", room.info.id(),
+                                        "<pid id='0'/><vars /><uLs r='" + std::to_string(room.info.id()) + "'></uLs>"));
     announceUserCount(room);
-    if (room.extension) room.extension->userJoined(sessionId, user.name, user.playerName);
+    if (!leaving) {
+        leftRoom(sessionId, room.extension.get(), room.thread, std::move(texts));
+        return;
+    }
+    user.moving = true;
+    std::weak_ptr<bool> alive = alive_;
+    leavingThread->fromZone([this, alive, sessionId, leaving, leavingThread, joining = room.extension.get(),
+                             thread = room.thread, texts = std::move(texts)]() mutable {
+        leaving->userLeft(sessionId);
+        leavingThread->toZone([this, alive, sessionId, joining, thread, texts = std::move(texts)]() mutable {
+            if (!alive.expired()) leftRoom(sessionId, joining, thread, std::move(texts));
+        });
+    });
+}
+
+void GameZone::leftRoom(int sessionId, BingoRoomExtension* joining, RoomThread* thread,
+                        std::vector<std::string> texts) {
+    const auto user = users_.find(sessionId);
+    // Closed meanwhile: it has left every room.
+    if (user == users_.end()) return;
+    if (!joining) {
+        for (const auto& text : texts)
+            send_(sessionId, text);
+        moved(sessionId, nullptr, nullptr);
+        return;
+    }
+    user->second.moving = true;
+    std::weak_ptr<bool> alive = alive_;
+    thread->fromZone([this, alive, sessionId, joining, thread, texts = std::move(texts), name = user->second.name,
+                      playerName = user->second.playerName] {
+        for (const auto& text : texts)
+            roomSend_(*thread, {sessionId}, text);
+        joining->userJoined(sessionId, name, playerName);
+        thread->toZone([this, alive, sessionId, joining, thread] {
+            if (!alive.expired()) moved(sessionId, joining, thread);
+        });
+    });
+}
+
+void GameZone::moved(int sessionId, BingoRoomExtension* joined, RoomThread* thread) {
+    const auto user = users_.find(sessionId);
+    if (user == users_.end()) {
+        // Closed while it was being taken in: the room lets it go now.
+        if (joined) thread->fromZone([joined, sessionId] { joined->userLeft(sessionId); });
+        return;
+    }
+    user->second.moving = false;
+    auto held = std::move(user->second.held);
+    user->second.held.clear();
+    while (!held.empty()) {
+        auto request = std::move(held.front());
+        held.pop_front();
+        request();
+        const auto still = users_.find(sessionId);
+        if (still == users_.end()) return;
+        if (still->second.moving) {
+            // A new move: the rest waits for it, ahead of anything asked for later.
+            held.insert(held.end(), std::make_move_iterator(still->second.held.begin()),
+                        std::make_move_iterator(still->second.held.end()));
+            still->second.held = std::move(held);
+            return;
+        }
+    }
+}
+
+bool GameZone::holdWhileMoving(int sessionId, std::function<void()> request) {
+    const auto user = users_.find(sessionId);
+    if (user == users_.end() || !user->second.moving) return false;
+    user->second.held.push_back(std::move(request));
+    return true;
 }
 
 void GameZone::onExtension(int sessionId, const ExtensionMessage& message) {
+    if (holdWhileMoving(sessionId, [this, sessionId, message] { onExtension(sessionId, message); })) return;
     const auto user = users_.find(sessionId);
     if (user == users_.end()) return;
     if (message.extension == ZONE_EXTENSION) {
@@ -148,7 +224,9 @@ void GameZone::onExtension(int sessionId, const ExtensionMessage& message) {
     }
     auto* room = findRoom(user->second.roomId);
     if (room && room->extension && message.extension == BingoRoomExtension::NAME)
-        room->extension->handle(sessionId, message.command, message.params);
+        room->thread->fromZone([extension = room->extension.get(), sessionId, message] {
+            extension->handle(sessionId, message.command, message.params);
+        });
 }
 
 void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
@@ -161,8 +239,7 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
     for (auto& room : rooms_) {
         if (!room->info.isGame() && room->info.name() == type) {
             reply.set("xt_name", platform::Value(ZONE_EXTENSION));
-            sendExtension(sessionId, reply, room->info.id());
-            moveUser(sessionId, *room);
+            moveUser(sessionId, *room, {ExtensionMessage::response(reply, room->info.id())});
             return;
         }
     }
@@ -196,6 +273,9 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
 }
 
 void GameZone::joinGameRoom(int sessionId, const std::string& type, int wantedId) {
+    // Answered by the ledger: a move asked for meanwhile goes first.
+    if (holdWhileMoving(sessionId, [this, sessionId, type, wantedId] { joinGameRoom(sessionId, type, wantedId); }))
+        return;
     const auto settings =
         std::find_if(roomTypes_.begin(), roomTypes_.end(), [&](const auto& t) { return t.sfsId == type; });
     auto reply = platform::Value::object();
@@ -216,22 +296,23 @@ void GameZone::joinGameRoom(int sessionId, const std::string& type, int wantedId
     }
     reply.set("xt_name", platform::Value(BingoRoomExtension::NAME));
     reply.set("room_id", platform::Value(target->info.id()));
-    sendExtension(sessionId, reply, target->info.id());
-    moveUser(sessionId, *target);
+    moveUser(sessionId, *target, {ExtensionMessage::response(reply, target->info.id())});
 }
 
 void GameZone::sessionClosed(int sessionId) {
     const auto user = users_.find(sessionId);
     if (user == users_.end()) return;
-    if (auto* room = findRoom(user->second.roomId)) {
+    const bool moving = user->second.moving;
+    const int roomId = user->second.roomId;
+    users_.erase(user);
+    if (auto* room = findRoom(roomId)) {
         room->members.erase(sessionId);
         room->info.setUserCount(static_cast<int>(room->members.size()));
-        if (room->extension) room->extension->userLeft(sessionId);
-        users_.erase(user);
+        // A moving user leaves as its move goes on: the room taking it in lets it go at the end.
+        if (room->extension && !moving)
+            room->thread->fromZone([extension = room->extension.get(), sessionId] { extension->userLeft(sessionId); });
         announceUserCount(*room);
-        return;
     }
-    users_.erase(user);
 }
 
 int GameZone::push(const std::string& name, const platform::Value& notification) {

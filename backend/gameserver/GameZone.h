@@ -4,12 +4,14 @@
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameServerOptions.h"
 #include "backend/gameserver/LocalRoundBounds.h"
+#include "backend/gameserver/RoomThread.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 #include "platform/net/gameserver/Room.h"
 #include "rules/services/sfs/SFSProConstants.h"
 
 #include <asio.hpp>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +24,14 @@ namespace backend {
 
 // The zone "bingo": its users, its rooms (one lobby and the game rooms of the settings document)
 // and the zone extension "BingoZoneExt", through which users join game rooms. Runs on the game
-// server's thread only.
+// server's thread; each game room's extension runs on the room thread it was given, and the zone
+// hands it the messages of its users there.
+//
+// A user moving between rooms leaves the old room on that room's thread; once it has, the join
+// (the zone's answers, then the room's own news) goes out on the new room's thread, and only once
+// that is done does the zone count the move as over. The zone's room list and the user's room
+// change at once, on its own thread; what the user sends meanwhile waits with the zone and follows
+// in order, to the new room.
 class GameZone {
 public:
     static inline const std::string ZONE_EXTENSION = "BingoZoneExt";
@@ -33,8 +42,14 @@ public:
     // One text to many sessions, handed over once.
     using Broadcaster = std::function<void(const std::vector<int>& sessionIds, const std::string& text)>;
     using Closer = std::function<void(int sessionId, const std::string& reason)>;
+    // On a room thread: one text to many sessions, handed over from that thread.
+    using RoomSender =
+        std::function<void(RoomThread& from, const std::vector<int>& sessionIds, const std::string& text)>;
 
-    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Broadcaster sendAll, Closer close);
+    // roomThreads (at least one) take the game rooms in turn as the rooms are made; they outlive
+    // the zone, and no longer run when it ends.
+    GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Broadcaster sendAll, Closer close,
+             std::vector<RoomThread*> roomThreads, RoomSender roomSend);
 
     // Checks zone, zone password and the player's session signature; gives the refusal reason, or
     // none once the user is in. A player logged in already loses the earlier session.
@@ -56,6 +71,8 @@ private:
         platform::net::gameserver::Room info;
         std::optional<GameRoomSettings> settings;
         std::unique_ptr<BingoRoomExtension> extension;
+        // Where the extension runs; null for the lobby.
+        RoomThread* thread = nullptr;
         std::set<int> members;
     };
     struct User {
@@ -65,6 +82,9 @@ private:
         std::string playerName;
         int id = -1;
         int roomId = -1;
+        // Between rooms: what the user asks for meanwhile, to be done once the move is over.
+        bool moving = false;
+        std::deque<std::function<void()>> held;
     };
 
     void onJoinRequest(int sessionId, const platform::Value& params);
@@ -72,7 +92,14 @@ private:
     void joinGameRoom(int sessionId, const std::string& type, int wantedId);
     ZoneRoom& addGameRoom(const GameRoomSettings& settings, int number);
     ZoneRoom* findRoom(int id);
-    void moveUser(int sessionId, ZoneRoom& room);
+    // Moves the user into the room; texts go to the user before the room's join message.
+    void moveUser(int sessionId, ZoneRoom& room, std::vector<std::string> texts = {});
+    // Steps of a move, on the zone's thread: the old room has let the user go; the new room has
+    // taken it in.
+    void leftRoom(int sessionId, BingoRoomExtension* joining, RoomThread* thread, std::vector<std::string> texts);
+    void moved(int sessionId, BingoRoomExtension* joined, RoomThread* thread);
+    // Keeps what a moving user asks for until the move is over; false when the user is not moving.
+    bool holdWhileMoving(int sessionId, std::function<void()> request);
     void sendExtension(int sessionId, const platform::Value& data, int roomId);
     // User counts go to users outside game rooms, who see the room list.
     void announce(const std::string& text);
@@ -86,6 +113,9 @@ private:
     Sender send_;
     Broadcaster sendAll_;
     Closer close_;
+    std::vector<RoomThread*> roomThreads_;
+    RoomSender roomSend_;
+    int gameRooms_ = 0;
     std::shared_ptr<BingoRules> rules_;
     std::shared_ptr<LedgerQueue> ledger_;
     std::shared_ptr<const LocalRoundBounds> localBounds_;

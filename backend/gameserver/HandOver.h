@@ -14,7 +14,12 @@ namespace backend {
 // is over, so a burst of messages costs the other thread one wake-up, and nothing waits for a timer.
 class HandOver {
 public:
-    HandOver(asio::any_io_executor from, asio::any_io_executor to);
+    // Between two game threads, work must not overtake the writes handed to the socket threads
+    // before it: what it sends in turn would reach a player ahead of them. AfterWrites leaves one
+    // turn later, behind every hand-over of the sending thread that had work before it.
+    enum class Order { Direct, AfterWrites };
+
+    HandOver(asio::any_io_executor from, asio::any_io_executor to, Order order = Order::Direct);
     HandOver(const HandOver&) = delete;
     HandOver& operator=(const HandOver&) = delete;
 
@@ -24,6 +29,7 @@ public:
 private:
     asio::any_io_executor from_;
     asio::any_io_executor to_;
+    Order order_;
     std::vector<std::function<void()>> pending_;
     bool posted_ = false;
 };

@@ -19,36 +19,46 @@ LedgerQueue::~LedgerQueue() {
 }
 
 void LedgerQueue::cardsBought(const std::string& userId, const std::string& settingsRoomId, int roundId, int cards,
-                              int cost, Paid done) {
-    push([this, userId, settingsRoomId, roundId, cards, cost, done = std::move(done)]() -> Reply {
-        const bool paid = ledger_->cardsBought(userId, settingsRoomId, roundId, cards, cost);
-        return [done, paid](bool committed) { done(paid && committed); };
-    });
+                              int cost, Paid done, asio::any_io_executor replyOn) {
+    push(
+        [this, userId, settingsRoomId, roundId, cards, cost, done = std::move(done)]() -> Reply {
+            const bool paid = ledger_->cardsBought(userId, settingsRoomId, roundId, cards, cost);
+            return [done, paid](bool committed) { done(paid && committed); };
+        },
+        std::move(replyOn));
 }
 
 void LedgerQueue::playerOf(const std::string& userId,
-                           std::function<void(std::optional<int> level, std::optional<std::string> name)> done) {
-    push([this, userId, done = std::move(done)]() -> Reply {
-        const auto level = ledger_->level(userId);
-        auto name = ledger_->name(userId);
-        return [done, level, name = std::move(name)](bool) { done(level, name); };
-    });
+                           std::function<void(std::optional<int> level, std::optional<std::string> name)> done,
+                           asio::any_io_executor replyOn) {
+    push(
+        [this, userId, done = std::move(done)]() -> Reply {
+            const auto level = ledger_->level(userId);
+            auto name = ledger_->name(userId);
+            return [done, level, name = std::move(name)](bool) { done(level, name); };
+        },
+        std::move(replyOn));
 }
 
 void LedgerQueue::collectionLevelOf(const std::string& userId, const std::string& settingsRoomId,
-                                    std::function<void(std::optional<int> level)> done) {
-    push([this, userId, settingsRoomId, done = std::move(done)]() -> Reply {
-        const auto level = ledger_->collectionLevel(userId, settingsRoomId);
-        return [done, level](bool) { done(level); };
-    });
+                                    std::function<void(std::optional<int> level)> done, asio::any_io_executor replyOn) {
+    push(
+        [this, userId, settingsRoomId, done = std::move(done)]() -> Reply {
+            const auto level = ledger_->collectionLevel(userId, settingsRoomId);
+            return [done, level](bool) { done(level); };
+        },
+        std::move(replyOn));
 }
 
 void LedgerQueue::savedCollectionOf(const std::string& userId, const std::string& settingsRoomId,
-                                    std::function<void(std::optional<PlayerLedger::SavedCollection> saved)> done) {
-    push([this, userId, settingsRoomId, done = std::move(done)]() -> Reply {
-        auto saved = ledger_->savedCollection(userId, settingsRoomId);
-        return [done, saved = std::move(saved)](bool) { done(saved); };
-    });
+                                    std::function<void(std::optional<PlayerLedger::SavedCollection> saved)> done,
+                                    asio::any_io_executor replyOn) {
+    push(
+        [this, userId, settingsRoomId, done = std::move(done)]() -> Reply {
+            auto saved = ledger_->savedCollection(userId, settingsRoomId);
+            return [done, saved = std::move(saved)](bool) { done(saved); };
+        },
+        std::move(replyOn));
 }
 
 void LedgerQueue::cancelPurchase(const std::string& userId, const std::string& settingsRoomId, int roundId) {
@@ -76,10 +86,10 @@ void LedgerQueue::roundRewards(const std::string& userId, const std::string& set
     });
 }
 
-void LedgerQueue::push(Booking booking) {
+void LedgerQueue::push(Booking booking, asio::any_io_executor replyOn) {
     {
         std::lock_guard lock(mutex_);
-        bookings_.push_back(std::move(booking));
+        bookings_.push_back({std::move(booking), std::move(replyOn)});
     }
     wake_.notify_one();
 }
@@ -94,15 +104,20 @@ void LedgerQueue::run() {
         auto batch = std::move(bookings_);
         bookings_.clear();
         lock.unlock();
-        std::vector<Reply> replies;
+        std::vector<std::pair<Reply, asio::any_io_executor>> replies;
         const bool committed = ledger_->together([&] {
-            for (auto& booking : batch) {
-                if (auto reply = booking()) replies.push_back(std::move(reply));
+            for (auto& queued : batch) {
+                if (auto reply = queued.booking()) replies.emplace_back(std::move(reply), std::move(queued.replyOn));
             }
         });
         // Answers leave once the bookings are committed; a failed commit refuses them all.
-        for (auto& reply : replies)
-            asio::post(replies_, [reply = std::move(reply), committed] { reply(committed); });
+        for (auto& [reply, replyOn] : replies) {
+            auto answer = [reply = std::move(reply), committed] { reply(committed); };
+            if (replyOn)
+                asio::post(replyOn, std::move(answer));
+            else
+                asio::post(replies_, std::move(answer));
+        }
         lock.lock();
     }
 }
