@@ -5,8 +5,14 @@
 //   players N rounds/min R msg p99 N ms http p99 N ms logins/s N
 // and a second with the slowest and fastest player's rounds, the rounds players had no cards for
 // once they had started (0 when every player keeps the rooms' pace), how far apart the players of a
-// room read each call (p99), and the gateway's calls a second.
-// Usage: bench_BackendLoad [players (1000)] [seconds (30)] [HTTP client threads (4)]
+// room read each call (p99), and the gateway's calls a second; a third gives the share of a core
+// each game-server thread took (the zone, each room thread, the socket threads, the ledger) and the
+// whole process's. Above 1,000 players, 1,000 others play the same time first on a game server of
+// their own, their three lines come first, and a last line compares the two:
+//   msg p99 N / 1000 players R x
+// The players run in a second process, this program started with "--farm", so that each process
+// holds one end of the sockets: 10,000 players are 20,000 descriptors in all.
+// Usage: bench_BackendLoad [players (1000)] [seconds (30)] [HTTP client threads (4)] [room threads (4)]
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
 #include "backend/gameserver/GameServer.h"
@@ -24,13 +30,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -45,7 +54,9 @@ using platform::net::gameserver::FramedConnection;
 using platform::net::gameserver::SystemMessage;
 
 constexpr const char* kZonePassword = "bench-zone";
-constexpr int kGameThreads = 8;
+constexpr int kFarmThreads = 8;
+// The players the larger runs are compared with.
+constexpr int kBaselinePlayers = 1000;
 
 // One room type that wins on a full column.
 const std::string kSettings = R"(<settings>
@@ -289,12 +300,229 @@ void httpClient(int port, int index, Clock::time_point end, HttpLoad& load) {
     load.latencies.insert(load.latencies.end(), latencies.begin(), latencies.end());
 }
 
+// Lets the process hold as many descriptors as the system allows it.
+void raiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// CPU seconds of each thread of this process, by thread id: its name and time.
+std::map<int, std::pair<std::string, double>> threadTimes() {
+    std::map<int, std::pair<std::string, double>> times;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        std::ifstream file(task.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto open = stat.find('(');
+        const auto close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        // After the name: state, then 10 fields before utime and stime.
+        std::vector<std::string> fields;
+        std::string field;
+        for (char c : stat.substr(close + 2)) {
+            if (c != ' ') {
+                field += c;
+                continue;
+            }
+            fields.push_back(field);
+            field.clear();
+        }
+        if (fields.size() < 13) continue;
+        const double seconds = (std::stod(fields[11]) + std::stod(fields[12])) / tick;
+        times[std::stoi(task.path().filename().string())] = {stat.substr(open + 1, close - open - 1), seconds};
+    }
+    return times;
+}
+
+// The players of the run, in a process of their own: prints one line of figures for the parent,
+// "farm rounds seconds slowest fastest missed refused daubs msg-p99 spread-p99".
+int runFarm(std::uint16_t port, int seconds, const std::string& accountsFile) {
+    raiseOpenFileLimit();
+    std::vector<std::pair<std::string, std::string>> accounts;
+    std::ifstream file(accountsFile);
+    for (std::string id, password; file >> id >> password;)
+        accounts.emplace_back(id, password);
+    const int players = static_cast<int>(accounts.size());
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    std::mutex mutex;
+    std::vector<double> messageLatencies;
+    std::vector<int> rounds;
+    int refusedPurchases = 0;
+    int missedRounds = 0;
+    std::vector<std::pair<std::uint64_t, Clock::time_point>> calls;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kFarmThreads; ++t) {
+        threads.emplace_back([&, t] {
+            asio::io_context io;
+            std::vector<std::unique_ptr<Player>> mine;
+            for (int i = t; i < players; i += kFarmThreads)
+                mine.push_back(std::make_unique<Player>(io, port, accounts[i].first, accounts[i].second));
+            while (Clock::now() < end)
+                io.run_for(std::chrono::milliseconds(100));
+            std::lock_guard lock(mutex);
+            for (auto& player : mine) {
+                rounds.push_back(player->rounds());
+                refusedPurchases += player->refused();
+                missedRounds += player->missedRounds();
+                calls.insert(calls.end(), player->calls().begin(), player->calls().end());
+                messageLatencies.insert(messageLatencies.end(), player->latencies().begin(), player->latencies().end());
+                player->close();
+            }
+            io.poll();
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+
+    long totalRounds = 0;
+    for (int r : rounds)
+        totalRounds += r;
+    // A call leaves the server for everyone in its room at once: its delay to a player is taken
+    // from the first player who read it.
+    std::unordered_map<std::uint64_t, Clock::time_point> firstRead;
+    for (const auto& [call, at] : calls) {
+        auto [first, added] = firstRead.emplace(call, at);
+        if (!added && at < first->second) first->second = at;
+    }
+    std::vector<double> pushLatencies;
+    pushLatencies.reserve(calls.size());
+    for (const auto& [call, at] : calls)
+        pushLatencies.push_back(std::chrono::duration<double, std::milli>(at - firstRead[call]).count());
+    std::printf("farm %ld %.3f %d %d %d %d %zu %.3f %.3f\n", totalRounds, elapsed,
+                rounds.empty() ? 0 : *std::min_element(rounds.begin(), rounds.end()),
+                rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()), missedRounds, refusedPurchases,
+                messageLatencies.size(), percentile(messageLatencies, 0.99), percentile(pushLatencies, 0.99));
+    return 0;
+}
+
+// The figures of one run of the players, with the HTTP load beside them.
+struct Stage {
+    int players = 0;
+    long totalRounds = 0;
+    double farmSeconds = 0, messageP99 = 0, spreadP99 = 0, httpP99 = 0, elapsed = 0;
+    int slowest = 0, fastest = 0, missedRounds = 0, refusedPurchases = 0;
+    std::size_t daubs = 0;
+    long logins = 0, gatewayCalls = 0, httpFailures = 0;
+    std::string shares;
+};
+
+// Plays the accounts on a game server of their own for the seconds given, from a second process of
+// this program; false when that process gave no figures.
+bool runStage(backend::Backend& http, const std::shared_ptr<backend::DatabaseLedger>& ledger,
+              const std::vector<std::pair<std::string, std::string>>& accounts, const std::string& program,
+              const std::filesystem::path& folder, int seconds, int httpThreads, int roomThreads, Stage& stage) {
+    backend::GameServerOptions game;
+    game.password = kZonePassword;
+    game.signer = http.signer();
+    game.settingsXml = kSettings;
+    game.timings = fastTimings();
+    game.seed = 5;
+    game.ledger = ledger;
+    game.roomThreads = roomThreads;
+    backend::GameServer server(game);
+    std::string error;
+    if (!server.start(&error)) {
+        std::cerr << "game server: " << error << '\n';
+        return false;
+    }
+    const auto accountsFile = folder / ("accounts-" + std::to_string(accounts.size()) + ".txt");
+    {
+        std::ofstream file(accountsFile);
+        for (const auto& [id, password] : accounts)
+            file << id << ' ' << password << '\n';
+    }
+    const std::string farmCommand = "'" + program + "' --farm " + std::to_string(server.port()) + " " +
+                                    std::to_string(seconds) + " '" + accountsFile.string() + "'";
+
+    const auto before = threadTimes();
+    rusage usageBefore{};
+    getrusage(RUSAGE_SELF, &usageBefore);
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    FILE* farm = popen(farmCommand.c_str(), "r");
+    if (!farm) {
+        std::cerr << "cannot start the players' process\n";
+        return false;
+    }
+    std::vector<std::thread> threads;
+    HttpLoad load;
+    for (int t = 0; t < httpThreads; ++t)
+        threads.emplace_back([&, t] { httpClient(http.httpPort(), t, end, load); });
+    char line[512] = {};
+    const bool answered = std::fgets(line, sizeof line, farm) != nullptr;
+    const int farmStatus = pclose(farm);
+    for (auto& thread : threads)
+        thread.join();
+    stage.elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto after = threadTimes();
+    rusage usageAfter{};
+    getrusage(RUSAGE_SELF, &usageAfter);
+    server.stop();
+
+    stage.players = static_cast<int>(accounts.size());
+    stage.httpP99 = percentile(load.latencies, 0.99);
+    stage.logins = load.logins;
+    stage.gatewayCalls = load.gatewayCalls;
+    stage.httpFailures = load.failures;
+    // Per cent of one core over the run: the game server's threads one by one, then the whole
+    // process, its HTTP clients included.
+    stage.shares = "cpu % of a core:";
+    for (const auto& [tid, named] : after) {
+        if (named.first.rfind("game-", 0) != 0) continue;
+        const auto earlier = before.find(tid);
+        const double used = named.second - (earlier == before.end() ? 0.0 : earlier->second.second);
+        char share[64];
+        std::snprintf(share, sizeof share, " %s %.0f", named.first.c_str(), 100.0 * used / stage.elapsed);
+        stage.shares += share;
+    }
+    const auto cpuSeconds = [](const rusage& usage) {
+        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    char process[64];
+    std::snprintf(process, sizeof process, "; process %.0f",
+                  100.0 * (cpuSeconds(usageAfter) - cpuSeconds(usageBefore)) / stage.elapsed);
+    stage.shares += process;
+    if (!answered || farmStatus != 0 ||
+        std::sscanf(line, "farm %ld %lf %d %d %d %d %zu %lf %lf", &stage.totalRounds, &stage.farmSeconds,
+                    &stage.slowest, &stage.fastest, &stage.missedRounds, &stage.refusedPurchases, &stage.daubs,
+                    &stage.messageP99, &stage.spreadP99) != 9) {
+        std::cerr << "the players' process gave no figures: " << line << '\n';
+        return false;
+    }
+    return true;
+}
+
+void print(const Stage& stage) {
+    const double roundsPerMinute = static_cast<double>(stage.totalRounds) / stage.players / (stage.farmSeconds / 60.0);
+    std::printf("players %d rounds/min %.1f msg p99 %.1f ms http p99 %.1f ms logins/s %.0f\n", stage.players,
+                roundsPerMinute, stage.messageP99, stage.httpP99, static_cast<double>(stage.logins) / stage.elapsed);
+    std::printf("slowest player rounds %d fastest %d; rounds missed %d; call spread p99 %.1f ms; gateway calls/s %.0f; "
+                "http failures %ld; daubs %zu; purchases refused %d\n",
+                stage.slowest, stage.fastest, stage.missedRounds, stage.spreadP99,
+                static_cast<double>(stage.gatewayCalls) / stage.elapsed, stage.httpFailures, stage.daubs,
+                stage.refusedPurchases);
+    std::printf("%s\n", stage.shares.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string_view(argv[1]) == "--farm")
+        return runFarm(static_cast<std::uint16_t>(std::atoi(argv[2])), std::atoi(argv[3]), argv[4]);
+    raiseOpenFileLimit();
     const int players = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const int seconds = argc > 2 ? std::clamp(std::atoi(argv[2]), 5, 120) : 30;
     const int httpThreads = argc > 3 ? std::clamp(std::atoi(argv[3]), 0, 64) : 4;
+    const int roomThreads = argc > 4 ? std::clamp(std::atoi(argv[4]), 1, 64) : backend::GameServerOptions().roomThreads;
+    // Above the baseline, its players play first on the same machine, for the ratio of the two.
+    const int baseline = players > kBaselinePlayers ? kBaselinePlayers : 0;
     const auto folder = std::filesystem::temp_directory_path() / ("bench-backend-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
 
@@ -313,89 +541,32 @@ int main(int argc, char** argv) {
     }
     auto ledger = std::make_shared<backend::DatabaseLedger>(http.database());
     ledger->createTables();
-    backend::GameServerOptions game;
-    game.password = kZonePassword;
-    game.signer = http.signer();
-    game.settingsXml = kSettings;
-    game.timings = fastTimings();
-    game.seed = 5;
-    game.ledger = ledger;
-    backend::GameServer server(game);
-    if (!server.start(&error)) {
-        std::cerr << "game server: " << error << '\n';
-        return 1;
-    }
 
+    // Each stage has players of its own, so that no purchase of one meets a record of the other.
     std::vector<std::pair<std::string, std::string>> accounts;
-    for (int i = 0; i < players; ++i) {
+    for (int i = 0; i < baseline + players; ++i) {
         const auto player = http.players().login("guest:bench-" + std::to_string(i), "", "2026-12-28 00:00:00");
         const std::string id = std::to_string(player->id);
         accounts.emplace_back(id, core::ZoneLoginPassword::compose(kZonePassword, http.signer().sign(id)));
     }
+    const std::vector<std::pair<std::string, std::string>> baselineAccounts(accounts.begin(),
+                                                                            accounts.begin() + baseline);
+    const std::vector<std::pair<std::string, std::string>> stageAccounts(accounts.begin() + baseline, accounts.end());
 
-    const auto start = Clock::now();
-    const auto end = start + std::chrono::seconds(seconds);
-    std::mutex mutex;
-    std::vector<double> messageLatencies;
-    std::vector<int> rounds;
-    int refusedPurchases = 0;
-    int missedRounds = 0;
-    std::vector<std::pair<std::uint64_t, Clock::time_point>> calls;
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kGameThreads; ++t) {
-        threads.emplace_back([&, t] {
-            asio::io_context io;
-            std::vector<std::unique_ptr<Player>> mine;
-            for (int i = t; i < players; i += kGameThreads)
-                mine.push_back(std::make_unique<Player>(io, server.port(), accounts[i].first, accounts[i].second));
-            while (Clock::now() < end)
-                io.run_for(std::chrono::milliseconds(100));
-            std::lock_guard lock(mutex);
-            for (auto& player : mine) {
-                rounds.push_back(player->rounds());
-                refusedPurchases += player->refused();
-                missedRounds += player->missedRounds();
-                calls.insert(calls.end(), player->calls().begin(), player->calls().end());
-                messageLatencies.insert(messageLatencies.end(), player->latencies().begin(), player->latencies().end());
-                player->close();
-            }
-            io.poll();
-        });
-    }
-    HttpLoad load;
-    for (int t = 0; t < httpThreads; ++t)
-        threads.emplace_back([&, t] { httpClient(http.httpPort(), t, end, load); });
-    for (auto& thread : threads)
-        thread.join();
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    server.stop();
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::string program = ec ? std::string(argv[0]) : self.string();
+    Stage first, stage;
+    bool ran = baseline == 0 ||
+               runStage(http, ledger, baselineAccounts, program, folder, seconds, httpThreads, roomThreads, first);
+    if (ran && baseline > 0) print(first);
+    ran = ran && runStage(http, ledger, stageAccounts, program, folder, seconds, httpThreads, roomThreads, stage);
+    if (ran) print(stage);
+    if (ran && baseline > 0)
+        std::printf("msg p99 %d / %d players %.2fx\n", players, baseline,
+                    first.messageP99 > 0 ? stage.messageP99 / first.messageP99 : 0.0);
     http.stop();
-
-    long totalRounds = 0;
-    for (int r : rounds)
-        totalRounds += r;
-    // A call leaves the server for everyone in its room at once: its delay to a player is taken
-    // from the first player who read it.
-    std::unordered_map<std::uint64_t, Clock::time_point> firstRead;
-    for (const auto& [call, at] : calls) {
-        auto [first, added] = firstRead.emplace(call, at);
-        if (!added && at < first->second) first->second = at;
-    }
-    std::vector<double> pushLatencies;
-    pushLatencies.reserve(calls.size());
-    for (const auto& [call, at] : calls)
-        pushLatencies.push_back(std::chrono::duration<double, std::milli>(at - firstRead[call]).count());
-    const double roundsPerMinute = static_cast<double>(totalRounds) / players / (elapsed / 60.0);
-    std::printf("players %d rounds/min %.1f msg p99 %.1f ms http p99 %.1f ms logins/s %.0f\n", players, roundsPerMinute,
-                percentile(messageLatencies, 0.99), percentile(load.latencies, 0.99),
-                static_cast<double>(load.logins) / elapsed);
-    std::printf("slowest player rounds %d fastest %d; rounds missed %d; call spread p99 %.1f ms; gateway calls/s %.0f; "
-                "http failures %ld; daubs %zu; purchases refused %d\n",
-                rounds.empty() ? 0 : *std::min_element(rounds.begin(), rounds.end()),
-                rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()), missedRounds,
-                percentile(pushLatencies, 0.99), static_cast<double>(load.gatewayCalls) / elapsed, load.failures.load(),
-                messageLatencies.size(), refusedPurchases);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return ran ? 0 : 1;
 }
