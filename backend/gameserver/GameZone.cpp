@@ -119,7 +119,10 @@ GameZone::ZoneRoom* GameZone::findRoom(int id) {
 }
 
 void GameZone::joinLobby(int sessionId, int roomId) {
-    if (holdWhileMoving(sessionId, [this, sessionId, roomId] { joinLobby(sessionId, roomId); })) return;
+    if (auto* held = heldWhileMoving(sessionId)) {
+        held->push_back([this, sessionId, roomId] { joinLobby(sessionId, roomId); });
+        return;
+    }
     auto* room = findRoom(roomId);
     if (!users_.count(sessionId) || !room || room->info.isGame()) return;
     moveUser(sessionId, *room);
@@ -207,15 +210,16 @@ void GameZone::moved(int sessionId, BingoRoomExtension* joined, RoomThread* thre
     }
 }
 
-bool GameZone::holdWhileMoving(int sessionId, std::function<void()> request) {
+std::deque<std::function<void()>>* GameZone::heldWhileMoving(int sessionId) {
     const auto user = users_.find(sessionId);
-    if (user == users_.end() || !user->second.moving) return false;
-    user->second.held.push_back(std::move(request));
-    return true;
+    return user == users_.end() || !user->second.moving ? nullptr : &user->second.held;
 }
 
 void GameZone::onExtension(int sessionId, const ExtensionMessage& message) {
-    if (holdWhileMoving(sessionId, [this, sessionId, message] { onExtension(sessionId, message); })) return;
+    if (auto* held = heldWhileMoving(sessionId)) {
+        held->push_back([this, sessionId, message] { onExtension(sessionId, message); });
+        return;
+    }
     const auto user = users_.find(sessionId);
     if (user == users_.end()) return;
     if (message.extension == ZONE_EXTENSION) {
@@ -274,8 +278,10 @@ void GameZone::onJoinRequest(int sessionId, const platform::Value& params) {
 
 void GameZone::joinGameRoom(int sessionId, const std::string& type, int wantedId) {
     // Answered by the ledger: a move asked for meanwhile goes first.
-    if (holdWhileMoving(sessionId, [this, sessionId, type, wantedId] { joinGameRoom(sessionId, type, wantedId); }))
+    if (auto* held = heldWhileMoving(sessionId)) {
+        held->push_back([this, sessionId, type, wantedId] { joinGameRoom(sessionId, type, wantedId); });
         return;
+    }
     const auto settings =
         std::find_if(roomTypes_.begin(), roomTypes_.end(), [&](const auto& t) { return t.sfsId == type; });
     auto reply = platform::Value::object();

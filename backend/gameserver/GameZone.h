@@ -98,8 +98,8 @@ private:
     // taken it in.
     void leftRoom(int sessionId, BingoRoomExtension* joining, RoomThread* thread, std::vector<std::string> texts);
     void moved(int sessionId, BingoRoomExtension* joined, RoomThread* thread);
-    // Keeps what a moving user asks for until the move is over; false when the user is not moving.
-    bool holdWhileMoving(int sessionId, std::function<void()> request);
+    // Where a moving user's requests wait until the move is over; null when the user is not moving.
+    std::deque<std::function<void()>>* heldWhileMoving(int sessionId);
     void sendExtension(int sessionId, const platform::Value& data, int roomId);
     // User counts go to users outside game rooms, who see the room list.
     void announce(const std::string& text);
