@@ -6,9 +6,9 @@
 // and a second with the slowest and fastest player's rounds, the rounds players had no cards for
 // once they had started (0 when every player keeps the rooms' pace), how far apart the players of a
 // room read each call (p99), and the gateway's calls a second; a third gives the share of a core
-// each game-server thread took (the zone, each room thread, the socket threads, the ledger) and the
-// whole process's. Above 1,000 players, 1,000 others play the same time first on a game server of
-// their own, their three lines come first, and a last line compares the two:
+// each game-server thread took (the zone, each room thread, the socket threads, the ledger), the
+// whole process's and the players' process's. Above 1,000 players, 1,000 others play the same time first on a game
+// server of their own, their three lines come first, and a last line compares the two:
 //   msg p99 N / 1000 players R x
 // The players run in a second process, this program started with "--farm", so that each process
 // holds one end of the sockets: 10,000 players are 20,000 descriptors in all.
@@ -337,8 +337,13 @@ std::map<int, std::pair<std::string, double>> threadTimes() {
     return times;
 }
 
+double cpuSeconds(const rusage& usage) {
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // The players of the run, in a process of their own: prints one line of figures for the parent,
-// "farm rounds seconds slowest fastest missed refused daubs msg-p99 spread-p99".
+// "farm rounds seconds slowest fastest missed refused daubs msg-p99 spread-p99 cpu-seconds".
 int runFarm(std::uint16_t port, int seconds, const std::string& accountsFile) {
     raiseOpenFileLimit();
     std::vector<std::pair<std::string, std::string>> accounts;
@@ -393,10 +398,13 @@ int runFarm(std::uint16_t port, int seconds, const std::string& accountsFile) {
     pushLatencies.reserve(calls.size());
     for (const auto& [call, at] : calls)
         pushLatencies.push_back(std::chrono::duration<double, std::milli>(at - firstRead[call]).count());
-    std::printf("farm %ld %.3f %d %d %d %d %zu %.3f %.3f\n", totalRounds, elapsed,
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("farm %ld %.3f %d %d %d %d %zu %.3f %.3f %.3f\n", totalRounds, elapsed,
                 rounds.empty() ? 0 : *std::min_element(rounds.begin(), rounds.end()),
                 rounds.empty() ? 0 : *std::max_element(rounds.begin(), rounds.end()), missedRounds, refusedPurchases,
-                messageLatencies.size(), percentile(messageLatencies, 0.99), percentile(pushLatencies, 0.99));
+                messageLatencies.size(), percentile(messageLatencies, 0.99), percentile(pushLatencies, 0.99),
+                cpuSeconds(usage));
     return 0;
 }
 
@@ -404,7 +412,7 @@ int runFarm(std::uint16_t port, int seconds, const std::string& accountsFile) {
 struct Stage {
     int players = 0;
     long totalRounds = 0;
-    double farmSeconds = 0, messageP99 = 0, spreadP99 = 0, httpP99 = 0, elapsed = 0;
+    double farmSeconds = 0, messageP99 = 0, spreadP99 = 0, httpP99 = 0, elapsed = 0, farmCpuSeconds = 0;
     int slowest = 0, fastest = 0, missedRounds = 0, refusedPurchases = 0;
     std::size_t daubs = 0;
     long logins = 0, gatewayCalls = 0, httpFailures = 0;
@@ -480,18 +488,14 @@ bool runStage(backend::Backend& http, const std::shared_ptr<backend::DatabaseLed
         std::snprintf(share, sizeof share, " %s %.0f", named.first.c_str(), 100.0 * used / stage.elapsed);
         stage.shares += share;
     }
-    const auto cpuSeconds = [](const rusage& usage) {
-        return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    };
     char process[64];
     std::snprintf(process, sizeof process, "; process %.0f",
                   100.0 * (cpuSeconds(usageAfter) - cpuSeconds(usageBefore)) / stage.elapsed);
     stage.shares += process;
     if (!answered || farmStatus != 0 ||
-        std::sscanf(line, "farm %ld %lf %d %d %d %d %zu %lf %lf", &stage.totalRounds, &stage.farmSeconds,
+        std::sscanf(line, "farm %ld %lf %d %d %d %d %zu %lf %lf %lf", &stage.totalRounds, &stage.farmSeconds,
                     &stage.slowest, &stage.fastest, &stage.missedRounds, &stage.refusedPurchases, &stage.daubs,
-                    &stage.messageP99, &stage.spreadP99) != 9) {
+                    &stage.messageP99, &stage.spreadP99, &stage.farmCpuSeconds) != 10) {
         std::cerr << "the players' process gave no figures: " << line << '\n';
         return false;
     }
@@ -507,7 +511,7 @@ void print(const Stage& stage) {
                 stage.slowest, stage.fastest, stage.missedRounds, stage.spreadP99,
                 static_cast<double>(stage.gatewayCalls) / stage.elapsed, stage.httpFailures, stage.daubs,
                 stage.refusedPurchases);
-    std::printf("%s\n", stage.shares.c_str());
+    std::printf("%s; players' process %.0f\n", stage.shares.c_str(), 100.0 * stage.farmCpuSeconds / stage.farmSeconds);
     std::fflush(stdout);
 }
 
