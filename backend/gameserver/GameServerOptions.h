@@ -41,7 +41,7 @@ struct GameServerOptions {
     std::size_t maxMessageBytes = 64u << 10;
     std::size_t maxQueuedBytes = 4u << 20;
     // Threads that read and write the players' sockets, beside the game's own thread.
-    int socketThreads = 2;
+    int socketThreads = 4;
     // Threads the game rooms are spread over, beside the zone's own thread: each room runs on one.
     int roomThreads = 4;
     unsigned seed = 0;
