@@ -19,7 +19,8 @@ public:
     static constexpr std::int64_t kStartChips = 2000;
     static constexpr std::int64_t kStartCoins = 20;
     static constexpr std::int64_t kStartBoosters = 5;
-    static constexpr std::int64_t kStartKeys = 0;
+    // Enough to open the first chests the rounds give (the first game wins one) without buying.
+    static constexpr std::int64_t kStartKeys = 3;
 
     explicit PlayerStore(Database& db) : db_(db) {}
 

@@ -1,35 +1,46 @@
 // A brand-new player plays the tutorial's round to its summary in the whole app, headless on the
-// virtual clock against the loopback back end; the app then stops and starts again on the same
-// data folder and back end, and the tutorial does not come back.
+// virtual clock against the loopback back end: the keys a new player is given open the round's
+// chest; the app then stops and starts again on the same data folder and back end, and the
+// tutorial does not come back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "StartupRig.h"
 #include "TutorialProbe.h"
+#include "backend/PlayerStore.h"
+#include "bingo/core/view/popups/PopupGeneric.h"
 #include "bingo/events/BingoUIEvent.h"
+#include "bingo/events/PlayerStatChangeEvent.h"
 #include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/view/hud/HUDLeftView.h"
 #include "bingo/view/hud/HUDView.h"
+#include "bingo/view/popups/ChestAnim.h"
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/card/CellView.h"
+#include "bingo/view/tutorial/FocusLayer.h"
+#include "bingo/view/tutorial/MsgBody.h"
 #include "bingo/view/tutorial/TutStep_0_EnterRoom.h"
 #include "bingo/view/tutorial/TutStep_1_BuyCard.h"
 #include "bingo/view/tutorial/TutStep_8_BuyCard2.h"
+#include "bingo/view/tutorial/TutStep_9_GameSummary.h"
 #include "bingo/view/tutorial/TutorialStep.h"
+#include "bingo/vo/popups/PopupVOGeneric.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/data/LocalSavedData.h"
 #include "core/services/popup/PopupController.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/TextField.h"
 #include "platform/mvc/Injector.h"
 #include "platform/render/FrameRenderer.h"
 #include "support/TempFolder.h"
@@ -90,11 +101,24 @@ protected:
                 names += std::string(typeid(*popup).name()) + " ";
         return names;
     }
-    // The experience the back end has recorded for the player signed in on the client.
-    std::int64_t recordedXp(testsupport::AppRun& run) {
+    // The experience and the keys the back end has recorded for the player signed in on the client.
+    std::optional<backend::Player> recorded(testsupport::AppRun& run) {
         auto player = run.injector()->getInstance<bingo::BingoPlayer>();
-        auto stored = stack.http->players().find(std::stoll(player->id()));
+        return stack.http->players().find(std::stoll(player->id()));
+    }
+    std::int64_t recordedXp(testsupport::AppRun& run) {
+        auto stored = recorded(run);
         return stored ? stored->xp : -1;
+    }
+    // The offer of keys that follows a summary whose chests the player could not open.
+    static bool keysOffered(testsupport::AppRun& run) {
+        auto popups = run.injector()->getInstance<core::PopupController>();
+        if (!popups) return false;
+        for (const auto& popup : popups->activePopups()) {
+            auto vo = std::dynamic_pointer_cast<bingo::PopupVOGeneric>(popup->vo());
+            if (std::dynamic_pointer_cast<bingo::PopupGeneric>(popup) && vo && vo->title == "NO KEYS!") return true;
+        }
+        return false;
     }
 
     // A player's taps: every called number on the cards, and the bingo button once the first card
@@ -132,10 +156,20 @@ protected:
     }
 
     // A new player goes through the tutorial's hints into the room and plays its round up to the
-    // round's summary.
-    void playFirstRound(testsupport::AppRun& run) {
+    // round's summary; with `withoutKeys` the keys a new player is given are taken back first.
+    void playFirstRound(testsupport::AppRun& run, bool withoutKeys = false) {
         ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));
         ASSERT_EQ(recordedXp(run), 1) << "a new player";
+        auto player = run.injector()->getInstance<bingo::BingoPlayer>();
+        ASSERT_EQ(player->keys(), backend::PlayerStore::kStartKeys) << "with the keys a new player is given";
+        if (withoutKeys) {
+            backend::PlayerStore::Delta none;
+            none.keys = -player->keys();
+            ASSERT_TRUE(stack.http->players().addProgress(std::stoll(player->id()), none));
+            run.shell.root()->context()->dispatchEvent(std::make_shared<bingo::PlayerStatChangeEvent>(
+                bingo::PlayerStatChangeEvent::TYPE_KEYS, -player->keys()));
+            ASSERT_EQ(player->keys(), 0);
+        }
         ASSERT_TRUE(run.runUntil([&] { return tutorialStep(run) == TutorialStep::STEP_0_ROOM_ENTER; }, 20000));
         ASSERT_TRUE(run.runUntil([&] { return popupsClosed(run); }, 20000)) << openPopups(run);
         enterClassicRoom(run);
@@ -243,12 +277,62 @@ TEST_F(TutorialRestartTest, TheFirstRoundEndsTheTutorialForTheNextStart) {
     EXPECT_TRUE(std::dynamic_pointer_cast<bingo::TutStep_8_BuyCard2>(steps.front()));
 }
 
-// CONTINUE pressed as soon as the summary lets it, before its counting has reached the experience.
-TEST_F(TutorialRestartTest, ContinuePressedBeforeTheCountingStillBringsBackTheLobbyButton) {
+// The tutorial's round wins a chest: the keys a new player is given open it on the summary,
+// under the hint on keys, and no offer to buy keys follows.
+TEST_F(TutorialRestartTest, TheNewPlayersKeysOpenTheTutorialsChest) {
     testsupport::AppRun run(stack.bootupUrl(), data.path());
     run.autoGuest = true;
     run.start();
     playFirstRound(run);
+    if (HasFatalFailure()) return;
+    auto popup = summary(run);
+    ASSERT_TRUE(popup);
+    const int chests = popup->totalChests();
+    ASSERT_GT(chests, 0) << "the round won the card's chest";
+    const auto hints = all<bingo::TutStep_9_GameSummary>(run);
+    ASSERT_EQ(hints.size(), 1u) << "the hint on keys over the chest";
+    auto text = std::dynamic_pointer_cast<platform::display::TextField>(
+        testsupport::AppRun::find(hints.front()->message()->box(), "txt"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "Keys unlock the chests you find on the cards");
+
+    ASSERT_TRUE(run.runUntil([&] { return popup->continueEnabled(); }, 30000)) << "the chest opened";
+    ASSERT_FALSE(popup->chestsOnShow().empty());
+    for (const auto& chest : popup->chestsOnShow())
+        EXPECT_TRUE(chest->opened());
+    auto player = run.injector()->getInstance<bingo::BingoPlayer>();
+    EXPECT_EQ(player->keys(), backend::PlayerStore::kStartKeys - chests) << "a key a chest";
+    ASSERT_TRUE(run.runUntil([&] { return recorded(run)->keys == player->keys(); }, 30000))
+        << "the back end spent the same keys: " << recorded(run)->keys;
+    // The chest's animation has ended.
+    run.run(2000);
+    shoot(run, "tutorial_first_chest.png");
+
+    // A tap anywhere ends the hint; CONTINUE goes on past the room's collection to the next
+    // buy-card screen, and no offer of keys comes on the way.
+    hints.front()->focusLayer()->dispatchEvent(
+        std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
+    EXPECT_TRUE(hints.front()->cleaned());
+    ASSERT_TRUE(run.click("continueBtn", popup));
+    bool offered = false;
+    ASSERT_TRUE(run.runUntil(
+        [&] {
+            offered = offered || keysOffered(run);
+            return popupsClosed(run) && testsupport::AppRun::findOf<bingo::BuyCardView>(run.shell.stage());
+        },
+        60000))
+        << "the summary's popups end: " << openPopups(run);
+    run.run(3000);
+    EXPECT_FALSE(offered || keysOffered(run)) << "no offer of keys";
+}
+
+// CONTINUE pressed as soon as the summary lets it, before its counting has reached the experience:
+// without a key to open the round's chest, it is pressable from the start.
+TEST_F(TutorialRestartTest, ContinuePressedBeforeTheCountingStillBringsBackTheLobbyButton) {
+    testsupport::AppRun run(stack.bootupUrl(), data.path());
+    run.autoGuest = true;
+    run.start();
+    playFirstRound(run, true);
     if (HasFatalFailure()) return;
     auto popup = summary(run);
     ASSERT_TRUE(popup);

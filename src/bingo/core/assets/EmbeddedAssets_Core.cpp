@@ -110,7 +110,7 @@ const char* kCoreArt = R"({
           {"shape": "rect", "x": -50, "width": 100, "height": 96, "fill": "#FFF6E0"},
           {"shape": "rect", "x": -50, "y": -1.5, "width": 100, "height": 3, "fill": "#E8B949"},
           {"shape": "rect", "x": -50, "y": 94.5, "width": 100, "height": 3, "fill": "#E8B949"}]}]},
-      {"name": "txt", "text": "", "y": 28, "width": 300, "height": 44, "size": 24, "color": "#3A2A4D", "align": "center", "bold": true},
+      {"name": "txt", "text": "", "y": 28, "width": 300, "height": 44, "size": 24, "color": "#3A2A4D", "align": "center", "bold": true, "wrap": true},
       {"name": "badgeMc", "y": 78, "children": [
         {"shape": "circle", "width": 40, "gradient": {"type": "linear", "colors": ["#FFE680", "#E09A00"]}, "line": "#FFFFFF", "lineWidth": 2},
         {"shape": "star", "x": 8, "y": 8, "width": 24, "points": 5, "inner": 0.5, "fill": "#FFFFFF"}]}]},
