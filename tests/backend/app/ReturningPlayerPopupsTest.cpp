@@ -1,9 +1,12 @@
 // A returning player's starts in the whole app, headless on the virtual clock against the
 // loopback back end: the popups of a start come through the popup queue one at a time, in the
-// order their triggers fire, and what a start has already said is not said again at the next.
+// order their triggers fire, and what a start has already said is not said again at the next;
+// an error goes before every popup that waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +20,7 @@
 #include "bingo/view/popups/PopupRetentionBonus.h"
 #include "bingo/view/popups/sales/PopupSales.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "core/events/GameErrorEvent.h"
 #include "core/services/popup/PopupController.h"
 #include "platform/mvc/Injector.h"
 #include "platform/render/FrameRenderer.h"
@@ -43,9 +47,10 @@ protected:
     // One start of the app on the same data folder, played as a player does: each popup is
     // answered a moment after it opens (claimed where it has no close button). Gives the popups
     // in the order they opened, and notes every popup that opened while another was open.
-    // With a file name, the lobby left in the end is drawn into it.
-    std::vector<std::string> start(std::vector<std::string>& openedOver, const std::string& shot = "",
-                                   int width = 1024) {
+    // With a file name, the lobby left in the end is drawn into it. `whileOthersWait` runs once,
+    // the first time a popup is open while another waits in the queue.
+    std::vector<std::string> start(std::vector<std::string>& openedOver, const std::string& shot = "", int width = 1024,
+                                   const std::function<void(testsupport::AppRun&)>& whileOthersWait = nullptr) {
         testsupport::AppRun run(stack.bootupUrl(), data.path(), width);
         run.autoGuest = true;
         run.start();
@@ -56,8 +61,13 @@ protected:
         std::map<const core::Popup*, std::int64_t> openedAt;
         std::set<const core::Popup*> seen;
         const std::int64_t quietFrom = run.host.now() + 12000;
+        bool hooked = !whileOthersWait;
         run.runUntil(
             [&] {
+                if (!hooked && !popups->activePopups().empty() && !popups->queue().empty()) {
+                    hooked = true;
+                    whileOthersWait(run);
+                }
                 const auto open = popups->activePopups();
                 for (const auto& popup : open) {
                     if (!seen.insert(popup.get()).second) continue;
@@ -67,7 +77,12 @@ protected:
                 }
                 for (const auto& popup : open) {
                     if (run.host.now() - openedAt[popup.get()] < 600) continue;
-                    if (!run.click("closeBtn", popup) && !run.click("claimBtn", popup)) run.click("btn1", popup);
+                    auto close = testsupport::AppRun::find(popup, "closeBtn");
+                    if (close && close->visible()) {
+                        run.click("closeBtn", popup);
+                    } else if (!run.click("claimBtn", popup)) {
+                        run.click("btn1", popup);
+                    }
                 }
                 if (!open.empty() || !popups->queue().empty()) return false;
                 // The sale offer of the lobby comes 2 s after it; past that, nothing more is due.
@@ -114,6 +129,42 @@ TEST_F(ReturningPlayerPopupsTest, EachStartShowsItsPopupsOneAtATimeAndAHeldBonus
         << "today's come-back day is paid and the held bonus was said: only the lobby's offer is left";
     EXPECT_TRUE(over.empty());
     EXPECT_EQ(start(over, "lobby_wide.png", 1366), std::vector<std::string>{"sale"});
+}
+
+// The game server's connection is lost while the come-back bonus is open and the login bonus
+// waits: the error is the next popup, and the offers follow once the player has reconnected.
+TEST_F(ReturningPlayerPopupsTest, AnErrorGoesBeforeTheOffersThatWait) {
+    std::vector<std::string> over;
+    start(over);
+    ASSERT_NE(playerId, 0);
+    // Back after a first game, made on an earlier day: the come-back and login bonuses are due.
+    backend::PlayerStore::Delta played;
+    played.xp = 50;
+    ASSERT_TRUE(stack.http->players().addProgress(playerId, played));
+    ASSERT_TRUE(stack.http->database().execute("UPDATE players SET created_at = '2000-01-01 00:00:00'"));
+
+    over.clear();
+    std::vector<std::string> waiting;
+    const auto order = start(over, "", 1024, [&](testsupport::AppRun& run) {
+        auto popups = run.injector()->getInstance<core::PopupController>();
+        for (const auto& popup : popups->queue())
+            waiting.push_back(label(popup));
+        // As the connection's watch reports a loss it could not mend.
+        platform::Value data = platform::Value::object();
+        data.set("lastIn", static_cast<double>(run.host.now()));
+        data.set("lastOut", static_cast<double>(run.host.now()));
+        run.shell.root()->context()->dispatchEvent(
+            std::make_shared<core::GameErrorEvent>(core::GameErrorEvent::TYPE_SFS_CONNECTION_LOST, data));
+    });
+    std::string shown;
+    for (const auto& name : order)
+        shown += name + ", ";
+    ASSERT_FALSE(waiting.empty()) << "a popup waited while another was open: " << shown;
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order.at(1), "Connection Lost") << "right after the popup that was open, before " << waiting.front();
+    for (const auto& name : waiting)
+        EXPECT_NE(std::find(order.begin() + 2, order.end(), name), order.end()) << name << " still follows";
+    EXPECT_TRUE(over.empty()) << over.front() << " opened over another popup";
 }
 
 }  // namespace

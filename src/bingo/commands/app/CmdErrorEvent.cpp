@@ -123,7 +123,7 @@ void CmdErrorEvent::showOverSplash(const std::shared_ptr<PopupVOGeneric>& vo,
     auto popup = std::make_shared<PopupGeneric>();
     popup->setVO(nsVOSetterKey(), vo);
     UILayout::fitToScreen(*popup);
-    if (auto controller = getInjectedInstance<core::PopupController>()) controller->add(popup, immediate);
+    if (auto controller = getInjectedInstance<core::PopupController>()) controller->add(popup, immediate, true);
 }
 
 void CmdErrorEvent::execute() {
@@ -187,8 +187,11 @@ void CmdErrorEvent::execute() {
     if (auto splash = splashOnScreen()) {
         showOverSplash(vo, splash->parent(), out.immediate);
     } else {
-        dispatch(std::make_shared<core::PopupCreateEvent>(std::make_shared<core::PopupCreateEventVO>(
-            core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, out.immediate)));
+        auto request = std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo,
+                                                                  out.immediate);
+        // What went wrong is said before any offer that waits.
+        request->aheadOfQueue = true;
+        dispatch(std::make_shared<core::PopupCreateEvent>(request));
     }
     // Every open overlay request is released, however many there are; a later request shows it
     // again.

@@ -15,7 +15,8 @@ void CommandPopupCreate::execute() {
             log("no operation", request->postConstruct, "on", popup->className());
         }
         popup->setVO(nsVOSetterKey(), request->vo);
-        if (auto controller = getInjectedInstance<PopupController>()) controller->add(popup, request->showImmediate);
+        if (auto controller = getInjectedInstance<PopupController>())
+            controller->add(popup, request->showImmediate, request->aheadOfQueue);
     }
     BaseCommand::execute();
 }

@@ -33,6 +33,8 @@ public:
     PopupClass popupClass;
     std::shared_ptr<PopupDataVO> vo;
     bool showImmediate;
+    // A queued popup that goes before every popup waiting already (an error before any offer).
+    bool aheadOfQueue = false;
     std::string postConstruct;
     platform::Value postConstructParams;
 };

@@ -15,7 +15,7 @@ void PopupController::initService(const platform::Value& params) {
     registerToTimer();
 }
 
-void PopupController::add(const std::shared_ptr<Popup>& popup, bool showImmediate) {
+void PopupController::add(const std::shared_ptr<Popup>& popup, bool showImmediate, bool aheadOfQueue) {
     if (!popup || _cleaned) return;
     if (showImmediate) {
         bool strict = std::any_of(_activePopups.begin(), _activePopups.end(),
@@ -27,7 +27,7 @@ void PopupController::add(const std::shared_ptr<Popup>& popup, bool showImmediat
         }
         return;
     }
-    _queue.push_back(popup);
+    _queue.insert(aheadOfQueue ? _queue.begin() : _queue.end(), popup);
     std::string names;
     for (const auto& queued : _queue) {
         const Popup& held = *queued;

@@ -22,7 +22,8 @@ public:
     void pause() { deregisterFromTimer(); }
     void resume() { registerToTimer(); }
 
-    void add(const std::shared_ptr<Popup>& popup, bool showImmediate = false);
+    // With `aheadOfQueue` a popup that waits goes before every popup waiting already.
+    void add(const std::shared_ptr<Popup>& popup, bool showImmediate = false, bool aheadOfQueue = false);
     void timerListener(GameEvent& event) override;
     void cleanUp() override;
 

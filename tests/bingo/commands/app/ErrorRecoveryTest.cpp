@@ -177,6 +177,7 @@ TEST_F(ErrorRecoveryTest, EachFailureEndsInItsPopupAndItsButtonsWayOn) {
             EXPECT_EQ(popup(0)->body, c.body);
         }
         EXPECT_EQ(popups[0]->showImmediate, c.immediate);
+        EXPECT_TRUE(popups[0]->aheadOfQueue) << "said before any offer that waits";
         EXPECT_TRUE(popup(0)->hideClose);
         EXPECT_EQ(overlay(), 0) << "every open overlay request is released, not just ten";
         EXPECT_FALSE(injector().hasMapping<LoadingAnimation>());
