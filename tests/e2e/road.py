@@ -58,6 +58,9 @@ LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
 # Level 5's popup with its art: the level, the picture of the room it unlocks and its text.
 LEVEL_UP_FIVE = ("levelup_five.png", 330, 118)
 SUMMARY_TITLE = ("summary_title.png", 376, 73)
+# The tutorial's hint over the first summary's chest, which the keys of a new player open.
+TAP_ANYWHERE = ("tap_anywhere.png", 212, 213)
+TAP_SPOT = (60, 740)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
 NO_KEYS = ("no_keys.png", 427, 194)
 COLLECTION = ("collection_title.png", 296, 88)
@@ -475,7 +478,12 @@ class Road:
         """From the summary to the next buy-card screen: CONTINUE, then each level-up popup claimed
         (level 5's through PLAY NOW when `play_now`, which enters the room it unlocks and shows that
         room's how-to-play first) and the offer of keys closed. Answers the levels shown."""
-        self.wait_for(SUMMARY_TITLE, f"the summary of {self.stage}")
+        shown, screen = self.wait_for_any([(SUMMARY_TITLE, f"the summary of {self.stage}"),
+                                           (TAP_ANYWHERE, f"the hint on keys over the chest of {self.stage}")])
+        if shown == 1:
+            shutil.copy(screen, os.path.join(self.work, "road_first_chest.png"))
+            self.click(*TAP_SPOT)
+            self.wait_for(SUMMARY_TITLE, f"the summary of {self.stage}, the hint ended")
         screen = self.wait_for(SUMMARY_CONTINUE, "its CONTINUE button")
         shutil.copy(screen, os.path.join(self.work, "road_summary.png"))
         self.click(*CONTINUE_BUTTON)
