@@ -9,11 +9,13 @@ namespace bingo {
 
 void TutStep_8_BuyCard2::start() {
     TutorialStep::start();
-    // The two-card slot, where the buy-card screen stands; the message below it.
+    // The two-card slot, where the buy-card screen stands; the message below it. The arrow points
+    // at the slot from its right, over the dimmed slots beside it: above it stands the room's
+    // picture.
     const auto slot = hole(305, 334, 200, 243);
     addFocusRect(slot.x, slot.y, slot.width, slot.height);
     addMsg(513, slot.y + slot.height + 41, 830, "Click on the card to buy and start the game", 1);
-    addArrow(slot.x + slot.width / 2, slot.y - 10, Arrow::DIR_BOTTOM);
+    addArrow(slot.x + slot.width + 10, slot.y + slot.height / 2, Arrow::DIR_LEFT);
 }
 
 }  // namespace bingo

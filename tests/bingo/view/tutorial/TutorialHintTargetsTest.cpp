@@ -94,12 +94,19 @@ TEST_P(TutorialHintTargetsTest, BuyCardHintsFrameTheirSlotAndPointAtIt) {
         EXPECT_NEAR(hole.y, slot.y, 0.5);
         EXPECT_NEAR(hole.width, slot.width, 0.5);
         EXPECT_NEAR(hole.height, slot.height, 0.5);
-        // The arrow points down at the slot's top middle, a little above it.
+        // The arrow points left at the slot's right middle, a little beside it, and lies within
+        // the slots' row: nothing of it over the room's picture above.
         ASSERT_TRUE(step->arrow() && step->arrow()->clip());
         const Point tip = step->arrow()->clip()->localToGlobal(Point(0, 0));
-        EXPECT_NEAR(tip.x, slot.x + slot.width / 2, 1);
-        EXPECT_LT(tip.y, slot.y);
-        EXPECT_GT(tip.y, slot.y - 30 * GetParam().scale);
+        EXPECT_NEAR(tip.y, slot.y + slot.height / 2, 1);
+        EXPECT_GT(tip.x, slot.x + slot.width);
+        EXPECT_LT(tip.x, slot.x + slot.width + 30 * GetParam().scale);
+        const Point ahead = step->arrow()->clip()->localToGlobal(Point(0, -10));
+        EXPECT_LT(ahead.x, tip.x) << "pointing left";
+        const Rectangle arrow = step->arrow()->getBounds(stage.get());
+        EXPECT_GT(arrow.x, slot.x + slot.width);
+        EXPECT_GT(arrow.y, slot.y);
+        EXPECT_LT(arrow.y + arrow.height, slot.y + slot.height);
         // The message box sits below the slot.
         ASSERT_TRUE(step->message());
         if (step->message()->numChildren() > 0) {
