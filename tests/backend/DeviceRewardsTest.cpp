@@ -109,7 +109,7 @@ TEST_F(DeviceRewardsTest, APushHashPaysItsOwnPlayerOnce) {
     EXPECT_EQ(answer.get("message").toString(), "Come play");
     EXPECT_FALSE(answer.get("rwds").has("9"));
     EXPECT_EQ(chipsOf(alice), aliceChips + 250);
-    EXPECT_EQ(players.find(alice)->keys, 2);
+    EXPECT_EQ(players.find(alice)->keys, backend::PlayerStore::kStartKeys + 2);
 
     Value again = claim(alice, Value(hash));
     EXPECT_EQ(again.get("show_popup").toInt(), 0);

@@ -270,7 +270,7 @@ TEST_F(RemotingGatewayTest, ProgressIsAddedToWhatIsStoredNotWrittenOverIt) {
         std::optional<std::int64_t> level;
         bool applied;
     } cases[] = {
-        {{0, 0, 0, 0, 0, -1}, std::nullopt, false},                    // a key the player does not hold
+        {{0, 0, 0, 0, 0, -(start.keys + 1)}, std::nullopt, false},     // a key the player does not hold
         {{0, 0, -(start.chips + 258), 0, 0, 0}, std::nullopt, false},  // more chips than held
         {{0, 1, 0, 0, 0, 0}, start.level + 1, false},                  // not from the stored level
         {{0, 1, 100, 0, 0, 0}, start.level, true},

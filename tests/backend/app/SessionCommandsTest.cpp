@@ -17,6 +17,8 @@
 #include "bingo/view/popups/PopupGameSummary.h"
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/room/card/CellView.h"
+#include "bingo/view/tutorial/FocusLayer.h"
+#include "bingo/view/tutorial/TutStep_9_GameSummary.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
 #include "core/services/popup/PopupController.h"
 #include "platform/display/MouseEvent.h"
@@ -107,6 +109,12 @@ protected:
     }
     // From the summary on, every popup answered, until the next buy-card screen stands alone.
     void backToTheCards() {
+        // A won chest opens first, with the keys a new player is given; the tutorial's hint over it
+        // ends with a tap anywhere.
+        ASSERT_TRUE(run.runUntil([&] { return summary() && summary()->continueEnabled(); }, 60000));
+        if (auto hint = AppRun::findOf<bingo::TutStep_9_GameSummary>(run.shell.stage()))
+            hint->focusLayer()->dispatchEvent(
+                std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
         ASSERT_TRUE(run.click("continueBtn", summary()));
         ASSERT_TRUE(run.runUntil(
             [&] {

@@ -255,6 +255,27 @@ protected:
         return ink;
     }
 
+    // Draws the stage and checks every cell of the card: a marked one reads as a daub (mostly
+    // magenta, its number in white on it), an unmarked one shows no magenta; the picture is
+    // written into the build folder.
+    template <class Card>
+    void expectDaubsSeen(const Card& card, int cells, const std::vector<int>& marks, const std::string& file) {
+        platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
+        renderer.renderFrame(*stage, nullptr, true);
+        for (int id = 0; id < cells; ++id) {
+            auto cell = card->getCellByPos(id);
+            ASSERT_TRUE(cell) << id;
+            const auto ink = cellInk(renderer, *cell);
+            if (std::count(marks.begin(), marks.end(), id)) {
+                EXPECT_GT(ink.magenta, 0.4) << "daubed cell " << id;
+                EXPECT_GT(ink.white, 0.03) << "its number on the daub, cell " << id;
+            } else {
+                EXPECT_LT(ink.magenta, 0.05) << "cell " << id;
+            }
+        }
+        EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/" + file));
+    }
+
     // The collection popup's data as its mediator starts it: the room's loaded classes.
     std::shared_ptr<PopupVOCollection> collectionVO(const std::string& roomName) {
         auto vo = std::make_shared<PopupVOCollection>(roomName);

@@ -140,7 +140,7 @@ TEST_F(TutorialServiceTest, LobbyHintThenBuyCardHintEndOnTheirEvents) {
     dispatch(std::make_shared<core::GameEvent>(BingoRoomEvent::ADD_BUY_CARD));
     ASSERT_EQ(current(), TutorialStep::STEP_1_BUY_CARD);
     ASSERT_TRUE(service->currentStep()->arrow());
-    EXPECT_EQ(service->currentStep()->arrow()->direction(), Arrow::DIR_BOTTOM);
+    EXPECT_EQ(service->currentStep()->arrow()->direction(), Arrow::DIR_LEFT) << "beside the slot it names";
     dispatch(std::make_shared<core::SmartFoxConnectorEvent>(core::SmartFoxConnectorEvent::BUY_CARD));
     EXPECT_EQ(current(), 0);
     EXPECT_EQ(heardCount("log tutorial"), 2u);

@@ -48,20 +48,7 @@ TEST_F(SplRoom21ScreenshotTest, ADaubIsAMagentaDiscWithItsNumber) {
     card->setY(240);
     card->setScale(1.6);
     host.advance(500);
-    platform::render::FrameRenderer renderer(1024 * artScale, 768 * artScale);
-    renderer.renderFrame(*stage, nullptr, true);
-    for (int id = 0; id < NutRoomRules::CELLS; ++id) {
-        auto cell = card->getCellByPos(id);
-        ASSERT_TRUE(cell) << id;
-        const auto ink = cellInk(renderer, *cell);
-        if (std::count(marks.begin(), marks.end(), id)) {
-            EXPECT_GT(ink.magenta, 0.4) << "daubed cell " << id;
-            EXPECT_GT(ink.white, 0.03) << "its number on the daub, cell " << id;
-        } else {
-            EXPECT_LT(ink.magenta, 0.05) << "cell " << id;
-        }
-    }
-    EXPECT_TRUE(renderer.savePng(std::string(BINGO_BINARY_DIR) + "/rm_21_daubed.png"));
+    expectDaubsSeen(card, NutRoomRules::CELLS, marks, "rm_21_daubed.png");
 }
 
 }  // namespace
