@@ -22,6 +22,7 @@ from make_hud_popup_art import (  # noqa: E402
     key_icon, lin, poly, rad, rect, star, text, write)
 
 TILE_W, TILE_H = 500, 540
+PICTURE_TOP, PICTURE_BOTTOM = 24, 248
 BTN_W, BTN_H = 412, 104
 TAB_LABELS = ["Chips", "Coins", "Boosters", "Keys"]
 TAB_X, TAB_STEP = 170, 330
@@ -105,17 +106,19 @@ def tile():
     def body(frame, top, glow):
         parts = [rect(0, 8, TILE_W, TILE_H, "#000000", corner=60, fill_alpha=0.22, frames=[frame, frame]),
                  rect(0, 0, TILE_W, TILE_H, CREAM, corner=60, line=GOLD, lw=10, frames=[frame, frame]),
-                 rect(24, 24, TILE_W - 48, 276, grad=rad(glow, top), corner=44, frames=[frame, frame]),
+                 rect(24, PICTURE_TOP, TILE_W - 48, PICTURE_BOTTOM - PICTURE_TOP, grad=rad(glow, top), corner=44,
+                      frames=[frame, frame]),
                  rect(100, 314, 300, 80, "#3A2A4D", corner=60, fill_alpha=0.85, frames=[frame, frame])]
         for i in range(8):
-            parts.append(group([poly([0, 0, -26, -150, 26, -150], WHITE, alpha=0.12)], x=TILE_W / 2, y=180,
+            parts.append(group([poly([0, 0, -26, -100, 26, -100], WHITE, alpha=0.12)], x=TILE_W / 2,
+                               y=(PICTURE_TOP + PICTURE_BOTTOM) / 2,
                                rotation=i * 45, frames=[frame, frame]))
         return parts
     children = body(1, "#4A6FD1", "#9FD3FF") + body(2, "#1E7A2A", "#9BEA8A") + body(3, "#A8124F", "#FF9AC0")
-    # The plate under the struck-through figure the sale compares with.
-    children.append(rect(150, 238, 200, 58, "#2B1055", corner=58, fill_alpha=0.7, frames=[2, 3]))
+    # The plate under the struck-through figure the sale compares with, between the picture and the count.
+    children.append(rect(150, PICTURE_BOTTOM + 6, 200, 52, "#2B1055", corner=52, fill_alpha=0.7, frames=[2, 3]))
     children += [
-        {"name": "saleCountMc", "symbol": "RsPC_StoreOldCount_2x", "x": 160, "y": 244, "frames": [2, 3]},
+        {"name": "saleCountMc", "symbol": "RsPC_StoreOldCount_2x", "x": 160, "y": PICTURE_BOTTOM + 8, "frames": [2, 3]},
         {"name": "rewardMc", "symbol": "RsPC_StoreCountPlate_2x", "x": 130, "y": 316},
         {"name": "btn", "symbol": "RsPC_StoreBuyBtn_2x", "x": (TILE_W - BTN_W) / 2, "y": 414},
         {"name": "ribbonMc", "symbol": "RsPC_StoreRibbon_2x", "x": 0, "y": 0},
@@ -137,12 +140,16 @@ def pictures(draw):
 
 
 def pile(icon, frame, r=56):
+    # The pile stays inside the picture area (PICTURE_TOP to PICTURE_BOTTOM), clear of the old price below.
     spots = [(0, 0), (-70, 30), (70, 30), (-35, -50), (35, -50), (0, 60), (-110, -20), (110, -20), (0, -100)]
-    parts = [circle(250, 180, 150, WHITE, fill_alpha=0.18)]
+    k = 0.8
+    cy = PICTURE_BOTTOM - 98
+    parts = [circle(250, cy, 96, WHITE, fill_alpha=0.18)]
     for dx, dy in spots[:min(len(spots), frame + 2)]:
-        parts += icon(250 + dx, 190 + dy, r)
+        parts += icon(250 + dx * k, cy + 4 + dy * k, r * k)
     if frame >= 5:
-        parts += [star(250 + 150, 70, 26, WHITE, inner=0.4), star(250 - 160, 100, 18, WHITE, inner=0.4)]
+        parts += [star(250 + 150, PICTURE_TOP + 40, 22, WHITE, inner=0.4),
+                  star(250 - 160, PICTURE_TOP + 66, 16, WHITE, inner=0.4)]
     return parts
 
 

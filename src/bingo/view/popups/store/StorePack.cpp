@@ -40,6 +40,17 @@ std::string figure(double value) {
     return std::isfinite(value) ? StorePack::priceText(value) : std::string();
 }
 
+// Moves a part of the tile's art into the tile itself, where it stands, so that it draws above the
+// pack's picture.
+void lift(const std::shared_ptr<MovieClip>& part, DisplayObjectContainer& tile) {
+    if (!part->parent()) return;
+    const auto at = tile.globalToLocal(part->localToGlobal({0, 0}));
+    part->parent()->removeChild(part.get());
+    part->setX(at.x);
+    part->setY(at.y);
+    tile.addChild(part);
+}
+
 }  // namespace
 
 StorePack::StorePack(const platform::art::ArtClassPtr& slotClass, std::shared_ptr<PopupVOStorePack> pack)
@@ -86,6 +97,8 @@ void StorePack::updateView(const platform::display::DisplayObjectPtr& picture) {
     if (auto ribbon = child<MovieClip>(_slot, "ribbonMc")) {
         ribbon->gotoAndStop(_pack->bannerType);
         if (auto text = child<TextField>(ribbon, "txt"); text && _pack->bannerText) text->setText(*_pack->bannerText);
+        // The ribbon crosses the picture's top corner: the pile must not cover its label.
+        if (picture) lift(ribbon, *this);
     }
     const Rectangle band(layout(4), 0, layout(5), 0);
     if (auto reward = child<MovieClip>(_slot, "rewardMc")) {
@@ -102,13 +115,7 @@ void StorePack::updateView(const platform::display::DisplayObjectPtr& picture) {
         writeLeftSized(child<TextField>(sale, "txt"), (cash ? "$" : "") + figure(_pack->saleRelatedCount));
         core::UIUtils::alignDisplay(sale, band, this);
         // The old amount goes above the pack's picture, which would otherwise hide it.
-        if (picture && sale->parent()) {
-            const auto at = globalToLocal(sale->localToGlobal({0, 0}));
-            sale->parent()->removeChild(sale.get());
-            sale->setX(at.x);
-            sale->setY(at.y);
-            addChild(sale);
-        }
+        if (picture) lift(sale, *this);
         const Rectangle at = sale->getBounds(this);
         _strike = std::make_shared<platform::display::Shape>();
         _strike->graphics().lineStyle(4, 0xFF0000);

@@ -76,6 +76,14 @@ protected:
     static std::shared_ptr<StorePack> tile(const PopupStore& store, int tab, int row, int column) {
         return store.tab(tab)->packs()[row][column];
     }
+    // Where the tile holds its pack picture, the one six-frame clip that is not the ribbon; -1 if none.
+    static int pictureIndex(const StorePack& pack) {
+        for (std::size_t i = 0; i < pack.numChildren(); ++i)
+            if (auto clip = std::dynamic_pointer_cast<MovieClip>(pack.getChildAt(i));
+                clip && clip->totalFrames() == 6 && clip->name() != "ribbonMc")
+                return static_cast<int>(i);
+        return -1;
+    }
     static std::string priceOn(const StorePack& pack, int state) {
         auto button = std::dynamic_pointer_cast<platform::display::SimpleButton>(pack.buyBtn()->getChildByName("btn"));
         auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(state == 0   ? button->upState()
@@ -116,33 +124,61 @@ TEST_F(PopupStoreTest, TilesShowTheirPictureFrameCountAndShortestPrice) {
     ASSERT_TRUE(store);
     auto last = tile(*store, 0, 1, 2);
     ASSERT_TRUE(last);
-    auto picture = std::dynamic_pointer_cast<MovieClip>(last->getChildAt(last->numChildren() - 1));
-    bool framed = false;
-    for (std::size_t i = 0; i < last->numChildren(); ++i) {
-        if (auto clip = std::dynamic_pointer_cast<MovieClip>(last->getChildAt(i)); clip && clip->totalFrames() == 6)
-            framed = clip->currentFrame() == 6;
-    }
-    EXPECT_TRUE(framed) << "row 1, column 2 shows picture frame 6";
-    (void)picture;
+    const int lastPicture = pictureIndex(*last);
+    ASSERT_GE(lastPicture, 0);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<MovieClip>(last->getChildAt(static_cast<std::size_t>(lastPicture)))->currentFrame(),
+        6)
+        << "row 1, column 2 shows picture frame 6";
     for (int state : {0, 1, 2}) {
         EXPECT_EQ(priceOn(*tile(*store, 0, 0, 0), state), "$1.99");
         EXPECT_EQ(priceOn(*last, state), "$5");
     }
     EXPECT_EQ(textOf(find(tile(*store, 0, 0, 1), "rewardMc"), "txt"), "10000");
 
-    // The discounted cash pack: its old price reads as a price and lies over the pack's picture.
+    // The discounted cash pack: its old price reads as a price and is drawn above the pack's picture.
     auto sale = tile(*store, 0, 0, 1);
     auto old = find(sale, "saleCountMc");
     ASSERT_TRUE(old);
     EXPECT_EQ(textOf(old, "txt"), "$7.49");
-    int pictureAt = -1, oldAt = -1;
-    for (std::size_t i = 0; i < sale->numChildren(); ++i) {
-        auto child = sale->getChildAt(i);
-        if (auto clip = std::dynamic_pointer_cast<MovieClip>(child); clip && clip->totalFrames() == 6)
-            pictureAt = static_cast<int>(i);
-        if (child == old) oldAt = static_cast<int>(i);
+    ASSERT_EQ(old->parent(), sale.get());
+    EXPECT_GT(sale->getChildIndex(old), pictureIndex(*sale)) << "the old price is hidden under the pack's picture";
+}
+
+// The pile fills the picture area; the ribbon is drawn above it and the old price lies below it,
+// above the count.
+TEST_F(PopupStoreTest, RibbonsAndOldPricesStayInSightOfThePackPictures) {
+    auto store = open(0);
+    ASSERT_TRUE(store);
+    bool sawOldPrice = false;
+    for (int t : {0, 1, 2, 3}) {
+        store->selectTab(t);
+        host.advance(400);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                auto pack = tile(*store, t, row, column);
+                ASSERT_TRUE(pack);
+                const std::string where =
+                    "tab " + std::to_string(t) + " tile " + std::to_string(row) + "," + std::to_string(column);
+                const int pictureAt = pictureIndex(*pack);
+                ASSERT_GE(pictureAt, 0) << where;
+                auto ribbon = find(pack, "ribbonMc");
+                ASSERT_TRUE(ribbon && ribbon->parent() == pack.get()) << where;
+                EXPECT_GT(pack->getChildIndex(ribbon), pictureAt) << where << ": the pile covers the ribbon";
+
+                auto old = find(pack, "saleCountMc");
+                if (!old || !old->visible()) continue;
+                sawOldPrice = true;
+                const auto was = old->getBounds(pack.get());
+                const auto drawn = pack->getChildAt(static_cast<std::size_t>(pictureAt))->getBounds(pack.get());
+                const auto count = find(pack, "rewardMc")->getBounds(pack.get());
+                EXPECT_FALSE(was.isEmpty()) << where;
+                EXPECT_GE(was.y, drawn.bottom()) << where << ": the old price lies on the picture";
+                EXPECT_LE(was.bottom(), count.y) << where << ": the old price lies on the count";
+            }
+        }
     }
-    EXPECT_GT(oldAt, pictureAt) << "the old price is hidden under the pack's picture";
+    EXPECT_TRUE(sawOldPrice) << "the store data holds discounted packs";
 }
 
 TEST_F(PopupStoreTest, ChipsPurchaseVeilsTheStoreUntilTheServerAnswers) {
