@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 from make_hud_popup_art import (CREAM, GOLD, PLUM, SHADOW, WHITE, booster_icon, chip_icon, circle, group,  # noqa: E402
-                                key_icon, lin, poly, rect, text, write)
+                                key_icon, lin, poly, rect, star, text, write)
 
 GREEN = ("#46C04A", "#2E9234")
 SKY = ("#3FA9F5", "#1F78C8")
@@ -143,7 +143,12 @@ def accept_slot():
         {"name": "iconMc", "symbol": "RsPC_PopupGift_KindIcon_2x", "x": x + 34, "y": 50, "scaleX": 1.0,
          "scaleY": 1.0},
         text(x + 230, 24, 1100, 56, 38, "", name="txt", color=PLUM, align="left", bold=True),
-        rect(x + 236, 88, w - 260, 140, "#F6ECFF", corner=40, fill_alpha=0.8),
+        # The senders' row ends in a wrapped gift, so that a row of one or two faces still looks full.
+        rect(x + 236, 88, w - 260, 140, grad=lin("#F6ECFF", "#FFE3F1", angle=0), corner=40, fill_alpha=0.9),
+        circle(x + w - 120, 158, 62, WHITE, fill_alpha=0.6),
+    ] + gift_box(x + w - 120, 166, 44) + [
+        star(x + w - 196, 116, 16, "#FFC933", inner=0.45),
+        star(x + w - 52, 204, 12, "#FFC933", inner=0.45),
         {"name": "acceptBtn", "symbol": "RsPC_PopupGift_AcceptBtn_2x", "x": x + w - 330, "y": 12},
     ]}
 
