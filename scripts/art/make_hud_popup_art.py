@@ -601,10 +601,11 @@ def summary_library():
     summary = {"children": [
         group(panel(1600, 1336), x=224, y=100),
         text(524, 118, 1000, 100, 72, "ROUND OVER", outline="#5A0A2E"),
-        rect(900, 300, 860, 820, "#2B1055", corner=80, fill_alpha=0.1),
-        text(930, 316, 800, 60, 40, "Your chests", color="#8A6A3A"),
+        # The chests' stage: a night-violet panel the chests' gold and rays stand out on.
+        rect(900, 300, 860, 820, corner=80, grad=lin("#5B3A9E", "#2B1055", angle=90), line=GOLD, lw=5),
+        text(930, 316, 800, 60, 40, "Your chests", color=WHITE),
     ] + rows + [icons,
-                text(960, 560, 760, 360, 44, "", name="infoTxt", color=PLUM),
+                text(960, 560, 760, 360, 44, "", name="infoTxt", color=WHITE),
                 {"name": "continueBtn", "symbol": "RsPC_SummaryContinueBtn_2x", "x": 1010, "y": 1170},
                 share_check(330, 1200)]}
     coin_icon2 = {"kind": "MovieClip", "frames": 2, "children": [
