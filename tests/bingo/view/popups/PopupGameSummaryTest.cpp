@@ -207,6 +207,7 @@ TEST_F(PopupGameSummaryTest, CreditsFlyToTheirHudCountersWhichCountUp) {
     const double start = gap(first);
     host.advance(300);
     EXPECT_LT(gap(first), start * 0.8) << "on their way to the chips counter";
+    shoot("summary_counting.png");
     host.advance(600);
     EXPECT_EQ(chips->shownValue(), 1000 + 120) << "the HUD counted the round's chips up";
     host.advance(2 * 600 + 600);
