@@ -119,7 +119,7 @@ Backend::~Backend() {
 }
 
 std::string Backend::url(const std::string& path) const {
-    return "http://" + options_.host + ":" + std::to_string(httpPort_) + path;
+    return "http://" + options_.host + ":" + std::to_string(httpPort_.load()) + path;
 }
 
 bool Backend::start(std::string* error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -58,7 +59,7 @@ public:
     bool start(std::string* error = nullptr);
     void stop();
 
-    int httpPort() const { return httpPort_; }
+    int httpPort() const { return httpPort_.load(); }
     // The game server's port, shown in the client configuration.
     void setGamePort(int port) { gamePort_ = port; }
     int gamePort() const { return gamePort_; }
@@ -121,7 +122,8 @@ private:
     HttpRouter router_;
     CompressedFiles compressedFiles_;
     std::unique_ptr<HttpFrontDoor> frontDoor_;
-    int httpPort_ = 0;
+    // Known once the front door listens, when its workers may already be building addresses.
+    std::atomic<int> httpPort_ = 0;
     int gamePort_ = 0;
 };
 

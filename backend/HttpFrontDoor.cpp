@@ -73,11 +73,12 @@ public:
     // Runs the request on a worker, then sends the answer from this side's thread.
     void dispatch() {
         auto self = shared_from_this();
-        asio::post(door_.workers_, [this, self] {
+        asio::post(door_.workers_, [this, self]() mutable {
             std::string answer = door_.router_.dispatch(request_).wire(
                 request_.method != "HEAD", Gzip::accepted(request_.header("accept-encoding")));
             std::string().swap(request_.body);
-            asio::post(door_.io_, [this, self, answer = std::move(answer)]() mutable {
+            // The worker keeps no share of the connection: it ends on this side's thread.
+            asio::post(door_.io_, [this, self = std::move(self), answer = std::move(answer)]() mutable {
                 door_.releaseBody(bodyReserved_);
                 bodyReserved_ = 0;
                 door_.forwardDone();
