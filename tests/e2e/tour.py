@@ -410,9 +410,15 @@ class Tour(Road):
         price = GIFT_PRICES[gift]
         check(self.shop_items().get(SHOP_MONEY, 0) == money - price,
               f"the back end took the gift's price, {price}, from the shop's money, {money}")
-        answer = self.log.text(since)
-        check("Collections.shop" in answer and "Recieved" in answer.split("Collections.shop", 1)[1],
-              "the back end answered the gift's purchase")
+        # The back end books the gift before its answer reaches the game's log.
+        def answered():
+            answer = self.log.text(since)
+            return "Collections.shop" in answer and "Recieved" in answer.split("Collections.shop", 1)[1]
+        deadline = time.time() + base.SCREEN_SECONDS
+        while not answered() and time.time() < deadline:
+            self.alive()
+            time.sleep(0.5)
+        check(answered(), "the back end answered the gift's purchase")
         paid_before = os.path.join(self.work, "money_before_purchase.png")
         shutil.copy(os.path.join(self.work, "money.png.before.png"), paid_before)
         money_shown = (paid_before, MONEY_LEFT[0], MONEY_LEFT[1])
