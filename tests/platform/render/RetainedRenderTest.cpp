@@ -1328,3 +1328,51 @@ TEST(RetainedRender, TranslucentChildrenChangingOverAStillPartDrawAsAWholeRepain
         EXPECT_EQ(differing, std::vector<int>{}) << c.what;
     }
 }
+
+TEST(RetainedRender, ATranslucentStepOverOpaqueOnesInANewGroupRasterKeepsThemBeneath) {
+    // In a group drawn whole into new or cleared pixels, the opaque drawings go down first and
+    // the translucent one over them: around its shape, its raster's clear margin must show them.
+    struct Case {
+        const char* what;
+        bool cached;
+    };
+    const Case cases[] = {{"cacheAsBitmap", true}, {"a container settled into one raster", false}};
+    for (const Case& c : cases) {
+        auto stage = std::make_shared<Stage>(W, H);
+        stage->setColor(0x000000);
+        auto group = std::make_shared<Sprite>();
+        for (int i = 0; i < 3; ++i) {
+            auto layer = std::make_shared<Shape>();
+            layer->graphics().beginFill(0xF0E8FF);
+            layer->graphics().drawRoundRect(i, i, 100 - 2 * i, 100 - 2 * i, 10);
+            group->addChild(layer);
+        }
+        auto booster = std::make_shared<Shape>();
+        booster->graphics().beginFill(0xFFAA00);
+        booster->graphics().drawCircle(50, 50, 20);
+        booster->setAlpha(0.6);
+        group->addChild(booster);
+        group->setCacheAsBitmap(c.cached);
+        group->setX(20);
+        group->setY(20);
+        stage->addChild(group);
+        // A dot blinking beside the pixel looked at repaints it at every frame.
+        auto blink = std::make_shared<Shape>();
+        blink->setX(56);
+        blink->setY(56);
+        stage->addChild(blink);
+        FrameRenderer renderer(W, H, 1);
+        std::vector<int> differing;
+        for (int frame = 0; frame < 2 * static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES); ++frame) {
+            blink->graphics().clear();
+            blink->graphics().beginFill(frame % 2 ? 0x2060C0 : 0xC06020);
+            blink->graphics().drawCircle(0, 0, 3);
+            renderer.renderFrame(*stage, nullptr);
+            // A corner of the circle's box, and a pixel of the card well away from the circle.
+            if (renderer.frame()->getPixel32(20 + 32, 20 + 32) != renderer.frame()->getPixel32(20 + 10, 20 + 50))
+                differing.push_back(frame);
+        }
+        EXPECT_EQ(renderer.frame()->getPixel32(20 + 10, 20 + 50), 0xFFF0E8FFu) << c.what;
+        EXPECT_EQ(differing, std::vector<int>{}) << c.what;
+    }
+}
