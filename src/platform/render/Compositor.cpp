@@ -23,6 +23,7 @@ struct Target {
         if (!cr) {
             // Pixman may have drawn already: Cairo, taking a surface it cleared or made for still
             // clear, would put a step over it in place of what lies beneath.
+            cairo_surface_flush(surface);
             cairo_surface_mark_dirty(surface);
             cr = cairo_create(surface);
             cairo_translate(cr, -originX, -originY);
