@@ -5,6 +5,7 @@
 
 #include "backend/gameserver/GameRoomSettings.h"
 #include "backend/gameserver/GameZone.h"
+#include "backend/gameserver/RoomThread.h"
 #include "platform/net/gameserver/ClientConfig.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 #include "platform/net/gameserver/MessageFramer.h"
@@ -24,6 +25,12 @@ asio::io_context& io() {
     return context;
 }
 
+// The rooms' thread is never started: its loop is polled here with the zone's, in turn.
+backend::RoomThread& roomThread() {
+    static backend::RoomThread thread(0, io(), {});
+    return thread;
+}
+
 backend::GameZone& zone() {
     static backend::GameServerOptions options = [] {
         backend::GameServerOptions o;
@@ -32,12 +39,17 @@ backend::GameZone& zone() {
                         "</room></rooms></s>";
         o.maxUsersPerRoom = 2;
         // Rounds move on a step per polled handler, so inputs reach every phase.
-        o.timings = backend::RoundTimings{1, 1, 0, 0, 0};
+        o.timings.startCountDownSeconds = 1;
+        o.timings.endCountDownSeconds = 1;
+        o.timings.countDownStepMs = 0;
+        o.timings.callIntervalMs = 0;
+        o.timings.pauseBetweenRoundsMs = 0;
         return o;
     }();
     static backend::GameZone zone(
         io(), options, [](int, const std::string&) {}, [](const std::vector<int>&, const std::string&) {},
-        [](int, const std::string&) {});
+        [](int, const std::string&) {}, {&roomThread()},
+        [](backend::RoomThread&, const std::vector<int>&, const std::string&) {});
     static bool loggedIn = [] {
         // Signed in as the HTTP login would have them, so the inputs reach the room extension.
         for (int session = 1; session <= 3; ++session) {
@@ -67,8 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (auto request = ExtensionMessage::parseRequest(*message)) {
             zone().onExtension(1 + static_cast<int>(request->command.size() % 3), *request);
-            for (int step = 0; step < 4; ++step)
+            for (int step = 0; step < 4; ++step) {
                 io().poll_one();
+                roomThread().io().poll_one();
+            }
         }
         ExtensionMessage::parseResponse(*message);
     }

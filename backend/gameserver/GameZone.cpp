@@ -34,8 +34,7 @@ bool sameSecret(const std::string& a, const std::string& b) {
 
 GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Broadcaster sendAll,
                    Closer close, std::vector<RoomThread*> roomThreads, RoomSender roomSend)
-    : io_(io),
-      options_(options),
+    : options_(options),
       send_(std::move(send)),
       sendAll_(std::move(sendAll)),
       close_(std::move(close)),

@@ -108,7 +108,6 @@ private:
     void announceUserCount(const ZoneRoom& room);
     void sendUserCounts();
 
-    asio::io_context& io_;
     const GameServerOptions& options_;
     Sender send_;
     Broadcaster sendAll_;
