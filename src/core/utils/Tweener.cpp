@@ -1,5 +1,6 @@
 #include "core/utils/Tweener.h"
 
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/tween/DisplayTweenTarget.h"
@@ -30,7 +31,7 @@ void Tweener::start() {
 void Tweener::tween() {
     if (_cleaned) return;
     auto keep = shared_from_this();
-    try {
+    Guard::reported([&] {
         if (_tempOnComplete.isFunction()) {
             Value stepDone = _tempOnComplete;
             _tempOnComplete = Value();
@@ -54,9 +55,7 @@ void Tweener::tween() {
         else if (done)
             done.call();
         cleanUp();
-    } catch (const std::exception& error) {
-        Log::logError("Tweener.tween", error);
-    }
+    });
 }
 
 void Tweener::cleanUp() {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/GameEnvironment.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/view/ViewPort.h"
 #include "core/view/animator/ScriptAnimator.h"
@@ -35,7 +36,6 @@ struct Playback : std::enable_shared_from_this<Playback> {
     std::function<void()> stop;
     std::function<bool()> cleaned;
     bool scanLabels = false;
-    const char* errorLabel = "";
     unsigned loops = 0;
     unsigned count = 0;
     platform::Callback callback;
@@ -78,7 +78,7 @@ struct Playback : std::enable_shared_from_this<Playback> {
             detach();
             return;
         }
-        try {
+        const bool ran = Guard::reported([&] {
             int f = current(), t = total();
             if (f == t || labelHit(f) || f + inc > t) {
                 ++count;
@@ -90,11 +90,9 @@ struct Playback : std::enable_shared_from_this<Playback> {
             } else {
                 step(std::floor(f + inc + 0.5));
             }
-        } catch (const std::exception& error) {
-            // A failing step ends the playback rather than failing again on every frame.
-            finish();
-            Log::logError(errorLabel, error);
-        }
+        });
+        // A failing step ends the playback rather than failing again on every frame.
+        if (!ran) finish();
     }
 
     void begin() {
@@ -142,7 +140,7 @@ void UIUtils::setFontFunction(FontFunction fontFactory) {
 void UIUtils::playAnim(const std::shared_ptr<MovieClip>& clip, unsigned loops, const platform::Callback& callback,
                        bool autoRemoveFromParent, const std::string& untilFrame, double frameIncrement) {
     if (!clip) return;
-    try {
+    Guard::reported([&] {
         auto p = std::make_shared<Playback>();
         std::weak_ptr<MovieClip> weak = clip;
         p->target = clip;
@@ -168,23 +166,20 @@ void UIUtils::playAnim(const std::shared_ptr<MovieClip>& clip, unsigned loops, c
         p->stop = [weak] {
             if (auto c = weak.lock()) c->stop();
         };
-        p->errorLabel = "UiUtils.playAnim.enterFrameListener";
         p->loops = loops;
         p->callback = callback;
         p->autoRemove = autoRemoveFromParent;
         p->until = untilFrame;
         p->inc = frameIncrement;
         p->begin();
-    } catch (const std::exception& error) {
-        Log::logError("UiUtils.playAnim.enterFrameListener", error);
-    }
+    });
 }
 
 void UIUtils::playScriptAnim(const std::shared_ptr<ScriptAnimator>& animator, unsigned loops,
                              const platform::Callback& callback, bool autoRemoveFromParent,
                              const std::string& untilFrame, double frameIncrement) {
     if (!animator) return;
-    try {
+    Guard::reported([&] {
         auto p = std::make_shared<Playback>();
         std::weak_ptr<ScriptAnimator> weak = animator;
         p->target = animator;
@@ -211,30 +206,23 @@ void UIUtils::playScriptAnim(const std::shared_ptr<ScriptAnimator>& animator, un
             return !a || a->isCleaned();
         };
         p->scanLabels = true;
-        p->errorLabel = "UiUtils.playSriptAnim.enterFrameListener";
         p->loops = loops;
         p->callback = callback;
         p->autoRemove = autoRemoveFromParent;
         p->until = untilFrame;
         p->inc = frameIncrement;
         p->begin();
-    } catch (const std::exception& error) {
-        Log::logError("UiUtils.playSriptAnim.enterFrameListener", error);
-    }
+    });
 }
 
 void UIUtils::resetAnim(const std::shared_ptr<MovieClip>& clip) {
     if (!clip) return;
-    try {
-        clip->gotoAndStop(1);
-    } catch (const std::exception& error) {
-        Log::logError("UIUtils.resetAnim", error);
-    }
+    Guard::reported([&] { clip->gotoAndStop(1); });
 }
 
 void UIUtils::scaleDisplayObjectWithAspRatio(const DisplayPtr& display, double width, double height) {
     if (!display) return;
-    try {
+    Guard::reported([&] {
         double r = display->width() / display->height();
         if (r > 1) {
             display->setWidth(width);
@@ -243,23 +231,19 @@ void UIUtils::scaleDisplayObjectWithAspRatio(const DisplayPtr& display, double w
             display->setHeight(height);
             display->setWidth(height * r);
         }
-    } catch (const std::exception& error) {
-        Log::logError("UiUtils.scaleDisplayObjectWithAspRatio", error);
-    }
+    });
 }
 
 void UIUtils::enableDisplay(const DisplayPtr& display, bool enabled, int brightness, int contrast, int hue,
                             int saturation) {
     if (!display) return;
-    try {
+    Guard::reported([&] {
         display->setMouseEnabled(enabled);
         if (auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(display)) {
             container->setMouseChildren(enabled);
         }
         addAdjustColorFilter(display, !enabled, brightness, contrast, hue, saturation);
-    } catch (const std::exception& error) {
-        Log::logError("UiUtils.enableDisplay", error);
-    }
+    });
 }
 
 std::array<double, 20> UIUtils::adjustColorMatrix(int brightness, int contrast, int hue, int saturation) {
@@ -304,21 +288,19 @@ std::array<double, 20> UIUtils::adjustColorMatrix(int brightness, int contrast, 
 void UIUtils::addAdjustColorFilter(const DisplayPtr& display, bool add, int brightness, int contrast, int hue,
                                    int saturation) {
     if (!display) return;
-    try {
+    Guard::reported([&] {
         if (add) {
             display->setFilters(
                 {std::make_shared<ColorMatrixFilter>(adjustColorMatrix(brightness, contrast, hue, saturation))});
         } else {
             display->setFilters({});
         }
-    } catch (const std::exception& error) {
-        Log::logError("UiUtils.addAdjustColorFilter", error);
-    }
+    });
 }
 
 void UIUtils::addFlyingText(const std::string& msg, std::optional<Point> pos, double time, const std::string& font,
                             std::uint32_t color, int size, std::optional<TextFormat> textFormat, double scl) {
-    try {
+    Guard::reported([&] {
         auto field = fontFunction() ? fontFunction()(font) : std::make_shared<TextField>();
         if (!field) return;
         TextFormat format = textFormat.value_or(field->defaultTextFormat());
@@ -350,9 +332,7 @@ void UIUtils::addFlyingText(const std::string& msg, std::optional<Point> pos, do
         std::weak_ptr<Bitmap> weak = bitmap;
         vars.set("onComplete", Value::function(platform::Callback([weak] { UIUtils::removeChild(weak.lock()); })));
         platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(bitmap), time, vars);
-    } catch (const std::exception& error) {
-        Log::logError("UiUtils.addFlyingText", error);
-    }
+    });
 }
 
 ColorTransform UIUtils::interpolateColor(std::uint32_t fromColour, double fromMultiplier, std::uint32_t toColour,
@@ -380,7 +360,7 @@ int UIUtils::halvedAsInteger(double value) {
 void UIUtils::addAndAligh(const DisplayPtr& display, const std::shared_ptr<DisplayObjectContainer>& parent,
                           int maxWidth, int maxHeight, bool removeChildren) {
     if (!display) return;
-    try {
+    Guard::reported([&] {
         if (maxWidth > -1 && maxHeight > -1 && (display->width() > maxWidth || display->height() > maxHeight)) {
             scaleDisplayObjectWithAspRatio(display, maxWidth, maxHeight);
         }
@@ -390,14 +370,12 @@ void UIUtils::addAndAligh(const DisplayPtr& display, const std::shared_ptr<Displ
         Rectangle b = display->getBounds(parent.get());
         display->setX(display->x() - b.x + halvedAsInteger(maxWidth - b.width));
         display->setY(display->y() - b.y + halvedAsInteger(maxHeight - b.height));
-    } catch (const std::exception& error) {
-        Log::logError("Utilities.addAndAligh", error);
-    }
+    });
 }
 
 bool UIUtils::removeChild(const DisplayPtr& child, bool setToNull) {
     if (!child || !child->parent()) return false;
-    try {
+    return Guard::reported([&] {
         child->parent()->removeChild(child);
         if (setToNull) {
             // Only this holder lets go: pixels another bitmap or a cache still holds stay.
@@ -405,37 +383,25 @@ bool UIUtils::removeChild(const DisplayPtr& child, bool setToNull) {
                 bitmap->setBitmapData(nullptr);
             }
         }
-        return true;
-    } catch (const std::exception& error) {
-        Log::logError("UIUtils.removeChild", error);
-        return false;
-    }
+    });
 }
 
 bool UIUtils::removeChildren(const std::shared_ptr<DisplayObjectContainer>& parent, bool setToNull) {
     if (!parent) return false;
-    try {
+    return Guard::reported([&] {
         // Bounded, so that a listener that puts children back cannot keep the loop going.
         for (std::size_t tries = parent->numChildren(); tries > 0 && parent->numChildren() > 0; --tries) {
             if (!removeChild(parent->getChildAt(0), setToNull)) break;
         }
-        return true;
-    } catch (const std::exception& error) {
-        Log::logError("UIUtils.removeChildren", error);
-        return false;
-    }
+    });
 }
 
 bool UIUtils::cleanUpDisplay(const std::shared_ptr<DisplayObjectContainer>& container, bool setToNull) {
     if (!container) return false;
-    try {
+    return Guard::reported([&] {
         removeChildren(container, setToNull);
         removeChild(container, setToNull);
-        return true;
-    } catch (const std::exception& error) {
-        Log::logError("UIUtils.clenUpDisplay", error);
-        return false;
-    }
+    });
 }
 
 void UIUtils::alignDisplay(const DisplayPtr& display, const Rectangle& rect, const DisplayObject* boundsSpace,

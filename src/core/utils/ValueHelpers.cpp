@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/Runtime.h"
 
@@ -67,13 +68,11 @@ bool stringifyInto(std::string& out, const Value& value, unsigned indent, int de
 std::string stringify(const Value& value, unsigned indent, int depthBudget) {
     if (value.isString()) return value.stringValue();
     std::string out;
-    try {
+    Guard::reported([&] {
         if (!stringifyInto(out, value, indent, depthBudget))
             Log::logError("Utilities.stringify", Value("Utilities.stringify: the text passed " +
                                                        std::to_string(STRINGIFY_LIMIT) + " characters"));
-    } catch (const std::exception& error) {
-        Log::logError("Utilities.stringify", error);
-    }
+    });
     return out;
 }
 

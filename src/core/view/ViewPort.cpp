@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/GameEnvironment.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/gpu/Stage.h"
@@ -35,11 +36,7 @@ ViewPort::ViewPort(const std::shared_ptr<GpuSprite>& gpuContainer,
                    const std::shared_ptr<platform::display::Stage>& stage, Rect gameResolution, Rect screenResolution,
                    bool addOverlayMask)
     : _stage(stage) {
-    try {
-        build(gpuContainer, gameResolution, screenResolution, addOverlayMask);
-    } catch (const std::exception& error) {
-        Log::logError("ViewPort.ViewPort()", error);
-    }
+    Guard::reported([&] { build(gpuContainer, gameResolution, screenResolution, addOverlayMask); });
 }
 
 void ViewPort::build(const std::shared_ptr<GpuSprite>& gpuContainer, Rect gameResolution, Rect screenResolution,

@@ -5,6 +5,7 @@
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/services/assetsloader/AssetLoaderParamVO.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/art/ArtLibraryReader.h"
 #include "platform/art/ArtLoader.h"
@@ -112,16 +113,14 @@ void AssetClassesLoaderCommand::reload(const std::string& reason) {
     if (reloads_ >= MAX_RELOAD_ROUNDS) {
         // Rather than fetching again without end, tell the requester: through its failure
         // callback when it gave one, else by an answer of empty entries.
-        try {
+        Guard::logged([&] {
             answered_ = true;
             if (request_->failCallback) {
                 request_->failCallback.call({Value(reason + " - " + record_->file)});
             } else {
                 answer(emptyClasses());
             }
-        } catch (const std::exception& error) {
-            log(std::string(error.what()));
-        }
+        });
         release();
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/events/GameErrorEvent.h"
 #include "core/models/AppParams.h"
 #include "core/services/GameTimer.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/LogPayload.h"
 #include "core/utils/LogUpload.h"
@@ -165,7 +166,7 @@ Value AMFBatchCaller::makeMeta(std::uint32_t batchId) const {
 }
 
 void AMFBatchCaller::successListener(const Value& res) {
-    try {
+    Guard::reported([&] {
         Log::log("BatchService.action Recieved :\n" + LogPayload::prefix(readable(res)));
         std::string commSig = res.get("meta").get("comm_sig").toString();
         auto it = std::find_if(batches.begin(), batches.end(),
@@ -208,9 +209,7 @@ void AMFBatchCaller::successListener(const Value& res) {
             callBack(batch.calls[i], entry, !failed);
         }
         _status = STATUS_IDE;
-    } catch (const std::exception& e) {
-        Log::logError(std::string("AMFBatchCaller : successListener - ") + e.what());
-    }
+    });
 }
 
 void AMFBatchCaller::callBack(const AMFServerCall& call, const Value& entry, bool success) {

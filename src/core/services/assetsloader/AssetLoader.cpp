@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/services/assetsloader/AssetLoaderEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/HttpLoads.h"
 #include "core/utils/Log.h"
 #include "platform/crypto/Md5.h"
@@ -40,7 +41,7 @@ std::shared_ptr<AssetsBatchLoader> AssetLoader::find(const std::string& key) con
 
 void AssetLoader::load(const std::string& url, const platform::Callback& success,
                        std::shared_ptr<AssetLoaderParamVO> param, const platform::Callback& fail) {
-    try {
+    Guard::reported([&] {
         std::string key = platform::crypto::Md5::hex(url);
         auto batch = find(key);
         if (!batch) {
@@ -55,9 +56,7 @@ void AssetLoader::load(const std::string& url, const platform::Callback& success
         }
         batch->addRequest(success, fail, param);
         if (!batch->loadStarted()) startNext();
-    } catch (const std::exception& error) {
-        Log::logError("AssetLoader.load", error);
-    }
+    });
 }
 
 void AssetLoader::startNext() {

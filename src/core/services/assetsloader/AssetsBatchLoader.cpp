@@ -6,6 +6,7 @@
 #include "core/services/assetsloader/BinaryAssetLoader.h"
 #include "core/services/assetsloader/DisplayObjectAssetLoader.h"
 #include "core/services/assetsloader/TextAssetLoader.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/crypto/Md5.h"
@@ -109,11 +110,7 @@ void AssetsBatchLoader::loaderComplete(const Value& result) {
     // Requests that arrive from inside a callback join this answer.
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         Request request = requests_[i];
-        try {
-            callSuccess(request.success, resultFor(i, result), request.param);
-        } catch (const std::exception& error) {
-            Log::logError("AssetsBatchLoader - " + url_, error);
-        }
+        Guard::reported([&] { callSuccess(request.success, resultFor(i, result), request.param); });
     }
     if (result.isByteArray() && result.bytes()) result.bytes()->clear();
     dispatchEvent(std::make_shared<AssetLoaderEvent>(AssetLoaderEvent::LOAD_COMPLETE));
@@ -151,11 +148,7 @@ void AssetsBatchLoader::failAll(const Value& reason, bool mayReload) {
     for (std::size_t i = 0; i < requests_.size(); ++i) {
         Request request = requests_[i];
         if (request.param && !request.param->reloadOnFail) reloadOnFail = false;
-        try {
-            callFailure(request.fail, reason, request.param);
-        } catch (const std::exception& error) {
-            Log::logError("AssetsBatchLoader - " + url_, error);
-        }
+        Guard::reported([&] { callFailure(request.fail, reason, request.param); });
     }
     Value payload = Value::object();
     payload.set("reason", reason);

@@ -7,6 +7,7 @@
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/events/sound/SoundPlayEventCustom.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/Runtime.h"
 #include "platform/sound/SoundBackend.h"
@@ -41,28 +42,24 @@ void SoundManager::postConstruct() {
 }
 
 void SoundManager::readSwitches() {
-    try {
+    Guard::reported([&] {
         if (!_store) return;
         Value data = _store->data();
         _musicEnabled = data.get(TYPE_MUSIC).toString() != "1";
         _sfxEnabled = data.get(TYPE_SFX).toString() != "1";
         _voiceEnabled = data.get(TYPE_VOICE).toString() != "1";
-    } catch (const std::exception& error) {
-        Log::logError("SoundManager.readSwitches", error);
-    }
+    });
 }
 
 void SoundManager::saveSwitches() {
-    try {
+    Guard::reported([&] {
         if (!_store) return;
         Value data = _store->data();
         data.set(TYPE_MUSIC, _musicEnabled ? "0" : "1");
         data.set(TYPE_SFX, _sfxEnabled ? "0" : "1");
         data.set(TYPE_VOICE, _voiceEnabled ? "0" : "1");
         _store->flush();
-    } catch (const std::exception& error) {
-        Log::logError("SoundManager.saveSwitches", error);
-    }
+    });
 }
 
 void SoundManager::setMusicEnabled(bool on) {
@@ -118,7 +115,7 @@ void SoundManager::changeMuteCount(int delta) {
 }
 
 void SoundManager::playSettingsSound(const SoundPlayEvent& event) {
-    try {
+    Guard::reported([&] {
         Value record = _settings ? _settings->getSound(event.id()) : Value(nullptr);
         if (!record.isContainer()) {
             Log::logError("XML data not found for sound with id " + event.id());
@@ -130,13 +127,11 @@ void SoundManager::playSettingsSound(const SoundPlayEvent& event) {
         track(sound, isMusic);
         request(sound, LoadAssetEvent::LOAD_BY_ASSET_ID,
                 std::make_shared<LoadAssetByIdEventVO>(record.get("ast_id").toString()));
-    } catch (const std::exception& error) {
-        Log::logError("SoundManager.playSound", error);
-    }
+    });
 }
 
 void SoundManager::playCustomSound(const SoundPlayEventCustom& event) {
-    try {
+    Guard::reported([&] {
         auto vo = event.vo();
         if (!vo) return;
         std::string id = vo->key().empty() || vo->key() == "null"
@@ -150,9 +145,7 @@ void SoundManager::playCustomSound(const SoundPlayEventCustom& event) {
         auto sound = std::make_shared<SoundObject>(record, vo->type(), event.callback(), event.callbackData());
         track(sound, isMusic);
         request(sound, LoadAssetEvent::LOAD_BY_URL, std::make_shared<AssetLoadEventVO>(vo->url()));
-    } catch (const std::exception& error) {
-        Log::logError("SoundManager.playCustomSound", error);
-    }
+    });
 }
 
 void SoundManager::track(const std::shared_ptr<SoundObject>& sound, bool isMusic) {
@@ -180,7 +173,7 @@ void SoundManager::request(const std::shared_ptr<SoundObject>& sound, const char
 }
 
 void SoundManager::soundEnded(SoundObject& sound) {
-    try {
+    Guard::reported([&] {
         if (_music.get() == &sound) {
             sound.play();
             return;
@@ -196,9 +189,7 @@ void SoundManager::soundEnded(SoundObject& sound) {
             callback.call({data});
         else if (callback)
             callback.call();
-    } catch (const std::exception& error) {
-        Log::logError("SoundManager.soundEnded", error);
-    }
+    });
 }
 
 void SoundManager::cleanUp() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/BlurFilter.h"
@@ -117,7 +118,7 @@ void ScriptAnimator::apply(DisplayObject& object, const FramePose& pose, double 
 
 void ScriptAnimator::render() {
     if (_cleaned || !_display || !_frames || _totalFrames < 1) return;
-    try {
+    Guard::reported([&] {
         int frame = std::clamp(_currentFrame, 1, _totalFrames);
         const FrameRecord& record = (*_frames)[static_cast<std::size_t>(frame - 1)];
         apply(*_display, record.self, _scriptScale);
@@ -130,9 +131,7 @@ void ScriptAnimator::render() {
                 clip->gotoAndStop(frame);
             }
         }
-    } catch (const std::exception& error) {
-        Log::logException(error);
-    }
+    });
 }
 
 void ScriptAnimator::cleanUp() {

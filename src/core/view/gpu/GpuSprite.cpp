@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/view/gpu/GpuMouseEvent.h"
 #include "platform/display/Mouse.h"
@@ -81,7 +82,7 @@ bool GpuSprite::dispatchNativeEvent(const platform::events::EventPtr& event) {
 void GpuSprite::cleanUp() {
     // Leaving the parent may drop the last owner of this node.
     auto self = weak_from_this().lock();
-    try {
+    Guard::reported([&] {
         _cleaned = true;
         setEnabled(false);
         removeAllEventListeners();
@@ -97,9 +98,7 @@ void GpuSprite::cleanUp() {
             if (child->parent() == this) removeChild(child, true);
         }
         removeFromParent(true);
-    } catch (const std::exception& error) {
-        Log::logException(error);
-    }
+    });
 }
 
 void GpuSprite::logError(const std::exception& error, const platform::Value&, unsigned) const {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/GameEnvironment.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
@@ -117,12 +118,8 @@ void Popup::cleanUp() {
     if (_status == STATUS_CLOSED) return;
     _status = STATUS_CLOSED;
     // The controller hears first: whatever fails below, the queue and the GPU layer go on.
-    try {
-        notifyClosed();
-    } catch (const std::exception& error) {
-        Log::logError("Popup.cleanUp", error);
-    }
-    try {
+    Guard::reported([&] { notifyClosed(); });
+    Guard::reported([&] {
         removeChild(_overlay);
         if (_display) {
             UIUtils::removeChildren(_display);
@@ -133,9 +130,7 @@ void Popup::cleanUp() {
             vo->cleanUp();
         }
         BaseView::cleanUp();
-    } catch (const std::exception& error) {
-        Log::logError("Popup.cleanUp", error);
-    }
+    });
 }
 
 }  // namespace core

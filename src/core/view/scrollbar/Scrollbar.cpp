@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
@@ -19,7 +20,7 @@ Scrollbar::Scrollbar(const std::shared_ptr<DisplayObjectContainer>& display, Dis
       _pivotValue(pivotValue),
       _upperValue(upperValue),
       _totHeight(totHeight) {
-    try {
+    Guard::reported([&] {
         if (display) {
             _scrollBase = display->getChildByName("scrollBase");
             _dragMc = display->getChildByName("dragMc");
@@ -61,9 +62,7 @@ Scrollbar::Scrollbar(const std::shared_ptr<DisplayObjectContainer>& display, Dis
         _dragMcHeight = _dragMc ? _dragMc->height() : 0;
         _dragRange = {0, std::round(upH), 0, std::round(_totHeight - _dragMcHeight - upH - downH)};
         showPosition();
-    } catch (const std::exception& error) {
-        Log::logError("Scrollbar.Scrollbar()", error);
-    }
+    });
 }
 
 Scrollbar::~Scrollbar() {
