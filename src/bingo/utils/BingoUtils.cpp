@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/GameEnvironment.h"
+#include "core/utils/Guard.h"
 #include "core/utils/HttpLoads.h"
 #include "core/utils/Log.h"
 #include "core/utils/LogUpload.h"
@@ -114,14 +115,12 @@ std::shared_ptr<core::FlashSprite> BingoUtils::addDisplayOverlay(display::Displa
 }
 
 std::shared_ptr<display::SimpleButton> BingoUtils::cacheButtonBg(std::shared_ptr<display::SimpleButton> button) {
-    try {
+    core::Guard::reported([&] {
         if (!button) throw std::invalid_argument("no button to cache");
         for (const auto* state : {&button->upState(), &button->overState(), &button->downState()}) {
             if (*state) (*state)->setCacheAsBitmap(true);
         }
-    } catch (const std::exception& error) {
-        core::Log::logError("BingoUtils.cacheButtonBg", error);
-    }
+    });
     return button;
 }
 

@@ -33,6 +33,7 @@
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/models/AppParams.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
+#include "core/utils/Guard.h"
 #include "core/utils/JsonHelpers.h"
 #include "core/utils/Log.h"
 #include "core/view/FlashSprite.h"
@@ -58,7 +59,7 @@ bool sameElement(const Value& a, const Value& b) {
 
 Value CmdAppPreloaderComplete::buildLobbyRoomList(const Value& lobbies) {
     Value roomList = Value::array();
-    try {
+    core::Guard::logged([&] {
         std::vector<Value> ordered;
         if (lobbies.isContainer()) {
             for (const auto& key : lobbies.keys())
@@ -74,9 +75,7 @@ Value CmdAppPreloaderComplete::buildLobbyRoomList(const Value& lobbies) {
             for (std::size_t i = 0; rooms.isContainer() && i < rooms.length(); ++i)
                 roomList.push(rooms.at(i));
         }
-    } catch (const std::exception& error) {
-        Log::log(std::string("Error in fetching lobbyroomList in Command class : ") + error.what());
-    }
+    });
     return roomList;
 }
 

@@ -5,6 +5,7 @@
 #include "bingo/device/events/BingoAIREvent.h"
 #include "core/events/GameEvent.h"
 #include "core/services/amf/AMFBatchCaller.h"
+#include "core/utils/Guard.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/mvc/Injector.h"
 
@@ -13,16 +14,14 @@ namespace bingo {
 void CmdReloadApp::execute() {
     setDetainCounter(1);
     auto injector = this->injector();
-    try {
+    core::Guard::reported([&] {
         if (injector && injector->hasMapping<platform::display::DisplayObject>("splashScreen")) {
             auto splash = injector->getInstance<platform::display::DisplayObject>("splashScreen");
             if (splash && splash->parent()) splash->parent()->removeChild(splash);
             injector->unmap<platform::display::DisplayObject>("splashScreen");
         }
         dispatch(std::make_shared<core::GameEvent>(core::GameEvent::CLEANUP_FOR_CONTEXT_SHUTDOWN));
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
     if (injector && injector->hasMapping<core::AMFBatchCaller>())
         injector->getInstance<core::AMFBatchCaller>()->cleanUp();
     auto bus = eventDispatcher();

@@ -11,6 +11,7 @@
 #include "bingo/models/room/RoomModel.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/ViralPostEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/net/HttpClient.h"
@@ -52,7 +53,7 @@ Value CmdViralPost::modifierFunction(Value postData, const Value& requestData,
     if (!postData.isObject()) return postData;
     auto locale = injector ? injector->getInstance<core::LocaleXML>() : nullptr;
     auto msg = [&locale](const std::string& id) { return locale ? locale->msg(id) : std::string(); };
-    try {
+    core::Guard::reported([&] {
         std::string roomId;
         if (requestData.isObject() && requestData.has("roomId") && !requestData.get("roomId").isNullish()) {
             roomId = text(requestData.get("roomId"));
@@ -101,9 +102,7 @@ Value CmdViralPost::modifierFunction(Value postData, const Value& requestData,
             if (victory.find("%gid%") != std::string::npos) replaceFirst(victory, "%gid%", dataText);
             postData.set("victory", victory);
         }
-    } catch (const std::exception& e) {
-        core::Log::logError(std::string("[CmdViralPost] - the post's placeholders: ") + e.what());
-    }
+    });
     return postData;
 }
 

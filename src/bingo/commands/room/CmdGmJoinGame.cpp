@@ -5,6 +5,7 @@
 #include "bingo/commands/room/RoundMarks.h"
 #include "bingo/events/BingoRoomEvent.h"
 #include "bingo/models/room/card/CardRecord.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/ValueHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -42,11 +43,7 @@ std::vector<Value> recordsByIndex(const Value& cards) {
 void CmdGmJoinGame::run() {
     auto* reply = dynamic_cast<core::GameEvent*>(event.get());
     if (!reply) return;
-    try {
-        join(reply->eventData()->data());
-    } catch (const std::exception& error) {
-        core::Log::logException(error);
-    }
+    core::Guard::reported([&] { join(reply->eventData()->data()); });
 }
 
 void CmdGmJoinGame::join(const Value& data) {

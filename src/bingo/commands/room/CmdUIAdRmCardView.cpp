@@ -9,6 +9,7 @@
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -23,7 +24,7 @@ void CmdUIAdRmCardView::run() {
     trace("cmdAddCrdsVwBeforeLoop_" + std::to_string(cards.size()));
     auto* screen = _view ? _view->gameScreen() : nullptr;
     bool anyBooster = false;
-    try {
+    core::Guard::reported([&] {
         const auto pool = getInjectedInstance<core::AssetsClassPool>();
         const auto player = getInjectedInstance<BingoPlayer>();
         const auto collection =
@@ -41,9 +42,7 @@ void CmdUIAdRmCardView::run() {
         trace("cmdAddCrdsCrdsInitDone");
         if (screen) screen->alignCards();
         trace("cmdAddCrdsCrdsAlign");
-    } catch (const std::exception& error) {
-        core::Log::logError("Error::AddCard", error);
-    }
+    });
     if (anyBooster) dispatch(std::make_shared<core::SoundPlayEvent>(SOUND_CARD_BOOSTERS));
     dispatch(std::make_shared<BingoGameEvent>(BingoGameEvent::PLAY_SOUND,
                                               std::make_shared<VOPlayGameSound>(VOPlayGameSound::GAME_START_GOODLUCK)));

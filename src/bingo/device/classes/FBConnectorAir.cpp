@@ -9,6 +9,7 @@
 #include "core/events/UserLoginEvent.h"
 #include "core/events/ViralPostEvent.h"
 #include "core/models/AppParams.h"
+#include "core/utils/Guard.h"
 #include "platform/display/Stage.h"
 #include "platform/host/Host.h"
 #include "platform/value/Json.h"
@@ -104,11 +105,7 @@ void FBConnectorAir::postRequest(const core::EventVOViralPost& post) {
 
 void FBConnectorAir::sendViral(const std::string& viralId, const Value& callback, const Value& modifier,
                                const Value& data) {
-    try {
-        buildAndSend(viralId, callback, modifier, data);
-    } catch (const std::exception& e) {
-        logError(std::string("the post ") + viralId + " was not sent: " + e.what());
-    }
+    core::Guard::logged([&] { buildAndSend(viralId, callback, modifier, data); });
 }
 
 void FBConnectorAir::buildAndSend(const std::string& viralId, const Value& callback, const Value& modifierFn,

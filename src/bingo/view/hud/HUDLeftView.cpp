@@ -7,6 +7,7 @@
 #include "bingo/view/hud/HUDIconWatchVideo.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
+#include "core/utils/Guard.h"
 
 namespace bingo {
 
@@ -72,7 +73,8 @@ void HUDLeftView::initWatchAdButton(const std::string& assetUrl) {
     platform::Callback loaded([weak, assetUrl](const Value& content) {
         auto self = std::dynamic_pointer_cast<HUDLeftView>(weak.lock());
         if (!self || self->isCleaned()) return;
-        try {
+        // A broken advert button is no reason to stop the HUD.
+        core::Guard::logged([&] {
             // A JSON library arrives as its document: the buttons are children of its main symbol.
             auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
                 LoadedArt::mainDisplayOf(content, assetUrl));
@@ -85,9 +87,7 @@ void HUDLeftView::initWatchAdButton(const std::string& assetUrl) {
                 icon->setAsset(art->getChildByName(child));
             }
             self->refreshIcons();
-        } catch (const std::exception&) {
-            // A broken advert button is no reason to stop the HUD.
-        }
+        });
     });
     dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(
         core::LoadAssetEvent::LOAD_BY_URL, std::make_shared<core::AssetLoadEventVO>(assetUrl), loaded));

@@ -7,6 +7,7 @@
 #include "bingo/view/hud/HUDIconPromo.h"
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/art/DisplayHandle.h"
 
@@ -61,7 +62,7 @@ void HUDRightView::initPromoBtn(const std::string& assetId, const std::string& d
     platform::Callback loaded([weak, desc, title](const Value& content) {
         auto self = std::dynamic_pointer_cast<HUDRightView>(weak.lock());
         if (!self || self->isCleaned()) return;
-        try {
+        core::Guard::logged([&] {
             auto icon = std::dynamic_pointer_cast<HUDIconPromo>(self->getIcon(ICON_PROMO));
             auto art = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
                 platform::art::DisplayHandle::unwrap(content));
@@ -72,9 +73,7 @@ void HUDRightView::initPromoBtn(const std::string& assetId, const std::string& d
                 icon->setTitle(title);
             }
             self->refreshIcons();
-        } catch (const std::exception& error) {
-            core::Log::log(std::string("[HUDRightView] - Error :, ") + error.what());
-        }
+        });
     });
     dispatchContextEvent(std::make_shared<core::LoadAssetEvent>(
         core::LoadAssetEvent::LOAD_BY_ASSET_ID, std::make_shared<core::LoadAssetByIdEventVO>(assetId), loaded));

@@ -6,6 +6,7 @@
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/hud/HUDTopView.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Guard.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::HUDTopMediator, "com.torvik.bingo.view.hud::HUDTopMediator")
@@ -26,12 +27,10 @@ void HUDTopMediator::onRegister() {
 }
 
 void HUDTopMediator::update() {
-    try {
+    core::Guard::reported([&] {
         auto player = getInjectedInstance<BingoPlayer>();
         if (_top && _top->xpBar() && player) _top->xpBar()->setXp(player->xp());
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void HUDTopMediator::cleanUp() {

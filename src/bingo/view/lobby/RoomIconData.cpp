@@ -8,6 +8,7 @@
 #include "bingo/view/lobby/RoomPriceTag.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
+#include "core/utils/Guard.h"
 #include "core/view/gpu/GpuImage.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/display/Bitmap.h"
@@ -77,7 +78,8 @@ void RoomIconData::pictureArrived(const Value& asset) {
     }
     auto image = std::make_shared<core::GpuImage>(bitmap, nullptr, false);
     _display->addChildAt(image, 0);
-    try {
+    // On a failure the picture keeps its own size.
+    core::Guard::logged([&] {
         const int s = artScale();
         const int w = PLACEHOLDER_WIDTH * s, h = PLACEHOLDER_HEIGHT * s;
         const double width = std::round(PICTURE_SCALE * w), height = std::round(PICTURE_SCALE * h);
@@ -85,9 +87,7 @@ void RoomIconData::pictureArrived(const Value& asset) {
         image->setScaleY(height / bitmap->height());
         image->setX(-std::floor((width - w) / 2));
         image->setY(-std::floor((height - h) / 2));
-    } catch (const std::exception&) {
-        // The picture keeps its own size.
-    }
+    });
     _pictureShown = true;
 }
 

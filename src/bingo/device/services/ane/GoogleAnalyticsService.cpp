@@ -12,6 +12,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/UserLoginEvent.h"
 #include "core/models/AppParams.h"
+#include "core/utils/Guard.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::GoogleAnalyticsService, bingo::StartupClassNames::GoogleAnalyticsService)
@@ -101,7 +102,8 @@ void GoogleAnalyticsService::trackPurchaseEvent(const std::string& transactionId
     item.set("currency", currency);
     item.set("params", params);
     send("item", itemName, item);
-    try {
+    // The purchase is recorded above whatever the other trackers do.
+    core::Guard::logged([&] {
         Value json = Value::object();
         json.set("packId", itemId);
         json.set("dollar", price);
@@ -110,9 +112,7 @@ void GoogleAnalyticsService::trackPurchaseEvent(const std::string& transactionId
         auto vo = std::make_shared<UserAnalyticsEventVO>("IN_APP_PURCHASE", Value(price).toString(), json);
         if (auto flurry = getInjectedInstance<ANEServiceFlurry>()) flurry->logEvent(*vo);
         if (auto kochava = getInjectedInstance<ANEServiceKochava>()) kochava->trackEvent(*vo);
-    } catch (const std::exception&) {
-        // The purchase is recorded above whatever the other trackers do.
-    }
+    });
     log("Tracked purchase.");
 }
 

@@ -30,6 +30,7 @@
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "core/vo/GameTimerVO.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -402,12 +403,10 @@ void CarnivalRoomModel::readyBooster() {
 }
 
 void CarnivalRoomModel::resetBoosterMeter() {
-    try {
+    core::Guard::reported([&] {
         if (auto* meter = booster()) meter->reset();
         if (auto* game = screen()) game->resetBoosterMeter(booster());
-    } catch (const std::exception& error) {
-        core::Log::logError("Error in Creating RoomView", error);
-    }
+    });
 }
 
 void CarnivalRoomModel::useBooster(int, int position) {
@@ -543,7 +542,7 @@ void CarnivalRoomModel::showGameSummary() {
     _summaryDue = false;
     isPlaying_ = false;
     setUserActiveGameStatus(Keys::model(), false);
-    try {
+    core::Guard::reported([&] {
         const int plain = daubActualLength();
         const int xp = _verdict.get("xp").toInt();
         // The back end pays each reward type as what it is (its XP is already in "xp"): the
@@ -596,9 +595,7 @@ void CarnivalRoomModel::showGameSummary() {
         // The back end has ended the game: nothing of it is left to resume.
         if (player && _hasRecordKey) player->removeSolobingoData(_userDataRKey);
         _hasRecordKey = false;
-    } catch (const std::exception& error) {
-        core::Log::logError("Error in carnival summary", error);
-    }
+    });
 }
 
 void CarnivalRoomModel::continueListener() {

@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/models/room/RoomModel.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
@@ -46,7 +47,7 @@ void CompView::writeText(const DisplayObjectPtr& holder, const std::string& text
 }
 
 void CompView::setUpTextFields(const std::vector<std::string>& fields, const std::vector<std::string>& localeIds) {
-    try {
+    core::Guard::reported([&] {
         for (std::size_t i = 0; i < localeIds.size(); ++i) {
             const std::string text = _locale ? _locale->msg(localeIds[i]) : localeIds[i];
             if (fields.empty())
@@ -54,9 +55,7 @@ void CompView::setUpTextFields(const std::vector<std::string>& fields, const std
             else if (i < fields.size())
                 writeText(artChild(fields[i]), text);
         }
-    } catch (const std::exception& error) {
-        core::Log::logError("Error in settingUp Texts In TextField For Room Components ", error);
-    }
+    });
 }
 
 }  // namespace bingo

@@ -11,6 +11,7 @@
 #include "bingo/utils/BingoUtils.h"
 #include "core/utils/ButtonTexts.h"
 #include "core/utils/Formatting.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/GlowFilter.h"
@@ -329,12 +330,10 @@ void SplRoom10Collection::bob() {
 void SplRoom10Collection::glowCollected(const std::string& text) {
     auto counter = part<DisplayObjectContainer>(_display, "collectedTxt");
     if (!counter) return;
-    try {
+    core::Guard::logged([&] {
         const double s = std::round(BingoUtils::artScale());
         counter->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 20 * s, 20 * s, 2.5)});
-    } catch (const std::exception& error) {
-        log("Error in glowing the balloon count:", error.what());
-    }
+    });
     std::weak_ptr<DisplayObjectContainer> weak = counter;
     auto grow = std::make_shared<core::Tweener>(counter, platform::Callback([this, weak, text] {
                                                     auto target = weak.lock();

@@ -7,6 +7,7 @@
 #include "bingo/roomextensions/carnival/rm_12/SplRoom12RoomModel.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -256,14 +257,12 @@ void SplRoom12CardView::cleanUp() {
     *_viewAlive = false;
     if (_turn) _turn->kill();
     _turn.reset();
-    try {
+    core::Guard::logged([&] {
         for (auto& horse : _horses)
             horse->cleanUp();
         for (auto& clone : _clones)
             clone->cleanUp();
-    } catch (const std::exception&) {
-        core::Log::log("err in horseRoom");
-    }
+    });
     _horses.clear();
     _clones.clear();
     CarnivalCardView::cleanUp();

@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
@@ -143,19 +144,15 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
         auto countClip = part<DisplayObjectContainer>(_display, "countTxt" + n);
         auto picture = part<DisplayObjectContainer>(_display, "mc" + n);
         const std::vector<double> steps = {1, 0.25, 1, 0.25, 1, 0.75};
-        try {
+        core::Guard::reported([&] {
             if (countClip) countClip->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 20 * s, 20 * s, 2.5)});
-        } catch (const std::exception& error) {
-            core::Log::logError(std::string("Error in glowAnim :") + error.what());
-        }
-        try {
+        });
+        core::Guard::reported([&] {
             if (auto blurred = picture ? picture->getChildByName("blurredMC") : nullptr) {
                 blurred->setFilters({std::make_shared<BlurFilter>(12 * s, 12 * s)});
                 chain(blurred, steps);
             }
-        } catch (const std::exception& error) {
-            core::Log::logError(std::string("Error in blurAnim :") + error.what());
-        }
+        });
         auto countUp = [this, countClip, item, itemIndex] {
             if (!countClip) return;
             auto grow = std::make_shared<core::Tweener>(
@@ -175,7 +172,7 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
             grow->start();
             _tweeners.push_back(grow);
         };
-        try {
+        core::Guard::reported([&] {
             auto glowing = picture ? picture->getChildByName("glowingMC") : nullptr;
             if (!glowing) {
                 countUp();
@@ -183,9 +180,7 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
             }
             glowing->setFilters({std::make_shared<BlurFilter>(32 * s, 32 * s)});
             chain(glowing, steps, countUp);
-        } catch (const std::exception& error) {
-            core::Log::logError(std::string("Error in glowingAnim :") + error.what());
-        }
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/events/GameEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/GemRoomRules.h"
@@ -26,7 +27,7 @@ void SplRoom03CardMediator::onRegister() {
 }
 
 void SplRoom03CardMediator::cellDaubListener(int cellId) {
-    try {
+    core::Guard::logged([&] {
         auto cell = _gemView ? _gemView->gemCell(cellId) : nullptr;
         auto card = cardModel();
         if (!cell || !card || cell->gemType() <= 0 || !_gemView->active()) return;
@@ -47,9 +48,7 @@ void SplRoom03CardMediator::cellDaubListener(int cellId) {
         params.set("jsdbdPos", positions);
         params.set("jsdbdSeq", sequence);
         dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_DAUB_SPECL, params));
-    } catch (const std::exception& error) {
-        log("cellDaubListener", error.what());
-    }
+    });
 }
 
 void SplRoom03CardMediator::cleanUp() {

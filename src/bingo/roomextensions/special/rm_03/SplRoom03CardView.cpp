@@ -8,6 +8,7 @@
 #include "bingo/utils/BingoUtils.h"
 #include "core/GameEnvironment.h"
 #include "core/events/GameEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -72,7 +73,7 @@ void SplRoom03CardView::performAfterCellMark(int cellId) {
 }
 
 void SplRoom03CardView::playBlastAnim(int rowIndex) {
-    try {
+    core::Guard::reported([&] {
         auto first = getCellByIndex(0, rowIndex);
         auto cls = _blastClass.native<platform::art::ArtClass>();
         auto art = cls ? std::dynamic_pointer_cast<DisplayObjectContainer>(cls->create()) : nullptr;
@@ -106,9 +107,7 @@ void SplRoom03CardView::playBlastAnim(int rowIndex) {
             auto flag = alive.lock();
             if (flag && *flag && !isCleaned()) blastEnded(weak.lock(), rowIndex);
         }));
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom03CardView::blastEnded(const std::shared_ptr<core::ScriptAnimator>& animator, int rowIndex) {

@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/Sprite.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -41,7 +42,7 @@ void SplRoom04CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<CardModel>& cardModel) {
     _room = roomModel;
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         if (!roomModel || !cardModel) throw std::runtime_error("no room or card");
         auto row = UILayout::getValues(UILayoutKeys::SPL_RM_04_CARD);
         if (row && row->size() >= 5) {
@@ -94,9 +95,7 @@ void SplRoom04CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             callAutoBingo();
         }
         _initDone = true;
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 std::shared_ptr<MovieClip> SplRoom04CardView::newClip(const char* key, int frame) const {
@@ -140,16 +139,14 @@ void SplRoom04CardView::performAfterCellMark(int cellId) {
         ++count;
         return;
     }
-    try {
+    core::Guard::reported([&] {
         if (count < CrackRoomRules::BROKEN) {
             showBlock(row, CrackRoomRules::frameOf(count + 1));
             dispatchContextEvent(std::make_shared<core::SoundPlayEvent>(SOUND_CRACK));
         }
         ++count;
         checkBallToDrop(false);
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
     SplRoomCardView::performAfterCellMark(cellId);
 }
 

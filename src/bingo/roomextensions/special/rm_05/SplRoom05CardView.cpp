@@ -6,6 +6,7 @@
 #include "bingo/roomextensions/special/rm_05/SplRoom05CardModel.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "rules/models/room/powerup/PowerupTypes.h"
 
@@ -33,7 +34,7 @@ void SplRoom05CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     // Marks the base restores are recorded as handled while the reels do not exist yet; the
     // resume below gives them their effect.
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         auto card = std::dynamic_pointer_cast<SplRoom05CardModel>(cardModel);
         if (!card) throw std::runtime_error("the card is no slot-reels card");
         _cardModel = card;
@@ -48,9 +49,7 @@ void SplRoom05CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         }
         resume(*card);
         checkForBingo();
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom05CardView::resume(const SplRoom05CardModel& card) {
@@ -77,7 +76,7 @@ void SplRoom05CardView::checkForBingo() {
 
 void SplRoom05CardView::performAfterCellMark(int cellId) {
     if (!_initialized) return;
-    try {
+    core::Guard::reported([&] {
         auto card = _cardModel.lock();
         const int column = cellId / R::ROWS;
         if (card && column >= 0 && column < R::COLUMNS) {
@@ -88,9 +87,7 @@ void SplRoom05CardView::performAfterCellMark(int cellId) {
                 reel.spinTo(card->cellSymbol(cellId), match);
             }
         }
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
     SplRoomCardView::performAfterCellMark(cellId);
 }
 

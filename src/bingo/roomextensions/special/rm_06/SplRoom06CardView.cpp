@@ -6,6 +6,7 @@
 #include "bingo/roomextensions/special/rm_06/SplRoom06CardModel.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -46,7 +47,7 @@ void SplRoom06CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<core::AssetsClassPool>& pool,
                              const std::shared_ptr<CardModel>& cardModel) {
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         auto card = std::dynamic_pointer_cast<SplRoom06CardModel>(cardModel);
         if (!card) throw std::runtime_error("the card is no dice-match card");
         auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
@@ -63,9 +64,7 @@ void SplRoom06CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         _initialized = true;
         resumeGame(*card);
         _initDone = true;
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom06CardView::resumeGame(const CardModel& model) {
@@ -94,7 +93,7 @@ int SplRoom06CardView::diceValueAt(int column, int row) const {
 
 void SplRoom06CardView::performAfterCellMark(int cellId) {
     if (_initialized) {
-        try {
+        core::Guard::reported([&] {
             if (const auto at = getIndices(cellId)) {
                 const int value = diceValueAt((*at)[0], (*at)[1]);
                 std::weak_ptr<bool> alive = _viewAlive;
@@ -106,9 +105,7 @@ void SplRoom06CardView::performAfterCellMark(int cellId) {
                 _newlyDaubedNum = value;
                 updateMatchCount(true);
             }
-        } catch (const std::exception& error) {
-            logError(error);
-        }
+        });
     }
     SplRoomCardView::performAfterCellMark(cellId);
 }

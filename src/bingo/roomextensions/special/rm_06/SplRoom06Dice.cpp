@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/ValueTweenTarget.h"
@@ -32,7 +33,7 @@ void SplRoom06Dice::killSpinTween() {
 }
 
 void SplRoom06Dice::spin(unsigned value, Callback callback) {
-    try {
+    core::Guard::reported([&] {
         killSpinTween();
         value = std::min<unsigned>(value, DiceMatchRules::FACES);
         _faceValue = value;
@@ -58,9 +59,7 @@ void SplRoom06Dice::spin(unsigned value, Callback callback) {
                  }));
         _spinTween = platform::tween::TweenEngine::shared().to(
             std::make_shared<platform::tween::ValueTweenTarget>(_spinTweenObj), ROLL_SECONDS, vars);
-    } catch (const std::exception& error) {
-        core::Log::logException(error);
-    }
+    });
 }
 
 void SplRoom06Dice::spinTweenUpdateListener() {

@@ -9,6 +9,7 @@
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/tween/TweenEngine.h"
 #include "rules/services/sfs/SFSProConstants.h"
@@ -40,11 +41,7 @@ void SplRoom07CardMediator::onRegister() {
     if (!_bombView) return;
     _detonatorsList.clear();
     _drawListener = addEventListener(core::BingoSFSEvent::NUMBER_DRAW, [this](platform::events::Event&) {
-        try {
-            newNumberListener();
-        } catch (const std::exception& error) {
-            log("newNumberListener.detonateBomb()", error.what());
-        }
+        core::Guard::logged([&] { newNumberListener(); });
     });
     for (int id = 0; id < CELLS; ++id) {
         auto cell = _bombView->bombCell(id);
@@ -106,7 +103,7 @@ void SplRoom07CardMediator::newNumberListener() {
 }
 
 void SplRoom07CardMediator::blastStep(std::shared_ptr<std::vector<int>> bombs, std::shared_ptr<bool> soundPlayed) {
-    try {
+    core::Guard::logged([&] {
         if (bombs->empty() || stopped()) return;
         auto card = cardModel();
         if (!card) return;
@@ -141,9 +138,7 @@ void SplRoom07CardMediator::blastStep(std::shared_ptr<std::vector<int>> bombs, s
         params.set("jsdbdPos", intList(positions));
         params.set("jsdbdSeq", intList(sequence));
         dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_DAUB_SPECL, params));
-    } catch (const std::exception& error) {
-        log("newNumberListener.detonateBomb()", error.what());
-    }
+    });
 }
 
 void SplRoom07CardMediator::resume() {

@@ -7,6 +7,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomModel.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellModel.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MovieClip.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -62,7 +63,7 @@ void SplRoom07CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<core::AssetsClassPool>& pool,
                              const std::shared_ptr<CardModel>& cardModel) {
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         auto special = std::dynamic_pointer_cast<SplRoomModel>(roomModel);
         const auto detonation =
             special ? special->readOtherScript("detonation", SplRoom07CellView::SCRIPT_DET_FRM) : nullptr;
@@ -80,9 +81,7 @@ void SplRoom07CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         _delays.push_back(platform::tween::TweenEngine::shared().delayedCall(1, [this, alive] {
             if (auto flag = alive.lock(); flag && *flag && !isCleaned()) addShadowCard();
         }));
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom07CardView::daub(int column, int row, int state, bool usedWild) {

@@ -1,5 +1,6 @@
 #include "bingo/roomextensions/special/rm_08/SandBlock.h"
 
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/TextField.h"
@@ -104,7 +105,7 @@ void SandBlock::playClip(const std::function<void()>& then) {
 }
 
 void SandBlock::dig(const std::function<void()>& onDone) {
-    try {
+    const bool ran = core::Guard::reported([&] {
         if (_digsLeft <= 0 || !_display) {
             onDone();
             return;
@@ -134,10 +135,8 @@ void SandBlock::dig(const std::function<void()>& onDone) {
         }
         if (step.after.art != _displayType) turnToSand();
         onDone();
-    } catch (const std::exception& error) {
-        logError(error);
-        onDone();
-    }
+    });
+    if (!ran) onDone();
 }
 
 void SandBlock::turnToSand() {

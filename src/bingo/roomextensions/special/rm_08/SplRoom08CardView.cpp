@@ -13,6 +13,7 @@
 #include "bingo/utils/BingoUtils.h"
 #include "bingo/vo/room/VOBingoAnimGood.h"
 #include "bingo/vo/room/VOPlayGameSound.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/TextField.h"
@@ -55,7 +56,7 @@ void SplRoom08CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<core::AssetsClassPool>& pool,
                              const std::shared_ptr<CardModel>& cardModel) {
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         auto card = std::dynamic_pointer_cast<SplRoom08CardModel>(cardModel);
         if (!card) throw std::runtime_error("the card is no dig-blocks card");
         _cardModel = card;
@@ -94,9 +95,7 @@ void SplRoom08CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         writePounds();
         _initialized = true;
         resume(*card);
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom08CardView::resume(const SplRoom08CardModel& card) {
@@ -168,7 +167,7 @@ void SplRoom08CardView::keep(const std::shared_ptr<core::Tweener>& tween) {
 void SplRoom08CardView::performAfterCellMark(int cellId) {
     SplRoomCardView::performAfterCellMark(cellId);
     if (!_initialized) return;
-    try {
+    core::Guard::reported([&] {
         auto card = _cardModel.lock();
         const int type = card ? card->cellType(cellId) : DigBlocksRules::CELL_NORMAL;
         addADig();
@@ -190,9 +189,7 @@ void SplRoom08CardView::performAfterCellMark(int cellId) {
             moveToChest(icon);
         else
             pulseAxe(icon, DigBlocksRules::bonusDigs(type));
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 Point SplRoom08CardView::cellPoint(int cellId) const {

@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/BlurFilter.h"
 #include "platform/display/GlowFilter.h"
@@ -119,11 +120,9 @@ void SplRoom08Collection::glowNewPounds() {
     const int box = data()->level();
     const double s = layoutScale();
     auto counter = part<DisplayObjectContainer>(_display, "count" + std::to_string(box));
-    try {
+    core::Guard::logged([&] {
         if (counter) counter->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 20 * s, 20 * s, 2.5)});
-    } catch (const std::exception& error) {
-        log("Error in adding up glow to count :", error.what());
-    }
+    });
     auto picture = part<DisplayObjectContainer>(_display, "mc" + std::to_string(box));
     std::weak_ptr<bool> alive = _alive;
     const auto pulse = [this](const DisplayObjectPtr& target, double blur, const platform::Callback& done) {
@@ -134,11 +133,9 @@ void SplRoom08Collection::glowNewPounds() {
         chain->start();
         _tweeners.push_back(chain);
     };
-    try {
+    core::Guard::logged([&] {
         if (auto blurred = part<DisplayObjectContainer>(picture, "blurredMC")) pulse(blurred, 12 * s, {});
-    } catch (const std::exception& error) {
-        log("Error in blurAnim :", error.what());
-    }
+    });
     auto countUp = platform::Callback([this, alive, counter, box] {
         auto flag = alive.lock();
         if (!flag || !*flag || isCleaned() || !counter) return;
@@ -155,16 +152,14 @@ void SplRoom08Collection::glowNewPounds() {
         swell->start();
         _tweeners.push_back(swell);
     });
-    try {
+    const bool ran = core::Guard::logged([&] {
         auto glowing = part<DisplayObjectContainer>(picture, "glowingMC");
         if (glowing)
             pulse(glowing, 32 * s, countUp);
         else
             countUp.call();
-    } catch (const std::exception& error) {
-        log("Error in glowingAnim :", error.what());
-        countUp.call();
-    }
+    });
+    if (!ran) countUp.call();
 }
 
 void SplRoom08Collection::cleanUp() {

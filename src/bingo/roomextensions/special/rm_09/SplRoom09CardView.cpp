@@ -6,6 +6,7 @@
 #include "bingo/roomextensions/special/rm_09/CardMiner.h"
 #include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -45,7 +46,7 @@ void SplRoom09CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<core::AssetsClassPool>& pool,
                              const std::shared_ptr<CardModel>& cardModel) {
     SplRoomPFCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         const auto ends = SplRoomCardData::hiddenSet(*cardModel, "bhid_set2", 2, 0, CELLS - 1, "SplRoom09CardView");
         if (!ends || (*ends)[0] == (*ends)[1] || !_character) {
             // No start and chest: the miner never moves and the card claims nothing by itself.
@@ -59,9 +60,7 @@ void SplRoom09CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         placeChest(4.65 * s, 5.65 * s);
         openBoosterCells(*cardModel);
         _initialized = true;
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom09CardView::setBoomPosition(DisplayObject& animator) {

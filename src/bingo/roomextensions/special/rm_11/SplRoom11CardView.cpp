@@ -5,6 +5,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomCardData.h"
 #include "bingo/roomextensions/special/rm_11/Santa.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/TextField.h"
@@ -47,7 +48,7 @@ void SplRoom11CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<core::AssetsClassPool>& pool,
                              const std::shared_ptr<CardModel>& cardModel) {
     SplRoomPFCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         _giftToBeCollected.clear();
         _giftsCollected.clear();
         const auto codes = SplRoomCardData::hiddenSet(*cardModel, "bhid_set1", CELLS, 0, MAX_CODE, "SplRoom11CardView");
@@ -81,9 +82,7 @@ void SplRoom11CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         checkToCollectGift();
         updateCollItemsCount();
         _initialized = true;
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom11CardView::initStartEnd() {
@@ -92,11 +91,8 @@ void SplRoom11CardView::initStartEnd() {
 }
 
 void SplRoom11CardView::postDaub() {
-    try {
-        checkToCollectGift();
-    } catch (const std::exception& error) {
-        stepFailed(error);
-    }
+    const bool ran = core::Guard::reported([&] { checkToCollectGift(); });
+    if (!ran) releaseCharacterFlag();
 }
 
 void SplRoom11CardView::checkToCollectGift() {
@@ -149,7 +145,7 @@ void SplRoom11CardView::claimGift(std::size_t index, const Path& path, std::func
 }
 
 void SplRoom11CardView::moveGiftToChest(int position) {
-    try {
+    core::Guard::logged([&] {
         auto cell = std::dynamic_pointer_cast<SplRoom11CellView>(getCellByPos(position));
         auto clip = cell ? std::dynamic_pointer_cast<DisplayObjectContainer>(cell->removeCollItem()) : nullptr;
         auto picture = clip ? clip->getChildByName("mc") : nullptr;
@@ -180,9 +176,7 @@ void SplRoom11CardView::moveGiftToChest(int position) {
         flight->push(0.5, to(0.3, 0.2));
         flight->start();
         _flights.push_back(flight);
-    } catch (const std::exception& error) {
-        log("the gift's flight failed", error.what());
-    }
+    });
 }
 
 std::string SplRoom11CardView::chestCount() const {

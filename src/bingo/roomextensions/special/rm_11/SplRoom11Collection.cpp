@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -110,7 +111,7 @@ void SplRoom11Collection::showNewItems() {
         const int number = before + 1 + i;
         auto s = slot(number);
         if (!s) continue;
-        try {
+        core::Guard::logged([&] {
             s->setVisible(true);
             s->setFilters({whiteGlow()});
             s->setScaleX(3);
@@ -131,16 +132,14 @@ void SplRoom11Collection::showNewItems() {
             chain->push(0.6, scaleTo(1));
             chain->start();
             _tweeners.push_back(chain);
-        } catch (const std::exception& error) {
-            log("ERROR - a new slot's animation", error.what());
-        }
+        });
     }
 }
 
 void SplRoom11Collection::glowAnim() {
     auto counter = part<DisplayObjectContainer>(_display, "countTxt");
     if (!counter) return;
-    try {
+    core::Guard::logged([&] {
         counter->setFilters({whiteGlow()});
         std::weak_ptr<bool> alive = _alive;
         auto chain = std::make_shared<core::Tweener>(counter);
@@ -153,9 +152,7 @@ void SplRoom11Collection::glowAnim() {
         chain->push(0.25, scaleTo(1));
         chain->start();
         _tweeners.push_back(chain);
-    } catch (const std::exception& error) {
-        log("ERROR - the counter's animation", error.what());
-    }
+    });
 }
 
 void SplRoom11Collection::cleanUp() {

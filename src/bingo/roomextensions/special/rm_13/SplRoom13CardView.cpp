@@ -8,6 +8,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -55,7 +56,7 @@ void SplRoom13CardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<CardModel>& cardModel) {
     // The base restores the marked cells; each only counts toward its cup until the cups exist.
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         const double scale = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
         _dataSet = R::cupSizes(cardModel->getData("bhid_set1"));
         if (!_dataSet)
@@ -102,9 +103,7 @@ void SplRoom13CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             _autoBingoCallMade = true;
             callAutoBingo();
         }
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 const char* SplRoom13CardView::labelFor(int cup) const {
@@ -171,7 +170,7 @@ void SplRoom13CardView::performAnim(int cup, const std::function<void()>& onDone
     // Added after the script's own frame handler, so it reads the frame the script moved to.
     _fillListeners[i] =
         anim->addEventListener(DisplayEvent::ENTER_FRAME, [this, cup, onDone](platform::events::Event&) {
-            try {
+            const bool ran = core::Guard::reported([&] {
                 const auto& fill = _iceCreamCup[static_cast<std::size_t>(cup)];
                 const char* target = labelFor(cup);
                 if (fill->currentFrame() == fill->totalFrames() - SOUND_FRAMES_BEFORE_END)
@@ -184,10 +183,8 @@ void SplRoom13CardView::performAnim(int cup, const std::function<void()>& onDone
                     stopFill(cup);
                     onDone();
                 }
-            } catch (const std::exception& error) {
-                logError(error);
-                stopFill(cup);
-            }
+            });
+            if (!ran) stopFill(cup);
         });
 }
 

@@ -16,6 +16,7 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
@@ -410,7 +411,7 @@ void SplRoom13Collection::coneFinished(int size) {
 void SplRoom13Collection::pulseCount() {
     auto counter = part<DisplayObjectContainer>(_display, "countTxt");
     if (!counter) return;
-    try {
+    core::Guard::logged([&] {
         counter->setFilters({std::make_shared<GlowFilter>(0xFFFFFF, 1, 20 * _scale, 20 * _scale, 2.5)});
         std::weak_ptr<bool> alive = _alive;
         auto pulse = std::make_shared<core::Tweener>(counter, platform::Callback([alive, counter] {
@@ -427,9 +428,7 @@ void SplRoom13Collection::pulseCount() {
         pulse->push(0.5, grow);
         pulse->push(0.25, to({{"scaleX", 1}, {"scaleY", 1}}));
         keep(pulse);
-    } catch (const std::exception& error) {
-        log("Error in showing glow feature in reward fn :", error.what());
-    }
+    });
 }
 
 std::size_t SplRoom13Collection::scoopsShown() const {

@@ -10,6 +10,7 @@
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sfs/SFSSendCommandEvent.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -71,7 +72,7 @@ void SplRoom14CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     // The replayed marks ask the card model for boosters.
     _cardModel = card;
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         if (!card) throw std::runtime_error("the card is no rocket card");
         if (_itemId < 0 || _itemId > COLLECTION_ITEMS) {
             log("ERROR - item_id is no item of the collection:", _itemId);
@@ -124,9 +125,7 @@ void SplRoom14CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         }
         // A card joined again with all its cells marked claims once its mediator listens.
         checkForBingo();
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom14CardView::mediatorListening() {
@@ -295,7 +294,7 @@ void SplRoom14CardView::release() {
 void SplRoom14CardView::placeRocket(int pos) {
     setBusy();
     rocketReadyPos_ = pos;
-    try {
+    const bool ran = core::Guard::logged([&] {
         _rocket = std::dynamic_pointer_cast<MovieClip>(newArt("rocket"));
         auto mc = _rocket ? std::dynamic_pointer_cast<MovieClip>(_rocket->getChildByName("mc")) : nullptr;
         if (const auto layer = flightLayer(); _rocket && layer) {
@@ -327,10 +326,8 @@ void SplRoom14CardView::placeRocket(int pos) {
         pop->push(POP_GROW, vars({{"scaleX", 1.25}, {"scaleY", 1.25}, {"alpha", 0.3}}));
         pop->push(POP_SETTLE, vars({{"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}}));
         keep(pop);
-    } catch (const std::exception& error) {
-        log("ERROR - placing the rocket:", error.what());
-        release();
-    }
+    });
+    if (!ran) release();
 }
 
 void SplRoom14CardView::checkPossiblePaths(int target) {
@@ -350,7 +347,7 @@ void SplRoom14CardView::checkPossiblePaths(int target) {
 void SplRoom14CardView::rocketRotation(const R::Flight& flight) {
     isAnim_ = true;
     std::vector<int> walk = flight.walk;
-    try {
+    core::Guard::logged([&] {
         pathType_[0] = flight.pathType;
         auto card = _cardModel.lock();
         const auto fresh = R::newlyMarked(flight, [&card](int pos) { return !card || card->hasMarked(pos); });
@@ -375,9 +372,7 @@ void SplRoom14CardView::rocketRotation(const R::Flight& flight) {
         save.set("pos", R::TYPE_NO_PATH);
         save.set("val", 0);
         send(core::SFSProConstants::AEVT_SAVE_FRDATA, save);
-    } catch (const std::exception& error) {
-        log("Error in rocketRotation Function :", error.what());
-    }
+    });
     const int target = walk.back();
     std::weak_ptr<bool> alive = _viewAlive;
     auto landed = [this, alive] {
@@ -411,7 +406,7 @@ void SplRoom14CardView::rocketRotation(const R::Flight& flight) {
         fly->push(FLIGHT_TIME, vars({{"x", to.x}, {"y", to.y}}));
         keep(fly);
     };
-    try {
+    const bool ran = core::Guard::logged([&] {
         if (!mc) {
             after(TURN_TIME, takeOff);
             return;
@@ -419,8 +414,8 @@ void SplRoom14CardView::rocketRotation(const R::Flight& flight) {
         auto turn = std::make_shared<core::Tweener>(mc, platform::Callback(takeOff));
         turn->push(TURN_TIME, vars({{"rotation", flight.angle}}));
         keep(turn);
-    } catch (const std::exception& error) {
-        log("Error in Final execution rotate and move the rocket to blast the cells :", error.what());
+    });
+    if (!ran) {
         rocketReadyPos_ = R::TYPE_NO_PATH;
         core::UIUtils::removeChild(_rocket);
         _rocket.reset();
@@ -495,14 +490,12 @@ bool SplRoom14CardView::checkForAutoBingo() {
 }
 
 void SplRoom14CardView::checkForBingo() {
-    try {
+    core::Guard::logged([&] {
         if (isBingo_ || !_active || !_initialized || !checkForAutoBingo()) return;
         _autoBingoCallMade = true;
         isBingo_ = true;
         callAutoBingo();
-    } catch (const std::exception& error) {
-        log("Error in checkForBingo Function :", error.what());
-    }
+    });
 }
 
 int SplRoom14CardView::collectionFrame() const {
@@ -546,7 +539,7 @@ Value SplRoom14CardView::setBingoAnimPayload(const Value& payload) {
 }
 
 void SplRoom14CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         for (auto& delay : _delays)
             if (delay) delay->kill();
@@ -566,9 +559,7 @@ void SplRoom14CardView::cleanUp() {
         _starArt.reset();
         _flagArt.reset();
         _watermark.reset();
-    } catch (const std::exception& error) {
-        log("Error while cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

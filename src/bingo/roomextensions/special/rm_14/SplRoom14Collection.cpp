@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/GlowFilter.h"
@@ -178,7 +179,7 @@ void SplRoom14Collection::addNewCollItem(int item) {
     const int count = countOf(item);
     auto slot = _icons[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(item - 1)];
     auto label = _labels[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(item - 1)];
-    try {
+    const bool ran = core::Guard::logged([&] {
         const double s = layoutScale();
         _flying = newClip("collItem");
         if (!_flying || !slot) throw std::runtime_error("no item art");
@@ -190,10 +191,8 @@ void SplRoom14Collection::addNewCollItem(int item) {
         _flying->setMouseEnabled(false);
         _flying->setFilters({whiteGlow()});
         _display->addChild(_flying);
-    } catch (const std::exception& error) {
-        log("Error in addNewCollItem :", error.what());
-        return;
-    }
+    });
+    if (!ran) return;
     std::weak_ptr<bool> alive = _alive;
     auto pulse = [this, alive, label, count, required] {
         auto flag = alive.lock();
@@ -215,7 +214,7 @@ void SplRoom14Collection::addNewCollItem(int item) {
         _tweeners.push_back(chain);
     };
     after(FLY_DELAY, [this, alive, slot, label, pulse] {
-        try {
+        core::Guard::logged([&] {
             auto big = _flying;
             auto move = std::make_shared<core::Tweener>(big, platform::Callback([this, alive, slot, label, pulse, big] {
                                                             auto flag = alive.lock();
@@ -230,9 +229,7 @@ void SplRoom14Collection::addNewCollItem(int item) {
                        to({{"x", slot->x()}, {"y", slot->y()}, {"width", slot->width()}, {"height", slot->height()}}));
             move->start();
             _tweeners.push_back(move);
-        } catch (const std::exception& error) {
-            log("Error in placing new CollItems to Box :", error.what());
-        }
+        });
     });
 }
 
@@ -256,7 +253,7 @@ const std::shared_ptr<MovieClip>& SplRoom14Collection::icon(int row, int item) c
 }
 
 void SplRoom14Collection::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_alive = false;
         for (auto& delay : _delays)
             if (delay) delay->kill();
@@ -270,9 +267,7 @@ void SplRoom14Collection::cleanUp() {
         _icons = {};
         _labels = {};
         _flying.reset();
-    } catch (const std::exception& error) {
-        log("Error in CleanUp :", error.what());
-    }
+    });
     PopupCollection::cleanUp();
 }
 

@@ -11,6 +11,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/roomextensions/special/rm_15/SplRoom15CardModel.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/TextField.h"
@@ -107,7 +108,7 @@ void SplRoom15CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     auto card = std::dynamic_pointer_cast<SplRoom15CardModel>(cardModel);
     _cardModel = card;
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         if (!card) throw std::runtime_error("the card is no plane card");
         for (const auto& p : ROUTE)
             _planePath.emplace_back(p[0] * _scale, p[1] * _scale);
@@ -137,9 +138,7 @@ void SplRoom15CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         _initDone = true;
         // A card joined again that already meets its target claims once its mediator listens.
         if (!marks.empty()) checkForBingo();
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom15CardView::buildMarkers() {
@@ -309,7 +308,7 @@ void SplRoom15CardView::fly() {
         return true;
     };
     _flying = true;
-    try {
+    core::Guard::logged([&] {
         _progress.set("t", 0);
         Value move = Value::object();
         move.set("t", 1);
@@ -327,36 +326,28 @@ void SplRoom15CardView::fly() {
                      if (auto f = alive.lock(); f && *f && !halted()) moveEnded(arrival);
                  })));
         _planeTweens.push_back(engine.to(platform::tween::TweenTarget::of(_progress), MOVE_PER_POINT * p, move));
-    } catch (const std::exception& error) {
-        log("Error in Plane Moving :", error.what());
-    }
-    try {
+    });
+    core::Guard::logged([&] {
         Value grow = Value::object();
         grow.set("scaleX", _planeScale * 1.5);
         grow.set("scaleY", _planeScale * 1.5);
         grow.set("onUpdate", Value::function(platform::Callback([stopped] { stopped("growth"); })));
         _planeTweens.push_back(engine.to(platform::tween::DisplayTweenTarget::of(_plane), GROW_PER_POINT * p, grow));
-    } catch (const std::exception& error) {
-        log("Error in Plane Scale Startup :", error.what());
-    }
-    try {
+    });
+    core::Guard::logged([&] {
         _planeTweens.push_back(engine.delayedCall(SHRINK_AFTER_PER_POINT * p, [this, alive, stopped, p] {
             auto f = alive.lock();
             if (!f || !*f || halted()) return;
-            try {
+            core::Guard::logged([&] {
                 Value shrink = Value::object();
                 shrink.set("scaleX", _planeScale);
                 shrink.set("scaleY", _planeScale);
                 shrink.set("onUpdate", Value::function(platform::Callback([stopped] { stopped("shrink"); })));
                 _planeTweens.push_back(platform::tween::TweenEngine::shared().to(
                     platform::tween::DisplayTweenTarget::of(_plane), SHRINK_PER_POINT * p, shrink));
-            } catch (const std::exception& error) {
-                log("Error in Plane Scale Ending :", error.what());
-            }
+            });
         }));
-    } catch (const std::exception& error) {
-        log("Error in Delayed Call Ending :", error.what());
-    }
+    });
 }
 
 void SplRoom15CardView::moveEnded(int stop) {
@@ -404,12 +395,10 @@ void SplRoom15CardView::checkForBingo() {
     setEnabled(false);
     _autoBingoCallMade = true;
     after(CLAIM_DELAY, [this] {
-        try {
+        core::Guard::logged([&] {
             stopPlane();
             callAutoBingo();
-        } catch (const std::exception& error) {
-            log("Error in Calling Bingo", error.what());
-        }
+        });
     });
 }
 
@@ -420,7 +409,7 @@ Value SplRoom15CardView::setBingoAnimPayload(const Value& payload) {
 }
 
 void SplRoom15CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         stopPlane();
         for (auto& delay : _delays)
@@ -438,9 +427,7 @@ void SplRoom15CardView::cleanUp() {
         _die.reset();
         _approvedCities.clear();
         _planePath.clear();
-    } catch (const std::exception& error) {
-        log("Error in cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -147,16 +148,14 @@ void SplRoom15Collection::reveal() {
 }
 
 void SplRoom15Collection::pulse(const DisplayObjectPtr& item) {
-    try {
+    core::Guard::logged([&] {
         const double scale = item->scaleX();
         auto chain = std::make_shared<core::Tweener>(item);
         chain->push(PULSE_GROW, scaleTo(scale + 0.25));
         chain->push(PULSE_SETTLE, scaleTo(scale));
         chain->start();
         _tweeners.push_back(chain);
-    } catch (const std::exception& error) {
-        log("Error in glowing Anim :", error.what());
-    }
+    });
 }
 
 void SplRoom15Collection::cleanUp() {

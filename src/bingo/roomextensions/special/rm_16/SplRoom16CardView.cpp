@@ -7,6 +7,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/roomextensions/special/rm_16/SplRoom16CardModel.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/Sprite.h"
@@ -246,7 +247,7 @@ const std::shared_ptr<MovieClip>& SplRoom16CardView::gem(int column, int index) 
 }
 
 void SplRoom16CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         for (auto& column : _gems)
             for (auto& gem : column)
@@ -255,9 +256,7 @@ void SplRoom16CardView::cleanUp() {
             column.clear();
         if (_gemLayer) core::UIUtils::removeChild(_gemLayer);
         _gemLayer.reset();
-    } catch (const std::exception& error) {
-        log("Error while cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

@@ -6,6 +6,7 @@
 
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/GlowFilter.h"
@@ -192,15 +193,13 @@ void SplRoom16Collection::walk(int k) {
 }
 
 void SplRoom16Collection::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_alive = false;
         for (auto& tween : _tweens)
             if (tween) tween->kill();
         _tweens.clear();
         _gems.clear();
-    } catch (const std::exception& error) {
-        log("Error in CleanUp :", error.what());
-    }
+    });
     PopupCollection::cleanUp();
 }
 

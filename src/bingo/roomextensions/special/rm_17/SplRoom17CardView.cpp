@@ -9,6 +9,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/roomextensions/special/rm_17/SplRoom17CardModel.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/TextField.h"
@@ -66,7 +67,7 @@ void SplRoom17CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         [this](int cellId, const SplRoomMarkQueue::Done& done) { processDaub(cellId, done); },
         [this] { return stopped(); });
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    const bool ran = core::Guard::reported([&] {
         if (!card) throw std::runtime_error("the card is no gift-conveyor card");
         if (_target < 1) log("ERROR - the room's extra gives no req_gift: only a full card claims");
         incrementGiftCounter();
@@ -97,10 +98,8 @@ void SplRoom17CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             replay(SplRoomCardData::rejoinedMarks(*card, static_cast<int>(_gifts.size())));
         }
         _initDone = true;
-    } catch (const std::exception& error) {
-        _initDone = true;
-        logError(error);
-    }
+    });
+    if (!ran) _initDone = true;
 }
 
 // The saved marks of a card joined again, applied as the live steps would have left them.
@@ -466,7 +465,7 @@ Value SplRoom17CardView::setBingoAnimPayload(const Value& payload) {
 }
 
 void SplRoom17CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         for (auto& t : _tweens)
             if (t) t->kill();
@@ -482,9 +481,7 @@ void SplRoom17CardView::cleanUp() {
         if (_carrier) core::UIUtils::removeChild(_carrier);
         _carrier.reset();
         _gifts.clear();
-    } catch (const std::exception& error) {
-        log("Error while cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

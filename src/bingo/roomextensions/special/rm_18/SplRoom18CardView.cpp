@@ -8,6 +8,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomModel.h"
 #include "bingo/utils/BingoUtils.h"
 #include "bingo/view/room/card/bingowinanims/BingoWinAnimBase.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -67,7 +68,7 @@ void SplRoom18CardView::init(const std::shared_ptr<RoomModel>& roomModel,
     _loadedClasses = roomModel ? roomModel->loadedClasses() : std::map<std::string, Value>{};
     _roomModel = roomModel;
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         if (auto love = loveAnim()) love->setVisible(false);
         const double scale = UILayout::getNum(UILayoutKeys::OVERALL_SCALE);
         _characters[PRINCE] = makeFigure("prince", "princeScript");
@@ -92,9 +93,7 @@ void SplRoom18CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             replay(marks);
         }
         _initDone = true;
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoom18CardView::replay(const std::vector<int>& marks) {

@@ -13,6 +13,7 @@
 #include "bingo/roomextensions/special/rm_19/SplRoom19CardModel.h"
 #include "bingo/roomextensions/special/rm_19/SplRoom19CellView.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MovieClip.h"
@@ -87,7 +88,7 @@ void SplRoom19CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         },
         [this] { return stopped(); });
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    const bool ran = core::Guard::reported([&] {
         if (!card) throw std::runtime_error("the card is no diver card");
         _itemLayer = std::make_shared<core::FlashSprite>();
         _itemLayer->setMouseEnabled(false);
@@ -136,10 +137,8 @@ void SplRoom19CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         _cardInitialized = true;
         // A card joined again that already holds its coins claims once its mediator listens.
         checkForBingo();
-    } catch (const std::exception& error) {
-        _cardInitialized = true;
-        logError(error);
-    }
+    });
+    if (!ran) _cardInitialized = true;
 }
 
 void SplRoom19CardView::makeFigures(const std::shared_ptr<RoomModel>& roomModel) {
@@ -441,7 +440,7 @@ Value SplRoom19CardView::setBingoAnimPayload(const Value& payload) {
 }
 
 void SplRoom19CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         for (auto& tween : _tweens)
             if (tween) tween->kill();
@@ -457,9 +456,7 @@ void SplRoom19CardView::cleanUp() {
         _flying.clear();
         _values.clear();
         _coinValues.clear();
-    } catch (const std::exception& error) {
-        log("Error while cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

@@ -9,6 +9,7 @@
 #include "bingo/roomextensions/special/rm_20/SplRoom20CardModel.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/BlurFilter.h"
@@ -58,7 +59,7 @@ void SplRoom20CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         [this](int cellId, const SplRoomMarkQueue::Done& done) { pushDaubFlow(cellId, done); },
         [this] { return stopped(); });
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    const bool ran = core::Guard::reported([&] {
         if (!card) throw std::runtime_error("the card is no photo card");
         // The first card built without a usable order draws and saves one; the others find it.
         if (_roomCollection && !R::validOrder(_roomCollection->extraUserDataAsArray())) {
@@ -77,10 +78,8 @@ void SplRoom20CardView::init(const std::shared_ptr<RoomModel>& roomModel,
             if (_shutter) _shutter->gotoAndStop(_shutter->totalFrames());
             checkForBingo();
         }
-    } catch (const std::exception& error) {
-        _cardInitialized = true;
-        logError(error);
-    }
+    });
+    if (!ran) _cardInitialized = true;
 }
 
 void SplRoom20CardView::takePhoto(const std::shared_ptr<MovieClip>& shutter) {
@@ -204,14 +203,12 @@ void SplRoom20CardView::checkForBingo() {
 }
 
 void SplRoom20CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         _daubFlow.reset();
         if (_shutter) core::UIUtils::removeChild(_shutter);
         _shutter.reset();
-    } catch (const std::exception& error) {
-        log("Error while cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

@@ -10,6 +10,7 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/mvc/BaseView.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/ColorMatrixFilter.h"
@@ -246,15 +247,13 @@ void SplRoom20Collection::arrowTap(bool right) {
 }
 
 void SplRoom20Collection::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         _work.end();
         _stands.clear();
         _pictures.clear();
         if (_strip) core::UIUtils::cleanUpDisplay(_strip);
         _strip.reset();
-    } catch (const std::exception& error) {
-        log("Error in CleanUp :", error.what());
-    }
+    });
     PopupCollection::cleanUp();
 }
 

@@ -8,6 +8,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/roomextensions/special/rm_21/SplRoom21BingoAnim.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/TextField.h"
@@ -87,7 +88,7 @@ void SplRoom21CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         if (_target < 1) log("ERROR - the room's settings give no req_nut: the card calls no bingo by itself");
     }
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    const bool ran = core::Guard::reported([&] {
         if (_special && _active) {
             const double nutScale = _scale == 1 ? 0.75 : 0.8;
             for (int k = 0; k < R::COLUMNS; ++k) {
@@ -131,10 +132,8 @@ void SplRoom21CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         _initDone = true;
         // A card joined again whose marks reached the target claims once its mediator listens.
         if (_play.reached) checkForBingo();
-    } catch (const std::exception& error) {
-        _initDone = true;
-        logError(error);
-    }
+    });
+    if (!ran) _initDone = true;
 }
 
 void SplRoom21CardView::replay(const std::vector<int>& marks) {
@@ -296,7 +295,7 @@ Value SplRoom21CardView::setBingoAnimPayload(const Value& payload) {
 }
 
 void SplRoom21CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         _daubFlow.reset();
         for (auto& tween : _tweens)
@@ -311,9 +310,7 @@ void SplRoom21CardView::cleanUp() {
             if (nut) core::UIUtils::removeChild(nut);
         _nuts.clear();
         _loadedClasses.clear();
-    } catch (const std::exception& error) {
-        log("Error while cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

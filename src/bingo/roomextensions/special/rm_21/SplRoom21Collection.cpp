@@ -12,6 +12,7 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/mvc/BaseView.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
@@ -248,11 +249,7 @@ bool SplRoom21Collection::glowing(int item) const {
 }
 
 void SplRoom21Collection::cleanUp() {
-    try {
-        _work.end();
-    } catch (const std::exception& error) {
-        log("Error in CleanUp :", error.what());
-    }
+    core::Guard::logged([&] { _work.end(); });
     PopupCollection::cleanUp();
 }
 

@@ -11,6 +11,7 @@
 #include "bingo/roomextensions/special/rm_22/SplRoom22CardModel.h"
 #include "bingo/roomextensions/special/rm_22/SplRoom22CellView.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/GlowFilter.h"
@@ -243,7 +244,7 @@ Value SplRoom22CardView::setBingoAnimPayload(const Value& payload) {
 }
 
 void SplRoom22CardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         if (_pulse) _pulse->cleanUp();
         _pulse.reset();
@@ -251,9 +252,7 @@ void SplRoom22CardView::cleanUp() {
         if (_lights) core::UIUtils::removeChild(_lights);
         _lights.reset();
         _queue.clear();
-    } catch (const std::exception& error) {
-        log("Error while cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

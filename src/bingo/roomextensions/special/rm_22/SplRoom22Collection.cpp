@@ -6,6 +6,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -147,11 +148,7 @@ void SplRoom22Collection::flyIn() {
 }
 
 void SplRoom22Collection::cleanUp() {
-    try {
-        _work.end();
-    } catch (const std::exception& error) {
-        log("Error in CleanUp :", error.what());
-    }
+    core::Guard::logged([&] { _work.end(); });
     PopupCollection::cleanUp();
 }
 

@@ -8,6 +8,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardModel.h"
 #include "bingo/vo/room/VOBingoAnimGood.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -103,7 +104,7 @@ void SplRoom2014XmasCardView::init(const std::shared_ptr<RoomModel>& roomModel,
     auto card = std::dynamic_pointer_cast<SplRoom2014XmasCardModel>(cardModel);
     _cardModel = card;
     SplRoomCardView::init(roomModel, pool, cardModel);
-    try {
+    core::Guard::reported([&] {
         if (!card) throw std::runtime_error("the card is no socks card");
         if (!_socksClass || !_ballClass || !_diceClass) log("ERROR - the room's art has no socks, balls or dice");
         // The card's art never changes: one raster under the ring and the dice, not its many parts.
@@ -141,9 +142,7 @@ void SplRoom2014XmasCardView::init(const std::shared_ptr<RoomModel>& roomModel,
             playBingoAnim(nsViewSetterKey(), cardModel->getData("rank").toInt() + 1, true);
         }
         checkForBingo();
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 DisplayObjectPtr SplRoom2014XmasCardView::windowOf(double x, double y, double w, double h) const {
@@ -407,7 +406,7 @@ void SplRoom2014XmasCardView::after(double seconds, std::function<void()> step) 
 }
 
 void SplRoom2014XmasCardView::cleanUp() {
-    try {
+    core::Guard::logged([&] {
         *_viewAlive = false;
         for (auto& t : _tweens)
             if (t) t->kill();
@@ -427,9 +426,7 @@ void SplRoom2014XmasCardView::cleanUp() {
         _dice.clear();
         _current.reset();
         _currentDone = nullptr;
-    } catch (const std::exception& error) {
-        log("Error in cleanUp :", error.what());
-    }
+    });
     SplRoomCardView::cleanUp();
 }
 

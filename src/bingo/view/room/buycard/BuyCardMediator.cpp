@@ -31,6 +31,7 @@
 #include "core/models/AppParams.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/services/sfs/SmartFoxConnector.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/DisplayHandle.h"
@@ -107,9 +108,9 @@ void BuyCardMediator::onRegister() {
 }
 
 void BuyCardMediator::levelUpListener() {
-    try {
+    core::Guard::logged([&] {
         if (_buyCardView && _player) _buyCardView->disableCardsForLevel(_player->level());
-    } catch (const std::exception&) {}
+    });
 }
 
 void BuyCardMediator::checkTip() {
@@ -127,7 +128,7 @@ void BuyCardMediator::checkTip() {
 
 void BuyCardMediator::updateRoomInfo() {
     if (!_buyCardView || _buyCardView->isCleaned()) return;
-    try {
+    core::Guard::reported([&] {
         const bool playing = _sfsConnector && _sfsConnector->isUserPlayingGame();
         const bool waiting = _sfsConnector && _sfsConnector->isUserWaitingForNextGame();
         _buyCardView->setState(playing || waiting ? BuyCardViewState::STATE_WAIT_FOR_GAME_START
@@ -149,9 +150,7 @@ void BuyCardMediator::updateRoomInfo() {
         } else if (room->bingosLeft() > 0) {
             _buyCardView->setMsgBingosLeft(room->bingosLeft());
         }
-    } catch (const std::exception& error) {
-        core::Log::logException(error);
-    }
+    });
 }
 
 void BuyCardMediator::tutorialMarks(int cards) {

@@ -18,6 +18,7 @@
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/utils/DisplayHelpers.h"
 #include "core/utils/Formatting.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
@@ -282,7 +283,7 @@ void BuyCardView::setMsgTimer(int seconds, bool animate) {
 }
 
 void BuyCardView::animateTimeEndNum(int value) {
-    try {
+    core::Guard::reported([&] {
         auto& source = value > 0 ? _timerEndAnimNum : _timerEndAnimGo;
         if (!source || source->numChildren() == 0) return;
         setText(source->getChildAt(0), "txt", value > 0 ? std::to_string(value) : std::string("GO!"));
@@ -320,9 +321,7 @@ void BuyCardView::animateTimeEndNum(int value) {
         }
         chain->start();
         _countdownAnims.push_back(chain);
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void BuyCardView::cleanUp() {

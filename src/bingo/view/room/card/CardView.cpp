@@ -14,6 +14,7 @@
 #include "bingo/vo/room/VOBingoAnimGood.h"
 #include "bingo/vo/room/VONumberDaub.h"
 #include "bingo/vo/room/VOPlayGameSound.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
@@ -68,7 +69,7 @@ void CardView::later(double seconds, std::function<void()> fn) {
 
 void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shared_ptr<core::AssetsClassPool>& pool,
                     const std::shared_ptr<CardModel>& cardModel) {
-    try {
+    core::Guard::reported([&] {
         roomModel->showHowToPlay = false;
         _id = cardModel->id();
         Value item = cardModel->getData("item_id");
@@ -164,9 +165,7 @@ void CardView::init(const std::shared_ptr<RoomModel>& roomModel, const std::shar
         showBingoBtnState();
         _active = cardModel->active();
         if (!_active) playBingoAnim(nsViewSetterKey(), cardModel->getData("rank").toInt() + 1, true);
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void CardView::cellMarkListener(CellView& cell) {
@@ -536,7 +535,7 @@ void CardView::unDaub(int column, int row) {
 }
 
 void CardView::cleanUp() {
-    try {
+    core::Guard::reported([&] {
         *_alive = false;
         auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_background);
         if (art && _bingoBtnListener) {
@@ -556,9 +555,7 @@ void CardView::cleanUp() {
         }
         _cellListeners.clear();
         _cells.clear();
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
     BingoView::cleanUp();
 }
 

@@ -6,6 +6,7 @@
 #include "bingo/view/room/card/CardView.h"
 #include "bingo/view/room/card/PowerupEmbeddedAssets.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtClass.h"
@@ -65,7 +66,7 @@ DisplayObjectPtr CellView::makeArt(const std::string& key) const {
 
 void CellView::init(const LoadedClasses& loadedClasses, const std::shared_ptr<core::AssetsClassPool>& classPool,
                     const std::shared_ptr<CellModel>& cellModel) {
-    try {
+    core::Guard::reported([&] {
         _classPool = classPool;
         _loadedClasses = loadedClasses;
         _id = cellModel->id();
@@ -92,9 +93,7 @@ void CellView::init(const LoadedClasses& loadedClasses, const std::shared_ptr<co
             cellModel->powerupValue() == CellModel::VALUE_EXCLUDED_CELL) {
             placePowerup(PowerupTypes::BSTR_FCLL1);
         }
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void CellView::addTouchArea() {

@@ -20,6 +20,7 @@
 #include "bingo/vo/room/VOPlayGameSound.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/Tweener.h"
 #include "platform/art/ArtClass.h"
@@ -173,15 +174,13 @@ void GameScreenView::alignCards() {
 }
 
 void GameScreenView::newNumberCall(const std::shared_ptr<VONumberCalling>& call) {
-    try {
+    core::Guard::reported([&] {
         auto* caller = numberCallingView();
         auto* cards = cardsComponent();
         if (!caller || !call) return;
         caller->push(call, cards ? cards->totalCards() : 0);
         if (auto* chart = numberChart()) chart->select(call->value());
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void GameScreenView::showGameOver(const std::string& text, std::function<void()> done) {

@@ -5,6 +5,7 @@
 #include "bingo/models/room/RoomModel.h"
 #include "core/events/sfs/BingoSFSEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Guard.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::NumberCallingMediator, "com.torvik.bingo.view.room.gamescreen::NumberCallingMediator")
@@ -18,13 +19,11 @@ void NumberCallingMediator::onRegister() {
     auto room = getInjectedInstance<RoomModel>();
     _caller->init(nsViewSetterKey(), getInjectedInstance<core::AssetsClassPool>(), room ? room->cardsBought() : 0);
     _countdownListener = addEventListener(core::BingoSFSEvent::FINAL_COUNT_DOWN, [this](platform::events::Event& e) {
-        try {
+        core::Guard::reported([&] {
             auto* event = dynamic_cast<core::GameEvent*>(&e);
             const auto seconds = event ? event->eventData()->data().get("count_down") : platform::Value();
             if (_caller && !seconds.isNullish()) _caller->showCountdown(seconds.toInt());
-        } catch (const std::exception& error) {
-            logError(error);
-        }
+        });
     });
 }
 

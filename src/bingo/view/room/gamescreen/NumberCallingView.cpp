@@ -14,6 +14,7 @@
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
 #include "core/utils/Formatting.h"
+#include "core/utils/Guard.h"
 #include "platform/display/DropShadowFilter.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -96,7 +97,7 @@ NumberCallingView::Ball NumberCallingView::makeBall(const VONumberCalling& call)
 }
 
 void NumberCallingView::push(const std::shared_ptr<VONumberCalling>& call, int cardCount) {
-    try {
+    core::Guard::reported([&] {
         if (!call) return;
         removeWaitingBall();
         auto env = core::GameEnvironment::current();
@@ -115,9 +116,7 @@ void NumberCallingView::push(const std::shared_ptr<VONumberCalling>& call, int c
         animate(makeBall(*call), call);
         dispatchContextEvent(std::make_shared<LoggerEvent>(
             LoggerEvent::TYPE_XP_1, std::make_shared<LoggerType1XPVO>("numberCall_" + std::to_string(call->value()))));
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void NumberCallingView::animate(const Ball& ball, const std::shared_ptr<VONumberCalling>& call) {

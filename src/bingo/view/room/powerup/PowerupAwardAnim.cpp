@@ -9,6 +9,7 @@
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeOne.h"
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeTwo.h"
 #include "bingo/view/room/powerup/PowerupAwardAnimTypeWild.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Tweener.h"
 #include "platform/tween/DisplayTweenTarget.h"
 #include "platform/tween/TweenEngine.h"
@@ -68,13 +69,11 @@ void PowerupAwardAnim::apply(const std::vector<std::shared_ptr<CardView>>& cards
             if (flag && *flag) stageTwoEndCallback();
         });
     }
-    try {
+    const bool ran = core::Guard::logged([&] {
         createStageOneAssets();
         stageOneAnimation();
-    } catch (const std::exception& error) {
-        log("stage one failed", error.what());
-        stageTwoEndCallback();
-    }
+    });
+    if (!ran) stageTwoEndCallback();
 }
 
 void PowerupAwardAnim::createStageOneAssets() {
@@ -139,12 +138,8 @@ void PowerupAwardAnim::stageOneAnimation() {
     grow->start();
     _tweeners.push_back(grow);
     later(0.35, [this] {
-        try {
-            stageTwoAnimation();
-        } catch (const std::exception& error) {
-            log("stage two failed", error.what());
-            stageTwoEndCallback();
-        }
+        const bool ran = core::Guard::logged([&] { stageTwoAnimation(); });
+        if (!ran) stageTwoEndCallback();
     });
 }
 
@@ -197,12 +192,8 @@ void PowerupAwardAnim::fly(const std::shared_ptr<DisplayObject>& sprite, double 
                  if (sprite->parent()) sprite->parent()->removeChild(sprite);
                  auto flag = alive.lock();
                  if (!flag || !*flag || _ended) return;
-                 try {
-                     arrive();
-                 } catch (const std::exception& error) {
-                     log("award step failed", error.what());
-                     stageTwoEndCallback();
-                 }
+                 const bool ran = core::Guard::logged([&] { arrive(); });
+                 if (!ran) stageTwoEndCallback();
              })));
     platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(sprite), seconds, vars);
 }

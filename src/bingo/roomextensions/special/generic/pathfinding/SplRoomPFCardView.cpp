@@ -4,6 +4,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/roomextensions/special/generic/SplRoomModel.h"
 #include "bingo/roomextensions/special/generic/pathfinding/SplRoomPFCardModel.h"
+#include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/tween/TweenEngine.h"
@@ -48,7 +49,7 @@ void SplRoomPFCardView::later(double seconds, std::function<void()> fn) {
 void SplRoomPFCardView::init(const std::shared_ptr<RoomModel>& roomModel,
                              const std::shared_ptr<core::AssetsClassPool>& pool,
                              const std::shared_ptr<CardModel>& cardModel) {
-    try {
+    core::Guard::reported([&] {
         _roomModel = roomModel;
         _character = characterClass();
         _character->setPosRect(getLayoutPos());
@@ -70,9 +71,7 @@ void SplRoomPFCardView::init(const std::shared_ptr<RoomModel>& roomModel,
         SplRoomCardView::init(roomModel, pool, cardModel);
         if (_cellsContainer) _cellsContainer->addChild(_character);
         if (!cardModel->active()) _characterIsBusy = true;
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 std::shared_ptr<SplRoomPFCellView> SplRoomPFCardView::pfCell(int column, int row) const {
@@ -134,12 +133,10 @@ void SplRoomPFCardView::openBoosterCells(const CardModel& cardModel) {
 }
 
 void SplRoomPFCardView::setCharacterPos(int column, int row) {
-    try {
+    core::Guard::reported([&] {
         if (_character) _character->setPos(column, row);
         postCharacterPosUpdate();
-    } catch (const std::exception& error) {
-        logError(error);
-    }
+    });
 }
 
 void SplRoomPFCardView::performAfterCellMark(int cellId) {
@@ -165,35 +162,23 @@ std::optional<SplRoomPFCardView::Path> SplRoomPFCardView::getPathForDaub(int col
     return _aStar->getPath(from, {column, row});
 }
 
-void SplRoomPFCardView::stepFailed(const std::exception& error) {
-    logError(error);
-    releaseCharacterFlag();
-}
-
 std::function<void()> SplRoomPFCardView::step(std::function<void()> fn) {
     return guarded([this, fn = std::move(fn)] {
-        try {
-            fn();
-        } catch (const std::exception& error) {
-            stepFailed(error);
-        }
+        const bool ran = core::Guard::reported(fn);
+        if (!ran) releaseCharacterFlag();
     });
 }
 
 std::function<void()> SplRoomPFCardView::effect(const std::string& classKey, const std::string& scriptName, int column,
                                                 int row, bool boom) {
     return guarded([this, classKey, scriptName, column, row, boom] {
-        try {
-            playCellEffect(classKey, scriptName, column, row, boom);
-        } catch (const std::exception& error) {
-            // Only the effect ends; the walker goes on.
-            logError(error);
-        }
+        // Only the effect ends; the walker goes on.
+        core::Guard::reported([&] { playCellEffect(classKey, scriptName, column, row, boom); });
     });
 }
 
 void SplRoomPFCardView::processDaub(int column, int row) {
-    try {
+    const bool ran = core::Guard::reported([&] {
         const auto path = getPathForDaub(column, row);
         if (path && !path->empty()) {
             _character->dig(*path, effect("animCrck", "crack", column, row, false), step([this] { postDaub(); }));
@@ -201,9 +186,8 @@ void SplRoomPFCardView::processDaub(int column, int row) {
         }
         const SplRoomGenAStarNode target(column, row, OPEN);
         _character->digRemote(target, effect("animBoom", "boom", column, row, true), step([this] { postDaub(); }));
-    } catch (const std::exception& error) {
-        stepFailed(error);
-    }
+    });
+    if (!ran) releaseCharacterFlag();
 }
 
 void SplRoomPFCardView::setBoomPosition(DisplayObject&) {}
@@ -256,13 +240,12 @@ bool SplRoomPFCardView::hasPatchToEnd() {
 }
 
 void SplRoomPFCardView::moveToFinalNode() {
-    try {
+    const bool ran = core::Guard::reported([&] {
         const auto path = _aStar->getPath(_character->pos(), _endPoint);
         if (!path || path->empty()) return releaseCharacterFlag();
         _character->walkTo(*path, step([this] { onWalkToFinalNode(step([this] { postDaub(); })); }));
-    } catch (const std::exception& error) {
-        stepFailed(error);
-    }
+    });
+    if (!ran) releaseCharacterFlag();
 }
 
 void SplRoomPFCardView::onWalkToFinalNode(std::function<void()> onDone) {

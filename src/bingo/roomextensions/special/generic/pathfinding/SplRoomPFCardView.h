@@ -85,8 +85,6 @@ protected:
     std::function<void()> effect(const std::string& classKey, const std::string& scriptName, int column, int row,
                                  bool boom);
     double layoutScale() const;
-    // The error guard of a walker step: logged, and the walker serves the next mark.
-    void stepFailed(const std::exception& error);
 
     std::shared_ptr<SplRoomPFCharacter> _character;
     platform::display::DisplayObjectPtr _chestMc;
