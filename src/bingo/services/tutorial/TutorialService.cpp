@@ -15,6 +15,7 @@
 #include "bingo/view/room/buycard/BuyCardView.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "core/events/sfs/BingoSFSEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/LogUpload.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -103,12 +104,8 @@ void TutorialService::numberCalled(const Value& data) {
     }
     if (n < 2) return;
     bool bingo = false;
-    try {
-        bingo = firstCardHasBingo();
-    } catch (const std::exception& error) {
-        log("no first card to test for the further-daub step:", error.what());
-        return;
-    }
+    const bool ran = core::Guard::logged([&] { bingo = firstCardHasBingo(); });
+    if (!ran) return;
     if (bingo) return;
     _nextInLine = S::STEP_3_FURTHER_DAUBS;
     createNextStep();
@@ -219,11 +216,9 @@ void TutorialService::createNextStep() {
 }
 
 void TutorialService::checkForBingo() {
-    try {
+    core::Guard::logged([&] {
         if (firstCardHasBingo()) createAndAdd(S::STEP_5_BINGO);
-    } catch (const std::exception& error) {
-        core::Log::log(std::string("Error handling in checkForBingo Function :") + error.what());
-    }
+    });
 }
 
 void TutorialService::startStallReports() {

@@ -10,6 +10,7 @@
 #include "bingo/view/popups/RewardFlight.h"
 #include "core/GameEnvironment.h"
 #include "core/events/sound/SoundPlayEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/MovieClip.h"
@@ -82,13 +83,11 @@ void PopupGameSummary::loadCompleteListener(platform::display::DisplayObjectPtr 
     const int chests = totalChests();
     // Without a key to open any, the round's chests still show, shut; they are never opened.
     const int shut = chests > 0 ? 0 : std::max(0, vo->shutChests());
-    try {
+    core::Guard::reported([&] {
         auto chestClass = _classPool ? _classPool->getAsset("popupGameSummaryChest") : nullptr;
         for (int i = 0; i < chests + shut; ++i)
             _chestsToShow.push_back(std::make_shared<ChestAnim>(chestClass));
-    } catch (const std::exception& error) {
-        core::Log::logException(error);
-    }
+    });
     if (auto info = part<TextField>(_display, "infoTxt")) {
         // A tip is a sentence: it wraps inside its box instead of running past both edges.
         info->setMultiline(true);

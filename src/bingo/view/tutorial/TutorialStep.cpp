@@ -21,6 +21,7 @@
 #include "bingo/view/tutorial/TutorialScale.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
 #include "core/events/GameTimerEvent.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/MediatorMap.h"
@@ -79,12 +80,10 @@ std::shared_ptr<TutorialStep> TutorialStep::create(int id, const platform::Value
 }
 
 void TutorialStep::mapMediators(platform::mvc::MediatorMap& mediatorMap) {
-    try {
+    core::Guard::logged([&] {
         for (const auto& pair : MediatorsListTutorial().getList())
             mediatorMap.mapView(pair.viewClass, pair.mediatorClass);
-    } catch (const std::exception& error) {
-        core::Log::log(std::string("[TutorialStep] - mapping the step mediators failed: ") + error.what());
-    }
+    });
 }
 
 TutorialStep::TutorialStep() : _scale(tutorialScale()) {}

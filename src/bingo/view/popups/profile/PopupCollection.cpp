@@ -19,6 +19,7 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
@@ -179,7 +180,7 @@ void PopupCollection::highlightWon(const PopupVOCollection& vo) {
         _items[i]->whenReady([this, weak, before] {
             auto cell = weak.lock();
             if (!cell) return;
-            try {
+            core::Guard::reported([&] {
                 const auto& item = *cell->item();
                 cell->display()->gotoAndStop(STATE_STARTED);
                 if (auto txt = countText(cell->display())) {
@@ -188,9 +189,7 @@ void PopupCollection::highlightWon(const PopupVOCollection& vo) {
                     txt->setFilters(
                         {std::make_shared<platform::display::GlowFilter>(0xFFFFFF, 1, 20 * scale, 20 * scale, 2.8)});
                 }
-            } catch (const std::exception& error) {
-                core::Log::logError(std::string("Error in showingUp Count :") + error.what());
-            }
+            });
             std::weak_ptr<platform::display::DisplayObject> popup = shared_from_this();
             platform::tween::TweenEngine::shared().delayedCall(0.5, [this, popup, weak, before] {
                 auto cell = weak.lock();
@@ -204,14 +203,12 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
     (void)before;
     const double scale = static_cast<int>(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
     const auto slot = cell->display();
-    try {
+    core::Guard::reported([&] {
         if (auto blurred = slot->getChildByName("blurredMC")) {
             blurred->setFilters({std::make_shared<platform::display::BlurFilter>(12 * scale, 12 * scale)});
             fade(blurred);
         }
-    } catch (const std::exception& error) {
-        core::Log::logError(std::string("Error in blurAnim :") + error.what());
-    }
+    });
     std::weak_ptr<ProfileCollectionItem> weak = cell;
     auto grown = [weak] {
         auto cell = weak.lock();
@@ -241,7 +238,7 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
         chain->push(0.5, scaleTo(1.25));
         chain->start();
     };
-    try {
+    core::Guard::reported([&] {
         if (auto glowing = slot->getChildByName("glowingMC")) {
             glowing->setFilters({std::make_shared<platform::display::BlurFilter>(32 * scale, 32 * scale)});
             // The glow may end after the popup has closed and gone.
@@ -268,9 +265,7 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
         } else {
             grown();
         }
-    } catch (const std::exception& error) {
-        core::Log::logError(std::string("Error in glowingAnim :") + error.what());
-    }
+    });
 }
 
 void PopupCollection::setCollectionAsset() {
