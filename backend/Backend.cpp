@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "backend/DateText.h"
 #include "platform/net/UrlForm.h"
 #include "platform/value/Json.h"
 
@@ -30,15 +31,6 @@ HttpRouter::Handler formRoute(FormHandler handle) {
     return [handle = std::move(handle)](const HttpRequest& req, HttpResponse& res) {
         handle(platform::net::UrlForm::parse(req.body), res);
     };
-}
-
-std::string dateText(std::int64_t seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    return buf;
 }
 
 std::string contentType(const fs::path& file) {

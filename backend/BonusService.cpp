@@ -1,4 +1,5 @@
 #include "backend/BonusService.h"
+#include "backend/ServiceFailure.h"
 
 #include <array>
 #include <chrono>
@@ -11,16 +12,6 @@ namespace backend {
 using platform::Value;
 
 namespace {
-
-constexpr int kErrorNoPlayer = 2;
-constexpr int kErrorRefused = 4;
-
-Value failed(int code, const std::string& message) {
-    Value entry = Value::object();
-    entry.set("error", code);
-    entry.set("message", message);
-    return entry;
-}
 
 struct DayReward {
     std::int64_t chips, coins, boosters, keys;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <iostream>
 
+#include "backend/DateText.h"
+#include "backend/ServiceFailure.h"
 #include "platform/value/Json.h"
 #include "rules/RewardTypes.h"
 
@@ -15,30 +16,12 @@ using platform::Value;
 
 namespace {
 
-constexpr int kErrorMalformed = 3;
-constexpr int kErrorRefused = 4;
 // Numbers a card column draws from: column c holds c x 15 + 1 to c x 15 + 15.
 constexpr int kColumnRange = 15;
 // The merry-go-round's winning mark falls between these marks (0-based), when the card wins.
 constexpr int kFirstWinningMark = 3;
 constexpr int kLastWinningMark = 19;
 constexpr double kWinningCardChance = 0.7;
-
-Value failed(int code, const std::string& message) {
-    Value entry = Value::object();
-    entry.set("error", code);
-    entry.set("message", message);
-    return entry;
-}
-
-std::string dateText(std::int64_t seconds) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-    return buf;
-}
 
 std::vector<int> intsOf(const Value& list) {
     std::vector<int> out;

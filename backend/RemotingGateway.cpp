@@ -5,6 +5,7 @@
 
 #include "backend/CarnivalService.h"
 #include "backend/PlayerRecord.h"
+#include "backend/ServiceFailure.h"
 #include "backend/StoreService.h"
 #include "backend/TournamentService.h"
 #include "backend/ads/AdRewards.h"
@@ -18,10 +19,6 @@ namespace {
 using platform::Value;
 using platform::net::AmfPacket;
 
-constexpr int kErrorUnsupported = 1;
-constexpr int kErrorNoPlayer = 2;
-constexpr int kErrorMalformed = 3;
-constexpr int kErrorRefused = 4;
 // The most chests one call opens.
 constexpr std::int64_t kMaxChests = 10;
 

@@ -1,5 +1,6 @@
 #include "backend/StoreService.h"
 
+#include "backend/ServiceFailure.h"
 #include "platform/value/Json.h"
 
 namespace backend {
@@ -7,18 +8,6 @@ namespace backend {
 using platform::Value;
 
 namespace {
-
-// Error codes of a refused "StoreData.buy" (the app's remote-call layer reports them).
-constexpr int kErrorNoPlayer = 2;
-constexpr int kErrorMalformed = 3;
-constexpr int kErrorRefused = 4;
-
-Value failed(int code, const std::string& message) {
-    Value entry = Value::object();
-    entry.set("error", code);
-    entry.set("message", message);
-    return entry;
-}
 
 Value balances(const Player& p) {
     Value b = Value::object();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/ServiceFailure.h"
 #include "rules/RewardTypes.h"
 
 namespace backend {
@@ -10,16 +11,6 @@ using bingo::TournamentRules;
 using platform::Value;
 
 namespace {
-
-constexpr int kErrorMalformed = 3;
-constexpr int kErrorRefused = 4;
-
-Value failed(int code, const std::string& message) {
-    Value entry = Value::object();
-    entry.set("error", code);
-    entry.set("message", message);
-    return entry;
-}
 
 std::int64_t quantity(const Value& rewards, const char* type) {
     const Value v = rewards.get(type);

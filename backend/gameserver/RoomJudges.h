@@ -49,7 +49,6 @@ private:
 #define BACKEND_ROOM_JUDGE_JOIN(a, b) BACKEND_ROOM_JUDGE_JOIN2(a, b)
 #define BACKEND_REGISTER_ROOM_JUDGE(Type, room, configAssetId)                                                         \
     namespace {                                                                                                        \
-    [[maybe_unused]] const bool BACKEND_ROOM_JUDGE_JOIN(kRoomJudgeRegistered_,                                         \
-                                                        __LINE__) = ::backend::RoomJudges::add<Type>(room,             \
-                                                                                                     configAssetId);   \
+    [[maybe_unused]] const bool BACKEND_ROOM_JUDGE_JOIN(kRoomJudgeRegistered_, __COUNTER__) =                          \
+        ::backend::RoomJudges::add<Type>(room, configAssetId);                                                         \
     }

@@ -1,5 +1,7 @@
 #include "core/utils/Formatting.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/value/Value.h"
@@ -68,6 +70,17 @@ std::string getFileSize(std::int64_t bytes, bool scale) {
         ++unit;
     }
     return Value::numberToString(std::round(value * 100) / 100) + " " + units[unit];
+}
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::string replacedOnce(std::string text, const std::string& what, const std::string& with) {
+    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
 }
 
 }  // namespace core::Formatting

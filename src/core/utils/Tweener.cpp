@@ -7,6 +7,19 @@
 
 namespace core {
 
+platform::Value scaledVars(double scale) {
+    platform::Value vars = platform::Value::object();
+    vars.set("scaleX", scale);
+    vars.set("scaleY", scale);
+    return vars;
+}
+
+platform::Value scaledVars(double scale, double alpha) {
+    platform::Value vars = scaledVars(scale);
+    vars.set("alpha", alpha);
+    return vars;
+}
+
 using platform::Value;
 
 Tweener::Tweener(const platform::display::DisplayObjectPtr& target, platform::Callback completeCallback)

@@ -10,6 +10,10 @@
 
 namespace core {
 
+// A tween step's target: the same scale on both axes, and with it an alpha.
+platform::Value scaledVars(double scale);
+platform::Value scaledVars(double scale, double alpha);
+
 // A chain of tweens on one target, one after another, with each step's own "onComplete" and
 // one complete callback at the end. Made with std::make_shared; it keeps itself alive while its
 // chain runs.

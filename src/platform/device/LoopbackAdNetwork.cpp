@@ -26,7 +26,7 @@ Value answerOf(const net::HttpResponse& response) {
     return Json::parseOr(response.text(), Value::object());
 }
 
-std::string text(const Value& v) {
+std::string textOf(const Value& v) {
     return v.isNullish() ? std::string() : v.toString();
 }
 
@@ -96,7 +96,7 @@ void LoopbackAdNetwork::cache(const std::string& kind, const std::string& locati
                    if (alive.expired()) return;
                    const bool rewarded = kind == kRewarded;
                    if (response.status == 404 || response.status == 403) {
-                       const std::string why = text(answerOf(response).get("error"));
+                       const std::string why = textOf(answerOf(response).get("error"));
                        notify(rewarded ? Notice::RewardedVideoFailedToLoad : Notice::InterstitialFailedToLoad, location,
                               why.empty() ? "no fill" : why);
                        return;
@@ -104,7 +104,7 @@ void LoopbackAdNetwork::cache(const std::string& kind, const std::string& locati
                    // No answer from the network: nothing is reported, as with a lost request.
                    if (!response.ok()) return;
                    const Value answer = answerOf(response);
-                   Ad ad{text(answer.get("ad_id")), text(answer.get("library")), text(answer.get("symbol")),
+                   Ad ad{textOf(answer.get("ad_id")), textOf(answer.get("library")), textOf(answer.get("symbol")),
                          answer.get("seconds").toInt()};
                    withLibrary(ad.library, [this, alive, rewarded, location, ad](bool loaded) {
                        if (alive.expired()) return;
@@ -164,17 +164,17 @@ void LoopbackAdNetwork::show(const std::string& kind, const std::string& locatio
     const bool rewarded = kind == kRewarded;
     net::HttpFields form{{"ad_id", ad.id}};
     if (rewarded) form.emplace_back("custom_id", customId_);
-    http_.send(post("show", std::move(form)),
-               [this, alive, kind, location, ad, rewarded](const net::HttpResponse& response) {
-                   if (alive.expired()) return;
-                   const Value answer = answerOf(response);
-                   if (!response.ok() || panel_) {
-                       notify(rewarded ? Notice::RewardedVideoFailedToLoad : Notice::InterstitialFailedToLoad, location,
-                              response.ok() ? "an advert is showing" : text(answer.get("error")));
-                       return;
-                   }
-                   open(kind, location, ad, text(answer.get("impression")), std::max(1, answer.get("seconds").toInt()));
-               });
+    http_.send(
+        post("show", std::move(form)), [this, alive, kind, location, ad, rewarded](const net::HttpResponse& response) {
+            if (alive.expired()) return;
+            const Value answer = answerOf(response);
+            if (!response.ok() || panel_) {
+                notify(rewarded ? Notice::RewardedVideoFailedToLoad : Notice::InterstitialFailedToLoad, location,
+                       response.ok() ? "an advert is showing" : textOf(answer.get("error")));
+                return;
+            }
+            open(kind, location, ad, textOf(answer.get("impression")), std::max(1, answer.get("seconds").toInt()));
+        });
 }
 
 void LoopbackAdNetwork::open(const std::string& kind, const std::string& location, const Ad& ad,

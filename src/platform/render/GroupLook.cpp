@@ -14,6 +14,7 @@
 #include "platform/display/GlowFilter.h"
 #include "platform/display/TextField.h"
 #include "platform/render/DrawingOf.h"
+#include "platform/render/HashMix.h"
 
 namespace platform::render {
 
@@ -22,10 +23,6 @@ using display::Matrix;
 
 namespace {
 
-void mix(std::size_t& seed, std::size_t v) {
-    seed ^= v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
 // A value's bits, 0 and -0 alike as they compare: the mixing spreads them.
 std::size_t bitsOf(double v) {
     return v == 0 ? 0 : std::bit_cast<std::uint64_t>(v);
@@ -33,7 +30,7 @@ std::size_t bitsOf(double v) {
 
 void mix(std::size_t& seed, const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
-        mix(seed, bitsOf(v));
+        hashMix(seed, bitsOf(v));
 }
 
 // Filters of a kind this look knows, with the same settings; any other kind is never alike.
@@ -77,16 +74,16 @@ std::optional<GroupLook> GroupLook::of(const DisplayObject& o, const Matrix& m, 
     if (!look.add(o, Matrix{})) return std::nullopt;
     std::size_t h = look.parts_.size();
     for (double v : {m.a, m.b, m.c, m.d})
-        mix(h, bitsOf(v));
-    mix(h, std::hash<long long>()(look.stepX_));
-    mix(h, std::hash<long long>()(look.stepY_));
+        hashMix(h, bitsOf(v));
+    hashMix(h, std::hash<long long>()(look.stepX_));
+    hashMix(h, std::hash<long long>()(look.stepY_));
     for (int v : {relative.x, relative.y, relative.w, relative.h, antialias ? 1 : 0, colour ? 1 : 0})
-        mix(h, std::hash<int>()(v));
+        hashMix(h, std::hash<int>()(v));
     for (const Part& p : look.parts_) {
-        if (p.drawing) mix(h, p.drawing->lookHash());
-        if (p.text) mix(h, p.text->hash());
+        if (p.drawing) hashMix(h, p.drawing->lookHash());
+        if (p.text) hashMix(h, p.text->hash());
         mix(h, p.local);
-        mix(h, bitsOf(p.alpha));
+        hashMix(h, bitsOf(p.alpha));
     }
     look.hash_ = h;
     return look;

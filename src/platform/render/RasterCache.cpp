@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "platform/display/LiveObjects.h"
+#include "platform/render/HashMix.h"
 
 namespace platform::render {
 
 namespace {
-
-void mix(std::size_t& seed, std::size_t v) {
-    seed ^= v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
 
 // The drawing's hash mixed with the matrix and cut it is drawn at: one drawing shown at many
 // scales (an animation) would otherwise pile every scale into one bucket, searched on each lookup.
@@ -25,11 +22,11 @@ long long step(double v) {
 std::size_t lookKey(const display::Graphics& g, const display::Matrix& m, const IntRect& relative, bool antialias) {
     std::size_t key = g.lookHash();
     for (double v : {m.a, m.b, m.c, m.d})
-        mix(key, std::hash<double>()(v));
+        hashMix(key, std::hash<double>()(v));
     for (long long v : {step(m.tx), step(m.ty)})
-        mix(key, std::hash<long long>()(v));
+        hashMix(key, std::hash<long long>()(v));
     for (int v : {relative.x, relative.y, relative.w, relative.h, antialias ? 1 : 0})
-        mix(key, std::hash<int>()(v));
+        hashMix(key, std::hash<int>()(v));
     return key;
 }
 

@@ -15,6 +15,7 @@
 #include "bingo/vo/purcahse/PopupVOStore.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/utils/Formatting.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdPlayerShowNotEnoughFunds, "com.torvik.bingo.commands.store::CmdPlayerShowNotEnoughFunds")
@@ -25,18 +26,7 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* TEXT_OK = "259";
-
-std::string replacedOnce(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+constexpr const char* TEXT_FUNDS_OK = "259";
 
 bool isTab(int tab) {
     return tab >= PopupVOStore::TAB_CHIPS && tab <= PopupVOStore::TAB_KEYS;
@@ -66,11 +56,12 @@ void CmdPlayerShowNotEnoughFunds::execute() {
 void CmdPlayerShowNotEnoughFunds::showCannotPay(int tab, const Value& callback) {
     const std::string goods = tab == PopupVOStore::TAB_COINS ? "Coins" : "Chips";
     auto vo = std::make_shared<PopupVOGeneric>();
-    vo->title = upper(replacedOnce("NO %rwd_nm%!", "%rwd_nm%", goods));
-    vo->body = replacedOnce("You don't have enough %rwd_nm% to perform this action.", "%rwd_nm%", goods);
+    vo->title = core::Formatting::upperCase(core::Formatting::replacedOnce("NO %rwd_nm%!", "%rwd_nm%", goods));
+    vo->body =
+        core::Formatting::replacedOnce("You don't have enough %rwd_nm% to perform this action.", "%rwd_nm%", goods);
     vo->totalButtons = 1;
     const auto locale = getInjectedInstance<core::LocaleXML>();
-    vo->buttonTexts = {locale ? locale->msg(TEXT_OK) : std::string()};
+    vo->buttonTexts = {locale ? locale->msg(TEXT_FUNDS_OK) : std::string()};
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
     if (callback.callback()) {

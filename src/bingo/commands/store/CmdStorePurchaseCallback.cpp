@@ -16,6 +16,7 @@
 #include "bingo/vo/purcahse/PurchaseCallbackEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/popup/PopupCreateEvent.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/JsonHelpers.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -30,11 +31,6 @@ namespace {
 constexpr const char* TEXT_TITLE = "186";
 constexpr const char* TEXT_BODY = "187";
 constexpr const char* TEXT_OK = "259";
-
-std::string replacedOnce(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
 
 double randomFraction() {
     static std::mt19937_64 engine{std::random_device{}()};
@@ -139,7 +135,7 @@ void CmdStorePurchaseCallback::showReward(const std::shared_ptr<RewardData>& rew
         list += (list.empty() ? "" : ", ") + reward->desc();
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = msg(TEXT_TITLE);
-    vo->body = replacedOnce(msg(TEXT_BODY), "%n%", list);
+    vo->body = core::Formatting::replacedOnce(msg(TEXT_BODY), "%n%", list);
     vo->totalButtons = 1;
     vo->buttonTexts = {msg(TEXT_OK)};
     vo->bgScale = 0.7;

@@ -17,6 +17,11 @@ double UILayout::getNum(unsigned key) {
     return row && !row->empty() ? row->front() : 0;
 }
 
+double UILayout::valueAt(unsigned key, std::size_t index, double fallback) {
+    Row row = getValues(key);
+    return row && index < row->size() ? (*row)[index] : fallback;
+}
+
 UILayout::Row UILayout::getValuesRange(unsigned key, int start, int count) {
     Row row = getValues(key);
     if (!row) return nullptr;

@@ -23,6 +23,8 @@ public:
     static Row getValues(unsigned key);
     // The first number of the row; 0 for a key beyond the table or without a row.
     static double getNum(unsigned key);
+    // The number at index of the row; fallback for a key without a row or a row too short.
+    static double valueAt(unsigned key, std::size_t index, double fallback = 0);
     // A new list of at most count numbers from index start; null for a key beyond the table or
     // without a row.
     static Row getValuesRange(unsigned key, int start, int count = INT_MAX);

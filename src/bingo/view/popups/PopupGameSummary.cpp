@@ -37,11 +37,6 @@ constexpr double kCountSeconds = 0.6;
 constexpr double kCountStartSeconds = 1;
 constexpr double kAutoOpenSeconds = 0.5;
 
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_GAME_SUMMARY);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
 }  // namespace
 
 PopupGameSummary::PopupGameSummary() {
@@ -161,9 +156,10 @@ double PopupGameSummary::popupScale() {
 
 platform::display::Rectangle PopupGameSummary::loneChestArea(const std::shared_ptr<core::AssetsClassPool>& pool) {
     auto chest = std::make_shared<ChestAnim>(pool ? pool->getAsset("popupGameSummaryChest") : nullptr);
-    const double dx = layout(2), dy = layout(3);
-    chest->setX(layout(0) + 0.3 * dx);
-    chest->setY(layout(1) + 0.5 * dy);
+    const double dx = UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 2),
+                 dy = UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 3);
+    chest->setX(UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 0) + 0.3 * dx);
+    chest->setY(UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 1) + 0.5 * dy);
     chest->setScale(1.7);
     auto holder = std::make_shared<platform::display::Sprite>();
     holder->addChild(chest);
@@ -181,7 +177,10 @@ void PopupGameSummary::addChests(bool autoOpen) {
         chest->cleanUp();
     _chestsOnShow.clear();
     const int n = std::min<int>(BATCH_SIZE, static_cast<int>(_chestsToShow.size()));
-    const double x0 = layout(0), y0 = layout(1), dx = layout(2), dy = layout(3);
+    const double x0 = UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 0),
+                 y0 = UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 1),
+                 dx = UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 2),
+                 dy = UILayout::valueAt(UILayoutKeys::POPUP_GAME_SUMMARY, 3);
     for (int i = 0; i < n; ++i) {
         auto chest = _chestsToShow.back();
         _chestsToShow.pop_back();

@@ -17,6 +17,7 @@
 #include "core/events/assets/LoadAssetByIdEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/services/sfs/BingoSFSProConnector.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/DisplayHandle.h"
 #include "platform/display/MovieClip.h"
@@ -36,17 +37,6 @@ using platform::display::TextField;
 namespace {
 
 constexpr const char* kTutorialRoom = "11";
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_LEVELUP);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
 
 std::string quantity(const std::shared_ptr<RewardData>& rewards, const char* type) {
     auto reward = rewards ? rewards->getReward(type) : nullptr;
@@ -77,8 +67,8 @@ void PopupLevelup::init() {
     if (!vo || _status >= STATUS_CLOSING) return;
     addBg(BG_TYPE_3);
     if (_bg) {
-        _bg->setX(layout(0));
-        _bg->setY(layout(1));
+        _bg->setX(UILayout::valueAt(UILayoutKeys::POPUP_LEVELUP, 0));
+        _bg->setY(UILayout::valueAt(UILayoutKeys::POPUP_LEVELUP, 1));
     }
     const bool special = isSpecialLevel(vo->level);
     setDisplayAsset(special ? "popupSpecialLevelup" : "popupLevelup");
@@ -95,14 +85,14 @@ void PopupLevelup::init() {
     else
         buildOrdinary(*vo);
     registerShareCheck(part<MovieClip>(_display, "shareCheck"));
-    setText(part<TextField>(_display, "levelUpTxt"), upper(msg("48")));
+    setText(part<TextField>(_display, "levelUpTxt"), core::Formatting::upperCase(msg("48")));
     scalePopup(0.85);
 }
 
 void PopupLevelup::buildSpecial(const PopupVOLevelup& vo) {
     std::string title = msg("237");
     if (auto bang = title.find('!'); bang != std::string::npos) title.erase(bang, 1);
-    setText(part<TextField>(_display, "titleTxt"), upper(title));
+    setText(part<TextField>(_display, "titleTxt"), core::Formatting::upperCase(title));
     setText(part<TextField>(_display, "levelTxt"), msg("252"));
     setText(part<TextField>(_display, "valueTxt"), std::to_string(vo.level));
     setText(part<TextField>(_display, "creditsTxt"), quantity(vo.rewardData, Reward::TYPE_CHIPS) + " " + msg("10"));
@@ -149,7 +139,10 @@ void PopupLevelup::buildOrdinary(const PopupVOLevelup& vo) {
 
 void PopupLevelup::loadPicture(const std::string& assetId, bool roomUnlocked) {
     const unsigned first = roomUnlocked ? 6 : 2;
-    const platform::display::Rectangle box(layout(first), layout(first + 1), layout(first + 2), layout(first + 3));
+    const platform::display::Rectangle box(UILayout::valueAt(UILayoutKeys::POPUP_LEVELUP, first),
+                                           UILayout::valueAt(UILayoutKeys::POPUP_LEVELUP, first + 1),
+                                           UILayout::valueAt(UILayoutKeys::POPUP_LEVELUP, first + 2),
+                                           UILayout::valueAt(UILayoutKeys::POPUP_LEVELUP, first + 3));
     std::weak_ptr<platform::display::DisplayObject> weak = shared_from_this();
     platform::Callback arrived([weak, box, roomUnlocked](const Value& content) {
         auto self = std::dynamic_pointer_cast<PopupLevelup>(weak.lock());

@@ -7,6 +7,7 @@
 #include "bingo/view/popups/PopupLevelup.h"
 #include "bingo/vo/purcahse/AdsEventVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/utils/Formatting.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupLevelupMediator, "com.torvik.bingo.view.popups::PopupLevelupMediator")
@@ -17,11 +18,6 @@ namespace {
 
 // The picture of a level that unlocks no room.
 constexpr const char* kNoRoomLogo = "27";
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
 
 }  // namespace
 
@@ -38,7 +34,7 @@ void PopupLevelupMediator::onRegister() {
         platform::Value room = settings->getRoomById(unlocking.front());
         vo->unlockRoomId = unlocking.front();
         vo->logoId = room.get("pro_icn_id").isNullish() ? std::string() : room.get("pro_icn_id").toString();
-        vo->description = replaced(msg("54"), "%rmname%", msg(room.get("name_id").toString()));
+        vo->description = core::Formatting::replacedOnce(msg("54"), "%rmname%", msg(room.get("name_id").toString()));
     } else {
         const auto next = settings ? settings->getNextUnlockingRooms(vo->level) : std::vector<std::string>{};
         if (!next.empty()) {
@@ -49,7 +45,7 @@ void PopupLevelupMediator::onRegister() {
                 platform::Value candidate = settings->getRoomById(id);
                 if (BingoSettingsXML::unlockLevel(candidate) < BingoSettingsXML::unlockLevel(room)) room = candidate;
             }
-            vo->description = replaced(msg("51"), "%lvlno%", room.get("unk_lvl").toString());
+            vo->description = core::Formatting::replacedOnce(msg("51"), "%lvlno%", room.get("unk_lvl").toString());
             // The next lobby's carousels start on the room the text names.
             AppMemory::of(injector())->lobby.newUnlockedRoom = room.get("id").toString();
         } else {

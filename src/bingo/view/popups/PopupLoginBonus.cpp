@@ -11,6 +11,7 @@
 #include "core/data/LocalSavedData.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Formatting.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -21,15 +22,6 @@ namespace bingo {
 using platform::Value;
 using platform::display::SimpleButton;
 using platform::display::TextField;
-
-namespace {
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
 
 void PopupLoginBonus::init() {
     auto vo = data();
@@ -82,8 +74,8 @@ void PopupLoginBonus::showRefusal() {
     }
     auto vo = std::make_shared<PopupVOGeneric>();
     vo->title = msg("306");
-    vo->body =
-        replaced(msg("307"), "%chipLimit%", std::to_string(player ? player->getData("nonPayersChipLimit").toInt() : 0));
+    vo->body = core::Formatting::replacedOnce(
+        msg("307"), "%chipLimit%", std::to_string(player ? player->getData("nonPayersChipLimit").toInt() : 0));
     vo->buttonTexts = {msg("309")};
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;

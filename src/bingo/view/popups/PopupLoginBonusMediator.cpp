@@ -11,6 +11,7 @@
 #include "bingo/vo/logger/LoggerTypeLoginBonusVO.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/events/amf/AMFServerCallEvent.h"
+#include "core/utils/Formatting.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupLoginBonusMediator, "com.torvik.bingo.view.popups::PopupLoginBonusMediator")
@@ -18,15 +19,6 @@ BINGO_REGISTER_CLASS(bingo::PopupLoginBonusMediator, "com.torvik.bingo.view.popu
 namespace bingo {
 
 using platform::Value;
-
-namespace {
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
 
 void PopupLoginBonusMediator::onRegister() {
     BingoPopupMediator::onRegister();
@@ -62,8 +54,8 @@ std::string PopupLoginBonusMediator::collectionTip() const {
         if (!first || first->completed() || !first->rewards().has(Reward::TYPE_COLLECTION_BONUS)) continue;
         auto current = collection->currentLevel();
         const Value bonus = current ? current->rewards().get(Reward::TYPE_COLLECTION_BONUS) : Value();
-        std::string tip = replaced(locale->msg("40"), "%rmname%", collection->name());
-        return replaced(tip, "%n%", bonus.isNullish() ? "0" : bonus.toString());
+        std::string tip = core::Formatting::replacedOnce(locale->msg("40"), "%rmname%", collection->name());
+        return core::Formatting::replacedOnce(tip, "%n%", bonus.isNullish() ? "0" : bonus.toString());
     }
     return {};
 }

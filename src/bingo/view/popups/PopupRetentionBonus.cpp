@@ -31,11 +31,6 @@ namespace {
 
 constexpr double kCloseDelaySeconds = 2;
 
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_RETENTION_BONUS);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
 int overallScale() {
     return static_cast<int>(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
 }
@@ -64,8 +59,9 @@ void PopupRetentionBonus::classesLoaded(const Value&, const Value& classes) {
     for (std::size_t i = 0; i < vo->rewards().size(); ++i) {
         auto slot = std::make_shared<RetentionBonusSlot>(slotClass);
         slot->init(static_cast<int>(i) + 1, vo->rewardIndex(), vo->rewards()[i], _localeXML.get());
-        slot->setX(layout(0) + static_cast<double>(i) * layout(2));
-        slot->setY(layout(1));
+        slot->setX(UILayout::valueAt(UILayoutKeys::POPUP_RETENTION_BONUS, 0) +
+                   static_cast<double>(i) * UILayout::valueAt(UILayoutKeys::POPUP_RETENTION_BONUS, 2));
+        slot->setY(UILayout::valueAt(UILayoutKeys::POPUP_RETENTION_BONUS, 1));
         addChild(slot);
         _slots.push_back(slot);
     }

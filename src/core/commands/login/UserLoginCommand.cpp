@@ -11,6 +11,7 @@
 #include "core/events/UserLoginEvent.h"
 #include "core/models/AppParams.h"
 #include "core/models/GamePlayer.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/HttpLoads.h"
 #include "core/utils/JsonHelpers.h"
 #include "core/utils/Log.h"
@@ -27,11 +28,6 @@ using platform::net::HttpFields;
 
 std::string text(const Value& v) {
     return v.isNullish() ? std::string() : v.toString();
-}
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
 }
 
 // The fields the log must not show in the clear: the session secrets, and the device hash.
@@ -78,7 +74,7 @@ void UserLoginCommand::getUrlParams(HttpFields& vars) {
     setField(vars, "lang", "EN");
     setField(vars, "device", _device);
     Value country = params ? params->getParam("deviceCountry") : Value(nullptr);
-    setField(vars, "device_country", upper(country.toString()));
+    setField(vars, "device_country", core::Formatting::upperCase(country.toString()));
     setField(vars, "time_zone_offset", timeZoneOffset());
 }
 

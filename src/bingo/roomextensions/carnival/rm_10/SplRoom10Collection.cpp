@@ -12,6 +12,7 @@
 #include "core/utils/ButtonTexts.h"
 #include "core/utils/Formatting.h"
 #include "core/utils/Guard.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/GlowFilter.h"
@@ -33,13 +34,6 @@ namespace {
 
 constexpr std::array<int, SplRoom10Collection::SLOTS> kColourFrames = {5, 2, 2, 2, 5, 4, 2, 5, 1, 1, 3, 1,
                                                                        2, 5, 5, 1, 5, 5, 2, 3, 2, 3, 3, 3};
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
 
 Value only(const char* property, double value) {
     Value vars = Value::object();
@@ -340,11 +334,11 @@ void SplRoom10Collection::glowCollected(const std::string& text) {
                                                     if (!target || isCleaned()) return;
                                                     setText(part<TextField>(target, "collected"), text);
                                                     auto shrink = std::make_shared<core::Tweener>(target);
-                                                    shrink->push(SHRINK, scaleTo(1));
+                                                    shrink->push(SHRINK, core::scaledVars(1));
                                                     shrink->start();
                                                     _tweeners.push_back(shrink);
                                                 }));
-    grow->push(GROW, scaleTo(1.25));
+    grow->push(GROW, core::scaledVars(1.25));
     grow->start();
     _tweeners.push_back(grow);
 }

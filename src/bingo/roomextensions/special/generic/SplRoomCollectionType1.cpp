@@ -6,8 +6,10 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/events/BingoEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/Guard.h"
 #include "core/utils/Log.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/BlurFilter.h"
@@ -33,11 +35,6 @@ namespace {
 constexpr const char* ONE_ITEM_ROOM = "13";
 constexpr const char* SECOND_MESSAGE_ROOM = "17";
 
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
 std::string counted(int count, int of) {
     return std::to_string(count) + "/" + std::to_string(of);
 }
@@ -45,13 +42,6 @@ std::string counted(int count, int of) {
 int wonOf(const PopupVOCollection& vo, int slot) {
     const Value won = vo.recentlyAddedItems.get(std::to_string(slot));
     return won.isNullish() ? 0 : std::max(0, won.toInt());
-}
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
 }
 
 }  // namespace
@@ -96,7 +86,8 @@ void SplRoomCollectionType1::assetListener(const std::vector<std::string>&, cons
     setText(part<TextField>(_display, "msgTxt1"), msg(vo->roomId() == SECOND_MESSAGE_ROOM ? "314" : "252"));
     const std::string first = items.empty() ? "0" : std::to_string(items.front()->displayCount);
     setText(part<TextField>(_display, "msgTxt2"),
-            replaced(replaced(msg(_msgIdDesc), "%n%", first), "%r%", vo->rewardQty()));
+            core::Formatting::replacedOnce(core::Formatting::replacedOnce(msg(_msgIdDesc), "%n%", first), "%r%",
+                                           vo->rewardQty()));
     setText(part<TextField>(_display, "levelTxt"), std::to_string(vo->level()));
     auto share = part<MovieClip>(_display, "shareCheck");
     setText(part<TextField>(share, "shareRewardTxt"), msg("249"));
@@ -164,11 +155,11 @@ void SplRoomCollectionType1::glow(int slot, int itemIndex) {
                                 _display ? _display->getChildByName("tickMc" + std::to_string(itemIndex + 1)) : nullptr;
                             if (tick && item->count >= item->displayCount) tick->setVisible(true);
                         }));
-                    shrink->push(0.5, scaleTo(1));
+                    shrink->push(0.5, core::scaledVars(1));
                     shrink->start();
                     _tweeners.push_back(shrink);
                 }));
-            grow->push(0.5, scaleTo(1.25));
+            grow->push(0.5, core::scaledVars(1.25));
             grow->start();
             _tweeners.push_back(grow);
         };

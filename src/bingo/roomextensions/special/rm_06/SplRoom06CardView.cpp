@@ -7,6 +7,7 @@
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/sound/SoundPlayEvent.h"
 #include "core/utils/Guard.h"
+#include "core/utils/Tweener.h"
 #include "platform/display/TextField.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -23,13 +24,6 @@ namespace {
 const std::vector<std::pair<double, double>> COUNTER_PULSE = {{0.12, 1.3}, {0.07, 1.3}, {0.12, 1.4},
                                                               {0.12, 1.3}, {0.07, 1.3}, {0.12, 1}};
 const std::vector<std::pair<double, double>> DIE_PULSE = {{0.25, 1.15}, {0.1, 1}, {0.25, 1.15}, {0.1, 1}};
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
 
 }  // namespace
 
@@ -175,7 +169,7 @@ void SplRoom06CardView::addScaleTween(unsigned index) {
                                                      if (flag && *flag) _scaleTweens[index].reset();
                                                  }));
     for (const auto& [seconds, scale] : index == 0 ? COUNTER_PULSE : DIE_PULSE)
-        chain->push(seconds, scaleTo(scale));
+        chain->push(seconds, core::scaledVars(scale));
     _scaleTweens[index] = chain;
     chain->start();
 }

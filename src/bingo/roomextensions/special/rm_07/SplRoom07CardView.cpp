@@ -8,6 +8,7 @@
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellModel.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/utils/Guard.h"
+#include "core/utils/Tweener.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MovieClip.h"
 #include "platform/mvc/ClassRegistration.h"
@@ -23,14 +24,6 @@ using platform::Value;
 namespace {
 
 constexpr int BOARD_SLOTS = 48;
-
-Value pose(double scale, double alpha) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    vars.set("alpha", alpha);
-    return vars;
-}
 
 void setPose(DisplayObject& o, double scale, double alpha) {
     o.setScaleX(scale);
@@ -141,8 +134,8 @@ void SplRoom07CardView::addShadowCard() {
         _shadowTween = std::make_shared<core::Tweener>(_shadow, platform::Callback([this, alive] {
                                                            if (auto f = alive.lock(); f && *f) shadowEndPose();
                                                        }));
-        _shadowTween->push(0.2, pose(5.5, 0.3));
-        _shadowTween->push(0.4, pose(3.5, 1));
+        _shadowTween->push(0.2, core::scaledVars(5.5, 0.3));
+        _shadowTween->push(0.4, core::scaledVars(3.5, 1));
         _shadowTween->start();
     }));
 }

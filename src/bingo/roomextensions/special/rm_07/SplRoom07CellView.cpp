@@ -7,6 +7,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomWholePixels.h"
 #include "bingo/roomextensions/special/rm_07/SplRoom07CellModel.h"
 #include "core/GameEnvironment.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "core/view/animator/ScriptAnimator.h"
 #include "platform/art/ArtClass.h"
@@ -34,14 +35,6 @@ bool deviceBuild() {
 Value loaded(const CellView::LoadedClasses& classes, const char* key) {
     auto it = classes.find(key);
     return it == classes.end() ? Value(nullptr) : it->second;
-}
-
-Value scaleTo(double scale, double alpha) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    vars.set("alpha", alpha);
-    return vars;
 }
 
 }  // namespace
@@ -121,8 +114,8 @@ void SplRoom07CellView::showIcon(const Value& cls, bool popIn) {
     _stateDisplay->setScaleY(0.5);
     _stateDisplay->setAlpha(0.5);
     auto pop = std::make_shared<core::Tweener>(_stateDisplay);
-    pop->push(0.07, scaleTo(1.15, 1));
-    pop->push(0.1, scaleTo(1, 1));
+    pop->push(0.07, core::scaledVars(1.15, 1));
+    pop->push(0.1, core::scaledVars(1, 1));
     pop->start();
     _tweeners.push_back(pop);
 }

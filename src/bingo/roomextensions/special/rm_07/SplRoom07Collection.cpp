@@ -38,13 +38,6 @@ DisplayObjectPtr make(const Value& classes, const char* key) {
     return cls ? cls->create() : nullptr;
 }
 
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
-
 }  // namespace
 
 double SplRoom07Collection::slotX(int column) const {
@@ -135,13 +128,13 @@ void SplRoom07Collection::pulse(const DisplayObjectPtr& item) {
         _container->addChildAt(_glow, static_cast<std::size_t>(_container->getChildIndex(item)));
         auto glow = std::make_shared<core::Tweener>(_glow);
         for (double scale : {1.05, 0.85, 1.05, 0.85, 1.05, 0.85})
-            glow->push(0.4, scaleTo(scale));
+            glow->push(0.4, core::scaledVars(scale));
         glow->start();
         _tweeners.push_back(glow);
     }
     auto beat = std::make_shared<core::Tweener>(item);
     for (double scale : {0.9, 1.0, 0.9, 1.0, 0.9, 1.0})
-        beat->push(0.4, scaleTo(scale));
+        beat->push(0.4, core::scaledVars(scale));
     beat->start();
     _tweeners.push_back(beat);
 }
@@ -190,7 +183,7 @@ void SplRoom07Collection::showCollectionComplete() {
         cover->setAlpha(0.2);
         cover->setScaleX(1.3);
         cover->setScaleY(1.3);
-        Value vars = scaleTo(1);
+        Value vars = core::scaledVars(1);
         vars.set("alpha", 1);
         auto in = std::make_shared<core::Tweener>(cover, platform::Callback([this, alive] {
                                                       if (auto f = alive.lock(); f && *f)

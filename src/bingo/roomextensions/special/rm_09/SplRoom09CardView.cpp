@@ -7,6 +7,7 @@
 #include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/utils/Guard.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/mvc/ClassRegistration.h"
 
@@ -21,14 +22,6 @@ namespace {
 
 constexpr int CELLS = 25;
 constexpr int ROWS = 5;
-
-Value pose(double scale, double alpha) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    vars.set("alpha", alpha);
-    return vars;
-}
 
 }  // namespace
 
@@ -79,10 +72,10 @@ void SplRoom09CardView::onWalkToFinalNode(std::function<void()> onDone) {
                                                       core::UIUtils::removeChild(chest, false);
                                                       SplRoomPFCardView::onWalkToFinalNode(onDone);
                                                   })));
-    _chestTween->push(0.1, pose(1.1, 1));
-    _chestTween->push(0.1, pose(0.9, 1));
-    _chestTween->push(0.1, pose(1.1, 1));
-    _chestTween->push(0.1, pose(0.4, 0.2));
+    _chestTween->push(0.1, core::scaledVars(1.1, 1));
+    _chestTween->push(0.1, core::scaledVars(0.9, 1));
+    _chestTween->push(0.1, core::scaledVars(1.1, 1));
+    _chestTween->push(0.1, core::scaledVars(0.4, 0.2));
     _chestTween->start();
 }
 

@@ -1,5 +1,6 @@
 #include "bingo/roomextensions/special/rm_09/SplRoom09CellView.h"
 
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/Sprite.h"
@@ -13,18 +14,6 @@ namespace bingo {
 
 using namespace platform::display;
 using platform::Value;
-
-namespace {
-
-Value pose(double scale, double alpha) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    vars.set("alpha", alpha);
-    return vars;
-}
-
-}  // namespace
 
 SplRoom09CellView::~SplRoom09CellView() {
     *_axeAlive = false;
@@ -72,8 +61,8 @@ void SplRoom09CellView::showAxe() {
                                                     _axeHolder.reset();
                                                 }));
     for (int step = 0; step < 6; ++step)
-        _axeTween->push(0.2, step % 2 == 0 ? pose(1, 0.9) : pose(1.2, 1));
-    _axeTween->push(0.15, pose(0.3, 0.2));
+        _axeTween->push(0.2, step % 2 == 0 ? core::scaledVars(1, 0.9) : core::scaledVars(1.2, 1));
+    _axeTween->push(0.15, core::scaledVars(0.3, 0.2));
     _axeTween->start();
 }
 

@@ -7,6 +7,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/utils/ButtonTexts.h"
 #include "core/utils/Guard.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -24,13 +25,6 @@ using namespace platform::display;
 using platform::Value;
 
 namespace {
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
 
 std::shared_ptr<GlowFilter> whiteGlow() {
     const double s = std::round(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
@@ -128,8 +122,8 @@ void SplRoom11Collection::showNewItems() {
             }
             auto chain = std::make_shared<core::Tweener>(s, done);
             for (double scale : {2.0, 3.0, 2.0, 3.0})
-                chain->push(0.3, scaleTo(scale));
-            chain->push(0.6, scaleTo(1));
+                chain->push(0.3, core::scaledVars(scale));
+            chain->push(0.6, core::scaledVars(1));
             chain->start();
             _tweeners.push_back(chain);
         });
@@ -143,13 +137,13 @@ void SplRoom11Collection::glowAnim() {
         counter->setFilters({whiteGlow()});
         std::weak_ptr<bool> alive = _alive;
         auto chain = std::make_shared<core::Tweener>(counter);
-        Value grow = scaleTo(1.25);
+        Value grow = core::scaledVars(1.25);
         grow.set("onComplete", Value::function([this, alive, counter] {
                      auto flag = alive.lock();
                      if (flag && *flag) setText(part<TextField>(counter, "count"), counterText(_count));
                  }));
         chain->push(0.5, grow);
-        chain->push(0.25, scaleTo(1));
+        chain->push(0.25, core::scaledVars(1));
         chain->start();
         _tweeners.push_back(chain);
     });

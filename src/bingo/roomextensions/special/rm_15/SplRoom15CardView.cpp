@@ -11,6 +11,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "bingo/roomextensions/special/rm_15/SplRoom15CardModel.h"
 #include "bingo/utils/BingoUtils.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/Guard.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
@@ -82,11 +83,6 @@ std::string continentText(const SplRoomModel* room, const std::string& word) {
     return t("321");
 }
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 }  // namespace
 
 SplRoom15CardView::SplRoom15CardView() {
@@ -123,7 +119,8 @@ void SplRoom15CardView::init(const std::shared_ptr<RoomModel>& roomModel,
         if (_active) buildMarkers();
         writeText("collectedTxt", "0");
         writeText("totalTxt", _totalCount >= 1 ? std::to_string(_totalCount) : "-");
-        writeText("continentTxt", upper(continentText(dynamic_cast<SplRoomModel*>(roomModel.get()), _continent)));
+        writeText("continentTxt",
+                  core::Formatting::upperCase(continentText(dynamic_cast<SplRoomModel*>(roomModel.get()), _continent)));
         _plane = std::dynamic_pointer_cast<MovieClip>(newArt("plane"));
         if (_plane) {
             _plane->setX(PLANE_X * _scale);

@@ -6,7 +6,9 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/Guard.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -21,22 +23,6 @@ namespace bingo {
 
 using namespace platform::display;
 using platform::Value;
-
-namespace {
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
-
-}  // namespace
 
 int SplRoom15Collection::mandatory() const {
     auto vo = data();
@@ -121,7 +107,7 @@ void SplRoom15Collection::showSuitcase(int n) {
         std::string line;
         for (const char* id : texts[t])
             line += (line.empty() ? "" : " ") + msg(id);
-        setText(part<TextField>(bag, "txt_" + std::to_string(t + 1)), upper(line));
+        setText(part<TextField>(bag, "txt_" + std::to_string(t + 1)), core::Formatting::upperCase(line));
     }
     const bool current = n == data()->level();
     if (bag) bag->setVisible(current);
@@ -151,8 +137,8 @@ void SplRoom15Collection::pulse(const DisplayObjectPtr& item) {
     core::Guard::logged([&] {
         const double scale = item->scaleX();
         auto chain = std::make_shared<core::Tweener>(item);
-        chain->push(PULSE_GROW, scaleTo(scale + 0.25));
-        chain->push(PULSE_SETTLE, scaleTo(scale));
+        chain->push(PULSE_GROW, core::scaledVars(scale + 0.25));
+        chain->push(PULSE_SETTLE, core::scaledVars(scale));
         chain->start();
         _tweeners.push_back(chain);
     });

@@ -8,6 +8,7 @@
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/GlowFilter.h"
 #include "platform/display/MouseEvent.h"
@@ -27,11 +28,6 @@ using platform::Value;
 using R = GiftConveyorRules;
 
 namespace {
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 std::vector<int> intsOf(const Value& list) {
     std::vector<int> out;
@@ -81,7 +77,8 @@ void SplRoom17Collection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     _new = vo->recentlyAddedItems.isObject() ? std::max(0, vo->recentlyAddedItems.get("1").toInt()) : 0;
     _shown = std::max(std::min(_count - _new, _total), 0);
     setText(part<TextField>(_display, "titleTxt"), msg("335") + " " + msg("281"));
-    setText(part<TextField>(_display, "levelTxt"), upper(msg("252")) + " " + std::to_string(_level));
+    setText(part<TextField>(_display, "levelTxt"),
+            core::Formatting::upperCase(msg("252")) + " " + std::to_string(_level));
     setText(part<TextField>(_display, "descTxt"), msg("338"));
     auto share = part<MovieClip>(_display, "shareCheck");
     setText(part<TextField>(share, "shareRewardTxt"), msg("249"));

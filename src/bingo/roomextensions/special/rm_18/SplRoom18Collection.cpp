@@ -9,6 +9,7 @@
 #include "bingo/roomextensions/special/generic/SplRoomTargets.h"
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/GlowFilter.h"
@@ -27,11 +28,6 @@ using platform::Value;
 using R = PrinceRoomRules;
 
 namespace {
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
 
 std::string fraction(int count, int required) {
     return std::to_string(count) + "/" + std::to_string(required);
@@ -170,8 +166,8 @@ void SplRoom18Collection::showLevel(int i) {
         counter = i > _level ? fraction(0, required) : fraction(required, required);
     setText(part<TextField>(_display, "levelCnt_" + n), counter);
     if (auto claim = part<SimpleButton>(_display, "claimBtn_" + n)) {
-        core::ButtonTexts::setBtnText(*claim,
-                                      "+" + std::to_string(row(i, INDEX_REWARD_COUNT)) + " " + upper(msg("10")));
+        core::ButtonTexts::setBtnText(*claim, "+" + std::to_string(row(i, INDEX_REWARD_COUNT)) + " " +
+                                                  core::Formatting::upperCase(msg("10")));
         core::UIUtils::enableDisplay(claim, i == _level && data()->completed() && !data()->claimed());
     }
 }

@@ -35,7 +35,7 @@ namespace {
 
 constexpr double CELL_X = 12.25, CELL_Y = 47.15, CELL_STEP_X = 57.2, CELL_STEP_Y = 49.2;
 constexpr double DIVER_X = 246.45, DIVER_Y = 46.35, DIVER_STEP_Y = 50.05;
-constexpr double FLY_W = 43.9, FLY_H = 43.95;
+constexpr double COIN_FLY_W = 43.9, COIN_FLY_H = 43.95;
 constexpr const char* FIGURE_KEYS[] = {"diverIdle", "diverUp", "diverDown", "diverShoot"};
 
 std::shared_ptr<DisplayObjectContainer> container(const DisplayObjectPtr& o) {
@@ -364,8 +364,8 @@ void SplRoom19CardView::coinDropAnim(int cellId, const SplRoomMarkQueue::Done& d
         Value vars = Value::object();
         vars.set("x", to.x);
         vars.set("y", to.y);
-        vars.set("width", FLY_W * _scale);
-        vars.set("height", FLY_H * _scale);
+        vars.set("width", COIN_FLY_W * _scale);
+        vars.set("height", COIN_FLY_H * _scale);
         vars.set("ease", "Linear.easeNone");
         std::weak_ptr<DisplayObject> weakItem = item;
         vars.set("onUpdate", Value::function([this, alive, weakItem] {

@@ -32,7 +32,7 @@ double layoutScale() {
     return std::round(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
 }
 
-std::shared_ptr<DisplayObjectContainer> container(const DisplayObjectPtr& o) {
+std::shared_ptr<DisplayObjectContainer> asContainer(const DisplayObjectPtr& o) {
     return std::dynamic_pointer_cast<DisplayObjectContainer>(o);
 }
 
@@ -55,7 +55,7 @@ DisplayObjectPtr SplRoom19Collection::shell(int n, bool opened) const {
 }
 
 DisplayObjectPtr SplRoom19Collection::slot(int n, int pearl) const {
-    auto open = container(shell(n, true));
+    auto open = asContainer(shell(n, true));
     return open ? open->getChildByName("pearl_" + std::to_string(pearl)) : nullptr;
 }
 

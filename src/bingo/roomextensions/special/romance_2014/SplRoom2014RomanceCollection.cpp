@@ -8,6 +8,7 @@
 #include "bingo/vo/popups/PopupVOCollection.h"
 #include "core/classes/gamesettings/LocaleXML.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/MouseEvent.h"
@@ -27,15 +28,8 @@ using platform::Value;
 
 namespace {
 
-constexpr std::size_t LAYOUT_X = 3;
-constexpr std::size_t LAYOUT_Y = 4;
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
+constexpr std::size_t PLACE_X = 3;
+constexpr std::size_t PLACE_Y = 4;
 
 void setScaleOf(DisplayObject& display, double scale) {
     display.setScaleX(scale);
@@ -64,8 +58,8 @@ void SplRoom2014RomanceCollection::initView(const std::shared_ptr<RoomModel>& ro
     if (roomModel) setRoomModel(roomModel);
     if (localeXml) _localeXML = localeXml;
     const auto layout = UILayout::getValues(UILayoutKeys::SPL_2014_ROMANCE_COLLECTION);
-    const double x = layout && layout->size() > LAYOUT_Y ? (*layout)[LAYOUT_X] : 512;
-    const double y = layout && layout->size() > LAYOUT_Y ? (*layout)[LAYOUT_Y] : 440;
+    const double x = layout && layout->size() > PLACE_Y ? (*layout)[PLACE_X] : 512;
+    const double y = layout && layout->size() > PLACE_Y ? (*layout)[PLACE_Y] : 440;
     setCollectionAsset();
     if (!_display) {
         log("ERROR - the room has no collection art");
@@ -151,8 +145,8 @@ void SplRoom2014RomanceCollection::setHeartState() {
         auto grow = std::make_shared<core::Tweener>(_heart, platform::Callback([this, alive, count] {
                                                         if (auto f = alive.lock(); f && *f) showHeart(count);
                                                     }));
-        grow->push(GROW_STEP, scaleTo(heartScale(count, _displayCount) + 0.3));
-        grow->push(GROW_STEP, scaleTo(heartScale(count, _displayCount)));
+        grow->push(GROW_STEP, core::scaledVars(heartScale(count, _displayCount) + 0.3));
+        grow->push(GROW_STEP, core::scaledVars(heartScale(count, _displayCount)));
         grow->start();
         _tweeners.push_back(grow);
     }));

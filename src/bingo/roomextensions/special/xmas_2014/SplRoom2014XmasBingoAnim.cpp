@@ -14,17 +14,6 @@ namespace bingo {
 using namespace platform::display;
 using platform::Value;
 
-namespace {
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
-
-}  // namespace
-
 void SplRoom2014XmasBingoAnim::createUI() {
     setEnabled(false);
     const auto payload = _vo && _vo->payload ? _vo->payload->data() : Value();
@@ -45,8 +34,8 @@ void SplRoom2014XmasBingoAnim::createUI() {
     mc->setScaleX(0.3);
     mc->setScaleY(0.3);
     auto steps = std::make_shared<core::Tweener>(mc);
-    steps->push(0.4, scaleTo(1.1));
-    steps->push(0.25, scaleTo(1));
+    steps->push(0.4, core::scaledVars(1.1));
+    steps->push(0.25, core::scaledVars(1));
     run(steps);
 }
 

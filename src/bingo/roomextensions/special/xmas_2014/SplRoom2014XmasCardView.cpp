@@ -9,6 +9,7 @@
 #include "bingo/roomextensions/special/xmas_2014/SplRoom2014XmasCardModel.h"
 #include "bingo/vo/room/VOBingoAnimGood.h"
 #include "core/utils/Guard.h"
+#include "core/utils/Tweener.h"
 #include "core/utils/UIUtils.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
@@ -55,13 +56,6 @@ enum : std::size_t {
 
 constexpr double DEFAULT_LAYOUT[] = {15.2, 41, 51.7, 52.3, 250, 265, -53, -21, -50, 254, 102,
                                      249,  19, 79,   200,  259, 224, -10, 52,  337, 35};
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
-    return vars;
-}
 
 Value one(const char* key, double value) {
     Value vars = Value::object();
@@ -248,8 +242,9 @@ void SplRoom2014XmasCardView::playDiceAnim() {
     die->setScaleY(0.2);
     if (_cellsContainer) _cellsContainer->addChild(die);
     _dice[key] = die;
-    tween(die, 0.2, scaleTo(1.1),
-          [this, die] { tween(die, 0.05, scaleTo(1), [this] { after(0.3, [this] { diceShowCallback(); }); }); });
+    tween(die, 0.2, core::scaledVars(1.1), [this, die] {
+        tween(die, 0.05, core::scaledVars(1), [this] { after(0.3, [this] { diceShowCallback(); }); });
+    });
 }
 
 void SplRoom2014XmasCardView::diceShowCallback() {
@@ -307,7 +302,7 @@ void SplRoom2014XmasCardView::placeBallOnSock() {
         return;
     }
     sock->scaleUp();
-    Value vars = scaleTo(0.613);
+    Value vars = core::scaledVars(0.613);
     vars.set("y", at(ENTER_Y));
     glide(ball, 0.4, vars, [this, sock, ball, key] {
         ball->setCacheAsBitmap(false);
@@ -321,7 +316,7 @@ void SplRoom2014XmasCardView::daubFlowEndCallback() {
     if (gone() || !_current) return;
     const std::string key = keyOf(_current->colIndex, _current->rowIndex);
     if (auto die = _dice[key]) {
-        tween(die, 0.2, scaleTo(0.2), [die] { core::UIUtils::removeChild(die); });
+        tween(die, 0.2, core::scaledVars(0.2), [die] { core::UIUtils::removeChild(die); });
     }
     _dice.erase(key);
     if (auto ball = _balls[key]) core::UIUtils::removeChild(ball);

@@ -57,11 +57,6 @@ void enable(const DisplayObjectPtr& button, bool on) {
     core::UIUtils::enableDisplay(button, on);
 }
 
-double layoutAt(unsigned key, std::size_t index, double fallback) {
-    auto row = UILayout::getValues(key);
-    return row && index < row->size() ? (*row)[index] : fallback;
-}
-
 }  // namespace
 
 void TrnRoomType1BuyCard::init(const std::shared_ptr<core::AssetsClassPool>& assetsClassPool,
@@ -229,9 +224,12 @@ void TrnRoomType1BuyCard::addRoomLogo(const DisplayObjectPtr& logo) {
     if (!logo || isCleaned()) return;
     _roomLogo = logo;
     addChild(logo);
-    const double x = layoutAt(UILayoutKeys::ROOM_BUY_CARD, 0, 65) + layoutAt(UILayoutKeys::TRN_BUY_CARD, 0, 43);
-    const double y = layoutAt(UILayoutKeys::ROOM_BUY_CARD, 1, 105) + layoutAt(UILayoutKeys::TRN_BUY_CARD, 1, 80);
-    const double w = layoutAt(UILayoutKeys::TRN_BUY_CARD, 2, 148), h = layoutAt(UILayoutKeys::TRN_BUY_CARD, 3, 97);
+    const double x =
+        UILayout::valueAt(UILayoutKeys::ROOM_BUY_CARD, 0, 65) + UILayout::valueAt(UILayoutKeys::TRN_BUY_CARD, 0, 43);
+    const double y =
+        UILayout::valueAt(UILayoutKeys::ROOM_BUY_CARD, 1, 105) + UILayout::valueAt(UILayoutKeys::TRN_BUY_CARD, 1, 80);
+    const double w = UILayout::valueAt(UILayoutKeys::TRN_BUY_CARD, 2, 148),
+                 h = UILayout::valueAt(UILayoutKeys::TRN_BUY_CARD, 3, 97);
     const Rectangle box = logo->getBounds(logo.get());
     const double scale = box.width > 0 && box.height > 0 ? std::min(w / box.width, h / box.height) : 1;
     logo->setScaleX(scale);

@@ -13,15 +13,6 @@ namespace bingo {
 
 using platform::display::DisplayObjectContainer;
 
-namespace {
-
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_GIFTS);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
-}  // namespace
-
 AcceptGiftSlot::AcceptGiftSlot(const platform::art::ArtClassPtr& slotClass, int iconFrame,
                                std::shared_ptr<PopupVOGiftsAccept> group)
     : _group(std::move(group)) {
@@ -44,13 +35,14 @@ void AcceptGiftSlot::refresh() {
     for (auto& picture : _pictures)
         if (picture->parent()) picture->parent()->removeChild(picture.get());
     _pictures.clear();
-    const double size = layout(6);
-    const auto most = static_cast<std::size_t>(layout(7));
+    const double size = UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 6);
+    const auto most = static_cast<std::size_t>(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 7));
     for (const auto& url : _group->senderPics()) {
         if (_pictures.size() >= most) break;
         auto picture = BingoUtils::loadProfilePic(url, size, size);
-        picture->setX(layout(8) + static_cast<double>(_pictures.size()) * layout(10));
-        picture->setY(layout(9));
+        picture->setX(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 8) +
+                      static_cast<double>(_pictures.size()) * UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 10));
+        picture->setY(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 9));
         addChild(picture);
         _pictures.push_back(picture);
     }

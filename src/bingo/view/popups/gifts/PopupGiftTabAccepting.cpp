@@ -13,15 +13,6 @@ BINGO_REGISTER_CLASS(bingo::PopupGiftTabAccepting, "com.torvik.bingo.view.popups
 
 namespace bingo {
 
-namespace {
-
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_GIFTS);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
-}  // namespace
-
 PopupGiftTabAccepting::PopupGiftTabAccepting(platform::art::ArtClassPtr slotClass,
                                              std::vector<std::shared_ptr<PopupVOGiftsAccept>> groups)
     : PopupGiftTab(std::move(slotClass)),
@@ -31,8 +22,9 @@ PopupGiftTabAccepting::PopupGiftTabAccepting(platform::art::ArtClassPtr slotClas
         if (!group || group->totalAvailable() < 1) continue;
         // The icon follows the kind's place in the fixed order, also when an earlier kind has no slot.
         auto slot = std::make_shared<AcceptGiftSlot>(_slotClass, static_cast<int>(i) + 1, group);
-        slot->setX(layout(0));
-        slot->setY(layout(1) + static_cast<double>(_slots.size()) * layout(2));
+        slot->setX(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 0));
+        slot->setY(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 1) +
+                   static_cast<double>(_slots.size()) * UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 2));
         addChild(slot);
         std::weak_ptr<AcceptGiftSlot> weak = slot;
         _slotListeners.push_back(
@@ -62,8 +54,9 @@ void PopupGiftTabAccepting::updateSlot(const PopupVOGiftsAccept& group) {
     showEmptyText();
     for (std::size_t k = 0; k < _slots.size(); ++k) {
         platform::Value vars = platform::Value::object();
-        vars.set("x", layout(0));
-        vars.set("y", layout(1) + static_cast<double>(k) * layout(2));
+        vars.set("x", UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 0));
+        vars.set("y", UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 1) +
+                          static_cast<double>(k) * UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 2));
         vars.set("ease", "Linear.easeNone");
         platform::tween::TweenEngine::shared().to(platform::tween::DisplayTweenTarget::of(_slots[k]), SLIDE_SECONDS,
                                                   vars);

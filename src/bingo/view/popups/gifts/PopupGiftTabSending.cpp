@@ -16,11 +16,6 @@ using platform::Value;
 
 namespace {
 
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_GIFTS);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
 std::string replaceFirst(std::string in, const std::string& what, const std::string& with) {
     if (auto at = in.find(what); at != std::string::npos) in.replace(at, what.size(), with);
     return in;
@@ -41,8 +36,9 @@ PopupGiftTabSending::PopupGiftTabSending(platform::art::ArtClassPtr slotClass, s
         const std::string label = replaceFirst(replaceFirst(format, "%n%", "1"), "%nm%", name);
         auto slot =
             std::make_shared<SendGiftSlot>(_slotClass, static_cast<int>(i) + 1, _rewardIds[i], label, _localeXML);
-        slot->setX(layout(3) + static_cast<double>(i) * layout(5));
-        slot->setY(layout(4));
+        slot->setX(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 3) +
+                   static_cast<double>(i) * UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 5));
+        slot->setY(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 4));
         addChild(slot);
         const auto sendId =
             slot->addEventListener(SendGiftSlot::SEND_CLICK, [this, i](platform::events::Event&) { send(i); });
@@ -52,7 +48,8 @@ PopupGiftTabSending::PopupGiftTabSending(platform::art::ArtClassPtr slotClass, s
     }
     const int missing = LAID_OUT_FOR - static_cast<int>(_slots.size());
     if (missing > 0) {
-        const double shift = static_cast<double>(static_cast<int>(missing * layout(5)) >> 1);
+        const double shift =
+            static_cast<double>(static_cast<int>(missing * UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 5)) >> 1);
         for (const auto& slot : _slots)
             slot->setX(slot->x() + shift);
     }

@@ -3,6 +3,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/utils/Formatting.h"
 #include "platform/art/ArtClass.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
@@ -14,20 +15,6 @@ namespace bingo {
 
 using platform::display::DisplayObjectContainer;
 using platform::display::TextField;
-
-namespace {
-
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_ACHIVEMENT);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
 
 void PopupAchievements::initAfterMediator() {
     BingoPopup::initAfterMediator();
@@ -44,13 +31,13 @@ void PopupAchievements::build() {
     for (auto piece : {std::static_pointer_cast<platform::display::DisplayObject>(_display),
                        std::static_pointer_cast<platform::display::DisplayObject>(_bg)}) {
         if (!piece) continue;
-        piece->setX(layout(0));
-        piece->setY(layout(1));
+        piece->setX(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 0));
+        piece->setY(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 1));
     }
-    const double rowStep = layout(4);
+    const double rowStep = UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 4);
     _list = std::make_shared<platform::display::Sprite>();
-    _list->setX(layout(2));
-    _list->setY(layout(3));
+    _list->setX(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 2));
+    _list->setY(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 3));
     _display->addChild(_list);
     const auto positions = UILayout::getValuesRange(UILayoutKeys::POPUP_ACHIVEMENT, 7);
     std::vector<double> rowPositions = positions ? *positions : std::vector<double>{};
@@ -63,7 +50,9 @@ void PopupAchievements::build() {
     }
     auto mask = std::make_shared<platform::display::Shape>();
     mask->graphics().beginFill(0);
-    mask->graphics().drawRect(layout(2), layout(3), layout(5), layout(6));
+    mask->graphics().drawRect(
+        UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 2), UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 3),
+        UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 5), UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 6));
     mask->graphics().endFill();
     _display->addChild(mask);
     _list->setMask(mask);
@@ -71,16 +60,17 @@ void PopupAchievements::build() {
     auto scrollArt = _classPool ? _classPool->getAsset("scrollbar1") : nullptr;
     auto scrollDisplay = scrollArt ? std::dynamic_pointer_cast<DisplayObjectContainer>(scrollArt->create()) : nullptr;
     if (scrollDisplay) {
-        const double margin = layout(8);
+        const double margin = UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 8);
         const double visible = 4 * rowStep - margin;
         const double content = static_cast<double>(items.size()) * rowStep - margin;
         // The track is as long as the visible list, at the layout's scale.
-        _scrollbar = std::make_shared<BingoScrollbar>(scrollDisplay, shared_from_this(), layout(6), visible, content);
-        _scrollbar->setX(layout(9));
-        _scrollbar->setY(layout(10));
+        _scrollbar = std::make_shared<BingoScrollbar>(
+            scrollDisplay, shared_from_this(), UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 6), visible, content);
+        _scrollbar->setX(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 9));
+        _scrollbar->setY(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 10));
         std::weak_ptr<PopupAchievements> weak = std::static_pointer_cast<PopupAchievements>(shared_from_this());
         _scrollbar->setAutoUpdateForList(
-            _list, layout(3),
+            _list, UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 3),
             [weak] {
                 auto self = weak.lock();
                 return self ? self->_rows.size() : std::size_t{0};
@@ -90,8 +80,9 @@ void PopupAchievements::build() {
     }
     if (auto footer = std::dynamic_pointer_cast<TextField>(_display->getChildByName("footerTxt"))) {
         footer->setText(
-            replaced(replaced("Achievement Completed: %c%/%t%", "%c%", std::to_string(vo->completedCount())), "%t%",
-                     std::to_string(items.size())));
+            core::Formatting::replacedOnce(core::Formatting::replacedOnce("Achievement Completed: %c%/%t%", "%c%",
+                                                                          std::to_string(vo->completedCount())),
+                                           "%t%", std::to_string(items.size())));
     }
 }
 

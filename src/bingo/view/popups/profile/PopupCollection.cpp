@@ -19,6 +19,7 @@
 #include "core/events/amf/AMFServerCallEvent.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/utils/ButtonTexts.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/Guard.h"
 #include "core/utils/Log.h"
 #include "core/utils/Tweener.h"
@@ -46,16 +47,6 @@ using platform::display::TextField;
 
 namespace {
 
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_COLLECTION);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
 std::string counted(int count, int of) {
     return std::to_string(count) + "/" + std::to_string(of);
 }
@@ -68,13 +59,6 @@ std::shared_ptr<TextField> countText(const std::shared_ptr<MovieClip>& slot) {
 Value alphaTo(double alpha) {
     Value vars = Value::object();
     vars.set("alpha", alpha);
-    return vars;
-}
-
-Value scaleTo(double scale) {
-    Value vars = Value::object();
-    vars.set("scaleX", scale);
-    vars.set("scaleY", scale);
     return vars;
 }
 
@@ -107,8 +91,8 @@ void PopupCollection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     for (const auto& piece : {std::static_pointer_cast<platform::display::DisplayObject>(_display),
                               std::static_pointer_cast<platform::display::DisplayObject>(_bg)}) {
         if (!piece) continue;
-        piece->setX(layout(0));
-        piece->setY(layout(1));
+        piece->setX(UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 0));
+        piece->setY(UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 1));
     }
     const auto foot = footer();
     setText(part<TextField>(_display, "titleTxt"), vo->name());
@@ -124,8 +108,8 @@ void PopupCollection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     }
 
     _grid = std::make_shared<platform::display::Sprite>();
-    _grid->setX(layout(2));
-    _grid->setY(layout(3));
+    _grid->setX(UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 2));
+    _grid->setY(UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 3));
     _display->addChild(_grid);
     const int columns = std::max(1, vo->totalColmuns);
     const int count = static_cast<int>(vo->items().size());
@@ -134,10 +118,11 @@ void PopupCollection::init(const std::shared_ptr<PopupVOCollection>& vo) {
     for (int k = 0; k < count; ++k) {
         auto cell = std::make_shared<ProfileCollectionItem>(vo->items()[static_cast<std::size_t>(k)]);
         const int row = k / columns;
-        double x = (k % columns) * layout(4);
-        if (row == rows - 1 && lastRow < columns) x += static_cast<int>((columns - lastRow) * layout(4)) >> 1;
+        double x = (k % columns) * UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 4);
+        if (row == rows - 1 && lastRow < columns)
+            x += static_cast<int>((columns - lastRow) * UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 4)) >> 1;
         cell->setX(x);
-        cell->setY(row * layout(5));
+        cell->setY(row * UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 5));
         _items.push_back(cell);
         _grid->addChild(cell);
     }
@@ -231,11 +216,11 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
                                                                       txt->setText("");
                                                                   cell->display()->gotoAndStop(STATE_DONE);
                                                               }));
-                shrink->push(0.5, scaleTo(1));
+                shrink->push(0.5, core::scaledVars(1));
                 shrink->start();
             }));
         (void)item;
-        chain->push(0.5, scaleTo(1.25));
+        chain->push(0.5, core::scaledVars(1.25));
         chain->start();
     };
     core::Guard::reported([&] {
@@ -295,9 +280,10 @@ void PopupCollection::updateLevelProgressBar(const std::string& msgId) {
     BingoUtils::setProgressBar(bar.get(), 0, 1, std::clamp((r + within) / levels, 0.0, 1.0), "");
     setText(part<TextField>(bar, "txt"), counted(row[INDEX_USER_COUNT], row[INDEX_MANDATORY_COUNT]));
     if (!msgId.empty()) {
-        setText(
-            part<TextField>(_display, "msgTxt2"),
-            replaced(replaced(msg(msgId), "%n%", std::to_string(row[INDEX_MANDATORY_COUNT])), "%r%", vo->rewardQty()));
+        setText(part<TextField>(_display, "msgTxt2"),
+                core::Formatting::replacedOnce(
+                    core::Formatting::replacedOnce(msg(msgId), "%n%", std::to_string(row[INDEX_MANDATORY_COUNT])),
+                    "%r%", vo->rewardQty()));
     }
 }
 
@@ -336,7 +322,8 @@ void PopupCollection::sendingActions() {
     const std::string name = collection->name();
     platform::Callback modifier([name](const Value& post) {
         for (const char* field : {"name", "caption", "description"})
-            if (post.has(field)) post.set(field, replaced(post.get(field).toString(), "%rmname%", name));
+            if (post.has(field))
+                post.set(field, core::Formatting::replacedOnce(post.get(field).toString(), "%rmname%", name));
         return post;
     });
     dispatchContextEvent(std::make_shared<BingoViralEvent>("6", postData, std::nullopt, 1, modifier));

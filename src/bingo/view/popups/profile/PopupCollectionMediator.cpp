@@ -10,6 +10,7 @@
 #include "bingo/models/room/RoomModel.h"
 #include "bingo/view/popups/profile/PopupCollection.h"
 #include "core/classes/gamesettings/LocaleXML.h"
+#include "core/utils/Formatting.h"
 #include "platform/mvc/ClassRegistration.h"
 
 BINGO_REGISTER_CLASS(bingo::PopupCollectionMediator, "com.torvik.bingo.view.popups.profile::PopupCollectionMediator")
@@ -19,11 +20,6 @@ namespace bingo {
 using platform::Value;
 
 namespace {
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
 
 struct Keys : core::nsModelSetter::Open {
     static core::nsModelSetter model() { return nsModelSetterKey(); }
@@ -78,8 +74,8 @@ void PopupCollectionMediator::fill(PopupVOCollection& vo) {
     vo.setRewardQty(key, description.rfind('+', 0) == 0 ? description : "+" + description);
     vo.setRewardInt(key, first ? first->qty() : 0);
     vo.setRewardType(key, first ? first->type() : std::string());
-    vo.setName(key, replaced(msg("179"), "%rmname%", msg(room.get("name_id").toString())));
-    vo.setDesc(key, replaced(msg("86"), "%n%", description));
+    vo.setName(key, core::Formatting::replacedOnce(msg("179"), "%rmname%", msg(room.get("name_id").toString())));
+    vo.setDesc(key, core::Formatting::replacedOnce(msg("86"), "%n%", description));
 
     std::vector<std::shared_ptr<PopupVOProfileCollectionItem>> items;
     int done = 0;
@@ -118,9 +114,11 @@ void PopupCollectionMediator::fill(PopupVOCollection& vo) {
     vo.setLevelsMasterData(key, std::move(table));
     vo.setCount(key, std::min(done, current->mandatoryCount()));
     vo.setTargetCount(key, current->mandatoryCount());
-    vo.setTopDesc(key, vo.targetCount() > vo.count() ? replaced(replaced(msg("85"), "%n%", description), "%x%",
-                                                                std::to_string(vo.targetCount() - vo.count()))
-                                                     : msg("198"));
+    vo.setTopDesc(key,
+                  vo.targetCount() > vo.count()
+                      ? core::Formatting::replacedOnce(core::Formatting::replacedOnce(msg("85"), "%n%", description),
+                                                       "%x%", std::to_string(vo.targetCount() - vo.count()))
+                      : msg("198"));
 }
 
 void PopupCollectionMediator::cleanUp() {

@@ -15,15 +15,6 @@ using platform::display::DisplayObjectContainer;
 using platform::display::MovieClip;
 using platform::display::TextField;
 
-namespace {
-
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_COLLECTION);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
-}  // namespace
-
 void ProfileCollectionItem::init(const std::shared_ptr<MovieClip>& slot) {
     if (!slot || !_item) return;
     _slot = slot;
@@ -42,10 +33,12 @@ void ProfileCollectionItem::init(const std::shared_ptr<MovieClip>& slot) {
             pattern->gotoAndStop(2);
         } else {
             pattern->gotoAndStop(1);
-            auto dots = BingoUtils::createPatten(cells, layout(7), layout(10), layout(11), _item->patternRowCount,
-                                                 PATTERN_COLOUR);
-            dots->setX(layout(8));
-            dots->setY(layout(9));
+            auto dots = BingoUtils::createPatten(cells, UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 7),
+                                                 UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 10),
+                                                 UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 11),
+                                                 _item->patternRowCount, PATTERN_COLOUR);
+            dots->setX(UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 8));
+            dots->setY(UILayout::valueAt(UILayoutKeys::POPUP_COLLECTION, 9));
             pattern->addChild(dots);
         }
     } else if (pattern) {

@@ -5,6 +5,7 @@
 #include "bingo/events/PurchaseEvent.h"
 #include "bingo/view/popups/store/StorePack.h"
 #include "bingo/vo/purcahse/PurchaseEventVO.h"
+#include "core/utils/Formatting.h"
 #include "core/utils/JsonHelpers.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
@@ -17,15 +18,6 @@ namespace bingo {
 
 using platform::display::MovieClip;
 
-namespace {
-
-std::string replacedOnce(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-}  // namespace
-
 std::shared_ptr<PopupVOSalesComboPack> PopupSalesDirectBuy::firstPack() const {
     auto vo = std::dynamic_pointer_cast<PopupVOSalesDirectBuy>(_vo);
     return vo && !vo->packs.empty() ? vo->packs.front() : nullptr;
@@ -34,8 +26,10 @@ std::shared_ptr<PopupVOSalesComboPack> PopupSalesDirectBuy::firstPack() const {
 std::vector<std::pair<std::string, std::string>> PopupSalesDirectBuy::saleTexts() const {
     auto texts = PopupSales::saleTexts();
     if (auto pack = firstPack()) {
-        texts.emplace_back("txt4", replacedOnce(msg("220"), "%n%", StorePack::priceText(pack->saleRelatedCount)));
-        texts.emplace_back("txt5", replacedOnce(msg("221"), "%n%", StorePack::priceText(pack->price)));
+        texts.emplace_back(
+            "txt4", core::Formatting::replacedOnce(msg("220"), "%n%", StorePack::priceText(pack->saleRelatedCount)));
+        texts.emplace_back("txt5",
+                           core::Formatting::replacedOnce(msg("221"), "%n%", StorePack::priceText(pack->price)));
     }
     return texts;
 }

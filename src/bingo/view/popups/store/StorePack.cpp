@@ -20,11 +20,6 @@ using platform::display::TextField;
 
 namespace {
 
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_STORE);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
 template <typename T>
 std::shared_ptr<T> child(const std::shared_ptr<DisplayObjectContainer>& in, const std::string& name) {
     return in ? std::dynamic_pointer_cast<T>(in->getChildByName(name)) : nullptr;
@@ -100,7 +95,8 @@ void StorePack::updateView(const platform::display::DisplayObjectPtr& picture) {
         // The ribbon crosses the picture's top corner: the pile must not cover its label.
         if (picture) lift(ribbon, *this);
     }
-    const Rectangle band(layout(4), 0, layout(5), 0);
+    const Rectangle band(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 4), 0,
+                         UILayout::valueAt(UILayoutKeys::POPUP_STORE, 5), 0);
     if (auto reward = child<MovieClip>(_slot, "rewardMc")) {
         reward->gotoAndStop(_pack->currency);
         writeLeftSized(child<TextField>(reward, "txt"), std::to_string(_pack->itemCount));
@@ -139,7 +135,8 @@ void StorePack::showPrice() {
     const bool cash = _pack->currency == PopupVOStorePack::CURRENCY_CASH;
     const bool localized = cash && _localizedPrice;
     const std::string text = localized ? *_localizedPrice : (cash ? "$" : "") + figure(_pack->price);
-    const Rectangle band(layout(6), 0, layout(7), 0);
+    const Rectangle band(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 6), 0,
+                         UILayout::valueAt(UILayoutKeys::POPUP_STORE, 7), 0);
     for (const auto& state : {button->upState(), button->overState(), button->downState()}) {
         auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(state);
         if (!holder || holder->numChildren() < 2) continue;

@@ -11,15 +11,6 @@ BINGO_REGISTER_CLASS(bingo::StoreTabContent, "com.torvik.bingo.view.popups.store
 
 namespace bingo {
 
-namespace {
-
-double layout(unsigned index) {
-    auto row = UILayout::getValues(UILayoutKeys::POPUP_STORE);
-    return row && row->size() > index ? (*row)[index] : 0;
-}
-
-}  // namespace
-
 std::string StoreTabContent::pictureKey(int tab) {
     switch (tab) {
         case PopupVOStore::TAB_CHIPS:
@@ -41,8 +32,8 @@ void StoreTabContent::createSlots(const std::shared_ptr<core::AssetsClassPool>& 
     const auto slotClass = pool->getAsset(AssetsKeys::POPUP_STORE_SLOT);
     const auto pictureClass = pool->getAsset(pictureKey(_type));
     _grid = std::make_shared<platform::display::Sprite>();
-    _grid->setX(layout(0));
-    _grid->setY(layout(1));
+    _grid->setX(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 0));
+    _grid->setY(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 1));
     addChild(_grid);
     for (int r = 0; r < PopupVOStore::ROWS; ++r) {
         for (int c = 0; c < PopupVOStore::COLUMNS; ++c) {
@@ -55,16 +46,16 @@ void StoreTabContent::createSlots(const std::shared_ptr<core::AssetsClassPool>& 
                                : nullptr;
             if (picture) picture->gotoAndStop(r * PopupVOStore::COLUMNS + c + 1);
             tile->updateView(picture);
-            tile->setX(layout(2) * c);
-            tile->setY(layout(3) * r);
+            tile->setX(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 2) * c);
+            tile->setY(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 3) * r);
             _grid->addChild(tile);
             _tiles[r][c] = std::move(tile);
         }
     }
     _balance = std::make_shared<HUDIconWithText>(_type, pool);
     _balance->hidePlus();
-    _balance->setX(layout(8));
-    _balance->setY(layout(9));
+    _balance->setX(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 8));
+    _balance->setY(UILayout::valueAt(UILayoutKeys::POPUP_STORE, 9));
     addChild(_balance);
 }
 

@@ -38,11 +38,6 @@ using platform::Value;
 
 namespace {
 
-double layoutAt(unsigned key, std::size_t index, double fallback) {
-    auto row = UILayout::getValues(key);
-    return row && index < row->size() ? (*row)[index] : fallback;
-}
-
 void setText(const DisplayObjectPtr& parent, const char* name, const std::string& text) {
     auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(parent);
     if (auto field = container ? std::dynamic_pointer_cast<TextField>(container->getChildByName(name)) : nullptr)
@@ -98,7 +93,8 @@ void BuyCardView::init(const std::shared_ptr<core::AssetsClassPool>& assetsClass
     _roomId = roomModel ? roomModel->id() : std::string();
     _localeXML = localeXML;
     createInstances(assetsClassPool, totalCardsAllowed, cardCost, roomModel);
-    const double x0 = layoutAt(UILayoutKeys::ROOM_BUY_CARD, 0, 65), y0 = layoutAt(UILayoutKeys::ROOM_BUY_CARD, 1, 105);
+    const double x0 = UILayout::valueAt(UILayoutKeys::ROOM_BUY_CARD, 0, 65),
+                 y0 = UILayout::valueAt(UILayoutKeys::ROOM_BUY_CARD, 1, 105);
     if (_display) {
         addChild(_display);
         setText(_display, "titleTxt", localeXML ? localeXML->msg("176") : "");
@@ -204,7 +200,7 @@ void BuyCardView::setTip(const std::string& tipId, const std::string& text) {
 
 void BuyCardView::addRoomLogo(const DisplayObjectPtr& logo) {
     if (!logo || isCleaned()) return;
-    auto v = [](std::size_t i, double fallback) { return layoutAt(UILayoutKeys::ROOM_BUY_CARD, i, fallback); };
+    auto v = [](std::size_t i, double fallback) { return UILayout::valueAt(UILayoutKeys::ROOM_BUY_CARD, i, fallback); };
     _roomLogo = logo;
     addChild(logo);
     const double cx = v(0, 65) + v(6, 39) + core::UIUtils::halvedAsInteger(v(8, 230));
@@ -293,8 +289,8 @@ void BuyCardView::animateTimeEndNum(int value) {
         picture->setY(bounds.y);
         auto sprite = std::make_shared<core::FlashSprite>();
         sprite->addChild(picture);
-        sprite->setX(core::UIUtils::halvedAsInteger(layoutAt(UILayoutKeys::RESOLUTION, 0, 1024)));
-        sprite->setY(core::UIUtils::halvedAsInteger(layoutAt(UILayoutKeys::RESOLUTION, 1, 768)));
+        sprite->setX(core::UIUtils::halvedAsInteger(UILayout::valueAt(UILayoutKeys::RESOLUTION, 0, 1024)));
+        sprite->setY(core::UIUtils::halvedAsInteger(UILayout::valueAt(UILayoutKeys::RESOLUTION, 1, 768)));
         sprite->setAlpha(0);
         sprite->setScale(0.07);
         sprite->setEnabled(false);

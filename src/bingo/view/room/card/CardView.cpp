@@ -35,11 +35,6 @@ using platform::Value;
 
 namespace {
 
-double layoutAt(unsigned key, std::size_t index) {
-    auto row = UILayout::getValues(key);
-    return row && index < row->size() ? (*row)[index] : 0;
-}
-
 // A draw-five entry that reads as a whole number.
 std::optional<int> numberOf(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -397,8 +392,8 @@ void CardView::placePowerup(core::nsViewSetter key, int type, const Value& data)
         if (auto icon = PowerupEmbeddedAssets::getIcon(PowerupTypes::BSTR_WILDD)) holder->addChild(icon->create());
         holder->setScaleX(0.7);
         holder->setScaleY(0.7);
-        holder->setX(layoutAt(UILayoutKeys::POW_APPLY, 7));
-        holder->setY(layoutAt(UILayoutKeys::POW_APPLY, 8));
+        holder->setX(UILayout::valueAt(UILayoutKeys::POW_APPLY, 7));
+        holder->setY(UILayout::valueAt(UILayoutKeys::POW_APPLY, 8));
         holder->setMouseEnabled(false);
         holder->setMouseChildren(false);
         addChild(holder);
@@ -460,7 +455,7 @@ void CardView::placeFreecellsForDraw5(const std::shared_ptr<CellView>& cell, con
     icon->setMouseEnabled(false);
     double width = icon->width(), height = icon->height();
     icon->setX(cell->x() + 0.52 * width);
-    icon->setY(layoutAt(UILayoutKeys::POW_APPLY, 9));
+    icon->setY(UILayout::valueAt(UILayoutKeys::POW_APPLY, 9));
     addChild(icon);
     Value vars = Value::object();
     vars.set("y", cell->y() + core::UIUtils::halvedAsInteger(height));

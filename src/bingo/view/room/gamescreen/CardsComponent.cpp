@@ -14,15 +14,6 @@ BINGO_REGISTER_CLASS(bingo::CardsComponent, "com.torvik.bingo.view.room.gamescre
 
 namespace bingo {
 
-namespace {
-
-double layoutAt(unsigned key, std::size_t index, double fallback) {
-    auto row = UILayout::getValues(key);
-    return row && index < row->size() ? (*row)[index] : fallback;
-}
-
-}  // namespace
-
 void CardsComponent::init(core::nsViewSetter key, const std::shared_ptr<core::AssetsClassPool>& pool,
                           const InitData& extra) {
     GameScreenComponent::init(key, pool, extra);
@@ -46,13 +37,13 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
     const auto count = _cards.size();
     if (count == 1) {
         card->setScale(1.59);
-        card->setX(layoutAt(UILayoutKeys::GAME_CARD_POSITION_SINGLE, 0, 84 * s));
-        card->setY(layoutAt(UILayoutKeys::GAME_CARD_POSITION_SINGLE, 1, 140 * s) + 50 * s);
+        card->setX(UILayout::valueAt(UILayoutKeys::GAME_CARD_POSITION_SINGLE, 0, 84 * s));
+        card->setY(UILayout::valueAt(UILayoutKeys::GAME_CARD_POSITION_SINGLE, 1, 140 * s) + 50 * s);
     } else {
-        const double x0 = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 0, 22 * s);
-        const double y0 = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 1, 74 * s);
-        const double dx = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 2, 290 * s);
-        const double dy = layoutAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 3, 349 * s);
+        const double x0 = UILayout::valueAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 0, 22 * s);
+        const double y0 = UILayout::valueAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 1, 74 * s);
+        const double dx = UILayout::valueAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 2, 290 * s);
+        const double dy = UILayout::valueAt(UILayoutKeys::GAME_CARD_POSITION_MULTIPLE, 3, 349 * s);
         card->setX(x0 - 10 + (cardId % 2) * dx);
         card->setY(y0 + std::floor(cardId / 2) * dy);
         // A third card alone on its row stands under the middle of the two above it.
@@ -61,7 +52,7 @@ void CardsComponent::addCard(unsigned cardId, const std::shared_ptr<CardView>& c
         // Two cards stand across the middle of the screen's height, grown into the width a
         // wide screen gives: in the top row alone they left the lower half of the screen empty.
         if (count == 2 && f != 0) {
-            const double width = layoutAt(UILayoutKeys::RESOLUTION, 0, 1024 * s);
+            const double width = UILayout::valueAt(UILayoutKeys::RESOLUTION, 0, 1024 * s);
             const double r = std::round(static_cast<double>(2 * std::abs(f)) / width * 100) / 100;
             const double scale = 1 + 2 * r;
             card->setScale(scale);
@@ -89,7 +80,7 @@ void CardsComponent::fitCard(CardView& card, unsigned cardId, std::size_t count,
     if (count == 2 && fullScreenOffset() == 0) {
         // On a 4:3 screen the two cards share the card area's width, as large as it lets them be,
         // centred in it and across the middle of its height.
-        const double area = layoutAt(UILayoutKeys::GAME_COMPONENTS_SHAPES, 14, 600 * s);
+        const double area = UILayout::valueAt(UILayoutKeys::GAME_COMPONENTS_SHAPES, 14, 600 * s);
         const double gap = 10 * s, margin = 3 * s;
         const double scale = (area - 2 * margin - gap) / (2 * box.width);
         card.setScale(scale);
@@ -137,8 +128,8 @@ void CardsComponent::applyPowerup(const std::shared_ptr<VOPlacePowerupOnCards>& 
     _powerups.push_back(anim);
     // The animation lies over the cards; it never takes their taps itself.
     anim->setEnabled(false);
-    anim->setX(layoutAt(UILayoutKeys::POW_APPLY, 0, 301));
-    anim->setY(layoutAt(UILayoutKeys::POW_APPLY, 1, 390));
+    anim->setX(UILayout::valueAt(UILayoutKeys::POW_APPLY, 0, 301));
+    anim->setY(UILayout::valueAt(UILayoutKeys::POW_APPLY, 1, 390));
     addChild(anim);
     std::weak_ptr<bool> alive = _alive;
     std::vector<std::shared_ptr<CardView>> cards;

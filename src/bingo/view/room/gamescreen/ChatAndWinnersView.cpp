@@ -16,11 +16,6 @@ using namespace platform::display;
 
 namespace {
 
-double layoutAt(std::size_t index, double fallback) {
-    auto row = UILayout::getValues(UILayoutKeys::GAME_CHAT_WINNERS);
-    return row && index < row->size() ? (*row)[index] : fallback;
-}
-
 // The named list clip inside its container of the panel art.
 DisplayObjectPtr listClip(const std::shared_ptr<DisplayObjectContainer>& art, const char* container, const char* clip) {
     auto holder = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->getChildByName(container)) : nullptr;
@@ -35,7 +30,8 @@ void ChatAndWinnersView::init(core::nsViewSetter key, const std::shared_ptr<core
     _display = createArt(pool, AssetsKeys::GAME_CHAT_AND_WINNERS);
     auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(_display);
     if (!art) return;
-    const double x0 = layoutAt(0, 7.5), y0 = layoutAt(1, 13);
+    const double x0 = UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 0, 7.5),
+                 y0 = UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 1, 13);
     art->setX(x0);
     art->setY(y0);
     addChild(art);
@@ -61,11 +57,20 @@ void ChatAndWinnersView::init(core::nsViewSetter key, const std::shared_ptr<core
         view->setMask(window);
     };
     _winners = std::make_shared<WinnersListView>();
-    clip(_winners, listClip(art, "winnersListContainer", "winnersMc"), layoutAt(18, 0), layoutAt(19, 0),
-         layoutAt(20, 181), layoutAt(21, 418), layoutAt(26, 15), layoutAt(27, -380));
+    clip(_winners, listClip(art, "winnersListContainer", "winnersMc"),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 18, 0),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 19, 0),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 20, 181),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 21, 418),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 26, 15),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 27, -380));
     _chat = std::make_shared<ChatView>();
-    clip(_chat, listClip(art, "chatContainer", "chatMc"), layoutAt(22, 0), layoutAt(23, 64), layoutAt(24, 180),
-         layoutAt(25, 401), layoutAt(28, 77), layoutAt(29, 440));
+    clip(_chat, listClip(art, "chatContainer", "chatMc"), UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 22, 0),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 23, 64),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 24, 180),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 25, 401),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 28, 77),
+         UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 29, 440));
 
     setMode(MODE_CHAT);
     setChildIndex(art, numChildren() - 1);

@@ -22,11 +22,6 @@ using namespace platform::display;
 
 namespace {
 
-double layoutAt(unsigned key, std::size_t index, double fallback) {
-    auto row = UILayout::getValues(key);
-    return row && index < row->size() ? (*row)[index] : fallback;
-}
-
 std::string chatFont() {
     auto env = core::GameEnvironment::current();
     const auto font = env ? env->getString(BingoConstants::FONT_CHAT) : platform::Value();
@@ -37,17 +32,17 @@ std::string chatFont() {
 
 void ChatView::init(const std::shared_ptr<core::AssetsClassPool>&) {
     if (auto smiley = part("smileyBtn")) smiley->setVisible(false);
-    _windowHeight = layoutAt(UILayoutKeys::GAME_CHAT_WINNERS, 14, 325);
-    _bodyY = layoutAt(UILayoutKeys::GAME_CHAT_WINNERS, 12, 0);
+    _windowHeight = UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 14, 325);
+    _bodyY = UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 12, 0);
     _body = std::make_shared<core::FlashSprite>();
-    _body->setX(layoutAt(UILayoutKeys::GAME_CHAT_WINNERS, 11, 0));
+    _body->setX(UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 11, 0));
     _body->setY(_bodyY);
     _body->setEnabled(false);
     if (auto holder = std::dynamic_pointer_cast<DisplayObjectContainer>(part("bodyMc"))) {
         holder->addChild(_body);
         auto window = std::make_shared<Shape>();
         window->graphics().beginFill(0);
-        window->graphics().drawRect(_body->x(), _bodyY, layoutAt(UILayoutKeys::GAME_CHAT_WINNERS, 13, 145),
+        window->graphics().drawRect(_body->x(), _bodyY, UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 13, 145),
                                     _windowHeight);
         window->graphics().endFill();
         holder->addChild(window);
@@ -92,7 +87,7 @@ void ChatView::setTitle(const std::string& text) {
 void ChatView::addMsg(core::nsViewSetter, const std::string& name, const std::string& message) {
     if (!_body) return;
     const double s = std::floor(UILayout::getNum(UILayoutKeys::OVERALL_SCALE));
-    const double width = layoutAt(UILayoutKeys::GAME_CHAT_MSG, 2, 150);
+    const double width = UILayout::valueAt(UILayoutKeys::GAME_CHAT_MSG, 2, 150);
     auto makeField = [&](const std::string& text, std::uint32_t colour) {
         auto field = std::make_shared<TextField>();
         TextFormat format(chatFont(), 13 * s, colour, false);

@@ -30,11 +30,6 @@ using platform::Value;
 
 namespace {
 
-double layoutAt(std::size_t index, double fallback) {
-    auto row = UILayout::getValues(UILayoutKeys::GAME_NUMBER_CALLING);
-    return row && index < row->size() ? (*row)[index] : fallback;
-}
-
 void setField(const std::shared_ptr<DisplayObjectContainer>& parent, const char* name, const std::string& text) {
     if (auto field = parent ? std::dynamic_pointer_cast<TextField>(parent->getChildByName(name)) : nullptr)
         field->setText(text);
@@ -43,11 +38,11 @@ void setField(const std::shared_ptr<DisplayObjectContainer>& parent, const char*
 }  // namespace
 
 void NumberCallingView::init(core::nsViewSetter, const std::shared_ptr<core::AssetsClassPool>& pool, int) {
-    _bigX = layoutAt(2, 58);
-    _bigY = layoutAt(3, 21);
-    _rowX = layoutAt(5, 233) - fullScreenOffset();
-    _rowY = layoutAt(6, 6);
-    _spacing = layoutAt(7, 70.25);
+    _bigX = UILayout::valueAt(UILayoutKeys::GAME_NUMBER_CALLING, 2, 58);
+    _bigY = UILayout::valueAt(UILayoutKeys::GAME_NUMBER_CALLING, 3, 21);
+    _rowX = UILayout::valueAt(UILayoutKeys::GAME_NUMBER_CALLING, 5, 233) - fullScreenOffset();
+    _rowY = UILayout::valueAt(UILayoutKeys::GAME_NUMBER_CALLING, 6, 6);
+    _spacing = UILayout::valueAt(UILayoutKeys::GAME_NUMBER_CALLING, 7, 70.25);
     _ballClasses.clear();
     for (const char* key : {AssetsKeys::NUMBER_CALLING_BALL_PINK, AssetsKeys::NUMBER_CALLING_BALL_BLUE,
                             AssetsKeys::NUMBER_CALLING_BALL_GREEN, AssetsKeys::NUMBER_CALLING_BALL_YELLOW,

@@ -11,27 +11,19 @@ BINGO_REGISTER_CLASS(bingo::WinnersListView, "com.torvik.bingo.view.room.gamescr
 
 namespace bingo {
 
-namespace {
-
-double layoutAt(std::size_t index, double fallback) {
-    auto row = UILayout::getValues(UILayoutKeys::GAME_CHAT_WINNERS);
-    return row && index < row->size() ? (*row)[index] : fallback;
-}
-
-}  // namespace
-
 void WinnersListView::init(const std::shared_ptr<core::AssetsClassPool>& pool) {
-    _listY = layoutAt(3, 42);
-    _rowHeight = layoutAt(4, 61);
-    _pictureSize = layoutAt(30, 50);
+    _listY = UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 3, 42);
+    _rowHeight = UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 4, 61);
+    _pictureSize = UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 30, 50);
     _list = std::make_shared<core::FlashSprite>();
-    _list->setX(layoutAt(2, 3));
+    _list->setX(UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 2, 3));
     _list->setY(_listY);
     _list->setEnabled(false);
     addChild(_list);
     auto window = std::make_shared<platform::display::Shape>();
     window->graphics().beginFill(0);
-    window->graphics().drawRect(_list->x(), _listY, layoutAt(5, 160), layoutAt(6, 366));
+    window->graphics().drawRect(_list->x(), _listY, UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 5, 160),
+                                UILayout::valueAt(UILayoutKeys::GAME_CHAT_WINNERS, 6, 366));
     window->graphics().endFill();
     addChild(window);
     _list->setMask(window);
