@@ -88,31 +88,41 @@ bool BonusService::save(std::int64_t userId, const Record& r) {
 }
 
 std::int64_t BonusService::loginBonusTimeLeft(std::int64_t userId, std::int64_t now) {
-    const Record r = load(userId);
+    return loginBonusTimeLeft(load(userId), now);
+}
+
+std::int64_t BonusService::loginBonusTimeLeft(const Record& r, std::int64_t now) {
     const std::int64_t due = r.lastLoginBonus + LOGIN_BONUS_SECONDS;
     return r.lastLoginBonus == 0 || due <= now ? 0 : due - now;
 }
 
+std::int64_t BonusService::comeBackDay(std::int64_t userId, std::int64_t now) {
+    const auto player = players_.find(userId);
+    return player ? comeBackDay(*player, load(userId), now) : 0;
+}
+
 // The series goes on when yesterday was claimed, starts again after a gap or past day 5, and
 // pays nothing more on a day already claimed.
-std::int64_t BonusService::comeBackDay(std::int64_t userId, std::int64_t now) {
-    if (!comeBackRefusal(userId, now).empty()) return 0;
-    const Record r = load(userId);
+std::int64_t BonusService::comeBackDay(const Player& player, const Record& r, std::int64_t now) {
+    if (!comeBackRefusal(player, r, now).empty()) return 0;
     const std::int64_t today = now / DAY_SECONDS;
     if (r.comeBackDate == today - 1) return r.comeBackDay % static_cast<std::int64_t>(kComeBackDays.size()) + 1;
     return 1;
 }
 
+std::string BonusService::comeBackRefusal(std::int64_t userId, std::int64_t now) {
+    const auto player = players_.find(userId);
+    return player ? comeBackRefusal(*player, load(userId), now) : "no such player";
+}
+
 // A come-back bonus rewards coming back: a player is first due one on a day after the day it was
 // made, whatever it played since.
-std::string BonusService::comeBackRefusal(std::int64_t userId, std::int64_t now) {
-    auto player = players_.find(userId);
-    if (!player) return "no such player";
-    if (player->xp == PlayerStore::kStartXp) return "no come-back bonus before the first game";
-    const auto made = dayOf(player->createdAt);
+std::string BonusService::comeBackRefusal(const Player& player, const Record& r, std::int64_t now) {
+    if (player.xp == PlayerStore::kStartXp) return "no come-back bonus before the first game";
+    const auto made = dayOf(player.createdAt);
     const std::int64_t today = now / DAY_SECONDS;
     if (!made || *made >= today) return "no come-back bonus on the day the player was made";
-    if (load(userId).comeBackDate == today) return "today's come-back bonus is already paid";
+    if (r.comeBackDate == today) return "today's come-back bonus is already paid";
     return {};
 }
 
@@ -127,16 +137,16 @@ bool BonusService::ratingPopupShown(std::int64_t userId) {
     return load(userId).ratingShown != 0;
 }
 
-void BonusService::decorate(Value& userData, std::int64_t userId, std::int64_t now) {
-    auto player = players_.find(userId);
-    if (!player || !userData.isObject()) return;
+void BonusService::decorate(Value& userData, const Player& player, std::int64_t now) {
+    if (!userData.isObject()) return;
     Value info = userData.get("user_info");
     if (!info.isObject()) return;
-    info.set("bonus_time_left", loginBonusTimeLeft(userId, now));
+    const Record r = load(player.id);
+    info.set("bonus_time_left", loginBonusTimeLeft(r, now));
     info.set("base_bonus", BASE_BONUS);
-    info.set("lgn_bonus", levelBonus(player->level));
+    info.set("lgn_bonus", levelBonus(player.level));
     info.set("cll_bonus", 0);
-    info.set("fday_bonus", comeBackDay(userId, now));
+    info.set("fday_bonus", comeBackDay(player, r, now));
     userData.set("nonPayersChipLimit", NON_PAYER_CHIP_LIMIT);
 }
 

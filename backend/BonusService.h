@@ -32,8 +32,8 @@ public:
     // The answer entry of one call, or a failed entry {error: code, message}.
     platform::Value answer(const std::string& api, const platform::Value& params, std::int64_t userId,
                            std::int64_t nowSeconds);
-    // Lays the bonus figures of the stored record over a "User.get" answer.
-    void decorate(platform::Value& userData, std::int64_t userId, std::int64_t nowSeconds);
+    // Lays the bonus figures of the stored record over a "User.get" answer of that player.
+    void decorate(platform::Value& userData, const Player& player, std::int64_t nowSeconds);
 
     // The come-back day due now (1 to 5), 0 when none is due: the player is brand-new, has not
     // been away a day since it was made, or has claimed today's.
@@ -53,6 +53,9 @@ private:
     bool brandNew(std::int64_t userId);
     // Why no come-back day is due now; empty when one is.
     std::string comeBackRefusal(std::int64_t userId, std::int64_t now);
+    static std::string comeBackRefusal(const Player& player, const Record& record, std::int64_t now);
+    static std::int64_t comeBackDay(const Player& player, const Record& record, std::int64_t now);
+    static std::int64_t loginBonusTimeLeft(const Record& record, std::int64_t now);
     static std::int64_t levelBonus(std::int64_t level) { return LEVEL_BONUS_PER_LEVEL * level; }
 
     platform::Value loginBonus(std::int64_t userId, std::int64_t now);

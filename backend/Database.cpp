@@ -101,19 +101,23 @@ Database::Transaction::~Transaction() {
 bool Database::Transaction::commit() {
     if (!open_) return false;
     open_ = false;
-    sqlite3* connection = db_->connection();
     if (nested_) {
-        if (rollback_) sqlite3_exec(connection, "ROLLBACK TO unit", nullptr, nullptr, nullptr);
-        return sqlite3_exec(connection, "RELEASE unit", nullptr, nullptr, nullptr) == SQLITE_OK && !rollback_;
+        if (rollback_) db_->runKept("ROLLBACK TO unit");
+        return db_->runKept("RELEASE unit") && !rollback_;
     }
     if (rollback_) {
-        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        db_->runKept("ROLLBACK");
         return false;
     }
-    if (sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    const std::string why = sqlite3_errmsg(connection);
+    sqlite3* connection = db_->connection();
+    std::string why;
+    {
+        Statement end(*db_, "COMMIT");
+        if (end.run()) return true;
+        why = sqlite3_errmsg(connection);
+    }
     // A commit that failed (a full disk, a broken constraint) may leave the transaction open.
-    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection)) db_->runKept("ROLLBACK");
     db_->setError("commit failed: " + why);
     std::clog << "[Database] commit failed, nothing of the unit is kept: " << why << '\n';
     return false;

@@ -34,6 +34,8 @@ public:
     std::optional<Player> find(std::int64_t id);
     std::optional<Player> findByLoginKey(const std::string& loginKey);
     bool markConsented(std::int64_t id);
+    // A read unit over the players' database, for look-ups that belong together.
+    Database::Transaction reading() { return db_.lock(); }
 
     // Sets the player's level and counters, as when a record is set up; a change of a balance goes
     // through addProgress, so that it never writes over what others booked meanwhile.

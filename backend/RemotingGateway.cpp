@@ -188,23 +188,7 @@ void RemotingGateway::sessionStarted(const std::string& userId) {
 Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     if (!request.isArray() || !request.at(0).isString()) return failedEntry(kErrorMalformed, "malformed request");
     std::string api = request.at(0).stringValue();
-    if (api == "User.get") {
-        auto player = players_.find(userId);
-        if (!player) return failedEntry(kErrorNoPlayer, "no such player");
-        Value record = PlayerRecord::build(*player, serverTime_());
-        if (store_) {
-            record.set("store_data", store_->catalog().storeData());
-            record.set("popup_data", store_->catalog().salesData(serverTime_()));
-        }
-        if (ads_ && ads_->enabled()) record.set("show_ads", 1);
-        if (carnival_) record.set("soloBingo", carnival_->soloBingo(userId, serverTime_()));
-        if (tournament_)
-            record.get("user_info").set("tour_time_left", tournament_->freeEntryLeft(userId, serverTime_()));
-        if (collections_) record.set("collections", collections_->records(userId));
-        if (gifts_) record.set("gifts_info", gifts_->giftsInfo(*player));
-        if (bonuses_) bonuses_->decorate(record, userId, serverTime_());
-        return record;
-    }
+    if (api == "User.get") return userData(userId);
     if (bonuses_ && BonusService::answers(api)) return bonuses_->answer(api, request.at(1), userId, serverTime_());
     if (store_ && api == "StoreData.buy") return store_->buy(request.at(1), userId);
     if (store_ && api == "Gstore.get") return store_->verifyPurchase(request.at(1), userId);
@@ -220,6 +204,26 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
         return collectionCall(api, request.at(1), userId);
     if (auto call = calls_.find(api); call != calls_.end()) return call->second(request.at(1), userId);
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
+}
+
+// The carnival's week may begin anew, which writes; the rest is read in one unit, which takes the
+// database's read lock once rather than for every part.
+Value RemotingGateway::userData(std::int64_t userId) {
+    auto player = players_.find(userId);
+    if (!player) return failedEntry(kErrorNoPlayer, "no such player");
+    Value record = PlayerRecord::build(*player, serverTime_());
+    if (store_) {
+        record.set("store_data", store_->catalog().storeData());
+        record.set("popup_data", store_->catalog().salesData(serverTime_()));
+    }
+    if (ads_ && ads_->enabled()) record.set("show_ads", 1);
+    if (carnival_) record.set("soloBingo", carnival_->soloBingo(userId, serverTime_()));
+    auto reading = players_.reading();
+    if (tournament_) record.get("user_info").set("tour_time_left", tournament_->freeEntryLeft(userId, serverTime_()));
+    if (collections_) record.set("collections", collections_->records(userId));
+    if (gifts_) record.set("gifts_info", gifts_->giftsInfo(*player));
+    if (bonuses_) bonuses_->decorate(record, *player, serverTime_());
+    return record;
 }
 
 // One level at a time, and only with the experience the back end has recorded for the player (the

@@ -113,6 +113,8 @@ private:
     // With replayMutex_ held.
     void forget(Replays::iterator entry);
     platform::Value answer(const platform::Value& request, std::int64_t userId);
+    // The answer of "User.get".
+    platform::Value userData(std::int64_t userId);
     platform::Value levelUp(const platform::Value& params, std::int64_t userId);
     platform::Value unlockBox(const platform::Value& params, std::int64_t userId);
     platform::Value collectionCall(const std::string& api, const platform::Value& params, std::int64_t userId);

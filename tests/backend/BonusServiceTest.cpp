@@ -58,7 +58,7 @@ TEST_F(BonusServiceTest, BrandNewPlayersGetNeitherBonus) {
     EXPECT_EQ(bonuses.comeBackDay(made->id, now), 0);
     Value data = Value::object();
     data.set("user_info", Value::object());
-    bonuses.decorate(data, made->id, now);
+    bonuses.decorate(data, *made, now);
     EXPECT_EQ(data.get("user_info").get("fday_bonus").toInt64(), 0);
     for (const char* api : {"Progress.rwdBonus", "Progress.fDayRwdBonus"})
         EXPECT_TRUE(failed(bonuses.answer(api, Value::object(), made->id, now))) << api;
@@ -144,7 +144,7 @@ TEST_F(BonusServiceTest, TheComeBackBonusWaitsForADayAway) {
         ASSERT_TRUE(players.saveProgress(*made));
         Value data = Value::object();
         data.set("user_info", Value::object());
-        bonuses.decorate(data, made->id, c.seconds);
+        bonuses.decorate(data, *made, c.seconds);
         EXPECT_EQ(data.get("user_info").get("fday_bonus").toInt64(), c.due);
 
         std::ostringstream log;
@@ -172,13 +172,13 @@ TEST_F(BonusServiceTest, UserDataCarriesTheStoredFigures) {
 
     Value data = Value::object();
     data.set("user_info", Value::object());
-    bonuses.decorate(data, id, 50 * kDay);
+    bonuses.decorate(data, *players.find(id), 50 * kDay);
     EXPECT_EQ(data.get("user_info").get("bonus_time_left").toInt64(), 0);
     EXPECT_EQ(data.get("user_info").get("fday_bonus").toInt64(), 1);
     EXPECT_EQ(data.get("user_info").get("lgn_bonus").toInt64(), 3 * BonusService::LEVEL_BONUS_PER_LEVEL);
     ASSERT_FALSE(failed(call("Progress.rwdBonus", 50 * kDay)));
     ASSERT_FALSE(failed(call("Progress.fDayRwdBonus", 50 * kDay)));
-    bonuses.decorate(data, id, 50 * kDay + 10);
+    bonuses.decorate(data, *players.find(id), 50 * kDay + 10);
     EXPECT_EQ(data.get("user_info").get("bonus_time_left").toInt64(), BonusService::LOGIN_BONUS_SECONDS - 10);
     EXPECT_EQ(data.get("user_info").get("fday_bonus").toInt64(), 0);
     EXPECT_TRUE(failed(bonuses.answer("Progress.rwdBonus", Value::object(), id + 99, 0))) << "no such player";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,9 +12,12 @@
 
 namespace platform {
 
-// Named entries kept in insertion order, with a hash index for lookup.
+// Named entries kept in insertion order. Most maps hold a few entries and are searched in order;
+// one that grows to kIndexedFrom entries gets a hash index for lookup.
 class PropertyMap {
 public:
+    static constexpr std::size_t kIndexedFrom = 32;
+
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
     void set(std::string key, Value value);
@@ -25,8 +29,16 @@ public:
     void clear();
 
 private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // Where the key's entry is; entries_.size() when there is none.
+    std::size_t position(std::string_view key) const;
+
     std::vector<std::pair<std::string, Value>> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    // Empty until the map is indexed.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
 };
 
 }  // namespace platform

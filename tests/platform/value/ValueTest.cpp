@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "platform/value/PropertyMap.h"
 #include "platform/value/Value.h"
 
 using platform::Value;
@@ -113,7 +116,7 @@ TEST(ValueEquality, LooseAndStrict) {
 
 TEST(ValueContainers, ReferencesAreShared) {
     Value obj = Value::object();
-    Value alias = obj;
+    Value alias = obj;  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tested
     alias.set("chips", 100);
     EXPECT_EQ(obj.get("chips").toInt(), 100);
     Value copy = obj.deepCopy();
@@ -150,6 +153,39 @@ TEST(ValueContainers, ObjectKeysKeepInsertionOrderAndRemoveDeletes) {
     obj.set("a", 4);
     EXPECT_EQ(obj.keys(), (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_EQ(obj.get("c").toInt(), 3);
+}
+
+// Small maps are searched in order and larger ones through an index: both answer alike, as a map
+// grows past the index's size, has entries changed and removed, and grows again.
+TEST(ValueContainers, ObjectsOfEverySizeFindChangeAndRemoveTheirKeys) {
+    constexpr std::size_t indexed = platform::PropertyMap::kIndexedFrom;
+    for (const std::size_t size : {std::size_t{1}, std::size_t{3}, indexed - 1, indexed, indexed + 1, 3 * indexed}) {
+        SCOPED_TRACE(size);
+        Value obj = Value::object();
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < size; ++i) {
+            expected.push_back("key" + std::to_string(i));
+            obj.set(expected.back(), static_cast<int>(i));
+        }
+        obj.set(expected.front(), -1);  // a change keeps the entry's place
+        EXPECT_EQ(obj.keys(), expected);
+        EXPECT_EQ(obj.get(expected.front()).toInt(), -1);
+        EXPECT_TRUE(obj.remove(expected.back()));
+        EXPECT_FALSE(obj.remove(expected.back()));
+        expected.pop_back();
+        if (size > 2) {
+            EXPECT_TRUE(obj.remove(expected[1]));
+            expected.erase(expected.begin() + 1);
+        }
+        obj.set("later", 7);
+        expected.push_back("later");
+        EXPECT_EQ(obj.keys(), expected);
+        for (std::size_t i = 1; i + 1 < expected.size(); ++i)
+            EXPECT_EQ(obj.get(expected[i]).toString(), expected[i].substr(3)) << expected[i];
+        EXPECT_EQ(obj.get("later").toInt(), 7);
+        EXPECT_FALSE(obj.has("key1")) << "removed";
+        EXPECT_FALSE(obj.has("missing"));
+    }
 }
 
 TEST(ValueCallback, CalledWithAsManyArgumentsAsDeclared) {

@@ -41,12 +41,11 @@ void Amf3Writer::writeString(const std::string& text) {
         out_.u8(0x01);
         return;
     }
-    auto it = strings_.find(text);
-    if (it != strings_.end()) {
-        writeU29(it->second << 1);
+    const auto [seen, added] = strings_.try_emplace(text, static_cast<std::uint32_t>(strings_.size()));
+    if (!added) {
+        writeU29(seen->second << 1);
         return;
     }
-    strings_.emplace(text, static_cast<std::uint32_t>(strings_.size()));
     writeU29(static_cast<std::uint32_t>(text.size() << 1) | 1);
     out_.raw(text);
 }
@@ -132,13 +131,23 @@ void Amf3Writer::writeObject(const Value& object) {
     const std::string& alias = object.classAlias();
     std::vector<std::string> keys = object.keys();
     // Anonymous objects share one dynamic trait; typed ones are keyed by alias and members.
-    std::vector<std::string> traitsKey{alias};
-    if (!alias.empty()) traitsKey.insert(traitsKey.end(), keys.begin(), keys.end());
-    auto it = traits_.find(traitsKey);
-    if (it != traits_.end()) {
-        writeU29((it->second << 2) | 1);
+    std::optional<std::uint32_t> traits = anonymousTraits_;
+    std::vector<std::string> traitsKey;
+    if (!alias.empty()) {
+        traitsKey.reserve(keys.size() + 1);
+        traitsKey.push_back(alias);
+        traitsKey.insert(traitsKey.end(), keys.begin(), keys.end());
+        const auto it = traits_.find(traitsKey);
+        traits = it == traits_.end() ? std::nullopt : std::optional(it->second);
+    }
+    if (traits) {
+        writeU29((*traits << 2) | 1);
     } else {
-        traits_.emplace(traitsKey, static_cast<std::uint32_t>(traits_.size()));
+        if (alias.empty())
+            anonymousTraits_ = traitsWritten_;
+        else
+            traits_.emplace(std::move(traitsKey), traitsWritten_);
+        ++traitsWritten_;
         if (alias.empty()) {
             writeU29(0x0B);  // inline object, inline traits, dynamic, no sealed members
         } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,11 +34,15 @@ private:
     bool writeReferenceIfSeen(const Value& container);
 
     ByteWriter& out_;
-    std::map<std::string, std::uint32_t> strings_;
+    std::unordered_map<std::string, std::uint32_t> strings_;
     // Holds the written containers, so their identities stay unique; the index finds them at once.
     std::vector<Value> objects_;
     std::unordered_map<const void*, std::size_t> objectIndex_;
+    // One table of traits, numbered as written: typed objects' by alias and members, and the one
+    // trait all anonymous objects share.
     std::map<std::vector<std::string>, std::uint32_t> traits_;
+    std::optional<std::uint32_t> anonymousTraits_;
+    std::uint32_t traitsWritten_ = 0;
 };
 
 }  // namespace platform::net
