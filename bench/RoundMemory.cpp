@@ -1,9 +1,13 @@
 // Plays 20 whole offline rounds on the real buy-card and game screens, headless on the virtual
 // clock, and prints the resident memory after rounds 5 and 20 and the peak: memory a round leaves
 // behind shows as growth from round 5 to round 20.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "backend/gameserver/GameScreenRoundFixture.h"
 
@@ -23,11 +27,28 @@ double statusMegabytes(const std::string& name) {
 class RoundMemory : public bingo::testing::GameScreenRoundFixture {
 protected:
     bool offline() const override { return true; }
+
+    // Offline too, the room is joined on the loopback game server, whose thread answers in real
+    // time: until the buy-card screen shows, the virtual clock keeps no faster than real time, so
+    // that the entry's own time-out lapses only when the answer really takes that long (pump()
+    // steps offline at full speed and passes it in moments on a loaded machine).
+    bool joined() {
+        for (int i = 0; i < 60000 && !buyCardView(); ++i) {
+            const auto before = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto passed =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before);
+            host.advance(std::min<std::int64_t>(100, passed.count()));
+            http.poll();
+            core::HttpLoads::httpClient().poll();
+        }
+        return buyCardView() != nullptr;
+    }
 };
 
 TEST_F(RoundMemory, TwentyRounds) {
     enter("room_5_card4");
-    ASSERT_TRUE(pump([&] { return buyCardView() != nullptr; })) << "the join opens the buy-card screen";
+    ASSERT_TRUE(joined()) << "the join opens the buy-card screen";
     double afterFifth = 0;
     for (int round = 1; round <= kRounds; ++round) {
         ASSERT_TRUE(pump([&] { return buyCardView() && buyCardView()->currentState() == 0; })) << round;

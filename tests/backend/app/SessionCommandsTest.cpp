@@ -139,6 +139,9 @@ protected:
 
 TEST_F(SessionCommandsTest, RoundAfterRoundTheHeldCommandsStayAsMany) {
     run.autoGuest = true;
+    // The loopback back end answers in real time, slowly under the thread checker: the app's load
+    // time-outs on the virtual clock wait for its answers instead of lapsing and retrying.
+    run.holdClockOnHttp = true;
     run.start();
     ASSERT_TRUE(bingo::BingoAirSettings::STORE_BUILD) << "the store build routes every event to the trackers";
     ASSERT_TRUE(run.runUntil([&] { return run.shell.firstScreenShown(); }));

@@ -9,7 +9,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,15 +101,14 @@ public:
         using Clock = std::chrono::steady_clock;
         const auto realEnd = Clock::now() + std::chrono::seconds(realLimitSeconds);
         const std::int64_t end = host.now() + virtualLimitMs;
-        std::optional<Clock::time_point> heldSince;
+        bool held = false;
+        Clock::time_point heldSince;
         while (!done()) {
             if (host.now() >= end || Clock::now() > realEnd) return false;
-            if (holdClockOnHttp && core::HttpLoads::httpClient().pending() > 0) {
-                if (!heldSince) heldSince = Clock::now();
-            } else {
-                heldSince.reset();
-            }
-            if (heldSince && Clock::now() - *heldSince < std::chrono::seconds(5))
+            const bool pending = holdClockOnHttp && core::HttpLoads::httpClient().pending() > 0;
+            if (pending && !held) heldSince = Clock::now();
+            held = pending;
+            if (held && Clock::now() - heldSince < std::chrono::seconds(5))
                 host.turn();
             else
                 host.advance(20);
@@ -185,8 +183,13 @@ public:
     bool autoGuest = false;
     bool holdClockOnHttp = false;
     // Only a guard against a run that hangs: the virtual budget is what a test states, and a
-    // loaded machine under the sanitizers needs far more real time for it than an idle one.
+    // loaded machine under the sanitizers needs far more real time for it than an idle one; under
+    // the thread checker a whole round's steps take minutes there.
+#if defined(__SANITIZE_THREAD__)
+    int realLimitSeconds = 540;
+#else
     int realLimitSeconds = 180;
+#endif
 };
 
 }  // namespace testsupport
