@@ -48,14 +48,13 @@ platform::Value placement(int id, int pos) {
 }  // namespace
 
 BingoRoomExtension::BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
-                                       std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger,
-                                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send,
-                                       Clock clock)
+                                       BingoRules& rules, LedgerQueue* ledger, const LocalRoundBounds& localBounds,
+                                       unsigned seed, Sender send, Clock clock)
     : settings_(std::move(settings)),
       timings_(timings),
-      rules_(std::move(rules)),
-      ledger_(std::move(ledger)),
-      localBounds_(localBounds ? std::move(localBounds) : std::make_shared<const LocalRoundBounds>()),
+      rules_(rules),
+      ledger_(ledger),
+      localBounds_(localBounds),
       random_(seed),
       send_(std::move(send)),
       clock_(std::move(clock)),
@@ -199,7 +198,7 @@ void BingoRoomExtension::onLocalRewards(int sessionId, const platform::Value& pa
         return;
     }
     const int cards = open->second.cards;
-    const auto most = localBounds_->most(settings_.settingsRoomId, settings_.chips, cards);
+    const auto most = localBounds_.most(settings_.settingsRoomId, settings_.chips, cards);
     if (xp > most.xp || chips > most.chips || coins > most.coins) {
         auto amounts = [](int x, int c, int n) {
             return "xp " + std::to_string(x) + ", chips " + std::to_string(c) + ", coins " + std::to_string(n);
@@ -437,7 +436,7 @@ BingoRoomExtension::Verdict BingoRoomExtension::judgeRoomClaim(int sessionId, Se
 }
 
 BingoRoomExtension::Verdict BingoRoomExtension::judgePatternClaim(const ServerCard& card) const {
-    const auto bingo = rules_->findBingo(settings_, card.marks());
+    const auto bingo = rules_.findBingo(settings_, card.marks());
     if (!bingo.valid) return {"the card has no bingo", {}, 0};
     Verdict verdict{{}, {}, 1};
     if (bingo.pattern >= 0 && static_cast<std::size_t>(bingo.pattern) < settings_.patternItems.size())
@@ -647,7 +646,7 @@ void BingoRoomExtension::startRound() {
     const int cells = settings_.cols * settings_.rows;
     askSavedCollections();
     for (auto& [userId, player] : round_) {
-        auto numbers = rules_->dealCards(settings_, player.cards);
+        auto numbers = rules_.dealCards(settings_, player.cards);
         numbers.resize(static_cast<std::size_t>(player.cards));
         for (int id = 0; id < player.cards; ++id) {
             if (static_cast<int>(numbers[id].size()) != cells) {

@@ -34,9 +34,9 @@ public:
     using Clock = std::function<std::int64_t()>;
     static std::int64_t steadyMs();
 
-    BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings,
-                       std::shared_ptr<BingoRules> rules, std::shared_ptr<LedgerQueue> ledger,
-                       std::shared_ptr<const LocalRoundBounds> localBounds, unsigned seed, Sender send,
+    // rules, ledger (null for none) and localBounds are the zone's, which outlives its rooms.
+    BingoRoomExtension(asio::io_context& io, GameRoomSettings settings, RoundTimings timings, BingoRules& rules,
+                       LedgerQueue* ledger, const LocalRoundBounds& localBounds, unsigned seed, Sender send,
                        Clock clock = steadyMs);
     ~BingoRoomExtension();
 
@@ -138,20 +138,21 @@ private:
 
     GameRoomSettings settings_;
     RoundTimings timings_;
-    std::shared_ptr<BingoRules> rules_;
+    BingoRules& rules_;
     // The players' levels in the room's collection, for rooms whose cards carry a souvenir of it.
     std::map<std::string, int> collectionLevels_;
     // The players' collections of the room as the records kept them when the round was dealt, for
     // a room whose claims read them.
     std::map<std::string, PlayerLedger::SavedCollection> savedCollections_;
-    std::shared_ptr<LedgerQueue> ledger_;
-    std::shared_ptr<const LocalRoundBounds> localBounds_;
+    LedgerQueue* ledger_;
+    const LocalRoundBounds& localBounds_;
     // Players whose payment is being booked.
     std::set<std::string> paying_;
     std::mt19937 random_;
     Sender send_;
     Clock clock_;
     asio::steady_timer timer_;
+    // Timers and ledger answers hold a weak view of it and are dropped once the room has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     std::map<int, std::string> sessions_;  // session id -> user id, users in the room

@@ -55,7 +55,7 @@ bool GameServer::start(std::string* error) {
         roomThreads_.push_back(std::make_unique<RoomThread>(i, io_, sockets));
         rooms.push_back(roomThreads_.back().get());
     }
-    zone_ = std::make_shared<GameZone>(
+    zone_ = std::make_unique<GameZone>(
         io_, options_,
         [this](int sessionId, const std::string& text) {
             const auto session = sessions_.find(sessionId);
@@ -96,35 +96,43 @@ void GameServer::stop() {
         asio::error_code ignored;
         acceptor_.close(ignored);
         acceptTimer_.cancel();
-        std::map<int, std::shared_ptr<GameServerSession>> sessions;
-        {
-            std::unique_lock lock(sessionsMutex_);
-            sessions = std::move(sessions_);
-            sessions_.clear();
-        }
-        for (auto& entry : sessions) {
-            auto session = entry.second;
-            asio::post(socketThreads_[static_cast<std::size_t>(session->socketThread())]->io,
-                       [session] { session->closeNow("server stopping"); });
-        }
+        closeSessions("server stopping");
         io_.stop();
     });
     thread_.join();
     // The rooms end on no thread of theirs: the threads stop first. What the zone had queued for
-    // them is done here, so nothing queued for a later start refers to them.
+    // them is done here, so nothing queued for a later start refers to them; a connection accepted
+    // meanwhile is closed too.
     for (auto& roomThread : roomThreads_)
         roomThread->stop();
     io_.restart();
     io_.poll();
-    zone_.reset();
-    roomThreads_.clear();
-    // The socket threads end once the closes handed to them have run.
+    closeSessions("server stopping");
+    // The socket threads end once the closes handed to them have run; what those closes hand back
+    // (the sessions' last messages and their closing notices) is done here, while the zone lives.
     for (auto& socketThread : socketThreads_) {
         asio::post(socketThread->io, [&io = socketThread->io] { io.stop(); });
         socketThread->thread.join();
         socketThread->io.restart();
+        socketThread->io.poll();
+        socketThread->io.restart();
     }
     io_.restart();
+    io_.poll();
+    {
+        std::unique_lock lock(sessionsMutex_);
+        sessions_.clear();
+    }
+    zone_.reset();
+    roomThreads_.clear();
+    io_.restart();
+}
+
+void GameServer::closeSessions(const std::string& reason) {
+    std::shared_lock lock(sessionsMutex_);
+    for (const auto& [id, session] : sessions_)
+        asio::post(socketThreads_[static_cast<std::size_t>(session->socketThread())]->io,
+                   [connection = session->connection(), reason] { connection->close(reason); });
 }
 
 int GameServer::push(const std::string& userName, const platform::Value& notification) {
@@ -139,21 +147,22 @@ int GameServer::push(const std::string& userName, const platform::Value& notific
 
 void GameServer::sendToAll(const std::vector<HandOver*>& toSockets, const std::vector<int>& sessionIds,
                            const std::string& text) {
-    std::vector<std::vector<std::shared_ptr<GameServerSession>>> byThread(socketThreads_.size());
+    std::vector<std::vector<std::shared_ptr<GameServerSession::Connection>>> byThread(socketThreads_.size());
     {
         std::shared_lock lock(sessionsMutex_);
         for (int id : sessionIds) {
             const auto session = sessions_.find(id);
             if (session != sessions_.end())
-                byThread[static_cast<std::size_t>(session->second->socketThread())].push_back(session->second);
+                byThread[static_cast<std::size_t>(session->second->socketThread())].push_back(
+                    session->second->connection());
         }
     }
     const auto shared = std::make_shared<const std::string>(text);
     for (std::size_t thread = 0; thread < byThread.size(); ++thread) {
         if (byThread[thread].empty()) continue;
-        toSockets[thread]->add([sessions = std::move(byThread[thread]), shared] {
-            for (const auto& session : sessions)
-                session->sendNow(*shared);
+        toSockets[thread]->add([connections = std::move(byThread[thread]), shared] {
+            for (const auto& connection : connections)
+                connection->send(*shared);
         });
     }
 }
@@ -179,14 +188,15 @@ void GameServer::accept() {
         limits.idleTimeoutMs = options_.loginTimeoutMs;
         limits.partialTimeoutMs = options_.partialMessageTimeoutMs;
         const int id = nextSessionId_++;
-        auto session =
-            std::make_shared<GameServerSession>(id, static_cast<int>(thread), std::move(socket), *socketThread.fromGame,
-                                                *socketThread.toGame, zone_, limits, options_.idleTimeoutMs);
+        auto owned =
+            std::make_unique<GameServerSession>(id, static_cast<int>(thread), std::move(socket), *socketThread.fromGame,
+                                                *socketThread.toGame, *zone_, limits, options_.idleTimeoutMs);
+        auto& session = *owned;
         {
             std::unique_lock lock(sessionsMutex_);
-            sessions_[id] = session;
+            sessions_[id] = std::move(owned);
         }
-        session->start([this](int sessionId) {
+        session.start([this](int sessionId) {
             if (zone_) zone_->sessionClosed(sessionId);
             std::unique_lock lock(sessionsMutex_);
             sessions_.erase(sessionId);

@@ -46,6 +46,8 @@ public:
 
 private:
     void accept();
+    // Hands every session's close to its socket thread.
+    void closeSessions(const std::string& reason);
     // One message to many sessions, from the thread whose hand-overs to the socket threads these
     // are: one hand-over per socket thread.
     void sendToAll(const std::vector<HandOver*>& toSockets, const std::vector<int>& sessionIds,
@@ -67,12 +69,14 @@ private:
     AcceptBackOff backOff_;
     // The game's thread's hand-overs to the socket threads.
     std::vector<HandOver*> toSockets_;
-    // Made at each start; they end before the zone does.
+    // Made at each start, and ended by stop(): first the threads stop, then the zone goes, then
+    // the threads. The zone hands its rooms to the threads by reference, for as long as it lives.
     std::vector<std::unique_ptr<RoomThread>> roomThreads_;
-    std::shared_ptr<GameZone> zone_;
+    std::unique_ptr<GameZone> zone_;
     // Changed on the game's thread only, which reads it freely; the room threads read it locked.
+    // A session ends once its connection has closed, or in stop(), before the zone.
     std::shared_mutex sessionsMutex_;
-    std::map<int, std::shared_ptr<GameServerSession>> sessions_;
+    std::map<int, std::unique_ptr<GameServerSession>> sessions_;
     int nextSessionId_ = 1;
     std::size_t nextSocketThread_ = 0;
     std::uint16_t port_ = 0;

@@ -45,7 +45,7 @@ struct GameServerOptions {
     // Threads the game rooms are spread over, beside the zone's own thread: each room runs on one.
     int roomThreads = 4;
     unsigned seed = 0;
-    // The game's own rules when none are given.
+    // Shared with the caller, which may keep its own handle (a ledger's tables); no rules: the game's own.
     std::shared_ptr<BingoRules> rules;
     std::shared_ptr<PlayerLedger> ledger;
 };

@@ -4,6 +4,7 @@
 #include "backend/gameserver/HandOver.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace backend {
@@ -12,28 +13,32 @@ using platform::net::gameserver::ExtensionMessage;
 using platform::net::gameserver::SystemMessage;
 
 GameServerSession::GameServerSession(int id, int socketThread, asio::ip::tcp::socket socket, HandOver& toSocket,
-                                     HandOver& toGame, std::weak_ptr<GameZone> zone,
-                                     platform::net::gameserver::FramedConnection::Limits limits, int loggedInIdleMs)
+                                     HandOver& toGame, GameZone& zone, Connection::Limits limits, int loggedInIdleMs)
     : id_(id),
       socketThread_(socketThread),
-      connection_(std::make_shared<platform::net::gameserver::FramedConnection>(std::move(socket), limits)),
+      connection_(std::make_shared<Connection>(std::move(socket), limits)),
       toSocket_(toSocket),
       toGame_(toGame),
-      zone_(std::move(zone)),
+      zone_(zone),
       loggedInIdleMs_(loggedInIdleMs) {}
 
+GameServerSession::~GameServerSession() {
+    if constexpr (CHECKS_CLOSED) {
+        if (connection_->isOpen()) {
+            std::clog << "[GameServerSession] connection " << id_ << " ended while open\n";
+            std::abort();
+        }
+    }
+}
+
 void GameServerSession::start(ClosedHandler onClosed) {
-    toSocket_.add([self = shared_from_this(), onClosed = std::move(onClosed)] {
-        std::weak_ptr<GameServerSession> weak = self;
-        self->connection_->start(
-            [weak](const std::string& text) {
-                if (auto session = weak.lock()) session->onMessage(text);
-            },
-            [id = self->id_, &toGame = self->toGame_, onClosed](const std::string& reason) {
-                if (reason != "closed by peer")
-                    std::clog << "[GameServerSession] connection " << id << " closed: " << reason << '\n';
-                toGame.add([onClosed, id] { onClosed(id); });
-            });
+    toSocket_.add([this, connection = connection_, onClosed = std::move(onClosed)] {
+        connection->start([this](const std::string& text) { onMessage(text); },
+                          [id = id_, &toGame = toGame_, onClosed](const std::string& reason) {
+                              if (reason != "closed by peer")
+                                  std::clog << "[GameServerSession] connection " << id << " closed: " << reason << '\n';
+                              toGame.add([onClosed, id] { onClosed(id); });
+                          });
     });
 }
 
@@ -53,7 +58,7 @@ void GameServerSession::onMessage(const std::string& text) {
             connection_->close("malformed system message: " + error);
             return;
         }
-        toGame_.add([self = shared_from_this(), message = std::move(*message)] { self->onSystemMessage(message); });
+        toGame_.add([this, message = std::move(*message)] { onSystemMessage(message); });
         return;
     }
     std::string error;
@@ -62,24 +67,20 @@ void GameServerSession::onMessage(const std::string& text) {
         connection_->close("malformed extension message: " + error);
         return;
     }
-    toGame_.add([self = shared_from_this(), message = std::move(*message)] {
-        const auto zone = self->zone_.lock();
-        if (!zone) return;
-        if (!zone->isLoggedIn(self->id_)) {
-            self->close("extension message before the login");
+    toGame_.add([this, message = std::move(*message)] {
+        if (!zone_.isLoggedIn(id_)) {
+            close("extension message before the login");
             return;
         }
-        zone->onExtension(self->id_, message);
+        zone_.onExtension(id_, message);
     });
 }
 
 void GameServerSession::onSystemMessage(const SystemMessage& message) {
-    const auto zone = zone_.lock();
-    if (!zone) return;
     const auto& action = message.action();
     const auto body = message.body();
     // The login time-out counts from the last message, so a peer gets only a few before it.
-    if (!zone->isLoggedIn(id_) && ++messagesBeforeLogin_ > MAX_MESSAGES_BEFORE_LOGIN) {
+    if (!zone_.isLoggedIn(id_) && ++messagesBeforeLogin_ > MAX_MESSAGES_BEFORE_LOGIN) {
         close("too many messages before the login");
         return;
     }
@@ -95,7 +96,7 @@ void GameServerSession::onSystemMessage(const SystemMessage& message) {
     if (action == "login") {
         const auto login = body.child("login");
         const auto refusal =
-            zone->login(id_, login.attribute("z").as_string(), SystemMessage::textOf(login.child("nick")),
+            zone_.login(id_, login.attribute("z").as_string(), SystemMessage::textOf(login.child("nick")),
                         SystemMessage::textOf(login.child("pword")));
         if (refusal) {
             send(SystemMessage::make("logKO", 0, "<login e='" + SystemMessage::attribute(*refusal) + "'/>"));
@@ -103,9 +104,9 @@ void GameServerSession::onSystemMessage(const SystemMessage& message) {
             toSocket_.add([connection = connection_, idle = loggedInIdleMs_] { connection->setIdleTimeout(idle); });
         }
     } else if (action == "getRmList") {
-        zone->sendRoomList(id_);
+        zone_.sendRoomList(id_);
     } else if (action == "joinRoom") {
-        zone->joinLobby(id_, body.child("room").attribute("id").as_int(-1));
+        zone_.joinLobby(id_, body.child("room").attribute("id").as_int(-1));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "backend/gameserver/GameZone.h"
 
 #include "backend/gameserver/GameBingoRules.h"
-#include "backend/gameserver/SerialBingoRules.h"
 #include "platform/net/gameserver/SystemMessage.h"
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/services/sfs/ZoneLoginPassword.h"
@@ -40,10 +39,9 @@ GameZone::GameZone(asio::io_context& io, const GameServerOptions& options, Sende
       close_(std::move(close)),
       roomThreads_(std::move(roomThreads)),
       roomSend_(std::move(roomSend)),
-      rules_(std::make_shared<SerialBingoRules>(options.rules ? options.rules
-                                                              : std::make_shared<GameBingoRules>(options.seed))),
-      ledger_(options.ledger ? std::make_shared<LedgerQueue>(options.ledger, io) : nullptr),
-      localBounds_(std::make_shared<const LocalRoundBounds>(options.offlineModes)),
+      rules_(options.rules ? options.rules : std::make_shared<GameBingoRules>(options.seed)),
+      ledger_(options.ledger ? std::make_unique<LedgerQueue>(options.ledger, io) : nullptr),
+      localBounds_(options.offlineModes),
       nextSeed_(options.seed),
       countsTimer_(io) {
     auto lobby = std::make_unique<ZoneRoom>();
@@ -64,7 +62,7 @@ GameZone::ZoneRoom& GameZone::addGameRoom(const GameRoomSettings& settings, int 
     RoomThread& thread = *roomThreads_[static_cast<std::size_t>(gameRooms_++) % roomThreads_.size()];
     room->thread = &thread;
     room->extension = std::make_unique<BingoRoomExtension>(
-        thread.io(), settings, options_.timings, rules_, ledger_, localBounds_, nextSeed_++,
+        thread.io(), settings, options_.timings, rules_, ledger_.get(), localBounds_, nextSeed_++,
         [send = roomSend_, &thread, id](const std::vector<int>& sessionIds, const platform::Value& data) {
             if (!sessionIds.empty()) send(thread, sessionIds, ExtensionMessage::response(data, id));
         },

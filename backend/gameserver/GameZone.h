@@ -5,6 +5,7 @@
 #include "backend/gameserver/GameServerOptions.h"
 #include "backend/gameserver/LocalRoundBounds.h"
 #include "backend/gameserver/RoomThread.h"
+#include "backend/gameserver/SerialBingoRules.h"
 #include "platform/net/gameserver/ExtensionMessage.h"
 #include "platform/net/gameserver/Room.h"
 #include "rules/services/sfs/SFSProConstants.h"
@@ -47,7 +48,9 @@ public:
         std::function<void(RoomThread& from, const std::vector<int>& sessionIds, const std::string& text)>;
 
     // roomThreads (at least one) take the game rooms in turn as the rooms are made; they outlive
-    // the zone, and no longer run when it ends.
+    // the zone, and no longer run when it ends. A room is handed to its thread, not shared: the
+    // zone owns it and its extension, and the work it gives the thread names the extension by
+    // reference, since the thread stops before the zone ends.
     GameZone(asio::io_context& io, const GameServerOptions& options, Sender send, Broadcaster sendAll, Closer close,
              std::vector<RoomThread*> roomThreads, RoomSender roomSend);
 
@@ -115,9 +118,10 @@ private:
     std::vector<RoomThread*> roomThreads_;
     RoomSender roomSend_;
     int gameRooms_ = 0;
-    std::shared_ptr<BingoRules> rules_;
-    std::shared_ptr<LedgerQueue> ledger_;
-    std::shared_ptr<const LocalRoundBounds> localBounds_;
+    // What the rooms share, declared before them so that the rooms end first.
+    SerialBingoRules rules_;
+    std::unique_ptr<LedgerQueue> ledger_;
+    LocalRoundBounds localBounds_;
     std::vector<GameRoomSettings> roomTypes_;
     std::vector<std::unique_ptr<ZoneRoom>> rooms_;
     std::map<int, User> users_;
@@ -126,6 +130,8 @@ private:
     unsigned nextSeed_;
     asio::steady_timer countsTimer_;
     std::set<int> changedCounts_;
+    // Work coming back from a room thread or the ledger holds a weak view of it and is dropped
+    // once the zone has gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -66,8 +66,7 @@ struct LocalRoom {
         EXPECT_TRUE(db.execute(purse.c_str()));
         extension = std::make_unique<backend::BingoRoomExtension>(
             io, backend::GameRoomSettings::fromSettingsXml(testsupport::kSettingsXml).front(),
-            testsupport::fastTimings(), std::make_shared<backend::GameBingoRules>(3), queue,
-            std::make_shared<const backend::LocalRoundBounds>(shippedModes()), 3,
+            testsupport::fastTimings(), rules, &queue, bounds, 3,
             [](const std::vector<int>&, const platform::Value&) {}, [this] { return nowMs; });
         extension->userJoined(1, userId, "Guest " + userId);
     }
@@ -75,7 +74,7 @@ struct LocalRoom {
     // Every booking asked for so far is made and its answer handled.
     void settle() {
         bool done = false;
-        queue->cardsBought("nobody", "1", 0, 1, 0, [&](bool) { done = true; });
+        queue.cardsBought("nobody", "1", 0, 1, 0, [&](bool) { done = true; });
         while (!done)
             ASSERT_EQ(io.run_one_for(std::chrono::seconds(10)), 1u) << "the ledger does not answer";
     }
@@ -105,7 +104,9 @@ struct LocalRoom {
     backend::Database db{(folder.path() / "players.sqlite").string()};
     backend::PlayerStore players{db};
     std::shared_ptr<backend::DatabaseLedger> ledger = std::make_shared<backend::DatabaseLedger>(db);
-    std::shared_ptr<backend::LedgerQueue> queue = std::make_shared<backend::LedgerQueue>(ledger, io);
+    backend::LedgerQueue queue{ledger, io};
+    backend::GameBingoRules rules{3};
+    const backend::LocalRoundBounds bounds{shippedModes()};
     std::unique_ptr<backend::BingoRoomExtension> extension;
     std::int64_t playerId = 0;
     std::string userId;
