@@ -30,8 +30,9 @@ void GameServerSession::start(ClosedHandler onClosed) {
                 if (auto session = weak.lock()) session->onMessage(text);
             },
             [id = self->id_, &toGame = self->toGame_, onClosed](const std::string& reason) {
+                // In one write: the socket threads log side by side.
                 if (reason != "closed by peer")
-                    std::clog << "[GameServerSession] connection " << id << " closed: " << reason << '\n';
+                    std::clog << ("[GameServerSession] connection " + std::to_string(id) + " closed: " + reason + '\n');
                 toGame.add([onClosed, id] { onClosed(id); });
             });
     });
