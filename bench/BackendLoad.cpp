@@ -174,6 +174,7 @@ private:
         } else if (code == "rae19") {
             numbers_.clear();
             marked_.assign(25, false);
+            daubsSent_ = 0;
             claimed_ = false;
             for (const auto& n : data.get("cards").at(0).get("card_nums").elements())
                 numbers_.push_back(n.toInt());
@@ -191,7 +192,8 @@ private:
                 auto params = Value::object();
                 params.set("cid", Value(0));
                 params.set("pos", Value(static_cast<int>(pos)));
-                params.set("seq", Value(0));
+                // The card's marks before this one, as the game counts them.
+                params.set("seq", Value(daubsSent_++));
                 params.set("markWild", Value(false));
                 sent_[pos] = Clock::now();
                 send("rae11", params);
@@ -232,6 +234,7 @@ private:
     std::vector<int> numbers_;
     std::vector<bool> marked_;
     Clock::time_point sent_[25];
+    int daubsSent_ = 0;
     bool claimed_ = false;
     bool retry_ = false;
     int refused_ = 0;

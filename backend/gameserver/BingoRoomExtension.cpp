@@ -587,14 +587,17 @@ bool BingoRoomExtension::sequenceHolds(const char* code, int sessionId, const Se
         return false;
     }
     const int before = countsItself ? seq - 1 : seq;
+    // Each line in one write: rooms on other threads log at the same time.
     if (before != card.markCount())
-        std::clog << "[BingoRoomExtension] " << code << " of " << describe(sessionId) << " counts " << before
-                  << " marks before it, the server " << card.markCount() << ": the server's count stands\n";
+        std::clog << ("[BingoRoomExtension] " + std::string(code) + " of " + describe(sessionId) + " counts " +
+                      std::to_string(before) + " marks before it, the server " + std::to_string(card.markCount()) +
+                      ": the server's count stands\n");
     return true;
 }
 
 void BingoRoomExtension::refuse(const char* code, int sessionId, const std::string& reason) const {
-    std::clog << "[BingoRoomExtension] " << code << " of " << describe(sessionId) << " refused: " << reason << '\n';
+    std::clog << ("[BingoRoomExtension] " + std::string(code) + " of " + describe(sessionId) + " refused: " + reason +
+                  '\n');
 }
 
 std::string BingoRoomExtension::describe(int sessionId) const {

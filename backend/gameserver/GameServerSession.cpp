@@ -35,8 +35,10 @@ void GameServerSession::start(ClosedHandler onClosed) {
     toSocket_.add([this, connection = connection_, onClosed = std::move(onClosed)] {
         connection->start([this](const std::string& text) { onMessage(text); },
                           [id = id_, &toGame = toGame_, onClosed](const std::string& reason) {
+                              // In one write: the socket threads log side by side.
                               if (reason != "closed by peer")
-                                  std::clog << "[GameServerSession] connection " << id << " closed: " << reason << '\n';
+                                  std::clog << ("[GameServerSession] connection " + std::to_string(id) + " closed: " +
+                                                reason + '\n');
                               toGame.add([onClosed, id] { onClosed(id); });
                           });
     });

@@ -109,10 +109,10 @@ void GameZone::sendRoomList(int sessionId) {
 }
 
 GameZone::ZoneRoom* GameZone::findRoom(int id) {
-    for (auto& room : rooms_) {
-        if (room->info.id() == id) return room.get();
-    }
-    return nullptr;
+    // Rooms are never removed and take their ids in turn from 1: each message of every user looks
+    // its room up, so the id is its place in the list.
+    if (id < 1 || id > static_cast<int>(rooms_.size())) return nullptr;
+    return rooms_[static_cast<std::size_t>(id - 1)].get();
 }
 
 void GameZone::joinLobby(int sessionId, int roomId) {
@@ -336,13 +336,17 @@ void GameZone::sendExtension(int sessionId, const platform::Value& data, int roo
     send_(sessionId, ExtensionMessage::response(data, roomId));
 }
 
-void GameZone::announce(const std::string& text) {
+std::vector<int> GameZone::outsideGameRooms() {
     std::vector<int> outside;
     for (const auto& [sessionId, user] : users_) {
         const auto* room = findRoom(user.roomId);
         if (!room || !room->info.isGame()) outside.push_back(sessionId);
     }
-    sendAll_(outside, text);
+    return outside;
+}
+
+void GameZone::announce(const std::string& text) {
+    sendAll_(outsideGameRooms(), text);
 }
 
 void GameZone::announceUserCount(const ZoneRoom& room) {
@@ -358,10 +362,12 @@ void GameZone::announceUserCount(const ZoneRoom& room) {
 void GameZone::sendUserCounts() {
     const auto changed = std::move(changedCounts_);
     changedCounts_.clear();
+    // Looked for once for all the rooms: every user is looked at.
+    const auto outside = outsideGameRooms();
     for (int id : changed) {
         if (const auto* room = findRoom(id))
-            announce("<msg t='sys'><body action='uCount' r='" + std::to_string(id) + "' u='" +
-                     std::to_string(room->info.userCount()) + "' s='0'></body></msg>");
+            sendAll_(outside, "<msg t='sys'><body action='uCount' r='" + std::to_string(id) + "' u='" +
+                                  std::to_string(room->info.userCount()) + "' s='0'></body></msg>");
     }
 }
 

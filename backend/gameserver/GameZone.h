@@ -105,6 +105,7 @@ private:
     std::deque<std::function<void()>>* heldWhileMoving(int sessionId);
     void sendExtension(int sessionId, const platform::Value& data, int roomId);
     // User counts go to users outside game rooms, who see the room list.
+    std::vector<int> outsideGameRooms();
     void announce(const std::string& text);
     // Counts are gathered and sent a moment later, once per changed room, so that many users
     // entering at once do not each make a message for every user of the lobby.

@@ -97,7 +97,7 @@ void FramedConnection::send(const std::string& message) {
         close("the peer reads too slowly: over " + std::to_string(_limits.maxQueuedBytes) + " bytes unsent");
         return;
     }
-    _writeQueue.push_back(MessageFramer::frame(message));
+    MessageFramer::appendFrame(_queued, message);
     // The write starts once the current handlers are done, so that what they send goes together.
     if (_writing || _flushPosted) return;
     _flushPosted = true;
@@ -109,17 +109,17 @@ void FramedConnection::send(const std::string& message) {
 }
 
 void FramedConnection::writeMore() {
-    if (_writing || _writeQueue.empty()) return;
+    if (_writing || _queued.empty()) return;
     _writing = true;
     // Everything queued leaves in one write: a burst of messages costs one system call.
-    _outgoing.clear();
-    for (const auto& frame : _writeQueue)
-        _outgoing += frame;
-    _writeQueue.clear();
+    _outgoing.swap(_queued);
+    _queued.clear();
     auto self = shared_from_this();
     asio::async_write(_socket, asio::buffer(_outgoing), [self](const asio::error_code& ec, std::size_t written) {
         self->_writing = false;
         self->_queuedBytes -= std::min(self->_queuedBytes, written);
+        // A rare large burst does not stay held by every connection that once wrote one.
+        if (self->_outgoing.capacity() > KEPT_BUFFER_BYTES) std::string().swap(self->_outgoing);
         if (!self->_open) {
             std::string().swap(self->_outgoing);
             return;
@@ -128,7 +128,7 @@ void FramedConnection::writeMore() {
             self->close(ec.message());
             return;
         }
-        if (self->_writeQueue.empty() && !self->_pendingCloseReason.empty())
+        if (self->_queued.empty() && !self->_pendingCloseReason.empty())
             self->close(self->_pendingCloseReason);
         else
             self->writeMore();
@@ -137,7 +137,7 @@ void FramedConnection::writeMore() {
 
 void FramedConnection::closeAfterWrites(const std::string& reason) {
     if (!_open) return;
-    if (_writeQueue.empty() && !_writing && !_flushPosted) {
+    if (_queued.empty() && !_writing && !_flushPosted) {
         close(reason);
         return;
     }
@@ -152,7 +152,7 @@ void FramedConnection::close(const std::string& reason) {
     _socket.close(ignored);
     _deadline.cancel();
     // What was waiting to be written goes back now, not when the last handler lets go.
-    std::deque<std::string>().swap(_writeQueue);
+    std::string().swap(_queued);
     if (!_writing) std::string().swap(_outgoing);
     _queuedBytes = 0;
     auto onClose = std::move(_onClose);

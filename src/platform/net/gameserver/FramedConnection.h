@@ -6,7 +6,6 @@
 
 #include <array>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +56,7 @@ private:
     void onDeadline();
 
     using SteadyClock = std::chrono::steady_clock;
+    static constexpr std::size_t KEPT_BUFFER_BYTES = 64u << 10;
 
     asio::ip::tcp::socket _socket;
     Limits _limits;
@@ -67,8 +67,9 @@ private:
     std::optional<SteadyClock::time_point> _partialSince;
     std::size_t _queuedBytes = 0;
     std::array<char, 16384> _readBuffer{};
-    std::deque<std::string> _writeQueue;
-    // The frames of the write in progress.
+    // Frames waiting for the next write, one after another: a message costs no buffer of its own.
+    std::string _queued;
+    // The frames of the write in progress; the two buffers swap, so each keeps its room.
     std::string _outgoing;
     bool _writing = false;
     bool _flushPosted = false;

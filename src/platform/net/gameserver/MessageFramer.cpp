@@ -37,9 +37,14 @@ std::optional<std::string> MessageFramer::next() {
 }
 
 std::string MessageFramer::frame(std::string_view message) {
-    std::string framed(message);
-    framed.push_back('\0');
+    std::string framed;
+    appendFrame(framed, message);
     return framed;
+}
+
+void MessageFramer::appendFrame(std::string& out, std::string_view message) {
+    out.append(message);
+    out.push_back('\0');
 }
 
 }  // namespace platform::net::gameserver

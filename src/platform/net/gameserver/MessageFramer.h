@@ -27,6 +27,8 @@ public:
 
     // Wraps one outgoing message in the frame.
     static std::string frame(std::string_view message);
+    // Adds one outgoing message, framed, to the end of out.
+    static void appendFrame(std::string& out, std::string_view message);
 
 private:
     std::size_t _maxMessageSize;
