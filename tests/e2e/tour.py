@@ -138,8 +138,9 @@ LOBBY_POPUPS = [
     (base.SALE_POPUP, base.SALE_CLOSE),
     (("tour_chips_sale.png", 300, 100), (819, 123)),
 ]
-# The title of the buy-card screen, without the room's background around it.
-BUY_CARDS = ("tour_buy_cards.png", 362, 96)
+# The lower half of the buy-card screen's title (as the road's), without the room's background
+# around it, and right of where a wide window's stretched top bar shows its timer.
+BUY_CARDS = ("tour_buy_cards.png", 460, 118)
 TOURNAMENT_BUY = ("tour_tournament_buy.png", 230, 88)
 TOURNAMENT_SUMMARY = ("tour_tournament_summary.png", 376, 90)
 TOURNAMENT_PLAY = (512, 330)
@@ -154,7 +155,7 @@ HOW_TO_PLAY_PANELS = ("tour_how_to_play_panels.png", 392, 94)
 HOW_TO_PLAY_ROMANCE = ("tour_how_to_play_romance.png", 392, 94)
 HOW_TO_PLAY_OK = (512, 615)
 SUMMARY = base.SUMMARY_TITLE
-LOBBY_BUTTON = (67, 60)
+LOBBY_BUTTON = (67, 60, base.LEFT)
 # The themed rooms' collection popups differ in size; each has the same close button near the
 # screen's top right corner, searched for in this region.
 COLLECTION_CLOSES = ("tour_collection_close.png", "tour_collection_close_carnival.png")
@@ -229,8 +230,7 @@ class Tour(Road):
         deadline = time.time() + base.SCREEN_SECONDS
         while time.time() < deadline:
             screen = self.screenshot()
-            subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", title],
-                           check=True)
+            self.cut(screen, left, top, width, height, title)
             if before is not None and self.difference((before, left, top), screen) < 0.002:
                 return screen
             before = title + ".before.png"
@@ -273,7 +273,7 @@ class Tour(Road):
             if room.kind == TOURNAMENT:
                 # The free entry gives the rounds; the same button, relabelled, then joins the first.
                 button = os.path.join(self.work, "tournament_button.png")
-                subprocess.run(["convert", screen, "-crop", "220x50+400+305", "+repage", button], check=True)
+                self.cut(screen, 400, 305, 220, 50, button)
                 self.click(*TOURNAMENT_PLAY)
                 self.wait_until(lambda now: not self.shows((button, 400, 305), now), "the free entry's rounds")
                 self.click(*TOURNAMENT_PLAY)
@@ -363,7 +363,7 @@ class Tour(Road):
         """Where the close button of a collection popup on the screen is, or None."""
         left, top, width, height = CLOSE_REGION
         region = os.path.join(self.work, "close_region.png")
-        subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", region], check=True)
+        self.cut(screen, left, top, width, height, region)
         # compare prints "absolute (normalised) @ x,y" on stderr.
         for button in COLLECTION_CLOSES:
             out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
