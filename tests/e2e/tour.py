@@ -81,7 +81,10 @@ OFFLINE_ROOMS = {"romance_2014"}
 # The socks room's collection is a gift shop: twelve gifts in rows of four, each with its buy
 # button, bought with the money the room's rounds win (collection item "14").
 SHOP_ROOM = "xmas_2014"
-GIFT_SHOP = ("tour_gift_shop.png", 342, 27)
+# The shop's title, searched for around its place: on a wide window the shop stands a few pixels
+# otherwise.
+GIFT_SHOP = "tour_gift_shop.png"
+GIFT_SHOP_REGION = (332, 17, 380, 56)
 SHOP_MONEY = "14"
 FIRST_BUY_BUTTON, BUY_STEP = (200, 272), (213, 190)
 MONEY_LEFT = (230, 95, 150, 32)
@@ -359,22 +362,28 @@ class Tour(Road):
             time.sleep(0.3)
         return False
 
+    def search(self, picture, region, screen):
+        """Where in the region of the screen (left, top, width, height) the picture matches best:
+        its difference there and its top left corner."""
+        left, top, width, height = region
+        cut = os.path.join(self.work, "search_region.png")
+        self.cut(screen, left, top, width, height, cut)
+        # compare prints "absolute (normalised) @ x,y" on stderr.
+        out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search", cut,
+                              os.path.join(EXPECTED, picture), "null:"], capture_output=True, text=True)
+        try:
+            difference = float(out.stderr.split("(")[1].split(")")[0])
+            x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
+        except (IndexError, ValueError):
+            raise RoadError("compare failed: " + out.stderr)
+        return difference, left + x, top + y
+
     def collection_close(self, screen):
         """Where the close button of a collection popup on the screen is, or None."""
-        left, top, width, height = CLOSE_REGION
-        region = os.path.join(self.work, "close_region.png")
-        self.cut(screen, left, top, width, height, region)
-        # compare prints "absolute (normalised) @ x,y" on stderr.
         for button in COLLECTION_CLOSES:
-            out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
-                                  region, os.path.join(EXPECTED, button), "null:"], capture_output=True, text=True)
-            try:
-                difference = float(out.stderr.split("(")[1].split(")")[0])
-                x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
-            except (IndexError, ValueError):
-                raise RoadError("compare failed: " + out.stderr)
+            difference, x, y = self.search(button, CLOSE_REGION, screen)
             if difference < self.tolerance:
-                return (left + x + 15, top + y + 15)
+                return (x + 15, y + 15)
         return None
 
     def shop_items(self):
@@ -396,7 +405,7 @@ class Tour(Road):
             print(f"ok: the shop's money, {money}, buys no gift yet")
             return
         self.click(*COLLECTION_BUTTON)
-        screen = self.wait_for(GIFT_SHOP, "the gift shop")
+        self.wait_until(lambda now: self.search(GIFT_SHOP, GIFT_SHOP_REGION, now)[0] < self.tolerance, "the gift shop")
         self.settled(MONEY_LEFT, "money.png")
         gift, at = gifts[0], int(gifts[0]) - 1
         since = self.log.mark()
