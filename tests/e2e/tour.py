@@ -309,11 +309,13 @@ class Tour(Road):
         self.click(*CARNIVAL_PLAY)
         self.wait_until(lambda screen: not self.shows(CARNIVAL_ENTRY, screen), "the carnival card after its entry")
         # A daub while the card is busy with the last one is not taken: the cells are gone over
-        # again until the game's result shows.
+        # again until the back end is asked to judge the game. A tap after that could close the
+        # result and buy another card on the entry panel; one slowed by a screenshot each, on a
+        # busy machine, let the game's connection watch give up on the card.
         cells = [(x, y) for x in room.xs for y in room.ys]
         deadline = time.time() + ROUND_SECONDS
         index = 0
-        while time.time() < deadline and not self.shows(CARNIVAL_CONTINUE_CROP, self.screenshot()):
+        while time.time() < deadline and "Bingo.validate" not in self.log.text(since):
             self.alive()
             if index == 8:
                 self.shoot(room)
