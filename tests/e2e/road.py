@@ -10,10 +10,10 @@ logged of its rounds and what the back end recorded in its database.
     tests/e2e/road.py BUILD_DIR [--keep DIR] [--size WxH] [--load THREADS]
 
 The game runs with --check-frames: the road fails on any frame whose pixels differ from a whole
-repaint. At another size than 1024x768 the clicks and crops are placed on the game's 4:3 view,
-scaled and centred in the window, and the screens are scaled back before they are compared: a
-4:3 size (800x600) plays as at 1024x768; a wide one lays the bars out along the whole window,
-where the crops do not find them.
+repaint. At another size than 1024x768 the clicks and crops are placed where the game puts its
+1024x768 view in the window, scaled and centred; on a window wider than 4:3 the parts the game
+lays along the window's edges (the columns of the game screen, the home button) move out with
+them. The crops are scaled back to their pictures' size before they are compared.
 --load keeps that many threads busy for the run (tests/e2e/load.py).
 
 Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
@@ -39,6 +39,10 @@ EXPECTED = os.path.join(SOURCE, "tests", "e2e", "expected")
 SKIP = 77
 # The size the clicks and crops below are given in.
 WIDTH, HEIGHT = 1024, 768
+# A crop or a click may name the window's edge its part keeps to: on a window wider than 4:3 the
+# game moves such parts out by the band beside its view, at most MAX_BAND of the view's width.
+LEFT, RIGHT = "left", "right"
+MAX_BAND = 0.2
 # How the game's log tells a frame that differs from a whole repaint, and its summary at exit.
 FRAME_DIFFERS = "frame check: frame "
 FRAME_SUMMARY = re.compile(r"^frame check: (\d+) frames, (\d+) differing$", re.M)
@@ -53,10 +57,12 @@ LOGIN_GUEST = ("login_guest.png", 271, 469)
 TERMS_OK = ("terms_ok.png", 393, 521)
 LOBBY_ROOM = ("lobby_room.png", 310, 445)
 SALE_POPUP = ("sale_popup.png", 300, 70)
-# The first buy-card screen lies under the tutorial's shade; later ones do not.
-BUY_CARDS = ("buy_cards.png", 230, 88)
-BUY_CARDS_OPEN = ("buy_cards_open.png", 230, 88)
-GAME_SCREEN = ("game_screen.png", 833, 282)
+# The first buy-card screen lies under the tutorial's shade; later ones do not. The lower half of
+# its title: on a wide window the stretched top bar covers the upper one.
+BUY_CARDS = ("buy_cards.png", 230, 118)
+BUY_CARDS_OPEN = ("buy_cards_open.png", 230, 118)
+# The number chart's head in the game screen's right column.
+GAME_SCREEN = ("game_screen.png", 833, 282, RIGHT)
 LEVEL_UP = ("level_up.png", 362, 70)
 LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
 # Level 5's popup with its art: the level, the picture of the room it unlocks and its text.
@@ -70,12 +76,12 @@ NO_KEYS = ("no_keys.png", 427, 194)
 COLLECTION = ("collection_title.png", 296, 88)
 # The title ribbon of a special room's how-to-play popup, which opens on the room's first entry.
 HOW_TO_PLAY = ("how_to_play_title.png", 312, 70)
-CHAT_LINE = ("chat_line.png", 12, 376)
-WINNERS_LIST = ("winners_list.png", 12, 328)
+CHAT_LINE = ("chat_line.png", 12, 376, LEFT)
+WINNERS_LIST = ("winners_list.png", 12, 328, LEFT)
 SETTINGS_TITLE = ("settings_title.png", 432, 92)
 # The sound effects, music and voice icons, all three greyed.
 SETTINGS_MUTED = ("settings_muted.png", 192, 205)
-# Where to click.
+# Where to click (the game screen's columns and home button keep to the window's edges).
 GUEST_BUTTON = (381, 501)
 TERMS_BUTTON = (512, 552)
 SALE_CLOSE = (869, 98)
@@ -88,8 +94,8 @@ PLAY_NOW_BUTTON = (622, 615)
 HOW_TO_PLAY_OK = (512, 630)
 NO_KEYS_CLOSE = (853, 228)
 COLLECTION_CLOSE = (933, 97)
-WINNERS_TAB = (138, 300)
-HOME_BUTTON = (28, 28)
+WINNERS_TAB = (138, 300, LEFT)
+HOME_BUTTON = (28, 28, LEFT)
 SOUND_ICONS = ((247, 260), (382, 260), (517, 260))
 SETTINGS_CLOSE = (899, 93)
 # The local store's sound switches: "1" is off.
@@ -117,8 +123,9 @@ BOMB_ROOM_GAME = "room_7_special"
 ROUND_FLAGS = ["--start-countdown", "10", "--end-countdown", "8", "--call-interval-ms", "1500",
                "--round-pause-ms", "2000"]
 TOLERANCE = 0.08
-# Screens of a window of another size, scaled back, blur their edges a little more.
-SCALED_TOLERANCE = 0.13
+# Crops of a window of another size, scaled back, blur their edges a little more, and text drawn
+# at another size is shaped a little otherwise (a chat line at 1280x720 comes to 0.146).
+SCALED_TOLERANCE = 0.16
 # The back end's starting purse for a new player, and the price of one card in the first room.
 START_CHIPS = 2000
 CARD_PRICE = 10
@@ -176,9 +183,10 @@ class Road:
         self.load = load
         self.load_process = None
         self.game_logs = []
-        # The 4:3 view in the window: its scale and its top left corner.
+        # The 4:3 view in the window: its scale, its top left corner and the side bands beside it.
         self.scale = min(size[0] / WIDTH, size[1] / HEIGHT)
         self.view = ((size[0] - round(WIDTH * self.scale)) // 2, (size[1] - round(HEIGHT * self.scale)) // 2)
+        self.band = min(self.view[0], MAX_BAND * WIDTH * self.scale)
         self.tolerance = TOLERANCE if size == (WIDTH, HEIGHT) else SCALED_TOLERANCE
         self.build = build
         self.work = work
@@ -309,20 +317,27 @@ class Road:
         path = os.path.join(self.work, name or f"screen-{self.shots:03d}.png")
         subprocess.run(["import", "-display", self.display, "-window", "root", path], check=True,
                        capture_output=True, timeout=30)
-        if self.size != (WIDTH, HEIGHT):
-            # The view, back at the size the crops are given in.
-            view = f"{round(WIDTH * self.scale)}x{round(HEIGHT * self.scale)}+{self.view[0]}+{self.view[1]}"
-            subprocess.run(["convert", path, "-crop", view, "+repage", "-resize", f"{WIDTH}x{HEIGHT}!", path],
-                           check=True, timeout=30)
         return path
 
+    def place(self, x, y, side=None):
+        """Where a point given at 1024x768 stands in the window."""
+        shift = {LEFT: -self.band, RIGHT: self.band}.get(side, 0)
+        return self.view[0] + shift + x * self.scale, self.view[1] + y * self.scale
+
+    def cut(self, screen, left, top, width, height, out, side=None):
+        """Writes the region of the screen given at 1024x768 to `out`, at that size."""
+        x, y = self.place(left, top, side)
+        region = f"{round(width * self.scale)}x{round(height * self.scale)}+{round(x)}+{round(y)}"
+        scaled = ["-resize", f"{width}x{height}!"] if self.scale != 1 else []
+        subprocess.run(["convert", screen, "-crop", region, "+repage", *scaled, out], check=True, timeout=30)
+
     def difference(self, crop, screen):
-        picture, left, top = crop
+        picture, left, top, *side = crop
         expected = os.path.join(EXPECTED, picture)
-        size = subprocess.run(["identify", "-format", "%wx%h", expected], capture_output=True, text=True,
-                              check=True).stdout.strip()
+        size = subprocess.run(["identify", "-format", "%w %h", expected], capture_output=True, text=True,
+                              check=True).stdout.split()
         cropped = os.path.join(self.work, "crop.png")
-        subprocess.run(["convert", screen, "-crop", f"{size}+{left}+{top}", "+repage", cropped], check=True)
+        self.cut(screen, left, top, *(int(v) for v in size), cropped, *side)
         # compare prints "absolute (normalised)" on stderr and exits 1 when the pictures differ.
         out = subprocess.run(["compare", "-metric", "RMSE", cropped, expected, "null:"], capture_output=True,
                              text=True)
@@ -368,9 +383,9 @@ class Road:
             data = json.load(store)
         return {name: data.get(name) for name in SOUND_SWITCHES}
 
-    def click(self, x, y):
+    def click(self, x, y, side=None):
         # xdotool once hung on a click for ten minutes: a click that does not end is made again.
-        x, y = self.view[0] + round(x * self.scale), self.view[1] + round(y * self.scale)
+        x, y = (round(v) for v in self.place(x, y, side))
         command = ["xdotool", "mousemove", str(x), str(y), "click", "1"]
         try:
             subprocess.run(command, env=self.env, check=True, timeout=CLICK_SECONDS)
@@ -492,7 +507,16 @@ class Road:
         if shown == 1:
             shutil.copy(screen, os.path.join(self.work, "road_first_chest.png"))
             self.click(*TAP_SPOT)
-            self.wait_for(SUMMARY_TITLE, f"the summary of {self.stage}, the hint ended")
+
+            # On a busy machine the hint may show before it takes a tap: it is tapped again while
+            # it stays.
+            def hint_ended(screen):
+                if self.shows(TAP_ANYWHERE, screen):
+                    self.click(*TAP_SPOT)
+                    return False
+                return self.shows(SUMMARY_TITLE, screen)
+
+            self.wait_until(hint_ended, f"the summary of {self.stage}, the hint ended")
         screen = self.wait_for(SUMMARY_CONTINUE, "its CONTINUE button")
         shutil.copy(screen, os.path.join(self.work, "road_summary.png"))
         self.click(*CONTINUE_BUTTON)

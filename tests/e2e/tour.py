@@ -81,7 +81,10 @@ OFFLINE_ROOMS = {"romance_2014"}
 # The socks room's collection is a gift shop: twelve gifts in rows of four, each with its buy
 # button, bought with the money the room's rounds win (collection item "14").
 SHOP_ROOM = "xmas_2014"
-GIFT_SHOP = ("tour_gift_shop.png", 342, 27)
+# The shop's title, searched for around its place: on a wide window the shop stands a few pixels
+# otherwise.
+GIFT_SHOP = "tour_gift_shop.png"
+GIFT_SHOP_REGION = (332, 17, 380, 56)
 SHOP_MONEY = "14"
 FIRST_BUY_BUTTON, BUY_STEP = (200, 272), (213, 190)
 MONEY_LEFT = (230, 95, 150, 32)
@@ -138,8 +141,9 @@ LOBBY_POPUPS = [
     (base.SALE_POPUP, base.SALE_CLOSE),
     (("tour_chips_sale.png", 300, 100), (819, 123)),
 ]
-# The title of the buy-card screen, without the room's background around it.
-BUY_CARDS = ("tour_buy_cards.png", 362, 96)
+# The lower half of the buy-card screen's title (as the road's), without the room's background
+# around it, and right of where a wide window's stretched top bar shows its timer.
+BUY_CARDS = ("tour_buy_cards.png", 460, 118)
 TOURNAMENT_BUY = ("tour_tournament_buy.png", 230, 88)
 TOURNAMENT_SUMMARY = ("tour_tournament_summary.png", 376, 90)
 TOURNAMENT_PLAY = (512, 330)
@@ -154,7 +158,7 @@ HOW_TO_PLAY_PANELS = ("tour_how_to_play_panels.png", 392, 94)
 HOW_TO_PLAY_ROMANCE = ("tour_how_to_play_romance.png", 392, 94)
 HOW_TO_PLAY_OK = (512, 615)
 SUMMARY = base.SUMMARY_TITLE
-LOBBY_BUTTON = (67, 60)
+LOBBY_BUTTON = (67, 60, base.LEFT)
 # The themed rooms' collection popups differ in size; each has the same close button near the
 # screen's top right corner, searched for in this region.
 COLLECTION_CLOSES = ("tour_collection_close.png", "tour_collection_close_carnival.png")
@@ -229,8 +233,7 @@ class Tour(Road):
         deadline = time.time() + base.SCREEN_SECONDS
         while time.time() < deadline:
             screen = self.screenshot()
-            subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", title],
-                           check=True)
+            self.cut(screen, left, top, width, height, title)
             if before is not None and self.difference((before, left, top), screen) < 0.002:
                 return screen
             before = title + ".before.png"
@@ -273,7 +276,7 @@ class Tour(Road):
             if room.kind == TOURNAMENT:
                 # The free entry gives the rounds; the same button, relabelled, then joins the first.
                 button = os.path.join(self.work, "tournament_button.png")
-                subprocess.run(["convert", screen, "-crop", "220x50+400+305", "+repage", button], check=True)
+                self.cut(screen, 400, 305, 220, 50, button)
                 self.click(*TOURNAMENT_PLAY)
                 self.wait_until(lambda now: not self.shows((button, 400, 305), now), "the free entry's rounds")
                 self.click(*TOURNAMENT_PLAY)
@@ -306,11 +309,13 @@ class Tour(Road):
         self.click(*CARNIVAL_PLAY)
         self.wait_until(lambda screen: not self.shows(CARNIVAL_ENTRY, screen), "the carnival card after its entry")
         # A daub while the card is busy with the last one is not taken: the cells are gone over
-        # again until the game's result shows.
+        # again until the back end is asked to judge the game. A tap after that could close the
+        # result and buy another card on the entry panel; one slowed by a screenshot each, on a
+        # busy machine, let the game's connection watch give up on the card.
         cells = [(x, y) for x in room.xs for y in room.ys]
         deadline = time.time() + ROUND_SECONDS
         index = 0
-        while time.time() < deadline and not self.shows(CARNIVAL_CONTINUE_CROP, self.screenshot()):
+        while time.time() < deadline and "Bingo.validate" not in self.log.text(since):
             self.alive()
             if index == 8:
                 self.shoot(room)
@@ -359,22 +364,28 @@ class Tour(Road):
             time.sleep(0.3)
         return False
 
+    def search(self, picture, region, screen):
+        """Where in the region of the screen (left, top, width, height) the picture matches best:
+        its difference there and its top left corner."""
+        left, top, width, height = region
+        cut = os.path.join(self.work, "search_region.png")
+        self.cut(screen, left, top, width, height, cut)
+        # compare prints "absolute (normalised) @ x,y" on stderr.
+        out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search", cut,
+                              os.path.join(EXPECTED, picture), "null:"], capture_output=True, text=True)
+        try:
+            difference = float(out.stderr.split("(")[1].split(")")[0])
+            x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
+        except (IndexError, ValueError):
+            raise RoadError("compare failed: " + out.stderr)
+        return difference, left + x, top + y
+
     def collection_close(self, screen):
         """Where the close button of a collection popup on the screen is, or None."""
-        left, top, width, height = CLOSE_REGION
-        region = os.path.join(self.work, "close_region.png")
-        subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{left}+{top}", "+repage", region], check=True)
-        # compare prints "absolute (normalised) @ x,y" on stderr.
         for button in COLLECTION_CLOSES:
-            out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search",
-                                  region, os.path.join(EXPECTED, button), "null:"], capture_output=True, text=True)
-            try:
-                difference = float(out.stderr.split("(")[1].split(")")[0])
-                x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
-            except (IndexError, ValueError):
-                raise RoadError("compare failed: " + out.stderr)
+            difference, x, y = self.search(button, CLOSE_REGION, screen)
             if difference < self.tolerance:
-                return (left + x + 15, top + y + 15)
+                return (x + 15, y + 15)
         return None
 
     def shop_items(self):
@@ -396,7 +407,7 @@ class Tour(Road):
             print(f"ok: the shop's money, {money}, buys no gift yet")
             return
         self.click(*COLLECTION_BUTTON)
-        screen = self.wait_for(GIFT_SHOP, "the gift shop")
+        self.wait_until(lambda now: self.search(GIFT_SHOP, GIFT_SHOP_REGION, now)[0] < self.tolerance, "the gift shop")
         self.settled(MONEY_LEFT, "money.png")
         gift, at = gifts[0], int(gifts[0]) - 1
         since = self.log.mark()
