@@ -219,6 +219,7 @@ void CmdGmGameSummary::keysOffer() {
     offer->buttonTexts = {std::string("BUY")};
     offer->bgScale = 0.7;
     offer->textShiftPercent = 0.47;
+    offer->picture = PopupVOGeneric::PICTURE_KEYS;
     auto self = std::static_pointer_cast<CmdGmGameSummary>(shared_from_this());
     offer->callback = platform::Callback([self](const Value& button) {
         if (button.toInt() == 1) {
