@@ -84,7 +84,8 @@ def level_clip():
 
 
 def arrow_clip():
-    """The tutorial's arrow toward the claim button: hidden on frame 1, then bouncing."""
+    """The tutorial's arrow, pointing down: hidden on frame 1, then bouncing. The popup turns it toward
+    what the player can press."""
     frames = 24
     parts = []
     for f in range(2, frames + 1):

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -296,6 +297,20 @@ TEST_F(TutorialRestartTest, TheNewPlayersKeysOpenTheTutorialsChest) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "Keys unlock the chests you find on the cards");
 
+    // The hint comes to frame the chest where the popup shows it, shut.
+    auto focus = hints.front()->focusLayer();
+    double off = 0;
+    const auto framed = [&] {
+        if (popup->chestsOnShow().empty() || popup->chestsOnShow().front()->opened()) return false;
+        const auto chest = popup->chestsOnShow().front()->shownBounds(run.shell.stage().get());
+        const auto a = focus->localToGlobal({focus->holeX(), focus->holeY()});
+        const auto b =
+            focus->localToGlobal({focus->holeX() + focus->holeWidth(), focus->holeY() + focus->holeHeight()});
+        off = std::max({std::abs(a.x - chest.x), std::abs(a.y - chest.y), std::abs(b.x - chest.x - chest.width),
+                        std::abs(b.y - chest.y - chest.height)});
+        return off < 2;
+    };
+    EXPECT_TRUE(run.runUntil(framed, 30000)) << "the hole stays " << off << " px off the chest";
     ASSERT_TRUE(run.runUntil([&] { return popup->continueEnabled(); }, 30000)) << "the chest opened";
     ASSERT_FALSE(popup->chestsOnShow().empty());
     for (const auto& chest : popup->chestsOnShow())

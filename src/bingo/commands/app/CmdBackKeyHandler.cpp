@@ -56,6 +56,8 @@ void CmdBackKeyHandler::show(const std::string& body) {
     vo->buttonTexts = {std::string("EXIT")};
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
+    vo->picture = PopupVOGeneric::PICTURE_EXIT;
+    vo->firstButtonLeaves = true;
     auto self = std::static_pointer_cast<CmdBackKeyHandler>(shared_from_this());
     std::weak_ptr<CmdBackKeyHandler> weak = self;
     vo->callback = platform::Callback([weak](const platform::Value& button) {

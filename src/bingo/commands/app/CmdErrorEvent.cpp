@@ -170,6 +170,7 @@ void CmdErrorEvent::execute() {
     vo->hideClose = true;
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
+    vo->picture = PopupVOGeneric::PICTURE_CONNECTION;
     const Value payload = error->data();
     const bool reconnect = out.reconnect;
     std::weak_ptr<platform::mvc::Command> self = shared_from_this();

@@ -1,6 +1,7 @@
 #include "bingo/commands/room/CmdGmGameSummary.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
 #include "bingo/commands/room/RoomClasses.h"
@@ -17,6 +18,7 @@
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/view/hud/HUDView.h"
 #include "bingo/view/popups/PopupGameSummary.h"
+#include "bingo/view/tutorial/TutStep_9_GameSummary.h"
 #include "bingo/view/tutorial/TutorialStep.h"
 #include "bingo/vo/logger/LoggerTypeGameSummaryVO.h"
 #include "bingo/vo/logger/LoggerTypeTutorial.h"
@@ -29,6 +31,7 @@
 #include "core/data/LocalSavedData.h"
 #include "core/events/popup/PopupCreateEvent.h"
 #include "core/services/assetsloader/AssetsClassPool.h"
+#include "core/services/popup/PopupController.h"
 #include "core/services/sfs/SmartFoxConnector.h"
 #include "platform/mvc/ClassRegistration.h"
 #include "platform/mvc/Injector.h"
@@ -219,6 +222,7 @@ void CmdGmGameSummary::keysOffer() {
     offer->buttonTexts = {std::string("BUY")};
     offer->bgScale = 0.7;
     offer->textShiftPercent = 0.47;
+    offer->picture = PopupVOGeneric::PICTURE_KEYS;
     auto self = std::static_pointer_cast<CmdGmGameSummary>(shared_from_this());
     offer->callback = platform::Callback([self](const Value& button) {
         if (button.toInt() == 1) {
@@ -243,10 +247,27 @@ void CmdGmGameSummary::end() {
 void CmdGmGameSummary::addSummaryStep() {
     auto viewport = getInjectedInstance<BingoViewPort>();
     if (!viewport) return;
-    // The popup is still queued: the hole goes where it will show its one chest.
+    // The popup is still queued: the hole goes where it will show its one chest, then follows the
+    // chest once it is on the stage.
     auto step = TutorialStep::create(
         TutorialStep::STEP_9_GAME_SUMMARY,
         TutorialStep::aimedAt(PopupGameSummary::loneChestArea(getInjectedInstance<core::AssetsClassPool>())));
+    if (auto hint = std::dynamic_pointer_cast<TutStep_9_GameSummary>(step)) {
+        std::weak_ptr<core::PopupController> popups = getInjectedInstance<core::PopupController>();
+        hint->follow([popups]() -> std::optional<platform::display::Rectangle> {
+            auto controller = popups.lock();
+            if (!controller) return std::nullopt;
+            for (const auto& popup : controller->activePopups()) {
+                auto summary = std::dynamic_pointer_cast<PopupGameSummary>(popup);
+                if (!summary || summary->chestsOnShow().empty()) continue;
+                const auto& chest = summary->chestsOnShow().front();
+                auto* stage = chest->stage();
+                if (!stage || chest->opened()) return std::nullopt;
+                return chest->shownBounds(stage);
+            }
+            return std::nullopt;
+        });
+    }
     viewport->topMostContainer()->addChild(step);
     step->start();
 }

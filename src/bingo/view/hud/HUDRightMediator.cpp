@@ -63,6 +63,8 @@ void HUDRightMediator::confirmLoginSwitch() {
     vo->buttonTexts = {std::string("EXIT")};
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
+    vo->picture = PopupVOGeneric::PICTURE_EXIT;
+    vo->firstButtonLeaves = true;
     std::weak_ptr<HUDRightView> weakView = view;
     std::weak_ptr<platform::events::EventDispatcher> bus = eventDispatcher();
     vo->callback = [bus, weakView, guest](const Value& button) {

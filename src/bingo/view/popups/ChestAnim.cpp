@@ -59,6 +59,25 @@ void ChestAnim::open(const std::shared_ptr<Reward>& reward, std::function<void()
                                   false, "", FRAME_STEP);
 }
 
+namespace {
+
+platform::display::Rectangle shown(const platform::display::DisplayObject& object,
+                                   const platform::display::DisplayObject* space) {
+    if (!object.visible() || object.alpha() <= 0) return {};
+    const auto* box = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (!box || box->numChildren() == 0) return object.getBounds(space);
+    platform::display::Rectangle all;
+    for (std::size_t i = 0; i < box->numChildren(); ++i)
+        all = all.unite(shown(*box->getChildAt(i), space));
+    return all;
+}
+
+}  // namespace
+
+platform::display::Rectangle ChestAnim::shownBounds(const platform::display::DisplayObject* space) const {
+    return shown(*this, space);
+}
+
 void ChestAnim::cleanUp() {
     // The script stops with the chest, so no frame of it runs after.
     if (_chest) _chest->cleanUp();

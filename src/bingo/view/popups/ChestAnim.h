@@ -25,6 +25,9 @@ public:
     const std::shared_ptr<core::ScriptAnimator>& chest() const { return _chest; }
     const std::shared_ptr<platform::display::MovieClip>& rewardClip() const { return _mc; }
     bool opened() const { return _opened; }
+    // The bounds, in `space`, of what shows now: the script keeps the parts of later frames
+    // hidden or clear, and those take no room.
+    platform::display::Rectangle shownBounds(const platform::display::DisplayObject* space) const;
     void cleanUp() override;
 
 private:

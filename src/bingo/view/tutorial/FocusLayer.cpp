@@ -11,6 +11,13 @@ namespace bingo {
 using platform::display::Shape;
 
 FocusLayer::FocusLayer(double x, double y, double width, double height) {
+    _frame = std::make_shared<Shape>();
+    _frame->setMouseEnabled(false);
+    addChild(_frame);
+    setHole(x, y, width, height);
+}
+
+void FocusLayer::setHole(double x, double y, double width, double height) {
     const double s = tutorialScale();
     const double W =
         UILayout::getValues(UILayoutKeys::RESOLUTION) ? (*UILayout::getValues(UILayoutKeys::RESOLUTION))[0] : 1024 * s;
@@ -19,17 +26,17 @@ FocusLayer::FocusLayer(double x, double y, double width, double height) {
     _x = x * s, _y = y * s, _w = width * s, _h = height * s;
     const double hx = static_cast<int>(W / 2), hy = static_cast<int>(H / 2);
     auto& g = graphics();
+    g.clear();
     g.beginFill(0x000000, 0.7);
     g.drawRect(-hx, -hy, _x + hx, 2 * H);
     g.drawRect(_x + _w, -hy, W - _x - _w + hx, 2 * H);
     g.drawRect(_x, -hy, _w, hy + _y);
     g.drawRect(_x, _y + _h, _w, H - _y - _h + hy);
     g.endFill();
-    auto frame = std::make_shared<Shape>();
-    frame->graphics().lineStyle(5 * s, 0xCCCC99);
-    frame->graphics().drawRoundRect(_x, _y, _w, _h, 15 * s, 15 * s);
-    frame->setMouseEnabled(false);
-    addChild(frame);
+    auto& frame = _frame->graphics();
+    frame.clear();
+    frame.lineStyle(5 * s, 0xCCCC99);
+    frame.drawRoundRect(_x, _y, _w, _h, 15 * s, 15 * s);
 }
 
 void FocusLayer::letThrough(double x, double y, double width, double height) {

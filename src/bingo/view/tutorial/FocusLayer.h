@@ -7,6 +7,7 @@
 #include "core/view/FlashSprite.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rectangle.h"
+#include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
 namespace bingo {
@@ -18,6 +19,8 @@ class FocusLayer : public core::FlashSprite {
 public:
     // The hole in base units.
     FocusLayer(double x, double y, double width, double height);
+    // Moves the hole (base units), for a target that is still finding its place.
+    void setHole(double x, double y, double width, double height);
 
     // A rectangle (base units) where taps pass through the dark to what lies beneath.
     void letThrough(double x, double y, double width, double height);
@@ -33,7 +36,8 @@ public:
     double holeHeight() const { return _h; }
 
 private:
-    double _x, _y, _w, _h;
+    double _x = 0, _y = 0, _w = 0, _h = 0;
+    std::shared_ptr<platform::display::Shape> _frame;
     std::vector<platform::display::Rectangle> _passages;
     std::shared_ptr<platform::display::TextField> _text;
 };

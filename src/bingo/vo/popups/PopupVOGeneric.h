@@ -16,6 +16,11 @@ namespace bingo {
 // The data of the generic message popup and of the consent popup.
 class PopupVOGeneric : public core::PopupDataVO {
 public:
+    // The pictures the generic popup's art holds, by frame label.
+    static constexpr const char* PICTURE_EXIT = "exit";
+    static constexpr const char* PICTURE_KEYS = "keys";
+    static constexpr const char* PICTURE_CONNECTION = "connection";
+
     std::optional<std::string> title;
     std::optional<std::string> body;
     bool hideClose = false;
@@ -32,6 +37,11 @@ public:
     bool isBodyTextSelectable = false;
     // The consent popup: terms-of-service address, then privacy-policy address.
     std::vector<std::string> param;
+    // The generic popup's picture beside the body (one of the PICTURE_ labels); none when empty.
+    std::string picture;
+    // Button 1 leaves (the game, a round): it takes the red of cancelling, and the green of the
+    // choice offered goes to button 2 when there is one.
+    bool firstButtonLeaves = false;
 
 protected:
     void listFields(Fields& fields) const override {
@@ -50,6 +60,8 @@ protected:
         fields.emplace_back("showOnPreloader", showOnPreloader);
         fields.emplace_back("isBodyTextSelectable", isBodyTextSelectable);
         fields.emplace_back("param", voValue(param));
+        fields.emplace_back("picture", picture);
+        fields.emplace_back("firstButtonLeaves", firstButtonLeaves);
     }
 };
 

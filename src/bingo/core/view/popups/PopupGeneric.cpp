@@ -8,12 +8,14 @@
 #include "bingo/core/view/popups/PopupVOGenericRules.h"
 #include "core/utils/ButtonTexts.h"
 #include "core/utils/Log.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 
 namespace bingo {
 
 using platform::display::DisplayObjectContainer;
+using platform::display::MovieClip;
 using platform::display::SimpleButton;
 using platform::display::TextField;
 using Rules = PopupVOGenericRules;
@@ -63,6 +65,9 @@ void PopupGeneric::createUI() {
         body->setText(vo.body.value_or(""));
     }
     int shown = std::clamp(vo.totalButtons, 0, 2);
+    if (vo.firstButtonLeaves)
+        swapLooks(Rules::part<SimpleButton>(contents, "btn1"), Rules::part<SimpleButton>(contents, "btn2"));
+    showPicture(vo.picture);
     for (int i = 0; i < 2; ++i) {
         auto button = Rules::part<SimpleButton>(contents, "btn" + std::to_string(i + 1));
         if (!button) continue;
@@ -98,6 +103,31 @@ void PopupGeneric::createUI() {
     }
 }
 
+// The two button slots trade their looks: names, places and listeners stay, so button numbers keep
+// their meaning.
+void PopupGeneric::swapLooks(const std::shared_ptr<SimpleButton>& a, const std::shared_ptr<SimpleButton>& b) {
+    if (!a || !b) return;
+    auto up = a->upState(), over = a->overState(), down = a->downState(), hit = a->hitTestState();
+    a->setUpState(b->upState());
+    a->setOverState(b->overState());
+    a->setDownState(b->downState());
+    a->setHitTestState(b->hitTestState());
+    b->setUpState(up);
+    b->setOverState(over);
+    b->setDownState(down);
+    b->setHitTestState(hit);
+}
+
+void PopupGeneric::showPicture(const std::string& label) {
+    auto picture = Rules::part<MovieClip>(_display, "pictureMc");
+    if (!picture) return;
+    const auto& labels = picture->currentLabels();
+    const bool known = std::any_of(labels.begin(), labels.end(),
+                                   [&](const platform::display::FrameLabel& l) { return l.name == label; });
+    picture->setVisible(known);
+    if (known) picture->gotoAndStop(label);
+}
+
 // Whatever the background's scale and the text shift, the buttons sit inside the panel's bottom edge
 // and the body is centred between the title ribbon and the buttons, so every generic popup looks alike.
 void PopupGeneric::fitToPanel(int shown) {
@@ -124,6 +154,16 @@ void PopupGeneric::fitToPanel(int shown) {
     if (!body) return;
     const double top = title->y() + title->height() + margin * 0.5;
     const double room = std::max(0.0, buttonsTop - margin * 0.5 - top);
+    // A picture stands at the body's left, centred in its room; the body keeps its right edge.
+    auto picture = Rules::part<MovieClip>(_display, "pictureMc");
+    if (picture && picture->visible()) {
+        const double right = body->x() + body->width();
+        picture->setX(contents->x() + body->x());
+        picture->setY(top + std::max(0.0, (room - picture->height()) * 0.5));
+        const double left = picture->x() + picture->width() + margin - contents->x();
+        body->setX(left);
+        body->setWidth(std::max(0.0, right - left));
+    }
     const double offset = std::max(0.0, (room - body->textHeight()) * 0.5);
     body->setY(top + offset - contents->y());
     body->setHeight(std::max(room - offset, body->textHeight()));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "bingo/core/view/popups/BingoBasePopup.h"
 #include "bingo/vo/popups/PopupVOGeneric.h"
+#include "platform/display/SimpleButton.h"
 
 namespace bingo {
 
@@ -19,6 +21,11 @@ protected:
     void closeBtnClickListener(platform::events::Event& click) override;
     void createUI();
     void fitToPanel(int shown);
+
+private:
+    static void swapLooks(const std::shared_ptr<platform::display::SimpleButton>& a,
+                          const std::shared_ptr<platform::display::SimpleButton>& b);
+    void showPicture(const std::string& label);
 };
 
 }  // namespace bingo

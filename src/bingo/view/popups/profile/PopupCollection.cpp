@@ -242,6 +242,7 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
                      if (saved.get(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION).toInt() == 1) {
                          if (auto arrow = part<MovieClip>(_display, "arrowBtn")) {
                              arrow->gotoAndPlay(2);
+                             aimArrow(*arrow);
                              saved.set(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION, 2);
                          }
                      }
@@ -251,6 +252,29 @@ void PopupCollection::glowAni(const std::shared_ptr<ProfileCollectionItem>& cell
             grown();
         }
     });
+}
+
+void PopupCollection::aimArrow(MovieClip& arrow) const {
+    const bool claimPays = _rewardBtn && _rewardListener != 0;
+    auto target = claimPays ? std::static_pointer_cast<platform::display::DisplayObject>(_rewardBtn)
+                            : part<platform::display::DisplayObject>(_bg, "closeBtn");
+    auto* space = arrow.parent();
+    if (!target || !space) return;
+    const auto t = target->getBounds(space);
+    // The art's arrow points down: to the claim it points right from the claim's left, clear of
+    // the reward's text above it; to the close button up from below it.
+    arrow.setRotation(claimPays ? -90 : 180);
+    arrow.setX(0);
+    arrow.setY(0);
+    const auto a = arrow.getBounds(space);
+    const double gap = t.height * 0.1;
+    if (claimPays) {
+        arrow.setX(t.x - gap - (a.x + a.width));
+        arrow.setY(t.y + t.height / 2 - (a.y + a.height / 2));
+    } else {
+        arrow.setX(t.x + t.width / 2 - (a.x + a.width / 2));
+        arrow.setY(t.y + t.height + gap - a.y);
+    }
 }
 
 void PopupCollection::setCollectionAsset() {

@@ -56,6 +56,9 @@ protected:
 
 private:
     void glowAni(const std::shared_ptr<ProfileCollectionItem>& cell, int before);
+    // Turns and places the tutorial arrow at what the player can press now: the claim when it
+    // pays out, else the close button that carries the tutorial on.
+    void aimArrow(platform::display::MovieClip& arrow) const;
     void highlightWon(const PopupVOCollection& vo);
     std::shared_ptr<platform::display::DisplayObjectContainer> footer() const;
 

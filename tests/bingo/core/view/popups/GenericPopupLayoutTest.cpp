@@ -1,7 +1,7 @@
 // Every generic message popup of the game on its real art: the body centred between the title
-// ribbon and the buttons, the buttons inside the panel, the second button in the red cancel
-// style. Each is drawn on the 2048 x 1536 stage and written as a PNG into the build folder
-// (docs/screens/ holds copies).
+// ribbon and the buttons, the buttons inside the panel, a picture beside the body clear of its
+// text, and each button coloured by its role: green for the choice offered, red for cancelling or
+// leaving. Each is drawn on the 2048 x 1536 stage and written as a PNG into the build folder.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -31,7 +31,19 @@ struct Case {
     const char* title;
     const char* body;
     std::vector<std::optional<std::string>> buttons;
+    std::string picture;
+    bool firstButtonLeaves;
 };
+
+enum class Hue { Green, Red };
+
+// The colour of a button's face, below its label.
+Hue hueOf(const platform::display::BitmapData& picture, const Rectangle& r) {
+    const std::uint32_t colour =
+        picture.getPixel(static_cast<int>(r.x + r.width * 0.06), static_cast<int>(r.y + r.height * 0.7));
+    const int red = (colour >> 16) & 0xFF, green = (colour >> 8) & 0xFF;
+    return red > green ? Hue::Red : Hue::Green;
+}
 
 class GenericPopupLayoutTest : public bingotest::HudTestContext, public ::testing::WithParamInterface<Case> {
 protected:
@@ -59,6 +71,8 @@ TEST_P(GenericPopupLayoutTest, BodyCentredAndButtonsInsideThePanel) {
     vo->buttonTexts = c.buttons;
     vo->bgScale = 0.7;
     vo->textShiftPercent = 0.47;
+    vo->picture = c.picture;
+    vo->firstButtonLeaves = c.firstButtonLeaves;
     dispatch(std::make_shared<core::PopupCreateEvent>(
         std::make_shared<core::PopupCreateEventVO>(core::PopupCreateEventVO::classOf<PopupGeneric>(), vo, true)));
     host.advance(1200);
@@ -89,29 +103,50 @@ TEST_P(GenericPopupLayoutTest, BodyCentredAndButtonsInsideThePanel) {
     const double above = textTop - (t.y + t.height), below = buttonsTop - textBottom;
     EXPECT_NEAR(above, below, p.height * 0.08) << "the body is centred between the ribbon and the buttons";
 
+    auto drawing = part(display, "pictureMc");
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->visible(), !c.picture.empty());
+    if (!c.picture.empty()) {
+        const Rectangle d = drawing->getBounds(stage.get());
+        EXPECT_GE(d.x, p.x);
+        EXPECT_GT(d.y, t.y + t.height) << "the picture stands below the ribbon";
+        EXPECT_LT(d.y + d.height, p.y + p.height) << "and inside the panel";
+        EXPECT_LT(d.x + d.width, b.x) << "beside the body, not over its text";
+        EXPECT_LE(b.x + b.width, p.x + p.width) << "the body's text stays inside the panel";
+    }
+
     auto picture = shoot(c.file);
-    if (c.buttons.size() == 2) {
-        auto second = part(part(display, "contents"), "btn2");
-        const Rectangle r = second->getBounds(stage.get());
-        const std::uint32_t colour =
-            picture->getPixel(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height * 0.7));
-        EXPECT_GT((colour >> 16) & 0xFF, 2 * ((colour >> 8) & 0xFF)) << "the cancel button is red";
+    for (std::size_t i = 0; i < c.buttons.size(); ++i) {
+        auto button = part(part(display, "contents"), "btn" + std::to_string(i + 1));
+        // Button 1 offers the choice unless it leaves; a second button cancels.
+        const Hue expected = (i == 0) != c.firstButtonLeaves ? Hue::Green : Hue::Red;
+        EXPECT_EQ(hueOf(*picture, button->getBounds(stage.get())), expected) << "button " << i + 1;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryGenericPopup, GenericPopupLayoutTest,
-    ::testing::Values(Case{"popup_exit.png", "Exit Game", "Are you sure you want to exit the game?", {"EXIT"}},
-                      Case{"popup_no_keys.png",
-                           "NO KEYS!",
-                           "You don't have any keys left to open the chest.\nWould you like to buy keys?",
-                           {"BUY"}},
-                      Case{
-                          "popup_purchase_confirm.png", "CONFIRM PURCHASE", "5000 Chips\nfor $4.99", {"PAY", "CANCEL"}},
-                      Case{"popup_lost_connection.png",
-                           "Connection Lost",
-                           "Connection Lost!\n Please click reconnect.",
-                           {"Reconnect"}}),
+    ::testing::Values(
+        Case{"popup_exit.png",
+             "Exit Game",
+             "Are you sure you want to exit the game? You will lose all your cards if you do.",
+             {"EXIT"},
+             PopupVOGeneric::PICTURE_EXIT,
+             true},
+        Case{"popup_no_keys.png",
+             "NO KEYS!",
+             "You don't have any keys left to open the chest.\nWould you like to buy keys?",
+             {"BUY"},
+             PopupVOGeneric::PICTURE_KEYS,
+             false},
+        Case{"popup_purchase_confirm.png", "CONFIRM PURCHASE", "5000 Chips\nfor $4.99", {"PAY", "CANCEL"}, "", false},
+        Case{"popup_leave_both.png", "Leave?", "Two buttons, the first one leaving.", {"LEAVE", "STAY"}, "", true},
+        Case{"popup_lost_connection.png",
+             "Lost SFS!",
+             "Connection Lost!\n Please click reconnect.",
+             {"Reconnect"},
+             PopupVOGeneric::PICTURE_CONNECTION,
+             false}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.file;
         name = name.substr(6, name.size() - 10);

@@ -8,9 +8,11 @@
 #include "bingo/view/anim/AnimCollectionComplete.h"
 #include "bingo/view/anim/MediatorsListAnims.h"
 #include "bingo/view/popups/profile/PopupCollection.h"
+#include "core/data/LocalSavedData.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
@@ -47,14 +49,18 @@ protected:
             context->mediatorMap()->mapView(pair.viewClass, pair.mediatorClass);
         // The popup opens inside a room.
         injector().mapSingleton<RoomModel>();
+        // Where the tutorial arrow's once-only mark is kept.
+        store = std::make_shared<core::LocalSavedData>();
+        store->initialize("radudarove");
+        injector().mapValue(store);
         context->commandMap()->mapEvent(BingoUIEvent::SHOW_POPUP_COLLECTION,
                                         platform::mvc::ClassRef::of<ShowCollectionPopup>());
         makeScreen();
     }
 
     // Signs in with the stored record of room "1" and opens its popup.
-    std::shared_ptr<PopupCollection> open(const char* record, Value recentlyAdded = Value::object()) {
-        Value data = userData(5, 1200, 1000);
+    std::shared_ptr<PopupCollection> open(const char* record, Value recentlyAdded = Value::object(), int level = 5) {
+        Value data = userData(level, 1200, 1000);
         Value list = Value::array();
         if (*record) list.push(platform::Json::parseOr(record, Value::object()));
         data.set("collections", list);
@@ -99,6 +105,8 @@ protected:
         ASSERT_TRUE(button);
         button->dispatchEvent(std::make_shared<platform::display::MouseEvent>(platform::display::MouseEvent::CLICK));
     }
+    std::shared_ptr<core::LocalSavedData> store;
+
     int genericPopups() const {
         int n = 0;
         for (const auto& popup : controller->activePopups())
@@ -276,6 +284,61 @@ TEST_F(PopupCollectionTest, APopupClosedWhileAnItemGlowsIsGoneBeforeTheGlowEnds)
     // The glow's end finds no popup to act on.
     for (int t = 0; t < 4000; t += 50)
         host.advance(50);
+}
+
+// The first room's first collection, for a level-1 player: the arrow that plays once the won item
+// has counted points at what the player can press, the claim when it pays and else the close
+// button, and never covers the reward's text.
+TEST_F(PopupCollectionTest, TheTutorialArrowPointsAtWhatActsBesideTheRewardText) {
+    struct Case {
+        const char* record;
+        const char* won;
+        bool claimPays;
+    };
+    for (const Case& c :
+         {Case{R"({"room_id": "1", "mst_count": 0})", R"({"1": 1})", false},
+          Case{R"({"room_id": "1", "mst_count": 0, "itm_1": 1, "itm_2": 1, "itm_3": 1})", R"({"3": 1})", true}}) {
+        SCOPED_TRACE(c.record);
+        store->data().remove(core::LocalSavedData::KEY_SHOW_ARROW_IN_COLLECTION);
+        auto popup = open(c.record, platform::Json::parseOr(c.won, Value()), 1);
+        ASSERT_TRUE(popup);
+        auto arrow = find<MovieClip>(art(popup), "arrowBtn");
+        ASSERT_TRUE(arrow);
+        for (int t = 0; t < 5000 && arrow->currentFrame() == 1; t += 50)
+            host.advance(50);
+        ASSERT_GT(arrow->currentFrame(), 1) << "the arrow plays";
+        auto reward = find<TextField>(art(popup), "footerMc.chipsRewardTxt");
+        auto claim = find<SimpleButton>(art(popup), "footerMc.rewardBtn");
+        std::shared_ptr<SimpleButton> close;
+        for (std::size_t i = 0; i < popup->numChildren() && !close; ++i)
+            close =
+                find<SimpleButton>(std::dynamic_pointer_cast<DisplayObjectContainer>(popup->getChildAt(i)), "closeBtn");
+        ASSERT_TRUE(reward && claim && close);
+        auto target = c.claimPays ? std::static_pointer_cast<platform::display::DisplayObject>(claim)
+                                  : std::static_pointer_cast<platform::display::DisplayObject>(close);
+        // Every frame of its bounce (the clip's first frame, which it passes as it loops, is empty).
+        for (int t = 0; t < 1000; t += 50, host.advance(50)) {
+            if (arrow->currentFrame() == 1) continue;
+            const auto a = arrow->getBounds(stage.get());
+            const auto r = reward->getBounds(stage.get());
+            const auto g = target->getBounds(stage.get());
+            EXPECT_FALSE(a.intersects(r)) << "the arrow leaves \"" << reward->text() << "\" in sight";
+            // Its tip bounces beside the target, never more than a third of the target's height away.
+            const auto near = g.inflated(g.height * 0.35, g.height * 0.35);
+            EXPECT_TRUE(a.intersects(near)) << "frame " << arrow->currentFrame();
+            EXPECT_FALSE(a.contains(g.x + g.width / 2, g.y + g.height / 2)) << "and leaves its middle free";
+        }
+        // What it points at acts.
+        click(std::dynamic_pointer_cast<SimpleButton>(target));
+        host.advance(300);
+        if (c.claimPays)
+            EXPECT_TRUE(player->collCallSent) << "the claim went out";
+        else
+            EXPECT_FALSE(current()) << "the popup closed";
+        for (const auto& open : controller->activePopups())
+            open->close();
+        host.advance(2000);
+    }
 }
 
 TEST_F(PopupCollectionTest, Screenshots) {
