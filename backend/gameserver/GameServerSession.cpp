@@ -37,8 +37,8 @@ void GameServerSession::start(ClosedHandler onClosed) {
                           [id = id_, &toGame = toGame_, onClosed](const std::string& reason) {
                               // In one write: the socket threads log side by side.
                               if (reason != "closed by peer")
-                                  std::clog << ("[GameServerSession] connection " + std::to_string(id) + " closed: " +
-                                                reason + '\n');
+                                  std::clog << ("[GameServerSession] connection " + std::to_string(id) +
+                                                " closed: " + reason + '\n');
                               toGame.add([onClosed, id] { onClosed(id); });
                           });
     });
