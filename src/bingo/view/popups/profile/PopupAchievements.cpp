@@ -28,8 +28,8 @@ void PopupAchievements::build() {
     addBg(BG_TYPE_1);
     setDisplayAsset("popupAchievement");
     if (!_display || _status >= STATUS_CLOSING) return;
-    for (auto piece : {std::static_pointer_cast<platform::display::DisplayObject>(_display),
-                       std::static_pointer_cast<platform::display::DisplayObject>(_bg)}) {
+    for (const auto& piece : {std::static_pointer_cast<platform::display::DisplayObject>(_display),
+                              std::static_pointer_cast<platform::display::DisplayObject>(_bg)}) {
         if (!piece) continue;
         piece->setX(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 0));
         piece->setY(UILayout::valueAt(UILayoutKeys::POPUP_ACHIVEMENT, 1));
