@@ -25,6 +25,10 @@ std::string_view treeRoot() {
 std::string describe(const std::exception& error, const char* file, int line) {
     std::string_view path = file;
     if (!treeRoot().empty() && path.starts_with(treeRoot())) path.remove_prefix(treeRoot().size());
+    // A file compiled alone is named from its build folder ("../../tests/..."), one compiled in a
+    // batch by its full path: both print from the tree's root.
+    while (path.starts_with("../"))
+        path.remove_prefix(3);
     return std::string(path) + ":" + std::to_string(line) + ": " + Runtime::typeName(typeid(error)) + ": " +
            error.what();
 }
