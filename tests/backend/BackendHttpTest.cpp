@@ -51,6 +51,9 @@ protected:
         std::string error;
         ASSERT_TRUE(server.start(&error)) << error;
         client = std::make_unique<httplib::Client>("127.0.0.1", server.httpPort());
+        // The library's 5 s default cut an 8 MB upload on a loaded machine: these only guard hangs.
+        client->set_read_timeout(120, 0);
+        client->set_write_timeout(120, 0);
     }
 
     Value postJson(const std::string& path, const httplib::Params& form, int* status = nullptr) {
