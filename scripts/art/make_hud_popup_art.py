@@ -572,7 +572,8 @@ def chest_clip():
     key = group(key_icon(53.5, -42.6, 28, angle=-41.7))
     opening = group(shifted([circle(100, 60, 70, grad=rad("#FFFBE0", "#FFC933"), alpha=0.6),
                              group(chest_body(False), y=-6, rotation=-3)], -ox, -oy))
-    rays = [group([poly([0, 0, -28, -190, 28, -190], "#FFE27A", alpha=0.5)], x=100, y=60, rotation=i * 30)
+    # Gold strong enough to read as light on the violet stage, not as grey.
+    rays = [group([poly([0, 0, -28, -190, 28, -190], "#FFD54A", alpha=0.8)], x=100, y=60, rotation=i * 30)
             for i in range(12)]
     sparkles = [star(x, y, 14, WHITE, inner=0.3, points=4) for x, y in [(10, -10), (180, -30), (30, 120),
                                                                         (190, 110)]]

@@ -69,7 +69,7 @@ LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
 LEVEL_UP_FIVE = ("levelup_five.png", 330, 118)
 SUMMARY_TITLE = ("summary_title.png", 376, 73)
 # The tutorial's hint over the first summary's chest, which the keys of a new player open.
-TAP_ANYWHERE = ("tap_anywhere.png", 212, 213)
+TAP_ANYWHERE = ("tap_anywhere.png", 212, 707)
 TAP_SPOT = (60, 740)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
 NO_KEYS = ("no_keys.png", 427, 194)

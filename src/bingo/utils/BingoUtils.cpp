@@ -8,7 +8,9 @@
 #include "core/utils/HttpLoads.h"
 #include "core/utils/Log.h"
 #include "core/utils/LogUpload.h"
+#include "platform/art/ArtClass.h"
 #include "platform/art/ArtLoader.h"
+#include "platform/art/DisplayHandle.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
@@ -99,6 +101,24 @@ std::shared_ptr<FbProfilePic> BingoUtils::loadProfilePic(const std::string& url,
             image->setHeight(size * height);
         });
     return pic;
+}
+
+display::DisplayObjectPtr BingoUtils::guestPic(double side) {
+    const auto asset = UILayout::getAsset(UILayoutKeys::ASSET_KEYS_GUEST_PIC);
+    if (!asset) return nullptr;
+    // The embedded piece comes wrapped in a handle or as a class to make.
+    const auto made = asset.create();
+    display::DisplayObjectPtr face;
+    if (auto handle = std::dynamic_pointer_cast<platform::art::DisplayHandle>(made))
+        face = handle->object();
+    else if (auto art = std::dynamic_pointer_cast<platform::art::ArtClass>(made))
+        face = art->create();
+    else
+        face = std::dynamic_pointer_cast<display::DisplayObject>(made);
+    if (!face) return nullptr;
+    face->setWidth(side);
+    face->setHeight(side);
+    return face;
 }
 
 std::shared_ptr<core::FlashSprite> BingoUtils::addDisplayOverlay(display::DisplayObjectContainer& parent,

@@ -48,6 +48,10 @@ public:
     static std::shared_ptr<FbProfilePic> loadProfilePic(const std::string& url, double width, double height,
                                                         bool addBg = true);
 
+    // The guest face, side by side, that stands for a player without a picture (under a picture
+    // still loading or that never loads); null when the layout has no guest art.
+    static platform::display::DisplayObjectPtr guestPic(double side);
+
     // An almost invisible rectangle over target's bounds, added to parent, to take the mouse there.
     static std::shared_ptr<core::FlashSprite> addDisplayOverlay(platform::display::DisplayObjectContainer& parent,
                                                                 const platform::display::DisplayObject& target);

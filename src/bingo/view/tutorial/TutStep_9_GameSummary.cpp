@@ -28,7 +28,8 @@ void TutStep_9_GameSummary::start() {
     addFocusRect(_hole.x, _hole.y, _hole.width, _hole.height);
     addMsg(_hole.x + _hole.width / 2, _hole.y + _hole.height + 20, 350, kMessage, 2);
     if (auto focus = focusLayer()) {
-        focus->addText(Point(512.0 * _scale, 240.0 * _scale));
+        // Under the summary popup, where it covers none of its panels.
+        focus->addText(Point(512.0 * _scale, 734.0 * _scale));
         _tapListener = focus->addEventListener(platform::display::MouseEvent::CLICK,
                                                [this](platform::events::Event&) { cleanUp(); });
     }

@@ -324,6 +324,15 @@ TEST_F(PopupGameSummaryTest, TheKeyHintFramesTheFirstSummarysChest) {
     EXPECT_GE(b.x, chest.x + chest.width - 1);
     EXPECT_GE(b.y, chest.y + chest.height - 1);
     EXPECT_LE(b.x - a.x, 2.5 * chest.width) << "the hole is the chest's, not the popup's";
+    // The line that tells how to go on stands over none of the popup's panels and inside the screen.
+    ASSERT_TRUE(focus->text());
+    const auto line = focus->text()->getBounds(stage.get());
+    const auto panel = art(*popup)->getBounds(stage.get());
+    EXPECT_FALSE(line.intersects(panel)) << "line " << line.x << "," << line.y << " " << line.width << "x"
+                                         << line.height << " popup " << panel.x << "," << panel.y << " " << panel.width
+                                         << "x" << panel.height;
+    EXPECT_GE(line.y, 0);
+    EXPECT_LE(line.bottom(), 1536);
     shoot("tutorial_summary.png");
     hint->cleanUp();
 }

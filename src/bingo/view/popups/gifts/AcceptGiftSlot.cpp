@@ -39,7 +39,11 @@ void AcceptGiftSlot::refresh() {
     const auto most = static_cast<std::size_t>(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 7));
     for (const auto& url : _group->senderPics()) {
         if (_pictures.size() >= most) break;
-        auto picture = BingoUtils::loadProfilePic(url, size, size);
+        // The guest face stands under each sender's own picture: a sender without one, or whose
+        // picture never loads, still shows a face.
+        auto picture = std::make_shared<core::FlashSprite>();
+        if (auto guest = BingoUtils::guestPic(size)) picture->addChild(guest);
+        if (!url.empty()) picture->addChild(BingoUtils::loadProfilePic(url, size, size, false));
         picture->setX(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 8) +
                       static_cast<double>(_pictures.size()) * UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 10));
         picture->setY(UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 9));

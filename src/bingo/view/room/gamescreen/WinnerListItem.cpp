@@ -5,7 +5,6 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/utils/BingoUtils.h"
-#include "platform/art/DisplayHandle.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 
@@ -26,16 +25,9 @@ WinnerListItem::WinnerListItem(const platform::art::ArtClassPtr& rowClass, int r
     if (!holder) return;
     // The guest picture stands under every winner's own: a winner without a picture, or whose
     // picture never loads, still shows a face instead of an empty frame.
-    if (auto guest = UILayout::getAsset(UILayoutKeys::ASSET_KEYS_GUEST_PIC)) {
-        // The embedded piece comes wrapped in a handle.
-        auto made = guest.create();
-        auto handle = std::dynamic_pointer_cast<platform::art::DisplayHandle>(made);
-        if (auto avatar = handle ? handle->object() : std::dynamic_pointer_cast<DisplayObject>(made)) {
-            avatar->setWidth(pictureSize);
-            avatar->setHeight(pictureSize);
-            holder->addChild(avatar);
-            _picture = avatar;
-        }
+    if (auto guest = BingoUtils::guestPic(pictureSize)) {
+        holder->addChild(guest);
+        _picture = guest;
     }
     if (!name.empty() && !picture.empty())
         _picture = BingoUtils::loadProfilePic(picture, pictureSize, pictureSize, false);

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "bingo/core/assets/EmbeddedArtClasses.h"
+#include "bingo/core/layout/UILayout.h"
+#include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/popups/PopupGeneric.h"
+#include "bingo/root/UILayoutPC.h"
 #include "bingo/support/HudTestContext.h"
 #include "bingo/view/hud/HUDLeftView.h"
 #include "bingo/view/hud/HUDView.h"
@@ -20,8 +24,10 @@
 #include "bingo/vo/popups/PopupVOGifts.h"
 #include "core/events/ViralPostEvent.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Point.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Json.h"
 
@@ -161,6 +167,9 @@ TEST_F(PopupGiftsTest, AcceptingTakesTheAllowanceOfRequestsAndGrantsWhatTheServe
 }
 
 TEST_F(PopupGiftsTest, SlotsFollowTheKindOrderAndAZeroAllowanceDisablesAccepting) {
+    // The guest picture is a piece of the embedded core art, as the game's start-up registers it.
+    EmbeddedArtClasses::registerAll();
+    UILayoutPC::initAssets();
     signInWith({{"4", {1}}, {"1", std::vector<int>(13, 1)}}, 0);
     auto popup = open();
     ASSERT_TRUE(popup);
@@ -179,7 +188,17 @@ TEST_F(PopupGiftsTest, SlotsFollowTheKindOrderAndAZeroAllowanceDisablesAccepting
     EXPECT_FALSE(slots[0]->acceptBtn()->mouseEnabled());
     click(slots[0]->acceptBtn());
     EXPECT_TRUE(paramsOf("Request.acceptReq").empty());
-    shoot("gifts_popup_unit.png");
+    // The senders' pictures never load here: each shows the guest face, not an empty white box.
+    const auto picture = shoot("gifts_popup_unit.png");
+    const double side = UILayout::valueAt(UILayoutKeys::POPUP_GIFTS, 6);
+    ASSERT_EQ(slots[0]->numChildren(), 1 + slots[0]->pictureCount()) << "the slot's art, then the pictures";
+    for (std::size_t i = 1; i < slots[0]->numChildren(); ++i) {
+        SCOPED_TRACE(i);
+        const auto edge = slots[0]->getChildAt(i)->localToGlobal(platform::display::Point(0.1 * side, 0.5 * side));
+        const std::uint32_t pixel = picture->getPixel(static_cast<int>(edge.x), static_cast<int>(edge.y));
+        const int red = static_cast<int>(pixel >> 16), blue = static_cast<int>(pixel & 0xFF);
+        EXPECT_GT(blue, red + 40) << std::hex << pixel;
+    }
 }
 
 TEST_F(PopupGiftsTest, WithoutGiftsItOpensOnTheSendTabWhoseSlotsPostTheGift) {
