@@ -11,7 +11,9 @@
 // server of their own, their three lines come first, and a last line compares the two:
 //   msg p99 N / 1000 players R x
 // The players run in a second process, this program started with "--farm", so that each process
-// holds one end of the sockets: 10,000 players are 20,000 descriptors in all.
+// holds one end of the sockets: 10,000 players are 20,000 descriptors in all. A load thread plays
+// at most 125 of them (with at least 8 threads), so that more players do not make each one's
+// reading slower.
 // Usage: bench_BackendLoad [players (1000)] [seconds (30)] [HTTP client threads (4)] [room threads (4)]
 #include "backend/Backend.h"
 #include "backend/gameserver/DatabaseLedger.h"
@@ -54,7 +56,10 @@ using platform::net::gameserver::FramedConnection;
 using platform::net::gameserver::SystemMessage;
 
 constexpr const char* kZonePassword = "bench-zone";
-constexpr int kFarmThreads = 8;
+// The players one load thread plays at most: each thread reads its players' sockets in turn, so
+// with more of them a player's answer waits behind the others' news and the run measures the farm.
+constexpr int kPlayersPerFarmThread = 125;
+constexpr int kMinFarmThreads = 8;
 // The players the larger runs are compared with.
 constexpr int kBaselinePlayers = 1000;
 
@@ -363,11 +368,12 @@ int runFarm(std::uint16_t port, int seconds, const std::string& accountsFile) {
     int missedRounds = 0;
     std::vector<std::pair<std::uint64_t, Clock::time_point>> calls;
     std::vector<std::thread> threads;
-    for (int t = 0; t < kFarmThreads; ++t) {
+    const int farmThreads = std::max(kMinFarmThreads, (players + kPlayersPerFarmThread - 1) / kPlayersPerFarmThread);
+    for (int t = 0; t < farmThreads; ++t) {
         threads.emplace_back([&, t] {
             asio::io_context io;
             std::vector<std::unique_ptr<Player>> mine;
-            for (int i = t; i < players; i += kFarmThreads)
+            for (int i = t; i < players; i += farmThreads)
                 mine.push_back(std::make_unique<Player>(io, port, accounts[i].first, accounts[i].second));
             while (Clock::now() < end)
                 io.run_for(std::chrono::milliseconds(100));

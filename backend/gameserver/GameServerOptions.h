@@ -6,10 +6,12 @@
 #include "backend/gameserver/RoundTimings.h"
 #include "platform/value/Value.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace backend {
 
@@ -40,8 +42,10 @@ struct GameServerOptions {
     int partialMessageTimeoutMs = 10000;
     std::size_t maxMessageBytes = 64u << 10;
     std::size_t maxQueuedBytes = 4u << 20;
-    // Threads that read and write the players' sockets, beside the game's own thread.
-    int socketThreads = 4;
+    // Threads that read and write the players' sockets, beside the game's own thread: one a core,
+    // at least 4. Their writes and reads are most of the server's work, and a burst (a call to
+    // every player of the rooms) is drained sooner the fewer connections a thread holds.
+    int socketThreads = std::max(4, static_cast<int>(std::thread::hardware_concurrency()));
     // Threads the game rooms are spread over, beside the zone's own thread: each room runs on one.
     int roomThreads = 4;
     unsigned seed = 0;
