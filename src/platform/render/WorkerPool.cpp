@@ -42,7 +42,7 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     // Woken with the lock free, the helpers do not wait on it: the tasks are taken without it.
-    // The caller wakes one, which wakes the next: waking a thread may hand it the caller's core,
+    // The caller wakes one, which wakes the others: waking a thread may hand it the caller's core,
     // and on a busy machine the caller would wait for its turn once for each helper.
     if (allowed > 0) wake_.notify_one();
     const int own = work(0);
@@ -53,8 +53,14 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
     done_.wait(lock, [this] { return busy_ == 0; });
     task_ = nullptr;
     lock.unlock();
-    if (allowed == 0 && limit_ == size()) return;
-    if ((allowed > 0 && (count - own) * (allowed + 1) < count) || Clock::now() - worked > worked - start) {
+    if (allowed == 0) {
+        // Held back, helpers are given back in time all the same: the machine may be quieter.
+        if (helpers > 0 && limit_ < size() && ++goodRuns_ >= GOOD_RUNS) ++limit_, goodRuns_ = 0;
+        return;
+    }
+    if (own == 0) return;
+    // Slower than the caller would have been alone, at the pace it ran its own tasks.
+    if ((Clock::now() - start) * own > (worked - start) * count) {
         limit_ /= 2;
         goodRuns_ = 0;
     } else if (++goodRuns_ >= GOOD_RUNS && limit_ < size()) {
@@ -73,9 +79,10 @@ void WorkerPool::loop(int slot) {
         if (joined_ >= allowed_ || next_ >= count_) continue;
         ++joined_;
         ++busy_;
-        const bool more = joined_ < allowed_;
+        const int others = joined_ == 1 ? allowed_ - 1 : 0;
         lock.unlock();
-        if (more && next_ < count_) wake_.notify_one();
+        for (int i = 0; i < others && next_ < count_; ++i)
+            wake_.notify_one();
         work(slot);
         lock.lock();
         if (--busy_ == 0) done_.notify_all();

@@ -11,9 +11,9 @@ namespace platform::render {
 
 // A few threads that run numbered tasks together with the calling thread and return once all
 // are done. On a machine busy with other work helpers wake late, or are put aside in the middle of
-// a task while the caller waits: after a run where the helpers together took less than one
-// thread's part, or the caller waited longer than it worked, the pool halves the helpers it wakes,
-// and gives one back after GOOD_RUNS runs without either.
+// a task while the caller waits: after a run that took longer than the caller would have alone,
+// at the pace it ran its own tasks, the pool halves the helpers it wakes, and gives one back
+// after GOOD_RUNS runs that did not (or that it woke none for).
 class WorkerPool {
 public:
     explicit WorkerPool(int threads);
