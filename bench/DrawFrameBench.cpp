@@ -4,13 +4,17 @@
 // and a typical round frame of a game screen (four cards; one ball called, three cells
 // daubed, one counter tweening and one chat line arriving). Each figure is the median of several
 // runs, with their spread. Beside it, a frame of each special room's game screen mid-animation,
-// drawn with the room's own art library and keyframe scripts.
+// drawn with the room's own art library and keyframe scripts, with its ratio to the typical frame.
+// `--loaded` measures everything twice: as it is, then with a busy thread for every core beside
+// it (a machine shared with other work), printed as rows of their own.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -356,8 +360,14 @@ double millisPer(int frames, const std::function<void()>& frame) {
     return spent.count() / frames;
 }
 
-void print(const char* what, const Spread& s) {
-    std::printf("%-40s: %8.3f ms  (runs %.3f .. %.3f)\n", what, s.median, s.low, s.high);
+// What the rows of this pass are headed with: nothing at rest, "loaded " beside the busy threads.
+std::string pass;
+// Times 40 typical round frames (empty when they are not measured): each room's frame is told
+// against them, timed in turn with it so that both see the same load of a shared machine.
+std::function<double()> typicalFrames;
+
+void print(const std::string& what, const Spread& s) {
+    std::printf("%-40s: %8.3f ms  (runs %.3f .. %.3f)\n", (pass + what).c_str(), s.median, s.low, s.high);
 }
 
 // The rooms named on the command line (all when none is): one room measured alone is what a
@@ -374,7 +384,7 @@ template <typename Scene>
 void printRoomFrame(const std::string& room, Scene& scene) {
     if (!wanted(room)) return;
     if (!scene.ready()) {
-        std::printf("special round frame %s: the room's art did not load\n", room.c_str());
+        std::printf("%sspecial round frame %s: the room's art did not load\n", pass.c_str(), room.c_str());
         return;
     }
     FrameRenderer sceneRenderer(W, H);
@@ -383,13 +393,23 @@ void printRoomFrame(const std::string& room, Scene& scene) {
         scene.step();
         sceneRenderer.renderFrame(*scene.stage, nullptr);
     }
+    std::vector<double> ratios;
     Spread figure = measure([&] {
-        return millisPer(40, [&] {
+        const double roomMs = millisPer(40, [&] {
             scene.step();
             sceneRenderer.renderFrame(*scene.stage, nullptr);
         });
+        if (typicalFrames) ratios.push_back(roomMs / typicalFrames());
+        return roomMs;
     });
-    print(("special round frame " + room).c_str(), figure);
+    const std::string what = "special round frame " + room;
+    if (ratios.empty()) {
+        print(what, figure);
+        return;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("%-40s: %8.3f ms  (runs %.3f .. %.3f)  %.2fx the typical (%.2f .. %.2f)\n", (pass + what).c_str(),
+                figure.median, figure.low, figure.high, ratios[ratios.size() / 2], ratios.front(), ratios.back());
 }
 
 // The same for a scene that needs only the frame's size; it lives while it is measured.
@@ -402,14 +422,64 @@ void printRoomFrameOf(const std::string& room) {
 
 void printRoomFrames();
 
+// Threads that keep every core busy while they live, as other programs on a shared machine do.
+class Load {
+public:
+    explicit Load(unsigned threads) {
+        for (unsigned i = 0; i < threads; ++i)
+            threads_.emplace_back([this] {
+                std::uint64_t x = 88172645463325252ull;
+                while (!stop_.load(std::memory_order_relaxed))
+                    for (int k = 0; k < 4096; ++k)
+                        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+                sink_ += x;
+            });
+    }
+    ~Load() {
+        stop_ = true;
+        for (auto& t : threads_)
+            t.join();
+    }
+    Load(const Load&) = delete;
+    Load& operator=(const Load&) = delete;
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::atomic<std::uint64_t> sink_ = 0;
+    std::vector<std::thread> threads_;
+};
+
+void measureAll();
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    onlyRooms.assign(argv + 1, argv + argc);
-    if (!onlyRooms.empty()) {
-        printRoomFrames();
-        return 0;
+    bool loaded = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--loaded")
+            loaded = true;
+        else
+            onlyRooms.emplace_back(argv[i]);
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    for (bool withLoad : {false, true}) {
+        if (withLoad && !loaded) break;
+        std::unique_ptr<Load> load;
+        if (withLoad) {
+            pass = "loaded ";
+            load = std::make_unique<Load>(cores);
+            std::printf("loaded: %u busy threads beside the frames\n", cores);
+        }
+        if (onlyRooms.empty())
+            measureAll();
+        else
+            printRoomFrames();
     }
+    return 0;
+}
+
+namespace {
+
+void measureAll() {
     FrameRenderer renderer(W, H);
     auto busy = busyStage();
     renderer.renderFrame(*busy, nullptr, true);
@@ -467,25 +537,31 @@ int main(int argc, char** argv) {
         });
     });
 
-    std::printf("busy frame: 580 objects, full repaint, %u threads at most\n", 8u);
+    const std::uint64_t scrolled = roundRenderer.framesScrolled();
+    std::printf("%sbusy frame: 580 objects, full repaint, %u threads at most\n", pass.c_str(), 8u);
     print("busy full frame, caches warm", warm);
     print("  the same, composited object by object", perObject);
     print("busy full frame, cold", cold);
     print("plain fill", fill);
-    std::printf("%-40s: %8.1f  (runs %.1f .. %.1f)\n", "ratio busy (warm) / plain fill", ratios[ratios.size() / 2],
-                ratios.front(), ratios.back());
+    std::printf("%-40s: %8.1f  (runs %.1f .. %.1f)\n", (pass + "ratio busy (warm) / plain fill").c_str(),
+                ratios[ratios.size() / 2], ratios.front(), ratios.back());
     print("typical round frame", typical);
+    typicalFrames = [&] {
+        return millisPer(40, [&] {
+            round.step();
+            roundRenderer.renderFrame(*round.stage, nullptr);
+        });
+    };
     printRoomFrames();
-    std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n", "round frame repaint and upload area",
+    typicalFrames = nullptr;
+    std::printf("%-40s: %8.1f %% of the frame (%lld pixels a frame)\n",
+                (pass + "round frame repaint and upload area").c_str(),
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
-    std::printf("%-40s: %8llu of %d\n", "round frames whose chat moved its pixels",
-                static_cast<unsigned long long>(roundRenderer.framesScrolled()), 30 + rounds);
-    std::printf("%-40s: %8.1f MiB of %zu MiB\n", "raster cache (busy scene)", renderer.cacheBytes() / 1048576.0,
-                renderer.cacheBudget() >> 20);
-    return 0;
+    std::printf("%-40s: %8llu of %d\n", (pass + "round frames whose chat moved its pixels").c_str(),
+                static_cast<unsigned long long>(scrolled), 30 + rounds);
+    std::printf("%-40s: %8.1f MiB of %zu MiB\n", (pass + "raster cache (busy scene)").c_str(),
+                renderer.cacheBytes() / 1048576.0, renderer.cacheBudget() >> 20);
 }
-
-namespace {
 
 void printRoomFrames() {
     // The bomb room: a detonation and its chain of blasts on each card.

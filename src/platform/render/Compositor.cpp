@@ -205,8 +205,9 @@ void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<Comp
     // each thread, as even in what they put down as in pixels: a clip under many layers is worth
     // more than a plain one. The clips do not overlap, so neither do the shares.
     const std::int64_t total = std::accumulate(work.begin(), work.end(), std::int64_t{0});
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.size(), total / BAND_AREA));
-    const auto parts = shares(clips, (helpers + 1) * SHARES_EACH, work);
+    // Fewer while the machine keeps the pool's helpers waiting; none, the caller's one share.
+    int helpers = static_cast<int>(std::min<std::int64_t>(pool.helpersWoken(), total / BAND_AREA));
+    const auto parts = shares(clips, helpers > 0 ? (helpers + 1) * SHARES_EACH : 1, work);
     pool.run(static_cast<int>(parts.size()), helpers, [&](int index, int slot) {
         const std::vector<IntRect>& local = parts[index];
         int top = local.front().y, bottom = local.front().bottom();

@@ -28,7 +28,14 @@ Raster::~Raster() {
 }
 
 IntRect Raster::opaqueInside() {
-    if (opaque_ && opaque_->first == generation_) return opaque_->second;
+    if (opaque_ && opaque_->first == generation_ && !opaqueSkipped_) return opaque_->second;
+    // Each look at a raster redrawn since the last costs a read of its middle, for one frame.
+    changingLooks_ = opaque_ && opaque_->first != generation_ ? changingLooks_ + 1 : 0;
+    opaqueSkipped_ = changingLooks_ >= CHANGING_LOOKS;
+    if (opaqueSkipped_) {
+        opaque_ = {generation_, IntRect{}};
+        return {};
+    }
     IntRect found;
     cairo_surface_t* s = slots_[0];
     const unsigned char* data = cairo_image_surface_get_data(s);

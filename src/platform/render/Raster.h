@@ -41,8 +41,11 @@ public:
     std::uint64_t generation() const { return generation_; }
     void redrawn() { ++generation_; }
     // A rectangle of fully opaque pixels around the middle (empty when the middle is not opaque),
-    // worked out once for each generation: a step over it hides everything beneath.
+    // worked out once for each generation: a step over it hides everything beneath. A raster
+    // found drawn over anew at CHANGING_LOOKS looks in a row (a reel spinning behind its window)
+    // is not looked through while it goes on changing: empty, until a look finds it unchanged.
     IntRect opaqueInside();
+    static constexpr int CHANGING_LOOKS = 2;
     // A few rectangles that hold every pixel that is not all zero (all of the raster when its
     // pixels are not its own or it is larger than SHOWN_AREA), worked out once for each
     // generation: drawn over what lies beneath, the pixels outside them change nothing, and
@@ -69,6 +72,8 @@ private:
     bool owned_;
     std::uint64_t generation_ = 0;
     std::optional<std::pair<std::uint64_t, IntRect>> opaque_;
+    int changingLooks_ = 0;
+    bool opaqueSkipped_ = false;
     std::optional<std::pair<std::uint64_t, std::vector<IntRect>>> shown_;
     std::array<cairo_surface_t*, SLOTS> slots_{};
     std::array<pixman_image_t*, SLOTS> pixels_{};

@@ -10,7 +10,10 @@
 namespace platform::render {
 
 // A few threads that run numbered tasks together with the calling thread and return once all
-// are done.
+// are done. On a machine busy with other work helpers wake late, or are put aside in the middle of
+// a task while the caller waits: after a run that took longer than the caller would have alone,
+// at the pace it ran its own tasks, the pool halves the helpers it wakes, and gives one back
+// after GOOD_RUNS runs that did not (or that it woke none for).
 class WorkerPool {
 public:
     explicit WorkerPool(int threads);
@@ -20,13 +23,17 @@ public:
 
     int size() const { return static_cast<int>(threads_.size()); }
     // Runs task(index, slot) for every index below `count` on the calling thread (slot 0) and at
-    // most `helpers` workers (slots 1..size).
+    // most `helpers` workers (slots 1..size), fewer while helpers have been late.
     void run(int count, int helpers, const std::function<void(int index, int slot)>& task);
+    // The helpers a run wakes at most now.
+    int helpersWoken() const { return limit_; }
+
+    static constexpr int GOOD_RUNS = 8;
 
 private:
     void loop(int slot);
-    // Runs the tasks not taken yet until none is left.
-    void work(int slot);
+    // Runs the tasks not taken yet until none is left; how many it ran.
+    int work(int slot);
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
@@ -36,6 +43,8 @@ private:
     int joined_ = 0, allowed_ = 0, busy_ = 0;
     unsigned long generation_ = 0;
     bool stopping_ = false;
+    // Touched by the calling thread only.
+    int limit_ = 0, goodRuns_ = 0;
 };
 
 }  // namespace platform::render

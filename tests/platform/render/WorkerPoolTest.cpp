@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 using platform::render::WorkerPool;
@@ -32,4 +33,20 @@ TEST(WorkerPool, RunsEveryTaskOnceOnItsOwnSlotAndReturnsWhenAllAreDone) {
             ASSERT_FALSE(shared) << "two tasks at once on one slot";
         }
     pool.run(0, 4, [](int, int) { FAIL() << "no task to run"; });
+}
+
+// Every helper asked for is woken, not only the first the caller wakes: tasks that each wait until
+// the caller and all helpers hold one at once finish. A pool's first run wakes all it has.
+TEST(WorkerPool, WakesEveryHelperAskedFor) {
+    for (int round = 0; round < 50; ++round) {
+        WorkerPool pool(3);
+        ASSERT_EQ(pool.helpersWoken(), 3);
+        std::atomic<int> inside{0};
+        pool.run(4, 3, [&](int, int) {
+            ++inside;
+            while (inside.load() < 4)
+                std::this_thread::yield();
+        });
+        ASSERT_EQ(inside.load(), 4) << "round " << round;
+    }
 }
