@@ -78,7 +78,8 @@ void CmdAssetLoadAir::execute() {
     _request = event ? event->request() : nullptr;
     _record = _request ? std::dynamic_pointer_cast<core::AssetLoadEventVO>(_request->subVO) : nullptr;
     if (!_record) {
-        BaseCommand::execute();
+        // The base loads nothing without a record either: it only ends the command.
+        AssetLoadCommand::execute();
         return;
     }
     setDetainCounter(1);

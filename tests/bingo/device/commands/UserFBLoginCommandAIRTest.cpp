@@ -40,7 +40,7 @@ class HashProbe : public PlatformUserFBLoginCommand {
 public:
     std::string settle() {
         makeLoginCall();
-        const std::string hash = _deviceUniqID;
+        std::string hash = _deviceUniqID;
         release();
         return hash;
     }
