@@ -8,6 +8,7 @@
 #include "bingo/core/layout/UILayout.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/core/view/BingoViewPort.h"
+#include "bingo/device/commands/AssetFileCache.h"
 #include "bingo/models/AppMemory.h"
 #include "bingo/models/player/BingoPlayer.h"
 #include "bingo/root/BingoContext.h"
@@ -16,6 +17,7 @@
 #include "bingo/root/UILayoutPC.h"
 #include "bingo/utils/BingoUtils.h"
 #include "core/events/GameEvent.h"
+#include "core/services/assetsloader/AssetCaches.h"
 #include "core/utils/Log.h"
 #include "core/utils/LogUpload.h"
 #include "core/utils/UIUtils.h"
@@ -162,6 +164,10 @@ void BingoMirlo::initContext() {
     _bingoContext = std::make_shared<BingoContext>(gameContainer, false);
     _context = _bingoContext;
     _bingoContext->getInjector()->mapValue<AppMemory>(memory());
+    if (!_assetCaches) _assetCaches = std::make_shared<core::AssetCaches>();
+    _bingoContext->getInjector()->mapValue<core::AssetCaches>(_assetCaches);
+    if (!_assetFiles) _assetFiles = std::make_shared<AssetFileCache>();
+    _bingoContext->getInjector()->mapValue<AssetFileCache>(_assetFiles);
     const platform::display::Rectangle gameRect(0, 0, assetsResolution.x, assetsResolution.y);
     const platform::display::Rectangle screenRect(0, 0, screenResolutionToUse.x, screenResolutionToUse.y);
     auto stage = displayStage();

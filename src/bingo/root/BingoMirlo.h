@@ -16,6 +16,7 @@ class Sprite;
 class Stage;
 }  // namespace platform::gpu
 namespace core {
+class AssetCaches;
 class GpuSprite;
 class FlashSprite;
 }  // namespace core
@@ -23,6 +24,7 @@ class FlashSprite;
 namespace bingo {
 
 class AppMemory;
+class AssetFileCache;
 class BingoContext;
 class BingoEnvironment;
 class BingoViewPort;
@@ -77,8 +79,10 @@ protected:
     std::shared_ptr<BingoEnvironment> _environment;
     std::shared_ptr<BingoContext> _bingoContext;
     std::shared_ptr<BingoViewPort> _viewport;
-    // Lives as long as the root: each context it starts, a reload's too, is handed the same one.
+    // These live as long as the root: each context it starts, a reload's too, is handed the same.
     std::shared_ptr<AppMemory> _memory;
+    std::shared_ptr<core::AssetCaches> _assetCaches;
+    std::shared_ptr<AssetFileCache> _assetFiles;
 };
 
 }  // namespace bingo

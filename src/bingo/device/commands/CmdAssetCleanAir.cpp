@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "bingo/classes/gamesettings/BingoSettingsXML.h"
+#include "bingo/device/commands/AssetFileCache.h"
 #include "bingo/device/commands/CmdAssetLoadAir.h"
+#include "bingo/root/BingoAirSettings.h"
 #include "core/events/assets/AssetClassesLoaderVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/utils/Log.h"
@@ -28,8 +30,10 @@ void CmdAssetCleanAir::execute() {
             url =
                 settings && asset.isContainer() ? settings->getAbsUrl(asset.get("res_url").toString()) : std::string();
         }
-        const auto file =
-            url.empty() ? std::nullopt : CmdAssetLoadAir::resolveCacheFile(CmdAssetLoadAir::cacheNameOf(url));
+        const auto file = url.empty()
+                              ? std::nullopt
+                              : AssetFileCache::of(injector())
+                                    ->fileOf(CmdAssetLoadAir::cacheNameOf(url), BingoAirSettings::CLEAR_CACHED_ASSETS);
         std::error_code ec;
         // Only a file (or a link itself) inside the cache folder is ever removed.
         if (file &&

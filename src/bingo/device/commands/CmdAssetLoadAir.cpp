@@ -1,21 +1,18 @@
 #include "bingo/device/commands/CmdAssetLoadAir.h"
 
 #include <algorithm>
-#include <deque>
 #include <system_error>
-#include <vector>
 
 #include "bingo/device/assets/BingoAirDynamicAssetsPack.h"
 #include "bingo/device/assets/PackedSound.h"
+#include "bingo/device/commands/AssetFileCache.h"
 #include "bingo/device/commands/FileStreamMetaData.h"
 #include "bingo/platform/BingoPlatform.h"
 #include "bingo/root/BingoAirSettings.h"
 #include "core/events/assets/AssetLoadEventVO.h"
 #include "core/events/assets/LoadAssetEvent.h"
 #include "core/ns/nsVOSetter.h"
-#include "platform/host/Host.h"
 #include "platform/mvc/ClassRegistration.h"
-#include "platform/storage/SharedObject.h"
 
 BINGO_REGISTER_CLASS(bingo::CmdAssetLoadAir, "com.torvik.bingo.device.commands::CmdAssetLoadAir")
 
@@ -25,17 +22,6 @@ using platform::Value;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ReadQueue {
-    std::optional<fs::path> folder;
-    std::deque<std::shared_ptr<FileStreamMetaData>> waiting;
-    std::vector<std::shared_ptr<FileStreamMetaData>> running;
-};
-
-ReadQueue& reads() {
-    static ReadQueue queue;
-    return queue;
-}
 
 struct VOKey : core::nsVOSetter::Open {
     static core::nsVOSetter key() { return nsVOSetterKey(); }
@@ -82,31 +68,9 @@ std::optional<fs::path> CmdAssetLoadAir::resolveUnder(const fs::path& folder, co
     return root / relative;
 }
 
-const fs::path& CmdAssetLoadAir::cacheFolder() {
-    ReadQueue& queue = reads();
-    if (!queue.folder) {
-        queue.folder = platform::storage::SharedObject::storageFolder().string() + CACHE_AST_FOLDER;
-        std::error_code ec;
-        fs::create_directories(*queue.folder, ec);
-        if (BingoAirSettings::CLEAR_CACHED_ASSETS) fs::remove_all(*queue.folder, ec);
-    }
-    return *queue.folder;
-}
-
-std::optional<fs::path> CmdAssetLoadAir::resolveCacheFile(const std::string& cacheName) {
-    return resolveUnder(cacheFolder(), cacheName);
-}
-
-std::size_t CmdAssetLoadAir::runningReads() {
-    return reads().running.size();
-}
-
-std::size_t CmdAssetLoadAir::waitingReads() {
-    return reads().waiting.size();
-}
-
-void CmdAssetLoadAir::resetCacheFolder() {
-    reads().folder.reset();
+AssetFileCache& CmdAssetLoadAir::cache() {
+    if (!_cache) _cache = AssetFileCache::of(injector());
+    return *_cache;
 }
 
 void CmdAssetLoadAir::execute() {
@@ -114,11 +78,12 @@ void CmdAssetLoadAir::execute() {
     _request = event ? event->request() : nullptr;
     _record = _request ? std::dynamic_pointer_cast<core::AssetLoadEventVO>(_request->subVO) : nullptr;
     if (!_record) {
-        BaseCommand::execute();
+        // The base loads nothing without a record either: it only ends the command.
+        AssetLoadCommand::execute();
         return;
     }
     setDetainCounter(1);
-    cacheFolder();
+    cache().folder(BingoAirSettings::CLEAR_CACHED_ASSETS);
     _originalUrl = _record->url();
     _fileName = fileNameOf(_originalUrl);
     if (answerFromPack()) return;
@@ -179,7 +144,7 @@ bool CmdAssetLoadAir::loadPacked() {
 
 bool CmdAssetLoadAir::readCached() {
     if (!CACHE_ENABLED) return false;
-    const auto file = resolveCacheFile(cacheNameOf(_originalUrl));
+    const auto file = cache().fileOf(cacheNameOf(_originalUrl), BingoAirSettings::CLEAR_CACHED_ASSETS);
     std::error_code ec;
     if (!file || !fs::is_regular_file(*file, ec)) return false;
     auto self = std::static_pointer_cast<CmdAssetLoadAir>(shared_from_this());
@@ -191,7 +156,7 @@ bool CmdAssetLoadAir::readCached() {
         else
             self->sendAssetToCallback(content);
     });
-    queueRead(entry);
+    cache().queueRead(entry);
     return true;
 }
 
@@ -221,45 +186,6 @@ void CmdAssetLoadAir::sendAssetToCallback(const Value& asset) {
         callback.call({asset});
     }
     release();
-}
-
-void CmdAssetLoadAir::queueRead(std::shared_ptr<FileStreamMetaData> entry) {
-    entry->done = [](FileStreamMetaData& finished) {
-        auto& running = reads().running;
-        running.erase(
-            std::remove_if(running.begin(), running.end(), [&](const auto& e) { return e.get() == &finished; }),
-            running.end());
-        startReads();
-    };
-    reads().waiting.push_back(std::move(entry));
-    startReads();
-}
-
-void CmdAssetLoadAir::startReads() {
-    ReadQueue& queue = reads();
-    if (queue.running.size() >= MAX_ACTIVE_LOADERS || queue.waiting.empty()) return;
-    auto entry = queue.waiting.front();
-    queue.waiting.pop_front();
-    queue.running.push_back(entry);
-    entry->stream = std::make_shared<core::AirFileStream>();
-    std::weak_ptr<FileStreamMetaData> weak = entry;
-    entry->stream->read(entry->file, Value::function(platform::Callback([weak](const Value& result, const Value&) {
-                            auto live = weak.lock();
-                            if (!live) return;
-                            // The reader is still answering: the entry (and its reader) go on the next loop turn.
-                            if (auto* host = platform::host::Host::current()) host->defer([live] {});
-                            // The entry drops its references before the requester hears, then the next read starts.
-                            platform::Callback callback = std::move(live->callback);
-                            const Value data = std::move(live->callbackData);
-                            auto done = std::move(live->done);
-                            if (callback.arity() > 1)
-                                callback.call({result, data});
-                            else if (callback.arity() == 1)
-                                callback.call({result});
-                            else if (callback)
-                                callback.call();
-                            if (done) done(*live);
-                        })));
 }
 
 }  // namespace bingo

@@ -15,7 +15,7 @@ class LoadAssetEventVO;
 
 namespace bingo {
 
-struct FileStreamMetaData;
+class AssetFileCache;
 
 // Serves a load by URL on the device from the first source that has the file: the asset pack
 // packed with the app, the files packed under "fnal/fnal_1x2x/", the cache folder, then the
@@ -39,15 +39,6 @@ public:
     // ".." part, or leads out of the folder through a link.
     static std::optional<std::filesystem::path> resolveUnder(const std::filesystem::path& folder,
                                                              const std::string& name);
-    // The cache folder, set up at the first call of the process (and emptied on the device build).
-    static const std::filesystem::path& cacheFolder();
-    static std::optional<std::filesystem::path> resolveCacheFile(const std::string& cacheName);
-
-    // The process-wide cache reads.
-    static std::size_t runningReads();
-    static std::size_t waitingReads();
-    // Forgets the cache folder, so that the next request sets it up again (a new storage folder).
-    static void resetCacheFolder();
 
 private:
     bool answerFromPack();
@@ -57,13 +48,14 @@ private:
     void sendAssetToCallback(const platform::Value& asset);
     platform::Callback resultListener();
 
-    static void queueRead(std::shared_ptr<FileStreamMetaData> entry);
-    static void startReads();
+    // The context's cache folder and its reads.
+    AssetFileCache& cache();
 
     std::shared_ptr<core::LoadAssetEventVO> _request;
     std::shared_ptr<core::AssetLoadEventVO> _record;
     std::string _originalUrl;
     std::string _fileName;
+    std::shared_ptr<AssetFileCache> _cache;
 };
 
 }  // namespace bingo

@@ -1,5 +1,6 @@
 #include "bingo/platform/commands/PlatformUserFBLoginCommand.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "bingo/platform/commands/PlatformUserGuestLoginCommand.h"
@@ -11,10 +12,6 @@ namespace bingo {
 
 using platform::Value;
 using platform::storage::FileIO;
-
-std::filesystem::path PlatformUserFBLoginCommand::deviceHashFile() {
-    return hashFileOverride.empty() ? PlatformUserGuestLoginCommand::deviceHashFile() : hashFileOverride;
-}
 
 Value PlatformUserFBLoginCommand::deviceUID() const {
     auto uid = getInjectedInstance<Value>("DeviceUID");
@@ -33,7 +30,7 @@ void PlatformUserFBLoginCommand::settleDeviceHash() {
     Value data = store ? store->data() : Value::object();
     const Value stored = data.get(KEY_DEVICE_HASH);
     const bool storedSet = stored.isString() && !stored.stringValue().empty();
-    const auto file = deviceHashFile();
+    const auto file = PlatformUserGuestLoginCommand::deviceHashFile();
     std::error_code ec;
     const bool fileThere = std::filesystem::exists(file, ec);
     std::string why;

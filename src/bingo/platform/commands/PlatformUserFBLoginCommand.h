@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "bingo/device/commands/UserFBLoginCommandAIR.h"
@@ -14,10 +13,6 @@ namespace bingo {
 class PlatformUserFBLoginCommand : public UserFBLoginCommandAIR {
 public:
     static constexpr const char* SIMULATOR_IDENTITY = "olvekSimulator";
-
-    // The hash file; the documents folder of the app's storage unless a test names another.
-    static std::filesystem::path deviceHashFile();
-    static inline std::filesystem::path hashFileOverride;
 
 protected:
     void makeLoginCall() override;

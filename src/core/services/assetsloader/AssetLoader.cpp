@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/assetsloader/AssetCaches.h"
 #include "core/services/assetsloader/AssetLoaderEvent.h"
 #include "core/utils/Guard.h"
 #include "core/utils/HttpLoads.h"
@@ -45,7 +46,8 @@ void AssetLoader::load(const std::string& url, const platform::Callback& success
         std::string key = platform::crypto::Md5::hex(url);
         auto batch = find(key);
         if (!batch) {
-            batch = std::make_shared<AssetsBatchLoader>(url, param, fetcher());
+            if (!caches_) caches_ = AssetCaches::of(injector());
+            batch = std::make_shared<AssetsBatchLoader>(url, param, fetcher(), *caches_);
             std::weak_ptr<AssetsBatchLoader> weak = batch;
             auto ended = [this, weak](platform::events::Event& report) {
                 if (auto b = weak.lock()) batchEnded(b, report);

@@ -12,6 +12,8 @@
 
 namespace core {
 
+class AssetCaches;
+
 // Fetches files by URL for the whole application: one shared download per URL, at most three
 // at once in order of first request, two retries 2 s apart; each finished URL is announced on the
 // bus with an AssetLoaderEvent.
@@ -42,8 +44,10 @@ private:
     void batchEnded(const std::shared_ptr<AssetsBatchLoader>& batch, platform::events::Event& report);
     void retire(const std::shared_ptr<AssetsBatchLoader>& batch);
 
-    // Declared before the batches, whose loaders use it, so that it is destroyed after them.
+    // Declared before the batches, whose loaders use them, so that they are destroyed after them.
     std::shared_ptr<platform::net::ResourceFetcher> fetcher_;
+    // The context's, found at the first load.
+    std::shared_ptr<AssetCaches> caches_;
     std::vector<std::shared_ptr<AssetsBatchLoader>> waiting_;
     std::vector<std::shared_ptr<AssetsBatchLoader>> active_;
     std::vector<std::shared_ptr<AssetsBatchLoader>> retired_;

@@ -33,11 +33,12 @@ std::string reasonText(const Value& reason) {
 }  // namespace
 
 AssetsBatchLoader::AssetsBatchLoader(std::string url, std::shared_ptr<AssetLoaderParamVO> firstParam,
-                                     platform::net::ResourceFetcher& fetcher)
+                                     platform::net::ResourceFetcher& fetcher, AssetCaches& caches)
     : url_(std::move(url)),
       key_(platform::crypto::Md5::hex(url_)),
       firstParam_(firstParam ? std::move(firstParam) : std::make_shared<AssetLoaderParamVO>()),
-      fetcher_(fetcher) {
+      fetcher_(fetcher),
+      caches_(caches) {
     loader_ = makeLoader();
 }
 
@@ -48,16 +49,16 @@ AssetsBatchLoader::~AssetsBatchLoader() {
 std::shared_ptr<AssetLoaderBase> AssetsBatchLoader::makeLoader() const {
     bool justLoad = firstParam_->justLoad;
     if (firstParam_->loadType == AssetLoader::LOAD_TYPE_BINARY) {
-        return std::make_shared<BinaryAssetLoader>(fetcher_, url_, justLoad);
+        return std::make_shared<BinaryAssetLoader>(fetcher_, url_, justLoad, caches_);
     }
     std::string kind = AssetsUtils::getFileType(url_);
     if (kind == AssetsUtils::SWF || kind == AssetsUtils::IMAGE) {
-        return std::make_shared<DisplayObjectAssetLoader>(fetcher_, url_, justLoad);
+        return std::make_shared<DisplayObjectAssetLoader>(fetcher_, url_, justLoad, caches_);
     }
     if (kind == AssetsUtils::JSON || kind == AssetsUtils::TEXT || kind == AssetsUtils::XML) {
         return std::make_shared<TextAssetLoader>(fetcher_, url_, justLoad);
     }
-    return std::make_shared<BinaryAssetLoader>(fetcher_, url_, justLoad);
+    return std::make_shared<BinaryAssetLoader>(fetcher_, url_, justLoad, caches_);
 }
 
 void AssetsBatchLoader::addRequest(platform::Callback success, platform::Callback fail,

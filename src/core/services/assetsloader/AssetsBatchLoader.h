@@ -13,6 +13,8 @@
 
 namespace core {
 
+class AssetCaches;
+
 // The shared download of one URL for every request that asks for it while it waits or loads.
 // It reports to the asset loader with LOAD_COMPLETE (no payload) or LOAD_FAIL
 // {reason, reloadOnFail} of AssetLoaderEvent.
@@ -24,7 +26,7 @@ public:
     static constexpr std::int64_t RETRY_DELAY_MS = 2000;
 
     AssetsBatchLoader(std::string url, std::shared_ptr<AssetLoaderParamVO> firstParam,
-                      platform::net::ResourceFetcher& fetcher);
+                      platform::net::ResourceFetcher& fetcher, AssetCaches& caches);
     ~AssetsBatchLoader() override;
 
     const std::string& url() const { return url_; }
@@ -59,6 +61,7 @@ private:
     std::string key_;
     std::shared_ptr<AssetLoaderParamVO> firstParam_;
     platform::net::ResourceFetcher& fetcher_;
+    AssetCaches& caches_;
     std::shared_ptr<AssetLoaderBase> loader_;
     // Loaders replaced by a retry; kept until the batch goes, as one may still be on the stack.
     std::vector<std::shared_ptr<AssetLoaderBase>> spent_;

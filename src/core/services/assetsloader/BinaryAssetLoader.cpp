@@ -1,5 +1,6 @@
 #include "core/services/assetsloader/BinaryAssetLoader.h"
 
+#include "core/services/assetsloader/AssetCaches.h"
 #include "core/services/assetsloader/AssetsUtils.h"
 #include "core/utils/JsonHelpers.h"
 #include "platform/crypto/Md5.h"
@@ -8,15 +9,10 @@ namespace core {
 
 using platform::Value;
 
-std::map<std::string, platform::sound::SoundPtr>& BinaryAssetLoader::soundCache() {
-    static std::map<std::string, platform::sound::SoundPtr> cache;
-    return cache;
-}
-
 void BinaryAssetLoader::startLoad() {
     if (AssetsUtils::getFileType(url()) == AssetsUtils::SOUND) {
-        auto it = soundCache().find(platform::crypto::Md5::hex(url()));
-        if (it != soundCache().end()) {
+        auto it = caches_.sounds.find(platform::crypto::Md5::hex(url()));
+        if (it != caches_.sounds.end()) {
             callComplete(Value::native(it->second));
             return;
         }
@@ -29,7 +25,7 @@ void BinaryAssetLoader::received(std::vector<std::uint8_t>& body) {
     if (kind == AssetsUtils::SOUND) {
         std::string error;
         auto sound = platform::sound::Sound::decode(body, &error);
-        if (sound) soundCache()[platform::crypto::Md5::hex(url())] = sound;
+        if (sound) caches_.sounds[platform::crypto::Md5::hex(url())] = sound;
         if (!justLoad()) {
             if (sound)
                 callComplete(Value::native(sound));

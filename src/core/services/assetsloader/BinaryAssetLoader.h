@@ -1,23 +1,25 @@
 #pragma once
 
-#include <map>
-
 #include "core/services/assetsloader/AssetLoaderBase.h"
-#include "platform/sound/Sound.h"
 
 namespace core {
 
+class AssetCaches;
+
 // Loads a file as bytes; JSON files become their parsed object and sounds are decoded (and kept
-// in the sound cache, by the MD5 digest of the URL, for the life of the process).
+// in the caches, by the MD5 digest of the URL).
 class BinaryAssetLoader : public AssetLoaderBase {
 public:
-    using AssetLoaderBase::AssetLoaderBase;
-
-    static std::map<std::string, platform::sound::SoundPtr>& soundCache();
+    BinaryAssetLoader(platform::net::ResourceFetcher& fetcher, std::string url, bool justLoad, AssetCaches& caches)
+        : AssetLoaderBase(fetcher, std::move(url), justLoad),
+          caches_(caches) {}
 
 protected:
     void startLoad() override;
     void received(std::vector<std::uint8_t>& body) override;
+
+private:
+    AssetCaches& caches_;
 };
 
 }  // namespace core

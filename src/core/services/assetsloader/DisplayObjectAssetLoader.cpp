@@ -1,19 +1,15 @@
 #include "core/services/assetsloader/DisplayObjectAssetLoader.h"
 
+#include "core/services/assetsloader/AssetCaches.h"
 #include "core/utils/Log.h"
 #include "platform/art/ArtLoader.h"
 #include "platform/art/DisplayHandle.h"
 
 namespace core {
 
-std::map<std::string, platform::display::DisplayObjectPtr>& DisplayObjectAssetLoader::displayCache() {
-    static std::map<std::string, platform::display::DisplayObjectPtr> cache;
-    return cache;
-}
-
 void DisplayObjectAssetLoader::startLoad() {
-    auto it = displayCache().find(url());
-    if (it == displayCache().end()) {
+    auto it = caches_.displays.find(url());
+    if (it == caches_.displays.end()) {
         AssetLoaderBase::startLoad();
         return;
     }
@@ -29,7 +25,7 @@ void DisplayObjectAssetLoader::received(std::vector<std::uint8_t>& body) {
         return;
     }
     const std::string& u = url();
-    if (u.size() < 3 || u.compare(u.size() - 3, 3, "swf") != 0) displayCache()[u] = content;
+    if (u.size() < 3 || u.compare(u.size() - 3, 3, "swf") != 0) caches_.displays[u] = content;
     callComplete(platform::art::DisplayHandle::wrap(content));
 }
 

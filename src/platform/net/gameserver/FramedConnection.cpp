@@ -1,5 +1,8 @@
 #include "platform/net/gameserver/FramedConnection.h"
 
+#include <cstdlib>
+#include <iostream>
+
 namespace platform::net::gameserver {
 
 FramedConnection::FramedConnection(asio::ip::tcp::socket socket, Limits limits)
@@ -10,6 +13,15 @@ FramedConnection::FramedConnection(asio::ip::tcp::socket socket, Limits limits)
       _lastMessage(SteadyClock::now()) {
     asio::error_code ignored;
     _socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+}
+
+FramedConnection::~FramedConnection() {
+    if constexpr (CONNECTIONS_CHECK_CLOSED) {
+        if (_open) {
+            std::clog << "[FramedConnection] ended while open\n";
+            std::abort();
+        }
+    }
 }
 
 void FramedConnection::start(MessageHandler onMessage, CloseHandler onClose) {

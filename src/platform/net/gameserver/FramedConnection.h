@@ -13,6 +13,13 @@
 
 namespace platform::net::gameserver {
 
+// Ending a connection still open aborts in debug and sanitizer builds.
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+inline constexpr bool CONNECTIONS_CHECK_CLOSED = true;
+#else
+inline constexpr bool CONNECTIONS_CHECK_CLOSED = false;
+#endif
+
 // One TCP connection that carries NUL-framed messages. All work happens in handlers of the socket's
 // io_context, so it never blocks: the client polls that context from the host loop, the server
 // runs it on its own thread.
@@ -32,6 +39,8 @@ public:
     };
 
     explicit FramedConnection(asio::ip::tcp::socket socket, Limits limits = unbounded());
+    // Its owner closes it first, so that the close handler has run (see CONNECTIONS_CHECK_CLOSED).
+    ~FramedConnection();
     static Limits unbounded() { return {}; }
     // On the socket's thread, e.g. a longer idle time once the peer has logged in.
     void setIdleTimeout(int ms);

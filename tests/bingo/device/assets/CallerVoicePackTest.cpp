@@ -61,7 +61,6 @@ protected:
         platform::sound::SoundBackend::install(backend);
         savedStorage = platform::storage::SharedObject::storageFolder();
         platform::storage::SharedObject::setStorageFolder(dir.path());
-        CmdAssetLoadAir::resetCacheFolder();
         BingoAirSettings::CLEAR_CACHED_ASSETS = true;
 
         std::ifstream in(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml");
@@ -93,7 +92,6 @@ protected:
     void TearDown() override {
         platform::sound::SoundBackend::install(nullptr);
         platform::storage::SharedObject::setStorageFolder(savedStorage);
-        CmdAssetLoadAir::resetCacheFolder();
         BingoAirSettings::CLEAR_CACHED_ASSETS = false;
         ContextFixture::TearDown();
     }

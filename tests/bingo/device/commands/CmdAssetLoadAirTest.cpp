@@ -14,6 +14,7 @@
 
 #include "bingo/device/assets/Assets.h"
 #include "bingo/device/assets/BingoAirDynamicAssetsPack.h"
+#include "bingo/device/commands/AssetFileCache.h"
 #include "bingo/device/commands/CmdAssetCleanAir.h"
 #include "bingo/device/commands/CmdAssetLoadAir.h"
 #include "bingo/platform/BingoPlatform.h"
@@ -60,7 +61,6 @@ protected:
         BingoPlatform::appFolder = (files.path() / "app").string();
         platform::storage::SharedObject::setStorageFolder(files.path() / "storage");
         BingoAirSettings::CLEAR_CACHED_ASSETS = false;
-        CmdAssetLoadAir::resetCacheFolder();
 
         packed = files.path() / "app" / "fnal" / "fnal_1x2x";
         cache = files.path() / "storage" / "cache" / "fnal" / "fnal_1x2x";
@@ -92,7 +92,6 @@ protected:
         Assets::setFolder(builtPack);
         BingoPlatform::appFolder = savedAppFolder;
         platform::storage::SharedObject::setStorageFolder(savedStorage);
-        CmdAssetLoadAir::resetCacheFolder();
         ContextFixture::TearDown();
     }
 
@@ -110,6 +109,7 @@ protected:
     }
     std::string remote(const std::string& name) const { return server.url("/res/fnal/" + name); }
     int remoteRequests() const { return static_cast<int>(server.requests().size()); }
+    AssetFileCache& reads() { return *AssetFileCache::of(context->injector()); }
 
     struct Answer {
         bool answered = false;
@@ -178,7 +178,7 @@ TEST_F(DeviceAssetChainTest, EachSourceAnswersInTurnAndNamesNeverLeaveTheirFolde
         EXPECT_EQ(from(*answer), c.source);
         EXPECT_EQ(remoteRequests() > before, c.network);
     }
-    EXPECT_EQ(CmdAssetLoadAir::runningReads(), 0u);
+    EXPECT_EQ(reads().runningReads(), 0u);
     EXPECT_NE(
         std::find_if(lines.begin(), lines.end(),
                      [](const std::string& l) { return l.find("Failed to load packed asset") != std::string::npos; }),
@@ -240,14 +240,14 @@ TEST_F(DeviceAssetChainTest, AtMostFourCacheReadsAtOnceInQueueOrder) {
             std::make_shared<core::AssetLoadEventVO>(remote("c" + std::to_string(i) + ".json")),
             platform::Callback([&order](const Value& asset) { order.push_back(asset.get("from").toString()); })));
     }
-    EXPECT_EQ(CmdAssetLoadAir::runningReads(), 4u);
-    EXPECT_EQ(CmdAssetLoadAir::waitingReads(), 2u);
+    EXPECT_EQ(reads().runningReads(), 4u);
+    EXPECT_EQ(reads().waitingReads(), 2u);
     host.advance(20);
     EXPECT_EQ(order.size(), 4u);
-    EXPECT_EQ(CmdAssetLoadAir::runningReads(), 2u) << "each completion started one waiting read";
+    EXPECT_EQ(reads().runningReads(), 2u) << "each completion started one waiting read";
     host.advance(20);
     EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(CmdAssetLoadAir::runningReads() + CmdAssetLoadAir::waitingReads(), 0u);
+    EXPECT_EQ(reads().runningReads() + reads().waitingReads(), 0u);
     EXPECT_EQ(remoteRequests(), 0);
 }
 

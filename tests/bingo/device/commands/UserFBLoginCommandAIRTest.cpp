@@ -40,7 +40,7 @@ class HashProbe : public PlatformUserFBLoginCommand {
 public:
     std::string settle() {
         makeLoginCall();
-        const std::string hash = _deviceUniqID;
+        std::string hash = _deviceUniqID;
         release();
         return hash;
     }
@@ -56,10 +56,9 @@ protected:
         store->initialize("radudarove");
         injector().mapValue(store);
         PlatformUserGuestLoginCommand::deviceHashPrefix = "bingoMirlo-";
-        PlatformUserFBLoginCommand::hashFileOverride = folder.path() / "documents" / "bingoMirloDeviceHash.txt";
+        hashFile = PlatformUserGuestLoginCommand::deviceHashFile();
     }
     void TearDown() override {
-        PlatformUserFBLoginCommand::hashFileOverride.clear();
         platform::storage::SharedObject::setStorageFolder(saved);
         ContextFixture::TearDown();
     }
@@ -68,12 +67,11 @@ protected:
             std::dynamic_pointer_cast<HashProbe>(injector().instantiate(platform::mvc::ClassRef::of<HashProbe>()));
         return probe->settle();
     }
-    std::string fileText() const {
-        return platform::storage::FileIO::read(PlatformUserFBLoginCommand::hashFileOverride).value_or("<none>");
-    }
+    std::string fileText() const { return platform::storage::FileIO::read(hashFile).value_or("<none>"); }
 
     testsupport::TempFolder folder;
     std::filesystem::path saved;
+    std::filesystem::path hashFile;
     std::shared_ptr<core::LocalSavedData> store;
 };
 
@@ -84,10 +82,10 @@ TEST_F(DeviceHashTest, TheHashIsKeptInTheStoreAndTheFileAndMadeAgainWhenTheyDisa
     EXPECT_EQ(fileText(), expected);
 
     store->data().set(core::UserLoginCommand::KEY_DEVICE_HASH, "feedc0de");
-    platform::storage::FileIO::writeAtomic(PlatformUserFBLoginCommand::hashFileOverride, "feedc0de");
+    platform::storage::FileIO::writeAtomic(hashFile, "feedc0de");
     EXPECT_EQ(settle(), "feedc0de") << "file and store agree: their value stands";
 
-    platform::storage::FileIO::writeAtomic(PlatformUserFBLoginCommand::hashFileOverride, "other");
+    platform::storage::FileIO::writeAtomic(hashFile, "other");
     EXPECT_EQ(settle(), expected) << "they disagree: made again";
     EXPECT_EQ(fileText(), expected);
 }
@@ -95,10 +93,10 @@ TEST_F(DeviceHashTest, TheHashIsKeptInTheStoreAndTheFileAndMadeAgainWhenTheyDisa
 TEST_F(DeviceHashTest, AHashFileThatCannotBeReadOrWrittenLeavesTheStoredValueInCharge) {
     store->data().set(core::UserLoginCommand::KEY_DEVICE_HASH, "feedc0de");
     // A folder where the file should be: it is there but cannot be read as a file.
-    std::filesystem::create_directories(PlatformUserFBLoginCommand::hashFileOverride);
+    std::filesystem::create_directories(hashFile);
     EXPECT_EQ(settle(), "feedc0de");
 
-    std::filesystem::remove_all(PlatformUserFBLoginCommand::hashFileOverride);
+    std::filesystem::remove_all(hashFile);
     store->data().remove(core::UserLoginCommand::KEY_DEVICE_HASH);
     // The documents folder is a file: nothing can be written under it.
     std::filesystem::remove_all(folder.path() / "documents");

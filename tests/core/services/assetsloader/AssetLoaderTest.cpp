@@ -1,5 +1,6 @@
 #include "core/services/assetsloader/AssetLoaderFixture.h"
 
+#include "core/services/assetsloader/AssetCaches.h"
 #include "core/utils/Log.h"
 #include "platform/art/ClassSpace.h"
 #include "platform/art/DisplayHandle.h"
@@ -228,6 +229,35 @@ TEST_F(AssetKindsFixture, PicturesShareTheirPixelsAndComeFromTheCacheLater) {
     EXPECT_EQ(bitmaps[2], bitmaps[0]);
     EXPECT_EQ(requestsTo("/pic.png"), 1u);
     EXPECT_NE(Log::logTraces().find("Loading From Cache ======= " + url), std::string::npos);
+}
+
+// Two contexts in one process keep their own caches; one handed the caches of another, as the
+// game root hands its own to every context it starts, answers from them.
+TEST_F(AssetKindsFixture, ContextsShareCachesOnlyWhenHandedThem) {
+    const std::string url = server.url("/pic.png");
+    auto loadIn = [&](BaseContext& in, bool fromCache) {
+        in.commandMap()->mapEvent(GetInjectorEvent::GET, ClassRef::of<GetInjectorCommand>());
+        in.injector()->mapSingleton<AssetLoader>();
+        auto own = in.injector()->getInstance<AssetLoader>();
+        own->setFetcher(std::make_shared<platform::net::ResourceFetcher>(http));
+        bool loaded = false;
+        own->load(url, Callback([&](const Value&) { loaded = true; }), param());
+        EXPECT_EQ(loaded, fromCache);
+        EXPECT_TRUE(pump([&] { return loaded; }));
+        own->cleanUp();
+    };
+    bool loaded = false;
+    loader->load(url, Callback([&](const Value&) { loaded = true; }), param());
+    ASSERT_TRUE(pump([&] { return loaded; }));
+
+    BaseContext second(std::make_shared<platform::display::Sprite>(), false);
+    loadIn(second, false);
+    EXPECT_EQ(requestsTo("/pic.png"), 2u);
+
+    BaseContext reloaded(std::make_shared<platform::display::Sprite>(), false);
+    reloaded.injector()->mapValue<AssetCaches>(AssetCaches::of(context->injector()));
+    loadIn(reloaded, true);
+    EXPECT_EQ(requestsTo("/pic.png"), 2u);
 }
 
 TEST_F(AssetKindsFixture, LibrariesRegisterTheirSymbolsAndAreFetchedAgain) {
