@@ -69,8 +69,6 @@ protected:
     std::unique_ptr<httplib::Client> client;
 };
 
-}  // namespace
-
 TEST_F(BackendHttpTest, BootUpPointsEveryEndpointHere) {
     auto res = client->Get("/bootup?device=android&reso=2048");
     ASSERT_TRUE(res);
@@ -290,3 +288,5 @@ TEST(BackendNewPlayers, NewGuestsAreBoundedPerAddressAndInAll) {
     }
     EXPECT_FALSE(server.players().findByLoginKey("guest:e")) << "a refused guest is not made";
 }
+
+}  // namespace
