@@ -127,9 +127,7 @@ function(bingo_tests name dir dep)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
   if(sources)
     add_executable(${name} ${sources} ${support})
-    # Test files of a folder share helper names by custom (a fixture, its constants): each is
-    # compiled alone.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    bingo_unity_groups(${name})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     bingo_link_deps(link ${dep})
     target_link_libraries(${name} PRIVATE ${link} ${ARGN} PkgConfig::HTTPLIB GTest::gtest GTest::gmock GTest::gtest_main)

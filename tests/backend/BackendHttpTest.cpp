@@ -72,8 +72,6 @@ protected:
     std::unique_ptr<httplib::Client> client;
 };
 
-}  // namespace
-
 TEST_F(BackendHttpTest, BootUpPointsEveryEndpointHere) {
     auto res = client->Get("/bootup?device=android&reso=2048");
     ASSERT_TRUE(res);
@@ -293,3 +291,5 @@ TEST(BackendNewPlayers, NewGuestsAreBoundedPerAddressAndInAll) {
     }
     EXPECT_FALSE(server.players().findByLoginKey("guest:e")) << "a refused guest is not made";
 }
+
+}  // namespace

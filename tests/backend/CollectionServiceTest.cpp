@@ -359,8 +359,6 @@ TEST_F(CollectionServiceTest, TheTreeRoomKeepsOnlyAnOrderOfTheLevelsPieces) {
     }
 }
 
-}  // namespace
-
 // Room "17", the ice-cream room: the rounds win scoops (item 1); its cones take 3, 4, 3, 5 ...
 // scoops and a cone of 3 pays 100 chips, of 4 150. A cone is finished from the stored scoops,
 // the next one only, and paid once; the finished cones are item 2.
@@ -501,3 +499,5 @@ TEST_F(CollectionServiceTest, KindRewardsArePaidFromTheStoredCountsAndNeverClaim
     classic.set("level", 1);
     EXPECT_EQ(call("Collections.compSubItm", classic).get("message").toString(), "the room pays no kind rewards");
 }
+
+}  // namespace

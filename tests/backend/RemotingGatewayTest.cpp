@@ -64,8 +64,6 @@ protected:
     std::string userId;
 };
 
-}  // namespace
-
 TEST_F(RemotingGatewayTest, AnswersOneResponsePerRequestWithTheBatchId) {
     Value params = Value::array();
     params.set("new_level", 2);
@@ -143,15 +141,11 @@ TEST_F(RemotingGatewayTest, ABatchSentAgainGetsTheFirstAnswerUntilTheNextLogin) 
     EXPECT_EQ(chipsIn(call(envelope(signature(), {Value::array({"User.get"})}, "1")).body), first - 10);
 }
 
-namespace {
-
 Value withParam(const char* api, const char* key, const Value& value) {
     Value params = Value::array();
     params.set(key, value);
     return Value::array({api, params});
 }
-
-}  // namespace
 
 TEST_F(RemotingGatewayTest, LevelsUpOneLevelAtATimeAndPaysFromItsOwnRecords) {
     struct Step {
@@ -283,8 +277,6 @@ TEST_F(RemotingGatewayTest, ProgressIsAddedToWhatIsStoredNotWrittenOverIt) {
         EXPECT_EQ(after.level - before.level, c.applied ? c.delta.level : 0);
     }
 }
-
-namespace {
 
 // The answers kept for batches sent again stay within their bytes per player and in all, however
 // many and however large the batches; a new login lets the player's go.

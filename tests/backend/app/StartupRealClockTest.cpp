@@ -17,6 +17,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
 
+namespace startuprealclocktest {
 namespace {
 
 struct Case {
@@ -87,3 +88,4 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(Startup, StartupRealClockTest, ::testing::ValuesIn(kCases), caseName);
 
 }  // namespace
+}  // namespace startuprealclocktest

@@ -7,7 +7,7 @@
 #include "platform/value/Value.h"
 #include "rules/special/BasketRoomRules.h"
 
-namespace backend {
+namespace backend::basketroomjudgetest {
 namespace {
 
 using bingo::BasketRoomRules;
@@ -88,4 +88,4 @@ TEST(BasketRoomJudge, AClaimHoldsOnceTheAcceptedMarksFillTheTarget) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::basketroomjudgetest

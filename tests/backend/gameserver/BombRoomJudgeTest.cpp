@@ -5,7 +5,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/BombRoomRules.h"
 
-namespace backend {
+namespace backend::bombroomjudgetest {
 namespace {
 
 using platform::Value;
@@ -250,4 +250,4 @@ TEST(BombRoomJudge, ADetonatorIsSavedWithTheServersCountAndOneCountsAtATime) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::bombroomjudgetest

@@ -6,7 +6,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/CrackRoomRules.h"
 
-namespace backend {
+namespace backend::crackroomjudgetest {
 namespace {
 
 using bingo::CrackRoomRules;
@@ -70,4 +70,4 @@ TEST(CrackRoomJudge, AForgedSpecialMessageIsRefused) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::crackroomjudgetest

@@ -6,7 +6,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/DiceMatchRules.h"
 
-namespace backend {
+namespace backend::dicematchroomjudgetest {
 namespace {
 
 using bingo::DiceMatchRules;
@@ -93,4 +93,4 @@ TEST(DiceMatchRoomJudge, AForgedSpecialMessageIsRefused) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::dicematchroomjudgetest

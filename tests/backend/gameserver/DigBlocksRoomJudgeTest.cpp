@@ -5,7 +5,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/DigBlocksRules.h"
 
-namespace backend {
+namespace backend::digblocksroomjudgetest {
 namespace {
 
 using bingo::DigBlocksRules;
@@ -62,4 +62,4 @@ TEST(DigBlocksRoomJudge, ClaimsNeedTheServersMarksToClearEveryBlock) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::digblocksroomjudgetest

@@ -7,7 +7,7 @@
 #include "platform/value/Value.h"
 #include "rules/special/DiverRoomRules.h"
 
-namespace backend {
+namespace backend::diverroomjudgetest {
 namespace {
 
 using bingo::DiverRoomRules;
@@ -102,4 +102,4 @@ TEST(DiverRoomJudge, TheRoomsTargetComesFromItsSettings) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::diverroomjudgetest

@@ -300,10 +300,6 @@ TEST_F(GameServerAttack, AFairBingoPaysTheCardCostByPlace) {
     EXPECT_EQ(player->last(core::SFSProConstants::AEVT_GAME_RWDS).get("coll_itms").get("10").toInt(), 1);
 }
 
-}  // namespace
-
-namespace {
-
 // Joins are judged on the stored level, as the lobby opens rooms: "beach" opens at level 3 and
 // "city" at level 6, and a player of level 4 asks for both.
 TEST(GameServerJoin, ARoomAboveThePlayersStoredLevelIsRefused) {
@@ -332,10 +328,6 @@ TEST(GameServerJoin, ARoomAboveThePlayersStoredLevelIsRefused) {
     EXPECT_EQ(client.count(core::SFSProConstants::AEVT_ROOM_JOIN), 1u);
     server->stop();
 }
-
-}  // namespace
-
-namespace {
 
 // Reads a raw connection until the server ends it; false when it is still open at the limit.
 bool closedByServer(asio::ip::tcp::socket& socket, asio::io_context& io) {
@@ -427,8 +419,6 @@ TEST(GameServerBounds, ASlowReaderIsDroppedAndItsSessionLetGo) {
     server.stop();
 }
 
-}  // namespace
-
 // A daub's "seq" counts the card's marks before it, as the client numbers daubs (a free cell's
 // counts itself too): one that is no such number refuses the daub; the reply carries the
 // server's own index.
@@ -456,3 +446,5 @@ TEST_F(GameServerAttack, DaubsCountTheirSequenceAsTheClientDoes) {
     EXPECT_EQ(player->last(core::SFSProConstants::AEVT_DAUB_CELL).get("seq").toInt(), 0);
     EXPECT_EQ(serverMarks(*player), std::vector<int>{pos});
 }
+
+}  // namespace

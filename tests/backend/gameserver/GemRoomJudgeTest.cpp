@@ -9,7 +9,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/GemRoomRules.h"
 
-namespace backend {
+namespace backend::gemroomjudgetest {
 namespace {
 
 using platform::Value;
@@ -164,4 +164,4 @@ TEST(GemRoomJudgeTest, ARowBlastIsAcceptedOnlyAsTheGemsAndTheCallsAllow) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::gemroomjudgetest

@@ -6,7 +6,7 @@
 #include "platform/value/Value.h"
 #include "rules/special/GiftConveyorRules.h"
 
-namespace backend {
+namespace backend::giftconveyorroomjudgetest {
 namespace {
 
 using bingo::GiftConveyorRules;
@@ -78,4 +78,4 @@ TEST(GiftConveyorRoomJudge, AClaimHoldsOnceTheCarrierHasTheTargetOrTheCardIsFull
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::giftconveyorroomjudgetest

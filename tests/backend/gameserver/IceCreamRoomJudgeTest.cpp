@@ -6,7 +6,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/IceCreamRules.h"
 
-namespace backend {
+namespace backend::icecreamroomjudgetest {
 namespace {
 
 using bingo::IceCreamRules;
@@ -58,4 +58,4 @@ TEST(IceCreamRoomJudge, TheTargetIsReadFromTheRoomsSettings) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::icecreamroomjudgetest

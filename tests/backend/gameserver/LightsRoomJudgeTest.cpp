@@ -8,7 +8,7 @@
 #include "platform/value/Value.h"
 #include "rules/special/LightsRoomRules.h"
 
-namespace backend {
+namespace backend::lightsroomjudgetest {
 namespace {
 
 using bingo::LightsRoomRules;
@@ -112,4 +112,4 @@ TEST(LightsRoomJudge, TheRoomsTargetComesFromItsSettings) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::lightsroomjudgetest

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string repoSettingsXml() {
+std::string shippedSettingsXml() {
     std::ifstream file(std::filesystem::path(BINGO_SOURCE_DIR) / "assets/settings/game_setup.xml", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -24,7 +24,7 @@ std::string repoSettingsXml() {
 // The offline modes the devices of this build play by.
 const platform::Value& shippedModes() {
     static const platform::Value modes =
-        backend::LocalRoundBounds::readModes(std::string(BINGO_SOURCE_DIR) + "/assets", repoSettingsXml());
+        backend::LocalRoundBounds::readModes(std::string(BINGO_SOURCE_DIR) + "/assets", shippedSettingsXml());
     return modes;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/value/Value.h"
 #include "rules/special/NutRoomRules.h"
 
-namespace backend {
+namespace backend::nutroomjudgetest {
 namespace {
 
 using bingo::NutRoomRules;
@@ -91,4 +91,4 @@ TEST(NutRoomJudge, TheRoomsTargetComesFromItsSettings) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::nutroomjudgetest

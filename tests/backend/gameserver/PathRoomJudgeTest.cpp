@@ -6,7 +6,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/PathRoomRules.h"
 
-namespace backend {
+namespace backend::pathroomjudgetest {
 namespace {
 
 using bingo::PathRoomRules;
@@ -137,4 +137,4 @@ TEST(PathRoomJudge, ADiagonalStepHoldsOnlyBetweenTwoOpenCorners) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::pathroomjudgetest

@@ -11,7 +11,7 @@
 #include "rules/services/sfs/SFSProConstants.h"
 #include "rules/special/PhotoRoomRules.h"
 
-namespace backend {
+namespace backend::photoroomjudgetest {
 namespace {
 
 using bingo::PhotoRoomRules;
@@ -257,4 +257,4 @@ TEST(PhotoRoomJudge, TheServerTakesEachCardsPictureInTurn) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::photoroomjudgetest

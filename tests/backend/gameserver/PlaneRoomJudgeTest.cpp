@@ -5,7 +5,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/PlaneRoomRules.h"
 
-namespace backend {
+namespace backend::planeroomjudgetest {
 namespace {
 
 using bingo::PlaneRoomRules;
@@ -86,4 +86,4 @@ TEST(PlaneRoomJudge, WithoutATargetOnlyAFullCardWins) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::planeroomjudgetest

@@ -5,7 +5,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/PrinceRoomRules.h"
 
-namespace backend {
+namespace backend::princeroomjudgetest {
 namespace {
 
 using bingo::PrinceRoomRules;
@@ -46,4 +46,4 @@ TEST(PrinceRoomJudge, TheClaimIsJudgedByTheServersMarks) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::princeroomjudgetest

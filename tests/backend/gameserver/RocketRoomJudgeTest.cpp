@@ -6,7 +6,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/RocketRoomRules.h"
 
-namespace backend {
+namespace backend::rocketroomjudgetest {
 namespace {
 
 using bingo::RocketRoomRules;
@@ -155,4 +155,4 @@ TEST(RocketRoomJudge, AClaimNeedsAllSixteenCellsMarked) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::rocketroomjudgetest

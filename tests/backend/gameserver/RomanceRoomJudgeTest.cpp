@@ -9,7 +9,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/RomanceRoomRules.h"
 
-namespace backend {
+namespace backend::romanceroomjudgetest {
 namespace {
 
 using bingo::RomanceRoomRules;
@@ -79,4 +79,4 @@ TEST(RomanceRoomJudgeTest, SettingsWithoutUsableStepsGiveNone) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::romanceroomjudgetest

@@ -6,7 +6,7 @@
 #include "platform/value/Value.h"
 #include "rules/special/SlotReelsRules.h"
 
-namespace backend {
+namespace backend::slotreelsroomjudgetest {
 namespace {
 
 using bingo::SlotReelsRules;
@@ -64,4 +64,4 @@ TEST(SlotReelsRoomJudge, AClaimHoldsOnlyWhenTheServersMarksLockEveryReel) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::slotreelsroomjudgetest

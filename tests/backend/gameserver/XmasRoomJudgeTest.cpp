@@ -6,7 +6,7 @@
 #include "backend/gameserver/RoomJudges.h"
 #include "rules/special/XmasRoomRules.h"
 
-namespace backend {
+namespace backend::xmasroomjudgetest {
 namespace {
 
 using bingo::XmasRoomRules;
@@ -74,4 +74,4 @@ TEST(XmasRoomJudge, TheClaimIsJudgedByTheServersMarks) {
 }
 
 }  // namespace
-}  // namespace backend
+}  // namespace backend::xmasroomjudgetest

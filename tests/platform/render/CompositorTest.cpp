@@ -20,7 +20,7 @@ using platform::render::Raster;
 
 namespace {
 
-constexpr int W = 240, H = 180;
+constexpr int CanvasW = 240, CanvasH = 180;
 
 // A raster with an opaque middle, translucent or empty around it.
 std::shared_ptr<Raster> framedRaster(std::mt19937& rng, int w, int h) {
@@ -40,14 +40,14 @@ std::shared_ptr<Raster> framedRaster(std::mt19937& rng, int w, int h) {
 std::vector<unsigned char> pixelsOf(cairo_surface_t* s) {
     cairo_surface_flush(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
-    return {data, data + std::size_t(cairo_image_surface_get_stride(s)) * H};
+    return {data, data + std::size_t(cairo_image_surface_get_stride(s)) * CanvasH};
 }
 
 // Whether two lists of steps composite to the same pixels over the clips.
 bool drawAlike(const std::vector<CompositeOp>& a, const std::vector<CompositeOp>& b,
                const std::vector<IntRect>& clips) {
-    cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
-    cairo_surface_t* other = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+    cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CanvasW, CanvasH);
+    cairo_surface_t* other = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CanvasW, CanvasH);
     Compositor::composite(one, 0, 0, a, clips, 0);
     Compositor::composite(other, 0, 0, b, clips, 0);
     const bool alike = pixelsOf(one) == pixelsOf(other);
@@ -62,7 +62,7 @@ template <typename MakeRaster>
 std::vector<CompositeOp> randomSteps(std::mt19937& rng, const MakeRaster& raster) {
     std::vector<CompositeOp> ops;
     CompositeOp fill;
-    fill.area = fill.opaque = {0, 0, W, H};
+    fill.area = fill.opaque = {0, 0, CanvasW, CanvasH};
     fill.color = 0x336699;
     fill.copy = true;
     ops.push_back(fill);
@@ -70,9 +70,9 @@ std::vector<CompositeOp> randomSteps(std::mt19937& rng, const MakeRaster& raster
     for (int i = 0; i < count; ++i) {
         CompositeOp op;
         const int w = 70 + static_cast<int>(rng() % 120), h = 70 + static_cast<int>(rng() % 100);
-        op.sourceX = static_cast<int>(rng() % W) - 40;
-        op.sourceY = static_cast<int>(rng() % H) - 40;
-        op.area = IntRect{op.sourceX, op.sourceY, w, h}.intersect({0, 0, W, H});
+        op.sourceX = static_cast<int>(rng() % CanvasW) - 40;
+        op.sourceY = static_cast<int>(rng() % CanvasH) - 40;
+        op.area = IntRect{op.sourceX, op.sourceY, w, h}.intersect({0, 0, CanvasW, CanvasH});
         if (op.area.empty()) continue;
         if (rng() % 5 == 0) {
             op.color = rng() & 0xFFFFFF;
@@ -98,7 +98,7 @@ TEST(Compositor, StepsHiddenByOpaqueOnesAboveDrawAsWhenDrawnWhole) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
         std::vector<CompositeOp> ops = randomSteps(rng, framedRaster);
-        std::vector<IntRect> clips = {{0, 0, W, H}};
+        std::vector<IntRect> clips = {{0, 0, CanvasW, CanvasH}};
         if (seed % 2) clips = {{5, 7, 100, 90}, {130, 20, 100, 150}};
         std::vector<CompositeOp> whole = ops;
         for (std::size_t i = 1; i < whole.size(); ++i)
@@ -142,7 +142,7 @@ TEST(Compositor, StepsCutToWhatTheirRastersShowDrawTheSame) {
         std::mt19937 rng(seed);
         const std::vector<CompositeOp> ops = randomSteps(
             rng, [](std::mt19937& r, int w, int h) { return r() % 3 ? sparseRaster(r, w, h) : framedRaster(r, w, h); });
-        std::vector<IntRect> clips = {{0, 0, W, H}};
+        std::vector<IntRect> clips = {{0, 0, CanvasW, CanvasH}};
         if (seed % 2) clips = {{3, 4, 120, 100}, {140, 10, 90, 160}};
         std::vector<CompositeOp> cut = ops;
         Compositor::cutToShown(cut);

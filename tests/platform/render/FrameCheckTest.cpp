@@ -17,16 +17,16 @@ using platform::render::IntRect;
 
 namespace {
 
-constexpr int W = 200, H = 150;
+constexpr int CheckW = 200, CheckH = 150;
 
-struct Scene {
-    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+struct CheckedScene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(CheckW, CheckH);
     std::shared_ptr<Sprite> card = std::make_shared<Sprite>();
     std::shared_ptr<Shape> cell = std::make_shared<Shape>();
-    FrameRenderer renderer{W, H, 1};
-    FrameCheck check{W, H};
+    FrameRenderer renderer{CheckW, CheckH, 1};
+    FrameCheck check{CheckW, CheckH};
 
-    Scene() {
+    CheckedScene() {
         stage->setColor(0x204060);
         card->setName("card");
         card->graphics().beginFill(0xF0E0C0);
@@ -56,7 +56,7 @@ struct Scene {
 }  // namespace
 
 TEST(FrameCheck, FramesDrawnRetainedMatchTheirWholeRepaint) {
-    Scene s;
+    CheckedScene s;
     for (int i = 0; i < 6; ++i) {
         s.cell->setX(30 + i * 7.5);
         s.card->setAlpha(i % 2 ? 0.5 : 1);
@@ -67,7 +67,7 @@ TEST(FrameCheck, FramesDrawnRetainedMatchTheirWholeRepaint) {
 }
 
 TEST(FrameCheck, TellsWherePixelsDifferAndWhatCoversThem) {
-    Scene s;
+    CheckedScene s;
     ASSERT_TRUE(s.frame());
     s.cell->setX(50);
     ASSERT_TRUE(s.renderer.renderFrame(*s.stage, nullptr));
@@ -94,7 +94,7 @@ TEST(FrameCheck, RoundingOfKeptGroupsIsNoDifference) {
         bool alike;
     };
     for (const Case c : {Case{FrameCheck::ROUNDING, true}, Case{FrameCheck::ROUNDING + 1, false}}) {
-        Scene s;
+        CheckedScene s;
         ASSERT_TRUE(s.frame());
         s.cell->setY(40);
         ASSERT_TRUE(s.renderer.renderFrame(*s.stage, nullptr));

@@ -17,12 +17,12 @@ using namespace platform::render;
 
 namespace {
 
-constexpr int W = 200, H = 160;
+constexpr int ListW = 200, ListH = 160;
 
 // A panel of translucent parts over its own drawing, with a figure playing on top of it that
 // changes every frame, walked frame after frame as the renderer walks it.
 struct Panel {
-    std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(ListW, ListH);
     std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
     std::vector<std::shared_ptr<Shape>> parts;
     std::shared_ptr<Shape> top = circle(0xE02040, 14);
@@ -60,14 +60,14 @@ struct Panel {
     }
 
     std::vector<std::uint32_t> picture(const std::vector<CompositeOp>& ops) const {
-        Raster r(W * scale, H * scale);
-        Compositor::composite(r.surface(), 0, 0, ops, {{0, 0, W * scale, H * scale}}, 0);
+        Raster r(ListW * scale, ListH * scale);
+        Compositor::composite(r.surface(), 0, 0, ops, {{0, 0, ListW * scale, ListH * scale}}, 0);
         cairo_surface_flush(r.surface());
         const auto* data = cairo_image_surface_get_data(r.surface());
         const int stride = cairo_image_surface_get_stride(r.surface());
         std::vector<std::uint32_t> pixels;
-        for (int y = 0; y < H * scale; ++y)
-            for (int x = 0; x < W * scale; ++x)
+        for (int y = 0; y < ListH * scale; ++y)
+            for (int x = 0; x < ListW * scale; ++x)
                 pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride)[x]);
         return pixels;
     }
@@ -75,7 +75,7 @@ struct Panel {
     // The next frame, the figure on top moved on first when it is shown.
     Walked next() {
         top->setX(top->x() + 1);
-        const std::vector<IntRect> all{{0, 0, W * scale, H * scale}};
+        const std::vector<IntRect> all{{0, 0, ListW * scale, ListH * scale}};
         const Matrix device{double(scale), 0, 0, double(scale), 0, 0};
         OpListBuilder builder(cache, &settled, ++frame);
         std::vector<CompositeOp> ops;

@@ -3,7 +3,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/BasketRoomRules.h"
 
-namespace bingo {
+namespace bingo::basketroomrulestest {
 namespace {
 
 using R = BasketRoomRules;
@@ -62,4 +62,4 @@ TEST(BasketRoomRules, TheTargetComesFromTheRoomsExtra) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::basketroomrulestest

@@ -2,7 +2,7 @@
 
 #include "rules/special/CrackRoomRules.h"
 
-namespace bingo {
+namespace bingo::crackroomrulestest {
 namespace {
 
 using R = CrackRoomRules;
@@ -52,4 +52,4 @@ TEST(CrackRoomRules, AllFiveBlocksBrokenIsTheBingo) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::crackroomrulestest

@@ -4,7 +4,7 @@
 
 #include "rules/special/DiceMatchRules.h"
 
-namespace bingo {
+namespace bingo::dicematchrulestest {
 namespace {
 
 using R = DiceMatchRules;
@@ -81,4 +81,4 @@ TEST(DiceMatchRules, FiveMatchesOrEveryCellCompleteTheCard) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::dicematchrulestest

@@ -4,7 +4,7 @@
 
 #include "rules/special/DigBlocksRules.h"
 
-namespace bingo {
+namespace bingo::digblocksrulestest {
 namespace {
 
 using R = DigBlocksRules;
@@ -100,4 +100,4 @@ TEST(DigBlocksRules, ADealPutsAFewAxesAndNuggetsOnTheCard) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::digblocksrulestest

@@ -3,7 +3,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/DiverRoomRules.h"
 
-namespace bingo {
+namespace bingo::diverroomrulestest {
 namespace {
 
 using R = DiverRoomRules;
@@ -130,4 +130,4 @@ TEST(DiverRoomRules, PlayingTheMarksFillsTheChestUntilTheTarget) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::diverroomrulestest

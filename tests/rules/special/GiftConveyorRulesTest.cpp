@@ -6,7 +6,7 @@
 
 #include "platform/value/Json.h"
 
-namespace bingo {
+namespace bingo::giftconveyorrulestest {
 namespace {
 
 using R = GiftConveyorRules;
@@ -129,4 +129,4 @@ TEST(GiftConveyorRules, ATreeOrderHoldsEachPieceOnceAndTheLastLevelEndsOnItsLast
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::giftconveyorrulestest

@@ -3,7 +3,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/IceCreamRules.h"
 
-namespace bingo {
+namespace bingo::icecreamrulestest {
 namespace {
 
 using R = IceCreamRules;
@@ -73,4 +73,4 @@ TEST(IceCreamRules, FullCupsCountTowardTheTarget) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::icecreamrulestest

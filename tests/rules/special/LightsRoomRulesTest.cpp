@@ -3,7 +3,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/LightsRoomRules.h"
 
-namespace bingo {
+namespace bingo::lightsroomrulestest {
 namespace {
 
 using R = LightsRoomRules;
@@ -64,4 +64,4 @@ TEST(LightsRoomRules, TheTargetAndTheColourNames) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::lightsroomrulestest

@@ -3,7 +3,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/NutRoomRules.h"
 
-namespace bingo {
+namespace bingo::nutroomrulestest {
 namespace {
 
 using R = NutRoomRules;
@@ -147,4 +147,4 @@ TEST(NutRoomRulesTest, AKindsRewardNeedsItsTargetAndTheFloor) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::nutroomrulestest

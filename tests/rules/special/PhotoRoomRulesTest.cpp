@@ -6,7 +6,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/PhotoRoomRules.h"
 
-namespace bingo {
+namespace bingo::photoroomrulestest {
 namespace {
 
 using R = PhotoRoomRules;
@@ -75,4 +75,4 @@ TEST(PhotoRoomRules, AnOrderHoldsEachPictureOnce) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::photoroomrulestest

@@ -3,7 +3,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/PlaneRoomRules.h"
 
-namespace bingo {
+namespace bingo::planeroomrulestest {
 namespace {
 
 using R = PlaneRoomRules;
@@ -104,4 +104,4 @@ TEST(PlaneRoomRules, SouvenirsFollowTheCollectionLevel) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::planeroomrulestest

@@ -6,7 +6,7 @@
 
 #include "rules/special/PrinceRoomRules.h"
 
-namespace bingo {
+namespace bingo::princeroomrulestest {
 namespace {
 
 using R = PrinceRoomRules;
@@ -95,4 +95,4 @@ TEST(PrinceRoomRules, SavedListsAreCheckedAgainstTheLevel) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::princeroomrulestest

@@ -2,7 +2,7 @@
 
 #include "rules/special/RocketRoomRules.h"
 
-namespace bingo {
+namespace bingo::rocketroomrulestest {
 namespace {
 
 using R = RocketRoomRules;
@@ -80,4 +80,4 @@ TEST(RocketRoomRules, AReportedFlightMustLieOnTheLineToAMarkedTarget) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::rocketroomrulestest

@@ -2,7 +2,7 @@
 
 #include "rules/special/SlotReelsRules.h"
 
-namespace bingo {
+namespace bingo::slotreelsrulestest {
 namespace {
 
 using R = SlotReelsRules;
@@ -97,4 +97,4 @@ TEST(SlotReelsRules, ADealtCardCanLockEveryReelAndAClaimNeedsThemAll) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::slotreelsrulestest

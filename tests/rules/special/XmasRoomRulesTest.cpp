@@ -3,7 +3,7 @@
 #include "platform/value/Json.h"
 #include "rules/special/XmasRoomRules.h"
 
-namespace bingo {
+namespace bingo::xmasroomrulestest {
 namespace {
 
 using R = XmasRoomRules;
@@ -93,4 +93,4 @@ TEST(XmasRoomRules, PricesAndBuysAreJudgedFromTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace bingo
+}  // namespace bingo::xmasroomrulestest

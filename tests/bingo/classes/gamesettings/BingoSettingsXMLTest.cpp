@@ -186,8 +186,6 @@ TEST(BingoConstants, FontKeysAndRoomBuildVersion) {
     EXPECT_EQ(bingo::BingoConstants::BUILD_VERSION_FOR_ROOMS, 0);
 }
 
-}  // namespace
-
 TEST_F(SampleDocuments, OfflineModesAssetResolvesToTheShippedDocument) {
     Value asset = settings.getAssetById("200");
     ASSERT_TRUE(asset.isContainer());
@@ -196,3 +194,5 @@ TEST_F(SampleDocuments, OfflineModesAssetResolvesToTheShippedDocument) {
     EXPECT_TRUE(
         platform::storage::FileIO::read(std::string(BINGO_SOURCE_DIR) + "/assets/" + asset.get("res_url").toString()));
 }
+
+}  // namespace

@@ -74,8 +74,6 @@ protected:
     void SetUp() override { UILayout::GameCardPos(84, 140); }
 };
 
-}  // namespace
-
 TEST_F(UILayoutTest, KeyNumbersAndRowSizesOfBothScales) {
     EXPECT_EQ(K::RESOLUTION, 0u);
     EXPECT_EQ(K::OVERALL_SCALE, 1u);
@@ -167,3 +165,5 @@ TEST_F(UILayoutTest, AssetKeysResolveToTheArtOfTheTablesScale) {
     EXPECT_FALSE(UILayout::getAsset(K::ASSET_KEYS_TUT_MSG_BOX)) << "the filling overwrites every key";
     EXPECT_FALSE(UILayout::getAsset(K::ASSET_KEYS_GDPR_POPUP)) << "no consent popup at scale 1";
 }
+
+}  // namespace

@@ -7,17 +7,17 @@
 
 namespace {
 
-platform::Value json(const char* text) {
+platform::Value roomData(const char* text) {
     return *platform::Json::parse(text);
 }
 
 TEST(SFSGameRoom, RoomInformationCopiesOnlyItsFourKeysAndClearsTheCountDownFirst) {
     core::SFSGameRoom room;
-    room.setGameDynamicData(json(R"({"count_down": 3, "ga_state": 2, "tot_players": 4})"));
+    room.setGameDynamicData(roomData(R"({"count_down": 3, "ga_state": 2, "tot_players": 4})"));
     EXPECT_EQ(room.countDownToStartGame(), 3);
     EXPECT_EQ(room.totalPlayers(), 4);
     EXPECT_TRUE(room.getGameDynamicData("ga_state").isUndefined());
-    room.setGameDynamicData(json(R"({"tot_cards": 2})"));
+    room.setGameDynamicData(roomData(R"({"tot_cards": 2})"));
     EXPECT_EQ(room.countDownToStartGame(), -1);
     EXPECT_EQ(room.totalPlayers(), 4);
 }
@@ -26,8 +26,8 @@ TEST(SFSGameRoom, MasterDataFeedsPricesAndRequiredCardsAndSurvivesRoundCleanUp) 
     core::SFSGameRoom room;
     EXPECT_EQ(room.cost(), 0);
     EXPECT_EQ(room.requiredCards(), 0);
-    room.updateRoomData(json(R"({"chips": 50, "min_cards": 5, "bst_cldn_dly": 3000})"));
-    room.setGameDynamicData(json(R"({"tot_cards": 3, "tot_players": 2, "bingos_left": 1})"));
+    room.updateRoomData(roomData(R"({"chips": 50, "min_cards": 5, "bst_cldn_dly": 3000})"));
+    room.setGameDynamicData(roomData(R"({"tot_cards": 3, "tot_players": 2, "bingos_left": 1})"));
     EXPECT_EQ(room.cost(), 50);
     EXPECT_EQ(room.requiredCards(), 2);
     EXPECT_EQ(room.getGameDynamicDataInt("chips"), 50);
@@ -52,8 +52,8 @@ TEST(SFSGameRoom, RequiredCardsStayInRangeWhateverTheCountsAre) {
     };
     for (const auto& c : cases) {
         core::SFSGameRoom room;
-        room.updateRoomData(json(c.master));
-        room.setGameDynamicData(json(c.dynamic));
+        room.updateRoomData(roomData(c.master));
+        room.setGameDynamicData(roomData(c.dynamic));
         EXPECT_EQ(room.requiredCards(), c.required) << c.master << " " << c.dynamic;
     }
 }

@@ -47,8 +47,6 @@ protected:
     int changes = 0;
 };
 
-}  // namespace
-
 TEST_F(ScrollbarTest, LaysOutTheHandleAndTheArrowStep) {
     EXPECT_TRUE(bar->handleShown());
     EXPECT_NEAR(bar->dragMc()->height(), 65, 1e-9);
@@ -118,3 +116,5 @@ TEST_F(ScrollbarTest, SwipingMovesAgainstTheDragUntilReleased) {
     stage->handleMouseMove(150, 10);
     EXPECT_NEAR(bar->ratio(), 0.6, 1e-9);
 }
+
+}  // namespace

@@ -50,8 +50,6 @@ protected:
     std::vector<std::string> notices;
 };
 
-}  // namespace
-
 TEST_F(NetConnectionTest, EachCallIsOnePostNumberedPerConnection) {
     EXPECT_FALSE(connection.call("Process.action", recording(), Value(1))) << "not connected yet";
     connection.connect("http://127.0.0.1:1/gateway");
@@ -108,3 +106,5 @@ TEST_F(NetConnectionTest, CloseDropsCallsInFlight) {
     EXPECT_FALSE(connection.call("m", recording(), Value()));
     EXPECT_TRUE(results.empty());
 }
+
+}  // namespace
