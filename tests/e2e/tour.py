@@ -303,7 +303,9 @@ class Tour(Road):
                 self.click(*TOURNAMENT_CONTINUE)
             else:
                 self.wait_for(SUMMARY, f"the summary of {room.title}")
-                self.click(*base.CONTINUE_BUTTON)
+                # The button takes no click while the won chests open.
+                self.wait_for(base.SUMMARY_CONTINUE, f"the CONTINUE of {room.title}'s summary")
+                self.press_continue()
         self.leave(room, ready)
         if room.name not in self.seen:
             self.seen.append(room.name)
