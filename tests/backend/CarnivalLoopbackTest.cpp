@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -911,6 +912,54 @@ TEST_F(TimerSavedCarnivalTest, ChangesAreSavedAtMostOnceInFourSeconds) {
     ASSERT_TRUE(pump([&] { return callCount("Bingo.update") > 1; })) << "and the second";
     EXPECT_GE(host.now() - saved, 4000) << "the second change waits for the timer";
 }
+
+// The keep-alive reaches the game server every twelve seconds of the client clock while the room
+// is open, whether a game runs or the entry panel waits, and however late a loaded machine turns
+// the loop: the connection watch drops a game screen that stays silent for 15 s.
+class CarnivalKeepAlive : public CarnivalLoopbackTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Turns the loop only every `GetParam()` ms, as a busy machine does, for `ms` of time.
+    void lateLoop(std::int64_t ms, const std::function<bool()>& until = nullptr) {
+        const std::int64_t end = host.now() + ms;
+        while (host.now() < end && !(until && until())) {
+            host.clock().waitUntil(host.now() + GetParam());
+            host.turn();
+            http.poll();
+        }
+    }
+};
+
+TEST_P(CarnivalKeepAlive, GoesOutEveryTwelveSecondsOnTheEntryPanelAndInAGame) {
+    const int loop = GetParam();
+    std::vector<std::int64_t> pings;
+    context->eventDispatcher()->addEventListener(core::SFSSendCommandEvent::SEND, [&](platform::events::Event& e) {
+        auto* send = dynamic_cast<core::SFSSendCommandEvent*>(&e);
+        if (send && send->command() == core::SFSProConstants::AEVT_DUMMY_PINGS) pings.push_back(host.now());
+    });
+    enter("room_10_carnival");
+    ASSERT_TRUE(pump([&] { return panelReady(); }));
+    const std::int64_t from = host.now();
+    lateLoop(40000);
+    ASSERT_FALSE(carnival()->isPlaying()) << "the entry panel waits";
+    tap(*screen()->entryPanel()->playButton());
+    lateLoop(20000, [&] { return cardReady(); });
+    ASSERT_TRUE(cardReady());
+    ASSERT_TRUE(carnival()->isPlaying());
+    lateLoop(40000);
+    const std::int64_t to = host.now();
+
+    ASSERT_FALSE(pings.empty());
+    const auto interval = static_cast<std::int64_t>(CarnivalRoomModel::PING_INTERVAL_MS);
+    EXPECT_LE(pings.front(), from + loop) << "the first goes out as the room opens";
+    EXPECT_GE(pings.back(), to - interval - loop) << "they go on to the end";
+    for (std::size_t i = 1; i < pings.size(); ++i) {
+        EXPECT_GE(pings[i] - pings[i - 1], interval) << "ping " << i;
+        EXPECT_LE(pings[i] - pings[i - 1], interval + loop) << "ping " << i;
+    }
+}
+
+// On time, a little late and four times a second.
+INSTANTIATE_TEST_SUITE_P(LoopPeriods, CarnivalKeepAlive, ::testing::Values(40, 90, 250));
 
 // The carnival rooms above name the files and card size of the shipped settings.
 TEST(CarnivalSettings, TheRoomsNameTheShippedFiles) {

@@ -519,16 +519,7 @@ class Road:
             self.wait_until(hint_ended, f"the summary of {self.stage}, the hint ended")
         screen = self.wait_for(SUMMARY_CONTINUE, "its CONTINUE button")
         shutil.copy(screen, os.path.join(self.work, "road_summary.png"))
-        self.click(*CONTINUE_BUTTON)
-        # On a busy machine the button may show before it takes a click: it is clicked again
-        # while the summary stays.
-        deadline = time.time() + SCREEN_SECONDS
-        while time.time() < deadline:
-            time.sleep(2)
-            if not self.shows(SUMMARY_CONTINUE, self.screenshot()):
-                break
-            print("note: the summary stayed after CONTINUE; clicked again")
-            self.click(*CONTINUE_BUTTON)
+        self.press_continue()
         levels = 0
         while True:
             shown, screen = self.wait_for_any([(LEVEL_UP, "a level-up popup"), (NO_KEYS, "the offer of keys"),
@@ -564,6 +555,18 @@ class Road:
                 if self.shows(BUY_CARDS_OPEN, later) and not any(self.shows(popup, later)
                                                             for popup in (LEVEL_UP, NO_KEYS, COLLECTION, HOW_TO_PLAY)):
                     return levels
+
+    def press_continue(self):
+        """Clicks the round summary's CONTINUE. On a busy machine the button may show before it
+        takes a click: it is clicked again while the summary stays."""
+        self.click(*CONTINUE_BUTTON)
+        deadline = time.time() + SCREEN_SECONDS
+        while time.time() < deadline:
+            time.sleep(2)
+            if not self.shows(SUMMARY_CONTINUE, self.screenshot()):
+                break
+            print("note: the summary stayed after CONTINUE; clicked again")
+            self.click(*CONTINUE_BUTTON)
 
     def wait_gone(self, crop, before, seconds=20):
         """Waits until the popup of `crop` has closed, or another one of its kind shows."""

@@ -157,6 +157,8 @@ HOW_TO_PLAY = base.HOW_TO_PLAY
 HOW_TO_PLAY_PANELS = ("tour_how_to_play_panels.png", 392, 94)
 HOW_TO_PLAY_ROMANCE = ("tour_how_to_play_romance.png", 392, 94)
 HOW_TO_PLAY_OK = (512, 615)
+# The game's log line for a how-to-play popup put in the popup queue.
+HOW_TO_PLAY_QUEUED = "queue: bingo::PopupHowToPlay"
 SUMMARY = base.SUMMARY_TITLE
 LOBBY_BUTTON = (67, 60, base.LEFT)
 # The themed rooms' collection popups differ in size; each has the same close button near the
@@ -258,12 +260,20 @@ class Tour(Road):
     def play_room(self, room):
         self.stage = f"entering {room.title}"
         self.centre(room)
+        entered = self.log.mark()
         self.click(*CENTRE_ROOM)
         ready = {"bingo": BUY_CARDS, TOURNAMENT: TOURNAMENT_BUY, CARNIVAL: CARNIVAL_ENTRY}[room.kind]
-        shown, screen = self.wait_for_any([(ready, f"the first screen of {room.title}"),
-                                           (HOW_TO_PLAY, f"the how-to-play of {room.title}"),
-                                           (HOW_TO_PLAY_PANELS, f"the how-to-play of {room.title}"),
-                                           (HOW_TO_PLAY_ROMANCE, f"the how-to-play of {room.title}")])
+        how_to_play = [(HOW_TO_PLAY, f"the how-to-play of {room.title}"),
+                       (HOW_TO_PLAY_PANELS, f"the how-to-play of {room.title}"),
+                       (HOW_TO_PLAY_ROMANCE, f"the how-to-play of {room.title}")]
+        shown, screen = self.wait_for_any([(ready, f"the first screen of {room.title}")] + how_to_play)
+        # A themed room opens its how-to-play by itself on a guest's first visit, just after its
+        # buy-card screen shows: a tap before it would land on the popup.
+        if shown == 0 and room.kind == "bingo" and room.tab == SPECIAL and room.name not in self.seen:
+            shown, screen = self.wait_for_any(how_to_play)
+            shown += 1
+        elif shown == 0:
+            check(HOW_TO_PLAY_QUEUED not in self.log.text(entered), f"{room.title} opens no how-to-play")
         if shown > 0:
             shutil.copy(screen, os.path.join(self.work, f"{room.name}_how_to_play.png"))
             self.click(*HOW_TO_PLAY_OK)
@@ -293,7 +303,9 @@ class Tour(Road):
                 self.click(*TOURNAMENT_CONTINUE)
             else:
                 self.wait_for(SUMMARY, f"the summary of {room.title}")
-                self.click(*base.CONTINUE_BUTTON)
+                # The button takes no click while the won chests open.
+                self.wait_for(base.SUMMARY_CONTINUE, f"the CONTINUE of {room.title}'s summary")
+                self.press_continue()
         self.leave(room, ready)
         if room.name not in self.seen:
             self.seen.append(room.name)

@@ -616,8 +616,18 @@ void CarnivalRoomModel::continueListener() {
 
 void CarnivalRoomModel::timerListener(core::GameEvent& event) {
     const auto vo = event.eventDataAs<core::GameTimerVO>();
-    if (!vo || !isPlaying_ || !_state) return;
+    if (!vo) return;
     const double t = vo->clientTime();
+    // The room stays on the game screen between games too (entry panel, summary), where the
+    // connection watch drops a silent link after 15 s: the keep-alive runs as long as the room
+    // does, on the client clock, which makes up the ticks a loaded machine skips.
+    if (_lastPingTime == -1 || t - _lastPingTime >= PING_INTERVAL_MS) {
+        _lastPingTime = t;
+        Value ping = Value::object();
+        ping.set("msg", "Just a ping");
+        dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_DUMMY_PINGS, ping));
+    }
+    if (!isPlaying_ || !_state) return;
     if (_lastSaveTime == -1) {
         _lastSaveTime = t - UDPATE_CALL_DELAY / 2.0;
         return;
@@ -626,12 +636,6 @@ void CarnivalRoomModel::timerListener(core::GameEvent& event) {
         _lastSaveTime = t;
         makeUpdateCall();
     }
-    if (_pingCounter == 0) {
-        Value ping = Value::object();
-        ping.set("msg", "Just a ping");
-        dispatch(std::make_shared<core::SFSSendCommandEvent>(core::SFSProConstants::AEVT_DUMMY_PINGS, ping));
-    }
-    if (++_pingCounter > PING_TICKS) _pingCounter = 0;
 }
 
 void CarnivalRoomModel::cleanUp() {

@@ -24,8 +24,8 @@ class CarnivalRoomView;
 class CarnivalRoomModel : public RoomModel {
 public:
     static constexpr int UDPATE_CALL_DELAY = 4000;
-    // Counted timer ticks between two keep-alive messages, less one.
-    static constexpr int PING_TICKS = 300;
+    // Client-clock ms between two keep-alive messages: 301 ticks of the 40 ms game timer.
+    static constexpr double PING_INTERVAL_MS = 301 * 40;
     static constexpr double BUY_DELAY_SECONDS = 3;
     static constexpr double SUMMARY_DELAY_SECONDS = 2;
     static constexpr double LIMIT_WAIT_SECONDS = 1;
@@ -107,7 +107,7 @@ private:
     std::string _userDataRKey;
     bool _hasRecordKey = false;
     double _lastSaveTime = -1;
-    int _pingCounter = 0;
+    double _lastPingTime = -1;
     bool _nonPreDaub = true;
     bool _started = false;
     bool _claimListening = false;
