@@ -33,6 +33,8 @@ void FramedConnection::start(MessageHandler onMessage, CloseHandler onClose) {
 
 void FramedConnection::setIdleTimeout(int ms) {
     _limits.idleTimeoutMs = ms;
+    // The new deadline may be later than the wait in progress: set it afresh.
+    _armedFor.reset();
     if (_open) armDeadline();
 }
 
@@ -44,13 +46,19 @@ void FramedConnection::armDeadline() {
         if (!due || partial < *due) due = partial;
     }
     if (!due) {
-        _deadline.cancel();
+        if (_armedFor) _deadline.cancel();
+        _armedFor.reset();
         return;
     }
+    if (_armedFor && *_armedFor <= *due) return;
+    _armedFor = due;
     _deadline.expires_at(*due);
     std::weak_ptr<FramedConnection> weak = weak_from_this();
     _deadline.async_wait([weak](const asio::error_code& ec) {
-        if (auto self = weak.lock(); self && !ec && self->_open) self->onDeadline();
+        auto self = weak.lock();
+        if (!self || ec || !self->_open) return;
+        self->_armedFor.reset();
+        self->onDeadline();
     });
 }
 

@@ -60,7 +60,9 @@ public:
 private:
     void readMore();
     void writeMore();
-    // Sets the timer to the nearest of the idle and half-sent message deadlines.
+    // Sets the timer to the nearest of the idle and half-sent message deadlines, unless it is
+    // already set sooner: a message only moves the idle deadline later, and the timer firing early
+    // looks again, so a busy connection does not cancel and restart its wait for every message.
     void armDeadline();
     void onDeadline();
 
@@ -71,6 +73,8 @@ private:
     Limits _limits;
     MessageFramer _framer;
     asio::steady_timer _deadline;
+    // When the timer's wait in progress ends; none while no wait is in progress.
+    std::optional<SteadyClock::time_point> _armedFor;
     SteadyClock::time_point _lastMessage;
     // When the message received in part began; none while nothing is pending.
     std::optional<SteadyClock::time_point> _partialSince;
