@@ -68,8 +68,10 @@ LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
 # Level 5's popup with its art: the level, the picture of the room it unlocks and its text.
 LEVEL_UP_FIVE = ("levelup_five.png", 330, 118)
 SUMMARY_TITLE = ("summary_title.png", 376, 73)
-# The tutorial's hint over the first summary's chest, which the keys of a new player open.
-TAP_ANYWHERE = ("tap_anywhere.png", 212, 707)
+# The tutorial's hint over the first summary's chest, which the keys of a new player open: its
+# message, which stands on the popup at every size (the tap line below it stands over the room's
+# picture, which a wide window shows otherwise).
+KEYS_HINT = ("keys_hint.png", 505, 522)
 TAP_SPOT = (60, 740)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
 NO_KEYS = ("no_keys.png", 427, 194)
@@ -503,7 +505,7 @@ class Road:
         (level 5's through PLAY NOW when `play_now`, which enters the room it unlocks and shows that
         room's how-to-play first) and the offer of keys closed. Answers the levels shown."""
         shown, screen = self.wait_for_any([(SUMMARY_TITLE, f"the summary of {self.stage}"),
-                                           (TAP_ANYWHERE, f"the hint on keys over the chest of {self.stage}")])
+                                           (KEYS_HINT, f"the hint on keys over the chest of {self.stage}")])
         if shown == 1:
             shutil.copy(screen, os.path.join(self.work, "road_first_chest.png"))
             self.click(*TAP_SPOT)
@@ -511,7 +513,7 @@ class Road:
             # On a busy machine the hint may show before it takes a tap: it is tapped again while
             # it stays.
             def hint_ended(screen):
-                if self.shows(TAP_ANYWHERE, screen):
+                if self.shows(KEYS_HINT, screen):
                     self.click(*TAP_SPOT)
                     return False
                 return self.shows(SUMMARY_TITLE, screen)
