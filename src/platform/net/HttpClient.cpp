@@ -6,6 +6,14 @@
 
 namespace platform::net {
 
+// Where a reply's body goes, within its bound. Outside the unnamed namespace: a member of
+// HttpClient::Transfer, whose type has linkage, may not be of a type without.
+struct HttpBodySink {
+    std::vector<std::uint8_t>* body = nullptr;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+};
+
 namespace {
 
 struct CurlGlobal {
@@ -17,16 +25,9 @@ void ensureCurlGlobal() {
     static CurlGlobal global;
 }
 
-// Where a reply's body goes, within its bound.
-struct BodySink {
-    std::vector<std::uint8_t>* body = nullptr;
-    std::size_t maxBytes = 0;
-    bool tooLarge = false;
-};
-
 // Sees the body inflated: a small compressed reply that inflates past the bound stops here.
 size_t appendBody(char* data, size_t size, size_t count, void* userData) {
-    auto* sink = static_cast<BodySink*>(userData);
+    auto* sink = static_cast<HttpBodySink*>(userData);
     const std::size_t bytes = size * count;
     if (sink->body->size() + bytes > sink->maxBytes) {
         sink->tooLarge = true;
@@ -38,7 +39,7 @@ size_t appendBody(char* data, size_t size, size_t count, void* userData) {
 
 // Sees the bytes as they come over the wire.
 int wireProgress(void* userData, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
-    auto* sink = static_cast<BodySink*>(userData);
+    auto* sink = static_cast<HttpBodySink*>(userData);
     if (received < 0 || static_cast<std::size_t>(received) <= sink->maxBytes) return 0;
     sink->tooLarge = true;
     return 1;
@@ -73,7 +74,7 @@ struct HttpClient::Transfer {
     std::string postData;
     Handler handler;
     HttpResponse response;
-    BodySink sink;
+    HttpBodySink sink;
 
     ~Transfer() {
         if (headers) curl_slist_free_all(headers);
