@@ -73,7 +73,9 @@ void dropLobby(platform::mvc::Injector* in) {
         const auto& layer = viewPort->gameContainer();
         for (int i = layer->numChildren() - 1; i >= 0; --i) {
             const auto child = layer->getChildAt(i);
-            if (child && ClassRegistry::instance().ofType(typeid(*child)) == lobbyClass) {
+            if (!child) continue;
+            const auto& shown = *child;
+            if (ClassRegistry::instance().ofType(typeid(shown)) == lobbyClass) {
                 if (auto cleanable = std::dynamic_pointer_cast<core::ICleanable>(child)) cleanable->cleanUp();
             }
         }
