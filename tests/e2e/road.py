@@ -69,8 +69,8 @@ LEVEL_UP_PLAY_NOW = ("levelup_play_now.png", 512, 588)
 LEVEL_UP_FIVE = ("levelup_five.png", 330, 118)
 SUMMARY_TITLE = ("summary_title.png", 376, 73)
 # The tutorial's hint over the first summary's chest, which the keys of a new player open: its
-# message, which stands on the popup at every size (the tap line below it stands over the room's
-# picture, which a wide window shows otherwise).
+# message, which stands on the popup (the tap line below it stands over the room's picture, whose
+# flowers and butterflies differ from run to run and from size to size).
 KEYS_HINT = ("keys_hint.png", 505, 522)
 TAP_SPOT = (60, 740)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
