@@ -6,7 +6,7 @@
 #include "bingo/device/commands/CmdAssetLoadAir.h"
 #include "bingo/device/commands/FileStreamMetaData.h"
 #include "platform/host/Host.h"
-#include "platform/mvc/Injector.h"
+#include "platform/mvc/SharedValue.h"
 #include "platform/storage/SharedObject.h"
 
 namespace bingo {
@@ -15,9 +15,7 @@ using platform::Value;
 namespace fs = std::filesystem;
 
 std::shared_ptr<AssetFileCache> AssetFileCache::of(const std::shared_ptr<platform::mvc::Injector>& injector) {
-    if (!injector) return std::make_shared<AssetFileCache>();
-    if (!injector->hasMapping<AssetFileCache>()) injector->mapValue<AssetFileCache>(std::make_shared<AssetFileCache>());
-    return injector->getInstance<AssetFileCache>();
+    return platform::mvc::sharedValue<AssetFileCache>(injector);
 }
 
 const fs::path& AssetFileCache::folder(bool clear) {

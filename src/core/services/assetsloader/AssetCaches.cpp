@@ -1,13 +1,11 @@
 #include "core/services/assetsloader/AssetCaches.h"
 
-#include "platform/mvc/Injector.h"
+#include "platform/mvc/SharedValue.h"
 
 namespace core {
 
 std::shared_ptr<AssetCaches> AssetCaches::of(const std::shared_ptr<platform::mvc::Injector>& injector) {
-    if (!injector) return std::make_shared<AssetCaches>();
-    if (!injector->hasMapping<AssetCaches>()) injector->mapValue<AssetCaches>(std::make_shared<AssetCaches>());
-    return injector->getInstance<AssetCaches>();
+    return platform::mvc::sharedValue<AssetCaches>(injector);
 }
 
 }  // namespace core
