@@ -6,7 +6,10 @@
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -54,13 +57,16 @@ bool BillingKey::open(const std::filesystem::path& file, std::string* error) {
         if (error) *error = why;
         return false;
     };
+    auto read = [&]() -> int {
+        FILE* in = std::fopen(file.c_str(), "rb");
+        if (!in) return -1;
+        key_->pkey = PEM_read_PrivateKey(in, nullptr, nullptr, nullptr);
+        std::fclose(in);
+        return key_->pkey ? 1 : 0;
+    };
     if (!file.empty()) {
-        if (FILE* in = std::fopen(file.c_str(), "rb")) {
-            key_->pkey = PEM_read_PrivateKey(in, nullptr, nullptr, nullptr);
-            std::fclose(in);
-            if (!key_->pkey) return fail("the billing key file cannot be read: " + file.string());
-            return true;
-        }
+        if (const int got = read(); got >= 0)
+            return got == 1 || fail("the billing key file cannot be read: " + file.string());
     }
     EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_RSA, nullptr);
     const bool made = ctx && EVP_PKEY_keygen_init(ctx) > 0 && EVP_PKEY_CTX_set_rsa_keygen_bits(ctx, 2048) > 0 &&
@@ -70,19 +76,27 @@ bool BillingKey::open(const std::filesystem::path& file, std::string* error) {
     if (file.empty()) return true;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const auto tmp = file.string() + ".tmp";
+    // Another back end may be making the same file at this moment: each writes its own temporary
+    // file and links it in only where no key is yet, so the one that comes second reads the
+    // first one's whole key instead of failing or keeping a key nobody else has.
+    static std::atomic<unsigned> tmpSerial{0};
+    const auto tmp = file.string() + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++tmpSerial);
     const mode_t old = umask(077);
     FILE* out = std::fopen(tmp.c_str(), "wb");
     umask(old);
     if (!out) return fail("the billing key cannot be written: " + file.string());
     const bool written = PEM_write_PrivateKey(out, key_->pkey, nullptr, nullptr, 0, nullptr, nullptr) == 1;
-    std::fclose(out);
-    std::filesystem::permissions(tmp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
-    if (!written) return fail("the billing key cannot be written: " + file.string());
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) return fail("the billing key cannot be written: " + ec.message());
-    return true;
+    const bool closed = std::fclose(out) == 0;
+    const bool linked = written && closed && ::link(tmp.c_str(), file.c_str()) == 0;
+    const int linkError = errno;
+    std::filesystem::remove(tmp, ec);
+    if (linked) return true;
+    if (written && closed && linkError == EEXIST) {
+        EVP_PKEY_free(key_->pkey);
+        key_->pkey = nullptr;
+        return read() == 1 || fail("the billing key file cannot be read: " + file.string());
+    }
+    return fail("the billing key cannot be written: " + file.string());
 }
 
 std::string BillingKey::sign(const std::string& text) const {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/BillingKey.h"
@@ -179,6 +180,30 @@ TEST(BillingKeyFile, IsMadeOnceKeptPrivateAndReadBack) {
     EXPECT_FALSE(backend::BillingKey::verify(publicKey, "receipt!", signature));
     EXPECT_FALSE(backend::BillingKey::verify(publicKey, "receipt", "not base64"));
     EXPECT_FALSE(backend::BillingKey::verify("garbage", "receipt", signature));
+}
+
+// Back ends started together on one data folder: every one starts, and all sign with the one key
+// on file.
+TEST(BillingKeyFile, BackEndsMakingItAtOnceAllGetTheKeyOnFile) {
+    testsupport::TempFolder folder;
+    const auto file = folder.path() / ".billing" / "billing_key.pem";
+    constexpr int kMakers = 4;
+    std::vector<backend::BillingKey> keys(kMakers);
+    std::vector<int> opened(kMakers, 0);
+    std::vector<std::thread> makers;
+    for (int i = 0; i < kMakers; ++i)
+        makers.emplace_back([&, i] { opened[i] = keys[i].open(file) ? 1 : 0; });
+    for (auto& maker : makers)
+        maker.join();
+    backend::BillingKey onFile;
+    ASSERT_TRUE(onFile.open(file));
+    for (int i = 0; i < kMakers; ++i) {
+        EXPECT_EQ(opened[i], 1) << i;
+        EXPECT_EQ(keys[i].publicKeyBase64(), onFile.publicKeyBase64()) << i;
+    }
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(file.parent_path()), std::filesystem::directory_iterator{}),
+        1);
 }
 
 }  // namespace
