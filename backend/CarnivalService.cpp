@@ -102,14 +102,17 @@ bool CarnivalService::drop(std::int64_t userId, const std::string& roomId) {
     return del.run();
 }
 
+std::optional<std::int64_t> CarnivalService::weekLeft(std::int64_t userId, std::int64_t now) {
+    auto reading = db_.lock();
+    Database::Statement row(db_, "SELECT started FROM carnival_weeks WHERE player_id = ?1");
+    row.bind(1, userId);
+    if (row.step() && now - row.integer(0) < WEEK_SECONDS) return row.integer(0) + WEEK_SECONDS - now;
+    return std::nullopt;
+}
+
 std::int64_t CarnivalService::week(std::int64_t userId, std::int64_t now) {
     // Nearly always the week still runs, and only a read is needed: it waits for no writer.
-    {
-        auto reading = db_.lock();
-        Database::Statement row(db_, "SELECT started FROM carnival_weeks WHERE player_id = ?1");
-        row.bind(1, userId);
-        if (row.step() && now - row.integer(0) < WEEK_SECONDS) return row.integer(0) + WEEK_SECONDS - now;
-    }
+    if (const auto left = weekLeft(userId, now)) return *left;
     auto unit = db_.writing();
     Database::Statement row(db_, "SELECT started FROM carnival_weeks WHERE player_id = ?1");
     row.bind(1, userId);
@@ -135,10 +138,9 @@ std::int64_t CarnivalService::week(std::int64_t userId, std::int64_t now) {
     return started + WEEK_SECONDS - now;
 }
 
-Value CarnivalService::soloBingo(std::int64_t userId, std::int64_t now) {
+Value CarnivalService::soloBingo(std::int64_t userId, std::int64_t weekSecondsLeft) {
     Value configs = Value::object();
     Value saved = Value::object();
-    const std::int64_t left = week(userId, now);
     auto unit = db_.lock();
     for (const auto& roomId : collections_.roomIds()) {
         const auto config = configOf(roomId);
@@ -159,7 +161,7 @@ Value CarnivalService::soloBingo(std::int64_t userId, std::int64_t now) {
     Value solo = Value::object();
     solo.set("room_config", platform::Json::stringify(configs));
     solo.set("user_data", saved);
-    solo.set("time_left", left);
+    solo.set("time_left", weekSecondsLeft);
     return solo;
 }
 

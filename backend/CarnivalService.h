@@ -33,8 +33,15 @@ public:
     // One "Bingo.*" call of the player at server time now (seconds).
     platform::Value answer(const std::string& api, const platform::Value& params, std::int64_t userId,
                            std::int64_t now);
-    // The player data's "soloBingo": the rooms' configurations, the saved games, the week's time.
-    platform::Value soloBingo(std::int64_t userId, std::int64_t now);
+    // The player data's "soloBingo": the rooms' configurations, the saved games and the seconds
+    // left of the player's week, as week() or weekLeft() gave them. Reads only.
+    platform::Value soloBingo(std::int64_t userId, std::int64_t weekSecondsLeft);
+    // The seconds left of the player's week at server time now, or nullopt when a new week is to
+    // begin. Reads only, so a caller's read unit can take it.
+    std::optional<std::int64_t> weekLeft(std::int64_t userId, std::int64_t now);
+    // Starts a new week (and empties the balloon collection) when the player's has ended; the
+    // seconds left of the current week. Writes, so never inside a read unit.
+    std::int64_t week(std::int64_t userId, std::int64_t now);
 
 private:
     struct Game {
@@ -50,9 +57,6 @@ private:
     std::optional<Game> load(std::int64_t userId, const std::string& roomId);
     bool save(std::int64_t userId, const std::string& roomId, const Game& game, const std::string& now);
     bool drop(std::int64_t userId, const std::string& roomId);
-    // Starts a new week (and empties the balloon collection) when the player's has ended; the
-    // seconds left of the current week.
-    std::int64_t week(std::int64_t userId, std::int64_t now);
 
     platform::Value buyCard(const std::string& roomId, const platform::Value& config, const platform::Value& params,
                             std::int64_t userId, std::int64_t now);

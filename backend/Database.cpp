@@ -2,12 +2,30 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 
 namespace backend {
 
-Database::Database(const std::string& path) : path_(path), memory_(path == ":memory:" || path.empty()) {
+namespace {
+
+std::atomic<std::uint64_t> databasesMade{0};
+
+// The connection the thread used last and the database it belongs to, found again without the
+// lock every thread shares.
+struct RememberedConnection {
+    std::uint64_t serial = 0;
+    void* connection = nullptr;
+};
+thread_local RememberedConnection remembered;
+
+}  // namespace
+
+Database::Database(const std::string& path)
+    : path_(path),
+      memory_(path == ":memory:" || path.empty()),
+      serial_(++databasesMade) {
     // Before SQLite starts: its allocation statistics take a process-wide lock on every malloc,
     // which the request workers would contend on. (Refused, harmlessly, once SQLite runs.)
     static std::once_flag configured;
@@ -22,19 +40,18 @@ Database::Database(const std::string& path) : path_(path), memory_(path == ":mem
         return;
     }
     std::lock_guard lock(mutex_);
-    connections_[std::this_thread::get_id()] = first;
+    connections_[std::this_thread::get_id()] = std::make_unique<Connection>(Connection{first, {}});
     ok_ = true;
 }
 
 Database::~Database() {
-    for (auto& [connection, statements] : idle_) {
-        for (auto& [sql, idle] : statements) {
+    for (auto& [thread, connection] : connections_) {
+        for (auto& [sql, idle] : connection->idle) {
             for (sqlite3_stmt* stmt : idle)
                 sqlite3_finalize(stmt);
         }
+        sqlite3_close(connection->db);
     }
-    for (auto& [thread, connection] : connections_)
-        sqlite3_close(connection);
 }
 
 sqlite3* Database::open(std::string* error) {
@@ -53,16 +70,23 @@ sqlite3* Database::open(std::string* error) {
     return db;
 }
 
-sqlite3* Database::connection() {
+Database::Connection* Database::connection() {
+    if (remembered.serial == serial_) return static_cast<Connection*>(remembered.connection);
     std::lock_guard lock(mutex_);
-    if (memory_) return connections_.empty() ? nullptr : connections_.begin()->second;
+    if (memory_) return connections_.empty() ? nullptr : connections_.begin()->second.get();
     auto& connection = connections_[std::this_thread::get_id()];
     if (!connection) {
         std::string why;
-        connection = open(&why);
-        if (!connection) error_ = why;
+        sqlite3* db = open(&why);
+        if (!db) {
+            error_ = why;
+            connections_.erase(std::this_thread::get_id());
+            return nullptr;
+        }
+        connection = std::make_unique<Connection>(Connection{db, {}});
     }
-    return connection;
+    remembered = {serial_, connection.get()};
+    return connection.get();
 }
 
 std::string Database::error() const {
@@ -77,10 +101,16 @@ void Database::setError(const std::string& error) {
 
 Database::Transaction::Transaction(Database& db, bool write) : db_(&db) {
     if (db.memory_) memoryLock_ = std::unique_lock(db.memoryMutex_);
-    sqlite3* connection = db.connection();
+    Connection* connection = db.connection();
     if (!connection) return;
-    // A unit inside another one of the same thread is a savepoint of it: it can fail alone.
-    nested_ = !sqlite3_get_autocommit(connection);
+    // A unit inside another one of the same thread is a savepoint of it: it can fail alone. A
+    // read inside one has nothing to undo and reads the outer unit's snapshot as it is.
+    nested_ = !sqlite3_get_autocommit(connection->db);
+    if (nested_ && !write) {
+        open_ = true;
+        readOnly_ = true;
+        return;
+    }
     const char* begin = nested_ ? "SAVEPOINT unit" : write ? "BEGIN IMMEDIATE" : "BEGIN";
     open_ = db.runKept(begin);
 }
@@ -90,6 +120,7 @@ Database::Transaction::Transaction(Transaction&& other) noexcept
       memoryLock_(std::move(other.memoryLock_)),
       open_(other.open_),
       nested_(other.nested_),
+      readOnly_(other.readOnly_),
       rollback_(other.rollback_) {
     other.open_ = false;
 }
@@ -101,6 +132,7 @@ Database::Transaction::~Transaction() {
 bool Database::Transaction::commit() {
     if (!open_) return false;
     open_ = false;
+    if (readOnly_) return !rollback_;
     if (nested_) {
         if (rollback_) db_->runKept("ROLLBACK TO unit");
         return db_->runKept("RELEASE unit") && !rollback_;
@@ -109,7 +141,7 @@ bool Database::Transaction::commit() {
         db_->runKept("ROLLBACK");
         return false;
     }
-    sqlite3* connection = db_->connection();
+    sqlite3* connection = db_->connection()->db;
     std::string why;
     {
         Statement end(*db_, "COMMIT");
@@ -142,8 +174,8 @@ bool Database::check(std::string* error) {
 
 bool Database::execute(const char* sql) {
     char* message = nullptr;
-    sqlite3* db = connection();
-    if (!db || sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    Connection* db = connection();
+    if (!db || sqlite3_exec(db->db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         setError(message ? message : "statement failed");
         sqlite3_free(message);
         return false;
@@ -157,45 +189,51 @@ bool Database::runKept(const char* sql) {
 }
 
 std::int64_t Database::lastInsertId() {
-    return sqlite3_last_insert_rowid(connection());
+    Connection* db = connection();
+    return db ? sqlite3_last_insert_rowid(db->db) : 0;
 }
 
-sqlite3_stmt* Database::prepare(const char* sql) {
-    sqlite3* db = connection();
-    if (!db) {
+sqlite3_stmt* Database::prepare(const char* sql, std::vector<sqlite3_stmt*>** home) {
+    Connection* connection = this->connection();
+    if (!connection) {
         setError("no connection");
         return nullptr;
     }
     {
-        std::lock_guard lock(mutex_);
-        auto& idle = idle_[db][sql];
-        if (!idle.empty()) {
-            sqlite3_stmt* stmt = idle.back();
-            idle.pop_back();
+        // The in-memory connection is everyone's; a file's connection is this thread's alone.
+        std::unique_lock lock(mutex_, std::defer_lock);
+        if (memory_) lock.lock();
+        auto idle = connection->idle.find(std::string_view(sql));
+        if (idle == connection->idle.end()) idle = connection->idle.emplace(sql, std::vector<sqlite3_stmt*>()).first;
+        *home = &idle->second;
+        if (!idle->second.empty()) {
+            sqlite3_stmt* stmt = idle->second.back();
+            idle->second.pop_back();
             return stmt;
         }
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        setError(sqlite3_errmsg(db));
+    if (sqlite3_prepare_v2(connection->db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        setError(sqlite3_errmsg(connection->db));
         sqlite3_finalize(stmt);
         return nullptr;
     }
     return stmt;
 }
 
-void Database::putBack(const char* sql, sqlite3_stmt* stmt) {
+void Database::putBack(std::vector<sqlite3_stmt*>* home, sqlite3_stmt* stmt) {
     // Reset, so that it holds no read transaction open and keeps no values for its next use.
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    std::lock_guard lock(mutex_);
-    idle_[sqlite3_db_handle(stmt)][sql].push_back(stmt);
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (memory_) lock.lock();
+    home->push_back(stmt);
 }
 
-Database::Statement::Statement(Database& db, const char* sql) : db_(db), sql_(sql), stmt_(db.prepare(sql)) {}
+Database::Statement::Statement(Database& db, const char* sql) : db_(db), stmt_(db.prepare(sql, &home_)) {}
 
 Database::Statement::~Statement() {
-    if (stmt_) db_.putBack(sql_.c_str(), stmt_);
+    if (stmt_) db_.putBack(home_, stmt_);
 }
 
 Database::Statement& Database::Statement::bind(int index, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,8 @@ public:
         std::unique_lock<std::recursive_mutex> memoryLock_;
         bool open_ = false;
         bool nested_ = false;
+        // A read inside another unit: it runs nothing of its own.
+        bool readOnly_ = false;
         bool rollback_ = false;
     };
     Transaction lock() { return Transaction(*this, false); }
@@ -85,19 +88,31 @@ public:
 
     private:
         Database& db_;
-        // Kept as the statement was made: the text its cache entry goes back under.
-        std::string sql_;
+        // The idle statements of the same SQL text, where this one goes back.
+        std::vector<sqlite3_stmt*>* home_ = nullptr;
         sqlite3_stmt* stmt_ = nullptr;
     };
 
 private:
-    // The calling thread's connection, opened on first use.
-    sqlite3* connection();
+    struct SqlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>{}(sql); }
+    };
+    // A connection and its prepared statements not in use, by their SQL text. A file's are the
+    // calling thread's own, so nothing else touches them.
+    struct Connection {
+        sqlite3* db = nullptr;
+        std::unordered_map<std::string, std::vector<sqlite3_stmt*>, SqlHash, std::equal_to<>> idle;
+    };
+
+    // The calling thread's connection, opened on first use; null when it cannot be opened.
+    Connection* connection();
     sqlite3* open(std::string* error);
     void setError(const std::string& error);
-    // An idle statement of the calling thread's connection for that SQL, prepared when there is none.
-    sqlite3_stmt* prepare(const char* sql);
-    void putBack(const char* sql, sqlite3_stmt* stmt);
+    // An idle statement of the calling thread's connection for that SQL, prepared when there is
+    // none, and the list it goes back to.
+    sqlite3_stmt* prepare(const char* sql, std::vector<sqlite3_stmt*>** home);
+    void putBack(std::vector<sqlite3_stmt*>* home, sqlite3_stmt* stmt);
     // Runs a statement without values, such as a transaction's start and end, kept prepared.
     bool runKept(const char* sql);
 
@@ -105,11 +120,11 @@ private:
     bool memory_;
     bool emptyFile_ = false;
     bool ok_ = false;
+    // Told apart from every other database of the process, for the threads' remembered connection.
+    const std::uint64_t serial_;
     mutable std::mutex mutex_;
     std::string error_;
-    std::map<std::thread::id, sqlite3*> connections_;
-    // Each connection's prepared statements not in use, by their SQL text.
-    std::unordered_map<sqlite3*, std::unordered_map<std::string, std::vector<sqlite3_stmt*>>> idle_;
+    std::map<std::thread::id, std::unique_ptr<Connection>> connections_;
     // Serialises the units of work on the one in-memory connection.
     std::recursive_mutex memoryMutex_;
 };

@@ -6,8 +6,12 @@ namespace backend {
 
 namespace {
 
-constexpr const char* kColumns = "id, login_key, net_usr_id, consented, name, xp, level, chips, coins, boosters, keys, "
-                                 "created_at, updated_at, last_loggedin_at";
+// Both with the columns readPlayer takes, in its order.
+constexpr const char* kById = "SELECT id, login_key, net_usr_id, consented, name, xp, level, chips, coins, boosters, "
+                              "keys, created_at, updated_at, last_loggedin_at FROM players WHERE id = ?1";
+constexpr const char* kByLoginKey = "SELECT id, login_key, net_usr_id, consented, name, xp, level, chips, coins, "
+                                    "boosters, keys, created_at, updated_at, last_loggedin_at FROM players"
+                                    " WHERE login_key = ?1";
 
 Player readPlayer(const Database::Statement& row) {
     Player p;
@@ -43,9 +47,8 @@ bool PlayerStore::createTables() {
                        " created_at TEXT NOT NULL, updated_at TEXT NOT NULL, last_loggedin_at TEXT NOT NULL)");
 }
 
-std::optional<Player> PlayerStore::select(const char* where, const std::string* key, std::int64_t id) {
-    std::string sql = std::string("SELECT ") + kColumns + " FROM players WHERE " + where;
-    Database::Statement stmt(db_, sql.c_str());
+std::optional<Player> PlayerStore::select(const char* sql, const std::string* key, std::int64_t id) {
+    Database::Statement stmt(db_, sql);
     if (key) {
         stmt.bind(1, *key);
     } else {
@@ -57,12 +60,12 @@ std::optional<Player> PlayerStore::select(const char* where, const std::string* 
 
 std::optional<Player> PlayerStore::find(std::int64_t id) {
     auto guard = db_.lock();
-    return select("id = ?1", nullptr, id);
+    return select(kById, nullptr, id);
 }
 
 std::optional<Player> PlayerStore::findByLoginKey(const std::string& loginKey) {
     auto guard = db_.lock();
-    return select("login_key = ?1", &loginKey, 0);
+    return select(kByLoginKey, &loginKey, 0);
 }
 
 std::optional<Player> PlayerStore::login(const std::string& loginKey, const std::string& netUserId,
@@ -86,7 +89,7 @@ std::optional<Player> PlayerStore::login(const std::string& loginKey, const std:
     name.bind(1, loginKey).run();
     Database::Statement touch(db_, "UPDATE players SET last_loggedin_at = ?1 WHERE login_key = ?2");
     touch.bind(1, now).bind(2, loginKey).run();
-    auto player = select("login_key = ?1", &loginKey, 0);
+    auto player = select(kByLoginKey, &loginKey, 0);
     if (!guard.commit()) return std::nullopt;
     return player;
 }

@@ -125,18 +125,24 @@ std::optional<Value> RemotingGateway::replayOf(const std::string& userId, const 
     return std::nullopt;
 }
 
-void RemotingGateway::keep(Answered answered) {
-    std::set<const void*> shared;
-    if (store_) {
+const std::set<const void*>& RemotingGateway::sharedParts() {
+    std::call_once(sharedFound_, [this] {
+        if (!store_) return;
         // A weekday's sales list is a list of its own, but its offers are the shared ones.
         const Value sales = store_->catalog().allSales();
-        shared = {store_->catalog().storeData().referenceIdentity(), sales.referenceIdentity()};
+        shared_ = {store_->catalog().storeData().referenceIdentity(), sales.referenceIdentity()};
         for (const auto& offer : sales.elements())
-            shared.insert(offer.referenceIdentity());
-    }
-    answered.bytes =
-        answered.userId.size() + answered.commSig.size() + answered.requests.size() + heldBytes(answered.reply, shared);
+            shared_.insert(offer.referenceIdentity());
+    });
+    return shared_;
+}
+
+void RemotingGateway::keep(Answered answered) {
+    answered.bytes = answered.userId.size() + answered.commSig.size() + answered.requests.size() +
+                     heldBytes(answered.reply, sharedParts());
     if (answered.bytes > replayLimits_.bytesPerPlayer) return;
+    // Let go of after the lock: taking a large answer apart would hold every other batch up.
+    Replays dropped;
     std::lock_guard lock(replayMutex_);
     const std::string userId = answered.userId;
     auto& kept = kept_[userId];
@@ -144,19 +150,19 @@ void RemotingGateway::keep(Answered answered) {
     keptBytes_ += answered.bytes;
     kept.entries.push_back(replays_.insert(replays_.end(), std::move(answered)));
     while (kept.entries.size() > REPLAYS_KEPT || kept.bytes > replayLimits_.bytesPerPlayer)
-        forget(kept.entries.front());
+        forget(kept.entries.front(), dropped);
     while (keptBytes_ > replayLimits_.bytesTotal)
-        forget(replays_.begin());
+        forget(replays_.begin(), dropped);
 }
 
-void RemotingGateway::forget(Replays::iterator entry) {
+void RemotingGateway::forget(Replays::iterator entry, Replays& dropped) {
     const auto kept = kept_.find(entry->userId);
     auto& entries = kept->second.entries;
     entries.erase(std::find(entries.begin(), entries.end(), entry));
     kept->second.bytes -= entry->bytes;
     keptBytes_ -= entry->bytes;
     if (entries.empty()) kept_.erase(kept);
-    replays_.erase(entry);
+    dropped.splice(dropped.end(), replays_, entry);
 }
 
 std::size_t RemotingGateway::replayBytes() const {
@@ -180,9 +186,10 @@ std::shared_ptr<RemotingGateway::PlayerBatches> RemotingGateway::batchesOf(const
 void RemotingGateway::sessionStarted(const std::string& userId) {
     auto batches = batchesOf(userId);
     std::lock_guard running(batches->running);
+    Replays dropped;
     std::lock_guard lock(replayMutex_);
     while (kept_.count(userId))
-        forget(kept_.at(userId).entries.front());
+        forget(kept_.at(userId).entries.front(), dropped);
 }
 
 Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
@@ -206,23 +213,32 @@ Value RemotingGateway::answer(const Value& request, std::int64_t userId) {
     return failedEntry(kErrorUnsupported, "not available on the loopback back end: " + api);
 }
 
-// The carnival's week may begin anew, which writes; the rest is read in one unit, which takes the
-// database's read lock once rather than for every part.
+// Read in one unit, which starts one read transaction rather than one for every part, and sees
+// one state of the records. The carnival's week may begin anew, which writes: then that is done
+// first, outside the unit.
 Value RemotingGateway::userData(std::int64_t userId) {
+    const std::int64_t now = serverTime_();
+    std::optional<Database::Transaction> reading(players_.reading());
+    std::optional<std::int64_t> weekLeft;
+    if (carnival_) weekLeft = carnival_->weekLeft(userId, now);
+    if (carnival_ && !weekLeft) {
+        reading.reset();
+        weekLeft = carnival_->week(userId, now);
+        reading.emplace(players_.reading());
+    }
     auto player = players_.find(userId);
     if (!player) return failedEntry(kErrorNoPlayer, "no such player");
-    Value record = PlayerRecord::build(*player, serverTime_());
+    Value record = PlayerRecord::build(*player, now);
     if (store_) {
         record.set("store_data", store_->catalog().storeData());
-        record.set("popup_data", store_->catalog().salesData(serverTime_()));
+        record.set("popup_data", store_->catalog().salesData(now));
     }
     if (ads_ && ads_->enabled()) record.set("show_ads", 1);
-    if (carnival_) record.set("soloBingo", carnival_->soloBingo(userId, serverTime_()));
-    auto reading = players_.reading();
-    if (tournament_) record.get("user_info").set("tour_time_left", tournament_->freeEntryLeft(userId, serverTime_()));
+    if (carnival_) record.set("soloBingo", carnival_->soloBingo(userId, *weekLeft));
+    if (tournament_) record.get("user_info").set("tour_time_left", tournament_->freeEntryLeft(userId, now));
     if (collections_) record.set("collections", collections_->records(userId));
     if (gifts_) record.set("gifts_info", gifts_->giftsInfo(*player));
-    if (bonuses_) bonuses_->decorate(record, *player, serverTime_());
+    if (bonuses_) bonuses_->decorate(record, *player, now);
     return record;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,8 +111,10 @@ private:
     std::optional<platform::Value> replayOf(const std::string& userId, const std::string& commSig,
                                             const std::string& requests) const;
     void keep(Answered answered);
-    // With replayMutex_ held.
-    void forget(Replays::iterator entry);
+    // With replayMutex_ held: the entry moves to dropped.
+    void forget(Replays::iterator entry, Replays& dropped);
+    // The parts of the answers that the back end holds anyway (the store's catalogue), by identity.
+    const std::set<const void*>& sharedParts();
     platform::Value answer(const platform::Value& request, std::int64_t userId);
     // The answer of "User.get".
     platform::Value userData(std::int64_t userId);
@@ -137,6 +140,8 @@ private:
     std::map<std::string, Kept> kept_;
     std::size_t keptBytes_ = 0;
     std::map<std::string, CallHandler> calls_;
+    std::once_flag sharedFound_;
+    std::set<const void*> shared_;
     BonusService* bonuses_ = nullptr;
 };
 

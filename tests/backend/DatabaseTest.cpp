@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -239,6 +240,39 @@ TEST(DatabaseTest, AStatementUsedAgainReadsTheLatestCommitWithFreshValues) {
         Database::Statement query(db, "SELECT v FROM t WHERE k >= ?1 ORDER BY k");
         EXPECT_FALSE(query.step());
     }
+}
+
+// A thread finds its connection again without asking the other threads: with databases used in
+// turn, and one made after another has ended (where its memory was), each reads its own file.
+TEST(DatabaseTest, DatabasesUsedInTurnByOneThreadEachReadTheirOwnFile) {
+    testsupport::TempFolder temp;
+    const auto valueIn = [](Database& db) {
+        Database::Statement query(db, "SELECT v FROM t");
+        return query.step() ? query.text(0) : std::string("none");
+    };
+    const auto make = [&temp](const std::string& name) {
+        auto db = std::make_unique<Database>((temp.path() / (name + ".sqlite")).string());
+        EXPECT_TRUE(db->execute("CREATE TABLE IF NOT EXISTS t (v TEXT)"));
+        Database::Statement insert(*db, "INSERT INTO t VALUES (?1)");
+        EXPECT_TRUE(insert.bind(1, name).run());
+        return db;
+    };
+    auto first = make("first");
+    auto second = make("second");
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_EQ(valueIn(*first), "first");
+        EXPECT_EQ(valueIn(*second), "second");
+    }
+    // From another thread too, which opens connections of its own.
+    std::thread([&] {
+        EXPECT_EQ(valueIn(*second), "second");
+        EXPECT_EQ(valueIn(*first), "first");
+    }).join();
+    first.reset();
+    auto third = make("third");
+    EXPECT_EQ(valueIn(*third), "third");
+    EXPECT_EQ(valueIn(*second), "second");
+    EXPECT_EQ(valueIn(*third), "third");
 }
 
 }  // namespace
