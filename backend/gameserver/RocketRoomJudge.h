@@ -8,9 +8,10 @@ namespace backend {
 
 // The game server's side of the rocket room: it deals each card its collection item and no
 // rocket ("bhid_set2" [-1]), moves the rocket as the card's daubs do (placed, launched or blown
-// up and placed again), checks the rocket the card saves ("rae32") against that, lets the flight
-// ("rae28") of a launch mark only the unmarked cells of its path, once, and judges the claim by
-// all sixteen cells marked.
+// up and placed again; while a launched rocket flies, daubs are only daubs and the card places the
+// next rocket on one of them), checks the rocket the card saves ("rae32") against that, lets the
+// flight ("rae28") of a launch mark only the unmarked cells of its path, once, and judges the
+// claim by all sixteen cells marked.
 class RocketRoomJudge : public RoomJudge {
 public:
     static constexpr const char* ROOM = "rm_14";

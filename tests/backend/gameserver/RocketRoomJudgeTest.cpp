@@ -41,6 +41,12 @@ TEST(RocketRoomJudge, ACardIsDealtItsItemAndNoRocket) {
     EXPECT_EQ(RoomJudges::of("rm_08").itemOf(card, RoomJudge::Context{}), "") << "other rooms pay their pattern's item";
 }
 
+platform::Value save(int pos) {
+    auto params = platform::Value::object();
+    params.set("pos", pos);
+    return params;
+}
+
 // The player's daubs, in turn, as the game server accepts them.
 void daub(ServerCard& card, const std::vector<int>& cells) {
     for (int pos : cells) {
@@ -57,33 +63,55 @@ TEST(RocketRoomJudge, TheRocketStandsWhereTheDaubsPutIt) {
         const char* what;
         std::vector<int> daubs;
         int rocket;
+        std::vector<int> refusedSaves;
     };
     for (const auto& c : std::vector<Case>{
-             {"no daub yet", {}, RocketRoomRules::TYPE_NO_PATH},
-             {"the first daub places it", {5}, 5},
-             {"a daub in line launches it", {0, 15}, RocketRoomRules::TYPE_NO_PATH},
-             {"a daub out of line moves it", {0, 6}, 6},
-             {"after a launch the next daub places it", {0, 3, 9}, 9},
+             {"no daub yet", {}, RocketRoomRules::TYPE_NO_PATH, {0, 5}},
+             {"the first daub places it", {5}, 5, {RocketRoomRules::TYPE_NO_PATH, 0}},
+             // The launched rocket's own save may still come after the daub that launched it.
+             {"a daub in line launches it", {0, 15}, RocketRoomRules::TYPE_NO_PATH, {15, 5}},
+             {"a daub out of line moves it", {0, 6}, 6, {0, RocketRoomRules::TYPE_NO_PATH}},
          }) {
         auto card = dealtCard();
         daub(card, c.daubs);
         EXPECT_EQ(card.toWire().get("bhid_set2").at(0).toInt(), c.rocket) << c.what << ": dealt again on a rejoin";
-        const auto save = [](int pos) {
-            auto params = platform::Value::object();
-            params.set("pos", pos);
-            return params;
-        };
         EXPECT_TRUE(RoomJudges::of(room()).judgeSave(card, save(c.rocket), RoomJudge::Context{}).empty()) << c.what;
-        for (int other : c.daubs)
-            if (other != c.rocket) {
-                EXPECT_FALSE(RoomJudges::of(room()).judgeSave(card, save(other), RoomJudge::Context{}).empty())
-                    << c.what << ": a save on marked cell " << other;
-            }
+        for (int other : c.refusedSaves)
+            EXPECT_FALSE(RoomJudges::of(room()).judgeSave(card, save(other), RoomJudge::Context{}).empty())
+                << c.what << ": a save on " << other;
         EXPECT_EQ(card.hidden2(0), c.rocket) << c.what << ": a save moves no rocket";
     }
     auto card = dealtCard();
     for (const char* bad : {R"({"pos": 0.5})", R"({"pos": "0"})", R"({})"})
         EXPECT_FALSE(RoomJudges::of(room()).judgeSave(card, params(bad), RoomJudge::Context{}).empty()) << bad;
+}
+
+// While a launched rocket flies the card's daubs are only daubs, as on the card itself: the
+// flight is still reported from the launch, and once the rocket has landed the card places the
+// next one on a cell daubed meanwhile (the first it takes up), from where the daubs move it again.
+TEST(RocketRoomJudge, DaubsDuringAFlightAreOnlyDaubsUntilTheNextRocketIsPlaced) {
+    const auto& judge = RoomJudges::of(room());
+    auto card = dealtCard();
+    daub(card, {0, 15});
+    daub(card, {3, 9});
+    EXPECT_EQ(card.hidden2(0), RocketRoomRules::TYPE_NO_PATH) << "no rocket stands while one flies";
+    EXPECT_TRUE(judge.judgeSave(card, save(0), RoomJudge::Context{}).empty()) << "the launched rocket's late save";
+    EXPECT_TRUE(judge
+                    .judgeSpecialDaub(card, params(R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [3]})"),
+                                      RoomJudge::Context{})
+                    .empty())
+        << "the flight of the launch before the two daubs";
+    EXPECT_TRUE(judge.judgeSave(card, save(RocketRoomRules::TYPE_NO_PATH), RoomJudge::Context{}).empty());
+    for (int notDaubedSince : {0, 15, 6})
+        EXPECT_FALSE(judge.judgeSave(card, save(notDaubedSince), RoomJudge::Context{}).empty()) << notDaubedSince;
+    ASSERT_TRUE(judge.judgeSave(card, save(9), RoomJudge::Context{}).empty()) << "landed, the card places it on 9";
+    EXPECT_EQ(card.hidden2(0), 9);
+    EXPECT_EQ(card.toWire().get("bhid_set2").at(0).toInt(), 9) << "dealt again on a rejoin";
+    daub(card, {11});
+    EXPECT_EQ(card.hidden2(0), RocketRoomRules::TYPE_NO_PATH) << "a daub in line with 9 launches it";
+    daub(card, {12});
+    EXPECT_FALSE(judge.judgeSave(card, save(3), RoomJudge::Context{}).empty()) << "3 was daubed before this launch";
+    EXPECT_TRUE(judge.judgeSave(card, save(12), RoomJudge::Context{}).empty());
 }
 
 // A flight is the launch of the last daub, from the rocket's cell along its path to the daubed
@@ -107,7 +135,7 @@ TEST(RocketRoomJudge, EachDaubLaunchesAtMostOneFlightFromTheRocket) {
               R"({"valid_pos": 0, "jsdbdPos": [4, 8], "jsdbdSeq": [1]})",
               false,
               {12}},
-             {"after a later daub", {0, 15, 3}, diagonal, false},
+             {"after a daub during its flight", {0, 15, 3}, diagonal, true},
              {"from a rocket that blew up", {0, 6, 14}, diagonal, false},
              {"a cell off the path", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [5, 6], "jsdbdSeq": [3]})", false},
              {"the wrong path type", {0, 15}, R"({"valid_pos": 0, "jsdbdPos": [5, 10], "jsdbdSeq": [1]})", false},
@@ -136,7 +164,7 @@ TEST(RocketRoomJudge, EachDaubLaunchesAtMostOneFlightFromTheRocket) {
                      .judgeSpecialDaub(card, params(R"({"valid_pos": 0, "jsdbdPos": [4], "jsdbdSeq": [1]})"),
                                        RoomJudge::Context{})
                      .empty())
-        << "the rocket has flown; 1 placed a new one";
+        << "the rocket has flown once";
 }
 
 TEST(RocketRoomJudge, AClaimNeedsAllSixteenCellsMarked) {
