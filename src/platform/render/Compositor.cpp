@@ -66,10 +66,25 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
             if (pixman_image_t* source = op.source->pixelsFor(slot)) {
                 // Pixels without alpha are opaque: copied, as Cairo does.
                 const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
-                for (const IntRect& p : parts)
-                    pixman_image_composite32(copy || opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source, nullptr, t.pixels,
-                                             p.x - op.sourceX, p.y - op.sourceY, 0, 0, p.x - t.originX, p.y - t.originY,
-                                             p.w, p.h);
+                const auto put = [&](pixman_op_t how, const IntRect& p) {
+                    pixman_image_composite32(how, source, nullptr, t.pixels, p.x - op.sourceX, p.y - op.sourceY, 0, 0,
+                                             p.x - t.originX, p.y - t.originY, p.w, p.h);
+                };
+                // Over its own opaque middle a step gives its pixels whatever lies beneath: they
+                // are copied there, not blended.
+                const IntRect solid = copy || opaque ? IntRect{} : op.opaque.intersect(r);
+                for (const IntRect& p : parts) {
+                    const IntRect in = p.intersect(solid);
+                    if (in.area() < Compositor::HIDING_AREA) {
+                        put(copy || opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, p);
+                        continue;
+                    }
+                    put(PIXMAN_OP_SRC, in);
+                    rest.clear();
+                    p.subtract(in, rest);
+                    for (const IntRect& around : rest)
+                        put(PIXMAN_OP_OVER, around);
+                }
                 continue;
             }
         }
@@ -205,10 +220,12 @@ void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<Comp
     // each thread, as even in what they put down as in pixels: a clip under many layers is worth
     // more than a plain one. The clips do not overlap, so neither do the shares.
     const std::int64_t total = std::accumulate(work.begin(), work.end(), std::int64_t{0});
-    // Fewer while the machine keeps the pool's helpers waiting; none, the caller's one share.
-    int helpers = static_cast<int>(std::min<std::int64_t>(pool.helpersWoken(), total / BAND_AREA));
+    // Fewer while the machine keeps the pool's helpers waiting; none, the caller's one share. The
+    // pool is asked for all the work wants all the same: held back, it gives helpers back in time.
+    const int wanted = static_cast<int>(std::min<std::int64_t>(pool.size(), total / BAND_AREA));
+    const int helpers = std::min(pool.helpersWoken(), wanted);
     const auto parts = shares(clips, helpers > 0 ? (helpers + 1) * SHARES_EACH : 1, work);
-    pool.run(static_cast<int>(parts.size()), helpers, [&](int index, int slot) {
+    pool.run(static_cast<int>(parts.size()), wanted, [&](int index, int slot) {
         const std::vector<IntRect>& local = parts[index];
         int top = local.front().y, bottom = local.front().bottom();
         for (const IntRect& r : local)

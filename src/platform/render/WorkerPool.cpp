@@ -20,24 +20,36 @@ WorkerPool::~WorkerPool() {
         t.join();
 }
 
-int WorkerPool::work(int slot) {
+int WorkerPool::work(int slot, std::uint32_t generation, int count, const std::function<void(int, int)>* task) {
     int ran = 0;
-    for (int index = next_++; index < count_; index = next_++, ++ran)
-        (*task_)(index, slot);
-    return ran;
+    for (std::uint64_t at = next_.load();;) {
+        const int index = static_cast<int>(at & 0xFFFFFFFFu);
+        if (at >> 32 != generation || index >= count) return ran;
+        if (!next_.compare_exchange_weak(at, at + 1)) continue;
+        // Taken: the run waits for this task, so `task` lives until it is done.
+        (*task)(index, slot);
+        ++ran;
+        if (finished_.fetch_add(1) + 1 == count) {
+            std::lock_guard lock(mutex_);
+            done_.notify_all();
+        }
+        at = next_.load();
+    }
 }
 
 void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>& task) {
     if (count <= 0) return;
     int allowed = 0;
+    std::uint32_t generation = 0;
     {
         std::lock_guard lock(mutex_);
         task_ = &task;
         count_ = count;
-        next_ = 0;
-        joined_ = busy_ = 0;
+        generation = ++generation_;
+        finished_ = 0;
+        next_ = std::uint64_t{generation} << 32;
+        joined_ = 0;
         allowed = allowed_ = std::clamp(helpers, 0, limit_);
-        ++generation_;
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -45,12 +57,12 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
     // The caller wakes one, which wakes the others: waking a thread may hand it the caller's core,
     // and on a busy machine the caller would wait for its turn once for each helper.
     if (allowed > 0) wake_.notify_one();
-    const int own = work(0);
+    const int own = work(0, generation, count, &task);
     const Clock::time_point worked = Clock::now();
-    // Only the helpers that joined in are waited for: one woken after all was taken has nothing
-    // to do, and the frame does not wait for it to wake.
+    // Only the tasks helpers took are waited for: one woken after all was taken has nothing to
+    // do, and the frame does not wait for it to wake.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    done_.wait(lock, [&] { return finished_.load() == count; });
     task_ = nullptr;
     lock.unlock();
     if (allowed == 0) {
@@ -70,22 +82,22 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
 }
 
 void WorkerPool::loop(int slot) {
-    unsigned long seen = 0;
+    std::uint32_t seen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         if (stopping_) return;
         seen = generation_;
-        if (joined_ >= allowed_ || next_ >= count_) continue;
+        if (joined_ >= allowed_ || !task_) continue;
         ++joined_;
-        ++busy_;
         const int others = joined_ == 1 ? allowed_ - 1 : 0;
+        const std::function<void(int, int)>* task = task_;
+        const int count = count_;
         lock.unlock();
-        for (int i = 0; i < others && next_ < count_; ++i)
+        for (int i = 0; i < others; ++i)
             wake_.notify_one();
-        work(slot);
+        work(slot, seen, count, task);
         lock.lock();
-        if (--busy_ == 0) done_.notify_all();
     }
 }
 

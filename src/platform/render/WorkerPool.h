@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -13,7 +14,9 @@ namespace platform::render {
 // are done. On a machine busy with other work helpers wake late, or are put aside in the middle of
 // a task while the caller waits: after a run that took longer than the caller would have alone,
 // at the pace it ran its own tasks, the pool halves the helpers it wakes, and gives one back
-// after GOOD_RUNS runs that did not (or that it woke none for).
+// after GOOD_RUNS runs that did not (or that it woke none for). The caller waits for the tasks
+// taken, never for a helper that has not taken one yet: what a helper woken late has not started,
+// the caller runs.
 class WorkerPool {
 public:
     explicit WorkerPool(int threads);
@@ -32,16 +35,21 @@ public:
 
 private:
     void loop(int slot);
-    // Runs the tasks not taken yet until none is left; how many it ran.
-    int work(int slot);
+    // Runs the tasks of the run `generation` not taken yet until none is left; how many it ran.
+    int work(int slot, std::uint32_t generation, int count, const std::function<void(int, int)>* task);
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, done_;
+    // Set under the lock before a run's generation is: a helper reads them with the generation.
     const std::function<void(int, int)>* task_ = nullptr;
-    std::atomic<int> count_ = 0, next_ = 0;
-    int joined_ = 0, allowed_ = 0, busy_ = 0;
-    unsigned long generation_ = 0;
+    int count_ = 0;
+    // The run's generation in the upper half, the next task's index in the lower: a helper of an
+    // earlier run, woken late, takes nothing of this one.
+    std::atomic<std::uint64_t> next_ = 0;
+    std::atomic<int> finished_ = 0;
+    int joined_ = 0, allowed_ = 0;
+    std::uint32_t generation_ = 0;
     bool stopping_ = false;
     // Touched by the calling thread only.
     int limit_ = 0, goodRuns_ = 0;

@@ -5,18 +5,23 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "platform/render/Raster.h"
+#include "platform/render/WorkerPool.h"
 
 using platform::render::CompositeOp;
 using platform::render::Compositor;
 using platform::render::IntRect;
 using platform::render::Raster;
+using platform::render::WorkerPool;
 
 namespace {
 
@@ -91,9 +96,9 @@ std::vector<CompositeOp> randomSteps(std::mt19937& rng, const MakeRaster& raster
 
 }  // namespace
 
-// Steps beneath the opaque middles of others are drawn only around them: the pixels come out as
-// when every step is drawn whole, whatever the order of opaque and translucent steps, their
-// alphas and the clips.
+// Steps beneath the opaque middles of others are drawn only around them, and those middles are
+// copied rather than blended: the pixels come out as when every step is blended whole, whatever
+// the order of opaque and translucent steps, their alphas and the clips.
 TEST(Compositor, StepsHiddenByOpaqueOnesAboveDrawAsWhenDrawnWhole) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
@@ -288,4 +293,42 @@ TEST(Compositor, SharesFollowWhatTheClipsCost) {
         }
         EXPECT_EQ(covered, clipArea);
     }
+}
+
+// A pool that holds back all its helpers (a busy machine kept them waiting) is given them back by
+// the frames that want them: compositing many pixels asks for helpers however few it wakes now.
+TEST(Compositor, FramesOfManyPixelsGiveBackHelpersAPoolHeldBack) {
+    using Clock = std::chrono::steady_clock;
+    WorkerPool pool(2);
+    // Runs whose helper finishes long after the caller's own task make the pool hold back.
+    while (pool.helpersWoken() > 0) {
+        std::atomic<bool> helperIn{false};
+        std::atomic<Clock::rep> callerDone{0};
+        const Clock::time_point start = Clock::now();
+        pool.run(2, pool.size(), [&](int, int slot) {
+            if (slot == 0) {
+                while (!helperIn)
+                    std::this_thread::yield();
+                callerDone = std::max<Clock::rep>((Clock::now() - start).count(), 1);
+                return;
+            }
+            helperIn = true;
+            while (callerDone == 0)
+                std::this_thread::yield();
+            const Clock::duration late = Clock::duration(4 * callerDone) + std::chrono::milliseconds(1);
+            while (Clock::now() - start < late)
+                std::this_thread::yield();
+        });
+    }
+    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 256);
+    CompositeOp fill;
+    fill.area = fill.opaque = {0, 0, 1024, 256};
+    fill.color = 0x336699;
+    fill.copy = true;
+    const std::vector<CompositeOp> ops{fill};
+    const std::vector<IntRect> clips{fill.area};
+    for (int i = 0; i < WorkerPool::GOOD_RUNS && pool.helpersWoken() == 0; ++i)
+        Compositor::compositeInBands(frame, ops, clips, Compositor::work(ops, clips), pool);
+    EXPECT_GT(pool.helpersWoken(), 0);
+    cairo_surface_destroy(frame);
 }
