@@ -43,6 +43,7 @@ FrameRenderer::~FrameRenderer() = default;
 void FrameRenderer::dropCaches() {
     cache_.clear();
     settled_.clear();
+    overColor_ = {};
 }
 
 bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* gpuStage, bool force) {
@@ -163,6 +164,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
             builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
         }
     }
+    overColor(ops);
     // Large rasters find their opaque middle, which hides the steps beneath (a card under its
     // cover); each is worked out once for each drawing of the raster.
     for (CompositeOp& op : ops)
@@ -246,6 +248,37 @@ FrameRenderer::findScroll(const display::Stage& stage,
         return Scroll{o->serial(), c, static_cast<int>(dx), static_cast<int>(dy), {}};
     }
     return std::nullopt;
+}
+
+void FrameRenderer::overColor(std::vector<CompositeOp>& ops) {
+    CompositeOp* op = ops.size() > 1 ? &ops[1] : nullptr;
+    const std::int64_t large = std::min(PARALLEL_AREA, std::int64_t{width()} * height() / 3);
+    // Only pixels of the renderer's own: it tells when they are drawn over.
+    cairo_surface_t* pixels = op && op->source && op->source->bytes() > 0 ? op->source->surface() : nullptr;
+    if (!pixels || op->alpha != 255 || op->copy || op->area.area() < large ||
+        cairo_image_surface_get_format(pixels) != CAIRO_FORMAT_ARGB32) {
+        overColor_ = {};
+        return;
+    }
+    const std::uint32_t color = ops[0].color;
+    if (overColor_.source != op->source || overColor_.generation != op->source->generation() ||
+        overColor_.color != color) {
+        // Seen once: one drawn anew at every frame would be laid over the colour for nothing.
+        overColor_ = {op->source, op->source->generation(), color, nullptr};
+        return;
+    }
+    if (!overColor_.laid) {
+        auto laid = std::make_shared<Raster>(op->source->width(), op->source->height());
+        CompositeOp under = ops[0], over = *op;
+        under.area = under.opaque = over.area = {0, 0, laid->width(), laid->height()};
+        over.sourceX = over.sourceY = 0;
+        over.opaque = {};
+        // As the frame composites them, so that the pixels come out the same.
+        Compositor::composite(laid->surface(), 0, 0, {under, over}, {under.area}, 0);
+        overColor_.laid = std::move(laid);
+    }
+    op->source = overColor_.laid;
+    op->opaque = op->area.intersect({op->sourceX, op->sourceY, op->source->width(), op->source->height()});
 }
 
 bool FrameRenderer::flatOver(const std::vector<CompositeOp>& ops, std::size_t begin, std::size_t end,

@@ -79,6 +79,10 @@ private:
     // Whether everything but the steps [begin, end) paints one flat colour over `clip`.
     bool flatOver(const std::vector<CompositeOp>& ops, std::size_t begin, std::size_t end, const IntRect& clip);
     void moveArea(const IntRect& clip, int dx, int dy);
+    // When the step just above the stage's colour is a large raster that stays as it is (a screen
+    // settled into one raster), shows it from a copy with that colour beneath it: opaque, it is
+    // copied in place of both, as they would composite.
+    void overColor(std::vector<CompositeOp>& ops);
     // Keeps what this frame's walk met; the serials met.
     std::vector<std::uint64_t> remember(const display::Stage& stage, const std::vector<OpListBuilder::Clipped>& met);
 
@@ -106,6 +110,15 @@ private:
         std::uint32_t value;
     };
     std::vector<Flatness> flatness_;
+    // The raster last found just above the stage's colour, and, once it has stayed so for a
+    // second frame, its copy over that colour.
+    struct OverColor {
+        RasterPtr source;
+        std::uint64_t generation = 0;
+        std::uint32_t color = 0;
+        RasterPtr laid;
+    };
+    OverColor overColor_;
     int rastersDrawn_ = 0;
 };
 

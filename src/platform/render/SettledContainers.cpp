@@ -19,6 +19,14 @@ bool SettledContainers::translucent(const display::DisplayObject& o, int depth) 
     return false;
 }
 
+bool SettledContainers::masked(const display::DisplayObject& o, int depth) {
+    if (o.mask()) return true;
+    if (depth >= MAX_DEPTH) return false;
+    for (const auto& c : o.renderChildren())
+        if (c && masked(*c, depth + 1)) return true;
+    return false;
+}
+
 SettledContainers::Still SettledContainers::still(const display::DisplayObject& o, const display::Matrix& m,
                                                   std::uint64_t frame, bool large) {
     Seen& s = seen_[o.serial()];
@@ -34,9 +42,9 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
     // as it is: while it keeps changing they need not be looked at.
     const auto& children = o.renderChildren();
     const auto note = [&](const display::DisplayObject* c) {
-        s.children.push_back(
-            c ? Child{c->serial(), c->treeVersion(), c->matrix(), c->alpha(), c->visible(), frame, ++stamps_ | STAMP}
-              : Child{0, 0, {}, 0, false, frame, ++stamps_ | STAMP});
+        s.children.push_back(c ? Child{c->serial(), c->treeVersion(), c->matrix(), c->alpha(), c->visible(), frame,
+                                       ++stamps_ | STAMP, -1}
+                               : Child{0, 0, {}, 0, false, frame, ++stamps_ | STAMP, 0});
     };
     bool changed = false;
     if (s.tree != o.treeVersion()) {
@@ -76,12 +84,22 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
         }
     }
     if (keep < (large ? MIN_LARGE_CHILDREN : MIN_CHILDREN)) keep = 0;
+    for (std::size_t i = 0; i < keep; ++i) {
+        Child& c = s.children[i];
+        if (c.masked < 0) c.masked = masked(*children[i], 0) ? 1 : 0;
+        if (c.masked > 0) keep = 0;
+    }
     // A translucent child changing over the kept part repaints it where it changes, and there its
     // translucent parts, composited among themselves first, round otherwise than when drawn one
     // by one: such a container is drawn part by part while it changes. The child just above the
-    // kept part is the lowest of those that changed.
-    if (keep > 0 && keep < children.size() && children[keep] && translucent(*children[keep], 0)) keep = 0;
-    Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0};
+    // kept part is the lowest of those that changed. A small container's part that stays as it was
+    // under it (a spark coming and going over a cell) keeps its raster, shown again once it goes.
+    bool covered = false;
+    if (keep > 0 && keep < children.size() && children[keep] && translucent(*children[keep], 0)) {
+        covered = !large && keep == s.kept;
+        keep = 0;
+    }
+    Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0 && !covered};
     s.kept = keep;
     s.stamp = r.stamp;
     return r;

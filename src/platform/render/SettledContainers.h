@@ -13,7 +13,8 @@ namespace platform::render {
 // then keeps each as one raster, as if it had cacheAsBitmap set, until it changes. A container
 // whose upper children keep changing over lower ones that stay (a cell with an animation playing
 // on it) keeps its own drawing and those lower children as one raster, and the upper ones are
-// drawn over it one by one, unless the lowest of those is translucent (see still).
+// drawn over it one by one, unless the lowest of those is translucent (see still). Nothing that
+// draws through a mask is kept.
 class SettledContainers {
 public:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
@@ -30,7 +31,8 @@ public:
         std::size_t children = 0;
         // Changes whenever that part does; never a tree version (see isStamp).
         std::uint64_t stamp = 0;
-        // It had a settled part and has none now.
+        // It had a settled part and has none now: its raster can go. A small container's part
+        // that stays as it was under a translucent child keeps its raster for when it shows again.
         bool unsettled = false;
     };
 
@@ -57,6 +59,9 @@ private:
     // Whether the object or its subtree, down to MAX_DEPTH, shows anything translucent: alpha,
     // filters, a colour transform fading it.
     static bool translucent(const display::DisplayObject& o, int depth);
+    // Whether the object or its subtree, down to MAX_DEPTH, draws something through a mask: a
+    // masked part kept in a raster rounds otherwise at its edge than drawn into the frame.
+    static bool masked(const display::DisplayObject& o, int depth);
     // A child as it was drawn, and since when it and all below it have stayed so.
     struct Child {
         std::uint64_t serial, version;
@@ -64,6 +69,8 @@ private:
         double alpha;
         bool visible;
         std::uint64_t since, stamp;
+        // Whether it draws through a mask, worked out once it would be kept: -1 until then.
+        signed char masked;
         bool is(const display::DisplayObject* o) const;
     };
     struct Seen {

@@ -24,7 +24,9 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/Stage.h"
 #include "platform/render/Compositor.h"
+#include "platform/render/FrameCheck.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/SettledContainers.h"
 
 using namespace platform::display;
 using platform::render::FrameRenderer;
@@ -995,6 +997,160 @@ TEST(RetainedRender, SettledContainersBecomeOneRasterAndLetGoWhenTheyChange) {
     parts[2]->setY(10);
     renderer.renderFrame(*stage, nullptr, true);
     EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+}
+
+// A bar as the HUD's XP bar is made: a trough, a fill standing at a fraction of a pixel under a
+// rectangular mask, a gloss and one more part. Once it has stayed it would be kept as one raster,
+// and whatever moves beneath it would repaint it from there, up to 12 a channel off at the masked
+// fill's edge: a container with a masked part is not kept.
+TEST(RetainedRender, ASettledBarWithAMaskedFillDrawsAsAFullRepaint) {
+    auto stage = std::make_shared<Stage>(W, H);
+    stage->setColor(0x3A2A6A);
+    auto under = std::make_shared<Shape>();
+    under->graphics().beginFill(0x20C020);
+    under->graphics().drawCircle(0, 0, 20);
+    stage->addChild(under);
+    auto bar = std::make_shared<Sprite>();
+    bar->setX(31);
+    bar->setY(55);
+    bar->setScaleX(0.5);
+    bar->setScaleY(0.5);
+    stage->addChild(bar);
+    auto part = [&](std::uint32_t colour, double alpha, double x, double w, double y, double h) {
+        auto s = std::make_shared<Sprite>();
+        s->graphics().beginFill(colour, alpha);
+        s->graphics().drawRoundRect(x, y, w, h, h, h);
+        s->graphics().endFill();
+        bar->addChild(s);
+        return s;
+    };
+    part(0x2B1055, 0.85, 0, 186, 0, 48);
+    auto fill = part(0xF0C040, 1, 0, 186, 0, 48);
+    part(0xFFFFFF, 0.3, 14, 158, 6, 14);
+    part(0x808080, 1, 200, 40, 0, 48);
+    auto clip = std::make_shared<Shape>();
+    clip->graphics().beginFill(0xFFFFFF);
+    clip->graphics().drawRect(0, 0, 186, 48);
+    clip->graphics().endFill();
+    bar->addChild(clip);
+    fill->setMask(clip);
+    FrameRenderer renderer(W, H, 1);
+    int frame = 0;
+    for (int xp = 0; xp <= 1400; xp += 7) {
+        fill->setX(186 * (xp / 1400.0 - 1));
+        for (std::uint64_t f = 0; f <= platform::render::SettledContainers::SETTLE_FRAMES + 4; ++f, ++frame) {
+            under->setX(20 + (frame % 97) * 2.37);
+            under->setY(50 + (frame % 13) * 1.7);
+            renderer.renderFrame(*stage, nullptr);
+            const Difference d = compare(*renderer.frame(), *fullRepaint(*stage, nullptr));
+            ASSERT_LE(d.most, platform::render::FrameCheck::ROUNDING)
+                << "xp " << xp << " frame " << f << " at " << d.x << "," << d.y;
+        }
+    }
+}
+
+// A cell whose translucent spark comes and goes every few frames (a blast playing over it) is
+// drawn child by child while the spark shows, and from the raster it settled into when it goes:
+// that raster is not drawn anew each time.
+TEST(RetainedRender, ACellWhoseTranslucentTopComesAndGoesKeepsItsSettledRaster) {
+    struct Case {
+        const char* what;
+        int every;  // the spark shows for one frame in `every`
+    };
+    const Case cases[] = {{"every other frame", 2}, {"one frame in three", 3}};
+    const int settle = static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES);
+    for (const Case& c : cases) {
+        auto stage = std::make_shared<Stage>(W, H);
+        stage->setColor(0x404040);
+        auto cell = std::make_shared<Sprite>();
+        for (int i = 0; i < 4; ++i) {
+            auto layer = std::make_shared<Shape>();
+            layer->graphics().beginFill(0x2050A0 + i * 0x302010);
+            layer->graphics().drawRect(i * 4, i * 4, 80 - i * 8, 80 - i * 8);
+            cell->addChild(layer);
+        }
+        auto spark = std::make_shared<Shape>();
+        spark->graphics().beginFill(0xFFE060);
+        spark->graphics().drawCircle(40, 40, 18);
+        spark->setAlpha(0.5);
+        cell->setX(60);
+        cell->setY(50);
+        stage->addChild(cell);
+        FrameRenderer renderer(W, H, 1);
+        int drawn = 0;
+        std::vector<int> differing;
+        for (int frame = 0; frame < 4 * settle; ++frame) {
+            if (frame > settle && frame % c.every == 0) cell->addChild(spark);
+            if (frame > settle && frame % c.every == 1 && spark->parent()) cell->removeChild(spark);
+            renderer.renderFrame(*stage, nullptr);
+            if (frame > settle + 1) drawn += renderer.rastersDrawn();
+            if (compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most > 0) differing.push_back(frame);
+        }
+        // Were it let go while the spark shows, the cell's raster would be drawn once a coming and going.
+        const int comings = (4 * settle - settle - 2) / c.every;
+        EXPECT_LT(drawn, comings / 4) << c.what << ": rasters drawn in " << comings << " comings and goings";
+        EXPECT_EQ(differing, std::vector<int>{}) << c.what;
+    }
+}
+
+// A screen settled into one raster straight over the stage's colour is shown from a copy laid over
+// that colour: the frames come out exactly as when the raster is composited over the fill, and a
+// new colour or a change on the screen is never shown over the old one.
+TEST(RetainedRender, AScreenSettledOverTheStageColourShowsAsComposited) {
+    auto stage = std::make_shared<Stage>(W, H);
+    stage->setColor(0x808080);
+    auto screen = std::make_shared<Sprite>();
+    for (int i = 0; i < 6; ++i) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(0x3060C0 + i * 0x202000, 0.6);
+        s->graphics().drawCircle(60 + i * 40, 120, 70);
+        screen->addChild(s);
+    }
+    stage->addChild(screen);
+    auto marker = std::make_shared<Shape>();
+    marker->graphics().beginFill(0xE04020);
+    marker->graphics().drawRect(0, 0, 12, 12);
+    FrameRenderer renderer(W, H, 1);
+    const auto settle = [&] {
+        for (std::uint64_t i = 0; i <= platform::render::SettledContainers::SETTLE_FRAMES; ++i)
+            renderer.renderFrame(*stage, nullptr, true);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool retained;  // drawn where it changed only, not whole
+    };
+    const std::vector<Case> cases = {
+        {"settled", [] {}, false},
+        {"the stage's colour changed", [&] { stage->setColor(0x20A040); }, false},
+        {"a figure moving over the screen", [&] { stage->addChild(marker); }, true},
+        {"a part of the screen moved", [&] { screen->getChildAt(2)->setY(-30); }, false},
+    };
+    settle();
+    for (const Case& c : cases) {
+        c.change();
+        if (!c.retained) settle();
+        const std::vector<std::uint32_t> first = [&] {
+            renderer.renderFrame(*stage, nullptr, !c.retained);
+            const BitmapData& f = *renderer.frame();
+            std::vector<std::uint32_t> pixels;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    pixels.push_back(f.getPixel32(x, y));
+            return pixels;
+        }();
+        for (int frame = 0; frame < 4; ++frame) {
+            if (c.retained) marker->setX(20 + frame * 30);
+            renderer.renderFrame(*stage, nullptr, !c.retained);
+            const Difference whole = compare(*renderer.frame(), *fullRepaint(*stage, nullptr));
+            EXPECT_LE(whole.most, 2) << c.what << ", frame " << frame << " at " << whole.x << "," << whole.y;
+            if (c.retained) continue;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    ASSERT_EQ(renderer.frame()->getPixel32(x, y), first[std::size_t(y) * W + x])
+                        << c.what << ", frame " << frame << " at " << x << "," << y;
+        }
+    }
 }
 
 // A list scrolling in a rectangular window over a flat panel has its pixels moved; whatever else
