@@ -58,6 +58,12 @@ void ButtonLook::release(DisplayObject* target) {
     show(lock(buttonAt(target)), Phase::Over);
 }
 
+ButtonLook::Moved ButtonLook::moved() {
+    auto button = shown.button.lock();
+    if (!button || shown.phase != static_cast<int>(Phase::Down) || button->y() != shown.lookY) return {};
+    return {button.get(), shown.lookY - shown.ownY};
+}
+
 void ButtonLook::show(const std::shared_ptr<DisplayObject>& button, Phase phase) {
     auto current = shown.button.lock();
     if (current && current == button && shown.phase == static_cast<int>(phase)) return;

@@ -26,7 +26,31 @@ bool takesMouse(const DisplayObject& o) {
     return o.isInteractive() && o.mouseEnabled();
 }
 
-Hit pick(DisplayObject& object, const Point& local) {
+// What a hit test asks about: the pointer on the stage, and the move of the pressed look, which
+// the test takes back.
+struct Probe {
+    Point global;
+    ButtonLook::Moved moved;
+};
+
+Matrix placedMatrix(const DisplayObject& object, const Probe& probe) {
+    Matrix m = object.matrix();
+    if (&object == probe.moved.button) m.ty -= probe.moved.dy;
+    return m;
+}
+
+// The pointer in the object's space with the pressed button where the program put it.
+Point placedPointer(const DisplayObject& object, const Probe& probe) {
+    for (const DisplayObject* o = &object; o; o = o->parent())
+        if (o == probe.moved.button && o->parent()) {
+            // What lies under the pointer, the button as placed, shows dy lower.
+            const Point inParent = o->parent()->globalToLocal(probe.global);
+            return object.globalToLocal(o->parent()->localToGlobal({inParent.x, inParent.y + probe.moved.dy}));
+        }
+    return object.globalToLocal(probe.global);
+}
+
+Hit pick(DisplayObject& object, const Point& local, const Probe& probe) {
     if (!object.visible() || object.isMask()) return {};
     // Taking no mouse and keeping it from its children, a container lets the pointer through to
     // what lies beneath it, as an overlay of flying pieces over a card must.
@@ -35,14 +59,14 @@ Hit pick(DisplayObject& object, const Point& local) {
         return {};
     if (object.mask()) {
         const auto& m = object.mask();
-        if (!m->hitTestLocal(m->globalToLocal(object.localToGlobal(local)))) return {};
+        if (!m->hitTestLocal(placedPointer(*m, probe))) return {};
     }
     DisplayObject* self = takesMouse(object) ? &object : nullptr;
     if (auto* button = dynamic_cast<SimpleButton*>(&object))
         return button->hitsPointer(local) ? Hit{true, self} : Hit{};
     if (auto* sprite = dynamic_cast<Sprite*>(&object); sprite && sprite->hitArea()) {
         const auto& area = sprite->hitArea();
-        bool hit = area->hitTestLocal(area->globalToLocal(object.localToGlobal(local)));
+        bool hit = area->hitTestLocal(placedPointer(*area, probe));
         return hit ? Hit{true, self} : Hit{};
     }
     auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
@@ -50,7 +74,7 @@ Hit pick(DisplayObject& object, const Point& local) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto& child = *it;
         if (!child) continue;
-        Hit h = pick(*child, child->matrix().inverted().transformPoint(local));
+        Hit h = pick(*child, placedMatrix(*child, probe).inverted().transformPoint(local), probe);
         if (!h.hit) continue;
         if (container && !container->mouseChildren()) return {true, self};
         return h.target ? h : Hit{true, self};
@@ -155,13 +179,14 @@ void Stage::setActive(bool active) {
 }
 
 DisplayObject* Stage::objectUnderPoint(double x, double y) {
-    Hit h = pick(*this, globalToLocal({x, y}));
+    Hit h = pick(*this, globalToLocal({x, y}), Probe{{x, y}, ButtonLook::moved()});
     return h.target ? h.target : this;
 }
 
 void Stage::dispatchPointer(DisplayObject* target, const std::string& mouseType, const char* touchType) {
     auto keep = target->weak_from_this().lock();
-    Point local = target->globalToLocal({mouseX_, mouseY_});
+    // Where the program put the target, as the hit test that found it saw it.
+    Point local = placedPointer(*target, Probe{{mouseX_, mouseY_}, ButtonLook::moved()});
     target->dispatchEvent(
         std::make_shared<MouseEvent>(mouseType, true, local.x, local.y, mouseX_, mouseY_, buttonDown_));
     if (touchType)
