@@ -137,6 +137,10 @@ void UIUtils::setFontFunction(FontFunction fontFactory) {
     fontFunction() = std::move(fontFactory);
 }
 
+const UIUtils::FontFunction& UIUtils::currentFontFunction() {
+    return fontFunction();
+}
+
 void UIUtils::playAnim(const std::shared_ptr<MovieClip>& clip, unsigned loops, const platform::Callback& callback,
                        bool autoRemoveFromParent, const std::string& untilFrame, double frameIncrement) {
     if (!clip) return;

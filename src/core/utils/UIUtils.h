@@ -27,6 +27,8 @@ public:
     using FontFunction = std::function<std::shared_ptr<platform::display::TextField>(const std::string& font)>;
 
     static void setFontFunction(FontFunction fontFactory);
+    // The factory set last; empty until the game's root sets one.
+    static const FontFunction& currentFontFunction();
 
     static void playAnim(const std::shared_ptr<platform::display::MovieClip>& clip, unsigned loops = 0,
                          const platform::Callback& callback = {}, bool autoRemoveFromParent = false,

@@ -51,10 +51,12 @@ protected:
     }
     void TearDown() override {
         FacebookService::extensionFactory = nullptr;
+        FacebookService::FACEBOOK_APP_ID = appId;  // signing in sets the process's app id
         HudTestContext::TearDown();
     }
     void connect() { connector->connect("app-1"); }
 
+    const std::string appId = FacebookService::FACEBOOK_APP_ID;
     std::shared_ptr<bingotest::FakeSocialNetwork> network;
     std::shared_ptr<FBConnectorAir> connector;
     Value session;

@@ -15,6 +15,7 @@
 #include "bingo/root/BingoMirloAIR.h"
 #include "bingo/root/BingoMirlo_Android.h"
 #include "bingo/root/DesktopShell.h"
+#include "bingo/support/RootSettings.h"
 #include "core/GameEnvironment.h"
 #include "core/utils/HttpLoads.h"
 #include "platform/display/DisplayEvent.h"
@@ -72,6 +73,7 @@ protected:
         return false;
     }
 
+    testing::RootSettings rootSettings;  // put back after the host and the data folder are gone
     platform::host::Host host{std::make_unique<platform::host::VirtualClock>()};
     testsupport::TempFolder data;
     std::vector<std::string> lines;

@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "bingo/core/assets/EmbeddedArtClasses.h"
 #include "bingo/core/layout/UILayoutKeys.h"
 #include "bingo/root/UILayoutDevices.h"
 #include "bingo/root/UILayoutPC.h"
-#include "platform/mvc/ClassRegistry.h"
-#include "platform/value/NativeObject.h"
 
 using bingo::UILayout;
 using bingo::UILayoutKeys;
 using K = bingo::UILayoutKeys;
 
 namespace {
-
-struct TutMsgBox2x : platform::NativeObject {};
-struct GenericPopup1x : platform::NativeObject {};
 
 // The row lengths of the table; 0 for the keys that have no row.
 const std::pair<unsigned, std::size_t> rowSizes[] = {
@@ -72,6 +71,8 @@ const std::pair<unsigned, std::size_t> rowSizes[] = {
 class UILayoutTest : public ::testing::Test {
 protected:
     void SetUp() override { UILayout::GameCardPos(84, 140); }
+    // The single-card position holds for every later filling: the game's own is put back.
+    void TearDown() override { UILayout::GameCardPos(84, 140); }
 };
 
 TEST_F(UILayoutTest, KeyNumbersAndRowSizesOfBothScales) {
@@ -148,22 +149,35 @@ TEST_F(UILayoutTest, SingleCardPositionHoldsForEveryLaterFilling) {
     EXPECT_EQ(UILayout::getPos(K::GAME_CARD_POSITION_SINGLE), platform::display::Point(84, 70));
 }
 
+// Each filling points every asset key at the built-in art of its scale; the consent popup is
+// built in at 2x only, so the desktop's table has none.
 TEST_F(UILayoutTest, AssetKeysResolveToTheArtOfTheTablesScale) {
-    auto& registry = platform::mvc::ClassRegistry::instance();
-    auto msgBox = registry.add<TutMsgBox2x>("com.torvik.bingo.core.assets::TUT_2x_MSG_BOX");
-    auto generic = registry.add<GenericPopup1x>("com.torvik.bingo.core.assets::GENERIC_POPUP_SMALL_1x");
-
-    bingo::UILayoutDevices::init();
-    bingo::UILayoutDevices::initAssets();
-    EXPECT_EQ(UILayout::getAsset(K::ASSET_KEYS_TUT_MSG_BOX), msgBox);
-    EXPECT_FALSE(UILayout::getAsset(K::ASSET_KEYS_GENERIC)) << "no 2x generic popup registered here";
-    EXPECT_FALSE(UILayout::getAsset("noSuchKey"));
-
-    bingo::UILayoutPC::init();
-    bingo::UILayoutPC::initAssets();
-    EXPECT_EQ(UILayout::getAsset(K::ASSET_KEYS_GENERIC), generic);
-    EXPECT_FALSE(UILayout::getAsset(K::ASSET_KEYS_TUT_MSG_BOX)) << "the filling overwrites every key";
-    EXPECT_FALSE(UILayout::getAsset(K::ASSET_KEYS_GDPR_POPUP)) << "no consent popup at scale 1";
+    struct Case {
+        void (*init)();
+        void (*initAssets)();
+        int scale;
+    } cases[] = {{&bingo::UILayoutDevices::init, &bingo::UILayoutDevices::initAssets, 2},
+                 {&bingo::UILayoutPC::init, &bingo::UILayoutPC::initAssets, 1}};
+    bingo::EmbeddedArtClasses::registerAll();  // as the game root does at start
+    for (const auto& c : cases) {
+        c.init();
+        c.initAssets();
+        SCOPED_TRACE(c.scale);
+        const std::string x = std::to_string(c.scale) + "x";
+        const std::pair<const char*, std::string> named[] = {
+            {K::ASSET_KEYS_GENERIC, "GENERIC_POPUP_SMALL_" + x},
+            {K::ASSET_KEYS_REPORT_POPUP, "POPUP_REPORT_ISSUE_POPUP_" + x},
+            {K::ASSET_KEYS_REPORT_BTN, "POPUP_REPORT_ISSUE_BTN_" + x},
+            {K::ASSET_KEYS_GUEST_PIC, "GUEST_PIC_" + x},
+            {K::ASSET_KEYS_TUT_MSG_BOX, "TUT_" + x + "_MSG_BOX"},
+            {K::ASSET_KEYS_TUT_ARROW, "TUT_" + x + "_ARROW"},
+            {K::ASSET_KEYS_TUT_FOCUS, "TUT_" + x + "_FOCUS"},
+        };
+        for (const auto& [key, art] : named)
+            EXPECT_EQ(UILayout::getAsset(key).shortName(), art) << key;
+        EXPECT_EQ(static_cast<bool>(UILayout::getAsset(K::ASSET_KEYS_GDPR_POPUP)), c.scale == 2);
+        EXPECT_FALSE(UILayout::getAsset("noSuchKey"));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "bingo/platform/commands/PlatformUserFBLoginCommand.h"
 #include "bingo/platform/commands/PlatformUserGuestLoginCommand.h"
@@ -46,6 +48,20 @@ public:
     }
 };
 
+// Sets the device build's hash prefix for the life of the object and puts the previous one back,
+// so that the tests that run after these see the prefix they started with.
+class DevicePrefix {
+public:
+    explicit DevicePrefix(std::string prefix)
+        : _saved(std::exchange(PlatformUserGuestLoginCommand::deviceHashPrefix, std::move(prefix))) {}
+    ~DevicePrefix() { PlatformUserGuestLoginCommand::deviceHashPrefix = _saved; }
+    DevicePrefix(const DevicePrefix&) = delete;
+    DevicePrefix& operator=(const DevicePrefix&) = delete;
+
+private:
+    std::string _saved;
+};
+
 class DeviceHashTest : public core::testing::ContextFixture {
 protected:
     void SetUp() override {
@@ -55,7 +71,6 @@ protected:
         store = std::make_shared<core::LocalSavedData>();
         store->initialize("radudarove");
         injector().mapValue(store);
-        PlatformUserGuestLoginCommand::deviceHashPrefix = "bingoMirlo-";
         hashFile = PlatformUserGuestLoginCommand::deviceHashFile();
     }
     void TearDown() override {
@@ -69,6 +84,7 @@ protected:
     }
     std::string fileText() const { return platform::storage::FileIO::read(hashFile).value_or("<none>"); }
 
+    DevicePrefix prefix{"bingoMirlo-"};
     testsupport::TempFolder folder;
     std::filesystem::path saved;
     std::filesystem::path hashFile;
