@@ -300,22 +300,10 @@ void LobbySubMenuGpuView::show() {
     LobbySubMenuView::show();
     if (_ringContainer) _ringContainer->setVisible(true);
     listenToPointer();
-    const bool faded = farPlacesUnderHud();
-    for (auto& slot : _slots)
-        slot->setFarFaded(faded);
     if (!_laidOut) {
         _laidOut = true;
         setRoom(0);
     }
-}
-
-bool LobbySubMenuGpuView::farPlacesUnderHud() const {
-    if (!_ringContainer || _slots.empty()) return false;
-    const int scale = _slots.front()->artScale();
-    const auto far = RoomIcon::place(-2, scale);
-    const double origin = _ringContainer->localToGlobal({0, 0}).x;
-    const double perBaseUnit = _ringContainer->localToGlobal({static_cast<double>(scale), 0}).x - origin;
-    return _ringContainer->localToGlobal({far.x, far.y}).x < HUD_SIDE_REACH * perBaseUnit;
 }
 
 void LobbySubMenuGpuView::cleanUp() {

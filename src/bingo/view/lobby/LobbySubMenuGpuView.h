@@ -29,9 +29,6 @@ public:
     // the last movement must be for that speed to count.
     static constexpr double SWIPE_SPEED = 0.5;
     static constexpr double SWIPE_WINDOW_MS = 100;
-    // How far the HUD's side columns (settings and shop; connect and offers) reach in from each
-    // edge of the screen, in base units.
-    static constexpr double HUD_SIDE_REACH = 150;
 
     struct EntryInfo {
         std::string sfsId;
@@ -78,8 +75,6 @@ public:
 
 private:
     void lockedRoomTapped(int unlockLevel);
-    // Whether the ring's second places from the centre stand under the HUD's side columns.
-    bool farPlacesUnderHud() const;
     void setRoom(int target);
     void layout(int index);
     // Moves every slot from where it stands to its place `step` positions on, in one turn, then

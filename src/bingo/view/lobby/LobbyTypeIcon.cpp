@@ -35,6 +35,10 @@ LobbyTypeIcon::LobbyTypeIcon(const Value& record)
         _holder->setY((*row)[4]);
     }
     addChild(_holder);
+    // The tab takes the tap itself, never its art's: pressed, it shows 2 px lower, and a tap near
+    // the edge of a part of the art would be pressed on one part and let go on another, which is
+    // no click. A coming-soon tab's tap tells the player so.
+    setMouseChildren(false);
 }
 
 void LobbyTypeIcon::init(const std::shared_ptr<BingoSettingsXML>&,
@@ -57,9 +61,7 @@ void LobbyTypeIcon::pictureArrived(const Value& asset) {
     auto picture = platform::art::DisplayHandle::unwrap(asset);
     if (!picture) return;
     _holder->addChildAt(picture, 0);
-    // A coming-soon tab takes the tap itself (the lobby tells the player), never its art's.
     setMouseEnabled(true);
-    setMouseChildren(_available);
 }
 
 }  // namespace bingo

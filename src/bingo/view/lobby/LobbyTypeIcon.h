@@ -15,7 +15,7 @@ namespace bingo {
 class BingoSettingsXML;
 
 // One lobby tab: a dark rounded square with the tab's picture. A tab with fewer than three rooms
-// is not usable: it shows the coming-soon overlay and, once its picture is in, takes no input.
+// is not usable: it shows the coming-soon overlay. Taps go to the tab, never to its art.
 class LobbyTypeIcon : public BingoView {
 public:
     static constexpr std::size_t MIN_ROOMS = 3;

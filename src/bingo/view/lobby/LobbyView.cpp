@@ -126,14 +126,15 @@ void LobbyView::selectTab(int index) {
         auto& old = _subTypes[selected];
         old->hide();
         if (old->parent()) _carouselContainer->removeChild(old);
-        _tabs[selected]->setEnabled(true);
+        _tabs[selected]->setMouseEnabled(true);
     }
     selected = index;
     _carouselContainer->addChild(_subTypes[index]);
     _subTypes[index]->show();
     _highlight->setX(_tabs[index]->x());
     _highlight->setY(_tabs[index]->y());
-    _tabs[index]->setEnabled(false);
+    // The tab's art never takes the tap (see LobbyTypeIcon), whether it is selected or not.
+    _tabs[index]->setMouseEnabled(false);
 }
 
 void LobbyView::nativigateTo(core::nsViewSetter key, const std::string& tabId) {

@@ -90,13 +90,8 @@ void RoomIcon::setMenuPosition(double p) {
     setY(at.y);
     setScale(at.scale);
     const double away = std::abs(at.position);
-    setAlpha(_farFaded && away > 1 ? ALPHA_VALUES[1] * std::max(0.0, 2 - away) : at.alpha);
+    setAlpha(away > 1 ? ALPHA_VALUES[1] * std::max(0.0, 2 - away) : at.alpha);
     _menuPosition = at.position;
-}
-
-void RoomIcon::setFarFaded(bool faded) {
-    _farFaded = faded;
-    if (_data) setMenuPosition(_menuPosition);
 }
 
 void RoomIcon::setData(const std::shared_ptr<RoomIconData>& entry) {

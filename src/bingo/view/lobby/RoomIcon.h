@@ -13,6 +13,9 @@ class RoomIconData;
 
 // One of the carousel's seven slots. Its menu position (-3 .. +3, fractions while turning) places
 // it on the ring: the centre is large and opaque, the sides shrink and fade towards the back.
+// The ring's far places lie under the lobby's HUD in every window (its side columns at 4:3, its
+// stretched top bar on a wider screen), so a room fades out on its way from the first place
+// beside the centre to the second rather than peeking out from under the HUD there.
 class RoomIcon : public core::GpuSprite {
 public:
     static constexpr double ANGLE_VALUES[4] = {0, 43, 78, 88};
@@ -38,10 +41,6 @@ public:
     const std::shared_ptr<RoomIconData>& data() const { return _data; }
     void setData(const std::shared_ptr<RoomIconData>& entry);
     bool tweening() const { return _tween && _tween->active(); }
-    // Where the far places of the ring lie under the HUD's side columns, a room fades out on its
-    // way from the first place beside the centre to the second, rather than peeking out there.
-    void setFarFaded(bool faded);
-    bool farFaded() const { return _farFaded; }
     int artScale() const { return _scale; }
 
     void cleanUp() override;
@@ -51,7 +50,6 @@ private:
     std::shared_ptr<platform::gpu::Sprite> _inner;
     std::shared_ptr<RoomIconData> _data;
     double _menuPosition = 0;
-    bool _farFaded = false;
     platform::tween::TweenPtr _tween;
     int _scale;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

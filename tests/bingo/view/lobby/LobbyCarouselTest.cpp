@@ -29,7 +29,9 @@
 #include "core/mvc/BaseView.h"
 #include "core/mvc/ContextFixture.h"
 #include "core/view/scrollbar/MouseWheelEvent.h"
+#include "platform/art/DisplayHandle.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "platform/gpu/Stage.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/value/Json.h"
@@ -78,7 +80,10 @@ protected:
         memory = AppMemory::of(context->injector());
         BingoConstants::BUILD_VERSION_FOR_ROOMS = 2;
     }
-    void TearDown() override { ContextFixture::TearDown(); }
+    void TearDown() override {
+        BingoConstants::BUILD_VERSION_FOR_ROOMS = roomsBuild;
+        ContextFixture::TearDown();
+    }
     void setLevel(int level) { player->setLevel(nsModelSetterKey(), level - player->level()); }
     std::shared_ptr<LobbySubMenuGpuView> carousel(const std::string& rooms, const std::string& id = "7") {
         Value record = Value::object();
@@ -99,6 +104,7 @@ protected:
     std::shared_ptr<core::LocaleXML> locale = std::make_shared<core::LocaleXML>();
     std::shared_ptr<BingoPlayer> player;
     std::shared_ptr<AppMemory> memory;
+    const int roomsBuild = BingoConstants::BUILD_VERSION_FOR_ROOMS;
 };
 
 TEST(RoomIconPlacement, RingPositionsFollowTheTables) {
@@ -277,32 +283,22 @@ TEST_F(LobbyCarouselTest, TurnsWrapAndEndAtTheNewRoom) {
     view->cleanUp();
 }
 
-// In a 1024 x 768 window the ring's far places lie under the HUD's side columns: rooms fade out
-// on their way there instead of peeking out behind the buttons. In a wide window, where the game
-// area is set in from the edges, they keep the ring's table.
-TEST_F(LobbyCarouselTest, FarRoomsFadeWhereTheHudColumnsStand) {
+// The ring's far places lie under the HUD in every window (LobbyUnderHudTest): rooms fade out on
+// their way there from the first place beside the centre instead of peeking out from under it.
+TEST_F(LobbyCarouselTest, FarRoomsFadeOutOnTheirWayToTheFarPlaces) {
     setLevel(12);
-    struct Case {
-        const char* name;
-        double gameAreaX;
-        double alphaAt2, alphaAt15;
-    };
-    for (const Case& c : {Case{"4:3", 0, 0, 0.45}, Case{"wide", 171, 0.4, 0.65}}) {
-        SCOPED_TRACE(c.name);
-        auto view = carousel(R"(["r1","r2","r3"])");
-        auto holder = view->ringContainer()->parent()->shared_from_this();
-        platform::gpu::Stage gpuStage(1024 + 2 * static_cast<int>(c.gameAreaX), 768);
-        gpuStage.addChild(holder);
-        holder->setX(c.gameAreaX);
-        view->show();
-        const auto& slots = view->slots();
-        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE - 2]->alpha(), c.alphaAt2, 1e-9);
-        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 2]->alpha(), c.alphaAt2, 1e-9);
-        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 1]->alpha(), 0.9, 1e-9) << "the near rooms keep theirs";
-        slots[LobbySubMenuGpuView::CENTRE + 1]->setMenuPosition(1.5);
-        EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 1]->alpha(), c.alphaAt15, 1e-9);
-        view->cleanUp();
-    }
+    auto view = carousel(R"(["r1","r2","r3"])");
+    view->show();
+    const auto& slots = view->slots();
+    EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE - 2]->alpha(), 0, 1e-9);
+    EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 2]->alpha(), 0, 1e-9);
+    EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 1]->alpha(), 0.9, 1e-9) << "the near rooms keep theirs";
+    slots[LobbySubMenuGpuView::CENTRE + 1]->setMenuPosition(1.5);
+    EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 1]->alpha(), 0.45, 1e-9);
+    slots[LobbySubMenuGpuView::CENTRE + 1]->setMenuPosition(-0.5);
+    EXPECT_NEAR(slots[LobbySubMenuGpuView::CENTRE + 1]->alpha(), 0.95, 1e-9)
+        << "the ring's table up to the first place";
+    view->cleanUp();
 }
 
 // The special tab lists a classic room as a link to the classic tab: choosing it switches tabs,
@@ -542,6 +538,40 @@ TEST_F(LobbyScreenTest, TabsAreSortedShiftedAndRemembered) {
     dispatch(std::make_shared<LobbyEvent>(LobbyEvent::NAVIGATE_TO_LOBBY_TYPE, Value("7")));
     EXPECT_EQ(memory->lobby.selectedIndex, 0);
     again->cleanUp();
+}
+
+// A pressed tab shows 2 px lower: a tap close to an edge of its picture's parts is pressed on one
+// part and let go on another, and must switch tabs all the same.
+TEST_F(LobbyScreenTest, ATapSwitchesTabsWhereverItLandsOnTheTabsPicture) {
+    setLevel(12);
+    auto lobby = show();
+    lobby->setLobby(nsViewSetterKey(), 0);
+    auto tab = lobby->tabs()[2];
+    // The picture as the art builds it: each part a sprite of its own, a cup's stem over the plate.
+    auto picture = std::make_shared<platform::display::Sprite>();
+    auto part = [&](double x, double y, double w, double h) {
+        auto sprite = std::make_shared<platform::display::Sprite>();
+        sprite->graphics().beginFill(0x46C04A);
+        sprite->graphics().drawRect(x, y, w, h);
+        sprite->graphics().endFill();
+        picture->addChild(sprite);
+    };
+    part(0, 0, 131, 131);
+    part(48, 55, 35, 15);
+    tab->pictureArrived(platform::art::DisplayHandle::wrap(picture));
+    struct Case {
+        double y;  // in the picture, at its middle column
+        const char* what;
+    };
+    for (const Case c : {Case{40, "on the plate, far from the stem"}, Case{70.5, "just under the stem"},
+                         Case{55.5, "just inside the stem's top edge"}}) {
+        lobby->setLobby(nsViewSetterKey(), 0);
+        const auto at = picture->localToGlobal({65, c.y});
+        stage->handleMouseDown(at.x, at.y);
+        stage->handleMouseUp(at.x, at.y);
+        EXPECT_EQ(memory->lobby.selectedIndex, 2) << c.what;
+    }
+    lobby->cleanUp();
 }
 
 TEST_F(LobbyScreenTest, TheSpecialRoomTutorialOpensTheFirstLobbyOnTheSecondTab) {
