@@ -106,9 +106,11 @@ void StorePack::updateView(const platform::display::DisplayObjectPtr& picture) {
     _strike = nullptr;
     if (auto sale = child<MovieClip>(_slot, "saleCountMc")) {
         sale->gotoAndStop(_pack->currency);
-        // A cash pack's old figure is a price, shown as its new one is.
-        const bool cash = _pack->currency == PopupVOStorePack::CURRENCY_CASH;
-        writeLeftSized(child<TextField>(sale, "txt"), (cash ? "$" : "") + figure(_pack->saleRelatedCount));
+        // A discount's old figure is the old price, shown as the new one is; a "more" pack's is the
+        // count it used to give.
+        const bool oldCashPrice = _pack->currency == PopupVOStorePack::CURRENCY_CASH &&
+                                  _pack->saleType == PopupVOStorePack::SALE_TYPE_DISCOUNT;
+        writeLeftSized(child<TextField>(sale, "txt"), (oldCashPrice ? "$" : "") + figure(_pack->saleRelatedCount));
         core::UIUtils::alignDisplay(sale, band, this);
         // The old amount goes above the pack's picture, which would otherwise hide it.
         if (picture) lift(sale, *this);

@@ -49,8 +49,13 @@ Value storeData() {
         for (int i = 0; i < 6; ++i) {
             const int count = (t == 0 ? 5000 : t == 1 ? 120 : 5) * (i + 1);
             const double price = currencies[t] == 1 ? prices[i] : (i + 1) * 25;
-            list.push(pack(std::to_string(t * 6 + i + 1), currencies[t], 1 + i % 3, 1 + i, count, price,
-                           i % 3 == 0 ? 0 : price * 1.5,
+            // As the back end's table has it: a "more" pack (sale type 2) is compared with the count
+            // it gave, a discount (3) with its old price.
+            const int sale = 1 + i % 3;
+            list.push(pack(std::to_string(t * 6 + i + 1), currencies[t], sale, 1 + i, count, price,
+                           sale == 1   ? 0
+                           : sale == 2 ? count * 0.8
+                                       : price * 1.5,
                            std::string("{\"") + types[t] + "\":" + std::to_string(count) + "}"));
         }
         data.set(tabs[t], list);
@@ -136,13 +141,25 @@ TEST_F(PopupStoreTest, TilesShowTheirPictureFrameCountAndShortestPrice) {
     }
     EXPECT_EQ(textOf(find(tile(*store, 0, 0, 1), "rewardMc"), "txt"), "10000");
 
-    // The discounted cash pack: its old price reads as a price and is drawn above the pack's picture.
-    auto sale = tile(*store, 0, 0, 1);
-    auto old = find(sale, "saleCountMc");
-    ASSERT_TRUE(old);
-    EXPECT_EQ(textOf(old, "txt"), "$7.49");
-    ASSERT_EQ(old->parent(), sale.get());
-    EXPECT_GT(sale->getChildIndex(old), pictureIndex(*sale)) << "the old price is hidden under the pack's picture";
+    // The struck-through figure: a cash discount's old price reads as a price; the count a "more"
+    // pack gave, and a price in chips or coins, read as plain figures. Each is drawn above the
+    // pack's picture.
+    struct Case {
+        int tab, row, column;
+        const char* was;
+    };
+    for (const Case& c :
+         {Case{0, 0, 1, "8000"}, Case{0, 0, 2, "$14.99"}, Case{2, 0, 2, "112.5"}, Case{3, 1, 2, "225"}}) {
+        SCOPED_TRACE(std::to_string(c.tab) + ": " + c.was);
+        store->selectTab(c.tab);
+        host.advance(400);
+        auto sale = tile(*store, c.tab, c.row, c.column);
+        auto old = find(sale, "saleCountMc");
+        ASSERT_TRUE(old);
+        EXPECT_EQ(textOf(old, "txt"), c.was);
+        ASSERT_EQ(old->parent(), sale.get());
+        EXPECT_GT(sale->getChildIndex(old), pictureIndex(*sale)) << "the old figure is hidden under the picture";
+    }
 }
 
 // The pile fills the picture area; the ribbon is drawn above it and the old price lies below it,
