@@ -5,7 +5,7 @@
 
 Libraries written under assets/art/ (settings asset id in brackets):
   hud.json            [21]  the HUD: counters, experience bar, side-column icons, gift badge
-                            (the lobby's symbols in it come from lobby_art.py: run that one after this)
+                            (its RsPC_Lobby_* symbols are lobby_art.py's: they are kept as they are)
   popup_summary.json  [24]  the round's summary and its opening chest
   popups_common.json  [26]  popup backgrounds of kinds 1 and 2, the collection popup (collection_art.py)
   popup_levelup.json  [75]  popup background of kind 3, the level-up popups
@@ -409,10 +409,26 @@ def levelup_library():
         children.append({"name": "claimBtn", "symbol": "RsPC_LevelupClaimBtn_2x", "x": 774, "y": 1250})
         return group(children, name="mc", frames=[frame, frame])
 
+    def picture_frame(y, frame):
+        """The box the level's picture is loaded into: a night-sky card with a few lights, so that
+        the popup looks finished while the picture is on its way (and around a picture that does
+        not fill the box)."""
+        w, h = 880, 476
+        f = [frame, frame]
+        return [
+            rect(600, y, w, h, grad=lin("#4A6FD1", "#2B1055"), corner=60, line=GOLD, lw=6, frames=f),
+            circle(600 + 0.22 * w, y + 0.34 * h, 120, WHITE, fill_alpha=0.08, frames=f),
+            circle(600 + 0.78 * w, y + 0.68 * h, 120, WHITE, fill_alpha=0.06, frames=f),
+            circle(600 + 0.5 * w, y + 0.5 * h, 140, "#FFE27A", fill_alpha=0.18, frames=f),
+            star(600 + 0.5 * w, y + 0.5 * h, 110, grad=lin("#FFF1A0", GOLD_DARK), inner=0.45, alpha=0.9, frames=f),
+            star(600 + 0.16 * w, y + 0.22 * h, 22, WHITE, inner=0.35, points=4, alpha=0.8, frames=f),
+            star(600 + 0.86 * w, y + 0.26 * h, 16, WHITE, inner=0.35, points=4, alpha=0.7, frames=f),
+            star(600 + 0.3 * w, y + 0.8 * h, 14, WHITE, inner=0.35, points=4, alpha=0.6, frames=f),
+        ]
+
     levelup = {"kind": "MovieClip", "frames": 2, "children": [
         ribbon_title(),
-        rect(600, 450, 880, 476, "#2B1055", corner=60, fill_alpha=0.12, frames=[2, 2]),
-        rect(600, 410, 880, 476, "#2B1055", corner=60, fill_alpha=0.08, frames=[1, 1]),
+    ] + picture_frame(450, 2) + picture_frame(410, 1) + [
         text(240, 940, 1568, 120, 50, "", name="descTxt", color=PLUM),
         mc(1, False),
         mc(2, True),
@@ -638,8 +654,20 @@ def write(name, doc):
     print("wrote", os.path.relpath(path, ROOT))
 
 
+def with_lobby_symbols(doc):
+    """The HUD library also holds lobby_art.py's RsPC_Lobby_* symbols: keep those on file, in the
+    name order lobby_art.py writes, so that either script may run alone."""
+    path = os.path.join(OUT, "hud.json")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            on_file = json.load(f).get("symbols", {})
+        doc["symbols"].update({k: v for k, v in on_file.items() if k.startswith("RsPC_Lobby_")})
+    doc["symbols"] = dict(sorted(doc["symbols"].items()))
+    return doc
+
+
 if __name__ == "__main__":
-    write("hud.json", hud_library())
+    write("hud.json", with_lobby_symbols(hud_library()))
     write("popups_common.json", common_library())
     write("popup_levelup.json", levelup_library())
     write("levelup_art.json", levelup_picture_library())

@@ -24,8 +24,11 @@ GREEN = ("#46C04A", "#2E9234")
 SKY = ("#3FA9F5", "#1F78C8")
 MAGENTA = ("#D6246E", "#A8124F")
 
-# The popup's frame in stage coordinates (it is scaled to 0.9 about the stage's centre).
-FRAME_X, FRAME_Y, FRAME_W, FRAME_H = 50, 150, 1948, 1250
+# The popup's frame in stage coordinates (it is scaled to 0.9 about the stage's centre). It is as
+# wide as an accept slot's row of twelve sender pictures needs (the layout's 2x count).
+FRAME_X, FRAME_Y, FRAME_W, FRAME_H = 10, 150, 2028, 1250
+# The band inside the frame that the slots stand in, from the frame's left and right edges.
+BAND_INSET = 44
 
 
 def close_button():
@@ -101,7 +104,8 @@ def gift_popup():
     strip = {"name": "tabTitleMc", "symbol": "RsPC_PopupGift_TabStrip_2x", "x": x + tabs_x, "y": y + 150}
     return {"children": [
         group(panel, x=x, y=y),
-        rect(x + 70, y + 236, w - 140, h - 300, "#F6E7C8", corner=50, line="#E8D2A0", lw=4),
+        rect(x + BAND_INSET, y + 236, w - 2 * BAND_INSET, h - 300, "#F6E7C8", corner=50, line="#E8D2A0",
+             lw=4),
         group(ribbon, x=x, y=y),
         text(x + w / 2 - 300, y + 20, 600, 90, 64, "Gifts", name="titleTxt", outline="#5A0A2E"),
         strip,
@@ -132,10 +136,18 @@ def tab_title_symbol():
     ]}
 
 
+# An accept slot stands at x 220 of the popup and places its sender pictures from x 256, 124 apart
+# and 112 wide, twelve at most: the row ends at x 1732.
+SLOT_X = 220
+PICTURES_X, PICTURES_END = 256, 1732
+
+
 def accept_slot():
-    # Placed at x 220 with the sender pictures from x 256: the card starts left of the slot's
-    # origin so that it stands centred in the frame and holds a full row of pictures.
-    w, h, x = 1800, 250, -90
+    # The card starts left of the slot's origin so that it stands centred in the frame's band.
+    x = FRAME_X + BAND_INSET + 20 - SLOT_X
+    w, h = FRAME_W - 2 * (BAND_INSET + 20), 250
+    strip_x = x + 224
+    assert PICTURES_END + 10 <= x + w - 12, "the strip holds the row of twelve"
     return {"children": [
         rect(x, 0, w, h, WHITE, corner=60, line="#E8B949", lw=6, shadow={"color": "#000000", "alpha": 0.18,
                                                                          "distance": 6, "angle": 90, "blur": 8}),
@@ -143,12 +155,14 @@ def accept_slot():
         {"name": "iconMc", "symbol": "RsPC_PopupGift_KindIcon_2x", "x": x + 34, "y": 50, "scaleX": 1.0,
          "scaleY": 1.0},
         text(x + 230, 24, 1100, 56, 38, "", name="txt", color=PLUM, align="left", bold=True),
-        # The senders' row ends in a wrapped gift, so that a row of one or two faces still looks full.
-        rect(x + 236, 88, w - 260, 140, grad=lin("#F6ECFF", "#FFE3F1", angle=0), corner=40, fill_alpha=0.9),
-        circle(x + w - 120, 158, 62, WHITE, fill_alpha=0.6),
-    ] + gift_box(x + w - 120, 166, 44) + [
-        star(x + w - 196, 116, 16, "#FFC933", inner=0.45),
-        star(x + w - 52, 204, 12, "#FFC933", inner=0.45),
+        # The senders' row starts with a wrapped gift, so that a row of one or two faces still looks
+        # full, and holds a whole row of twelve after it.
+        rect(strip_x, 88, x + w - 12 - strip_x, 140, grad=lin("#F6ECFF", "#FFE3F1", angle=0), corner=40,
+             fill_alpha=0.9),
+        circle((strip_x + PICTURES_X) / 2, 158, 62, WHITE, fill_alpha=0.6),
+    ] + gift_box((strip_x + PICTURES_X) / 2, 166, 44) + [
+        star(strip_x + 18, 116, 16, "#FFC933", inner=0.45),
+        star(PICTURES_X - 14, 204, 12, "#FFC933", inner=0.45),
         {"name": "acceptBtn", "symbol": "RsPC_PopupGift_AcceptBtn_2x", "x": x + w - 330, "y": 12},
     ]}
 

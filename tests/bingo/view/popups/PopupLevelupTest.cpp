@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,11 @@
 #include "bingo/events/UserAnalyticsEvent.h"
 #include "bingo/support/HudTestContext.h"
 #include "bingo/vo/room/EnterRoomEventVO.h"
+#include "core/events/assets/LoadAssetEvent.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Point.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/TextField.h"
 
@@ -154,6 +158,29 @@ INSTANTIATE_TEST_SUITE_P(
                       OrdinaryCase{"NoRoomLeft", 30, 1, "You have unlocked every room. Keep playing!", false, 774,
                                    "LevelUpNoRoom", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The level's picture comes from the asset host and may take a while: until it is there, its box
+// reads as a coloured card in the popup, not as an empty grey box.
+TEST_F(PopupLevelupTest, ThePicturesBoxLooksFinishedBeforeThePictureArrives) {
+    context->commandMap()->unmapEvent(core::LoadAssetEvent::LOAD_BY_ASSET_ID,
+                                      platform::mvc::ClassRef::of<bingotest::TestLoadAssetByIdCommand>());
+    for (auto [level, top] : std::vector<std::pair<int, double>>{{3, 450}, {4, 410}}) {
+        SCOPED_TRACE(level);
+        signIn(userData(level, 0));
+        auto popup = open(level);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->numChildren(), 3u) << "no picture has arrived";
+        const auto picture = shoot("levelup_waiting_" + std::to_string(level) + ".png");
+        for (double across : {0.06, 0.3, 0.7, 0.94}) {
+            const auto at = popup->localToGlobal(platform::display::Point(600 + across * 880, top + 0.5 * 476));
+            const std::uint32_t pixel = picture->getPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            const int red = static_cast<int>((pixel >> 16) & 0xFF), blue = static_cast<int>(pixel & 0xFF);
+            EXPECT_GT(blue, red + 40) << across << ": " << std::hex << pixel;
+        }
+        click(mc(*popup)->getChildByName("claimBtn"));
+        host.advance(400);
+    }
+}
 
 TEST_F(PopupLevelupTest, OpeningPastTheOfflineLevelsEndsTheOfflineMode) {
     for (auto [level, offline] : std::vector<std::pair<int, bool>>{{4, true}, {5, false}}) {

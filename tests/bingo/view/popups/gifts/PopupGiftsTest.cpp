@@ -199,6 +199,26 @@ TEST_F(PopupGiftsTest, SlotsFollowTheKindOrderAndAZeroAllowanceDisablesAccepting
         const int red = static_cast<int>(pixel >> 16), blue = static_cast<int>(pixel & 0xFF);
         EXPECT_GT(blue, red + 40) << std::hex << pixel;
     }
+    // The whole row of twelve stands on the slot's card, clear of its button, and the card inside
+    // the popup's frame.
+    const auto* slot = slots[0].get();
+    const auto card = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(slot->getChildAt(0))
+                          ->getChildAt(0)
+                          ->getBounds(slot);
+    const auto button = slot->acceptBtn()->getBounds(slot);
+    for (std::size_t i = 1; i < slot->numChildren(); ++i) {
+        SCOPED_TRACE(i);
+        const auto face = slot->getChildAt(i)->getBounds(slot);
+        EXPECT_GE(face.x, card.x);
+        EXPECT_LE(face.right(), card.right());
+        EXPECT_FALSE(face.intersects(button));
+    }
+    const auto frame = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(popup->getChildAt(1))
+                           ->getChildAt(0)
+                           ->getBounds(nullptr);
+    const auto cardOnStage = slot->getChildAt(0)->getBounds(nullptr);
+    EXPECT_GE(cardOnStage.x, frame.x);
+    EXPECT_LE(cardOnStage.right(), frame.right());
 }
 
 TEST_F(PopupGiftsTest, WithoutGiftsItOpensOnTheSendTabWhoseSlotsPostTheGift) {
