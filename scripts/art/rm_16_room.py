@@ -269,7 +269,7 @@ SYMBOLS = {
     "SplRm16_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 150, 44, size=18),
     "SplRm16_CloseBtn": close_button(),
     "SplRm16_ShareCheck": share_check(),
-    "SplRm16_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm16_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm16_HowToPlay": how_to_play_popup(),
 }
 

@@ -348,10 +348,11 @@ def win_script():
 
 
 def how_to_play_popup():
-    belt = [rrect(-60, 10, 120, 16, 8, gradient=grad("#6E747E", "#2F333A"))] + \
-        [circle(-50 + 25 * k, 18, 4, fill="#D9DDE3") for k in range(5)] + \
-        [{"x": -40, "y": -30, "scaleX": 0.9, "scaleY": 0.9, "children": gift_parts(1)},
-         {"x": 8, "y": -30, "scaleX": 0.9, "scaleY": 0.9, "children": gift_parts(3)}]
+    # Within the step's card at the page's scale of 2.2: 92 units are 202 of its 212 pixels.
+    belt = [rrect(-46, 10, 92, 16, 8, gradient=grad("#6E747E", "#2F333A"))] + \
+        [circle(-38 + 19 * k, 18, 4, fill="#D9DDE3") for k in range(5)] + \
+        [{"x": -44, "y": -30, "scaleX": 0.9, "scaleY": 0.9, "children": gift_parts(1)},
+         {"x": 2, "y": -30, "scaleX": 0.9, "scaleY": 0.9, "children": gift_parts(3)}]
     helper = [{"x": 0, "y": 6, "scaleX": 1.3, "scaleY": 1.3, "children": elf(True)}]
     pile = [{"x": -30, "y": -10, "children": gift_parts(2)}, {"x": -6, "y": -36, "scaleX": 0.8, "scaleY": 0.8,
                                                              "children": gift_parts(4)},
@@ -375,7 +376,7 @@ SYMBOLS = {
     "SplRm17_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 150, 44, size=18),
     "SplRm17_CloseBtn": close_button(),
     "SplRm17_ShareCheck": share_check(),
-    "SplRm17_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm17_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm17_HowToPlay": how_to_play_popup(),
 }
 

@@ -382,7 +382,9 @@ def light_share_check():
 
 def how_to_play_popup():
     reveal = [{"children": coin_bundle()["children"][0]["children"], "x": -CX, "y": -CY}]
-    diver = [{"x": -24, "y": -24, "children": diver_parts(False)["children"][k]["children"]} for k in range(5)]
+    # The parts are drawn about their joints: set at them, the figure stands whole about its box's centre.
+    diver = [{"x": jx - 24, "y": jy - 24, "children": diver_parts(False)["children"][k]["children"]}
+             for k, (jx, jy) in enumerate(JOINTS[:5])]
     chest = [{"x": -22, "y": -22, "children": chest_art(44)}]
     return how_to_play("HOW TO PLAY", [
         ("Daub to uncover coins or a pearl.", reveal),

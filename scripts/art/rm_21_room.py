@@ -365,7 +365,7 @@ SYMBOLS = {
     "SplRm21_KindClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 120, 34, size=15),
     "SplRm21_CloseBtn": close_button(),
     "SplRm21_ShareCheck": share_check(),
-    "SplRm21_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm21_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm21_HowToPlay": how_to_play_popup(),
 }
 for _kind in KINDS:

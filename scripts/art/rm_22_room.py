@@ -340,7 +340,7 @@ SYMBOLS = {
     "SplRm22_ClaimBtn": button("#1C6B20", "#46C04A", "#2E9234", 150, 44, size=18),
     "SplRm22_CloseBtn": close_button(),
     "SplRm22_ShareCheck": share_check(),
-    "SplRm22_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "SplRm22_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "SplRm22_HowToPlay": how_to_play_popup(),
 }
 

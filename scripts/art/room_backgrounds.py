@@ -523,15 +523,20 @@ def studio():
     rng = random.Random(21)
     parts = [rect(0, 0, W, H, ["#3FA9F5", "#7A5CD6", "#2B1055"], ratios=[0, 140, 255])]
     parts += bokeh(rng, 20, "#FFFFFF", top=0, bottom=1000, alpha=0.1)
-    # A paper backdrop curving onto the floor, lit by two spotlights from the top corners.
+    # A paper backdrop curving onto the floor, lit by two spotlights on stands at its sides. Their
+    # heads stand halfway up, at the screen's edges: higher up they would shine through the HUD's
+    # top bar, which reaches over the picture's top quarter in a wide window.
     parts.append(polygon([260, 0, 1788, 0, 1788, 1180, 1700, 1260, 348, 1260, 260, 1180], "#FFF6E0", 0.18))
     parts.append(polygon([0, 1260, 2048, 1260, 2048, H, 0, H], "#2B1055", 0.6))
-    for x, flip in ((120, 1), (1928, -1)):
-        parts.append(polygon([x, 120, x + flip * 120, 100, x + flip * 900, 1260, x + flip * 300, 1260], "#FFFFFF", 0.07))
-        parts.append(ellipse(x, 120, 150, 110, "#3A3F48", line="#C9CED6", lineWidth=8))
-        parts.append(ellipse(x + flip * 30, 130, 90, 70, "#FFF6A0", 0.95,
+    lamp_y = 760
+    for x, flip in ((80, 1), (1968, -1)):
+        parts.append(polygon([x + flip * 50, lamp_y - 45, x + flip * 900, 380, x + flip * 900, 1180,
+                              x + flip * 50, lamp_y + 45], "#FFFFFF", 0.07))
+        parts.append(rect(x - 10, lamp_y + 50, 20, 1260 - lamp_y - 50, ["#3A3F48"]))
+        parts.append(polygon([x - 70, 1260, x - 8, 1200, x + 8, 1200, x + 70, 1260], "#3A3F48"))
+        parts.append(ellipse(x, lamp_y, 150, 110, "#3A3F48", line="#C9CED6", lineWidth=8))
+        parts.append(ellipse(x + flip * 30, lamp_y + 10, 90, 70, "#FFF6A0", 0.95,
                              shadow={"alpha": 0.8, "blur": 40, "distance": 0, "color": "#FFF6A0"}))
-        parts.append(rect(x - 10, 180, 20, 1080, ["#3A3F48"]))
     # Snapshots pegged along a line across the top.
     colours = ["#FF8C5A", "#3CC17A", "#3FA9F5", "#E0508A", "#FFC933", "#7A5CD6", "#FF4FA3"]
     for k in range(7):
@@ -551,6 +556,9 @@ def studio():
         parts.append(polygon([line[a], line[a + 1], line[b], line[b + 1], line[b], line[b + 1] + 6,
                               line[a], line[a + 1] + 6], "#3A2A4D"))
     parts += confetti(rng, 60, top=500, bottom=1250, alpha=0.5)
+    return parts
+
+
 def autumn_wood():
     rng = random.Random(23)
     parts = [rect(0, 0, W, H, ["#FFB35A", "#E5702A", "#5A2A10"], ratios=[0, 130, 255])]
@@ -650,6 +658,9 @@ def fairy_tale():
         parts.append(radial(x, y - 120, 90, ["#FFE27A", "#FFC933"], [0.5, 0]))
         parts.append(polygon([x - 6, y, x - 6, y - 110, x + 6, y - 110, x + 6, y], "#3A2A4D"))
         parts.append(ellipse(x, y - 126, 40, 48, "#FFE27A", 0.95, line="#A86E00", lineWidth=4))
+    return parts
+
+
 def casino():
     rng = random.Random(6)
     parts = [rect(0, 0, W, H, ["#3A0A14", "#6A1424", "#2A0610"], ratios=[0, 120, 255])]

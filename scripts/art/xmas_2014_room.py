@@ -442,7 +442,7 @@ SYMBOLS = {
     "Spl2014Xmas_Gifts": gift_clip(),
     "Spl2014Xmas_BuyBtn": button("#1C6B20", "#46C04A", "#2E9234", 130, 40, size=18),
     "Spl2014Xmas_ResetBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 50, size=22),
-    "Spl2014Xmas_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24),
+    "Spl2014Xmas_OkBtn": button("#1C6B20", "#46C04A", "#2E9234", 200, 56, size=24, label="OK"),
     "Spl2014Xmas_CloseBtn": close_button(),
     "Spl2014Xmas_ShareBox": share_check(),
     "Spl2014Xmas_ColItem": col_item(),
