@@ -46,10 +46,6 @@ MAX_BAND = 0.2
 # How the game's log tells a frame that differs from a whole repaint, and its summary at exit.
 FRAME_DIFFERS = "frame check: frame "
 FRAME_SUMMARY = re.compile(r"^frame check: (\d+) frames, (\d+) differing$", re.M)
-FRAME_DIFFERENCE = re.compile(r"^bingo: frame check: frame \d+ differs at \S+ \S+ \((\d+) pixels in all", re.M)
-# A difference of at most this many pixels is told, not failed: a bar's fill standing at a
-# fraction of a pixel under its mask rounds a little differently when kept (2 pixels by up to 9).
-SMALL_DIFFERENCE_PIXELS = 8
 # Crops of the screen that show a stage of the road: (expected picture, left, top). A crop matches
 # when its normalised RMSE against the picture is below TOLERANCE, so the text rendering and the
 # particles behind may differ a little.
@@ -289,23 +285,17 @@ class Road:
             print(f"note: {differing}")
 
     def strict_frame_check(self, closed):
-        small_only = False
         for path in self.game_logs:
             with open(path, errors="replace") as log:
                 text = log.read()
             differing = [line for line in text.splitlines() if line.startswith("bingo: " + FRAME_DIFFERS)]
             if differing:
                 shown = "\n".join(text[text.find(differing[0]):].splitlines()[:40])
-                told = f"{len(differing)} frame(s) differed from a whole repaint ({path}); the first:\n" + shown
-                sizes = [int(size) for size in FRAME_DIFFERENCE.findall(text)]
-                if not sizes or max(sizes) > SMALL_DIFFERENCE_PIXELS:
-                    raise RoadError(told)
-                small_only = True
-                print(f"note: differences of at most {max(sizes)} pixels: {told}")
+                raise RoadError(f"{len(differing)} frame(s) differed from a whole repaint ({path}); the first:\n" + shown)
         if closed:
             summary = FRAME_SUMMARY.findall(open(self.game_logs[-1], errors="replace").read())
             told = f"{summary[-1][0]} frames, {summary[-1][1]} differing" if summary else "no summary at exit"
-            if not (summary and (summary[-1][1] == "0" or small_only)):
+            if not (summary and summary[-1][1] == "0"):
                 raise RoadError("frame check: " + told)
             print("ok: frame check: " + told)
 

@@ -105,12 +105,18 @@ def lobby_size(kind):
     return len(json.loads(found.group(1)))
 
 
+def settings_id(name):
+    """The settings document's id of the room of this configuration name."""
+    with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
+        return re.search(r'<room id="(\d+)"[^>]* config="cfg_%s"' % name, f.read()).group(1)
+
+
 def shop_room():
     """The socks room's settings id and its shop's prices, {gift id: price}, from its collection's
     first level."""
     with open(os.path.join(base.SOURCE, "assets", "settings", "game_setup.xml"), encoding="utf-8") as f:
         document = f.read()
-    room = re.search(r'<room id="(\d+)"[^>]* config="cfg_%s"' % SHOP_ROOM, document).group(1)
+    room = settings_id(SHOP_ROOM)
     block = re.search(r'<room id="%s".*?</room>' % room, document, re.S).group(0)
     levels = json.loads(re.search(r"level_info='([^']*)'", block).group(1))
     return room, {gift: int(price) for gift, price in levels["1"]["store_info"].items()}
@@ -144,7 +150,9 @@ LOBBY_POPUPS = [
 # The lower half of the buy-card screen's title (as the road's), without the room's background
 # around it, and right of where a wide window's stretched top bar shows its timer.
 BUY_CARDS = ("tour_buy_cards.png", 460, 118)
-TOURNAMENT_BUY = ("tour_tournament_buy.png", 230, 88)
+# The tournament's entry screen by its prizes panel: a wide window's stretched top bar covers the
+# screen's title and its timer stands there.
+TOURNAMENT_BUY = ("tour_tournament_prizes.png", 668, 184)
 TOURNAMENT_SUMMARY = ("tour_tournament_summary.png", 376, 90)
 TOURNAMENT_PLAY = (512, 330)
 TOURNAMENT_CONTINUE = (683, 606)
@@ -279,10 +287,10 @@ class Tour(Road):
             self.click(*HOW_TO_PLAY_OK)
             screen = self.wait_for(ready, f"the first screen of {room.title}")
         self.stage = f"the round in {room.title}"
-        since = self.log.mark()
         if room.kind == CARNIVAL:
-            self.carnival(room, since)
+            self.carnival(room)
         else:
+            since = self.log.mark()
             if room.kind == TOURNAMENT:
                 # The free entry gives the rounds; the same button, relabelled, then joins the first.
                 button = os.path.join(self.work, "tournament_button.png")
@@ -315,29 +323,39 @@ class Tour(Road):
         if self.screens:
             shutil.copy(screen, os.path.join(self.screens, f"window_{room.name}.png"))
 
-    def carnival(self, room, since):
+    def carnival_game(self, room):
+        """Whether the back end holds a solo game of the carnival room for the guest: from the card's
+        sale until the game is judged."""
+        return bool(self.query("SELECT 1 FROM carnival_games WHERE player_id = ? AND room_id = ?",
+                               self.guest()["id"], settings_id(room.name)))
+
+    def carnival(self, room):
         """The carnival's solo game: bought from its entry panel, then every cell daubed in turn until
-        the back end has judged the game and its result shows."""
+        the back end has judged the game and its result shows. The back end's record tells the sale
+        and the judgement: the game's log shortens the calls it sends, and a claim sent together with
+        a save is cut off there."""
         self.click(*CARNIVAL_PLAY)
         self.wait_until(lambda screen: not self.shows(CARNIVAL_ENTRY, screen), "the carnival card after its entry")
+        self.wait_until(lambda _: self.carnival_game(room), f"the back end sold the card of {room.title}")
         # A daub while the card is busy with the last one is not taken: the cells are gone over
-        # again until the back end is asked to judge the game. A tap after that could close the
-        # result and buy another card on the entry panel; one slowed by a screenshot each, on a
-        # busy machine, let the game's connection watch give up on the card.
+        # again until the back end has judged the game. A tap after that could close the result and
+        # buy another card on the entry panel; one slowed by a screenshot each, on a busy machine,
+        # let the game's connection watch give up on the card.
         cells = [(x, y) for x in room.xs for y in room.ys]
         deadline = time.time() + ROUND_SECONDS
         index = 0
-        while time.time() < deadline and "Bingo.validate" not in self.log.text(since):
+        while self.carnival_game(room):
             self.alive()
+            if time.time() > deadline:
+                raise RoadError(f"during {self.stage}: the back end never judged the game, {index} taps on its "
+                                f"cells later (screens in {self.work})")
             if index == 8:
                 self.shoot(room)
             self.click(*cells[index % len(cells)])
             index += 1
             time.sleep(0.5)
+        print(f"ok: the back end judged the game of {room.title}")
         self.wait_for(CARNIVAL_CONTINUE_CROP, f"the result of {room.title}")
-        text = self.log.text(since)
-        check("Bingo.buyCard" in text and "Bingo.validate" in text,
-              f"{room.title}: the back end sold the card and judged the game")
         self.click(*CARNIVAL_CONTINUE)
 
     def round(self, room, since):
