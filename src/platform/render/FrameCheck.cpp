@@ -29,7 +29,8 @@ std::string text(const IntRect& r) {
 
 }  // namespace
 
-// One thread and cold caches: the reference shares nothing the retained renderer keeps.
+// One thread and cold caches: the reference shares no pixels with the retained renderer, only
+// what it keeps as one raster.
 FrameCheck::FrameCheck(int width, int height)
     : given_(std::make_shared<display::BitmapData>(width, height, false, 0xFF000000)),
       whole_(width, height, 1),
@@ -40,14 +41,14 @@ bool FrameCheck::check(const FrameRenderer& drawn, bool frameDrawn, const displa
     ++frames_;
     if (frameDrawn) takeRepainted(drawn);
     whole_.dropCaches();
-    whole_.renderFrame(stage, gpuStage, true);
+    whole_.renderFrame(stage, gpuStage, true, &drawn);
     Difference d;
     d.frame = frames_;
     if (!compare(d)) {
         last_ = {};
         return true;
     }
-    cover(stage, stage.matrix(), d.rect, d.covering);
+    cover(stage, stage.matrix(), d.rect, drawn.settled(), d.covering);
     last_ = std::move(d);
     ++differing_;
     return false;
@@ -139,7 +140,7 @@ bool FrameCheck::compare(Difference& out) const {
 }
 
 void FrameCheck::cover(const display::DisplayObject& o, const display::Matrix& toDevice, const IntRect& rect,
-                       std::vector<std::string>& out) {
+                       const SettledContainers& settled, std::vector<std::string>& out) {
     if (!o.visible() || o.isMask()) return;
     const IntRect bounds = IntRect::covering(o.paintBounds(toDevice));
     if (!bounds.intersects(rect)) return;
@@ -151,9 +152,10 @@ void FrameCheck::cover(const display::DisplayObject& o, const display::Matrix& t
     if (!o.filters().empty()) line += " filtered";
     if (o.alpha() < 1) line += " alpha " + std::to_string(o.alpha());
     if (!o.colorTransform().isIdentity()) line += " coloured";
+    if (const auto kept = settled.lastTold(o).children; kept > 0) line += " kept " + std::to_string(kept);
     out.push_back(std::move(line));
     for (const auto& child : o.renderChildren())
-        if (child) cover(*child, child->matrix().concat(toDevice), rect, out);
+        if (child) cover(*child, child->matrix().concat(toDevice), rect, settled, out);
 }
 
 std::string FrameCheck::summary() const {

@@ -16,7 +16,11 @@ namespace platform::render {
 // Tells whether the retained renderer shows what a whole repaint shows. It keeps the pixels the
 // window was given (the frame's repainted rectangles laid over the last ones) and, after each
 // frame, draws the same stage whole from scratch on a renderer of its own and compares the two.
-// A difference beyond rounding is reported with its first rectangle and what covers it there.
+// The whole repaint keeps no raster between frames, but draws the part of a container that the
+// retained renderer keeps as one raster as one raster too, drawn anew: a raster blends its
+// translucent layers among themselves first, and rounds by more the more of them lie over one
+// another, without anything being wrong. A difference beyond rounding is reported with its first
+// rectangle and what covers it there.
 class FrameCheck {
 public:
     struct Difference {
@@ -50,9 +54,9 @@ public:
     const display::BitmapDataPtr& given() const { return given_; }
     const display::BitmapDataPtr& reference() const { return whole_.frame(); }
 
-    // Channels apart by this much or less are alike: a container kept as one raster composites
-    // its translucent parts among themselves first, and rounds their antialiased edges by as
-    // much; no leftover of an earlier frame is that close to the new one.
+    // Channels apart by this much or less are alike: a raster taken for another place a
+    // fraction of a pixel away, or shared by groups drawn alike, rounds its antialiased edges by
+    // as much; no leftover of an earlier frame is that close to the new one.
     static constexpr int ROUNDING = 3;
     // Side of the tiles differing pixels are gathered in: tiles that touch make one rectangle.
     static constexpr int TILE = 16;
@@ -61,8 +65,9 @@ private:
     void takeRepainted(const FrameRenderer& drawn);
     // The first run of differing pixels; false when none differ.
     bool compare(Difference& out) const;
+    // `settled` tells the containers whose lower part the frame's renderer keeps as one raster.
     static void cover(const display::DisplayObject& o, const display::Matrix& toDevice, const IntRect& rect,
-                      std::vector<std::string>& out);
+                      const SettledContainers& settled, std::vector<std::string>& out);
 
     display::BitmapDataPtr given_;
     FrameRenderer whole_;

@@ -46,7 +46,8 @@ void FrameRenderer::dropCaches() {
     overColor_ = {};
 }
 
-bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* gpuStage, bool force) {
+bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* gpuStage, bool force,
+                                const FrameRenderer* keptAs) {
     cairo_surface_t* surface = frame_->surface();
     if (!surface) return false;
     ++frameNumber_;
@@ -140,6 +141,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
 
     const std::size_t underlay = ops.size();
     OpListBuilder builder(cache_, &settled_, frameNumber_);
+    if (keptAs) builder.keepAs(&keptAs->settled_);
     builder.setAntialias(stage.quality() >= display::StageQuality::High);
     // Kept groups are only ever redrawn over what is composited: elsewhere the frame would keep
     // their old look. The clip is walked besides, so that all that lies there is seen.
@@ -163,6 +165,19 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
             ops.resize(underlay);
             builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
         }
+    }
+    // A container that keeps a part of it as one raster from now on, or no longer, is shown so
+    // all over at once: elsewhere its old pixels, drawn the other way, would round otherwise than
+    // those repainted from now on.
+    std::vector<IntRect> regrouped;
+    for (const IntRect& r : builder.regrouped())
+        if (std::none_of(dirty.rects().begin(), dirty.rects().end(), [&](const IntRect& d) { return d.contains(r); }))
+            regrouped.push_back(r);
+    if (!regrouped.empty()) {
+        for (const IntRect& r : regrouped)
+            dirty.add(r);
+        ops.resize(underlay);
+        builder.build(stage, stage.matrix(), whole, dirty.rects(), ops);
     }
     overColor(ops);
     // Large rasters find their opaque middle, which hides the steps beneath (a card under its

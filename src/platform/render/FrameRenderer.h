@@ -37,8 +37,10 @@ public:
     ~FrameRenderer();
 
     // True when the frame was drawn, false when it was skipped as unchanged. `force` repaints
-    // the whole frame.
-    bool renderFrame(const display::Stage& stage, const gpu::Stage* gpuStage, bool force = false);
+    // the whole frame. With `keptAs`, the containers that renderer keeps as one raster are drawn
+    // as one raster here too (drawn anew when this one's caches are dropped).
+    bool renderFrame(const display::Stage& stage, const gpu::Stage* gpuStage, bool force = false,
+                     const FrameRenderer* keptAs = nullptr);
     const display::BitmapDataPtr& frame() const { return frame_; }
     int width() const { return frame_->width(); }
     int height() const { return frame_->height(); }
@@ -54,6 +56,8 @@ public:
     std::size_t cacheBudget() const { return cache_.budget(); }
     // Drops every kept raster, so the next frames draw cold (and containers settle anew).
     void dropCaches();
+    // The containers it keeps as one raster, or the lower part of them.
+    const SettledContainers& settled() const { return settled_; }
     // Frames in which a clipped container's move was shown by moving the frame's pixels.
     std::uint64_t framesScrolled() const { return scrolled_; }
 

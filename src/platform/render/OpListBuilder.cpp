@@ -149,9 +149,16 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         // Containers settled for a while, or the lower part of them, become one raster, at the
         // outermost level only.
         SettledContainers::Still still;
-        if (settled_ && !walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN)
-            still = settled_->still(o, m, frame_, IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA);
+        if (!walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN) {
+            if (keptAs_)
+                still = keptAs_->lastTold(o);
+            else if (settled_)
+                still = settled_->still(o, m, frame_, IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA);
+        }
         if (still.unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
+        if (still.regrouped)
+            if (const IntRect area = IntRect::covering(o.paintBounds(m)).intersect(c); !area.empty())
+                regrouped_.push_back(area);
         if (still.children > 0) {
             settledGroup(o, m, c, still, walk);
             note(0, false);

@@ -39,8 +39,18 @@ public:
     void build(const display::DisplayObject& root, const display::Matrix& toDevice, const IntRect& limit,
                const std::vector<IntRect>& areas, std::vector<CompositeOp>& out, const std::vector<IntRect>& seen = {});
 
+    // Keeps as one raster, drawn anew, the part of each container that `other` last kept, instead
+    // of settling containers itself: a whole repaint then blends what a retained frame blends
+    // together first in the same order, and rounds as it does.
+    void keepAs(const SettledContainers* other) { keptAs_ = other; }
+
     // Off: rasters are drawn without antialiasing (the stage's lower qualities).
     void setAntialias(bool on) { antialias_ = on; }
+
+    // The containers whose part kept as one raster begins, changes or ends in this frame (device
+    // pixels): they are to be shown as they are drawn now all over, not only where this walk
+    // repaints.
+    const std::vector<IntRect>& regrouped() const { return regrouped_; }
 
     // Rasters drawn in this walk (cache misses).
     int rastersDrawn() const { return rastersDrawn_; }
@@ -110,10 +120,12 @@ private:
 
     RasterCache& cache_;
     SettledContainers* settled_;
+    const SettledContainers* keptAs_ = nullptr;
     std::uint64_t frame_;
     display::Matrix globalToDevice_;
     int rastersDrawn_ = 0;
     std::vector<Clipped> clipped_;
+    std::vector<IntRect> regrouped_;
     bool antialias_ = true;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/SettledContainers.h"
 
+#include "platform/display/LiveObjects.h"
+
 #include <algorithm>
 
 namespace platform::render {
@@ -100,14 +102,23 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
         keep = 0;
     }
     Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0 && !covered};
+    r.regrouped = keep != s.kept || r.stamp != s.stamp;
     s.kept = keep;
     s.stamp = r.stamp;
     return r;
 }
 
+SettledContainers::Still SettledContainers::lastTold(const display::DisplayObject& o) const {
+    const auto it = seen_.find(o.serial());
+    if (it == seen_.end()) return {};
+    return {it->second.kept, it->second.stamp, false};
+}
+
 void SettledContainers::trim(std::uint64_t frame) {
     if (frame % 64 != 0) return;
-    std::erase_if(seen_, [frame](const auto& entry) { return frame - entry.second.last > 64; });
+    std::erase_if(seen_, [frame](const auto& entry) {
+        return frame - entry.second.last > 64 && (entry.second.kept == 0 || !display::LiveObjects::find(entry.first));
+    });
 }
 
 }  // namespace platform::render

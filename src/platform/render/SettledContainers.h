@@ -34,6 +34,9 @@ public:
         // It had a settled part and has none now: its raster can go. A small container's part
         // that stays as it was under a translucent child keeps its raster for when it shows again.
         bool unsettled = false;
+        // The part kept is not the last frame's (one begins, changes or ends): what shows of the
+        // container was drawn otherwise until now.
+        bool regrouped = false;
     };
 
     explicit SettledContainers(std::uint64_t settleFrames = SETTLE_FRAMES) : settleFrames_(settleFrames) {}
@@ -46,9 +49,13 @@ public:
     // twice as long as the last time, up to MAX_WAIT; the whole container settles as ever.
     // Nothing is kept while the lowest child above the kept part shows anything translucent.
     Still still(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame, bool large);
+    // The part of the container kept in the last frame that drew it, as still() told it; nothing
+    // when it was not drawn lately. Changes nothing.
+    Still lastTold(const display::DisplayObject& o) const;
     // Whether a raster's version is a settled part's stamp rather than a tree version.
     static bool isStamp(std::uint64_t version) { return (version & STAMP) != 0; }
-    // Forgets containers not drawn for a while.
+    // Forgets containers not drawn for a while, but not those with a part kept that are still
+    // there: what shows of them was drawn from it.
     void trim(std::uint64_t frame);
     void clear() { seen_.clear(); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/FrameCheck.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/SettledContainers.h"
 
 using namespace platform::display;
 using platform::render::FrameCheck;
@@ -101,4 +103,57 @@ TEST(FrameCheck, RoundingOfKeptGroupsIsNoDifference) {
         s.spoil({70, 70, 4, 4}, c.by);
         EXPECT_EQ(s.check.check(s.renderer, true, *s.stage, nullptr), c.alike) << "by " << c.by;
     }
+}
+
+// A container settled into one raster whose faint layers lie over nothing opaque (the glow of a
+// daubed cell) blends them among themselves first, and rounds otherwise than when each layer is
+// blended into the frame, by more the more layers there are. The whole repaint keeps the same
+// parts as one raster, drawn afresh, so what differs is only what the retained frame got wrong:
+// here nothing, as the glow settles, is flown over, is left alone for long, loses a layer and
+// comes back to the whole repaint's own way.
+TEST(FrameCheck, AContainerKeptAsOneRasterIsComparedAsKept) {
+    CheckedScene s;
+    auto glow = std::make_shared<Sprite>();
+    glow->setName("glow");
+    const std::uint32_t colours[] = {0xFFF0A0, 0x80FFE0, 0xFF80C0, 0xFFFFFF, 0xA0C0FF, 0xFFD040};
+    for (int i = 0; i < 12; ++i) {
+        auto layer = std::make_shared<Shape>();
+        layer->graphics().beginFill(colours[i % 6], 0.04 + 0.01 * (i % 4));
+        layer->graphics().drawCircle(30 + (i % 3), 30 + (i % 4), 28 - i);
+        glow->addChild(layer);
+    }
+    glow->setX(10);
+    glow->setY(70);
+    s.stage->addChild(glow);
+    auto flying = std::make_shared<Shape>();
+    flying->setName("flying");
+    flying->graphics().beginFill(0xFFFFFF, 0.5);
+    flying->graphics().drawRect(0, 0, 12, 8);
+    s.stage->addChild(flying);
+    const int settle = static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES);
+    struct Stage {
+        const char* what;
+        int frames;
+        bool overGlow;
+        std::function<void()> first;
+    };
+    const Stage stages[] = {
+        {"settling", settle, false, [] {}},
+        {"flown over", 60, true, [] {}},
+        {"left alone", 140, false, [] {}},
+        {"flown over again", 30, true, [] {}},
+        {"a layer hidden", 40, true, [&] { glow->getChildAt(3)->setVisible(false); }},
+        {"the layer shown", 2 * settle, true, [&] { glow->getChildAt(3)->setVisible(true); }},
+    };
+    int drawn = 0;
+    for (const Stage& stage : stages) {
+        stage.first();
+        for (int frame = 0; frame < stage.frames; ++frame, ++drawn) {
+            flying->setX(stage.overGlow ? 4 + frame % 50 : 100 + frame % 40);
+            flying->setY(stage.overGlow ? 80 + frame % 20 : 40);
+            ASSERT_TRUE(s.frame()) << stage.what << ", frame " << frame << ": "
+                                   << FrameCheck::describe(s.check.lastDifference());
+        }
+    }
+    EXPECT_EQ(s.check.summary(), "frame check: " + std::to_string(drawn) + " frames, 0 differing");
 }
