@@ -149,12 +149,12 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         // Containers settled for a while, or the lower part of them, become one raster, at the
         // outermost level only.
         SettledContainers::Still still;
-        if (!walk.inGroup && o.renderChildren().size() >= SettledContainers::MIN_CHILDREN) {
-            if (keptAs_)
-                still = keptAs_->lastTold(o);
-            else if (settled_)
-                still = settled_->still(o, m, frame_, IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA);
-        }
+        // One that kept a part and now has too few children is told so too: it is drawn anew.
+        const bool enough = o.renderChildren().size() >= SettledContainers::MIN_CHILDREN;
+        if (!walk.inGroup && keptAs_ && enough)
+            still = keptAs_->lastTold(o);
+        else if (!walk.inGroup && settled_ && !keptAs_ && (enough || settled_->keeps(o)))
+            still = settled_->still(o, m, frame_, IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA);
         if (still.unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
         if (still.regrouped)
             if (const IntRect area = IntRect::covering(o.paintBounds(m)).intersect(c); !area.empty())

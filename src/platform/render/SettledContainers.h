@@ -52,6 +52,8 @@ public:
     // The part of the container kept in the last frame that drew it, as still() told it; nothing
     // when it was not drawn lately. Changes nothing.
     Still lastTold(const display::DisplayObject& o) const;
+    // Whether a part of the container was kept when it was last drawn.
+    bool keeps(const display::DisplayObject& o) const { return lastTold(o).children > 0; }
     // Whether a raster's version is a settled part's stamp rather than a tree version.
     static bool isStamp(std::uint64_t version) { return (version & STAMP) != 0; }
     // Forgets containers not drawn for a while, but not those with a part kept that are still

@@ -1532,3 +1532,42 @@ TEST(RetainedRender, ATranslucentStepOverOpaqueOnesInANewGroupRasterKeepsThemBen
         EXPECT_EQ(differing, std::vector<int>{}) << c.what;
     }
 }
+
+// A container kept as one raster that loses children down to fewer than are ever kept is drawn
+// child by child from then on, and repainted all over in that frame: where it was not, its pixels
+// would stay those of the raster.
+TEST(RetainedRender, AKeptContainerLeftWithFewChildrenIsRepaintedWhole) {
+    auto stage = std::make_shared<Stage>(W, H);
+    stage->setColor(0x404040);
+    auto glow = std::make_shared<Sprite>();
+    for (int i = 0; i < 8; ++i) {
+        auto layer = std::make_shared<Shape>();
+        layer->graphics().beginFill(0xFFE0A0, 0.2);
+        layer->graphics().drawCircle(40, 40, 36 - 3 * i);
+        glow->addChild(layer);
+    }
+    glow->setX(60);
+    glow->setY(50);
+    stage->addChild(glow);
+    auto flying = std::make_shared<Shape>();
+    flying->graphics().beginFill(0xFFFFFF);
+    flying->graphics().drawRect(0, 0, 6, 6);
+    stage->addChild(flying);
+    FrameRenderer renderer(W, H, 1);
+    const int settle = static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES);
+    for (int frame = 0; frame <= settle + 2; ++frame) {
+        flying->setX(100 + frame % 4);
+        flying->setY(90);
+        renderer.renderFrame(*stage, nullptr);
+    }
+    ASSERT_EQ(renderer.settled().lastTold(*glow).children, 8u);
+    // The inner five go: what they covered is damaged, the outer ring of the glow is not.
+    while (glow->numChildren() > 3)
+        glow->removeChildAt(3);
+    ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+    EXPECT_EQ(renderer.settled().lastTold(*glow).children, 0u);
+    const IntRect whole = IntRect::covering(glow->getBounds(stage.get()));
+    EXPECT_TRUE(std::any_of(renderer.repainted().begin(), renderer.repainted().end(),
+                            [&](const IntRect& r) { return r.contains(whole); }))
+        << "the glow's " << whole.x << "," << whole.y << " " << whole.w << "x" << whole.h;
+}
