@@ -151,10 +151,11 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         SettledContainers::Still still;
         // One that kept a part and now has too few children is told so too: it is drawn anew.
         const bool enough = o.renderChildren().size() >= SettledContainers::MIN_CHILDREN;
-        if (!walk.inGroup && keptAs_ && enough)
-            still = keptAs_->lastTold(o);
-        else if (!walk.inGroup && settled_ && !keptAs_ && (enough || settled_->keeps(o)))
+        if (!walk.inGroup && keptAs_) {
+            if (enough) still = keptAs_->lastTold(o);
+        } else if (!walk.inGroup && settled_ && (enough || settled_->keeps(o))) {
             still = settled_->still(o, m, frame_, IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA);
+        }
         if (still.unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
         if (still.regrouped)
             if (const IntRect area = IntRect::covering(o.paintBounds(m)).intersect(c); !area.empty())

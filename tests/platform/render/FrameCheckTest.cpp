@@ -131,13 +131,13 @@ TEST(FrameCheck, AContainerKeptAsOneRasterIsComparedAsKept) {
     flying->graphics().drawRect(0, 0, 12, 8);
     s.stage->addChild(flying);
     const int settle = static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES);
-    struct Stage {
+    struct Step {
         const char* what;
         int frames;
         bool overGlow;
         std::function<void()> first;
     };
-    const Stage stages[] = {
+    const Step steps[] = {
         {"settling", settle, false, [] {}},
         {"flown over", 60, true, [] {}},
         {"left alone", 140, false, [] {}},
@@ -146,12 +146,12 @@ TEST(FrameCheck, AContainerKeptAsOneRasterIsComparedAsKept) {
         {"the layer shown", 2 * settle, true, [&] { glow->getChildAt(3)->setVisible(true); }},
     };
     int drawn = 0;
-    for (const Stage& stage : stages) {
-        stage.first();
-        for (int frame = 0; frame < stage.frames; ++frame, ++drawn) {
-            flying->setX(stage.overGlow ? 4 + frame % 50 : 100 + frame % 40);
-            flying->setY(stage.overGlow ? 80 + frame % 20 : 40);
-            ASSERT_TRUE(s.frame()) << stage.what << ", frame " << frame << ": "
+    for (const Step& step : steps) {
+        step.first();
+        for (int frame = 0; frame < step.frames; ++frame, ++drawn) {
+            flying->setX(step.overGlow ? 4 + frame % 50 : 100 + frame % 40);
+            flying->setY(step.overGlow ? 80 + frame % 20 : 40);
+            ASSERT_TRUE(s.frame()) << step.what << ", frame " << frame << ": "
                                    << FrameCheck::describe(s.check.lastDifference());
         }
     }
