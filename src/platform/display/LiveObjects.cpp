@@ -1,6 +1,7 @@
 #include "platform/display/LiveObjects.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform::display {
 
@@ -8,6 +9,10 @@ namespace {
 
 std::size_t removed = 0;
 std::uint64_t last = 0, gone = 0;
+// The serials of the latest objects gone, and how many had gone before the first of them.
+std::vector<std::uint64_t> goneSerials;
+std::uint64_t goneBefore = 0;
+constexpr std::size_t GONE_LISTED = 8192;
 
 }  // namespace
 
@@ -39,6 +44,11 @@ void LiveObjects::remove(std::uint64_t serial) {
     if (it == list.end() || !it->object) return;
     it->object = nullptr;
     ++gone;
+    if (goneSerials.size() == GONE_LISTED) {
+        goneSerials.erase(goneSerials.begin(), goneSerials.begin() + GONE_LISTED / 2);
+        goneBefore += GONE_LISTED / 2;
+    }
+    goneSerials.push_back(serial);
     if (++removed > list.size() / 2) {
         std::erase_if(list, [](const Entry& e) { return !e.object; });
         removed = 0;
@@ -56,6 +66,13 @@ std::uint64_t LiveObjects::lastSerial() {
 
 std::uint64_t LiveObjects::departures() {
     return gone;
+}
+
+bool LiveObjects::departedSince(std::uint64_t seen, std::vector<std::uint64_t>& out) {
+    out.clear();
+    if (seen < goneBefore || seen > gone) return false;
+    out.assign(goneSerials.begin() + static_cast<std::ptrdiff_t>(seen - goneBefore), goneSerials.end());
+    return true;
 }
 
 std::size_t LiveObjects::size() {

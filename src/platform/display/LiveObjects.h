@@ -21,6 +21,10 @@ public:
     static std::uint64_t lastSerial();
     // How many objects have gone so far: unchanged, none of the serials seen before has gone.
     static std::uint64_t departures();
+    // Puts in `out` the serials of the objects gone since `seen` had gone (a count departures()
+    // gave), oldest first. False when the oldest of them are no longer listed: the caller looks
+    // through all it holds instead.
+    static bool departedSince(std::uint64_t seen, std::vector<std::uint64_t>& out);
     // Oldest first. `each` must not make or destroy display objects.
     template <typename Each>
     static void forEach(Each&& each) {

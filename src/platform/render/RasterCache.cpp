@@ -142,11 +142,21 @@ void RasterCache::trim(std::uint64_t frame) {
         // The rasters of objects that are gone serve no one: their memory goes back now, for the
         // next drawings to take, rather than after they have idled long enough.
         const std::uint64_t departures = display::LiveObjects::departures();
-        for (auto it = entries_.begin(); departures != departures_ && it != entries_.end();)
-            it = it->first.second != static_cast<int>(Kind::Texture) && !display::LiveObjects::find(it->first.first)
-                     ? drop(it)
-                     : std::next(it);
-        departures_ = departures;
+        if (departures != departures_) {
+            if (display::LiveObjects::departedSince(departures_, gone_)) {
+                // Only theirs are looked up: an animation's objects come and go every frame.
+                for (const std::uint64_t serial : gone_)
+                    for (const Kind kind : {Kind::Content, Kind::Group})
+                        if (auto it = entries_.find({serial, static_cast<int>(kind)}); it != entries_.end()) drop(it);
+            } else {
+                for (auto it = entries_.begin(); it != entries_.end();)
+                    it = it->first.second != static_cast<int>(Kind::Texture) &&
+                                 !display::LiveObjects::find(it->first.first)
+                             ? drop(it)
+                             : std::next(it);
+            }
+            departures_ = departures;
+        }
         releaseKept(frame, false);
     }
     if (bytes() <= budget_) return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
@@ -127,8 +128,10 @@ private:
     void releaseKept(std::uint64_t frame, bool all);
     std::size_t budget_;
     std::size_t bytes_ = 0, keptBytes_ = 0;
-    // The objects gone when the entries were last looked through for theirs.
+    // The objects gone when the entries were last looked through for theirs, and the serials of
+    // those gone since.
     std::uint64_t departures_ = 0;
+    std::vector<std::uint64_t> gone_;
 };
 
 }  // namespace platform::render

@@ -42,6 +42,28 @@ TEST(LiveObjects, SurvivorsOfManyRemovalsAreFoundAndWalkedInOrder) {
         EXPECT_EQ(walked[i], made[i].get());
 }
 
+// Those who keep something per object learn which objects went since they last looked, oldest
+// first, or that too many went to be listed.
+TEST(LiveObjects, TheObjectsGoneSinceACountAreListedWhileTheyAreFew) {
+    const std::uint64_t seen = LiveObjects::departures();
+    std::vector<std::uint64_t> gone;
+    ASSERT_TRUE(LiveObjects::departedSince(seen, gone));
+    EXPECT_TRUE(gone.empty());
+    std::vector<std::uint64_t> serials;
+    for (int i = 0; i < 3; ++i)
+        serials.push_back(std::make_shared<Sprite>()->serial());
+    ASSERT_TRUE(LiveObjects::departedSince(seen, gone));
+    EXPECT_EQ(gone, serials);
+    ASSERT_TRUE(LiveObjects::departedSince(seen + 1, gone));
+    EXPECT_EQ(gone, std::vector<std::uint64_t>(serials.begin() + 1, serials.end()));
+
+    for (int i = 0; i < 10000; ++i)
+        std::make_shared<Sprite>();
+    EXPECT_FALSE(LiveObjects::departedSince(seen, gone));
+    ASSERT_TRUE(LiveObjects::departedSince(LiveObjects::departures() - 1, gone));
+    EXPECT_EQ(gone.size(), 1u);
+}
+
 // The frame's walk lists clips and the objects that listened for frames, in the order they were
 // made, and no other object.
 TEST(LiveObjects, TheFramedWalkListsClipsAndFrameListenersOnly) {

@@ -600,27 +600,33 @@ TEST(RetainedRender, CachesStayWithinTheirBoundAndDropOnChange) {
 }
 
 // Lines of a chat come and go: the rasters of those that are gone are let go within a few
-// frames, not kept until they have idled for long.
+// frames, not kept until they have idled for long; also when so many other objects went since
+// that the serials of the lines are no longer listed.
 TEST(RetainedRender, RastersOfObjectsGoneAreLetGoWithinAFewFrames) {
-    auto stage = std::make_shared<Stage>(W, H);
-    auto chat = std::make_shared<Sprite>();
-    stage->addChild(chat);
-    FrameRenderer renderer(W, H, 1);
-    renderer.renderFrame(*stage, nullptr, true);
-    const std::size_t before = renderer.cacheBytes();
-    for (int i = 0; i < 10; ++i) {
-        auto line = std::make_shared<TextField>();
-        line->setText("line " + std::to_string(i));
-        line->setY(i * 20);
-        chat->addChild(line);
-    }
-    renderer.renderFrame(*stage, nullptr);
-    ASSERT_GT(renderer.cacheBytes(), before);
-    chat->removeChildren();
-    for (int frame = 0; frame < 8; ++frame)
+    for (const int othersGone : {0, 10000}) {
+        auto stage = std::make_shared<Stage>(W, H);
+        auto chat = std::make_shared<Sprite>();
+        stage->addChild(chat);
+        FrameRenderer renderer(W, H, 1);
         renderer.renderFrame(*stage, nullptr, true);
-    EXPECT_EQ(renderer.cacheBytes(), before);
+        const std::size_t before = renderer.cacheBytes();
+        for (int i = 0; i < 10; ++i) {
+            auto line = std::make_shared<TextField>();
+            line->setText("line " + std::to_string(i));
+            line->setY(i * 20);
+            chat->addChild(line);
+        }
+        renderer.renderFrame(*stage, nullptr);
+        ASSERT_GT(renderer.cacheBytes(), before);
+        chat->removeChildren();
+        for (int i = 0; i < othersGone; ++i)
+            std::make_shared<Sprite>();
+        for (int frame = 0; frame < 8; ++frame)
+            renderer.renderFrame(*stage, nullptr, true);
+        EXPECT_EQ(renderer.cacheBytes(), before) << othersGone << " others gone";
+    }
 }
+
 // Small glowing groups drawn alike (one animation frame on every card) share one raster, even
 // where their sub-pixel offsets differ by the rounding of larger sums; one that changes is drawn
 // alone and leaves the others as they were, and drawn alike again it shares once more.
