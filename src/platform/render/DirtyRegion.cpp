@@ -1,5 +1,7 @@
 #include "platform/render/DirtyRegion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace platform::render {
@@ -7,27 +9,41 @@ namespace platform::render {
 void DirtyRegion::add(const IntRect& rect) {
     IntRect r = rect.intersect(frame_);
     if (r.empty() || full()) return;
-    for (;;) {
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (auto it = rects_.begin(); it != rects_.end(); ++it)
-                if (it->intersects(r) || it->contains(r)) {
-                    r = r.unite(*it);
-                    rects_.erase(it);
-                    merged = true;
-                    break;
-                }
+    // The rectangles stay apart: one meeting another joins it when their union is little more
+    // than the two, and otherwise only its part outside the other is added (a row of blasts
+    // crossing a column of them is not repainted as the square around both).
+    std::vector<IntRect> pending{r}, parts;
+    while (!pending.empty()) {
+        IntRect p = pending.back();
+        pending.pop_back();
+        auto met = std::find_if(rects_.begin(), rects_.end(), [&](const IntRect& d) { return d.intersects(p); });
+        if (met != rects_.end()) {
+            if (met->contains(p)) continue;
+            const IntRect joined = p.unite(*met);
+            const std::int64_t both = p.area() + met->area() - p.intersect(*met).area();
+            if (std::max(joined.area() - both, std::int64_t{0}) <= std::max(both / 4, JOINED_WASTE)) {
+                rects_.erase(met);
+                pending.push_back(joined);
+            } else {
+                parts.clear();
+                p.subtract(*met, parts);
+                pending.insert(pending.end(), parts.begin(), parts.end());
+            }
+            continue;
         }
-        if (static_cast<int>(rects_.size()) < MAX_RECTS) break;
+        if (static_cast<int>(rects_.size()) < MAX_RECTS) {
+            rects_.push_back(p);
+            continue;
+        }
         // Too many: the rectangle joins the one it grows least, and what that union meets.
         auto best = rects_.begin();
-        std::int64_t least = best->unite(r).area() - best->area();
+        std::int64_t least = best->unite(p).area() - best->area();
         for (auto it = std::next(rects_.begin()); it != rects_.end(); ++it)
-            if (std::int64_t grown = it->unite(r).area() - it->area(); grown < least) least = grown, best = it;
-        r = r.unite(*best);
+            if (std::int64_t grown = it->unite(p).area() - it->area(); grown < least) least = grown, best = it;
+        p = p.unite(*best);
         rects_.erase(best);
+        pending.push_back(p);
     }
-    rects_.push_back(r);
     if (area() * 10 > frame_.area() * 6) addAll();
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/IntRect.h"
 
 namespace platform::render {
 
-// The rectangles of a frame to repaint: overlapping ones are merged into their union, beyond
-// MAX_RECTS a new one joins the rectangle it grows least, and when they come to cover most of
-// the frame, the frame is repainted whole.
+// The rectangles of a frame to repaint, apart from one another: overlapping ones are merged into
+// their union when it is little larger than the two, beyond MAX_RECTS a new one joins the
+// rectangle it grows least, and when they come to cover most of the frame, the frame is repainted
+// whole.
 class DirtyRegion {
 public:
     // Enough for the fragments of blasts over every card to be repainted apart: joined, they
     // would cover the cards between them.
     static constexpr int MAX_RECTS = 128;
+    // Pixels a union of two overlapping rectangles may add to them and still be taken, beside a
+    // quarter of the two: small ones are cheaper repainted as one.
+    static constexpr std::int64_t JOINED_WASTE = 64 * 64;
 
     explicit DirtyRegion(const IntRect& frame) : frame_(frame) {}
 

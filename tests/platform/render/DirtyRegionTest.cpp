@@ -8,7 +8,8 @@
 using platform::render::DirtyRegion;
 using platform::render::IntRect;
 
-// The rectangles added are always covered; overlapping ones merge; many small ones in a few places
+// The rectangles added are always covered and never overlap; overlapping ones merge where their
+// union is little more than they are, a row crossing a column does not; many small ones in a few places
 // (sparks over a row of each card) stay a part of the frame, joined where that grows them least,
 // instead of repainting it whole; and most of the frame is repainted whole.
 TEST(DirtyRegion, CoversWhatWasAddedWithFewRectangles) {
@@ -22,14 +23,21 @@ TEST(DirtyRegion, CoversWhatWasAddedWithFewRectangles) {
         std::vector<IntRect> added;
         bool whole;
         std::size_t rects;  // at most
+        std::int64_t area;  // at most; 0: not checked
     };
     const Case cases[] = {
-        {"apart", {{0, 0, 10, 10}, {100, 0, 10, 10}}, false, 2},
-        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, false, 1},
-        {"a union meeting a third", {{0, 0, 10, 10}, {40, 0, 10, 10}, {5, 0, 40, 4}}, false, 1},
-        {"cut to the frame", {{-20, -20, 30, 30}, {2040, 1530, 50, 50}}, false, 2},
-        {"many sparks", sparks, false, DirtyRegion::MAX_RECTS},
-        {"most of the frame", {{0, 0, 2048, 1000}}, true, 1},
+        {"apart", {{0, 0, 10, 10}, {100, 0, 10, 10}}, false, 2, 0},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, false, 1, 0},
+        {"a union meeting a third", {{0, 0, 10, 10}, {40, 0, 10, 10}, {5, 0, 40, 4}}, false, 1, 0},
+        {"a row of blasts along a card",
+         {{100, 300, 170, 160}, {200, 300, 170, 164}, {300, 302, 170, 160}},
+         false,
+         1,
+         0},
+        {"a row crossing a column", {{100, 300, 500, 160}, {270, 100, 160, 560}}, false, 3, 500 * 160 + 160 * 400},
+        {"cut to the frame", {{-20, -20, 30, 30}, {2040, 1530, 50, 50}}, false, 2, 0},
+        {"many sparks", sparks, false, DirtyRegion::MAX_RECTS, 0},
+        {"most of the frame", {{0, 0, 2048, 1000}}, true, 1, 0},
     };
     for (const Case& c : cases) {
         DirtyRegion region(frame);
@@ -37,6 +45,9 @@ TEST(DirtyRegion, CoversWhatWasAddedWithFewRectangles) {
             region.add(r);
         EXPECT_EQ(region.full(), c.whole) << c.what;
         EXPECT_LE(region.rects().size(), c.rects) << c.what;
+        if (c.area > 0) {
+            EXPECT_LE(region.area(), c.area) << c.what;
+        }
         for (const IntRect& r : c.added) {
             std::int64_t covered = 0;
             for (const IntRect& d : region.rects())
