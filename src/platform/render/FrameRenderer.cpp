@@ -168,12 +168,17 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     }
     // A container that keeps a part of it as one raster from now on, or no longer, is shown so
     // all over at once: elsewhere its old pixels, drawn the other way, would round otherwise than
-    // those repainted from now on.
-    std::vector<IntRect> regrouped;
-    for (const IntRect& r : builder.regrouped())
-        if (std::none_of(dirty.rects().begin(), dirty.rects().end(), [&](const IntRect& d) { return d.contains(r); }))
-            regrouped.push_back(r);
-    if (!regrouped.empty()) {
+    // those repainted from now on. The walk that repaints them meets containers the last one did
+    // not (a neighbour across a shared edge), which may regroup in turn.
+    for (std::size_t told = 0;;) {
+        std::vector<IntRect> regrouped;
+        for (; told < builder.regrouped().size(); ++told) {
+            const IntRect& r = builder.regrouped()[told];
+            if (std::none_of(dirty.rects().begin(), dirty.rects().end(),
+                             [&](const IntRect& d) { return d.contains(r); }))
+                regrouped.push_back(r);
+        }
+        if (regrouped.empty()) break;
         for (const IntRect& r : regrouped)
             dirty.add(r);
         ops.resize(underlay);

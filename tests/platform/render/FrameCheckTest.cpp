@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -156,4 +157,56 @@ TEST(FrameCheck, AContainerKeptAsOneRasterIsComparedAsKept) {
         }
     }
     EXPECT_EQ(s.check.summary(), "frame check: " + std::to_string(drawn) + " frames, 0 differing");
+}
+
+// A container that settles while nothing near it changes is told so only when a frame's walk
+// next meets it. When that walk is the one that repaints a neighbour regrouping in the same
+// frame, over the edge they share, the container is regrouped too and shown from its raster all
+// over, not only where the neighbour's repaint reaches; a container met that way in turn is as
+// well.
+TEST(FrameCheck, AContainerRegroupingInANeighboursRepaintIsShownAllOver) {
+    struct Case {
+        const char* what;
+        bool chain;
+    };
+    for (const Case c : {Case{"a glow met in the neighbour's repaint", false},
+                         Case{"a glow met in the repaint of one met so", true}}) {
+        CheckedScene s;
+        // Faint layers over nothing opaque: kept as one raster they round otherwise.
+        const auto glow = [&](double x, double y) {
+            auto g = std::make_shared<Sprite>();
+            const std::uint32_t colours[] = {0xFFF0A0, 0x80FFE0, 0xFF80C0, 0xFFFFFF, 0xA0C0FF, 0xFFD040};
+            for (int i = 0; i < 12; ++i) {
+                auto layer = std::make_shared<Shape>();
+                layer->graphics().beginFill(colours[i % 6], 0.04 + 0.01 * (i % 4));
+                layer->graphics().drawCircle(30 + (i % 3), 30 + (i % 4), 28 - i);
+                g->addChild(layer);
+            }
+            g->setX(x);
+            g->setY(y);
+            s.stage->addChild(g);
+            return g;
+        };
+        // From the right: the neighbour a spark flies over, the glow whose edge it shares, and
+        // one sharing the glow's other edge.
+        std::vector<std::shared_ptr<Sprite>> glows;
+        for (int i = 0; i < (c.chain ? 3 : 2); ++i)
+            glows.push_back(glow(126 - 58 * i, 80));
+        auto spark = std::make_shared<Shape>();
+        spark->graphics().beginFill(0xFFFFFF);
+        spark->graphics().drawRect(0, 0, 4, 4);
+        spark->setX(180);
+        spark->setY(60);
+        s.stage->addChild(spark);
+        ASSERT_TRUE(s.frame());
+        const auto settle = platform::render::SettledContainers::SETTLE_FRAMES;
+        for (std::uint64_t frame = 0; frame <= settle; ++frame)
+            ASSERT_TRUE(s.frame()) << c.what << ", frame " << frame;
+        ASSERT_EQ(s.renderer.settled().lastTold(*glows[0]).children, 0u) << c.what;
+        // Over the neighbour's far side only.
+        spark->setY(96);
+        EXPECT_TRUE(s.frame()) << c.what << ": " << FrameCheck::describe(s.check.lastDifference());
+        for (const auto& g : glows)
+            EXPECT_EQ(s.renderer.settled().lastTold(*g).children, 12u) << c.what;
+    }
 }
