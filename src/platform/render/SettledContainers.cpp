@@ -72,12 +72,14 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
     s.until = still < s.children.size() ? s.children[still].since + settleFrames_ : UINT64_MAX;
     // Children not noted yet are noted in the next frame.
     if (s.children.size() < children.size()) s.until = frame + 1;
+    // A large container's kept part let go of waits longer each time before it is kept again.
+    const auto letGo = [&] {
+        s.wait = s.wait == 0 ? 2 * settleFrames_ : std::min(2 * s.wait, MAX_WAIT);
+        s.brokeAt = frame;
+    };
     std::size_t keep = still;
     if (large && still < children.size()) {
-        if (s.kept > 0 && still < s.kept) {
-            s.wait = s.wait == 0 ? 2 * settleFrames_ : std::min(2 * s.wait, MAX_WAIT);
-            s.brokeAt = frame;
-        }
+        if (s.kept > 0 && still < s.kept) letGo();
         if (s.kept > 0 && still >= s.kept) {
             keep = s.kept;
         } else if (frame - s.brokeAt < s.wait) {
@@ -99,6 +101,13 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
     bool covered = false;
     if (keep > 0 && keep < children.size() && children[keep] && translucent(*children[keep], 0)) {
         covered = !large && keep == s.kept;
+        // A large one let go of for it is drawn again all over: it waits as after a change
+        // before it is kept again, or an animation fading in and out over it every few frames
+        // would have it drawn all over twice each time.
+        if (large && s.kept > 0) {
+            letGo();
+            s.until = std::min(s.until, frame + s.wait);
+        }
         keep = 0;
     }
     Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0 && !covered};

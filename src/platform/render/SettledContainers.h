@@ -45,8 +45,9 @@ public:
     // bottom, has stayed as it is long enough: at least MIN_CHILDREN children (MIN_LARGE_CHILDREN
     // of a large one), or nothing.
     // A `large` container costs much to draw again: a part of it, once kept, grows only to the
-    // whole container, and a part of it that changed is not kept again before it has waited
-    // twice as long as the last time, up to MAX_WAIT; the whole container settles as ever.
+    // whole container, and a part of it that changed, or was let go of for a translucent child
+    // above it, is not kept again before it has waited twice as long as the last time, up to
+    // MAX_WAIT; the whole container settles as ever.
     // Nothing is kept while the lowest child above the kept part shows anything translucent.
     Still still(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame, bool large);
     // The part of the container kept in the last frame that drew it, as still() told it; nothing

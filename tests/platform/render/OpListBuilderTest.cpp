@@ -197,6 +197,27 @@ TEST(OpListBuilder, ALargeContainerWaitsLongerAfterItsPartChangedAndDoesNotGrowI
     EXPECT_LE(w.most, ROUNDING);
 }
 
+// A figure fading in and out every few frames over a large container's kept part lets go of it
+// each time (its translucent pixels would round otherwise over the raster): the part waits
+// longer each time before it is kept again, as after a change, so that the container is not
+// drawn all over twice at every fade.
+TEST(OpListBuilder, ALargeContainerUnderAFadingFigureWaitsLongerEachTimeBeforeItIsKeptAgain) {
+    Panel p(3);
+    p.panel->addChild(p.top);
+    p.settle();
+    ASSERT_EQ(p.next().steps, 2u) << "the parts in one raster, then the figure";
+    int changes = 0;
+    bool kept = true;
+    for (int frame = 0; frame < 600; ++frame) {
+        p.top->setAlpha(frame % 12 < 3 ? 0.5 : 1);
+        const Panel::Walked w = p.next();
+        EXPECT_LE(w.most, ROUNDING) << "frame " << frame;
+        if ((w.steps == 2) != kept) ++changes, kept = !kept;
+    }
+    EXPECT_GE(changes, 2) << "let go of and kept again";
+    EXPECT_LE(changes, 8) << "some thirty without the wait";
+}
+
 // Two layers that stay under children that keep changing, over a large area, are kept as one
 // raster (a card's background and frame under cells that blast); in a small container they are
 // not worth one.
