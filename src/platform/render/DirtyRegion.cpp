@@ -47,6 +47,15 @@ void DirtyRegion::add(const IntRect& rect) {
     if (area() * 10 > frame_.area() * 6) addAll();
 }
 
+bool DirtyRegion::covers(const IntRect& r) const {
+    const IntRect in = r.intersect(frame_);
+    // They never overlap: what they cover of it adds up.
+    std::int64_t covered = 0;
+    for (const IntRect& d : rects_)
+        covered += d.intersect(in).area();
+    return covered == in.area();
+}
+
 std::int64_t DirtyRegion::area() const {
     std::int64_t sum = 0;
     for (const IntRect& r : rects_)

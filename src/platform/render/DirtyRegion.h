@@ -27,6 +27,8 @@ public:
     bool empty() const { return rects_.empty(); }
     bool full() const { return rects_.size() == 1 && rects_[0] == frame_; }
     std::int64_t area() const;
+    // Whether the rectangles cover all of `r` that lies in the frame.
+    bool covers(const IntRect& r) const;
     const std::vector<IntRect>& rects() const { return rects_; }
 
 private:

@@ -174,9 +174,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
         std::vector<IntRect> regrouped;
         for (; told < builder.regrouped().size(); ++told) {
             const IntRect& r = builder.regrouped()[told];
-            if (std::none_of(dirty.rects().begin(), dirty.rects().end(),
-                             [&](const IntRect& d) { return d.contains(r); }))
-                regrouped.push_back(r);
+            if (!dirty.covers(r)) regrouped.push_back(r);
         }
         if (regrouped.empty()) break;
         for (const IntRect& r : regrouped)

@@ -53,6 +53,10 @@ TEST(DirtyRegion, CoversWhatWasAddedWithFewRectangles) {
             for (const IntRect& d : region.rects())
                 covered += d.intersect(r.intersect(frame)).area();
             EXPECT_EQ(covered, r.intersect(frame).area()) << c.what;
+            EXPECT_TRUE(region.covers(r)) << c.what;
+        }
+        if (!region.full()) {
+            EXPECT_FALSE(region.covers({2047, 0, 1, 1})) << c.what;
         }
         for (std::size_t i = 0; i < region.rects().size(); ++i)
             for (std::size_t j = i + 1; j < region.rects().size(); ++j)
