@@ -13,15 +13,20 @@ void DirtyRegion::add(const IntRect& rect) {
     // than the two, and otherwise only its part outside the other is added (a row of blasts
     // crossing a column of them is not repainted as the square around both).
     std::vector<IntRect> pending{r}, parts;
+    // Once there are too many rectangles, or the parts take long to settle, every meeting joins:
+    // each step then lessens the rectangles or what is pending, so the loop ends.
+    bool joining = false;
+    int steps = 0;
     while (!pending.empty()) {
         IntRect p = pending.back();
         pending.pop_back();
+        if (++steps > SETTLING_STEPS) joining = true;
         auto met = std::find_if(rects_.begin(), rects_.end(), [&](const IntRect& d) { return d.intersects(p); });
         if (met != rects_.end()) {
             if (met->contains(p)) continue;
             const IntRect joined = p.unite(*met);
             const std::int64_t both = p.area() + met->area() - p.intersect(*met).area();
-            if (std::max(joined.area() - both, std::int64_t{0}) <= std::max(both / 4, JOINED_WASTE)) {
+            if (joining || std::max(joined.area() - both, std::int64_t{0}) <= std::max(both / 4, JOINED_WASTE)) {
                 rects_.erase(met);
                 pending.push_back(joined);
             } else {
@@ -36,6 +41,7 @@ void DirtyRegion::add(const IntRect& rect) {
             continue;
         }
         // Too many: the rectangle joins the one it grows least, and what that union meets.
+        joining = true;
         auto best = rects_.begin();
         std::int64_t least = best->unite(p).area() - best->area();
         for (auto it = std::next(rects_.begin()); it != rects_.end(); ++it)

@@ -19,6 +19,8 @@ public:
     // Pixels a union of two overlapping rectangles may add to them and still be taken, beside a
     // quarter of the two: small ones are cheaper repainted as one.
     static constexpr std::int64_t JOINED_WASTE = 64 * 64;
+    // Steps of one add after which the parts of a rectangle are no longer kept apart.
+    static constexpr int SETTLING_STEPS = 16 * MAX_RECTS;
 
     explicit DirtyRegion(const IntRect& frame) : frame_(frame) {}
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::render::DirtyRegion;
@@ -82,4 +84,30 @@ TEST(DirtyRegion, KeepsAHundredFragmentsApart) {
                 pieces += r.area();
             }
     EXPECT_EQ(region.area(), pieces);
+}
+
+// Thin strips across and down the frame, past the limit of rectangles: each add ends, and the
+// rectangles stay apart, within the limit and over all that was added. (A strip joining the
+// rectangle it grows least could be cut again by what the union met, and so on for ever.)
+TEST(DirtyRegion, ManyCrossingStripsPastTheLimitSettle) {
+    const IntRect frame{0, 0, 1280, 720};
+    std::mt19937 rng(1234);
+    for (int set = 0; set < 300; ++set) {
+        DirtyRegion region(frame);
+        std::vector<IntRect> added;
+        const int count = 50 + int(rng() % 400);
+        for (int i = 0; i < count; ++i) {
+            IntRect r{int(rng() % 1280), int(rng() % 720), 1 + int(rng() % 6), 1 + int(rng() % 300)};
+            if (rng() % 2) std::swap(r.w, r.h);
+            region.add(r);
+            added.push_back(r);
+        }
+        const auto& rects = region.rects();
+        ASSERT_LE(rects.size(), std::size_t(DirtyRegion::MAX_RECTS)) << set;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                ASSERT_FALSE(rects[i].intersects(rects[j])) << set;
+        for (const IntRect& r : added)
+            ASSERT_TRUE(region.covers(r)) << set;
+    }
 }
