@@ -124,6 +124,10 @@ TOLERANCE = 0.08
 # Crops of a window of another size, scaled back, blur their edges a little more, and text drawn
 # at another size is shaped a little otherwise (a chat line at 1280x720 comes to 0.146).
 SCALED_TOLERANCE = 0.16
+# A crop of the window spread this little against its picture's spread is a flat area, the
+# loading overlay's black say: a dark picture's difference from it lies within a scaled window's
+# tolerance (the buy-card screen's title comes to 0.152), yet it shows nothing of the picture.
+BLANK_SPREAD = 0.25
 # The back end's starting purse for a new player, and the price of one card in the first room.
 START_CHIPS = 2000
 CARD_PRICE = 10
@@ -186,6 +190,7 @@ class Road:
         self.view = ((size[0] - round(WIDTH * self.scale)) // 2, (size[1] - round(HEIGHT * self.scale)) // 2)
         self.band = min(self.view[0], MAX_BAND * WIDTH * self.scale)
         self.tolerance = TOLERANCE if size == (WIDTH, HEIGHT) else SCALED_TOLERANCE
+        self.spreads = {}
         self.build = build
         self.work = work
         self.data = os.path.join(work, "backend")
@@ -323,13 +328,26 @@ class Road:
         scaled = ["-resize", f"{width}x{height}!"] if self.scale != 1 else []
         subprocess.run(["convert", screen, "-crop", region, "+repage", *scaled, out], check=True, timeout=30)
 
-    def difference(self, crop, screen):
+    @staticmethod
+    def spread(picture):
+        out = subprocess.run(["identify", "-format", "%[fx:standard_deviation]", picture], capture_output=True,
+                             text=True, check=True, timeout=30)
+        return float(out.stdout)
+
+    def difference(self, crop, screen, blank_differs=False):
+        """The crop's difference from its picture; with `blank_differs`, 1 where the window shows
+        a flat area there."""
         picture, left, top, *side = crop
         expected = os.path.join(EXPECTED, picture)
         size = subprocess.run(["identify", "-format", "%w %h", expected], capture_output=True, text=True,
                               check=True).stdout.split()
         cropped = os.path.join(self.work, "crop.png")
         self.cut(screen, left, top, *(int(v) for v in size), cropped, *side)
+        if blank_differs:
+            if expected not in self.spreads:
+                self.spreads[expected] = self.spread(expected)
+            if self.spread(cropped) < BLANK_SPREAD * self.spreads[expected]:
+                return 1.0
         # compare prints "absolute (normalised)" on stderr and exits 1 when the pictures differ.
         out = subprocess.run(["compare", "-metric", "RMSE", cropped, expected, "null:"], capture_output=True,
                              text=True)
@@ -339,7 +357,7 @@ class Road:
             raise RoadError("compare failed: " + out.stderr)
 
     def shows(self, crop, screen):
-        return self.difference(crop, screen) < self.tolerance
+        return self.difference(crop, screen, blank_differs=True) < self.tolerance
 
     def wait_for(self, crop, what, seconds=SCREEN_SECONDS):
         return self.wait_for_any([(crop, what)], seconds)[1]
@@ -352,7 +370,7 @@ class Road:
             self.alive()
             screen = self.screenshot()
             for index, (crop, what) in enumerate(crops):
-                best[index] = min(best[index], self.difference(crop, screen))
+                best[index] = min(best[index], self.difference(crop, screen, blank_differs=True))
                 if best[index] < self.tolerance:
                     print(f"ok: {what} (difference {best[index]:.3f})")
                     return index, screen
