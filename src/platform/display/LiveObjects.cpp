@@ -9,10 +9,15 @@ namespace {
 
 std::size_t removed = 0;
 std::uint64_t last = 0, gone = 0;
-// The serials of the latest objects gone, and how many had gone before the first of them.
-std::vector<std::uint64_t> goneSerials;
+// How many objects had gone before the first of those listed in goneSerials().
 std::uint64_t goneBefore = 0;
 constexpr std::size_t GONE_LISTED = 8192;
+
+// The serials of the latest objects gone; never destroyed, as the entries are.
+std::vector<std::uint64_t>& goneSerials() {
+    static auto* serials = new std::vector<std::uint64_t>;
+    return *serials;
+}
 
 }  // namespace
 
@@ -44,11 +49,12 @@ void LiveObjects::remove(std::uint64_t serial) {
     if (it == list.end() || !it->object) return;
     it->object = nullptr;
     ++gone;
-    if (goneSerials.size() == GONE_LISTED) {
-        goneSerials.erase(goneSerials.begin(), goneSerials.begin() + GONE_LISTED / 2);
+    auto& serials = goneSerials();
+    if (serials.size() == GONE_LISTED) {
+        serials.erase(serials.begin(), serials.begin() + GONE_LISTED / 2);
         goneBefore += GONE_LISTED / 2;
     }
-    goneSerials.push_back(serial);
+    serials.push_back(serial);
     if (++removed > list.size() / 2) {
         std::erase_if(list, [](const Entry& e) { return !e.object; });
         removed = 0;
@@ -71,7 +77,8 @@ std::uint64_t LiveObjects::departures() {
 bool LiveObjects::departedSince(std::uint64_t seen, std::vector<std::uint64_t>& out) {
     out.clear();
     if (seen < goneBefore || seen > gone) return false;
-    out.assign(goneSerials.begin() + static_cast<std::ptrdiff_t>(seen - goneBefore), goneSerials.end());
+    const auto& serials = goneSerials();
+    out.assign(serials.begin() + static_cast<std::ptrdiff_t>(seen - goneBefore), serials.end());
     return true;
 }
 
