@@ -9,11 +9,10 @@ namespace {
 
 std::size_t removed = 0;
 std::uint64_t last = 0, gone = 0;
-// How many objects had gone before the first of those listed in goneSerials().
-std::uint64_t goneBefore = 0;
 constexpr std::size_t GONE_LISTED = 8192;
 
-// The serials of the latest objects gone; never destroyed, as the entries are.
+// The serials of the latest objects gone, the last of all `gone`; never destroyed, as the entries
+// are.
 std::vector<std::uint64_t>& goneSerials() {
     static auto* serials = new std::vector<std::uint64_t>;
     return *serials;
@@ -50,10 +49,7 @@ void LiveObjects::remove(std::uint64_t serial) {
     it->object = nullptr;
     ++gone;
     auto& serials = goneSerials();
-    if (serials.size() == GONE_LISTED) {
-        serials.erase(serials.begin(), serials.begin() + GONE_LISTED / 2);
-        goneBefore += GONE_LISTED / 2;
-    }
+    if (serials.size() == GONE_LISTED) serials.erase(serials.begin(), serials.begin() + GONE_LISTED / 2);
     serials.push_back(serial);
     if (++removed > list.size() / 2) {
         std::erase_if(list, [](const Entry& e) { return !e.object; });
@@ -76,9 +72,10 @@ std::uint64_t LiveObjects::departures() {
 
 bool LiveObjects::departedSince(std::uint64_t seen, std::vector<std::uint64_t>& out) {
     out.clear();
-    if (seen < goneBefore || seen > gone) return false;
     const auto& serials = goneSerials();
-    out.assign(serials.begin() + static_cast<std::ptrdiff_t>(seen - goneBefore), serials.end());
+    const std::uint64_t listedFrom = gone - serials.size();
+    if (seen < listedFrom || seen > gone) return false;
+    out.assign(serials.begin() + static_cast<std::ptrdiff_t>(seen - listedFrom), serials.end());
     return true;
 }
 

@@ -44,6 +44,22 @@ struct CheckedScene {
         card->setY(20);
         stage->addChild(card);
     }
+    // A glow of faint layers over nothing opaque (a daubed cell's): kept as one raster, its layers
+    // blend among themselves first and round otherwise.
+    std::shared_ptr<Sprite> addGlow(double x, double y) {
+        auto glow = std::make_shared<Sprite>();
+        const std::uint32_t colours[] = {0xFFF0A0, 0x80FFE0, 0xFF80C0, 0xFFFFFF, 0xA0C0FF, 0xFFD040};
+        for (int i = 0; i < 12; ++i) {
+            auto layer = std::make_shared<Shape>();
+            layer->graphics().beginFill(colours[i % 6], 0.04 + 0.01 * (i % 4));
+            layer->graphics().drawCircle(30 + (i % 3), 30 + (i % 4), 28 - i);
+            glow->addChild(layer);
+        }
+        glow->setX(x);
+        glow->setY(y);
+        stage->addChild(glow);
+        return glow;
+    }
     bool frame() { return check.check(renderer, renderer.renderFrame(*stage, nullptr), *stage, nullptr); }
     // Pixels of the drawn frame changed behind the renderer's back, as a faulty composite would.
     void spoil(const IntRect& r, int by) {
@@ -114,18 +130,8 @@ TEST(FrameCheck, RoundingOfKeptGroupsIsNoDifference) {
 // comes back to the whole repaint's own way.
 TEST(FrameCheck, AContainerKeptAsOneRasterIsComparedAsKept) {
     CheckedScene s;
-    auto glow = std::make_shared<Sprite>();
+    auto glow = s.addGlow(10, 70);
     glow->setName("glow");
-    const std::uint32_t colours[] = {0xFFF0A0, 0x80FFE0, 0xFF80C0, 0xFFFFFF, 0xA0C0FF, 0xFFD040};
-    for (int i = 0; i < 12; ++i) {
-        auto layer = std::make_shared<Shape>();
-        layer->graphics().beginFill(colours[i % 6], 0.04 + 0.01 * (i % 4));
-        layer->graphics().drawCircle(30 + (i % 3), 30 + (i % 4), 28 - i);
-        glow->addChild(layer);
-    }
-    glow->setX(10);
-    glow->setY(70);
-    s.stage->addChild(glow);
     auto flying = std::make_shared<Shape>();
     flying->setName("flying");
     flying->graphics().beginFill(0xFFFFFF, 0.5);
@@ -172,26 +178,11 @@ TEST(FrameCheck, AContainerRegroupingInANeighboursRepaintIsShownAllOver) {
     for (const Case c : {Case{"a glow met in the neighbour's repaint", false},
                          Case{"a glow met in the repaint of one met so", true}}) {
         CheckedScene s;
-        // Faint layers over nothing opaque: kept as one raster they round otherwise.
-        const auto glow = [&](double x, double y) {
-            auto g = std::make_shared<Sprite>();
-            const std::uint32_t colours[] = {0xFFF0A0, 0x80FFE0, 0xFF80C0, 0xFFFFFF, 0xA0C0FF, 0xFFD040};
-            for (int i = 0; i < 12; ++i) {
-                auto layer = std::make_shared<Shape>();
-                layer->graphics().beginFill(colours[i % 6], 0.04 + 0.01 * (i % 4));
-                layer->graphics().drawCircle(30 + (i % 3), 30 + (i % 4), 28 - i);
-                g->addChild(layer);
-            }
-            g->setX(x);
-            g->setY(y);
-            s.stage->addChild(g);
-            return g;
-        };
         // From the right: the neighbour a spark flies over, the glow whose edge it shares, and
         // one sharing the glow's other edge.
         std::vector<std::shared_ptr<Sprite>> glows;
         for (int i = 0; i < (c.chain ? 3 : 2); ++i)
-            glows.push_back(glow(126 - 58 * i, 80));
+            glows.push_back(s.addGlow(126 - 58 * i, 80));
         auto spark = std::make_shared<Shape>();
         spark->graphics().beginFill(0xFFFFFF);
         spark->graphics().drawRect(0, 0, 4, 4);
