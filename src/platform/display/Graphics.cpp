@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 
@@ -24,7 +25,99 @@ cairo_t* scratch() {
     return cr;
 }
 
+// Upright bounds, in user or device space.
+struct Box {
+    double l, t, r, b;
+};
+
+// The device pixels a fill within `user` can touch, within the clip or not, or an empty box.
+cairo_rectangle_int_t deviceBox(cairo_t* cr, const Box& user, bool clipped) {
+    const auto device = [cr](const Box& u) {
+        double xs[4] = {u.l, u.r, u.l, u.r}, ys[4] = {u.t, u.t, u.b, u.b};
+        Box d{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+        for (int i = 0; i < 4; ++i) {
+            cairo_user_to_device(cr, &xs[i], &ys[i]);
+            d = {std::min(d.l, xs[i]), std::min(d.t, ys[i]), std::max(d.r, xs[i]), std::max(d.b, ys[i])};
+        }
+        return d;
+    };
+    Box d = device(user);
+    if (clipped) {
+        Box clip;
+        cairo_clip_extents(cr, &clip.l, &clip.t, &clip.r, &clip.b);
+        const Box c = device(clip);
+        d = {std::max(d.l, c.l), std::max(d.t, c.t), std::min(d.r, c.r), std::min(d.b, c.b)};
+    }
+    constexpr double limit = 1 << 14;
+    if (!(d.r > d.l && d.b > d.t) || d.l < -limit || d.t < -limit || d.r > limit || d.b > limit) return {0, 0, 0, 0};
+    const int x = static_cast<int>(std::floor(d.l)), y = static_cast<int>(std::floor(d.t));
+    return {x, y, static_cast<int>(std::ceil(d.r)) - x, static_cast<int>(std::ceil(d.b)) - y};
+}
+
+// Fills the current path, which lies within `user`, with the current source. A gradient takes
+// pixman's general path, which clears a 24 KB scanline buffer on every call, and cairo fills a
+// shape with a call per row: over a shape of more than a few rows the source is worked out once
+// into a scratch image of the shape's box, and the shape filled from that. Upright boxes are
+// filled in a call a box already.
+void fillPath(cairo_t* cr, const Box& user, bool upright) {
+    constexpr int fewRows = 8;
+    cairo_pattern_type_t type = cairo_pattern_get_type(cairo_get_source(cr));
+    cairo_rectangle_int_t box{0, 0, 0, 0};
+    // Told by the shape alone, so that a clip does not change how a drawing's pixels are made.
+    if (!upright && (type == CAIRO_PATTERN_TYPE_LINEAR || type == CAIRO_PATTERN_TYPE_RADIAL) &&
+        deviceBox(cr, user, false).height >= fewRows)
+        box = deviceBox(cr, user, true);
+    if (box.height <= 0 || box.width <= 0) {
+        cairo_fill(cr);
+        return;
+    }
+    thread_local std::vector<std::uint32_t> pixels;
+    pixels.resize(static_cast<std::size_t>(box.width) * box.height);
+    cairo_surface_t* image = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, box.width, box.height, box.width * 4);
+    cairo_t* paint = cairo_create(image);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    m.x0 -= box.x;
+    m.y0 -= box.y;
+    cairo_set_matrix(paint, &m);
+    cairo_set_source(paint, cairo_get_source(cr));
+    cairo_set_operator(paint, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(paint);
+    cairo_destroy(paint);
+    cairo_get_matrix(cr, &m);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, image, box.x, box.y);
+    cairo_set_matrix(cr, &m);
+    cairo_fill(cr);
+    // The scratch pixels are used again: nothing may keep the image.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    cairo_surface_finish(image);
+    cairo_surface_destroy(image);
+}
+
 }  // namespace
+
+bool Graphics::upright(cairo_t* cr, const std::vector<Segment>& path) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0) return false;
+    // A fill closes every subpath, so the way back to its start counts too.
+    double x = 0, y = 0, startX = 0, startY = 0;
+    auto line = [&](double toX, double toY) { return toX == x || toY == y; };
+    for (const Segment& s : path) {
+        if (s.op == Op::Cubic) return false;
+        if (s.op == Op::LineTo && !line(s.p[0], s.p[1])) return false;
+        if ((s.op == Op::Move || s.op == Op::Close) && !line(startX, startY)) return false;
+        if (s.op == Op::Close) {
+            x = startX, y = startY;
+        } else {
+            x = s.p[0], y = s.p[1];
+            if (s.op == Op::Move) startX = x, startY = y;
+        }
+    }
+    return line(startX, startY);
+}
 
 const std::vector<Graphics::Group>& Graphics::groups() const {
     static const std::vector<Group> none;
@@ -348,7 +441,13 @@ void Graphics::render(cairo_t* cr) const {
             tracePath(cr, g.path);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             setFillSource(cr, *g.fill);
-            cairo_fill(cr);
+            Box user{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+            // A curve lies within its control points.
+            for (const Segment& segment : g.path)
+                for (int i = 0; i < (segment.op == Op::Cubic ? 6 : segment.op == Op::Close ? 0 : 2); i += 2)
+                    user = {std::min(user.l, segment.p[i]), std::min(user.t, segment.p[i + 1]),
+                            std::max(user.r, segment.p[i]), std::max(user.b, segment.p[i + 1])};
+            fillPath(cr, user, upright(cr, g.path));
         }
         for (const Stroke& s : g.strokes) {
             cairo_new_path(cr);

@@ -138,6 +138,8 @@ private:
     void ellipseArc(double cx, double cy, double rx, double ry);
     static void tracePath(cairo_t* cr, const std::vector<Segment>& path);
     static void setFillSource(cairo_t* cr, const Fill& fill);
+    // Whether the path is made of upright lines only in the device's space.
+    static bool upright(cairo_t* cr, const std::vector<Segment>& path);
     void changed();
 
     DisplayObject* owner_;
