@@ -7,6 +7,8 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/render/BlendOver.h"
+
 namespace platform::render {
 
 namespace {
@@ -67,8 +69,9 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
                 // Pixels without alpha are opaque: copied, as Cairo does.
                 const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
                 const auto put = [&](pixman_op_t how, const IntRect& p) {
-                    pixman_image_composite32(how, source, nullptr, t.pixels, p.x - op.sourceX, p.y - op.sourceY, 0, 0,
-                                             p.x - t.originX, p.y - t.originY, p.w, p.h);
+                    const int sx = p.x - op.sourceX, sy = p.y - op.sourceY, tx = p.x - t.originX, ty = p.y - t.originY;
+                    if (how == PIXMAN_OP_OVER && blendOver(source, sx, sy, t.pixels, tx, ty, p.w, p.h)) return;
+                    pixman_image_composite32(how, source, nullptr, t.pixels, sx, sy, 0, 0, tx, ty, p.w, p.h);
                 };
                 // Over its own opaque middle a step gives its pixels whatever lies beneath: they
                 // are copied there, not blended.

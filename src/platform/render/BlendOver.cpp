@@ -1,0 +1,87 @@
+#include "platform/render/BlendOver.h"
+
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace platform::render {
+
+namespace {
+
+#if defined(__x86_64__)
+// d * (255 - source alpha) / 255 + s per channel of eight pixels, saturated, rounded as pixman
+// rounds.
+__attribute__((target("avx2"))) inline __m256i over(__m256i sv, __m256i dv) {
+    // Each 16-bit channel's lane takes its pixel's alpha.
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i full = _mm256_set1_epi16(0xFF), half = _mm256_set1_epi16(0x80), spread = _mm256_set1_epi16(0x0101);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i slo = _mm256_unpacklo_epi8(sv, zero), shi = _mm256_unpackhi_epi8(sv, zero);
+    const __m256i ialo = _mm256_sub_epi16(full, _mm256_shuffle_epi8(slo, alphas));
+    const __m256i iahi = _mm256_sub_epi16(full, _mm256_shuffle_epi8(shi, alphas));
+    // (t + (t >> 8)) >> 8 of t = d * ia + 0x80, as the high half of t * 0x0101.
+    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), ialo), half);
+    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), iahi), half);
+    lo = _mm256_mulhi_epu16(lo, spread);
+    hi = _mm256_mulhi_epu16(hi, spread);
+    return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), sv);
+}
+
+__attribute__((target("avx2"))) void overRow(const std::uint32_t* s, std::uint32_t* d, int w) {
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+        // Eight opaque pixels are copied, eight clear ones change nothing: as pixman does.
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sv, alphaBits), alphaBits)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), sv);
+            continue;
+        }
+        if (_mm256_testz_si256(sv, sv)) continue;
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), over(sv, dv));
+    }
+    if (x == w) return;
+    // The last few pixels as one masked eight: the lanes past the row are neither read nor written.
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + x), lanes);
+    if (_mm256_testz_si256(sv, sv)) return;
+    const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + x), lanes);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + x), lanes, over(sv, dv));
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+bool inside(pixman_image_t* image, int x, int y, int w, int h) {
+    return x >= 0 && y >= 0 && w <= pixman_image_get_width(image) - x && h <= pixman_image_get_height(image) - y;
+}
+
+}  // namespace
+
+bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h) {
+#if defined(__x86_64__)
+    if (!hasAvx2() || pixman_image_get_format(source) != PIXMAN_a8r8g8b8 ||
+        pixman_image_get_format(target) != PIXMAN_a8r8g8b8)
+        return false;
+    if (w <= 0 || h <= 0) return true;
+    if (!inside(source, sx, sy, w, h) || !inside(target, tx, ty, w, h)) return false;
+    const int sStride = pixman_image_get_stride(source) / 4, tStride = pixman_image_get_stride(target) / 4;
+    const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
+    std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
+    for (int row = 0; row < h; ++row, s += sStride, d += tStride)
+        overRow(s, d, w);
+    return true;
+#else
+    (void)source, (void)sx, (void)sy, (void)target, (void)tx, (void)ty, (void)w, (void)h;
+    return false;
+#endif
+}
+
+}  // namespace platform::render

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <pixman.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/render/BlendOver.h"
+
+using platform::render::blendOver;
+
+namespace {
+
+struct Image {
+    int w, h;
+    std::vector<std::uint32_t> pixels;
+    pixman_image_t* image;
+    Image(int width, int height, pixman_format_code_t format = PIXMAN_a8r8g8b8)
+        : w(width),
+          h(height),
+          pixels(static_cast<std::size_t>(width) * height),
+          image(pixman_image_create_bits(format, width, height, pixels.data(), width * 4)) {}
+    ~Image() { pixman_image_unref(image); }
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+};
+
+// Premultiplied pixels as rasters hold them, in runs: clear, opaque, translucent, and a few with
+// a channel over their alpha, which only saturation keeps in range.
+void fill(Image& image, std::mt19937& random) {
+    for (std::size_t i = 0; i < image.pixels.size();) {
+        const unsigned kind = random() % 5;
+        const std::size_t run = 1 + random() % 19;
+        for (std::size_t k = 0; k < run && i < image.pixels.size(); ++k, ++i) {
+            std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+            const std::uint32_t top = kind == 4 ? 255 : a;
+            std::uint32_t r = random() % (top + 1), g = random() % (top + 1), b = random() % (top + 1);
+            image.pixels[i] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+}
+
+}  // namespace
+
+// Blending eight pixels at a time gives pixman's very pixels, whatever the rectangle's width
+// (the last few pixels of a row go as a part of eight), its place in either image, and the
+// pixels.
+TEST(BlendOverTest, GivesPixmansOwnPixels) {
+    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2 here: pixman blends everything";
+    std::mt19937 random(5);
+    Image source(61, 23), expected(70, 30), blended(70, 30);
+    struct Case {
+        int sx, sy, tx, ty, w, h;
+    };
+    std::vector<Case> cases;
+    for (int w = 1; w <= 40; ++w)
+        cases.push_back({w % 7, w % 3, (w * 5) % 29, w % 4, w, 1 + w % 5});
+    cases.push_back({0, 0, 0, 0, 61, 23});
+    cases.push_back({0, 0, 9, 7, 61, 23});
+    // Up to the last pixel of both images, the row ending in a part of eight.
+    cases.push_back({54, 20, 63, 27, 7, 3});
+    for (const Case& c : cases) {
+        fill(source, random);
+        fill(expected, random);
+        blended.pixels = expected.pixels;
+        pixman_image_composite32(PIXMAN_OP_OVER, source.image, nullptr, expected.image, c.sx, c.sy, 0, 0, c.tx, c.ty,
+                                 c.w, c.h);
+        ASSERT_TRUE(blendOver(source.image, c.sx, c.sy, blended.image, c.tx, c.ty, c.w, c.h));
+        EXPECT_EQ(0, std::memcmp(expected.pixels.data(), blended.pixels.data(), expected.pixels.size() * 4))
+            << c.w << "x" << c.h << " from " << c.sx << "," << c.sy << " to " << c.tx << "," << c.ty;
+    }
+}
+
+// Where pixman clips or converts, it is left to pixman, and nothing is drawn.
+TEST(BlendOverTest, LeavesToPixmanWhatItCannotBlendAsIs) {
+    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2 here: pixman blends everything";
+    Image source(10, 10), target(20, 20), opaqueTarget(20, 20, PIXMAN_x8r8g8b8), opaqueSource(10, 10, PIXMAN_x8r8g8b8);
+    for (auto& p : source.pixels)
+        p = 0x80402010;
+    const std::vector<std::uint32_t> before = target.pixels;
+    const struct {
+        std::string what;
+        pixman_image_t *from, *to;
+        int sx, sy, tx, ty, w, h;
+    } refused[] = {
+        {"past the source's right", source.image, target.image, 5, 0, 0, 0, 6, 2},
+        {"above the source", source.image, target.image, 0, -1, 0, 0, 2, 2},
+        {"past the target's bottom", source.image, target.image, 0, 0, 0, 15, 4, 6},
+        {"left of the target", source.image, target.image, 0, 0, -2, 0, 4, 4},
+        {"a target without alpha", source.image, opaqueTarget.image, 0, 0, 0, 0, 4, 4},
+        {"a source without alpha", opaqueSource.image, target.image, 0, 0, 0, 0, 4, 4},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(blendOver(r.from, r.sx, r.sy, r.to, r.tx, r.ty, r.w, r.h)) << r.what;
+        EXPECT_EQ(before, target.pixels) << r.what;
+    }
+}
