@@ -30,6 +30,26 @@ __attribute__((target("avx2"))) inline __m256i over(__m256i sv, __m256i dv) {
     return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), sv);
 }
 
+// Eight pixels' channels times alpha / 255, rounded as pixman rounds.
+__attribute__((target("avx2"))) inline __m256i times(__m256i sv, __m256i alpha) {
+    const __m256i half = _mm256_set1_epi16(0x80), spread = _mm256_set1_epi16(0x0101), zero = _mm256_setzero_si256();
+    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), alpha), half);
+    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), alpha), half);
+    return _mm256_packus_epi16(_mm256_mulhi_epu16(lo, spread), _mm256_mulhi_epu16(hi, spread));
+}
+
+// A row put over at an alpha below 255: no pixel of it is opaque.
+__attribute__((target("avx2"))) void overRowAt(const std::uint32_t* s, std::uint32_t* d, int w, std::uint8_t alpha) {
+    const __m256i a = _mm256_set1_epi16(alpha);
+    for (int x = 0; x < w; x += 8) {
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + x), lanes);
+        if (_mm256_testz_si256(sv, sv)) continue;
+        const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + x), lanes);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + x), lanes, over(times(sv, a), dv));
+    }
+}
+
 __attribute__((target("avx2"))) void overRow(const std::uint32_t* s, std::uint32_t* d, int w) {
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int x = 0;
@@ -65,7 +85,8 @@ bool inside(pixman_image_t* image, int x, int y, int w, int h) {
 
 }  // namespace
 
-bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h) {
+bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h,
+               std::uint8_t alpha) {
 #if defined(__x86_64__)
     if (!hasAvx2() || pixman_image_get_format(source) != PIXMAN_a8r8g8b8 ||
         pixman_image_get_format(target) != PIXMAN_a8r8g8b8)
@@ -76,10 +97,10 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
     const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
     std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
     for (int row = 0; row < h; ++row, s += sStride, d += tStride)
-        overRow(s, d, w);
+        alpha == 255 ? overRow(s, d, w) : overRowAt(s, d, w, alpha);
     return true;
 #else
-    (void)source, (void)sx, (void)sy, (void)target, (void)tx, (void)ty, (void)w, (void)h;
+    (void)source, (void)sx, (void)sy, (void)target, (void)tx, (void)ty, (void)w, (void)h, (void)alpha;
     return false;
 #endif
 }

@@ -2,12 +2,15 @@
 
 #include <pixman.h>
 
+#include <cstdint>
+
 namespace platform::render {
 
 // Puts the `w` x `h` pixels of `source` at (sx, sy) over those of `target` at (tx, ty), both
-// premultiplied ARGB, with the very results pixman's own OVER gives, eight pixels at a time.
-// False, with nothing drawn, where pixman has to: the processor lacks AVX2, a format differs, or
-// the rectangle leaves either image.
-bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h);
+// premultiplied ARGB, at `alpha`, with the very results pixman's own OVER gives (through a solid
+// mask of that alpha below 255), eight pixels at a time. False, with nothing drawn, where pixman
+// has to: the processor lacks AVX2, a format differs, or the rectangle leaves either image.
+bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h,
+               std::uint8_t alpha = 255);
 
 }  // namespace platform::render

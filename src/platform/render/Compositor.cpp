@@ -91,6 +91,17 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
                 continue;
             }
         }
+        // A translucent step is blended straight where it can be; Cairo draws the rest.
+        if (op.source && !copy && t.pixels)
+            if (pixman_image_t* source = op.source->pixelsFor(slot)) {
+                rest.clear();
+                for (const IntRect& p : parts)
+                    if (!blendOver(source, p.x - op.sourceX, p.y - op.sourceY, t.pixels, p.x - t.originX,
+                                   p.y - t.originY, p.w, p.h, op.alpha))
+                        rest.push_back(p);
+                parts.swap(rest);
+                if (parts.empty()) continue;
+            }
         cairo_t* cr = t.context();
         cairo_set_operator(cr, copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         for (const IntRect& p : parts)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
 #include <pixman.h>
 
 #include <cstdint>
@@ -72,6 +73,41 @@ TEST(BlendOverTest, GivesPixmansOwnPixels) {
         EXPECT_EQ(0, std::memcmp(expected.pixels.data(), blended.pixels.data(), expected.pixels.size() * 4))
             << c.w << "x" << c.h << " from " << c.sx << "," << c.sy << " to " << c.tx << "," << c.ty;
     }
+}
+
+// At an alpha below 255 the pixels are those Cairo gives painting the raster at that alpha
+// through the rectangle, as the compositor did.
+TEST(BlendOverTest, AtAnAlphaGivesCairosPaintWithAlpha) {
+    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2 here: pixman blends everything";
+    std::mt19937 random(11);
+    Image source(45, 17), expected(50, 20), blended(50, 20);
+    cairo_surface_t* sourceSurface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(source.pixels.data()), CAIRO_FORMAT_ARGB32, source.w, source.h, source.w * 4);
+    cairo_surface_t* target =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(expected.pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, expected.w, expected.h, expected.w * 4);
+    for (int alpha : {0, 1, 77, 128, 200, 254}) {
+        for (int w : {1, 7, 8, 13, 45}) {
+            fill(source, random);
+            fill(expected, random);
+            blended.pixels = expected.pixels;
+            const int sx = (45 - w) / 2, sy = 2, tx = 3, ty = 1, h = 15;
+            cairo_surface_mark_dirty(sourceSurface);
+            cairo_surface_mark_dirty(target);
+            cairo_t* cr = cairo_create(target);
+            cairo_rectangle(cr, tx, ty, w, h);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, sourceSurface, tx - sx, ty - sy);
+            cairo_paint_with_alpha(cr, alpha / 255.0);
+            cairo_destroy(cr);
+            cairo_surface_flush(target);
+            ASSERT_TRUE(blendOver(source.image, sx, sy, blended.image, tx, ty, w, h, static_cast<std::uint8_t>(alpha)));
+            EXPECT_EQ(0, std::memcmp(expected.pixels.data(), blended.pixels.data(), expected.pixels.size() * 4))
+                << "alpha " << alpha << ", " << w << " wide";
+        }
+    }
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(sourceSurface);
 }
 
 // Where pixman clips or converts, it is left to pixman, and nothing is drawn.
