@@ -71,8 +71,13 @@ void fillPath(cairo_t* cr, const Box& user, bool upright) {
         cairo_fill(cr);
         return;
     }
-    thread_local std::vector<std::uint32_t> pixels;
-    pixels.resize(static_cast<std::size_t>(box.width) * box.height);
+    // Kept for the next fill up to a million pixels; a larger box has its own, freed after.
+    constexpr std::size_t keptPixels = 1 << 20;
+    thread_local std::vector<std::uint32_t> kept;
+    std::vector<std::uint32_t> own;
+    const std::size_t area = static_cast<std::size_t>(box.width) * box.height;
+    std::vector<std::uint32_t>& pixels = area <= keptPixels ? kept : own;
+    pixels.resize(area);
     cairo_surface_t* image = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, box.width, box.height, box.width * 4);
     cairo_t* paint = cairo_create(image);
