@@ -25,33 +25,25 @@ cairo_t* scratch() {
     return cr;
 }
 
-// Upright bounds, in user or device space.
-struct Box {
-    double l, t, r, b;
-};
-
-// The device pixels a fill within `user` can touch, within the clip or not, or an empty box.
-cairo_rectangle_int_t deviceBox(cairo_t* cr, const Box& user, bool clipped) {
-    const auto device = [cr](const Box& u) {
-        double xs[4] = {u.l, u.r, u.l, u.r}, ys[4] = {u.t, u.t, u.b, u.b};
-        Box d{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-        for (int i = 0; i < 4; ++i) {
-            cairo_user_to_device(cr, &xs[i], &ys[i]);
-            d = {std::min(d.l, xs[i]), std::min(d.t, ys[i]), std::max(d.r, xs[i]), std::max(d.b, ys[i])};
-        }
-        return d;
-    };
-    Box d = device(user);
-    if (clipped) {
-        Box clip;
-        cairo_clip_extents(cr, &clip.l, &clip.t, &clip.r, &clip.b);
-        const Box c = device(clip);
-        d = {std::max(d.l, c.l), std::max(d.t, c.t), std::min(d.r, c.r), std::min(d.b, c.b)};
+// The device pixels within `user` (a box of user space, turned as the matrix turns it).
+cairo_rectangle_int_t deviceBox(cairo_t* cr, const Rectangle& user) {
+    double xs[4] = {user.left(), user.right(), user.left(), user.right()};
+    double ys[4] = {user.top(), user.top(), user.bottom(), user.bottom()};
+    double l = HUGE_VAL, t = HUGE_VAL, r = -HUGE_VAL, b = -HUGE_VAL;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        l = std::min(l, xs[i]), t = std::min(t, ys[i]), r = std::max(r, xs[i]), b = std::max(b, ys[i]);
     }
     constexpr double limit = 1 << 14;
-    if (!(d.r > d.l && d.b > d.t) || d.l < -limit || d.t < -limit || d.r > limit || d.b > limit) return {0, 0, 0, 0};
-    const int x = static_cast<int>(std::floor(d.l)), y = static_cast<int>(std::floor(d.t));
-    return {x, y, static_cast<int>(std::ceil(d.r)) - x, static_cast<int>(std::ceil(d.b)) - y};
+    if (!(r > l && b > t) || l < -limit || t < -limit || r > limit || b > limit) return {0, 0, 0, 0};
+    const int x = static_cast<int>(std::floor(l)), y = static_cast<int>(std::floor(t));
+    return {x, y, static_cast<int>(std::ceil(r)) - x, static_cast<int>(std::ceil(b)) - y};
+}
+
+cairo_rectangle_int_t intersect(const cairo_rectangle_int_t& a, const cairo_rectangle_int_t& b) {
+    const int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    const int r = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return r > l && bottom > t ? cairo_rectangle_int_t{l, t, r - l, bottom - t} : cairo_rectangle_int_t{0, 0, 0, 0};
 }
 
 // Fills the current path, which lies within `user`, with the current source. A gradient takes
@@ -59,14 +51,21 @@ cairo_rectangle_int_t deviceBox(cairo_t* cr, const Box& user, bool clipped) {
 // shape with a call per row: over a shape of more than a few rows the source is worked out once
 // into a scratch image of the shape's box, and the shape filled from that. Upright boxes are
 // filled in a call a box already.
-void fillPath(cairo_t* cr, const Box& user, bool upright) {
+void fillPath(cairo_t* cr, const Rectangle& user, bool upright) {
     constexpr int fewRows = 8;
-    cairo_pattern_type_t type = cairo_pattern_get_type(cairo_get_source(cr));
+    const cairo_pattern_type_t type = cairo_pattern_get_type(cairo_get_source(cr));
     cairo_rectangle_int_t box{0, 0, 0, 0};
-    // Told by the shape alone, so that a clip does not change how a drawing's pixels are made.
-    if (!upright && (type == CAIRO_PATTERN_TYPE_LINEAR || type == CAIRO_PATTERN_TYPE_RADIAL) &&
-        deviceBox(cr, user, false).height >= fewRows)
-        box = deviceBox(cr, user, true);
+    if (!upright && (type == CAIRO_PATTERN_TYPE_LINEAR || type == CAIRO_PATTERN_TYPE_RADIAL)) {
+        box = deviceBox(cr, user);
+        // Told by the shape alone, so that a clip does not change how a drawing's pixels are made.
+        if (box.height >= fewRows) {
+            double l, t, r, b;
+            cairo_clip_extents(cr, &l, &t, &r, &b);
+            box = intersect(box, deviceBox(cr, Rectangle(l, t, r - l, b - t)));
+        } else {
+            box = {0, 0, 0, 0};
+        }
+    }
     if (box.height <= 0 || box.width <= 0) {
         cairo_fill(cr);
         return;
@@ -322,36 +321,35 @@ void Graphics::tracePath(cairo_t* cr, const std::vector<Segment>& path) {
     }
 }
 
+void Graphics::addPoints(PointBox& box, const std::vector<Segment>& path, double pad) {
+    for (size_t i = 0; i < path.size(); ++i) {
+        const Segment& s = path[i];
+        if (s.op == Op::Close) continue;
+        if (s.op == Op::Move && (i + 1 == path.size() || path[i + 1].op == Op::Move)) continue;
+        int n = s.op == Op::Cubic ? 3 : 1;
+        for (int k = 0; k < n; ++k) {
+            double px = s.p[2 * k], py = s.p[2 * k + 1];
+            if (!box.any) {
+                box = {px - pad, py - pad, px + pad, py + pad, true};
+            } else {
+                box.l = std::min(box.l, px - pad), box.t = std::min(box.t, py - pad);
+                box.r = std::max(box.r, px + pad), box.b = std::max(box.b, py + pad);
+            }
+        }
+    }
+}
+
 Rectangle Graphics::bounds() const {
     if (!drawing_) return {};
     if (drawing_->bounds) return *drawing_->bounds;
-    Rectangle r;
-    bool any = false;
-    double l = 0, t = 0, rr = 0, bb = 0;
-    auto take = [&](const std::vector<Segment>& path, double pad, bool skipLoneMoves) {
-        for (size_t i = 0; i < path.size(); ++i) {
-            const Segment& s = path[i];
-            if (s.op == Op::Close) continue;
-            if (s.op == Op::Move && skipLoneMoves && (i + 1 == path.size() || path[i + 1].op == Op::Move)) continue;
-            int n = s.op == Op::Cubic ? 3 : 1;
-            for (int k = 0; k < n; ++k) {
-                double px = s.p[2 * k], py = s.p[2 * k + 1];
-                if (!any) {
-                    l = px - pad, t = py - pad, rr = px + pad, bb = py + pad;
-                    any = true;
-                } else {
-                    l = std::min(l, px - pad), t = std::min(t, py - pad);
-                    rr = std::max(rr, px + pad), bb = std::max(bb, py + pad);
-                }
-            }
-        }
-    };
+    PointBox box;
     for (const Group& g : drawing_->groups) {
-        if (g.fill) take(g.path, 0, true);
+        if (g.fill) addPoints(box, g.path, 0);
         for (const Stroke& s : g.strokes)
-            take(s.path, s.line.thickness / 2, true);
+            addPoints(box, s.path, s.line.thickness / 2);
     }
-    if (any) r = {l, t, rr - l, bb - t};
+    Rectangle r;
+    if (box.any) r = {box.l, box.t, box.r - box.l, box.b - box.t};
     drawing_->bounds = r;
     return r;
 }
@@ -446,13 +444,9 @@ void Graphics::render(cairo_t* cr) const {
             tracePath(cr, g.path);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             setFillSource(cr, *g.fill);
-            Box user{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-            // A curve lies within its control points.
-            for (const Segment& segment : g.path)
-                for (int i = 0; i < (segment.op == Op::Cubic ? 6 : segment.op == Op::Close ? 0 : 2); i += 2)
-                    user = {std::min(user.l, segment.p[i]), std::min(user.t, segment.p[i + 1]),
-                            std::max(user.r, segment.p[i]), std::max(user.b, segment.p[i + 1])};
-            fillPath(cr, user, upright(cr, g.path));
+            PointBox points;
+            addPoints(points, g.path, 0);
+            fillPath(cr, Rectangle(points.l, points.t, points.r - points.l, points.b - points.t), upright(cr, g.path));
         }
         for (const Stroke& s : g.strokes) {
             cairo_new_path(cr);

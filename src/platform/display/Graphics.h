@@ -140,6 +140,14 @@ private:
     static void setFillSource(cairo_t* cr, const Fill& fill);
     // Whether the path is made of upright lines only in the device's space.
     static bool upright(cairo_t* cr, const std::vector<Segment>& path);
+    // The box around points of paths, `any` once it holds one.
+    struct PointBox {
+        double l = 0, t = 0, r = 0, b = 0;
+        bool any = false;
+    };
+    // Widens the box to the path's points, `pad` around each (a curve lies within its control
+    // points); a move alone draws nothing and is left out.
+    static void addPoints(PointBox& box, const std::vector<Segment>& path, double pad);
     void changed();
 
     DisplayObject* owner_;

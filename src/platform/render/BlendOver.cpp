@@ -38,11 +38,16 @@ __attribute__((target("avx2"))) inline __m256i times(__m256i sv, __m256i alpha) 
     return _mm256_packus_epi16(_mm256_mulhi_epu16(lo, spread), _mm256_mulhi_epu16(hi, spread));
 }
 
+// All bits set in the first `n` of eight 32-bit lanes: those a masked load or store takes.
+__attribute__((target("avx2"))) inline __m256i firstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 // A row put over at an alpha below 255: no pixel of it is opaque.
 __attribute__((target("avx2"))) void overRowAt(const std::uint32_t* s, std::uint32_t* d, int w, std::uint8_t alpha) {
     const __m256i a = _mm256_set1_epi16(alpha);
     for (int x = 0; x < w; x += 8) {
-        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i lanes = firstLanes(w - x);
         const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + x), lanes);
         if (_mm256_testz_si256(sv, sv)) continue;
         const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + x), lanes);
@@ -66,7 +71,7 @@ __attribute__((target("avx2"))) void overRow(const std::uint32_t* s, std::uint32
     }
     if (x == w) return;
     // The last few pixels as one masked eight: the lanes past the row are neither read nor written.
-    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i lanes = firstLanes(w - x);
     const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + x), lanes);
     if (_mm256_testz_si256(sv, sv)) return;
     const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + x), lanes);

@@ -64,14 +64,18 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
         // The lowest step drawn is opaque over all of the clip: its pixels are copied, as drawing
         // them over what lies beneath would give the same.
         const bool copy = op.copy || (i == first && op.alpha == 255 && op.opaque.contains(clip));
+        const auto blended = [&](pixman_image_t* source, const IntRect& p) {
+            return blendOver(source, p.x - op.sourceX, p.y - op.sourceY, t.pixels, p.x - t.originX, p.y - t.originY,
+                             p.w, p.h, op.alpha);
+        };
         if (op.source && op.alpha == 255 && t.pixels) {
             if (pixman_image_t* source = op.source->pixelsFor(slot)) {
                 // Pixels without alpha are opaque: copied, as Cairo does.
                 const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
                 const auto put = [&](pixman_op_t how, const IntRect& p) {
-                    const int sx = p.x - op.sourceX, sy = p.y - op.sourceY, tx = p.x - t.originX, ty = p.y - t.originY;
-                    if (how == PIXMAN_OP_OVER && blendOver(source, sx, sy, t.pixels, tx, ty, p.w, p.h)) return;
-                    pixman_image_composite32(how, source, nullptr, t.pixels, sx, sy, 0, 0, tx, ty, p.w, p.h);
+                    if (how == PIXMAN_OP_OVER && blended(source, p)) return;
+                    pixman_image_composite32(how, source, nullptr, t.pixels, p.x - op.sourceX, p.y - op.sourceY, 0, 0,
+                                             p.x - t.originX, p.y - t.originY, p.w, p.h);
                 };
                 // Over its own opaque middle a step gives its pixels whatever lies beneath: they
                 // are copied there, not blended.
@@ -92,13 +96,11 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
             }
         }
         // A translucent step is blended straight where it can be; Cairo draws the rest.
-        if (op.source && !copy && t.pixels)
+        if (op.source && op.alpha < 255 && !copy && t.pixels)
             if (pixman_image_t* source = op.source->pixelsFor(slot)) {
                 rest.clear();
                 for (const IntRect& p : parts)
-                    if (!blendOver(source, p.x - op.sourceX, p.y - op.sourceY, t.pixels, p.x - t.originX,
-                                   p.y - t.originY, p.w, p.h, op.alpha))
-                        rest.push_back(p);
+                    if (!blended(source, p)) rest.push_back(p);
                 parts.swap(rest);
                 if (parts.empty()) continue;
             }
