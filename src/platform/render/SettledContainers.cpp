@@ -12,15 +12,6 @@ bool SettledContainers::Child::is(const display::DisplayObject* o) const {
            visible == o->visible();
 }
 
-bool SettledContainers::translucent(const display::DisplayObject& o, int depth) {
-    if (!o.visible()) return false;
-    if (o.alpha() < 1 || !o.filters().empty() || o.colorTransform().alphaMultiplier < 1) return true;
-    if (depth >= MAX_DEPTH) return false;
-    for (const auto& c : o.renderChildren())
-        if (c && translucent(*c, depth + 1)) return true;
-    return false;
-}
-
 bool SettledContainers::masked(const display::DisplayObject& o, int depth) {
     if (o.mask()) return true;
     if (depth >= MAX_DEPTH) return false;
@@ -93,24 +84,7 @@ SettledContainers::Still SettledContainers::still(const display::DisplayObject& 
         if (c.masked < 0) c.masked = masked(*children[i], 0) ? 1 : 0;
         if (c.masked > 0) keep = 0;
     }
-    // A translucent child changing over the kept part repaints it where it changes, and there its
-    // translucent parts, composited among themselves first, round otherwise than when drawn one
-    // by one: such a container is drawn part by part while it changes. The child just above the
-    // kept part is the lowest of those that changed. A small container's part that stays as it was
-    // under it (a spark coming and going over a cell) keeps its raster, shown again once it goes.
-    bool covered = false;
-    if (keep > 0 && keep < children.size() && children[keep] && translucent(*children[keep], 0)) {
-        covered = !large && keep == s.kept;
-        // A large one let go of for it is drawn again all over: it waits as after a change
-        // before it is kept again, or an animation fading in and out over it every few frames
-        // would have it drawn all over twice each time.
-        if (large && s.kept > 0) {
-            letGo();
-            s.until = std::min(s.until, frame + s.wait);
-        }
-        keep = 0;
-    }
-    Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0 && !covered};
+    Still r{keep, keep > 0 ? s.children[keep - 1].stamp : 0, s.kept > 0 && keep == 0};
     r.regrouped = keep != s.kept || r.stamp != s.stamp;
     s.kept = keep;
     s.stamp = r.stamp;

@@ -13,8 +13,7 @@ namespace platform::render {
 // then keeps each as one raster, as if it had cacheAsBitmap set, until it changes. A container
 // whose upper children keep changing over lower ones that stay (a cell with an animation playing
 // on it) keeps its own drawing and those lower children as one raster, and the upper ones are
-// drawn over it one by one, unless the lowest of those is translucent (see still). Nothing that
-// draws through a mask is kept.
+// drawn over it one by one. Nothing that draws through a mask is kept.
 class SettledContainers {
 public:
     static constexpr std::uint64_t SETTLE_FRAMES = 30;
@@ -31,8 +30,7 @@ public:
         std::size_t children = 0;
         // Changes whenever that part does; never a tree version (see isStamp).
         std::uint64_t stamp = 0;
-        // It had a settled part and has none now: its raster can go. A small container's part
-        // that stays as it was under a translucent child keeps its raster for when it shows again.
+        // It had a settled part and has none now: its raster can go.
         bool unsettled = false;
         // The part kept is not the last frame's (one begins, changes or ends): what shows of the
         // container was drawn otherwise until now.
@@ -45,10 +43,8 @@ public:
     // bottom, has stayed as it is long enough: at least MIN_CHILDREN children (MIN_LARGE_CHILDREN
     // of a large one), or nothing.
     // A `large` container costs much to draw again: a part of it, once kept, grows only to the
-    // whole container, and a part of it that changed, or was let go of for a translucent child
-    // above it, is not kept again before it has waited twice as long as the last time, up to
-    // MAX_WAIT; the whole container settles as ever.
-    // Nothing is kept while the lowest child above the kept part shows anything translucent.
+    // whole container, and a part of it that changed is not kept again before it has waited
+    // twice as long as the last time, up to MAX_WAIT; the whole container settles as ever.
     Still still(const display::DisplayObject& o, const display::Matrix& m, std::uint64_t frame, bool large);
     // The part of the container kept in the last frame that drew it, as still() told it; nothing
     // when it was not drawn lately. Changes nothing.
@@ -64,11 +60,8 @@ public:
 
 private:
     static constexpr std::uint64_t STAMP = std::uint64_t{1} << 63;
-    // How deep a changing child is looked into for translucent parts.
+    // How deep a child is looked into for masks.
     static constexpr int MAX_DEPTH = 8;
-    // Whether the object or its subtree, down to MAX_DEPTH, shows anything translucent: alpha,
-    // filters, a colour transform fading it.
-    static bool translucent(const display::DisplayObject& o, int depth);
     // Whether the object or its subtree, down to MAX_DEPTH, draws something through a mask: a
     // masked part kept in a raster rounds otherwise at its edge than drawn into the frame.
     static bool masked(const display::DisplayObject& o, int depth);

@@ -197,25 +197,22 @@ TEST(OpListBuilder, ALargeContainerWaitsLongerAfterItsPartChangedAndDoesNotGrowI
     EXPECT_LE(w.most, ROUNDING);
 }
 
-// A figure fading in and out every few frames over a large container's kept part lets go of it
-// each time (its translucent pixels would round otherwise over the raster): the part waits
-// longer each time before it is kept again, as after a change, so that the container is not
-// drawn all over twice at every fade.
-TEST(OpListBuilder, ALargeContainerUnderAFadingFigureWaitsLongerEachTimeBeforeItIsKeptAgain) {
+// A figure fading in and out every few frames over a large container's kept part leaves that
+// part kept: its translucent pixels go over the raster as over the parts, within rounding.
+TEST(OpListBuilder, ALargeContainerKeepsItsPartUnderAFigureFadingInAndOut) {
     Panel p(3);
     p.panel->addChild(p.top);
     p.settle();
     ASSERT_EQ(p.next().steps, 2u) << "the parts in one raster, then the figure";
-    int changes = 0;
-    bool kept = true;
-    for (int frame = 0; frame < 600; ++frame) {
+    std::vector<int> notKept;
+    // Twelve fades, while the figure moving on stays over the panel.
+    for (int frame = 0; frame < 144; ++frame) {
         p.top->setAlpha(frame % 12 < 3 ? 0.5 : 1);
         const Panel::Walked w = p.next();
         EXPECT_LE(w.most, ROUNDING) << "frame " << frame;
-        if ((w.steps == 2) != kept) ++changes, kept = !kept;
+        if (w.steps != 2) notKept.push_back(frame);
     }
-    EXPECT_GE(changes, 2) << "let go of and kept again";
-    EXPECT_LE(changes, 8) << "some thirty without the wait";
+    EXPECT_EQ(notKept, std::vector<int>{});
 }
 
 // Two layers that stay under children that keep changing, over a large area, are kept as one

@@ -1425,7 +1425,9 @@ TEST(RetainedRender, ARemovedContainerRepaintsWhereItsPartsShowed) {
 }
 
 // A container whose lower part has stayed while translucent children change over it (a cell with
-// a glowing animation and a fading label) shows, in every frame, what a whole repaint shows.
+// a glowing animation and a fading label) keeps that part as one raster all the while, and shows
+// in every frame what a whole repaint keeping the same part shows, and near what one drawing it
+// object by object shows.
 TEST(RetainedRender, TranslucentChildrenChangingOverAStillPartDrawAsAWholeRepaint) {
     struct Scene {
         std::shared_ptr<Stage> stage = std::make_shared<Stage>(W, H);
@@ -1481,13 +1483,20 @@ TEST(RetainedRender, TranslucentChildrenChangingOverAStillPartDrawAsAWholeRepain
         s.cell->setY(80 + c.offset);
         s.stage->addChild(s.cell);
         FrameRenderer renderer(W, H, 1);
-        std::vector<int> differing;
-        for (int frame = 0; frame < 2 * static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES); ++frame) {
+        platform::render::FrameCheck check(W, H);
+        std::vector<int> differing, notKept;
+        const int settled = static_cast<int>(platform::render::SettledContainers::SETTLE_FRAMES) + 1;
+        for (int frame = 0; frame < 3 * settled; ++frame) {
             c.change(s, frame);
-            renderer.renderFrame(*s.stage, nullptr);
-            if (compare(*renderer.frame(), *fullRepaint(*s.stage, nullptr)).most > 0) differing.push_back(frame);
+            if (!check.check(renderer, renderer.renderFrame(*s.stage, nullptr), *s.stage, nullptr))
+                differing.push_back(frame);
+            if (frame >= settled && !renderer.settled().keeps(*s.cell)) notKept.push_back(frame);
+            EXPECT_LE(compare(*renderer.frame(), *fullRepaint(*s.stage, nullptr)).most,
+                      platform::render::FrameCheck::ROUNDING)
+                << c.what << ", frame " << frame;
         }
         EXPECT_EQ(differing, std::vector<int>{}) << c.what;
+        EXPECT_EQ(notKept, std::vector<int>{}) << c.what;
     }
 }
 
