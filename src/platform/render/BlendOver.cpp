@@ -1,6 +1,8 @@
 #include "platform/render/BlendOver.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -82,6 +84,38 @@ bool hasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
+
+// Eight pixels, each times its own coverage: the first `n` of them, neither read nor written past.
+__attribute__((target("avx2"))) void keepCoveredEight(std::uint32_t* at, const std::uint8_t* cover, int n) {
+    std::uint64_t bytes = ~std::uint64_t{0};
+    std::memcpy(&bytes, cover, static_cast<std::size_t>(n));
+    const __m128i m = _mm_cvtsi64_si128(static_cast<long long>(bytes));
+    // Eight fully covered pixels stay, eight uncovered ones go.
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(m, _mm_set1_epi8(-1))) & 0xFF) == 0xFF) return;
+    const __m256i lanes = firstLanes(n);
+    int* const pixels = reinterpret_cast<int*>(at);
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(m, _mm_setzero_si128())) & 0xFF) == 0xFF) {
+        _mm256_maskstore_epi32(pixels, lanes, _mm256_setzero_si256());
+        return;
+    }
+    // Each pixel's coverage in all four of its bytes, then in the 16-bit lanes its channels take
+    // once unpacked.
+    const __m256i each = _mm256_mullo_epi32(_mm256_cvtepu8_epi32(m), _mm256_set1_epi32(0x01010101));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80), round = _mm256_set1_epi16(0x0101);
+    const __m256i pv = _mm256_maskload_epi32(pixels, lanes);
+    const __m256i lo =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pv, zero), _mm256_unpacklo_epi8(each, zero)), half);
+    const __m256i hi =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pv, zero), _mm256_unpackhi_epi8(each, zero)), half);
+    _mm256_maskstore_epi32(pixels, lanes,
+                           _mm256_packus_epi16(_mm256_mulhi_epu16(lo, round), _mm256_mulhi_epu16(hi, round)));
+}
+
+__attribute__((target("avx2"))) void keepCoveredEights(std::uint32_t* row, const std::uint8_t* cover, int w) {
+    for (int x = 0; x < w; x += 8)
+        keepCoveredEight(row + x, cover + x, std::min(w - x, 8));
+}
 #endif
 
 bool inside(pixman_image_t* image, int x, int y, int w, int h) {
@@ -108,6 +142,27 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
     (void)source, (void)sx, (void)sy, (void)target, (void)tx, (void)ty, (void)w, (void)h, (void)alpha;
     return false;
 #endif
+}
+
+void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w) {
+#if defined(__x86_64__)
+    if (hasAvx2()) {
+        keepCoveredEights(row, cover, w);
+        return;
+    }
+#endif
+    for (int x = 0; x < w; ++x) {
+        const std::uint32_t m = cover[x];
+        if (m == 0xFF) continue;
+        const std::uint32_t p = row[x];
+        std::uint32_t out = 0;
+        // Each channel times m / 255, rounded as pixman rounds it.
+        for (int shift = 0; shift < 32 && m; shift += 8) {
+            const std::uint32_t t = ((p >> shift) & 0xFF) * m + 0x80;
+            out |= (((t >> 8) + t) >> 8) << shift;
+        }
+        row[x] = out;
+    }
 }
 
 }  // namespace platform::render

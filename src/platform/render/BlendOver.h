@@ -13,4 +13,9 @@ namespace platform::render {
 bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h,
                std::uint8_t alpha = 255);
 
+// Scales each of the `w` premultiplied pixels of `row` by its coverage in `cover` (0 to 255), as
+// the destination-in operator does through an A8 mask, rounded as pixman rounds: eight at a time
+// where the processor has AVX2, one by one elsewhere.
+void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w);
+
 }  // namespace platform::render

@@ -6,6 +6,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/ShownArea.h"
+#include "platform/render/BlendOver.h"
 #include "platform/render/Compositor.h"
 #include "platform/render/DirtyRegion.h"
 #include "platform/render/DisplayListRenderer.h"
@@ -44,21 +45,9 @@ void keepCovered(cairo_surface_t* pixels, cairo_surface_t* mask, int dx, int dy,
     if (!data || !coverage) return;
     const int stride = cairo_image_surface_get_stride(pixels), maskStride = cairo_image_surface_get_stride(mask);
     for (const IntRect& r : parts)
-        for (int y = r.y; y < r.bottom(); ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride);
-            const unsigned char* cover = coverage + std::size_t(y + dy) * maskStride + dx;
-            for (int x = r.x; x < r.right(); ++x) {
-                const std::uint32_t m = cover[x];
-                if (m == 0xFF) continue;
-                std::uint32_t p = row[x], out = 0;
-                // Each channel times m / 255, rounded as the blending library rounds it.
-                for (int shift = 0; shift < 32 && m; shift += 8) {
-                    const std::uint32_t t = ((p >> shift) & 0xFF) * m + 0x80;
-                    out |= (((t >> 8) + t) >> 8) << shift;
-                }
-                row[x] = out;
-            }
-        }
+        for (int y = r.y; y < r.bottom(); ++y)
+            keepCoveredRow(reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * stride) + r.x,
+                           coverage + std::size_t(y + dy) * maskStride + dx + r.x, r.w);
     cairo_surface_mark_dirty(pixels);
 }
 

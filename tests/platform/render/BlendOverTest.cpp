@@ -12,6 +12,7 @@
 #include "platform/render/BlendOver.h"
 
 using platform::render::blendOver;
+using platform::render::keepCoveredRow;
 
 namespace {
 
@@ -132,5 +133,36 @@ TEST(BlendOverTest, LeavesToPixmanWhatItCannotBlendAsIs) {
     for (const auto& r : refused) {
         EXPECT_FALSE(blendOver(r.from, r.sx, r.sy, r.to, r.tx, r.ty, r.w, r.h)) << r.what;
         EXPECT_EQ(before, target.pixels) << r.what;
+    }
+}
+
+// Scaling pixels by their coverage gives what pixman's destination-in through an A8 mask gives,
+// for rows of every width up to 40 (eight at a time, the rest one by one) and coverage in runs
+// of none, full and partial, as a mask's edge has it.
+TEST(BlendOverTest, KeepsPixelsCoveredAsPixmansDestinationIn) {
+    std::mt19937 random(11);
+    for (int w = 1; w <= 40; ++w) {
+        Image expected(w, 3), kept(w, 3);
+        fill(expected, random);
+        kept.pixels = expected.pixels;
+        std::vector<std::uint8_t> cover(static_cast<std::size_t>(w) * 3);
+        for (std::size_t i = 0; i < cover.size();) {
+            const unsigned kind = random() % 3;
+            for (std::size_t run = 1 + random() % 12; run > 0 && i < cover.size(); --run, ++i)
+                cover[i] = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : random() % 256);
+        }
+        // Stride a multiple of four, as pixman wants it.
+        const int maskStride = (w + 3) / 4 * 4;
+        std::vector<std::uint8_t> maskBytes(static_cast<std::size_t>(maskStride) * 3);
+        for (int y = 0; y < 3; ++y)
+            std::memcpy(&maskBytes[static_cast<std::size_t>(y) * maskStride], &cover[static_cast<std::size_t>(y) * w],
+                        static_cast<std::size_t>(w));
+        pixman_image_t* mask =
+            pixman_image_create_bits(PIXMAN_a8, w, 3, reinterpret_cast<std::uint32_t*>(maskBytes.data()), maskStride);
+        pixman_image_composite32(PIXMAN_OP_IN_REVERSE, mask, nullptr, expected.image, 0, 0, 0, 0, 0, 0, w, 3);
+        pixman_image_unref(mask);
+        for (int y = 0; y < 3; ++y)
+            keepCoveredRow(&kept.pixels[static_cast<std::size_t>(y) * w], &cover[static_cast<std::size_t>(y) * w], w);
+        ASSERT_EQ(kept.pixels, expected.pixels) << "width " << w;
     }
 }
