@@ -145,13 +145,17 @@ void Compositor::composite(cairo_surface_t* target, int originX, int originY, co
 void Compositor::cutToShown(std::vector<CompositeOp>& ops) {
     // Put in place of what lies beneath, transparent pixels clear it; a small step is left as it is.
     const auto cuttable = [](const CompositeOp& op) { return op.source && !op.copy && op.area.area() >= CUT_AREA; };
-    // Cut to their bounds in place; a step left empty stays, drawing nothing.
-    bool split = false;
-    for (CompositeOp& op : ops) {
+    // Cut to their bounds in place; a step left empty stays, drawing nothing. Each raster is
+    // looked at once: a second look would count as one at a raster that stayed.
+    std::vector<const std::vector<IntRect>*> split(ops.size());
+    bool any = false;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        CompositeOp& op = ops[i];
         if (!cuttable(op)) continue;
         const std::vector<IntRect>& parts = op.source->shownParts();
         if (parts.size() > 1 && op.opaque.empty()) {
-            split = true;
+            split[i] = &parts;
+            any = true;
             continue;
         }
         IntRect bounds;
@@ -159,12 +163,13 @@ void Compositor::cutToShown(std::vector<CompositeOp>& ops) {
             bounds = bounds.unite(p);
         op.area = op.area.intersect(bounds.moved(op.sourceX, op.sourceY));
     }
-    if (!split) return;
+    if (!any) return;
     std::vector<CompositeOp> cut;
     cut.reserve(ops.size() * 2);
-    for (CompositeOp& op : ops) {
-        const std::vector<IntRect>* parts = cuttable(op) && op.opaque.empty() ? &op.source->shownParts() : nullptr;
-        if (!parts || parts->size() <= 1) {
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        CompositeOp& op = ops[i];
+        const std::vector<IntRect>* parts = split[i];
+        if (!parts) {
             cut.push_back(std::move(op));
             continue;
         }

@@ -60,11 +60,14 @@ IntRect Raster::opaqueInside() {
 }
 
 const std::vector<IntRect>& Raster::shownParts() {
-    if (shown_ && shown_->first == generation_) return shown_->second;
+    if (shown_ && shown_->first == generation_ && !shownSkipped_) return shown_->second;
+    // As for the opaque middle: one drawn over anew at every look is taken whole meanwhile.
+    changingShows_ = shown_ && shown_->first != generation_ ? changingShows_ + 1 : 0;
+    shownSkipped_ = changingShows_ >= CHANGING_LOOKS;
     std::vector<IntRect> parts;
     cairo_surface_t* s = slots_[0];
     const unsigned char* data = cairo_image_surface_get_data(s);
-    if (owned_ && data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 &&
+    if (!shownSkipped_ && owned_ && data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 &&
         std::int64_t(width_) * height_ <= SHOWN_AREA) {
         cairo_surface_flush(s);
         // Row by row, the span of pixels that are not zero; a row joins the rectangle above

@@ -49,7 +49,8 @@ public:
     // A few rectangles that hold every pixel that is not all zero (all of the raster when its
     // pixels are not its own or it is larger than SHOWN_AREA), worked out once for each
     // generation: drawn over what lies beneath, the pixels outside them change nothing, and
-    // most of a blast's box is empty.
+    // most of a blast's box is empty. Like the opaque middle, not looked for while the raster is
+    // drawn over anew at every look: all of it, until a look finds it unchanged.
     const std::vector<IntRect>& shownParts();
     // Pixman's image over the pixels for one thread, as surfaceFor (null for a format pixman
     // is not given): made once, not for every frame that composites the raster.
@@ -75,6 +76,8 @@ private:
     int changingLooks_ = 0;
     bool opaqueSkipped_ = false;
     std::optional<std::pair<std::uint64_t, std::vector<IntRect>>> shown_;
+    int changingShows_ = 0;
+    bool shownSkipped_ = false;
     std::array<cairo_surface_t*, SLOTS> slots_{};
     std::array<pixman_image_t*, SLOTS> pixels_{};
     std::array<bool, SLOTS> looked_{};

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 #include <thread>
@@ -214,38 +215,53 @@ TEST(Compositor, ARasterRedrawnShowsItsNewParts) {
     EXPECT_EQ(raster.shownParts(), std::vector<IntRect>({{60, 70, 10, 10}}));
 }
 
-// A raster drawn over at every look gives up its opaque middle while it goes on changing (an empty
-// one hides nothing, so nothing is drawn wrong), and finds it again at the first look after it
-// stood still; one drawn over now and then finds its new middle each time.
-TEST(Compositor, ARasterChangingAtEveryLookFindsItsOpaqueMiddleOnceItStandsStill) {
-    Raster raster(100, 100);
-    const auto paint = [&](int inset) {
-        cairo_t* cr = cairo_create(raster.surface());
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        cairo_rectangle(cr, inset, inset, 100 - 2 * inset, 100 - 2 * inset);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(raster.surface());
-        raster.redrawn();
-    };
+// A raster drawn over at every look gives up its opaque middle and its shown parts while it goes
+// on changing (an empty middle hides nothing and all of the raster holds every pixel, so nothing is
+// drawn wrong), and finds them again at the first look after it stood still; one drawn over now and
+// then finds its new ones each time.
+TEST(Compositor, ARasterChangingAtEveryLookLooksThroughItOnceItStandsStill) {
     const auto middle = [](int inset) { return IntRect{inset, inset, 100 - 2 * inset, 100 - 2 * inset}; };
-    paint(10);
-    EXPECT_EQ(raster.opaqueInside(), middle(10));
-    EXPECT_EQ(raster.opaqueInside(), middle(10)) << "looked at again unchanged";
-    for (int look = 1; look <= 6; ++look) {
-        paint(10 + look);
-        const IntRect found = raster.opaqueInside();
-        if (look < Raster::CHANGING_LOOKS)
-            EXPECT_EQ(found, middle(10 + look)) << "look " << look;
-        else
-            EXPECT_TRUE(found.empty()) << "look " << look;
+    struct Case {
+        const char* what;
+        std::function<IntRect(Raster&)> look;
+        IntRect changing;  // what a look tells while the raster keeps changing
+    };
+    const Case cases[] = {
+        {"opaque middle", [](Raster& r) { return r.opaqueInside(); }, {}},
+        {"shown parts",
+         [](Raster& r) {
+             const auto& parts = r.shownParts();
+             return parts.size() == 1 ? parts[0] : IntRect{-1, -1, 0, 0};
+         },
+         {0, 0, 100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Raster raster(100, 100);
+        const auto paint = [&](int inset) {
+            cairo_t* cr = cairo_create(raster.surface());
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            cairo_rectangle(cr, inset, inset, 100 - 2 * inset, 100 - 2 * inset);
+            cairo_fill(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(raster.surface());
+            raster.redrawn();
+        };
+        paint(10);
+        EXPECT_EQ(c.look(raster), middle(10));
+        EXPECT_EQ(c.look(raster), middle(10)) << "looked at again unchanged";
+        for (int look = 1; look <= 6; ++look) {
+            paint(10 + look);
+            const IntRect found = c.look(raster);
+            EXPECT_EQ(found, look < Raster::CHANGING_LOOKS ? middle(10 + look) : c.changing) << "look " << look;
+        }
+        EXPECT_EQ(c.look(raster), middle(16)) << "standing still";
+        EXPECT_EQ(c.look(raster), middle(16));
+        paint(20);
+        EXPECT_EQ(c.look(raster), middle(20)) << "changed once after standing still";
     }
-    EXPECT_EQ(raster.opaqueInside(), middle(16)) << "standing still";
-    EXPECT_EQ(raster.opaqueInside(), middle(16));
-    paint(20);
-    EXPECT_EQ(raster.opaqueInside(), middle(20)) << "changed once after standing still";
 }
 
 // Shares of clips under many layers hold fewer of their pixels: what each share puts down is even.
