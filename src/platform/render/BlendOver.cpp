@@ -32,11 +32,12 @@ __attribute__((target("avx2"))) inline __m256i over(__m256i sv, __m256i dv) {
     return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), sv);
 }
 
-// Eight pixels' channels times alpha / 255, rounded as pixman rounds.
-__attribute__((target("avx2"))) inline __m256i times(__m256i sv, __m256i alpha) {
+// Eight pixels' channels times alpha / 255, rounded as pixman rounds: `alphaLo` and `alphaHi` hold
+// the 16-bit alphas of the channels that unpacking the low and high bytes of each lane gives.
+__attribute__((target("avx2"))) inline __m256i times(__m256i sv, __m256i alphaLo, __m256i alphaHi) {
     const __m256i half = _mm256_set1_epi16(0x80), spread = _mm256_set1_epi16(0x0101), zero = _mm256_setzero_si256();
-    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), alpha), half);
-    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), alpha), half);
+    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(sv, zero), alphaLo), half);
+    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(sv, zero), alphaHi), half);
     return _mm256_packus_epi16(_mm256_mulhi_epu16(lo, spread), _mm256_mulhi_epu16(hi, spread));
 }
 
@@ -53,7 +54,7 @@ __attribute__((target("avx2"))) void overRowAt(const std::uint32_t* s, std::uint
         const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + x), lanes);
         if (_mm256_testz_si256(sv, sv)) continue;
         const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + x), lanes);
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + x), lanes, over(times(sv, a), dv));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + x), lanes, over(times(sv, a, a), dv));
     }
 }
 
@@ -102,19 +103,9 @@ __attribute__((target("avx2"))) void keepCoveredEight(std::uint32_t* at, const s
     // once unpacked.
     const __m256i each = _mm256_mullo_epi32(_mm256_cvtepu8_epi32(m), _mm256_set1_epi32(0x01010101));
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i half = _mm256_set1_epi16(0x80), round = _mm256_set1_epi16(0x0101);
-    const __m256i pv = _mm256_maskload_epi32(pixels, lanes);
-    const __m256i lo =
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pv, zero), _mm256_unpacklo_epi8(each, zero)), half);
-    const __m256i hi =
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pv, zero), _mm256_unpackhi_epi8(each, zero)), half);
     _mm256_maskstore_epi32(pixels, lanes,
-                           _mm256_packus_epi16(_mm256_mulhi_epu16(lo, round), _mm256_mulhi_epu16(hi, round)));
-}
-
-__attribute__((target("avx2"))) void keepCoveredEights(std::uint32_t* row, const std::uint8_t* cover, int w) {
-    for (int x = 0; x < w; x += 8)
-        keepCoveredEight(row + x, cover + x, std::min(w - x, 8));
+                           times(_mm256_maskload_epi32(pixels, lanes), _mm256_unpacklo_epi8(each, zero),
+                                 _mm256_unpackhi_epi8(each, zero)));
 }
 #endif
 
@@ -147,7 +138,8 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
 void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w) {
 #if defined(__x86_64__)
     if (hasAvx2()) {
-        keepCoveredEights(row, cover, w);
+        for (int x = 0; x < w; x += 8)
+            keepCoveredEight(row + x, cover + x, std::min(w - x, 8));
         return;
     }
 #endif
