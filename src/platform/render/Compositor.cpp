@@ -145,8 +145,8 @@ void Compositor::composite(cairo_surface_t* target, int originX, int originY, co
 void Compositor::cutToShown(std::vector<CompositeOp>& ops) {
     // Put in place of what lies beneath, transparent pixels clear it; a small step is left as it is.
     const auto cuttable = [](const CompositeOp& op) { return op.source && !op.copy && op.area.area() >= CUT_AREA; };
-    // Cut to their bounds in place; a step left empty stays, drawing nothing. Each raster is
-    // looked at once: a second look would count as one at a raster that stayed.
+    // Cut to their bounds in place; a step left empty stays, drawing nothing. Each step looks at
+    // its raster once: a second look would count as one at a raster that stayed.
     std::vector<const std::vector<IntRect>*> split(ops.size());
     bool any = false;
     for (std::size_t i = 0; i < ops.size(); ++i) {
