@@ -128,7 +128,7 @@ Rectangle DisplayObject::paintBounds(const Matrix& toDevice) const {
     if (!boundsDirty_ && paintMatrix_ == toDevice) return paintBounds_;
     Rectangle r;
     if (visible_ && !isMask()) {
-        Rectangle own = contentBounds();
+        Rectangle own = paintedContentBounds();
         if (!own.isEmpty()) r = toDevice.transformRect(own);
         for (const auto& child : renderChildren())
             if (child) r = r.unite(child->paintBounds(child->matrix().concat(toDevice)));

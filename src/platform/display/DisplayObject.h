@@ -111,6 +111,8 @@ public:
 
     // Drawing and hit-test hooks: the object's own content in its local space, children apart.
     virtual Rectangle contentBounds() const { return {}; }
+    // Where the own content puts down pixels: its bounds, empty when it shows nothing at all.
+    virtual Rectangle paintedContentBounds() const { return contentBounds(); }
     virtual void drawContent(cairo_t*, bool /*smoothing*/) const {}
     virtual bool hitTestContent(double /*localX*/, double /*localY*/) const { return false; }
     // What is drawn over the own content, bottom to top.

@@ -115,7 +115,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(std::size_t index) {
                 // Faded out to nothing, a part showed nothing; one faded out since the last frame
                 // noted its area then.
                 if (o.alpha_ == 0 && (o.colorTransform_.isIdentity() || o.colorTransform_.isAlphaOnly())) return true;
-                if (o.contentBounds().isEmpty() && o.filters_.empty() && !o.mask_ && !o.cacheAsBitmap_ &&
+                if (o.paintedContentBounds().isEmpty() && o.filters_.empty() && !o.mask_ && !o.cacheAsBitmap_ &&
                     !o.renderChildren().empty()) {
                     for (const auto& c : o.renderChildren())
                         if (c && !self(self, *c)) return false;

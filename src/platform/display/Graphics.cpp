@@ -132,9 +132,10 @@ std::vector<Graphics::Group>& Graphics::edit() {
     if (!drawing_)
         drawing_ = std::make_shared<Drawing>();
     else if (drawing_.use_count() > 1)
-        drawing_ = std::make_shared<Drawing>(Drawing{drawing_->groups, std::nullopt, std::nullopt});
+        drawing_ = std::make_shared<Drawing>(Drawing{drawing_->groups, std::nullopt, std::nullopt, std::nullopt});
     drawing_->bounds.reset();
     drawing_->hash.reset();
+    drawing_->clear.reset();
     return drawing_->groups;
 }
 
@@ -352,6 +353,23 @@ Rectangle Graphics::bounds() const {
     if (box.any) r = {box.l, box.t, box.r - box.l, box.b - box.t};
     drawing_->bounds = r;
     return r;
+}
+
+Rectangle Graphics::paintedBounds() const {
+    if (!drawing_) return {};
+    if (!drawing_->clear) {
+        const auto clearFill = [](const Fill& fill) {
+            if (const auto* solid = std::get_if<Solid>(&fill)) return solid->alpha <= 0;
+            if (const auto* gradient = std::get_if<Gradient>(&fill))
+                return std::all_of(gradient->alphas.begin(), gradient->alphas.end(), [](double a) { return a <= 0; });
+            return false;
+        };
+        drawing_->clear = std::all_of(drawing_->groups.begin(), drawing_->groups.end(), [&](const Group& g) {
+            return (!g.fill || clearFill(*g.fill)) &&
+                   std::all_of(g.strokes.begin(), g.strokes.end(), [](const Stroke& s) { return s.line.alpha <= 0; });
+        });
+    }
+    return *drawing_->clear ? Rectangle{} : bounds();
 }
 
 bool Graphics::hitTest(double x, double y) const {

@@ -54,6 +54,9 @@ public:
     bool empty() const { return groups().empty(); }
     // Local bounds, strokes included.
     Rectangle bounds() const;
+    // The same, empty when every fill and line is fully transparent: such a drawing (a flash faded
+    // out to its last frame) puts down no pixel, and its area need not be repainted.
+    Rectangle paintedBounds() const;
     bool hitTest(double x, double y) const;
     // The rectangle, when the drawing is exactly one opaque solid rectangle without lines.
     std::optional<Rectangle> asOpaqueRectangle() const;
@@ -127,6 +130,7 @@ private:
         std::vector<Group> groups;
         std::optional<Rectangle> bounds;
         std::optional<std::size_t> hash;
+        std::optional<bool> clear;
     };
 
     const std::vector<Group>& groups() const;

@@ -12,6 +12,7 @@ public:
     const Graphics& graphics() const { return graphics_; }
 
     Rectangle contentBounds() const override { return graphics_.bounds(); }
+    Rectangle paintedContentBounds() const override { return graphics_.paintedBounds(); }
     void drawContent(cairo_t* cr, bool) const override { graphics_.render(cr); }
     bool hitTestContent(double x, double y) const override { return graphics_.hitTest(x, y); }
 

@@ -20,6 +20,7 @@ public:
     void setHitArea(DisplayObjectPtr area) { hitArea_ = std::move(area); }
 
     Rectangle contentBounds() const override { return graphics_.bounds(); }
+    Rectangle paintedContentBounds() const override { return graphics_.paintedBounds(); }
     void drawContent(cairo_t* cr, bool) const override { graphics_.render(cr); }
     bool hitTestContent(double x, double y) const override { return graphics_.hitTest(x, y); }
 

@@ -185,7 +185,7 @@ void OpListBuilder::settledGroup(const DisplayObject& o, const Matrix& m, const 
     if (still.children == children.size()) {
         bounds = o.paintBounds(m);
     } else {
-        if (Rectangle own = o.contentBounds(); !own.isEmpty()) bounds = m.transformRect(own);
+        if (Rectangle own = o.paintedContentBounds(); !own.isEmpty()) bounds = m.transformRect(own);
         for (std::size_t i = 0; i < still.children; ++i)
             if (children[i]) bounds = bounds.unite(children[i]->paintBounds(children[i]->matrix().concat(m)));
         if (!bounds.isEmpty()) bounds = display::ShownArea::wholePixels(bounds).inflated(1, 1);
@@ -218,7 +218,7 @@ void OpListBuilder::settledGroup(const DisplayObject& o, const Matrix& m, const 
 
 void OpListBuilder::content(const DisplayObject& o, const Matrix& m, std::uint8_t alpha, const IntRect& clip,
                             Walk& walk) {
-    Rectangle own = o.contentBounds();
+    Rectangle own = o.paintedContentBounds();
     if (own.isEmpty()) return;
     // One pixel more for antialiased edges and hairlines.
     IntRect need = IntRect::covering(m.transformRect(own));

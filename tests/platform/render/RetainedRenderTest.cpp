@@ -541,6 +541,63 @@ TEST(RetainedRender, RepaintsOnlyWhatChangedAndSkipsUnchangedFrames) {
     EXPECT_FALSE(renderer.renderFrame(*stage, nullptr));
 }
 
+// An animation's last frames often fade a flash out to nothing before taking it away: the
+// drawing that shows no pixel is not repainted, neither when it comes nor when it goes, and
+// still has its bounds for layout and hit tests.
+TEST(RetainedRender, ADrawingThatShowsNothingIsNotRepaintedWhenItComesOrGoes) {
+    const std::vector<std::pair<const char*, std::function<void(Graphics&)>>> clear = {
+        {"a gradient faded out",
+         [](Graphics& g) {
+             g.beginGradientFill(GradientType::Radial, {0xFFFFFF, 0xFFF6E0}, {0, 0}, {0, 255});
+         }},
+        {"a solid fill faded out", [](Graphics& g) { g.beginFill(0xFFFFFF, 0); }},
+        {"a line faded out", [](Graphics& g) { g.lineStyle(6, 0xFFFFFF, 0); }},
+    };
+    for (const auto& [what, style] : clear) {
+        SCOPED_TRACE(what);
+        auto stage = std::make_shared<Stage>(W, H);
+        auto backdrop = std::make_shared<Shape>();
+        backdrop->graphics().beginFill(0x335577);
+        backdrop->graphics().drawRect(0, 0, W, H);
+        stage->addChild(backdrop);
+        auto flash = std::make_shared<Shape>();
+        flash->graphics().beginGradientFill(GradientType::Radial, {0xFFFFFF, 0xFFF6E0}, {0.6, 0.2}, {0, 255});
+        flash->graphics().drawRoundRect(20, 20, 200, 150, 28);
+        stage->addChild(flash);
+        auto star = std::make_shared<Shape>();
+        star->graphics().beginFill(0xFFFFFF, 0.9);
+        star->graphics().drawRect(0, 0, 10, 10);
+        star->setX(240);
+        star->setY(30);
+        stage->addChild(star);
+        FrameRenderer renderer(W, H, 1);
+        renderer.renderFrame(*stage, nullptr);
+        const auto repaintedArea = [&] {
+            std::int64_t area = 0;
+            for (const IntRect& r : renderer.repainted())
+                area += r.area();
+            return area;
+        };
+
+        // The flash's last frame: the same box, showing nothing, as a clip puts it in the old one's place.
+        auto faded = std::make_shared<Shape>();
+        style(faded->graphics());
+        faded->graphics().drawRoundRect(20, 20, 200, 150, 28);
+        stage->removeChild(flash);
+        stage->addChildAt(faded, 1);
+        ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+        EXPECT_GE(repaintedArea(), 200 * 150) << "the flash that showed is repainted away";
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+        EXPECT_GE(faded->getBounds(stage.get()).width, 200) << "its bounds stay for layout";
+
+        stage->removeChild(faded);
+        star->setX(250);
+        ASSERT_TRUE(renderer.renderFrame(*stage, nullptr));
+        EXPECT_LE(repaintedArea(), 2 * 14 * 14) << "only the star is repainted";
+        EXPECT_EQ(compare(*renderer.frame(), *fullRepaint(*stage, nullptr)).most, 0);
+    }
+}
+
 TEST(RetainedRender, GpuLayerRepaintsWhereItsImagesChanged) {
     auto stage = std::make_shared<Stage>(W, H);
     auto gpu = std::make_shared<platform::gpu::Stage>(W / 2, H / 2);
