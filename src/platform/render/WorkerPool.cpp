@@ -5,7 +5,7 @@
 
 namespace platform::render {
 
-WorkerPool::WorkerPool(int threads) : limit_(std::max(threads, 0)) {
+WorkerPool::WorkerPool(int threads) : limit_(threads) {
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this, i] { loop(i + 1); });
 }
@@ -49,7 +49,7 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
         finished_ = 0;
         next_ = std::uint64_t{generation} << 32;
         joined_ = 0;
-        allowed = allowed_ = std::clamp(helpers, 0, limit_);
+        allowed = allowed_ = std::clamp(helpers, 0, limit_.limit());
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -67,18 +67,12 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
     lock.unlock();
     if (allowed == 0) {
         // Held back, helpers are given back in time all the same: the machine may be quieter.
-        if (helpers > 0 && limit_ < size() && ++goodRuns_ >= GOOD_RUNS) ++limit_, goodRuns_ = 0;
+        if (helpers > 0) limit_.heldBack();
         return;
     }
     if (own == 0) return;
     // Slower than the caller would have been alone, at the pace it ran its own tasks.
-    if ((Clock::now() - start) * own > (worked - start) * count) {
-        limit_ /= 2;
-        goodRuns_ = 0;
-    } else if (++goodRuns_ >= GOOD_RUNS && limit_ < size()) {
-        ++limit_;
-        goodRuns_ = 0;
-    }
+    limit_.judged((Clock::now() - start) * own > (worked - start) * count);
 }
 
 void WorkerPool::loop(int slot) {

@@ -8,15 +8,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/HelperLimit.h"
+
 namespace platform::render {
 
 // A few threads that run numbered tasks together with the calling thread and return once all
 // are done. On a machine busy with other work helpers wake late, or are put aside in the middle of
-// a task while the caller waits: after a run that took longer than the caller would have alone,
-// at the pace it ran its own tasks, the pool halves the helpers it wakes, and gives one back
-// after GOOD_RUNS runs that did not (or that it woke none for). The caller waits for the tasks
-// taken, never for a helper that has not taken one yet: what a helper woken late has not started,
-// the caller runs.
+// a task while the caller waits: the helpers it wakes follow how its runs went (HelperLimit),
+// judged against the caller alone at the pace it ran its own tasks. The caller waits for the
+// tasks taken, never for a helper that has not taken one yet: what a helper woken late has not
+// started, the caller runs.
 class WorkerPool {
 public:
     explicit WorkerPool(int threads);
@@ -29,9 +30,7 @@ public:
     // most `helpers` workers (slots 1..size), fewer while helpers have been late.
     void run(int count, int helpers, const std::function<void(int index, int slot)>& task);
     // The helpers a run wakes at most now.
-    int helpersWoken() const { return limit_; }
-
-    static constexpr int GOOD_RUNS = 8;
+    int helpersWoken() const { return limit_.limit(); }
 
 private:
     void loop(int slot);
@@ -52,7 +51,7 @@ private:
     std::uint32_t generation_ = 0;
     bool stopping_ = false;
     // Touched by the calling thread only.
-    int limit_ = 0, goodRuns_ = 0;
+    HelperLimit limit_;
 };
 
 }  // namespace platform::render

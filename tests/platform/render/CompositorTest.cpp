@@ -15,11 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/HelperLimit.h"
 #include "platform/render/Raster.h"
 #include "platform/render/WorkerPool.h"
 
 using platform::render::CompositeOp;
 using platform::render::Compositor;
+using platform::render::HelperLimit;
 using platform::render::IntRect;
 using platform::render::Raster;
 using platform::render::WorkerPool;
@@ -343,7 +345,7 @@ TEST(Compositor, FramesOfManyPixelsGiveBackHelpersAPoolHeldBack) {
     fill.copy = true;
     const std::vector<CompositeOp> ops{fill};
     const std::vector<IntRect> clips{fill.area};
-    for (int i = 0; i < WorkerPool::GOOD_RUNS && pool.helpersWoken() == 0; ++i)
+    for (int i = 0; i < HelperLimit::GOOD_RUNS && pool.helpersWoken() == 0; ++i)
         Compositor::compositeInBands(frame, ops, clips, Compositor::work(ops, clips), pool);
     EXPECT_GT(pool.helpersWoken(), 0);
     cairo_surface_destroy(frame);
