@@ -362,6 +362,10 @@ double millisPer(int frames, const std::function<void()>& frame) {
 
 // What the rows of this pass are headed with: nothing at rest, "loaded " beside the busy threads.
 std::string pass;
+// Frames a round plays before it is measured: ten seconds at the stage's 24 a second, as long as
+// the longest loop of looks a room shows (the merry-go-round's horses come to new poses for about
+// as long), so that what is measured is the frame a round draws for most of its minutes.
+constexpr int SETTLE_FRAMES = 240;
 // Times 40 typical round frames (empty when they are not measured): each room's frame is told
 // against them, timed in turn with it so that both see the same load of a shared machine.
 std::function<double()> typicalFrames;
@@ -378,8 +382,8 @@ bool wanted(const std::string& room) {
     return onlyRooms.empty() || std::find(onlyRooms.begin(), onlyRooms.end(), room) != onlyRooms.end();
 }
 
-// A themed room's round frame: 30 frames settle the caches, then each measured frame is one
-// step of the scene's animation.
+// A themed room's round frame: SETTLE_FRAMES frames settle the caches, then each measured frame
+// is one step of the scene's animation.
 template <typename Scene>
 void printRoomFrame(const std::string& room, Scene& scene) {
     if (!wanted(room)) return;
@@ -389,7 +393,7 @@ void printRoomFrame(const std::string& room, Scene& scene) {
     }
     FrameRenderer sceneRenderer(W, H);
     sceneRenderer.renderFrame(*scene.stage, nullptr, true);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < SETTLE_FRAMES; ++i) {
         scene.step();
         sceneRenderer.renderFrame(*scene.stage, nullptr);
     }
@@ -521,7 +525,7 @@ void measureAll() {
     FrameRenderer roundRenderer(W, H);
     RoundScene round;
     roundRenderer.renderFrame(*round.stage, nullptr, true);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < SETTLE_FRAMES; ++i) {
         round.step();
         roundRenderer.renderFrame(*round.stage, nullptr);
     }
@@ -558,7 +562,7 @@ void measureAll() {
                 (pass + "round frame repaint and upload area").c_str(),
                 100.0 * double(repainted) / rounds / (double(W) * H), static_cast<long long>(repainted / rounds));
     std::printf("%-40s: %8llu of %d\n", (pass + "round frames whose chat moved its pixels").c_str(),
-                static_cast<unsigned long long>(scrolled), 30 + rounds);
+                static_cast<unsigned long long>(scrolled), SETTLE_FRAMES + rounds);
     std::printf("%-40s: %8.1f MiB of %zu MiB\n", (pass + "raster cache (busy scene)").c_str(),
                 renderer.cacheBytes() / 1048576.0, renderer.cacheBudget() >> 20);
 }
