@@ -28,11 +28,9 @@ Raster::~Raster() {
 }
 
 IntRect Raster::opaqueInside() {
-    if (opaque_ && opaque_->first == generation_ && !opaqueSkipped_) return opaque_->second;
     // Each look at a raster redrawn since the last costs a read of its middle, for one frame.
-    changingLooks_ = opaque_ && opaque_->first != generation_ ? changingLooks_ + 1 : 0;
-    opaqueSkipped_ = changingLooks_ >= CHANGING_LOOKS;
-    if (opaqueSkipped_) {
+    if (opaqueLooks_.serve(opaque_, generation_)) return opaque_->second;
+    if (opaqueLooks_.skipped) {
         opaque_ = {generation_, IntRect{}};
         return {};
     }
@@ -60,14 +58,12 @@ IntRect Raster::opaqueInside() {
 }
 
 const std::vector<IntRect>& Raster::shownParts() {
-    if (shown_ && shown_->first == generation_ && !shownSkipped_) return shown_->second;
     // As for the opaque middle: one drawn over anew at every look is taken whole meanwhile.
-    changingShows_ = shown_ && shown_->first != generation_ ? changingShows_ + 1 : 0;
-    shownSkipped_ = changingShows_ >= CHANGING_LOOKS;
+    if (shownLooks_.serve(shown_, generation_)) return shown_->second;
     std::vector<IntRect> parts;
     cairo_surface_t* s = slots_[0];
     const unsigned char* data = cairo_image_surface_get_data(s);
-    if (!shownSkipped_ && owned_ && data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 &&
+    if (!shownLooks_.skipped && owned_ && data && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 &&
         std::int64_t(width_) * height_ <= SHOWN_AREA) {
         cairo_surface_flush(s);
         // Row by row, the span of pixels that are not zero; a row joins the rectangle above

@@ -72,12 +72,26 @@ private:
     int width_ = 0, height_ = 0, stride_ = 0;
     bool owned_;
     std::uint64_t generation_ = 0;
+    // Looks at a lookup worked out once for each generation, in a row at a raster drawn over anew
+    // since the last: from CHANGING_LOOKS of them the lookup is skipped, until a look finds the
+    // raster unchanged.
+    struct Looks {
+        int changing = 0;
+        bool skipped = false;
+        // Whether what is kept, worked out for its generation, serves this look; when not, the
+        // look is counted and `skipped` tells whether the lookup is left out.
+        template <typename T>
+        bool serve(const std::optional<std::pair<std::uint64_t, T>>& kept, std::uint64_t generation) {
+            if (kept && kept->first == generation && !skipped) return true;
+            changing = kept && kept->first != generation ? changing + 1 : 0;
+            skipped = changing >= CHANGING_LOOKS;
+            return false;
+        }
+    };
     std::optional<std::pair<std::uint64_t, IntRect>> opaque_;
-    int changingLooks_ = 0;
-    bool opaqueSkipped_ = false;
+    Looks opaqueLooks_;
     std::optional<std::pair<std::uint64_t, std::vector<IntRect>>> shown_;
-    int changingShows_ = 0;
-    bool shownSkipped_ = false;
+    Looks shownLooks_;
     std::array<cairo_surface_t*, SLOTS> slots_{};
     std::array<pixman_image_t*, SLOTS> pixels_{};
     std::array<bool, SLOTS> looked_{};
