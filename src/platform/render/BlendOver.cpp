@@ -1,7 +1,9 @@
 #include "platform/render/BlendOver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -81,10 +83,77 @@ __attribute__((target("avx2"))) void overRow(const std::uint32_t* s, std::uint32
     _mm256_maskstore_epi32(reinterpret_cast<int*>(d + x), lanes, over(sv, dv));
 }
 
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+// Sixteen pixels at a time, as over() does eight: each 128-bit lane unpacks, shuffles and packs
+// alike, so the channels line up as they do there.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i over16(__m512i sv, __m512i dv) {
+    // Bytes 6, 7, 6, 7, 6, 7, 6, 7, 14, 15, ... in each lane, as over() has them.
+    const __m512i alphas = _mm512_set4_epi32(0x0F0E0F0E, 0x0F0E0F0E, 0x07060706, 0x07060706);
+    const __m512i full = _mm512_set1_epi16(0xFF), half = _mm512_set1_epi16(0x80), spread = _mm512_set1_epi16(0x0101);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i slo = _mm512_unpacklo_epi8(sv, zero), shi = _mm512_unpackhi_epi8(sv, zero);
+    const __m512i ialo = _mm512_sub_epi16(full, _mm512_shuffle_epi8(slo, alphas));
+    const __m512i iahi = _mm512_sub_epi16(full, _mm512_shuffle_epi8(shi, alphas));
+    __m512i lo = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(dv, zero), ialo), half);
+    __m512i hi = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(dv, zero), iahi), half);
+    lo = _mm512_mulhi_epu16(lo, spread);
+    hi = _mm512_mulhi_epu16(hi, spread);
+    return _mm512_adds_epu8(_mm512_packus_epi16(lo, hi), sv);
 }
+
+// Sixteen pixels' channels times alpha / 255, as times() does eight.
+__attribute__((target("avx512f,avx512bw"))) inline __m512i times16(__m512i sv, __m512i alpha) {
+    const __m512i half = _mm512_set1_epi16(0x80), spread = _mm512_set1_epi16(0x0101), zero = _mm512_setzero_si512();
+    __m512i lo = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(sv, zero), alpha), half);
+    __m512i hi = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(sv, zero), alpha), half);
+    return _mm512_packus_epi16(_mm512_mulhi_epu16(lo, spread), _mm512_mulhi_epu16(hi, spread));
+}
+
+// The first `n` of sixteen lanes.
+inline __mmask16 firstOfSixteen(int n) {
+    return n >= 16 ? __mmask16(0xFFFF) : static_cast<__mmask16>((1u << n) - 1);
+}
+
+__attribute__((target("avx512f,avx512bw"))) void overRowAt16(const std::uint32_t* s, std::uint32_t* d, int w,
+                                                             std::uint8_t alpha) {
+    const __m512i a = _mm512_set1_epi16(alpha);
+    for (int x = 0; x < w; x += 16) {
+        const __mmask16 lanes = firstOfSixteen(w - x);
+        const __m512i sv = _mm512_maskz_loadu_epi32(lanes, s + x);
+        if (_mm512_test_epi32_mask(sv, sv) == 0) continue;
+        const __m512i dv = _mm512_maskz_loadu_epi32(lanes, d + x);
+        _mm512_mask_storeu_epi32(d + x, lanes, over16(times16(sv, a), dv));
+    }
+}
+
+__attribute__((target("avx512f,avx512bw"))) void overRow16(const std::uint32_t* s, std::uint32_t* d, int w) {
+    const __m512i alphaBits = _mm512_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+        const __m512i sv = _mm512_loadu_si512(s + x);
+        if (_mm512_cmpeq_epi32_mask(_mm512_and_si512(sv, alphaBits), alphaBits) == 0xFFFF) {
+            _mm512_storeu_si512(d + x, sv);
+            continue;
+        }
+        if (_mm512_test_epi32_mask(sv, sv) == 0) continue;
+        _mm512_storeu_si512(d + x, over16(sv, _mm512_loadu_si512(d + x)));
+    }
+    if (x == w) return;
+    // The lanes past the row are neither read nor written.
+    const __mmask16 lanes = firstOfSixteen(w - x);
+    const __m512i sv = _mm512_maskz_loadu_epi32(lanes, s + x);
+    if (_mm512_test_epi32_mask(sv, sv) == 0) return;
+    _mm512_mask_storeu_epi32(d + x, lanes, over16(sv, _mm512_maskz_loadu_epi32(lanes, d + x)));
+}
+
+int widestLanes() {
+    static const int lanes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? 16
+                             : __builtin_cpu_supports("avx2")                                        ? 8
+                                                                                                     : 1;
+    return lanes;
+}
+
+// Tests narrow it while no frame is drawn; frames read it on every thread.
+std::atomic<int> laneLimit{16};
 
 // Eight pixels, each times its own coverage: the first `n` of them, neither read nor written past.
 __attribute__((target("avx2"))) void keepCoveredEight(std::uint32_t* at, const std::uint8_t* cover, int n) {
@@ -115,10 +184,26 @@ bool inside(pixman_image_t* image, int x, int y, int w, int h) {
 
 }  // namespace
 
+int blendLanes() {
+#if defined(__x86_64__)
+    return std::min(widestLanes(), laneLimit.load(std::memory_order_relaxed));
+#else
+    return 1;
+#endif
+}
+
+void limitBlendLanes(int lanes) {
+#if defined(__x86_64__)
+    laneLimit.store(lanes, std::memory_order_relaxed);
+#else
+    (void)lanes;
+#endif
+}
+
 bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h,
                std::uint8_t alpha) {
 #if defined(__x86_64__)
-    if (!hasAvx2() || pixman_image_get_format(source) != PIXMAN_a8r8g8b8 ||
+    if (blendLanes() < 8 || pixman_image_get_format(source) != PIXMAN_a8r8g8b8 ||
         pixman_image_get_format(target) != PIXMAN_a8r8g8b8)
         return false;
     if (w <= 0 || h <= 0) return true;
@@ -126,6 +211,11 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
     const int sStride = pixman_image_get_stride(source) / 4, tStride = pixman_image_get_stride(target) / 4;
     const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
     std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
+    if (blendLanes() == 16) {
+        for (int row = 0; row < h; ++row, s += sStride, d += tStride)
+            alpha == 255 ? overRow16(s, d, w) : overRowAt16(s, d, w, alpha);
+        return true;
+    }
     for (int row = 0; row < h; ++row, s += sStride, d += tStride)
         alpha == 255 ? overRow(s, d, w) : overRowAt(s, d, w, alpha);
     return true;
@@ -137,7 +227,7 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
 
 void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w) {
 #if defined(__x86_64__)
-    if (hasAvx2()) {
+    if (blendLanes() >= 8) {
         for (int x = 0; x < w; x += 8)
             keepCoveredEight(row + x, cover + x, std::min(w - x, 8));
         return;
