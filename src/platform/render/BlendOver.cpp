@@ -101,10 +101,10 @@ __attribute__((target("avx512f,avx512bw"))) inline __m512i over16(__m512i sv, __
 }
 
 // Sixteen pixels' channels times alpha / 255, as times() does eight.
-__attribute__((target("avx512f,avx512bw"))) inline __m512i times16(__m512i sv, __m512i alpha) {
+__attribute__((target("avx512f,avx512bw"))) inline __m512i times16(__m512i sv, __m512i alphaLo, __m512i alphaHi) {
     const __m512i half = _mm512_set1_epi16(0x80), spread = _mm512_set1_epi16(0x0101), zero = _mm512_setzero_si512();
-    __m512i lo = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(sv, zero), alpha), half);
-    __m512i hi = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(sv, zero), alpha), half);
+    __m512i lo = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(sv, zero), alphaLo), half);
+    __m512i hi = _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(sv, zero), alphaHi), half);
     return _mm512_packus_epi16(_mm512_mulhi_epu16(lo, spread), _mm512_mulhi_epu16(hi, spread));
 }
 
@@ -121,7 +121,7 @@ __attribute__((target("avx512f,avx512bw"))) void overRowAt16(const std::uint32_t
         const __m512i sv = _mm512_maskz_loadu_epi32(lanes, s + x);
         if (_mm512_test_epi32_mask(sv, sv) == 0) continue;
         const __m512i dv = _mm512_maskz_loadu_epi32(lanes, d + x);
-        _mm512_mask_storeu_epi32(d + x, lanes, over16(times16(sv, a), dv));
+        _mm512_mask_storeu_epi32(d + x, lanes, over16(times16(sv, a, a), dv));
     }
 }
 
@@ -146,14 +146,34 @@ __attribute__((target("avx512f,avx512bw"))) void overRow16(const std::uint32_t* 
 }
 
 int widestLanes() {
-    static const int lanes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? 16
-                             : __builtin_cpu_supports("avx2")                                        ? 8
-                                                                                                     : 1;
+    static const int lanes =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
+            ? 16
+        : __builtin_cpu_supports("avx2") ? 8
+                                         : 1;
     return lanes;
 }
 
 // Tests narrow it while no frame is drawn; frames read it on every thread.
 std::atomic<int> laneLimit{16};
+
+// Sixteen pixels, each times its own coverage, as keepCoveredEight() does eight.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void keepCoveredSixteen(std::uint32_t* at,
+                                                                             const std::uint8_t* cover, int n) {
+    const __mmask16 lanes = firstOfSixteen(n);
+    const __m128i m = _mm_maskz_loadu_epi8(lanes, cover);
+    if ((_mm_cmpeq_epi8_mask(m, _mm_set1_epi8(-1)) | ~lanes) == 0xFFFF) return;
+    if ((_mm_cmpeq_epi8_mask(m, _mm_setzero_si128()) | ~lanes) == 0xFFFF) {
+        _mm512_mask_storeu_epi32(at, lanes, _mm512_setzero_si512());
+        return;
+    }
+    // Zero-masked: the plain widening leaves GCC 12 warning of an undefined start value.
+    const __m512i each = _mm512_mullo_epi32(_mm512_maskz_cvtepu8_epi32(0xFFFF, m), _mm512_set1_epi32(0x01010101));
+    const __m512i zero = _mm512_setzero_si512();
+    _mm512_mask_storeu_epi32(at, lanes,
+                             times16(_mm512_maskz_loadu_epi32(lanes, at), _mm512_unpacklo_epi8(each, zero),
+                                     _mm512_unpackhi_epi8(each, zero)));
+}
 
 // Eight pixels, each times its own coverage: the first `n` of them, neither read nor written past.
 __attribute__((target("avx2"))) void keepCoveredEight(std::uint32_t* at, const std::uint8_t* cover, int n) {
@@ -227,7 +247,12 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
 
 void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w) {
 #if defined(__x86_64__)
-    if (blendLanes() >= 8) {
+    if (blendLanes() == 16) {
+        for (int x = 0; x < w; x += 16)
+            keepCoveredSixteen(row + x, cover + x, std::min(w - x, 16));
+        return;
+    }
+    if (blendLanes() == 8) {
         for (int x = 0; x < w; x += 8)
             keepCoveredEight(row + x, cover + x, std::min(w - x, 8));
         return;

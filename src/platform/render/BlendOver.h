@@ -14,12 +14,13 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
                std::uint8_t alpha = 255);
 
 // Scales each of the `w` premultiplied pixels of `row` by its coverage in `cover` (0 to 255), as
-// the destination-in operator does through an A8 mask, rounded as pixman rounds: eight at a time
-// where the blends take eight or more, one by one elsewhere.
+// the destination-in operator does through an A8 mask, rounded as pixman rounds: blendLanes() at
+// a time.
 void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w);
 
-// How many pixels the blends take at a time: 16 where the processor has AVX-512 (its byte and
-// word instructions), 8 where it has AVX2, else 1 (blendOver declines, pixman blends).
+// How many pixels the blends take at a time: 16 where the processor has AVX-512 (its byte, word
+// and shorter-vector instructions), 8 where it has AVX2, else 1 (blendOver declines, pixman
+// blends).
 int blendLanes();
 // Takes the blends no wider than `lanes` (16, 8 or 1) from now on, so that the narrower code is
 // tried on a machine that has the wider: tests only.

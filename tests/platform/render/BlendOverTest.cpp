@@ -164,10 +164,10 @@ TEST(BlendOverTest, LeavesToPixmanWhatItCannotBlendAsIs) {
 }
 
 // Scaling pixels by their coverage gives what pixman's destination-in through an A8 mask gives,
-// for rows of every width up to 40 (eight at a time and one by one) and coverage in runs of
-// none, full and partial, as a mask's edge has it.
+// for rows of every width up to 40 (sixteen or eight at a time, and one by one) and coverage in
+// runs of none, full and partial, as a mask's edge has it.
 TEST(BlendOverTest, KeepsPixelsCoveredAsPixmansDestinationIn) {
-    atEachWidth({8, 1}, [] {
+    atEachWidth({16, 8, 1}, [] {
         std::mt19937 random(11);
         for (int w = 1; w <= 40; ++w) {
             Image expected(w, 3), kept(w, 3);
