@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -223,7 +222,8 @@ void limitBlendLanes(int lanes) {
 bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h,
                std::uint8_t alpha) {
 #if defined(__x86_64__)
-    if (blendLanes() < 8 || pixman_image_get_format(source) != PIXMAN_a8r8g8b8 ||
+    const int lanes = blendLanes();
+    if (lanes < 8 || pixman_image_get_format(source) != PIXMAN_a8r8g8b8 ||
         pixman_image_get_format(target) != PIXMAN_a8r8g8b8)
         return false;
     if (w <= 0 || h <= 0) return true;
@@ -231,7 +231,7 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
     const int sStride = pixman_image_get_stride(source) / 4, tStride = pixman_image_get_stride(target) / 4;
     const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
     std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
-    if (blendLanes() == 16) {
+    if (lanes == 16) {
         for (int row = 0; row < h; ++row, s += sStride, d += tStride)
             alpha == 255 ? overRow16(s, d, w) : overRowAt16(s, d, w, alpha);
         return true;
@@ -247,12 +247,13 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
 
 void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w) {
 #if defined(__x86_64__)
-    if (blendLanes() == 16) {
+    const int lanes = blendLanes();
+    if (lanes == 16) {
         for (int x = 0; x < w; x += 16)
             keepCoveredSixteen(row + x, cover + x, std::min(w - x, 16));
         return;
     }
-    if (blendLanes() == 8) {
+    if (lanes == 8) {
         for (int x = 0; x < w; x += 8)
             keepCoveredEight(row + x, cover + x, std::min(w - x, 8));
         return;

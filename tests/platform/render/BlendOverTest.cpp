@@ -79,7 +79,7 @@ TEST(BlendOverTest, GivesPixmansOwnPixels) {
             cases.push_back({w % 7, w % 3, (w * 5) % 29, w % 4, w, 1 + w % 5});
         cases.push_back({0, 0, 0, 0, 61, 23});
         cases.push_back({0, 0, 9, 7, 61, 23});
-        // Up to the last pixel of both images, the row ending in a part of eight.
+        // Up to the last pixel of both images, the row ending in a part of sixteen or eight.
         cases.push_back({54, 20, 63, 27, 7, 3});
         for (const Case& c : cases) {
             fill(source, random);
