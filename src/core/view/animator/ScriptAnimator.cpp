@@ -143,4 +143,11 @@ void ScriptAnimator::cleanUp() {
     BaseView::cleanUp();
 }
 
+std::shared_ptr<DisplayObjectContainer> ScriptAnimator::releaseDisplay() {
+    auto display = std::move(_display);
+    if (display && display->parent() == this) removeChild(display);
+    cleanUp();
+    return display;
+}
+
 }  // namespace core

@@ -44,6 +44,9 @@ public:
     bool isPlaying() const { return _playing; }
 
     void cleanUp() override;
+    // Cleans up as cleanUp does but leaves the sprite played on whole, out of the animator, for
+    // another play; null when there is none.
+    std::shared_ptr<platform::display::DisplayObjectContainer> releaseDisplay();
 
 private:
     void goTo(long long frame);

@@ -145,8 +145,8 @@ void SplRoom07CellView::clearBomb() {
 
 void SplRoom07CellView::playOnCell(const Value& cls, const core::KeyframeScript::Shared& script, double x, double y,
                                    double step, const std::function<void()>& onDone) {
-    auto art = cls.native<platform::art::ArtClass>();
-    auto display = art ? std::dynamic_pointer_cast<DisplayObjectContainer>(art->create()) : nullptr;
+    auto art = _artPool.take(cls.native<platform::art::ArtClass>());
+    const auto display = art.display;
     if (!display || !script) {
         log("ERROR - no art or script for a cell animation");
         onDone();
@@ -163,10 +163,17 @@ void SplRoom07CellView::playOnCell(const Value& cls, const core::KeyframeScript:
     animator->setMouseEnabled(false);
     addChild(animator);
     std::weak_ptr<bool> alive = _alive;
-    core::UIUtils::playScriptAnim(animator, 1, platform::Callback([alive, onDone, animator] {
-                                      animator->cleanUp();
+    auto played = std::make_shared<core::ScriptArtPool::Art>(std::move(art));
+    core::UIUtils::playScriptAnim(animator, 1, platform::Callback([this, alive, onDone, animator, played] {
                                       auto flag = alive.lock();
-                                      if (flag && *flag) onDone();
+                                      if (!flag || !*flag) {
+                                          animator->cleanUp();
+                                          return;
+                                      }
+                                      // The next blast or detonation here plays on the same art.
+                                      animator->releaseDisplay();
+                                      _artPool.giveBack(std::move(*played));
+                                      onDone();
                                   }),
                                   true, "", step);
 }
@@ -217,6 +224,7 @@ void SplRoom07CellView::cleanUp() {
         tweener->cleanUp();
     _tweeners.clear();
     removeIcon();
+    _artPool.clear();
     CellView::cleanUp();
 }
 

@@ -7,6 +7,7 @@
 #include "bingo/view/room/card/CellView.h"
 #include "core/utils/Tweener.h"
 #include "core/view/animator/KeyframeScript.h"
+#include "core/view/animator/ScriptArtPool.h"
 #include "platform/tween/Tween.h"
 
 namespace bingo {
@@ -68,6 +69,8 @@ private:
     // Delayed blasts and icon pop-ins: all end at clean-up.
     std::vector<platform::tween::TweenPtr> _delays;
     std::vector<std::shared_ptr<core::Tweener>> _tweeners;
+    // The art of blasts and detonations played here, for the next ones.
+    core::ScriptArtPool _artPool;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
