@@ -41,9 +41,10 @@ public:
     static constexpr std::int64_t CUT_AREA = 32 * 32;
 
     // Pixels put down that a helper thread is woken for, and the shares each thread is given:
-    // more than one, so that a thread woken late finds some left.
+    // more than one, so that a thread woken late finds some left, and small enough that the
+    // caller, done with the rest, does not wait long for the last share a late helper took.
     static constexpr std::int64_t BAND_AREA = 64 * 1024;
-    static constexpr int SHARES_EACH = 2;
+    static constexpr int SHARES_EACH = 3;
     // Opaque pixels of a step that are worth drawing the steps beneath around, how many such
     // steps are looked at, and how many pieces a step is cut into at most.
     static constexpr std::int64_t HIDING_AREA = 64 * 64;
