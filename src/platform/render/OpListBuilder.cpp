@@ -139,11 +139,14 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         // outermost level only.
         SettledContainers::Still still;
         // One that kept a part and now has too few children is told so too: it is drawn anew.
-        const bool enough = o.renderChildren().size() >= SettledContainers::MIN_CHILDREN;
+        const std::size_t count = o.renderChildren().size();
+        const auto large = [&] { return IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA; };
+        const bool enough = count >= SettledContainers::MIN_CHILDREN ||
+                            (count >= SettledContainers::MIN_LARGE_CHILDREN && !walk.inGroup && large());
         if (!walk.inGroup && keptAs_) {
             if (enough) still = keptAs_->lastTold(o);
         } else if (!walk.inGroup && settled_ && (enough || settled_->keeps(o))) {
-            still = settled_->still(o, m, frame_, IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA);
+            still = settled_->still(o, m, frame_, large());
         }
         if (still.unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
         if (still.regrouped)

@@ -233,3 +233,19 @@ TEST(OpListBuilder, ALargeContainerKeepsItsTwoStillLowestChildrenAsOneRaster) {
         EXPECT_LE(w.most, ROUNDING) << "scale " << scale;
     }
 }
+
+// A large container with fewer children than a small one is kept with does the same: a photo's
+// frame and picture under a shutter playing over them.
+TEST(OpListBuilder, ALargeContainerOfTwoStillChildrenAndAChangingTopKeepsTheTwo) {
+    for (int scale : {3, 1}) {
+        Panel p(scale);
+        while (p.panel->numChildren() > 2)
+            p.panel->removeChildAt(2);
+        p.panel->addChild(p.top);
+        p.settle();
+        const Panel::Walked w = p.next();
+        EXPECT_EQ(w.steps, scale == 3 ? 2u : 4u) << "scale " << scale;
+        EXPECT_EQ(w.drawn, 0) << "scale " << scale << ": the kept raster stays; the top moves by whole pixels";
+        EXPECT_LE(w.most, ROUNDING) << "scale " << scale;
+    }
+}
