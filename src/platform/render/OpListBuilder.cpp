@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "platform/display/Bitmap.h"
@@ -138,15 +139,22 @@ void OpListBuilder::visit(const DisplayObject& o, const Matrix& m, double alpha,
         // Containers settled for a while, or the lower part of them, become one raster, at the
         // outermost level only.
         SettledContainers::Still still;
-        // One that kept a part and now has too few children is told so too: it is drawn anew.
-        const std::size_t count = o.renderChildren().size();
-        const auto large = [&] { return IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA; };
-        const bool enough = count >= SettledContainers::MIN_CHILDREN ||
-                            (count >= SettledContainers::MIN_LARGE_CHILDREN && !walk.inGroup && large());
-        if (!walk.inGroup && keptAs_) {
-            if (enough) still = keptAs_->lastTold(o);
-        } else if (!walk.inGroup && settled_ && (enough || settled_->keeps(o))) {
-            still = settled_->still(o, m, frame_, large());
+        if (!walk.inGroup && (keptAs_ || settled_)) {
+            // Worked out once, and only for a container too few children may leave out.
+            std::optional<bool> known;
+            const auto large = [&] {
+                if (!known) known = IntRect::covering(o.paintBounds(m)).area() > LOOK_AREA;
+                return *known;
+            };
+            // One that kept a part and now has too few children is told so too: it is drawn anew.
+            const std::size_t count = o.renderChildren().size();
+            const bool enough =
+                count >= SettledContainers::MIN_CHILDREN || (count >= SettledContainers::MIN_LARGE_CHILDREN && large());
+            if (keptAs_) {
+                if (enough) still = keptAs_->lastTold(o);
+            } else if (enough || settled_->keeps(o)) {
+                still = settled_->still(o, m, frame_, large());
+            }
         }
         if (still.unsettled) cache_.drop(o.serial(), RasterCache::Kind::Group);
         if (still.regrouped)

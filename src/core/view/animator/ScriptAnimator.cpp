@@ -143,11 +143,10 @@ void ScriptAnimator::cleanUp() {
     BaseView::cleanUp();
 }
 
-std::shared_ptr<DisplayObjectContainer> ScriptAnimator::releaseDisplay() {
-    auto display = std::move(_display);
+void ScriptAnimator::releaseDisplay() {
+    const auto display = std::move(_display);
     if (display && display->parent() == this) removeChild(display);
     cleanUp();
-    return display;
 }
 
 }  // namespace core

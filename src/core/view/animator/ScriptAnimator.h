@@ -45,8 +45,8 @@ public:
 
     void cleanUp() override;
     // Cleans up as cleanUp does but leaves the sprite played on whole, out of the animator, for
-    // another play; null when there is none.
-    std::shared_ptr<platform::display::DisplayObjectContainer> releaseDisplay();
+    // another play.
+    void releaseDisplay();
 
 private:
     void goTo(long long frame);

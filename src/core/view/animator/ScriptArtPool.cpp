@@ -21,12 +21,11 @@ void putBack(DisplayObject& o, const ScriptArtPool::Art::Look& look) {
 
 }  // namespace
 
-bool ScriptArtPool::holdsClip(const DisplayObjectContainer& art) {
-    for (const auto& child : art.children()) {
-        if (dynamic_cast<const MovieClip*>(child.get())) return true;
-        if (auto box = dynamic_cast<const DisplayObjectContainer*>(child.get()); box && holdsClip(*box)) return true;
-    }
-    return false;
+bool ScriptArtPool::holdsClip(const DisplayObject& art) {
+    if (dynamic_cast<const MovieClip*>(&art)) return true;
+    const auto* box = dynamic_cast<const DisplayObjectContainer*>(&art);
+    return box && std::any_of(box->children().begin(), box->children().end(),
+                              [](const DisplayObjectPtr& child) { return child && holdsClip(*child); });
 }
 
 ScriptArtPool::Art ScriptArtPool::take(const std::shared_ptr<const platform::art::ArtClass>& cls) {
@@ -39,7 +38,7 @@ ScriptArtPool::Art ScriptArtPool::take(const std::shared_ptr<const platform::art
     Art art;
     art.cls = cls;
     art.display = cls ? std::dynamic_pointer_cast<DisplayObjectContainer>(cls->create()) : nullptr;
-    if (!art.display || dynamic_cast<MovieClip*>(art.display.get()) || holdsClip(*art.display)) return art;
+    if (!art.display || holdsClip(*art.display)) return art;
     art.looks.push_back(lookOf(*art.display));
     for (const auto& child : art.display->children())
         art.looks.push_back(lookOf(*child));

@@ -36,7 +36,7 @@ public:
     void clear() { kept_.clear(); }
 
 private:
-    static bool holdsClip(const platform::display::DisplayObjectContainer& art);
+    static bool holdsClip(const platform::display::DisplayObject& art);
     std::vector<Art> kept_;
 };
 
