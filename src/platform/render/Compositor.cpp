@@ -230,9 +230,9 @@ std::vector<std::vector<IntRect>> Compositor::shares(const std::vector<IntRect>&
     return out;
 }
 
-void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                  const std::vector<IntRect>& clips, const std::vector<std::int64_t>& work,
-                                  WorkerPool& pool) {
+int Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
+                                 const std::vector<IntRect>& clips, const std::vector<std::int64_t>& work,
+                                 WorkerPool& pool) {
     cairo_surface_flush(frame);
     unsigned char* data = cairo_image_surface_get_data(frame);
     int width = cairo_image_surface_get_width(frame);
@@ -258,6 +258,7 @@ void Compositor::compositeInBands(cairo_surface_t* frame, const std::vector<Comp
         cairo_surface_destroy(target);
     });
     cairo_surface_mark_dirty(frame);
+    return wanted;
 }
 
 }  // namespace platform::render

@@ -20,10 +20,10 @@ public:
     static void composite(cairo_surface_t* target, int originX, int originY, const std::vector<CompositeOp>& ops,
                           const std::vector<IntRect>& clips, int slot);
     // The same over a whole frame surface, in shares of the clips on the pool's threads; `work`
-    // is what work() tells of each clip.
-    static void compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
-                                 const std::vector<IntRect>& clips, const std::vector<std::int64_t>& work,
-                                 WorkerPool& pool);
+    // is what work() tells of each clip. Tells how many helpers the work wanted.
+    static int compositeInBands(cairo_surface_t* frame, const std::vector<CompositeOp>& ops,
+                                const std::vector<IntRect>& clips, const std::vector<std::int64_t>& work,
+                                WorkerPool& pool);
     // Up to `count` sets of rectangles that share the clips' cost evenly, a clip's cost (its area
     // when `costs` is empty) spread evenly over its rows: a clip costing more than what is left
     // of a share and than half a share is cut into runs of rows, cheaper ones are kept whole, as

@@ -50,6 +50,10 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
                                 const FrameRenderer* keptAs) {
     cairo_surface_t* surface = frame_->surface();
     if (!surface) return false;
+    // The helpers the last frame's composite wanted are woken while this frame's steps are worked
+    // out, unless it drew rasters: spinning beside a frame that draws slowed its drawing by half
+    // again (the reels room), more than they saved.
+    if (pool_ && helpersWanted_ > 0 && rastersDrawn_ == 0) pool_->standBy(helpersWanted_);
     ++frameNumber_;
     IntRect whole{0, 0, width(), height()};
     DirtyRegion dirty(whole);
@@ -136,6 +140,7 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     }
     if (dirty.empty() && !scroll) {
         ++skipped_;
+        helpersWanted_ = 0;
         return false;
     }
 
@@ -193,9 +198,10 @@ bool FrameRenderer::renderFrame(const display::Stage& stage, const gpu::Stage* g
     // the threads share those all the same.
     std::vector<std::int64_t> work;
     if (pool_ && ops.size() > 1) work = Compositor::work(ops, dirty.rects());
+    helpersWanted_ = 0;
     if (pool_ &&
         std::accumulate(work.begin(), work.end(), std::int64_t{0}) >= std::min(PARALLEL_AREA, whole.area() / 3))
-        Compositor::compositeInBands(surface, ops, dirty.rects(), work, *pool_);
+        helpersWanted_ = Compositor::compositeInBands(surface, ops, dirty.rects(), work, *pool_);
     else
         Compositor::composite(surface, 0, 0, ops, dirty.rects(), 0);
     cairo_surface_mark_dirty(surface);

@@ -97,6 +97,8 @@ private:
     RasterCache cache_;
     SettledContainers settled_;
     std::unique_ptr<WorkerPool> pool_;
+    // What the last frame's composite wanted of the pool's helpers.
+    int helpersWanted_ = 0;
     const display::Stage* lastStage_ = nullptr;
     std::uint32_t lastColor_ = 0;
     display::StageQuality lastQuality_ = display::StageQuality::High;

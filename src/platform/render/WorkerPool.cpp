@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
+#include <utility>
+
+#include <sched.h>
 
 namespace platform::render {
 
 WorkerPool::WorkerPool(int threads) : limit_(threads) {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) cores_ = CPU_COUNT(&set);
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this, i] { loop(i + 1); });
 }
@@ -75,12 +81,41 @@ void WorkerPool::run(int count, int helpers, const std::function<void(int, int)>
     limit_.judged((Clock::now() - start) * own > (worked - start) * count);
 }
 
+void WorkerPool::standBy(int helpers) {
+    {
+        std::lock_guard lock(mutex_);
+        const int wanted = std::min(std::clamp(helpers, 0, limit_.limit()), cores_ - 1);
+        if (wanted <= standingBy_) return;
+        standBy_ = wanted;
+        chained_ = false;
+        ++standByCall_;
+    }
+    // One woken wakes the others, as for a run: each wake costs the waker some microseconds.
+    wake_.notify_one();
+}
+
 void WorkerPool::loop(int slot) {
-    std::uint32_t seen = 0;
+    std::uint32_t seen = 0, seenCall = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+        wake_.wait(lock, [&] { return stopping_ || generation_ != seen || standByCall_ != seenCall; });
         if (stopping_) return;
+        if (generation_ == seen) {
+            seenCall = standByCall_;
+            if (standingBy_ >= standBy_) continue;
+            ++standingBy_;
+            const int others = std::exchange(chained_, true) ? 0 : standBy_ - standingBy_;
+            lock.unlock();
+            for (int i = 0; i < others; ++i)
+                wake_.notify_one();
+            // Until the run comes, which the helper then joins as one woken for it.
+            const auto until = std::chrono::steady_clock::now() + STAND_BY;
+            while (next_.load() >> 32 == seen && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            lock.lock();
+            --standingBy_;
+            continue;
+        }
         seen = generation_;
         if (joined_ >= allowed_ || !task_) continue;
         ++joined_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,10 @@ namespace platform::render {
 // judged against the caller alone at the pace it ran its own tasks. The caller waits for the
 // tasks taken, never for a helper that has not taken one yet: what a helper woken late has not
 // started, the caller runs.
+//
+// A helper that sleeps takes longer to wake (some 90 microseconds on a virtual machine) than a
+// large frame takes to composite: standBy() wakes helpers ahead of a run, and they spin until it
+// comes.
 class WorkerPool {
 public:
     explicit WorkerPool(int threads);
@@ -31,6 +36,11 @@ public:
     void run(int count, int helpers, const std::function<void(int index, int slot)>& task);
     // The helpers a run wakes at most now.
     int helpersWoken() const { return limit_.limit(); }
+    // Wakes up to `helpers` helpers, no more than a run would and one fewer than the cores the
+    // process may use (the caller keeps its own), for a run about to come. Each waits for it,
+    // yielding its core, for up to STAND_BY, then sleeps again.
+    void standBy(int helpers);
+    static constexpr std::chrono::microseconds STAND_BY{1000};
 
 private:
     void loop(int slot);
@@ -49,7 +59,14 @@ private:
     std::atomic<int> finished_ = 0;
     int joined_ = 0, allowed_ = 0;
     std::uint32_t generation_ = 0;
+    // Each standBy() is a call of its own; the helpers it asks for, and those standing by.
+    std::uint32_t standByCall_ = 0;
+    int standBy_ = 0, standingBy_ = 0;
+    // Whether the first helper woken for the call has woken the others.
+    bool chained_ = true;
     bool stopping_ = false;
+    // The cores this process may run on, when the pool was made.
+    int cores_ = 1;
     // Touched by the calling thread only.
     HelperLimit limit_;
 };

@@ -35,18 +35,54 @@ TEST(WorkerPool, RunsEveryTaskOnceOnItsOwnSlotAndReturnsWhenAllAreDone) {
     pool.run(0, 4, [](int, int) { FAIL() << "no task to run"; });
 }
 
-// Every helper asked for is woken, not only the first the caller wakes: tasks that each wait until
-// the caller and all helpers hold one at once finish. A pool's first run wakes all it has.
+namespace {
+
+// Runs as many tasks as the caller and `helpers` threads, each waiting until all hold one at once:
+// it returns only when every helper asked for has joined; how many held one.
+int runAllAtOnce(WorkerPool& pool, int helpers) {
+    std::atomic<int> inside{0};
+    pool.run(helpers + 1, helpers, [&](int, int) {
+        ++inside;
+        while (inside.load() < helpers + 1)
+            std::this_thread::yield();
+    });
+    return inside.load();
+}
+
+}  // namespace
+
+// Every helper asked for is woken, not only the first the caller wakes. A pool's first run wakes
+// all it has.
 TEST(WorkerPool, WakesEveryHelperAskedFor) {
     for (int round = 0; round < 50; ++round) {
         WorkerPool pool(3);
         ASSERT_EQ(pool.helpersWoken(), 3);
-        std::atomic<int> inside{0};
-        pool.run(4, 3, [&](int, int) {
-            ++inside;
-            while (inside.load() < 4)
-                std::this_thread::yield();
-        });
-        ASSERT_EQ(inside.load(), 4) << "round " << round;
+        ASSERT_EQ(runAllAtOnce(pool, 3), 4) << "round " << round;
     }
+}
+
+// Helpers stood by take part in the runs that follow as helpers woken for them do: every helper a
+// run asks for joins it, no more than it asks for take tasks, and a pool stood by with no run coming is run later and
+// ended all the same.
+TEST(WorkerPool, HelpersStoodByJoinTheRunsThatFollow) {
+    for (int round = 0; round < 50; ++round) {
+        WorkerPool pool(3);
+        pool.standBy(3);
+        ASSERT_EQ(runAllAtOnce(pool, 3), 4) << "round " << round;
+
+        pool.standBy(3);
+        pool.standBy(1);
+        std::vector<std::atomic<int>> bySlot(static_cast<std::size_t>(pool.size() + 1));
+        pool.run(32, 1, [&](int, int slot) { ++bySlot[static_cast<std::size_t>(slot)]; });
+        int slots = 0, tasks = 0;
+        for (const auto& n : bySlot)
+            slots += n.load() > 0, tasks += n.load();
+        ASSERT_EQ(tasks, 32);
+        ASSERT_LE(slots, 2) << "more helpers took tasks than the run asked for";
+
+        pool.standBy(2);
+    }
+    WorkerPool none(2);
+    none.standBy(0);
+    none.run(2, 0, [](int, int slot) { ASSERT_EQ(slot, 0); });
 }
