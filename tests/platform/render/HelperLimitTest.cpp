@@ -39,8 +39,9 @@ TEST(HelperLimit, LateRunsHalveTheHelpersAndGoodRunsGiveThemBack) {
     EXPECT_EQ(none.limit(), 0) << "a pool without helpers gives none";
 }
 
-// On a machine that stays busy, each helper tried and found late again waits twice as long for
-// the next try, up to a bound; one that is on time makes the next wait short again.
+// On a machine that stays busy, each helper tried and found late again, at once or after a few
+// runs on time, waits twice as long for the next try, up to a bound; one on time until it earns a
+// second helper makes the next wait short again.
 TEST(HelperLimit, AHelperLateAgainIsTriedHalfAsOften) {
     HelperLimit limit(4);
     while (limit.limit() > 0)
@@ -54,7 +55,16 @@ TEST(HelperLimit, AHelperLateAgainIsTriedHalfAsOften) {
     EXPECT_EQ(expected, HelperLimit::MAX_PATIENCE);
 
     EXPECT_EQ(heldBackUntilOneComes(limit), HelperLimit::MAX_PATIENCE);
-    limit.judged(false);
+    for (int i = 0; i + 1 < HelperLimit::GOOD_RUNS; ++i)
+        limit.judged(false);
     limit.judged(true);
-    EXPECT_EQ(heldBackUntilOneComes(limit), HelperLimit::GOOD_RUNS) << "after a run on time";
+    EXPECT_EQ(limit.limit(), 0);
+    EXPECT_EQ(heldBackUntilOneComes(limit), HelperLimit::MAX_PATIENCE) << "late before it earned a second";
+
+    for (int i = 0; i < HelperLimit::GOOD_RUNS; ++i)
+        limit.judged(false);
+    EXPECT_EQ(limit.limit(), 2);
+    limit.judged(true);
+    limit.judged(true);
+    EXPECT_EQ(heldBackUntilOneComes(limit), HelperLimit::GOOD_RUNS) << "after it earned a second";
 }
