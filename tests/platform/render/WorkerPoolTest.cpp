@@ -62,8 +62,8 @@ TEST(WorkerPool, WakesEveryHelperAskedFor) {
 }
 
 // Helpers stood by take part in the runs that follow as helpers woken for them do: every helper a
-// run asks for joins it, no more than it asks for take tasks, and a pool stood by with no run coming is run later and
-// ended all the same.
+// run asks for joins it, and no more than it asks for take tasks. A pool stood by with no run
+// coming is run later and ended all the same.
 TEST(WorkerPool, HelpersStoodByJoinTheRunsThatFollow) {
     for (int round = 0; round < 50; ++round) {
         WorkerPool pool(3);
