@@ -72,6 +72,10 @@ TAP_SPOT = (60, 740)
 SUMMARY_CONTINUE = ("summary_continue.png", 505, 578)
 NO_KEYS = ("no_keys.png", 427, 194)
 COLLECTION = ("collection_title.png", 296, 88)
+# The themed rooms' collection popups differ in size and title; each has the same close button
+# near the screen's top right corner, searched for in this region.
+COLLECTION_CLOSES = ("tour_collection_close.png", "tour_collection_close_carnival.png")
+CLOSE_REGION = (820, 0, 204, 140)
 # The title ribbon of a special room's how-to-play popup, which opens on the room's first entry.
 HOW_TO_PLAY = ("how_to_play_title.png", 312, 70)
 CHAT_LINE = ("chat_line.png", 12, 376, LEFT)
@@ -362,8 +366,9 @@ class Road:
     def wait_for(self, crop, what, seconds=SCREEN_SECONDS):
         return self.wait_for_any([(crop, what)], seconds)[1]
 
-    def wait_for_any(self, crops, seconds=SCREEN_SECONDS):
-        """Waits until one of [(crop, what)] shows; answers its index and the screen."""
+    def wait_for_any(self, crops, seconds=SCREEN_SECONDS, also=()):
+        """Waits until one of [(crop, what)] shows, or one of `also`, [(test, what)], holds of the
+        screen; answers its index (those of `also` after the crops') and the screen."""
         deadline = time.time() + seconds
         best = [1.0] * len(crops)
         while time.time() < deadline:
@@ -374,9 +379,37 @@ class Road:
                 if best[index] < self.tolerance:
                     print(f"ok: {what} (difference {best[index]:.3f})")
                     return index, screen
+            for index, (test, what) in enumerate(also):
+                if test(screen):
+                    print(f"ok: {what}")
+                    return len(crops) + index, screen
             time.sleep(0.5)
         closest = ", ".join(f"{what} {b:.3f}" for (_, what), b in zip(crops, best))
         raise RoadError(f"during {self.stage}: none showed (closest differences: {closest}; screens in {self.work})")
+
+    def search(self, picture, region, screen):
+        """Where in the region of the screen (left, top, width, height) the picture matches best:
+        its difference there and its top left corner."""
+        left, top, width, height = region
+        cut = os.path.join(self.work, "search_region.png")
+        self.cut(screen, left, top, width, height, cut)
+        # compare prints "absolute (normalised) @ x,y" on stderr.
+        out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search", cut,
+                              os.path.join(EXPECTED, picture), "null:"], capture_output=True, text=True)
+        try:
+            difference = float(out.stderr.split("(")[1].split(")")[0])
+            x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
+        except (IndexError, ValueError):
+            raise RoadError("compare failed: " + out.stderr)
+        return difference, left + x, top + y
+
+    def collection_close(self, screen):
+        """Where the close button of a collection popup on the screen is, or None."""
+        for button in COLLECTION_CLOSES:
+            difference, x, y = self.search(button, CLOSE_REGION, screen)
+            if difference < self.tolerance:
+                return (x + 15, y + 15)
+        return None
 
     def wait_until(self, condition, what, seconds=SCREEN_SECONDS):
         deadline = time.time() + seconds
@@ -535,7 +568,8 @@ class Road:
             shown, screen = self.wait_for_any([(LEVEL_UP, "a level-up popup"), (NO_KEYS, "the offer of keys"),
                                                (COLLECTION, "the room's collection"),
                                                (HOW_TO_PLAY, "the entered room's how-to-play"),
-                                               (BUY_CARDS_OPEN, "the next buy-card screen")])
+                                               (BUY_CARDS_OPEN, "the next buy-card screen")],
+                                              also=[(self.collection_close, "a themed room's collection")])
             if shown == 0:
                 levels += 1
                 shows_play_now = self.shows(LEVEL_UP_PLAY_NOW, screen)
@@ -558,6 +592,10 @@ class Road:
                 shutil.copy(screen, os.path.join(self.work, "road_how_to_play.png"))
                 self.click(*HOW_TO_PLAY_OK)
                 self.wait_gone(HOW_TO_PLAY, screen)
+            elif shown == 5:
+                # A piece won online in a themed room (the bomb room's treasure) shows its collection.
+                self.click(*self.collection_close(screen))
+                self.wait_until(lambda now: not self.collection_close(now), "the themed room's collection closed")
             else:
                 # The buy-card screen may show beneath a popup that is still to come.
                 time.sleep(1.5)

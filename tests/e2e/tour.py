@@ -169,10 +169,6 @@ HOW_TO_PLAY_OK = (512, 615)
 HOW_TO_PLAY_QUEUED = "queue: bingo::PopupHowToPlay"
 SUMMARY = base.SUMMARY_TITLE
 LOBBY_BUTTON = (67, 60, base.LEFT)
-# The themed rooms' collection popups differ in size; each has the same close button near the
-# screen's top right corner, searched for in this region.
-COLLECTION_CLOSES = ("tour_collection_close.png", "tour_collection_close_carnival.png")
-CLOSE_REGION = (820, 0, 204, 140)
 # The ice-cream room's collection pays a finished cone in a popup of its own.
 CONE_COMPLETE = ("tour_cone_complete.png", 392, 192)
 CONE_CLAIM = (512, 450)
@@ -393,30 +389,6 @@ class Tour(Road):
                 return True
             time.sleep(0.3)
         return False
-
-    def search(self, picture, region, screen):
-        """Where in the region of the screen (left, top, width, height) the picture matches best:
-        its difference there and its top left corner."""
-        left, top, width, height = region
-        cut = os.path.join(self.work, "search_region.png")
-        self.cut(screen, left, top, width, height, cut)
-        # compare prints "absolute (normalised) @ x,y" on stderr.
-        out = subprocess.run(["compare", "-metric", "RMSE", "-dissimilarity-threshold", "1", "-subimage-search", cut,
-                              os.path.join(EXPECTED, picture), "null:"], capture_output=True, text=True)
-        try:
-            difference = float(out.stderr.split("(")[1].split(")")[0])
-            x, y = (int(v) for v in out.stderr.split("@")[1].split(","))
-        except (IndexError, ValueError):
-            raise RoadError("compare failed: " + out.stderr)
-        return difference, left + x, top + y
-
-    def collection_close(self, screen):
-        """Where the close button of a collection popup on the screen is, or None."""
-        for button in COLLECTION_CLOSES:
-            difference, x, y = self.search(button, CLOSE_REGION, screen)
-            if difference < self.tolerance:
-                return (x + 15, y + 15)
-        return None
 
     def shop_items(self):
         """The back end's record of the guest's gift shop: {item id: count}, the money as item 14."""
