@@ -245,6 +245,26 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
 #endif
 }
 
+bool copyPixels(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h) {
+    const pixman_format_code_t format = pixman_image_get_format(source);
+    if ((format != PIXMAN_a8r8g8b8 && format != PIXMAN_x8r8g8b8) || pixman_image_get_format(target) != PIXMAN_a8r8g8b8)
+        return false;
+    if (w <= 0 || h <= 0) return true;
+    if (!inside(source, sx, sy, w, h) || !inside(target, tx, ty, w, h)) return false;
+    const int sStride = pixman_image_get_stride(source) / 4, tStride = pixman_image_get_stride(target) / 4;
+    const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
+    std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
+    for (int row = 0; row < h; ++row, s += sStride, d += tStride) {
+        if (format == PIXMAN_a8r8g8b8) {
+            std::memcpy(d, s, static_cast<std::size_t>(w) * 4);
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
+            d[x] = s[x] | 0xFF000000u;
+    }
+    return true;
+}
+
 void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w) {
 #if defined(__x86_64__)
     const int lanes = blendLanes();

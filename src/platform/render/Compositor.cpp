@@ -74,6 +74,10 @@ void run(Target& t, const std::vector<CompositeOp>& ops, const IntRect& clip, in
                 const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8;
                 const auto put = [&](pixman_op_t how, const IntRect& p) {
                     if (how == PIXMAN_OP_OVER && blended(source, p)) return;
+                    // Glibc's copy outruns pixman's on rows as long as a raster's.
+                    if (how == PIXMAN_OP_SRC && copyPixels(source, p.x - op.sourceX, p.y - op.sourceY, t.pixels,
+                                                           p.x - t.originX, p.y - t.originY, p.w, p.h))
+                        return;
                     pixman_image_composite32(how, source, nullptr, t.pixels, p.x - op.sourceX, p.y - op.sourceY, 0, 0,
                                              p.x - t.originX, p.y - t.originY, p.w, p.h);
                 };

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pixman.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 
 using platform::render::blendLanes;
 using platform::render::blendOver;
+using platform::render::copyPixels;
 using platform::render::keepCoveredRow;
 using platform::render::limitBlendLanes;
 
@@ -161,6 +163,33 @@ TEST(BlendOverTest, LeavesToPixmanWhatItCannotBlendAsIs) {
     EXPECT_FALSE(blendOver(source.image, 0, 0, target.image, 0, 0, 4, 4));
     EXPECT_EQ(before, target.pixels);
     limitBlendLanes(16);
+}
+
+// A copy gives pixman's SRC pixels, a source without alpha coming out opaque; a rectangle that
+// leaves either image, or a target without alpha, is left to pixman with nothing copied.
+TEST(BlendOverTest, CopiesAsPixmansSource) {
+    std::mt19937 random(3);
+    for (pixman_format_code_t format : {PIXMAN_a8r8g8b8, PIXMAN_x8r8g8b8}) {
+        Image source(33, 12, format), expected(40, 16), copied(40, 16);
+        fill(source, random);
+        for (const auto& [sx, sy, tx, ty, w, h] :
+             std::vector<std::array<int, 6>>{{0, 0, 0, 0, 33, 12}, {5, 3, 7, 4, 28, 9}, {32, 11, 39, 15, 1, 1}}) {
+            fill(expected, random);
+            copied.pixels = expected.pixels;
+            pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, expected.image, sx, sy, 0, 0, tx, ty, w, h);
+            ASSERT_TRUE(copyPixels(source.image, sx, sy, copied.image, tx, ty, w, h));
+            EXPECT_EQ(expected.pixels, copied.pixels) << w << "x" << h << " from " << sx << "," << sy;
+        }
+    }
+    Image source(10, 10), target(20, 20), opaqueTarget(20, 20, PIXMAN_x8r8g8b8), narrow(10, 10, PIXMAN_r5g6b5);
+    fill(source, random);
+    const std::vector<std::uint32_t> before = target.pixels;
+    EXPECT_FALSE(copyPixels(source.image, 5, 0, target.image, 0, 0, 6, 2));
+    EXPECT_FALSE(copyPixels(source.image, 0, 0, target.image, 0, -1, 2, 2));
+    EXPECT_FALSE(copyPixels(source.image, 0, 0, target.image, 16, 0, 5, 2));
+    EXPECT_FALSE(copyPixels(narrow.image, 0, 0, target.image, 0, 0, 4, 4));
+    EXPECT_EQ(before, target.pixels);
+    EXPECT_FALSE(copyPixels(source.image, 0, 0, opaqueTarget.image, 0, 0, 4, 4));
 }
 
 // Scaling pixels by their coverage gives what pixman's destination-in through an A8 mask gives,
