@@ -201,6 +201,20 @@ bool inside(pixman_image_t* image, int x, int y, int w, int h) {
     return x >= 0 && y >= 0 && w <= pixman_image_get_width(image) - x && h <= pixman_image_get_height(image) - y;
 }
 
+// Calls `row` with the source's and target's pixels of each of the `h` rows of `w` pixels; false,
+// with nothing done, when the rectangle leaves either image.
+template <typename Row>
+bool eachRow(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h, Row row) {
+    if (w <= 0 || h <= 0) return true;
+    if (!inside(source, sx, sy, w, h) || !inside(target, tx, ty, w, h)) return false;
+    const int sStride = pixman_image_get_stride(source) / 4, tStride = pixman_image_get_stride(target) / 4;
+    const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
+    std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
+    for (int y = 0; y < h; ++y, s += sStride, d += tStride)
+        row(s, d);
+    return true;
+}
+
 }  // namespace
 
 int blendLanes() {
@@ -226,19 +240,13 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
     if (lanes < 8 || pixman_image_get_format(source) != PIXMAN_a8r8g8b8 ||
         pixman_image_get_format(target) != PIXMAN_a8r8g8b8)
         return false;
-    if (w <= 0 || h <= 0) return true;
-    if (!inside(source, sx, sy, w, h) || !inside(target, tx, ty, w, h)) return false;
-    const int sStride = pixman_image_get_stride(source) / 4, tStride = pixman_image_get_stride(target) / 4;
-    const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
-    std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
-    if (lanes == 16) {
-        for (int row = 0; row < h; ++row, s += sStride, d += tStride)
+    if (lanes == 16)
+        return eachRow(source, sx, sy, target, tx, ty, w, h, [&](const std::uint32_t* s, std::uint32_t* d) {
             alpha == 255 ? overRow16(s, d, w) : overRowAt16(s, d, w, alpha);
-        return true;
-    }
-    for (int row = 0; row < h; ++row, s += sStride, d += tStride)
+        });
+    return eachRow(source, sx, sy, target, tx, ty, w, h, [&](const std::uint32_t* s, std::uint32_t* d) {
         alpha == 255 ? overRow(s, d, w) : overRowAt(s, d, w, alpha);
-    return true;
+    });
 #else
     (void)source, (void)sx, (void)sy, (void)target, (void)tx, (void)ty, (void)w, (void)h, (void)alpha;
     return false;
@@ -249,20 +257,14 @@ bool copyPixels(pixman_image_t* source, int sx, int sy, pixman_image_t* target, 
     const pixman_format_code_t format = pixman_image_get_format(source);
     if ((format != PIXMAN_a8r8g8b8 && format != PIXMAN_x8r8g8b8) || pixman_image_get_format(target) != PIXMAN_a8r8g8b8)
         return false;
-    if (w <= 0 || h <= 0) return true;
-    if (!inside(source, sx, sy, w, h) || !inside(target, tx, ty, w, h)) return false;
-    const int sStride = pixman_image_get_stride(source) / 4, tStride = pixman_image_get_stride(target) / 4;
-    const std::uint32_t* s = pixman_image_get_data(source) + static_cast<std::ptrdiff_t>(sy) * sStride + sx;
-    std::uint32_t* d = pixman_image_get_data(target) + static_cast<std::ptrdiff_t>(ty) * tStride + tx;
-    for (int row = 0; row < h; ++row, s += sStride, d += tStride) {
+    return eachRow(source, sx, sy, target, tx, ty, w, h, [&](const std::uint32_t* s, std::uint32_t* d) {
         if (format == PIXMAN_a8r8g8b8) {
             std::memcpy(d, s, static_cast<std::size_t>(w) * 4);
-            continue;
+            return;
         }
         for (int x = 0; x < w; ++x)
             d[x] = s[x] | 0xFF000000u;
-    }
-    return true;
+    });
 }
 
 void keepCoveredRow(std::uint32_t* row, const std::uint8_t* cover, int w) {
