@@ -26,7 +26,6 @@ from peer import PeerError
 import road as base
 from road import Road, RoadError, check
 
-EXPECTED = base.EXPECTED
 # The rounds are quick: a count-down of a second or two and a number called every 250 ms, so a
 # round in which nobody wins ends after its last call within half a minute.
 ROUND_FLAGS = ["--start-countdown", "3", "--end-countdown", "2", "--countdown-step-ms", "500",
