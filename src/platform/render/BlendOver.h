@@ -15,7 +15,8 @@ bool blendOver(pixman_image_t* source, int sx, int sy, pixman_image_t* target, i
 
 // Copies the `w` x `h` pixels of `source` at (sx, sy) onto those of `target` at (tx, ty), as
 // pixman's SRC does: a source without alpha comes out opaque. False, with nothing copied, where
-// pixman has to: a format other than ARGB or RGB, or the rectangle leaves either image.
+// pixman has to: a source other than ARGB or RGB, a target other than ARGB, or the rectangle
+// leaves either image.
 bool copyPixels(pixman_image_t* source, int sx, int sy, pixman_image_t* target, int tx, int ty, int w, int h);
 // Scales each of the `w` premultiplied pixels of `row` by its coverage in `cover` (0 to 255), as
 // the destination-in operator does through an A8 mask, rounded as pixman rounds: blendLanes() at
